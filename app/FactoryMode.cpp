@@ -1,0 +1,3 @@
+#include "app/FactoryMode.h"
+
+bool factoryMode = false;

@@ -1,0 +1,34 @@
+#pragma once
+// Process-wide directory of the long-lived objects, keyed by Qt class name.
+#include <QObject>
+#include <QtGlobal>
+#include <map>
+#include <optional>
+#include <string>
+
+class Device;
+
+using ServiceMap = std::map<std::string, QObject*>;
+
+ServiceMap& serviceRegistry();
+
+template <typename T>
+void registerService(ServiceMap& map, T* object)
+{
+    map[T::staticMetaObject.className()] = object;
+}
+
+// A lookup of a class that was never registered is a programming error and ends the process.
+template <typename T>
+std::optional<T*> getService(ServiceMap& map)
+{
+    const auto it = map.find(T::staticMetaObject.className());
+    if (it == map.end()) {
+        qFatal("not registered");
+        return std::nullopt;
+    }
+    return qobject_cast<T*>(it->second);
+}
+
+Device* globalCurrentDevice();
+void setGlobalCurrentDevice(Device* device);

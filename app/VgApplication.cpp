@@ -1,0 +1,229 @@
+#include "app/VgApplication.h"
+
+#include "app/FactoryMode.h"
+#include "app/GuideVideo.h"
+#include "app/ServiceRegistry.h"
+#include "app/StartupArguments.h"
+#include "device/DeviceManager.h"
+#include "document/WkProject.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUrl>
+
+#include <unistd.h>
+
+class VgApplicationPrivate
+{
+public:
+    QString appDir;
+    QString serverName;
+    bool anotherInstance = false;
+    QLocalSocket probeSocket;
+    QLocalServer* localServer = nullptr;
+    vg::device::DeviceManager* deviceManager = nullptr;
+    WkProject* project = nullptr;
+    QQmlApplicationEngine* engine = nullptr;
+};
+
+VgApplication::VgApplication(int& argc, char** argv)
+    : QGuiApplication(argc, argv), d(new VgApplicationPrivate)
+{
+    setApplicationName(QStringLiteral("Scorvane"));
+    setApplicationVersion(vg::util::programVersion());
+    d->appDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // One instance a user: the socket name carries the user id, and only that user may connect.
+    d->serverName = QFileInfo(applicationFilePath()).fileName() + QLatin1Char('-') + QString::number(getuid());
+
+    d->deviceManager = new vg::device::DeviceManager(this);
+    registerService(serviceRegistry(), d->deviceManager);
+    d->project = new WkProject(this);
+}
+
+VgApplication::~VgApplication()
+{
+    delete d->engine;
+    delete d;
+}
+
+QString VgApplication::getAppDir() const
+{
+    return d->appDir;
+}
+
+WkProject* VgApplication::project() const
+{
+    return d->project;
+}
+
+vg::device::DeviceManager* VgApplication::deviceManager() const
+{
+    return d->deviceManager;
+}
+
+QQmlApplicationEngine* VgApplication::engine() const
+{
+    return d->engine;
+}
+
+QString VgApplication::serverName() const
+{
+    return d->serverName;
+}
+
+void VgApplication::checkSingleInstance()
+{
+    d->anotherInstance = false;
+    d->probeSocket.connectToServer(d->serverName, QIODevice::ReadWrite);
+    if (d->probeSocket.waitForConnected(500)) {
+        d->anotherInstance = true;
+        return;
+    }
+    startLocalServer();
+}
+
+bool VgApplication::isAnotherInstanceRunning() const
+{
+    return d->anotherInstance;
+}
+
+void VgApplication::sendToRunningInstance(const QString& message)
+{
+    d->probeSocket.write(message.toUtf8());
+    d->probeSocket.flush();
+    d->probeSocket.waitForBytesWritten(1000);
+    d->probeSocket.disconnectFromServer();
+    QThread::msleep(1000);
+}
+
+void VgApplication::startLocalServer()
+{
+    d->localServer = new QLocalServer(this);
+    d->localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(d->localServer, &QLocalServer::newConnection, this, &VgApplication::NewLocalConnection);
+    if (!d->localServer->listen(d->serverName) && d->localServer->serverError() == QAbstractSocket::AddressInUseError) {
+        QLocalServer::removeServer(d->serverName);
+        d->localServer->listen(d->serverName);
+    }
+}
+
+void VgApplication::NewLocalConnection()
+{
+    QLocalSocket* socket = d->localServer->nextPendingConnection();
+    if (!socket)
+        return;
+    qDebug() << "localSocket";
+    // The message is read when the sender closes; nothing blocks the GUI thread while it arrives.
+    auto* buffer = new QByteArray;
+    connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] { buffer->append(socket->readAll()); });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        if (!buffer->isEmpty())
+            handleLocalMessage(*buffer);
+        delete buffer;
+        socket->deleteLater();
+        emit activateWindow();
+    });
+}
+
+void VgApplication::handleLocalMessage(const QByteArray& bytes)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isObject()) {
+        qDebug() << "Response is Empty or not a vaild json" << bytes;
+        openText(QString::fromUtf8(bytes), {});
+        return;
+    }
+    const QJsonObject message = document.object();
+    const QString type = message.value(QStringLiteral("type")).toString();
+    qDebug().noquote() << "Received message JSON:" << vg::util::redactedMessageText(message);
+    qDebug() << "Message type:" << type;
+    if (type == QLatin1String("openFile")) {
+        d->project->setProjectId(message.value(QStringLiteral("projectId")).toString());
+        openText(message.value(QStringLiteral("fileUrl")).toString(), message);
+    } else if (type == QLatin1String("login")) {
+        callQmlRoot("loginBack", message.value(QStringLiteral("code")).toString());
+    } else if (type == QLatin1String("sessionId")) {
+        qInfo() << "Received sessionId from URL scheme:" << "(hidden)";
+        if (!d->engine || d->engine->rootObjects().isEmpty()) {
+            qWarning() << "No QML root objects found, cannot show sessionId dialog";
+            return;
+        }
+        callQmlRoot("loginIn", message.value(QStringLiteral("sessionId")).toString());
+        qInfo() << "SessionId dialog invoked with sessionId:" << "(hidden)";
+    }
+}
+
+void VgApplication::openText(const QString& text, const QJsonObject& message)
+{
+    if (text.endsWith(QLatin1String("vnx"))) {
+        if (message.value(QStringLiteral("sourceType")).toInt() == 1) {
+            QVariantMap info;
+            info.insert(QStringLiteral("fileUrl"), text);
+            info.insert(QStringLiteral("fileId"), message.value(QStringLiteral("fileId")).toInt());
+            for (const char* key : {"fileName", "vnxPath", "vnxImage", "gcodePath", "deviceType"})
+                info.insert(QLatin1String(key), message.value(QLatin1String(key)).toString());
+            info.insert(QStringLiteral("targetDraftFileId"), message.value(QStringLiteral("targetDraftFileId")).toInt());
+            info.insert(QStringLiteral("sourceType"), message.value(QStringLiteral("sourceType")).toInt());
+            emit cloudFileInfoReady(info);
+        }
+        emit pathChanged(text);
+    } else if (!text.isEmpty()) {
+        importUrl(text);
+    }
+}
+
+void VgApplication::callQmlRoot(const char* function, const QVariant& argument)
+{
+    if (!d->engine || d->engine->rootObjects().isEmpty())
+        return;
+    QVariant result;
+    QMetaObject::invokeMethod(d->engine->rootObjects().first(), function, Q_RETURN_ARG(QVariant, result),
+                              Q_ARG(QVariant, argument));
+}
+
+void VgApplication::initQmlEngine()
+{
+    d->engine = new QQmlApplicationEngine;
+    QQmlContext* context = d->engine->rootContext();
+    context->setContextProperty(QStringLiteral("vgApplication"), this);
+    context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
+    d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (d->engine->rootObjects().isEmpty()) {
+        qCritical() << "[initQmlEngine] - main document failed to load";
+        // exit() before exec() is forgotten; the queued call ends the loop as soon as it starts.
+        QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+    }
+}
+
+bool VgApplication::importUrl(const QString& url)
+{
+    return import(QUrl(url).toLocalFile(), false, 0);
+}
+
+bool VgApplication::import(const QString& path, bool flag, int mode)
+{
+    qInfo() << "[import] -" << path << flag << mode;
+    // The importers (images, SVG, DXF, projects) are attached here as they land.
+    qWarning() << "[import] - no importer for" << QFileInfo(path).suffix();
+    return false;
+}
+
+bool VgApplication::isCameraCheck() const
+{
+    return factoryMode;
+}
+
+QString VgApplication::getVideoPath() const
+{
+    return d->appDir + QStringLiteral("/video/") + vg::util::guideVideoFileName();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The application object: owns the long-lived objects of the program, sets up the QML engine
+// and carries the user's commands.
+#include <QGuiApplication>
+#include <QString>
+
+class VgApplicationPrivate;
+class WkProject;
+class QQmlApplicationEngine;
+
+namespace vg::device {
+class DeviceManager;
+}
+
+class VgApplication : public QGuiApplication
+{
+    Q_OBJECT
+    Q_PROPERTY(QString appDir READ getAppDir CONSTANT)
+public:
+    VgApplication(int& argc, char** argv);
+    ~VgApplication() override;
+
+    QString getAppDir() const;
+    WkProject* project() const;
+    vg::device::DeviceManager* deviceManager() const;
+    QQmlApplicationEngine* engine() const;
+
+    void checkSingleInstance();
+    bool isAnotherInstanceRunning() const;
+    void sendToRunningInstance(const QString& message);
+    void startLocalServer();
+    QString serverName() const;
+
+    void initQmlEngine();
+
+    Q_INVOKABLE bool importUrl(const QString& url);
+    Q_INVOKABLE bool import(const QString& path, bool flag, int mode);
+    Q_INVOKABLE bool isCameraCheck() const;
+    Q_INVOKABLE QString getVideoPath() const;
+
+signals:
+    void pathChanged(const QString& path);
+    void cloudFileInfoReady(const QVariantMap& info);
+    void activateWindow();
+
+private slots:
+    void NewLocalConnection();
+
+private:
+    void handleLocalMessage(const QByteArray& bytes);
+    void openText(const QString& text, const QJsonObject& message);
+    void callQmlRoot(const char* function, const QVariant& argument);
+
+    VgApplicationPrivate* d;
+};

@@ -1,0 +1,102 @@
+#include "app/FactoryMode.h"
+#include "app/Logger.h"
+#include "app/ProgramConfig.h"
+#include "app/QBreakpadHandler.h"
+#include "app/ServiceRegistry.h"
+#include "app/StartupArguments.h"
+#include "app/VgApplication.h"
+#include "cloud/WebCommon.h"
+#include "device/DeviceManager.h"
+#include "document/WkProject.h"
+#include "source/logger/Logger.h"
+
+#include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QFont>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include <opencv2/core/utils/logger.hpp>
+
+int main(int argc, char* argv[])
+{
+    const vg::util::SwitchMap switches = vg::util::initProgramConfig(argc, argv);
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+
+    // The application name is not set yet: this is the bare per-user configuration folder.
+    const QString logFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Scorvane/Logs");
+    Logger programLog;
+    programLog.init(true, logFolder);
+    qInfo("\n\n========== app start ==========");
+
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+    const QFont font(QStringLiteral("Microsoft YaHei, Helvetica, Tahoma, Arial, PingFang SC, Hiragino Sans GB, Heiti SC, "
+                                    "STXihei, SimHei, WenQuanYi Micro Hei"),
+                     9);
+    QGuiApplication::setFont(font);
+
+    VgApplication app(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    logger::initialize(std::string(), (app.getAppDir() + QLatin1Char('/')).toStdString());
+    registerService(serviceRegistry(), &app);
+
+    QCommandLineParser parser;
+    vg::util::declareOptions(parser);
+    parser.process(app);
+
+    app.checkSingleInstance();
+
+    QString target;
+    if (parser.isSet(QStringLiteral("f"))) {
+        const QString file = parser.value(QStringLiteral("f"));
+        qWarning() << "file:" << file;
+        target = vg::util::fileUrlText(file);
+        if (app.isAnotherInstanceRunning()) {
+            app.sendToRunningInstance(target);
+            return 0;
+        }
+    } else if (parser.isSet(QStringLiteral("s"))) {
+        const vg::util::UrlSchemeRequest request =
+            vg::util::decodeUrlScheme(parser.value(QStringLiteral("s")), &WebCommon::makeIt);
+        target = request.target;
+        if (app.isAnotherInstanceRunning()) {
+            app.sendToRunningInstance(QString::fromUtf8(QJsonDocument(request.message).toJson(QJsonDocument::Compact)));
+            return 0;
+        }
+        app.project()->setProjectId(request.message.value(QStringLiteral("projectId")).toString());
+    }
+
+    if (parser.isSet(QStringLiteral("gc"))) {
+        qInfo("======= app load with factory model =======");
+        factoryMode = true;
+    }
+    if (app.isAnotherInstanceRunning()) {
+        qWarning("The program is already running!");
+        return 0;
+    }
+
+    QBreakpadHandler::instance()->setDumpPath(app.getAppDir() + QStringLiteral("/CrashDumps"));
+    app.initQmlEngine();
+
+    if (!target.isEmpty()) {
+        if (target.endsWith(QLatin1String("vnx")))
+            emit app.pathChanged(target);
+        else
+            app.importUrl(target);
+    }
+    for (const QString& path : parser.positionalArguments())
+        app.import(path, false, 0);
+
+    app.deviceManager()->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
+    app.deviceManager()->launchAutoScan();
+
+    qInfo("event loop start");
+    const int result = app.exec();
+    logger::terminate();
+    Q_UNUSED(switches)
+    return result;
+}

@@ -1,0 +1,42 @@
+# Third-party libraries, found the way that works with Debian 12 packages.
+find_package(Qt5 5.15 REQUIRED COMPONENTS
+  Core Gui Qml Quick QuickControls2 Widgets Network Concurrent Test Svg WebSockets SerialPort Multimedia)
+find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+pkg_check_modules(LOG4CPP REQUIRED IMPORTED_TARGET log4cpp)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(ZLIB REQUIRED)
+
+# lib2geom's CMake config needs Boost and cairo headers present.
+find_package(2Geom 1.2 REQUIRED)
+find_package(GSL 2 REQUIRED)
+find_package(double-conversion REQUIRED)
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
+pkg_check_modules(DXFLIB REQUIRED IMPORTED_TARGET dxflib)
+
+find_path(POTRACE_INCLUDE_DIR potracelib.h REQUIRED)
+find_library(POTRACE_LIBRARY NAMES potrace REQUIRED)
+add_library(Potrace::Potrace UNKNOWN IMPORTED)
+set_target_properties(Potrace::Potrace PROPERTIES
+  IMPORTED_LOCATION "${POTRACE_LIBRARY}"
+  INTERFACE_INCLUDE_DIRECTORIES "${POTRACE_INCLUDE_DIR}")
+
+# Symbolised stack traces for crash dumps (backward-cpp over libdw).
+pkg_check_modules(DW REQUIRED IMPORTED_TARGET libdw)
+find_path(BACKWARD_INCLUDE_DIR backward.hpp REQUIRED)
+add_library(scorvane::backward INTERFACE IMPORTED)
+set_target_properties(scorvane::backward PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${BACKWARD_INCLUDE_DIR}"
+  INTERFACE_COMPILE_DEFINITIONS "BACKWARD_HAS_DW=1"
+  INTERFACE_LINK_LIBRARIES "PkgConfig::DW")
+
+if(SCORVANE_BUILD_TESTS)
+  find_package(GTest 1.12 REQUIRED)
+  include(GoogleTest)
+endif()
+if(SCORVANE_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,3 @@
+#include "app/ProgramConfig.h"
+#include <gtest/gtest.h>
+TEST(ProgramConfig, placeholder) { SUCCEED(); }
