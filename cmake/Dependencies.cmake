@@ -1,7 +1,7 @@
 # Third-party libraries, found the way that works with Debian 12 packages.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Gui Qml Quick QuickControls2 Widgets Network Concurrent Test Svg WebSockets SerialPort Multimedia)
-find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs)
+find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs calib3d videoio)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
