@@ -39,6 +39,7 @@ void crashSignalHandler(int signal, siginfo_t* info, void* context)
     bool written = false;
     if (FILE* file = std::fopen(fileName, "w")) {
         std::fprintf(file, "signal %d (%s) at address %p\n", signal, strsignal(signal), info ? info->si_addr : nullptr);
+        std::fflush(file);
         backward::StackTrace trace;
         auto* ucontext = static_cast<ucontext_t*>(context);
         void* errorAddress = nullptr;
@@ -63,7 +64,8 @@ void crashSignalHandler(int signal, siginfo_t* info, void* context)
 
 void installCrashHandlers()
 {
-    static char alternateStack[1 << 16];
+    // Symbolising needs room: the crashed thread's own stack may be what overflowed.
+    static char alternateStack[1 << 22];
     stack_t stack{};
     stack.ss_sp = alternateStack;
     stack.ss_size = sizeof(alternateStack);
@@ -81,7 +83,7 @@ void installCrashHandlers()
 bool dumpCallback(const char* dumpFolder, const char* dumpId, void* /*context*/, bool succeeded)
 {
     const QString path = QString::fromLocal8Bit(dumpFolder) + QLatin1Char('/') + QString::fromLocal8Bit(dumpId);
-    qDebug("%s, dump path: %s\n", succeeded ? "Succeed to write minidump" : "Failed to write minidump",
+    qDebug("%s, dump path: %s\n", succeeded ? "win Succeed to write minidump" : "Failed to write minidump",
            path.toLocal8Bit().constData());
     return succeeded;
 }

@@ -1,0 +1,104 @@
+#include "app/GuideVideo.h"
+#include "app/StartupArguments.h"
+
+#include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString schemeUrl(const char* key, const QString& value)
+{
+    return QStringLiteral("vektan://open?%1=%2").arg(QLatin1String(key), QString::fromLatin1(QUrl::toPercentEncoding(value)));
+}
+
+QString dataUrl(const QJsonObject& data)
+{
+    return schemeUrl("data", QString::fromLatin1(QJsonDocument(data).toJson(QJsonDocument::Compact).toBase64()));
+}
+
+} // namespace
+
+TEST(StartupOptions, declaredOptionsAndRejections)
+{
+    QCommandLineParser parser;
+    vg::util::declareOptions(parser);
+    EXPECT_TRUE(parser.parse({"Scorvane", "--gc", "-f", "/a/b.vnx", "x.svg"}));
+    EXPECT_TRUE(parser.isSet("gc"));
+    EXPECT_EQ(parser.value("f"), "/a/b.vnx");
+    EXPECT_EQ(parser.positionalArguments(), QStringList{"x.svg"});
+
+    QCommandLineParser oneDash;
+    vg::util::declareOptions(oneDash);
+    EXPECT_FALSE(oneDash.parse({"Scorvane", "-console"}));
+
+    QCommandLineParser valued;
+    vg::util::declareOptions(valued);
+    EXPECT_FALSE(valued.parse({"Scorvane", "--console=1"}));
+}
+
+TEST(UrlScheme, dataFormFetchesAndCarriesEveryKey)
+{
+    QString fetchedUrl, fetchedName;
+    const auto fetch = [&](const QString& url, const QString& name) {
+        fetchedUrl = url;
+        fetchedName = name;
+        return QStringLiteral("file:///tmp/design.vnx");
+    };
+    const QJsonObject data{{"u", "http%3A%2F%2F127.0.0.1%2Fa%20b.vnx"}, {"fileName", "design"}, {"id", "p-7"},
+                           {"fileId", 42}, {"vnxPath", "v"}, {"sourceType", 1}};
+    const auto request = vg::util::decodeUrlScheme(dataUrl(data), fetch);
+    EXPECT_EQ(fetchedUrl, "http://127.0.0.1/a b.vnx");
+    EXPECT_EQ(fetchedName, "design");
+    EXPECT_EQ(request.target, "file:///tmp/design.vnx");
+    const QJsonObject& m = request.message;
+    EXPECT_EQ(m.value("type").toString(), "openFile");
+    EXPECT_EQ(m.value("projectId").toString(), "p-7");
+    EXPECT_EQ(m.value("fileUrl").toString(), "file:///tmp/design.vnx");
+    EXPECT_EQ(m.value("fileId").toInt(), 42);
+    EXPECT_EQ(m.value("sourceType").toInt(), 1);
+    EXPECT_EQ(m.value("targetDraftFileId").toInt(), 0);
+    EXPECT_EQ(m.value("gcodePath").toString(), "");
+    EXPECT_EQ(m.keys().size(), 11);
+}
+
+TEST(UrlScheme, loginSessionAndMalformedForms)
+{
+    const auto noFetch = [](const QString&, const QString&) -> QString {
+        ADD_FAILURE() << "nothing to fetch";
+        return {};
+    };
+    auto login = vg::util::decodeUrlScheme(schemeUrl("code", "c0de"), noFetch).message;
+    EXPECT_EQ(login, (QJsonObject{{"type", "login"}, {"code", "c0de"}}));
+    auto session = vg::util::decodeUrlScheme(schemeUrl("sessionId", "s-1"), noFetch).message;
+    EXPECT_EQ(session, (QJsonObject{{"type", "sessionId"}, {"sessionId", "s-1"}}));
+    EXPECT_TRUE(vg::util::decodeUrlScheme("vektan://open?other=1", noFetch).message.isEmpty());
+
+    const auto bad = vg::util::decodeUrlScheme(schemeUrl("data", "not base64 json"), noFetch);
+    EXPECT_EQ(bad.message.value("type").toString(), "openFile");
+    EXPECT_EQ(bad.message.value("fileUrl").toString(), "");
+    EXPECT_EQ(bad.message.value("projectId").toString(), "");
+}
+
+TEST(UrlScheme, dataWinsOverCode)
+{
+    int fetches = 0;
+    const auto fetch = [&](const QString&, const QString&) { ++fetches; return QString(); };
+    const QString url = dataUrl({{"u", "http://127.0.0.1/x.svg"}}) + "&code=abc";
+    EXPECT_EQ(vg::util::decodeUrlScheme(url, fetch).message.value("type").toString(), "openFile");
+    EXPECT_EQ(fetches, 1);
+}
+
+TEST(UrlScheme, secretsAreBlankedForTheLog)
+{
+    const QString text = vg::util::redactedMessageText({{"type", "login"}, {"code", "c0de"}});
+    EXPECT_FALSE(text.contains("c0de"));
+    EXPECT_FALSE(vg::util::redactedMessageText({{"type", "sessionId"}, {"sessionId", "s-1"}}).contains("s-1"));
+}
+
+TEST(GuideVideo, nameFollowsTheVersionTable)
+{
+    EXPECT_EQ(vg::util::programVersion(), "1.8.1");
+    EXPECT_EQ(vg::util::guideVideoFileName(), "Novice_Guide_1.7.8.mp4");
+}

@@ -1,0 +1,204 @@
+// The program started as a child process: options, console echo, single instance and handover, crash dumps.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString programPath = QStringLiteral(SCORVANE_BINARY_DIR "/Scorvane");
+
+// A private HOME and temp folder, so the local socket and the settings are the test's own.
+class Sandbox
+{
+public:
+    Sandbox()
+    {
+        QDir(dir.path()).mkpath("home");
+        QDir(dir.path()).mkpath("tmp");
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", dir.path() + "/home");
+        env.insert("XDG_CONFIG_HOME", dir.path() + "/home/.config");
+        env.insert("XDG_CACHE_HOME", dir.path() + "/home/.cache");
+        env.insert("TMPDIR", dir.path() + "/tmp");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QUICK_BACKEND", "software");
+    }
+
+    void start(QProcess& process, const QStringList& args) const
+    {
+        process.setProcessEnvironment(env);
+        process.start(programPath, args);
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    QTemporaryDir dir;
+    QProcessEnvironment env;
+};
+
+// Runs the event loop while waiting, so servers of this process keep answering.
+bool waitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+struct Output
+{
+    QByteArray out, err;
+    void take(QProcess& process)
+    {
+        out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
+    }
+};
+
+} // namespace
+
+TEST(StartupProcess, oneDashConsoleIsRejectedByTheParser)
+{
+    Sandbox sandbox;
+    QProcess process;
+    sandbox.start(process, {"-console"});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardError().contains("Unknown option"));
+}
+
+TEST(StartupProcess, consoleSwitchEchoesToStandardOutput)
+{
+    Sandbox sandbox;
+    QProcess echoing;
+    sandbox.start(echoing, {"--console", "--help"});
+    ASSERT_TRUE(echoing.waitForFinished(20000));
+    const QByteArray out = echoing.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("] [I] \n\n========== app start ==========")) << out.constData();
+
+    QProcess quiet;
+    sandbox.env.insert("disable_console_log", "1");
+    sandbox.start(quiet, {"--help"});
+    ASSERT_TRUE(quiet.waitForFinished(20000));
+    EXPECT_FALSE(quiet.readAllStandardOutput().contains("app start"));
+    EXPECT_FALSE(quiet.readAllStandardError().contains("app start"));
+}
+
+TEST(StartupProcess, secondInstanceHandsOverAndEnds)
+{
+    Sandbox sandbox;
+    QProcess first;
+    Output firstOutput;
+    sandbox.start(first, {"--gc"});
+    ASSERT_TRUE(waitFor([&] { firstOutput.take(first); return firstOutput.err.contains("event loop start"); }, 30000))
+        << firstOutput.err.constData();
+    EXPECT_TRUE(firstOutput.err.contains("app load with factory model"));
+
+    auto runSecond = [&](const QStringList& args, const QByteArray& expected) {
+        QProcess second;
+        sandbox.start(second, args);
+        EXPECT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning; }, 90000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        const QByteArray secondErr = second.readAllStandardError();
+        EXPECT_FALSE(secondErr.contains("event loop start")) << "a second instance never shows a window";
+        EXPECT_TRUE(waitFor([&] { firstOutput.take(first); return firstOutput.err.contains(expected); }, 10000))
+            << expected.constData() << "\n" << firstOutput.err.constData();
+        return secondErr;
+    };
+
+    const QString project = sandbox.dir.path() + "/a/b.vnx";
+    runSecond({"-f", project}, "open project requested: " + QUrl::fromLocalFile(project).toString().toUtf8());
+    runSecond({"-f", sandbox.dir.path() + "/c.svg"}, "[import] - \"" + sandbox.dir.path().toUtf8() + "/c.svg\"");
+
+    const QByteArray loginErr = runSecond({"-s", "vektan://login?code=s3cretc0de"}, "login code received");
+    EXPECT_FALSE(loginErr.contains("s3cretc0de"));
+    runSecond({"-s", "vektan://login?sessionId=5e55i0n"}, "session id received");
+
+    // The data form: the second instance downloads the file from the cloud file host, then hands it over.
+    QTcpServer fileHost;
+    ASSERT_TRUE(fileHost.listen(QHostAddress::LocalHost));
+    QObject::connect(&fileHost, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = fileHost.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            socket->disconnectFromHost();
+        });
+    });
+    const QJsonObject data{{"u", QString("http://127.0.0.1:%1/files/x").arg(fileHost.serverPort())},
+                           {"fileName", "cloud.vnx"}, {"id", "p1"}};
+    const QString url = "vektan://open?data=" +
+                        QString::fromLatin1(QUrl::toPercentEncoding(QJsonDocument(data).toJson(QJsonDocument::Compact).toBase64()));
+    runSecond({"-s", url}, "open project requested: file://");
+    EXPECT_TRUE(firstOutput.err.contains("/tmp/cloud.vnx"));
+
+    // A second start with nothing to forward ends at once.
+    QProcess bare;
+    sandbox.start(bare, {});
+    ASSERT_TRUE(bare.waitForFinished(20000));
+    EXPECT_EQ(bare.exitCode(), 0);
+    EXPECT_TRUE(bare.readAllStandardError().contains("The program is already running!"));
+
+    first.terminate();
+    first.waitForFinished(5000);
+    firstOutput.take(first);
+    EXPECT_FALSE(firstOutput.err.contains("s3cretc0de"));
+    EXPECT_FALSE(firstOutput.err.contains("5e55i0n"));
+    QFile log(sandbox.dir.path() + "/home/.config/Scorvane/Logs/vnx_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logText = log.readAll();
+    EXPECT_TRUE(logText.contains("event loop start"));
+    EXPECT_FALSE(logText.contains("s3cretc0de"));
+    EXPECT_FALSE(logText.contains("5e55i0n"));
+}
+
+TEST(CrashDump, crashLeavesOneDumpInTheFolder)
+{
+    QTemporaryDir dir;
+    const QString dumps = dir.path() + "/nested/CrashDumps";
+    QProcess child;
+    child.start(QStringLiteral(SCORVANE_BINARY_DIR "/tests/app/crash_child"), {dumps});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    const QStringList files = QDir(dumps).entryList({"*.dmp"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.dmp$")
+                    .match(files.first()).hasMatch()) << files.first().toStdString();
+    QFile dump(dumps + "/" + files.first());
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QByteArray text = dump.readAll();
+    EXPECT_TRUE(text.startsWith("signal 11")) << text.left(200).constData();
+    EXPECT_TRUE(text.contains("CrashChild.cpp")) << "the trace names the crashing source";
+    EXPECT_TRUE(child.readAllStandardError().contains("Succeed to write minidump"));
+}
+
+TEST(CrashDump, relativeFolderLiesBesideTheProgram)
+{
+    QTemporaryDir dir;
+    const QString name = "dumps-" + QFileInfo(dir.path()).fileName();
+    QProcess child;
+    child.start(QStringLiteral(SCORVANE_BINARY_DIR "/tests/app/crash_child"), {name});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QString expected = QStringLiteral(SCORVANE_BINARY_DIR "/tests/app/") + name;
+    EXPECT_EQ(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(), expected);
+    EXPECT_EQ(QDir(expected).entryList({"*.dmp"}, QDir::Files).size(), 1);
+    QDir(expected).removeRecursively();
+}
