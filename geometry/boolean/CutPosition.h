@@ -1,0 +1,7 @@
+#pragma once
+// A place on a Path's command list where the back-data polyline must have a vertex.
+
+struct CutPosition {
+    int piece = -1; // command index
+    double t = 0.0; // parameter on that command
+};

@@ -1,0 +1,94 @@
+#pragma once
+// The polygon engine's own path: an ordered list of drawing commands plus the polyline made from
+// them. Paths come in from lib2geom, are flattened (optionally with back data that maps every
+// polyline point to its command and parameter) and go back out as lib2geom path vectors.
+#include "geometry/boolean/CutPosition.h"
+#include "geometry/boolean/PathDescr.h"
+#include "geometry/boolean/PolylinePoint.h"
+
+#include <2geom/forward.h>
+#include <2geom/point.h>
+
+#include <vector>
+
+class Path {
+public:
+    enum Flags : int { subpathOpen = 2 };
+
+    Path() = default;
+    ~Path();
+    Path(Path const&) = delete;
+    Path& operator=(Path const&) = delete;
+
+    // Life cycle of the command list and the polyline.
+    void Reset();
+    void ResetPoints();
+    void SetBackData(bool on);
+    void CopyFrom(Path const& source);
+
+    // Appending; each returns the new command's index or -1 when nothing was appended.
+    int AppendMoveTo(Geom::Point const& p);
+    int AppendLineTo(Geom::Point const& p);
+    int AppendCubicTo(Geom::Point const& p, Geom::Point const& startTangent, Geom::Point const& endTangent);
+    int AppendArcTo(Geom::Point const& p, double rx, double ry, double angle, bool large, bool clockwise);
+    int AppendClose();
+    int AppendForcedPoint();
+    void EndSubpath();
+
+    // Inserting before the command at `at`; at == count appends.
+    void InsertMoveTo(Geom::Point const& p, int at);
+    void InsertLineTo(Geom::Point const& p, int at);
+    void InsertCubicTo(Geom::Point const& p, Geom::Point const& startTangent, Geom::Point const& endTangent, int at);
+    void InsertArcTo(Geom::Point const& p, double rx, double ry, double angle, bool large, bool clockwise, int at);
+    void InsertForcedPoint(int at);
+
+    bool IsLineTo(int at) const;
+    void Dump() const;
+
+    // Polyline points; each returns the new point's index or -1 when nothing was added.
+    int AddPoint(Geom::Point const& p, bool moveTo);
+    int AddPointWithBackData(Geom::Point const& p, int piece, double t, bool moveTo);
+    int AddForcedPolylinePoint();
+
+    // Conversions of the command list into `points`.
+    void ConvertToPolyline(double threshold);
+    void ConvertToPolylineKeepLines(double threshold);
+    void ConvertToPolylineWithBackData(double threshold, bool relative);
+
+    // Curve flatteners: append the interior points only.
+    void SubdivideCubic(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
+                        Geom::Point const& endTangent, double threshold, int depth, double maxLength);
+    void SubdivideCubicWithBackData(Geom::Point const& start, Geom::Point const& startTangent,
+                                    Geom::Point const& end, Geom::Point const& endTangent, double threshold,
+                                    int depth, double t0, double t1, int piece, bool relative);
+    void SubdivideCubicAtCuts(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
+                              Geom::Point const& endTangent, double threshold, int depth, double t0, double t1,
+                              int piece, bool relative, double const* cuts, int cutCount);
+    void SubdivideArc(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
+                      bool large, bool clockwise, double threshold);
+    void SubdivideArcAtCuts(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angle,
+                            bool large, bool clockwise, double threshold, int piece, bool relative,
+                            double const* cuts, int cutCount);
+
+    // Centre and polar start / end angles (in [0, 2 pi)) of an arc in endpoint form; angle in radians.
+    static void ArcCenterAndAngles(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
+                                   double angle, bool large, bool clockwise, double& startAngle, double& endAngle,
+                                   Geom::Point& centre);
+    static void ArcCenterAndAngles(Geom::Point const& start, Geom::Point const& end, double rx, double ry,
+                                   double angle, bool large, bool clockwise, double& startAngle, double& endAngle);
+
+    // Queries.
+    Geom::Point PrevPoint(int i) const; // end point of command i, walking back over closes and forced points
+
+    int flags = 0;
+    std::vector<PathDescr*> commands;
+    std::vector<PolylinePoint> points;
+    bool hasBackData = false;
+    std::vector<CutPosition> cutPositions;
+
+private:
+    int pushCommand(PathDescr* d);
+    bool insertPlace(int at) const;
+    void convertWithoutBackData(double threshold, bool splitLines);
+    void addLineSteps(Geom::Point const& from, Geom::Point const& to, double threshold);
+};
