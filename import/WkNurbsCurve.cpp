@@ -1,0 +1,167 @@
+#include "import/WkNurbsCurve.h"
+
+#include <cmath>
+
+bool WkNurbsCurve::create(int order, int cvCount)
+{
+    m_order = 0;
+    m_cv.clear();
+    m_knot.clear();
+    if (order < 2 || cvCount < order)
+        return false;
+    m_order = order;
+    m_cv.fill(QPointF(), cvCount);
+    m_knot.fill(0.0, cvCount + order - 2);
+    return true;
+}
+
+bool WkNurbsCurve::createPeriodicUniform(int order, const QVector<QPointF>& points, double delta)
+{
+    const int n = points.size();
+    if (n < order || !(delta > 0.0) || !std::isfinite(delta) || !create(order, n + order - 1))
+        return false;
+    for (int i = 0; i < n; ++i)
+        m_cv[i] = points[i];
+    for (int i = 0; i < order - 1; ++i)
+        m_cv[n + i] = points[i];
+    for (int i = 0; i < m_knot.size(); ++i)
+        m_knot[i] = (i - (order - 2)) * delta;
+    return true;
+}
+
+bool WkNurbsCurve::setCV(int i, const QPointF& point)
+{
+    if (i < 0 || i >= m_cv.size())
+        return false;
+    m_cv[i] = point;
+    return true;
+}
+
+bool WkNurbsCurve::setKnot(int i, double value)
+{
+    if (i < 0 || i >= m_knot.size() || !std::isfinite(value))
+        return false;
+    m_knot[i] = value;
+    return true;
+}
+
+bool WkNurbsCurve::makeClampedUniformKnotVector(double delta)
+{
+    const int n = m_cv.size();
+    if (m_order < 2 || !(delta > 0.0) || !std::isfinite(delta))
+        return false;
+    for (int i = m_order - 2; i < n; ++i)
+        m_knot[i] = (i - (m_order - 2)) * delta;
+    for (int i = 0; i < m_order - 2; ++i)
+        m_knot[i] = 0.0;
+    for (int i = n; i < m_knot.size(); ++i)
+        m_knot[i] = m_knot[n - 1];
+    return true;
+}
+
+bool WkNurbsCurve::isValid() const
+{
+    if (m_order < 2 || m_cv.size() < m_order || m_knot.size() != m_cv.size() + m_order - 2)
+        return false;
+    for (int i = 0; i < m_knot.size(); ++i) {
+        if (!std::isfinite(m_knot[i]) || (i > 0 && m_knot[i] < m_knot[i - 1]))
+            return false;
+    }
+    for (const QPointF& p : m_cv) {
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+            return false;
+    }
+    return m_knot[m_order - 2] < m_knot[m_cv.size() - 1];
+}
+
+QPointF WkNurbsCurve::blossom(int span, const double* u) const
+{
+    // Local control points P0..Pd and knots t1..t2d of the span, t(m) = knot[span + m - 1].
+    // Level s replaces one knot of every label by u[s - 1]; the last point carries (u1..ud).
+    const int d = m_order - 1;
+    QVector<QPointF> q(m_cv.mid(span, d + 1));
+    auto t = [this, span](int m) { return m_knot[span + m - 1]; };
+    for (int s = 1; s <= d; ++s) {
+        const double us = u[s - 1];
+        for (int j = d; j >= s; --j) {
+            const double lo = t(j);
+            const double hi = t(j + d - s + 1);
+            const double a = (us - lo) / (hi - lo);
+            q[j] = q[j - 1] * (1.0 - a) + q[j] * a;
+        }
+    }
+    return q[d];
+}
+
+bool WkNurbsCurve::convertSpanToBezier(int span, QVector<QPointF>& bezier) const
+{
+    bezier.clear();
+    const int d = m_order - 1;
+    if (m_order < 2 || span < 0 || span > m_cv.size() - m_order)
+        return false;
+    const double a = m_knot[span + d - 1];
+    const double b = m_knot[span + d];
+    if (!(a < b))
+        return false;
+    // Bezier point j is the blossom at (a repeated d - j times, b repeated j times): the point
+    // that inserting a and b until each has multiplicity d leaves in place j of the span.
+    QVector<double> u(d);
+    bezier.reserve(d + 1);
+    for (int j = 0; j <= d; ++j) {
+        for (int m = 0; m < d; ++m)
+            u[m] = m < d - j ? a : b;
+        bezier.append(blossom(span, u.constData()));
+    }
+    return true;
+}
+
+bool WkNurbsCurve::makePiecewiseBezier()
+{
+    if (!isValid())
+        return false;
+    const int d = m_order - 1;
+    QVector<QPointF> cvs;
+    QVector<double> bounds;
+    QVector<QPointF> bezier;
+    for (int span = 0; span <= m_cv.size() - m_order; ++span) {
+        if (!convertSpanToBezier(span, bezier))
+            continue;
+        if (cvs.isEmpty()) {
+            cvs = bezier;
+            bounds.append(m_knot[span + d - 1]);
+        } else {
+            cvs.append(bezier.mid(1));
+        }
+        bounds.append(m_knot[span + d]);
+    }
+    if (cvs.isEmpty())
+        return false;
+    QVector<double> knots;
+    knots.reserve(bounds.size() * d);
+    for (double value : bounds) {
+        for (int m = 0; m < d; ++m)
+            knots.append(value);
+    }
+    m_cv = cvs;
+    m_knot = knots;
+    return true;
+}
+
+QPointF WkNurbsCurve::pointAt(double t) const
+{
+    if (!isValid())
+        return QPointF();
+    const int d = m_order - 1;
+    const int last = m_cv.size() - m_order;
+    int span = last;
+    for (int i = 0; i <= last; ++i) {
+        if (m_knot[i + d - 1] < m_knot[i + d] && t < m_knot[i + d]) {
+            span = i;
+            break;
+        }
+    }
+    while (span > 0 && !(m_knot[span + d - 1] < m_knot[span + d]))
+        --span;
+    QVector<double> u(d, t);
+    return blossom(span, u.constData());
+}
