@@ -1,0 +1,100 @@
+#include "document/VgGroup.h"
+
+#include "document/VgLayer.h"
+#include "document/VgShapeFactory.h"
+#include "geometry/PathFlatten.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+
+VgGroup::VgGroup(QObject* parent)
+    : VgShape(parent)
+{
+    type = QStringLiteral("VgGroup");
+}
+
+QJsonValue VgGroup::toJson() const
+{
+    QJsonArray members;
+    for (const VgShape* member : m_originShapes)
+        members.append(member->toJson());
+    QJsonObject o;
+    o.insert(QStringLiteral("shape"), VgShape::toJson());
+    o.insert(QStringLiteral("originShapes"), members);
+    return o;
+}
+
+void VgGroup::fromJson(const QJsonValue& value)
+{
+    const QJsonObject o = value.toObject();
+    VgShape::fromJson(o.value(QStringLiteral("shape")));
+    const QJsonArray members = o.value(QStringLiteral("originShapes")).toArray();
+    for (const QJsonValue& entry : members) {
+        // Unknown types are skipped; the members get their layers from the project reader.
+        if (VgShape* member = VgShapeFactory::createFromJson(entry, this))
+            m_originShapes.append(member);
+    }
+    updateGroupPath();
+}
+
+void VgGroup::updateGroupPath()
+{
+    QPainterPath united;
+    for (VgShape* member : qAsConst(m_originShapes)) {
+        VgLayer* memberLayer = member->getLayer();
+        if (memberLayer && !memberLayer->getOutput())
+            continue;
+        if (auto* group = qobject_cast<VgGroup*>(member))
+            group->updateGroupPath();
+        united.addPath(member->getPath());
+    }
+    path = united;
+    subPaths = splitPathIntoSubpaths(united);
+    updateSubPathAreas();
+    boundingPath = rectPath(united.boundingRect());
+}
+
+void VgGroup::updateTopGroupPath(VgShape* shape)
+{
+    if (!shape)
+        return;
+    VgShape* top = shape;
+    while (QObject* owner = top->parent()) {
+        auto* ownerShape = qobject_cast<VgShape*>(owner);
+        if (!ownerShape) {
+            qDebug() << "topParent is nullptr::";
+            break;
+        }
+        top = ownerShape;
+    }
+    if (top->getType() == QLatin1String("VgGroup")) {
+        if (auto* group = qobject_cast<VgGroup*>(top))
+            group->updateGroupPath();
+    }
+}
+
+void VgGroup::transformTo(const QTransform& t)
+{
+    VgShape::transformTo(t);
+    for (VgShape* member : qAsConst(m_originShapes)) {
+        member->transformTo(t);
+        if (VgLayer* memberLayer = member->getLayer())
+            memberLayer->setNeedUpdate(true);
+    }
+    updateSubPathAreas();
+}
+
+VgShape* VgGroup::clone()
+{
+    auto* copy = new VgGroup(parent());
+    VgShape::clone(copy);
+    for (VgShape* member : qAsConst(m_originShapes)) {
+        VgShape* memberCopy = member->clone();
+        memberCopy->setParent(copy);
+        copy->m_originShapes.append(memberCopy);
+    }
+    copy->path = path;
+    copy->boundingPath = boundingPath;
+    return copy;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A shape holding other shapes, selected, moved and stored together. Members are QObject
+// children of the group; groups nest. The group's path is the members' paths side by side.
+#include "document/VgShape.h"
+
+#include <QList>
+
+class VgGroup : public VgShape
+{
+    Q_OBJECT
+public:
+    explicit VgGroup(QObject* parent = nullptr);
+
+    QJsonValue toJson() const override;
+    void fromJson(const QJsonValue& value) override;
+    void transformTo(const QTransform& t) override;
+    using VgShape::clone;
+    VgShape* clone() override;
+
+    // Rebuilds the path from the members whose layer has output on, nested groups first.
+    void updateGroupPath();
+    // Rebuilds the outermost group that contains shape, when there is one.
+    static void updateTopGroupPath(VgShape* shape);
+
+    QList<VgShape*>& originShapes() { return m_originShapes; }
+    const QList<VgShape*>& originShapes() const { return m_originShapes; }
+
+private:
+    QList<VgShape*> m_originShapes;
+};

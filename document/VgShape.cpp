@@ -1,0 +1,297 @@
+#include "document/VgShape.h"
+
+#include "document/JsonCodecs.h"
+#include "document/VgLayer.h"
+#include "geometry/PathFlatten.h"
+
+#include <QDebug>
+#include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainterPathStroker>
+#include <QSet>
+#include <QtGlobal>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace vgshape_detail {
+
+// The registry: shapes keyed by id, guarded by one recursive mutex because deleting a shape
+// under the lock runs its destructor, which locks again.
+struct LiveShapeRegistry
+{
+    QRecursiveMutex mutex;
+    std::map<int, VgShape*> liveShapes;
+    // Ids of every shape that exists, registered or not, so that a new shape never shares the
+    // id of a live one after the registry forgot it.
+    std::set<int> idsInUse;
+    int nextShapeId = 0;
+};
+
+LiveShapeRegistry& registry()
+{
+    static LiveShapeRegistry instance;
+    return instance;
+}
+
+// u and v are equal when |u - v| * 1e12 <= min(|u|, |v|): two zeros are equal, zero and any
+// other value are not.
+bool relativeEqual(double u, double v)
+{
+    return qFuzzyCompare(u, v);
+}
+
+} // namespace vgshape_detail
+
+int VgShape::selectTolerance = 10;
+double VgShape::pixelSize = 1.0;
+
+double polygonArea(const QPolygonF& polygon)
+{
+    const int n = polygon.size();
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF& a = polygon.at(i);
+        const QPointF& b = polygon.at((i + 1) % n);
+        sum += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(sum) / 2;
+}
+
+VgShape::VgShape(QObject* parent)
+    : QObject(parent)
+{
+    auto& r = vgshape_detail::registry();
+    QMutexLocker lock(&r.mutex);
+    while (r.idsInUse.count(r.nextShapeId))
+        r.nextShapeId = r.nextShapeId == std::numeric_limits<int>::max() ? 0 : r.nextShapeId + 1;
+    id = r.nextShapeId;
+    r.nextShapeId = id == std::numeric_limits<int>::max() ? 0 : id + 1;
+    r.idsInUse.insert(id);
+    r.liveShapes[id] = this;
+}
+
+VgShape::~VgShape()
+{
+    auto& r = vgshape_detail::registry();
+    QMutexLocker lock(&r.mutex);
+    const auto it = r.liveShapes.find(id);
+    if (it != r.liveShapes.end() && it->second == this)
+        r.liveShapes.erase(it);
+    r.idsInUse.erase(id);
+}
+
+void VgShape::ignoreShape()
+{
+    auto& r = vgshape_detail::registry();
+    QMutexLocker lock(&r.mutex);
+    const auto it = r.liveShapes.find(id);
+    if (it == r.liveShapes.end() || it->second != this)
+        return;
+    r.liveShapes.erase(it);
+    qInfo().noquote() << QString::asprintf("Shape Ignore 0x%X %d/%d",
+                                           static_cast<unsigned>(reinterpret_cast<quintptr>(this) & 0xFFFFFFFFu), id,
+                                           static_cast<int>(r.liveShapes.size()));
+}
+
+void VgShape::deleteUnparentedShapes()
+{
+    auto& r = vgshape_detail::registry();
+    QMutexLocker lock(&r.mutex);
+    QSet<VgShape*> unparented;
+    for (const auto& entry : r.liveShapes) {
+        if (!entry.second->parent())
+            unparented.insert(entry.second);
+    }
+    for (VgShape* shape : qAsConst(unparented))
+        delete shape;
+    r.liveShapes.clear();
+    r.nextShapeId = 0;
+}
+
+VgShape* VgShape::liveShape(int id)
+{
+    auto& r = vgshape_detail::registry();
+    QMutexLocker lock(&r.mutex);
+    const auto it = r.liveShapes.find(id);
+    return it == r.liveShapes.end() ? nullptr : it->second;
+}
+
+int VgShape::liveShapeCount()
+{
+    auto& r = vgshape_detail::registry();
+    QMutexLocker lock(&r.mutex);
+    return static_cast<int>(r.liveShapes.size());
+}
+
+QPainterPath VgShape::rectPath(const QRectF& r)
+{
+    QPainterPath p;
+    p.addRect(r);
+    return p;
+}
+
+void VgShape::setPath(const QPainterPath& p)
+{
+    path = transform.map(p);
+    subPaths = splitPathIntoSubpaths(path);
+    updateSubPathAreas();
+    boundingPath = transform.map(rectPath(p.boundingRect()));
+    if (layer)
+        layer->setNeedUpdate(true);
+}
+
+void VgShape::transformTo(const QTransform& t)
+{
+    if (isLocked)
+        return;
+    transform = transform * t;
+    path = t.map(path);
+    boundingPath = t.map(boundingPath);
+    subPaths = splitPathIntoSubpaths(path);
+    updateSubPathAreas();
+}
+
+QRectF VgShape::boundingRect()
+{
+    return path.boundingRect();
+}
+
+void VgShape::updateSubPathAreas()
+{
+    subPathAreas.clear();
+    for (const QPainterPath& s : qAsConst(subPaths)) {
+        const int n = s.elementCount();
+        double area = 0;
+        if (n > 0) {
+            const QPainterPath::Element a = s.elementAt(0);
+            const QPainterPath::Element z = s.elementAt(n - 1);
+            if (vgshape_detail::relativeEqual(a.x, z.x) && vgshape_detail::relativeEqual(a.y, z.y)) {
+                const QList<QPolygonF> polygons = s.toSubpathPolygons();
+                if (!polygons.isEmpty())
+                    area = polygonArea(polygons.first());
+            }
+        }
+        subPathAreas.append(area);
+    }
+}
+
+QPainterPath VgShape::toleranceOutline(const QPainterPath& subPath)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(selectTolerance * pixelSize);
+    return stroker.createStroke(subPath);
+}
+
+int VgShape::contains(const QPointF& point)
+{
+    for (int i = 0; i < subPaths.size(); ++i) {
+        const double area = i < subPathAreas.size() ? subPathAreas.at(i) : 0.0;
+        const QPainterPath& s = subPaths.at(i);
+        // NaN compares unequal to 0 and is treated like a closed outline.
+        if (area != 0) {
+            QPainterPath filled = s;
+            filled.setFillRule(Qt::OddEvenFill);
+            if (filled.contains(point))
+                return i;
+        } else if (toleranceOutline(s).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+double VgShape::subPathArea(int index) const
+{
+    if (index < 0 || index >= subPathAreas.size())
+        return 0;
+    const double area = subPathAreas.at(index);
+    if (area != 0 || index >= subPaths.size())
+        return area;
+    const QList<QPolygonF> polygons = toleranceOutline(subPaths.at(index)).toSubpathPolygons();
+    return polygons.isEmpty() ? 0.0 : polygonArea(polygons.first());
+}
+
+void VgShape::clone(VgShape* shape)
+{
+    if (!shape)
+        return;
+    shape->path = path;
+    shape->boundingPath = boundingPath;
+    shape->transform = transform;
+    shape->layer = layer;
+    shape->subLayer = subLayer;
+    shape->cutOrder = cutOrder;
+    shape->power = power;
+    shape->isLocked = isLocked;
+    shape->cornerRadius = cornerRadius;
+    shape->edgesNum = edgesNum;
+    shape->rect = rect;
+    shape->type = type;
+    shape->radius = radius;
+    shape->setParent(parent());
+}
+
+bool VgShape::isGroup() const
+{
+    return type == QLatin1String("VgGroup");
+}
+
+bool VgShape::isGroupOrigin() const
+{
+    const QObject* owner = parent();
+    return owner && owner->inherits("VgGroup");
+}
+
+void VgShape::setPointMod(int index, int mod)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(mod)
+}
+
+int VgShape::getPointMod(int index) const
+{
+    Q_UNUSED(index)
+    return 0;
+}
+
+QJsonValue VgShape::toJson() const
+{
+    bool invertible = false;
+    QTransform inverse = transform.inverted(&invertible);
+    // A zero scale cannot be undone: the path is then written in work coordinates.
+    if (!invertible)
+        inverse = QTransform();
+    QJsonObject o;
+    o.insert(QStringLiteral("layerIndex"), layerIndex);
+    o.insert(QStringLiteral("rect"), rectToJson(rect));
+    o.insert(QStringLiteral("transform"), transformToJson(transform));
+    o.insert(QStringLiteral("cutOrder"), cutOrder);
+    o.insert(QStringLiteral("power"), power);
+    o.insert(QStringLiteral("isLocked"), isLocked);
+    o.insert(QStringLiteral("cornerRadius"), cornerRadius);
+    o.insert(QStringLiteral("edgesNum"), edgesNum);
+    o.insert(QStringLiteral("path"), pathToJson(inverse.map(path)));
+    o.insert(QStringLiteral("type"), type);
+    o.insert(QStringLiteral("radius"), radius);
+    return o;
+}
+
+void VgShape::fromJson(const QJsonValue& value)
+{
+    const QJsonObject o = value.toObject();
+    layerIndex = jsonToInt(o.value(QStringLiteral("layerIndex")));
+    rect = rectFromJson(o.value(QStringLiteral("rect")));
+    transform = transformFromJson(o.value(QStringLiteral("transform")));
+    cutOrder = jsonToInt(o.value(QStringLiteral("cutOrder")));
+    power = jsonToInt(o.value(QStringLiteral("power")));
+    isLocked = jsonToBool(o.value(QStringLiteral("isLocked")));
+    cornerRadius = jsonToInt(o.value(QStringLiteral("cornerRadius")));
+    edgesNum = jsonToInt(o.value(QStringLiteral("edgesNum")));
+    setPath(pathFromJson(o.value(QStringLiteral("path"))));
+    type = jsonToString(o.value(QStringLiteral("type")));
+    radius = jsonToInt(o.value(QStringLiteral("radius")));
+}

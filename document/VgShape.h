@@ -1,0 +1,134 @@
+#pragma once
+// Base of every design item. Geometry is held in work coordinates (millimetres of the work
+// area): `transform` maps the shape's object space into work space and `path` is stored
+// already mapped. Every constructed shape is entered in a process-wide registry of live
+// shapes, through which shapes nobody owns are reclaimed when the project is cleared.
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <QVariant>
+
+class VgLayer;
+class VgSubLayer;
+
+// Absolute shoelace area of the polygon; 0 for an empty one.
+double polygonArea(const QPolygonF& polygon);
+
+class VgShape : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int minPower READ getMinPower WRITE setMinPower NOTIFY onMinPowerChanged)
+    Q_PROPERTY(int power READ getPower WRITE setPower NOTIFY onPowerChanged)
+    Q_PROPERTY(QVariant boundingRect READ getBoundingRect NOTIFY onBoundingRectChanged)
+    Q_PROPERTY(QString type READ getType)
+    Q_PROPERTY(int radius READ getRadius)
+public:
+    explicit VgShape(QObject* parent = nullptr);
+    ~VgShape() override;
+
+    // The base object of the shape JSON.
+    virtual QJsonValue toJson() const;
+    virtual void fromJson(const QJsonValue& value);
+    // Applies t after the existing mapping; a locked shape ignores it.
+    virtual void transformTo(const QTransform& t);
+
+    // Replaces the outline; p is in object coordinates.
+    void setPath(const QPainterPath& p);
+    QPainterPath getPath() const { return path; }
+    QPainterPath getBoundingPath() const { return boundingPath; }
+    QTransform getTransform() const { return transform; }
+    const QList<QPainterPath>& getSubPaths() const { return subPaths; }
+    const QList<double>& getSubPathAreas() const { return subPathAreas; }
+    double subPathArea(int index) const;
+    void updateSubPathAreas();
+    int getId() const { return id; }
+    int getLayerIndex() const { return layerIndex; }
+    void setLayerIndex(int value) { layerIndex = value; }
+    VgSubLayer* getSubLayer() const { return subLayer; }
+    void setSubLayer(VgSubLayer* value) { subLayer = value; }
+    void setType(const QString& value) { type = value; }
+    void setRadius(int value) { radius = value; }
+
+    // Takes the shape out of the live-shape registry (items that live as long as their owner).
+    void ignoreShape();
+    // Deletes every registered shape without a QObject parent and empties the registry.
+    static void deleteUnparentedShapes();
+    // The registered shape with this id, or none.
+    static VgShape* liveShape(int id);
+    static int liveShapeCount();
+
+    // Hit tolerance in view pixels and the size of one view pixel in work units.
+    static int selectTolerance;
+    static double pixelSize;
+
+public slots:
+    QRectF* getRect() { return &rect; }
+    QRectF getRect2() const { return rect; }
+    void setRect(const QRectF& value) { rect = value; }
+    virtual QRectF boundingRect();
+    QVariant getBoundingRect() { return QVariant(boundingRect()); }
+    QString getType() const { return type; }
+    // Index of the hit sub-path, or -1; point in work coordinates.
+    virtual int contains(const QPointF& point);
+    int getCutOrder() const { return cutOrder; }
+    void setCutOrder(int value) { cutOrder = value; }
+    int getPower() const { return power; }
+    void setPower(int value) { power = value; }
+    int getMinPower() const { return minPower; }
+    void setMinPower(int value) { minPower = value; }
+    bool getIsLocked() const { return isLocked; }
+    void setIsLocked(bool value) { isLocked = value; }
+    int getCornerRadius() const { return cornerRadius; }
+    void setCornerRadius(int value) { cornerRadius = value; }
+    int getEdgesNum() const { return edgesNum; }
+    void setEdgesNum(int value) { edgesNum = value; }
+    // Copies this shape's base fields into shape and gives it this shape's parent.
+    void clone(VgShape* shape);
+    virtual VgShape* clone() = 0;
+    bool getIsWithinBoundary() const { return isWithinBoundary; }
+    void setIsWithinBoundary(bool value) { isWithinBoundary = value; }
+    VgLayer* getLayer() const { return layer; }
+    void setLayer(VgLayer* newLayer) { layer = newLayer; }
+    int getRadius() const { return radius; }
+    bool isGroup() const;
+    bool isGroupOrigin() const;
+    void setPointMod(int index, int mod);
+    int getPointMod(int index) const;
+
+signals:
+    void onMinPowerChanged();
+    void onPowerChanged();
+    void onBoundingRectChanged();
+
+protected:
+    // Outline of one sub-path widened to the hit tolerance.
+    static QPainterPath toleranceOutline(const QPainterPath& subPath);
+    static QPainterPath rectPath(const QRectF& r);
+
+    bool isLocked = false;
+    int id = 0;
+    QString type;
+    QRectF rect;
+    QTransform transform;
+    QPainterPath path;
+    int radius = 0;
+    QPainterPath boundingPath;
+    QList<QPainterPath> subPaths;
+    QList<double> subPathAreas;
+    VgLayer* layer = nullptr;
+    VgSubLayer* subLayer = nullptr;
+    // -1 until the project gives the position of the layer before it writes the shape.
+    int layerIndex = -1;
+    int cutOrder = 0;
+    int power = 100;
+    int minPower = 0;
+    int cornerRadius = 0;
+    int edgesNum = 6;
+    bool isWithinBoundary = true;
+};
