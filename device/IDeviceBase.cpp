@@ -1,12 +1,8 @@
 #include "device/IDeviceBase.h"
 
-namespace vg::device {
+#include "device/DeviceTypes.h"
 
-namespace {
-const char* const modelNames[] = {"BL-Laser Vektan",        "BL-Laser Vektan Pro",   "Brimlode Vektan Q7",
-                                  "Brimlode Vektan Q7 Pro", "Brimlode Vektan2",      "Brimlode Vektan2 Pro",
-                                  "Brimlode Vektan2 Pro 60W", "Brimlode Vektan2 Pro S", "Brimlode Vektan R5"};
-}
+namespace vg::device {
 
 IDeviceBase::IDeviceBase(EDeviceType type, QObject* parent)
     : QObject(parent), m_type(type)
@@ -15,8 +11,12 @@ IDeviceBase::IDeviceBase(EDeviceType type, QObject* parent)
 
 QString IDeviceBase::displayName() const
 {
-    const int index = static_cast<int>(m_type);
-    return index >= 0 && index <= VektanR5 ? QString::fromLatin1(modelNames[index]) : QString();
+    return deviceModelNames().byType.value(m_type);
+}
+
+int IDeviceBase::connectionKind() const
+{
+    return 0;
 }
 
 } // namespace vg::device

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+class Device;
+
 namespace vg::device {
 
 class IDeviceBase : public QObject
@@ -16,9 +18,16 @@ public:
 
     EDeviceType deviceType() const { return m_type; }
     virtual QString displayName() const;
+    // How the engraver is reached: 2 serial line, 4 HTTP; 0 while no link kind is known.
+    virtual int connectionKind() const;
+
+    // The state object of the connection; null until the implementation creates it.
+    Device* device() const { return m_device; }
+    void setDevice(Device* device) { m_device = device; }
 
 private:
     EDeviceType m_type;
+    Device* m_device = nullptr;
 };
 
 } // namespace vg::device
