@@ -79,6 +79,33 @@ public:
 
     // Queries.
     Geom::Point PrevPoint(int i) const; // end point of command i, walking back over closes and forced points
+    void PointAt(int piece, double t, Geom::Point& pos) const;
+    void PointAndTangentAt(int piece, double t, Geom::Point& pos, Geom::Point& tangent) const;
+    static void CubicDerivativeAt(double t, Geom::Point& derivative, Geom::Point const& start,
+                                  Geom::Point const& startTangent, Geom::Point const& end,
+                                  Geom::Point const& endTangent);
+    void FastBoundingBox(double& left, double& top, double& right, double& bottom) const;
+    void PolylineBoundingBox(double& left, double& top, double& right, double& bottom) const;
+    void Transform(Geom::Affine const& transform);
+
+    // Evaluators on one command from its start point. The cubic's atEnd reverses a tangent taken from
+    // a higher derivative, so that it points the way the curve arrives.
+    static void LinePointAndTangent(double t, Geom::Point const& start, PathDescrLineTo const& line,
+                                    Geom::Point& pos, Geom::Point& tangent, double& length);
+    static void CubicPointAndTangent(double t, Geom::Point const& start, PathDescrCubicTo const& cubic, bool atEnd,
+                                     Geom::Point& pos, Geom::Point& tangent, double& speed, double& radius);
+    static void ArcPointAndTangent(double t, Geom::Point const& start, PathDescrArcTo const& arc, Geom::Point& pos,
+                                   Geom::Point& tangent, double& speed, double& radius);
+    bool IsDegenerateCommand(int index, Geom::Point const& start) const;
+
+    // lib2geom conversion. Crossing records are sorted by path index, curve index, then time.
+    void AddCurve(Geom::Curve const& curve);
+    void LoadPath(Geom::Path const& path, Geom::Affine const& transform, bool doTransformation, bool append);
+    void LoadPathVector(Geom::PathVector const& paths);
+    void LoadPathVectorTransformed(Geom::PathVector const& paths, Geom::Affine const& transform,
+                                   bool doTransformation);
+    void LoadPathVectorWithCuts(Geom::PathVector const& paths, std::vector<Geom::PathVectorTime> const& crossings);
+    Geom::PathVector ToPathVector() const;
 
     int flags = 0;
     std::vector<PathDescr*> commands;

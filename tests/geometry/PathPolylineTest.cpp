@@ -360,4 +360,104 @@ TEST(PathPolyline, AddPointRules)
     EXPECT_EQ(path.points[2].t, 0.5);
 }
 
+// Every back-data point lies on its own command at its own parameter, along a table of paths.
+TEST(PathPolyline, BackDataPointsLieOnTheirCommands)
+{
+    struct Case {
+        const char* name;
+        void (*build)(Path&);
+    };
+    Case const cases[] = {
+        {"lines and close",
+         [](Path& p) {
+             p.AppendMoveTo(P(0, 0));
+             p.AppendLineTo(P(5, 0));
+             p.AppendLineTo(P(5, 5));
+             p.AppendClose();
+         }},
+        {"cubic with cuts",
+         [](Path& p) {
+             p.AppendMoveTo(P(0, 0));
+             p.AppendCubicTo(P(20, 0), P(0, 40), P(10, -40));
+             p.cutPositions = {{1, 0.1}, {1, 0.4}, {1, 0.9}};
+         }},
+        {"ellipse arcs, both directions",
+         [](Path& p) {
+             p.AppendMoveTo(P(0, 0));
+             p.AppendArcTo(P(10, 3), 8, 4, 30, false, true);
+             p.AppendArcTo(P(0, 0), 8, 4, 30, true, false);
+             p.AppendClose();
+             p.cutPositions = {{2, 0.5}};
+         }},
+        {"two subpaths with a forced point",
+         [](Path& p) {
+             p.AppendMoveTo(P(0, 0));
+             p.AppendLineTo(P(1, 1));
+             p.AppendForcedPoint();
+             p.AppendCubicTo(P(4, 1), P(1, 3), P(1, -3));
+             p.AppendMoveTo(P(10, 10));
+             p.AppendArcTo(P(14, 10), 2, 2, 0, false, false);
+             p.AppendClose();
+             p.cutPositions = {{3, 0.5}, {5, 0.25}};
+         }},
+        {"degenerate pieces",
+         [](Path& p) {
+             p.AppendMoveTo(P(0, 0));
+             p.AppendLineTo(P(0, 0));
+             p.AppendCubicTo(P(0, 0), P(0, 0), P(0, 0));
+             p.AppendLineTo(P(3, 0));
+             p.AppendLineTo(P(3, 0));
+             p.AppendClose();
+         }},
+        {"very large coordinates",
+         [](Path& p) {
+             p.AppendMoveTo(P(1e9, -1e9));
+             p.AppendCubicTo(P(1e9 + 2e6, -1e9), P(0, 3e6), P(0, -3e6));
+             p.AppendArcTo(P(1e9, -1e9), 1e6, 1e6, 0, false, true);
+             p.cutPositions = {{1, 0.5}};
+         }},
+    };
+    for (Case const& c : cases) {
+        for (bool relative : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (relative ? " relative" : " absolute"));
+            Path path;
+            c.build(path);
+            path.ConvertToPolylineWithBackData(0.05, relative);
+            ASSERT_FALSE(path.points.empty());
+            EXPECT_EQ(path.points[0].kind, M);
+            double const scale = std::max(1.0, Geom::L2(path.points[0].point));
+            int lastPiece = 0;
+            for (std::size_t i = 0; i < path.points.size(); i++) {
+                PolylinePoint const& pt = path.points[i];
+                ASSERT_GE(pt.piece, 0);
+                EXPECT_GE(pt.piece, lastPiece) << i; // pieces never go back
+                lastPiece = pt.piece;
+                int const kind = path.commands[pt.piece]->getType();
+                if (kind == PathDescrKind::moveTo) {
+                    EXPECT_EQ(pt.kind, M);
+                    EXPECT_EQ(pt.t, 0);
+                    continue;
+                }
+                if (kind == PathDescrKind::close || kind == PathDescrKind::forced) {
+                    continue;
+                }
+                Geom::Point on;
+                path.PointAt(pt.piece, pt.t, on);
+                EXPECT_LT(Geom::distance(on, pt.point) / scale, 1e-9) << i << " piece " << pt.piece << " t " << pt.t;
+            }
+            for (CutPosition const& cut : path.cutPositions) {
+                int const kind = path.commands[cut.piece]->getType();
+                if (kind != PathDescrKind::cubicTo && kind != PathDescrKind::arcTo) {
+                    continue;
+                }
+                bool found = false;
+                for (PolylinePoint const& pt : path.points) {
+                    found = found || (pt.piece == cut.piece && pt.t == cut.t);
+                }
+                EXPECT_TRUE(found) << "cut " << cut.piece << " at " << cut.t;
+            }
+        }
+    }
+}
+
 } // namespace path_polyline_test
