@@ -1,6 +1,7 @@
 #pragma once
 // A grey image for tracing: one value per pixel, row by row, from 0 (black) to 765 (white,
 // the sum of three channels of 255).
+#include <cstddef>
 #include <vector>
 
 struct GreyImage
