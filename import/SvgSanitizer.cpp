@@ -1,0 +1,107 @@
+#include "import/SvgSanitizer.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <zlib.h>
+
+bool SvgSanitizer::isInternalReference(const QString& value)
+{
+    const QString v = value.trimmed();
+    return v.startsWith(QLatin1Char('#')) || v.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+}
+
+QByteArray SvgSanitizer::inflateGzip(const QByteArray& bytes, QString* error)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) {
+        *error = QStringLiteral("cannot start decompression");
+        return {};
+    }
+    QByteArray out;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    int rc = Z_OK;
+    char chunk[64 * 1024];
+    while (rc != Z_STREAM_END) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof(chunk);
+        rc = inflate(&stream, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            *error = QStringLiteral("compressed SVG data is corrupt");
+            out.clear();
+            break;
+        }
+        out.append(chunk, int(sizeof(chunk) - stream.avail_out));
+        if (out.size() > kMaxBytes) {
+            *error = QStringLiteral("compressed SVG expands beyond %1 bytes").arg(kMaxBytes);
+            out.clear();
+            break;
+        }
+        if (rc == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
+            *error = QStringLiteral("compressed SVG data is truncated");
+            out.clear();
+            break;
+        }
+    }
+    inflateEnd(&stream);
+    return out;
+}
+
+QByteArray SvgSanitizer::sanitize(const QByteArray& bytes, QString* error)
+{
+    QString reason;
+    QByteArray document = bytes;
+    if (bytes.startsWith("\x1f\x8b")) {
+        document = inflateGzip(bytes, &reason);
+        if (document.isEmpty()) {
+            if (error)
+                *error = reason;
+            return {};
+        }
+    }
+    QByteArray out;
+    QXmlStreamReader reader(document);
+    reader.setNamespaceProcessing(false);
+    QXmlStreamWriter writer(&out);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            writer.writeStartDocument();
+            break;
+        case QXmlStreamReader::EndDocument:
+            writer.writeEndDocument();
+            break;
+        case QXmlStreamReader::StartElement: {
+            writer.writeStartElement(reader.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute& attribute : attributes) {
+                const QString name = attribute.qualifiedName().toString();
+                const bool isLink = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
+                if (isLink && !isInternalReference(attribute.value().toString()))
+                    continue;
+                writer.writeAttribute(name, attribute.value().toString());
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+                writer.writeCDATA(reader.text().toString());
+            else
+                writer.writeCharacters(reader.text().toString());
+            break;
+        default:
+            // Entities are already expanded by the reader; the DTD, comments and processing
+            // instructions (among them style sheets named by file) are left out.
+            break;
+        }
+    }
+    if (reader.hasError()) {
+        if (error)
+            *error = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+        return {};
+    }
+    return out;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// SVG import: Qt's SVG renderer paints the document onto this device, whose engine records
+// every outline, text run and bitmap; the records then become design shapes.
+#include "import/WkSvgRecord.h"
+
+#include <QBrush>
+#include <QList>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+#include <QTransform>
+
+class WkSvgPaintEngine;
+
+class WkSvgHelper : public QPaintDevice
+{
+public:
+    WkSvgHelper();
+    ~WkSvgHelper() override;
+    WkSvgHelper(const WkSvgHelper&) = delete;
+    WkSvgHelper& operator=(const WkSvgHelper&) = delete;
+
+    QPaintEngine* paintEngine() const override;
+
+    // Renders the file and keeps its records. False, with nothing recorded, when the file
+    // cannot be read or is not an SVG document the renderer accepts.
+    bool render(const QString& fileName);
+    // Records of the last render, in shape order.
+    const QList<WkSvgRecord>& records() const { return m_records; }
+    QString errorString() const { return m_error; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    friend class WkSvgPaintEngine;
+
+    struct PendingItem
+    {
+        QPainterPath path;
+        QPen pen;
+        QBrush brush;
+        QTransform transform;
+    };
+
+    WkSvgPaintEngine* m_engine = nullptr;
+    PendingItem m_pending;
+    QList<WkSvgRecord> m_records;
+    QString m_error;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// One drawing call of an SVG document as the recording device keeps it, in the order the
+// design shapes are made from them: an outline with its colour, a text run or a bitmap.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+struct WkSvgRecord
+{
+    enum Kind
+    {
+        Outline,
+        Text,
+        Image
+    };
+
+    Kind kind = Outline;
+    QTransform transform;  // the painter's transform when the call was made
+    QPainterPath path;     // Outline: the untransformed outline
+    QColor colour;         // Outline: pen colour when stroked, else brush colour
+    QString text;          // Text: the run's characters
+    QFont font;            // Text: the run's font, in the document's user units
+    QPointF position;      // Text: the baseline point mapped by the transform
+    QImage image;          // Image: the copied source region
+    QRectF rect;           // Image: the target rectangle mapped by the transform
+};

@@ -1,0 +1,308 @@
+#include "import/SvgLength.h"
+#include "import/SvgSanitizer.h"
+#include "import/WkSvgHelper.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+class SvgFiles
+{
+public:
+    QString write(const QByteArray& content, const QString& name = QStringLiteral("doc.svg"))
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return path;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray svg(const QByteArray& attributes, const QByteArray& body)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + attributes + ">"
+        + body + "</svg>";
+}
+
+QRectF mappedBounds(const WkSvgRecord& r)
+{
+    return r.transform.map(r.path).boundingRect();
+}
+
+QList<WkSvgRecord> recordsOf(const QByteArray& document)
+{
+    SvgFiles files;
+    WkSvgHelper helper;
+    EXPECT_TRUE(helper.render(files.write(document))) << helper.errorString().toStdString();
+    return helper.records();
+}
+
+QList<WkSvgRecord> ofKind(const QList<WkSvgRecord>& records, WkSvgRecord::Kind kind)
+{
+    QList<WkSvgRecord> out;
+    for (const WkSvgRecord& r : records)
+        if (r.kind == kind)
+            out.append(r);
+    return out;
+}
+
+QByteArray png(const QColor& colour)
+{
+    QImage img(4, 2, QImage::Format_ARGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray gzip(const QByteArray& data)
+{
+    z_stream s{};
+    deflateInit2(&s, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&s, uLong(data.size()))), '\0');
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    s.avail_in = uInt(data.size());
+    s.next_out = reinterpret_cast<Bytef*>(out.data());
+    s.avail_out = uInt(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(int(s.total_out));
+    deflateEnd(&s);
+    return out;
+}
+
+void expectRectNear(const QRectF& a, const QRectF& b)
+{
+    EXPECT_NEAR(a.left(), b.left(), 1e-6);
+    EXPECT_NEAR(a.top(), b.top(), 1e-6);
+    EXPECT_NEAR(a.width(), b.width(), 1e-6);
+    EXPECT_NEAR(a.height(), b.height(), 1e-6);
+}
+
+} // namespace
+
+TEST(SvgLength, onlyAbsoluteUnitsAreAccepted)
+{
+    struct Case
+    {
+        const char* text;
+        bool accepted;
+        double mm;
+    };
+    const Case cases[] = {{"210mm", true, 210},  {"21cm", true, 210},   {"8.5in", true, 215.9}, {" 297mm ", true, 297},
+                          {"-5mm", true, -5},    {"+5mm", true, 5},     {"1.5e1mm", true, 15},  {"mm", true, 0},
+                          {"800", false, 0},     {"800px", false, 0},   {"100%", false, 0},     {"12pt", false, 0},
+                          {"3pc", false, 0},     {"210 mm", false, 0},  {"21O mm", false, 0},   {"", false, 0},
+                          {"10MM", false, 0},    {"1e", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool ok = !c.accepted;
+        const double mm = parseSvgLength(QString::fromLatin1(c.text), &ok);
+        EXPECT_EQ(ok, c.accepted);
+        if (c.accepted)
+            EXPECT_NEAR(mm, c.mm, 1e-9);
+    }
+    bool ok = true;
+    parseSvgNumber(QString(300, QLatin1Char('1')), &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(SvgLength, documentSizeComesFromTheFirstSvgElement)
+{
+    EXPECT_EQ(svgDocumentSize("<SVG width=\"10mm\" height=\"2cm\"/>"), QSizeF(10, 20));
+    EXPECT_EQ(svgDocumentSize("<a><svg width=\"1in\" height=\"1in\"/></a>"), QSizeF(25.4, 25.4));
+    EXPECT_FALSE(svgDocumentSize("<svg width=\"210mm\" height=\"100%\"/>").isValid());
+    EXPECT_FALSE(svgDocumentSize("<svg width=\"210mm\"/>").isValid());
+    EXPECT_FALSE(svgDocumentSize("<g/>").isValid());
+    EXPECT_FALSE(svgDocumentSize("not xml").isValid());
+}
+
+TEST(SvgImport, documentSizeRules)
+{
+    // The whole view box is filled, so the outline shows the rectangle rendered into.
+    const QByteArray body = "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"red\"/>";
+    struct Case
+    {
+        QByteArray size;
+        QSizeF mm; // empty: the renderer's default size at 96 pixels per inch
+    };
+    const Case cases[] = {{"width=\"210mm\" height=\"105mm\"", {210, 105}}, {"width=\"21cm\" height=\"10.5cm\"", {210, 105}},
+                          {"width=\"8.5in\" height=\"4.25in\"", {215.9, 107.95}}, {"width=\"800\" height=\"400\"", {}},
+                          {"width=\"800px\" height=\"400px\"", {}},   {"width=\"210mm\" height=\"100%\"", {}},
+                          {"width=\"210 mm\" height=\"105mm\"", {}},  {"", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.constData());
+        const QByteArray doc = svg(c.size + " viewBox=\"0 0 100 50\"", body);
+        QSizeF expected = c.mm;
+        if (expected.isEmpty()) {
+            QSvgRenderer renderer(doc);
+            expected = QSizeF(renderer.defaultSize()) * 25.4 / 96.0;
+        }
+        const QList<WkSvgRecord> records = recordsOf(doc);
+        ASSERT_EQ(records.size(), 1);
+        expectRectNear(mappedBounds(records[0]), QRectF(QPointF(0, 0), expected));
+    }
+    // 800 by 400 pixels at 96 per inch.
+    QSvgRenderer renderer(svg("width=\"800px\" height=\"400px\" viewBox=\"0 0 100 50\"", body));
+    EXPECT_EQ(renderer.defaultSize(), QSize(800, 400));
+}
+
+TEST(SvgImport, outlineColourIsTheStrokeElseTheFill)
+{
+    const QList<WkSvgRecord> records = recordsOf(svg("width=\"100mm\" height=\"100mm\" viewBox=\"0 0 100 100\"",
+        "<path d=\"M0 0 L10 0 L10 10\" fill=\"none\" stroke=\"#ff0000\"/>"
+        "<rect x=\"20\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
+        "<rect x=\"40\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\" stroke=\"#00ff00\"/>"
+        "<rect x=\"60\" y=\"0\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"none\"/>"
+        "<circle cx=\"85\" cy=\"5\" r=\"5\" fill=\"#123456\"/>"));
+    ASSERT_EQ(records.size(), 4);
+    EXPECT_EQ(records[0].colour, QColor("#ff0000"));
+    EXPECT_EQ(records[1].colour, QColor("#0000ff"));
+    EXPECT_EQ(records[2].colour, QColor("#00ff00"));
+    EXPECT_EQ(records[3].colour, QColor("#123456"));
+    expectRectNear(mappedBounds(records[1]), QRectF(20, 0, 10, 10));
+}
+
+TEST(SvgImport, textBecomesOutlinesScaledWithTheRenderTransform)
+{
+    const QList<WkSvgRecord> records = recordsOf(svg("width=\"100mm\" height=\"50mm\" viewBox=\"0 0 200 100\"",
+        "<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\" fill=\"#00aa00\">HH</text>"));
+    ASSERT_FALSE(records.isEmpty());
+    QRectF bounds;
+    for (const WkSvgRecord& r : records) {
+        EXPECT_EQ(r.colour, QColor("#00aa00"));
+        bounds |= mappedBounds(r);
+    }
+    // Capital letters of a 20-unit font at half scale: about 7 mm tall, on the baseline at 20 mm.
+    EXPECT_GT(bounds.height(), 5.0);
+    EXPECT_LT(bounds.height(), 10.0);
+    EXPECT_NEAR(bounds.bottom(), 20.0, 0.5);
+    EXPECT_NEAR(bounds.left(), 5.0, 1.5);
+}
+
+TEST(SvgImport, inlineImagesAreRecordedAndExternalOnesNeverRead)
+{
+    SvgFiles files;
+    files.write(png(Qt::red), QStringLiteral("local.png"));
+    const QString css = files.write("rect { fill: #00ff00 }", QStringLiteral("style.css"));
+    const QByteArray dataUri = "data:image/png;base64," + png(Qt::blue).toBase64();
+    const QByteArray doc = "<?xml-stylesheet type=\"text/css\" href=\"" + css.toUtf8() + "\"?>"
+        + svg("width=\"100mm\" height=\"100mm\" viewBox=\"0 0 100 100\"",
+              "<image x=\"0\" y=\"0\" width=\"40\" height=\"20\" xlink:href=\"" + dataUri + "\"/>"
+              "<image x=\"50\" y=\"0\" width=\"40\" height=\"20\" xlink:href=\"local.png\"/>"
+              "<image x=\"50\" y=\"50\" width=\"40\" height=\"20\" href=\"local.png\"/>"
+              "<image x=\"0\" y=\"50\" width=\"40\" height=\"20\" xlink:href=\"" + dataUri + "\"/>"
+              "<rect x=\"0\" y=\"80\" width=\"10\" height=\"10\"/>");
+    const QString path = files.write(doc);
+
+    // Qt's renderer alone reads the local picture and the style sheet.
+    QSvgRenderer raw(path);
+    QImage canvas(100, 100, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter p(&canvas);
+        raw.render(&p);
+    }
+    EXPECT_EQ(canvas.pixelColor(70, 10), QColor(Qt::red));
+    EXPECT_EQ(canvas.pixelColor(5, 85), QColor(Qt::green));
+
+    WkSvgHelper helper;
+    ASSERT_TRUE(helper.render(path));
+    const QList<WkSvgRecord> images = ofKind(helper.records(), WkSvgRecord::Image);
+    ASSERT_EQ(images.size(), 2);
+    EXPECT_EQ(images[0].image.size(), QSize(4, 2));
+    EXPECT_EQ(images[0].image.pixelColor(0, 0), QColor(Qt::blue));
+    expectRectNear(images[0].rect, QRectF(0, 0, 40, 20));
+    expectRectNear(images[1].rect, QRectF(0, 50, 40, 20));
+    const QList<WkSvgRecord> outlines = ofKind(helper.records(), WkSvgRecord::Outline);
+    ASSERT_EQ(outlines.size(), 1);
+    EXPECT_EQ(outlines[0].colour, QColor(Qt::black));
+}
+
+TEST(SvgImport, engineRecordsEachDrawingCall)
+{
+    WkSvgHelper device;
+    {
+        QPainter p(&device);
+        p.setPen(QPen(Qt::red));
+        const QPointF pts[] = {{0, 0}, {10, 0}, {10, 10}};
+        p.drawPolyline(pts, 3);
+        p.drawPolygon(pts, 3);
+        p.drawPoints(pts, 3);
+        p.drawRects(QVector<QRectF>{{0, 0, 1, 1}, {5, 5, 1, 1}});
+        p.drawLines(QVector<QLineF>{{0, 0, 1, 1}, {2, 2, 3, 3}});
+        p.drawEllipse(QRectF(0, 0, 4, 2));
+        QPainterPath twice;
+        twice.addRect(20, 20, 5, 5);
+        p.drawPath(twice);
+        p.setPen(QPen(Qt::blue));
+        p.drawPath(twice);
+        p.setPen(Qt::black);
+        p.scale(2, 2);
+        p.drawText(QPointF(10, 20), QStringLiteral("Hi"));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(30, 30, 1, 1)); // neither stroked nor filled: no record
+    }
+    const QList<WkSvgRecord>& r = device.records();
+    ASSERT_EQ(r.size(), 9);
+    EXPECT_FALSE(QPointF(r[0].path.elementAt(0)) == r[0].path.currentPosition()); // polyline stays open
+    EXPECT_EQ(r[1].path.currentPosition(), QPointF(0, 0));                         // polygon is closed
+    EXPECT_EQ(r[2].path.boundingRect(), QRectF(0, 0, 1, 1));
+    EXPECT_EQ(r[3].path.boundingRect(), QRectF(5, 5, 1, 1));
+    EXPECT_EQ(r[4].path.elementCount(), 2);
+    EXPECT_EQ(r[6].path.boundingRect(), QRectF(0, 0, 4, 2));
+    // The text run is recorded at once, so it stands ahead of the outline drawn before it.
+    EXPECT_EQ(r[7].kind, WkSvgRecord::Text);
+    EXPECT_EQ(r[7].text, QStringLiteral("Hi"));
+    EXPECT_EQ(r[7].position, QPointF(20, 40));
+    EXPECT_EQ(r[7].transform, QTransform::fromScale(2, 2));
+    // The outline drawn twice is one record, coloured by its last drawing.
+    EXPECT_EQ(r[8].path.boundingRect(), QRectF(20, 20, 5, 5));
+    EXPECT_EQ(r[8].colour, QColor(Qt::blue));
+}
+
+TEST(SvgImport, compressedAndBrokenFiles)
+{
+    const QByteArray doc = svg("width=\"10mm\" height=\"10mm\"", "<rect width=\"5\" height=\"5\" fill=\"red\"/>");
+    EXPECT_EQ(recordsOf(gzip(doc)).size(), 1);
+
+    SvgFiles files;
+    WkSvgHelper helper;
+    for (const QByteArray& bad : {QByteArray("not an svg"), doc.left(doc.size() - 8), gzip(doc).left(20), QByteArray()}) {
+        EXPECT_FALSE(helper.render(files.write(bad)));
+        EXPECT_TRUE(helper.records().isEmpty());
+        EXPECT_FALSE(helper.errorString().isEmpty());
+    }
+    EXPECT_FALSE(helper.render(files.write(doc) + ".missing"));
+}
+
+TEST(SvgSanitizer, keepsInternalReferencesOnly)
+{
+    EXPECT_TRUE(SvgSanitizer::isInternalReference(QStringLiteral("#grad")));
+    EXPECT_TRUE(SvgSanitizer::isInternalReference(QStringLiteral(" DATA:image/png;base64,AAAA")));
+    EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("http://127.0.0.1/a.png")));
+    EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("/dev/stdin")));
+    QString error;
+    const QByteArray out = SvgSanitizer::sanitize(
+        "<!DOCTYPE svg [<!ENTITY w \"12\">]><svg width=\"&w;\"><use xlink:href=\"#a\"/><use xlink:href=\"b.svg#a\"/>"
+        "<!-- note --><text>a &lt; b</text></svg>",
+        &error);
+    EXPECT_TRUE(out.contains("width=\"12\"")) << out.constData();
+    EXPECT_TRUE(out.contains("xlink:href=\"#a\""));
+    EXPECT_FALSE(out.contains("b.svg"));
+    EXPECT_FALSE(out.contains("note"));
+    EXPECT_TRUE(out.contains("a &lt; b"));
+}
