@@ -1,0 +1,294 @@
+// Offsets and fill hatching through Clipper: the integer conversions, offsets of squares, holes,
+// vanishing outlines, open lines, and the hatch rows of a Fill layer.
+#include "geometry/ClipperPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace clipper_paths_test {
+
+QPainterPath square(double x, double y, double size)
+{
+    QPainterPath p;
+    p.addRect(x, y, size, size);
+    return p;
+}
+
+QPainterPath polyline(std::initializer_list<QPointF> points, bool close = false)
+{
+    QPainterPath p;
+    for (QPointF const& q : points) {
+        p.elementCount() == 0 ? p.moveTo(q) : p.lineTo(q);
+    }
+    if (close) {
+        p.closeSubpath();
+    }
+    return p;
+}
+
+int subpathCount(QPainterPath const& p)
+{
+    int n = 0;
+    for (int i = 0; i < p.elementCount(); i++) {
+        n += p.elementAt(i).isMoveTo() ? 1 : 0;
+    }
+    return n;
+}
+
+void expectRect(QRectF const& r, QRectF const& want, double eps = 1e-3)
+{
+    EXPECT_NEAR(r.left(), want.left(), eps);
+    EXPECT_NEAR(r.top(), want.top(), eps);
+    EXPECT_NEAR(r.right(), want.right(), eps);
+    EXPECT_NEAR(r.bottom(), want.bottom(), eps);
+}
+
+TEST(ClipperConversion, IntegerScalingAndClosedTest)
+{
+    QPainterPath p;
+    p.moveTo(1.0005, -2.0005);
+    p.cubicTo(3, 3, 4, 4, 5, 5); // curve elements are skipped
+    p.lineTo(0.0004, 7);
+    ClipperLib::Path const q = toClipperPath(p);
+    ASSERT_EQ(q.size(), 2u);
+    EXPECT_EQ(q[0], ClipperLib::IntPoint(1001, -2001)); // half away from zero
+    EXPECT_EQ(q[1], ClipperLib::IntPoint(0, 7000));
+
+    QPainterPath const back = fromClipperPath({{1000, 2000}, {3000, 2000}, {3000, 5000}}, true);
+    ASSERT_EQ(back.elementCount(), 4);
+    EXPECT_EQ(QPointF(back.elementAt(2)), QPointF(3, 5));
+    EXPECT_EQ(QPointF(back.elementAt(3)), QPointF(1, 2));
+    EXPECT_EQ(fromClipperPath({{1000, 2000}, {3000, 2000}}, false).elementCount(), 2);
+    EXPECT_TRUE(fromClipperPath({{1000, 2000}}, true).isEmpty());
+
+    EXPECT_TRUE(isPathClosed(square(0, 0, 1)));
+    EXPECT_TRUE(isPathClosed(polyline({{0, 0}, {1, 0}, {1, 1}, {0.01, 0.01}})));
+    EXPECT_FALSE(isPathClosed(polyline({{0, 0}, {1, 0}, {1, 1}, {0.015, 0.01}})));
+    EXPECT_FALSE(isPathClosed(polyline({{0, 0}, {0, 0}})));
+}
+
+TEST(ClipperOffset, SquareGrowsRoundAndShrinksSharp)
+{
+    OffsetStatus status = OffsetStatus::Empty;
+    QPainterPath const grown = offsetPath(square(0, 0, 10), 1, 1, &status);
+    EXPECT_EQ(status, OffsetStatus::Done);
+    expectRect(grown.boundingRect(), QRectF(-1, -1, 12, 12));
+    // Rounded corner: the point on the diagonal lies one millimetre from the corner.
+    double nearest = 1e9;
+    for (int i = 0; i < grown.elementCount(); i++) {
+        QPointF const p = grown.elementAt(i);
+        if (p.x() < 0 && p.y() < 0) {
+            EXPECT_NEAR(std::hypot(p.x(), p.y()), 1, 0.001);
+            nearest = std::min(nearest, std::fabs(p.x() - p.y()));
+        }
+    }
+    EXPECT_LT(nearest, 0.2);
+
+    QPainterPath const shrunk = offsetPath(square(0, 0, 10), -1, 1, &status);
+    EXPECT_EQ(status, OffsetStatus::Done);
+    expectRect(shrunk.boundingRect(), QRectF(1, 1, 8, 8), 1e-9);
+    EXPECT_EQ(shrunk.elementCount(), 5);
+
+    QPainterPath const mitred = offsetPath(square(0, 0, 10), 1, 2, &status);
+    EXPECT_EQ(mitred.elementCount(), 5);
+    expectRect(mitred.boundingRect(), QRectF(-1, -1, 12, 12), 1e-9);
+}
+
+TEST(ClipperOffset, OpenEmptyAndOutOfRangeInput)
+{
+    OffsetStatus status = OffsetStatus::Done;
+    QPainterPath const open = polyline({{0, 0}, {5, 0}, {5, 5}});
+    EXPECT_TRUE(offsetPath(open, 1, 1, &status) == open);
+    EXPECT_EQ(status, OffsetStatus::Unchanged);
+
+    EXPECT_TRUE(offsetPath(QPainterPath(), 1, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Empty);
+
+    QPainterPath const huge = square(3e6, 0, 10); // beyond the 32-bit integer range once scaled
+    EXPECT_TRUE(offsetPath(huge, 1, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::OutOfRange);
+    EXPECT_TRUE(offsetPaths({huge}, 1, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::OutOfRange);
+    EXPECT_TRUE(offsetPath(square(0, 0, 10), NAN, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::OutOfRange);
+
+    // Large but in range: still exact to the unit.
+    QPainterPath const far = offsetPath(square(2e6, -2e6, 10), -1, 1, &status);
+    EXPECT_EQ(status, OffsetStatus::Done);
+    expectRect(far.boundingRect(), QRectF(2e6 + 1, -2e6 + 1, 8, 8), 1e-6);
+}
+
+// A shape that an inward offset removes gives an empty result and says so; it never comes back whole.
+TEST(ClipperOffset, VanishingOutlineIsReported)
+{
+    OffsetStatus status = OffsetStatus::Done;
+    EXPECT_TRUE(offsetPath(square(0, 0, 2), -1.5, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Vanished);
+
+    // Coincident points and a zero-area outline vanish as well.
+    QPainterPath const flat = polyline({{0, 0}, {5, 0}, {5, 0}, {0, 0}});
+    EXPECT_TRUE(offsetPath(flat, -0.5, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Vanished);
+    QPainterPath const tiny = polyline({{1, 1}, {1.001, 1}, {1.001, 1.001}, {1, 1}}); // below the clean-up distance
+    EXPECT_TRUE(offsetPath(tiny, -0.5, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Vanished);
+    EXPECT_TRUE(offsetPath(tiny, 0.5, 1, &status) == tiny);
+    EXPECT_EQ(status, OffsetStatus::Unchanged);
+    QPainterPath dot;
+    dot.moveTo(1, 1);
+    EXPECT_TRUE(offsetPath(dot, -0.5, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Empty);
+
+    EXPECT_TRUE(offsetPaths({square(0, 0, 2), square(5, 5, 1)}, -1.5, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Vanished);
+    QPainterPath const partly = offsetPaths({square(0, 0, 2), square(5, 5, 10)}, -1.5, 1, &status);
+    EXPECT_EQ(status, OffsetStatus::Done);
+    expectRect(partly.boundingRect(), QRectF(6.5, 6.5, 7, 7), 1e-9);
+}
+
+TEST(ClipperOffset, HolesAndSplitPartsAreKept)
+{
+    // A square frame: the inner sub-path is a hole whatever its direction.
+    for (bool sameDirection : {true, false}) {
+        SCOPED_TRACE(sameDirection);
+        QPainterPath frame = square(0, 0, 10);
+        frame.addPath(sameDirection ? square(3, 3, 4) : square(3, 3, 4).toReversed());
+        OffsetStatus status = OffsetStatus::Empty;
+        for (QPainterPath const& grown : {offsetPath(frame, 1, 2, &status), offsetPaths({frame}, 1, 2, &status)}) {
+            EXPECT_EQ(status, OffsetStatus::Done);
+            EXPECT_EQ(subpathCount(grown), 2);
+            expectRect(grown.boundingRect(), QRectF(-1, -1, 12, 12), 1e-9);
+            EXPECT_FALSE(grown.contains(QPointF(5, 5)));   // the hole, now 2 x 2
+            EXPECT_TRUE(grown.contains(QPointF(3.5, 5)));  // the rim the hole gave up
+            EXPECT_FALSE(grown.contains(QPointF(4.2, 5))); // still inside the hole
+        }
+        QPainterPath const shrunk = offsetPath(frame, -1, 2, &status);
+        EXPECT_EQ(subpathCount(shrunk), 2);
+        EXPECT_FALSE(shrunk.contains(QPointF(2.5, 5)));
+        EXPECT_TRUE(shrunk.contains(QPointF(1.5, 5)));
+    }
+
+    // A dumbbell that an inward offset cuts in two keeps both ends.
+    QPainterPath const dumbbell =
+        polyline({{0, 0}, {4, 0}, {4, 1.5}, {6, 1.5}, {6, 0}, {10, 0}, {10, 4}, {6, 4}, {6, 2.5}, {4, 2.5}, {4, 4},
+                  {0, 4}},
+                 true);
+    OffsetStatus status = OffsetStatus::Empty;
+    QPainterPath const ends = offsetPath(dumbbell, -1, 2, &status);
+    EXPECT_EQ(status, OffsetStatus::Done);
+    EXPECT_EQ(subpathCount(ends), 2);
+    EXPECT_TRUE(ends.contains(QPointF(2, 2)));
+    EXPECT_TRUE(ends.contains(QPointF(8, 2)));
+}
+
+TEST(ClipperOffset, PathsUniteAndOpenLinesBecomeStadiums)
+{
+    OffsetStatus status = OffsetStatus::Empty;
+    QPainterPath const united = offsetPaths({square(0, 0, 10), square(5, 5, 10)}, 1, 2, &status);
+    EXPECT_EQ(status, OffsetStatus::Done);
+    EXPECT_EQ(subpathCount(united), 1);
+    expectRect(united.boundingRect(), QRectF(-1, -1, 17, 17), 1e-9);
+
+    QPainterPath const line = polyline({{0, 0}, {10, 0}});
+    QPainterPath const stadium = offsetPaths({line}, 0.5, 1, &status);
+    EXPECT_EQ(status, OffsetStatus::Done);
+    EXPECT_TRUE(isPathClosed(stadium));
+    expectRect(stadium.boundingRect(), QRectF(-0.5, -0.5, 11, 1));
+    EXPECT_TRUE(offsetPaths({line}, 0, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Empty);
+    EXPECT_TRUE(offsetPaths({line}, -1, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Empty);
+
+    QPainterPath const squared = offsetPaths({line}, 0.5, 2, &status);
+    expectRect(squared.boundingRect(), QRectF(-0.5, -0.5, 11, 1), 1e-9);
+    EXPECT_TRUE(offsetPaths({}, 1, 1, &status).isEmpty());
+    EXPECT_EQ(status, OffsetStatus::Empty);
+}
+
+// The hatch of a 10 x 10 square at 1 mm with 0.5 mm over-scan: rows at y = 0.001 + k, alternating,
+// joined by cubic turns that overshoot the row ends by 0.5.
+TEST(FillHatch, SquareRowsAndTurns)
+{
+    bool hatched = false;
+    QPainterPath const hatch = genFillPath({square(0, 0, 10)}, 1, 0.5, &hatched);
+    EXPECT_TRUE(hatched);
+    std::vector<std::pair<int, QPointF>> want;
+    for (int k = 0; k < 10; k++) {
+        double const y = k + 0.001;
+        bool const towardsPlusX = k % 2 == 0;
+        double const from = towardsPlusX ? 0 : 10;
+        double const to = 10 - from;
+        if (k == 0) {
+            want.push_back({QPainterPath::MoveToElement, {from, y}});
+        } else {
+            double const beyond = towardsPlusX ? -0.5 : 10.5; // beyond the previous row's end
+            want.push_back({QPainterPath::CurveToElement, {beyond, y - 1}});
+            want.push_back({QPainterPath::CurveToDataElement, {beyond, y}});
+            want.push_back({QPainterPath::CurveToDataElement, {from, y}});
+        }
+        want.push_back({QPainterPath::LineToElement, {to, y}});
+    }
+    ASSERT_EQ(hatch.elementCount(), int(want.size()));
+    for (int i = 0; i < hatch.elementCount(); i++) {
+        EXPECT_EQ(hatch.elementAt(i).type, want[i].first) << i;
+        EXPECT_NEAR(hatch.elementAt(i).x, want[i].second.x(), 1e-9) << i;
+        EXPECT_NEAR(hatch.elementAt(i).y, want[i].second.y(), 1e-9) << i;
+    }
+
+    QPainterPath const plain = genFillPath({square(0, 0, 10)}, 1, 0, &hatched);
+    EXPECT_EQ(subpathCount(plain), 10); // one sub-path per segment without over-scan
+    EXPECT_EQ(plain.elementCount(), 20);
+}
+
+TEST(FillHatch, SegmentsOfOneRowJoinByMoves)
+{
+    // A square with a hole (even-odd): rows at y = 0.001, 2.001 ... 8.001; the three middle rows
+    // cross the hole and meet two segments each.
+    QPainterPath holed = square(0, 0, 10);
+    holed.addRect(4, 2, 2, 6);
+    QPainterPath const hatch = genFillPath({holed}, 2, 0.5);
+    int curves = 0;
+    for (int i = 0; i < hatch.elementCount(); i++) {
+        curves += hatch.elementAt(i).isCurveTo() ? 1 : 0;
+        QPointF const p = hatch.elementAt(i);
+        if (hatch.elementAt(i).isMoveTo() || hatch.elementAt(i).isLineTo()) {
+            EXPECT_FALSE(p.x() > 4 && p.x() < 6 && p.y() > 2 && p.y() < 8) << p.x() << "," << p.y();
+        }
+    }
+    EXPECT_EQ(curves, 4);              // one turn between consecutive rows
+    EXPECT_EQ(subpathCount(hatch), 4); // eight segments, four joined by turns, the rest by moves
+}
+
+TEST(FillHatch, NothingToHatchGivesTheOutlines)
+{
+    bool hatched = true;
+    QPainterPath const thin = polyline({{0, 0}, {10, 0}, {10, 0.0004}, {0, 0.0004}}, true);
+    EXPECT_TRUE(genFillPath({thin}, 1, 0.5, &hatched) == thin);
+    EXPECT_FALSE(hatched);
+
+    hatched = true;
+    EXPECT_TRUE(genFillPath({square(0, 0, 10)}, 0, 0.5, &hatched) == square(0, 0, 10));
+    EXPECT_FALSE(hatched);
+    hatched = true;
+    EXPECT_TRUE(genFillPath({}, 1, 0.5, &hatched).isEmpty());
+    EXPECT_FALSE(hatched);
+    hatched = true;
+    genFillPath({square(3e6, 0, 10)}, 1, 0.5, &hatched);
+    EXPECT_FALSE(hatched);
+}
+
+TEST(FillHatch, CurvesAreFlattenedFirst)
+{
+    QPainterPath circle;
+    circle.addEllipse(QPointF(0, 0), 5, 5);
+    QPainterPath const hatch = genFillPath({circle}, 0.5, 0);
+    EXPECT_EQ(subpathCount(hatch), 20);
+    for (int i = 0; i < hatch.elementCount(); i++) {
+        QPointF const p = hatch.elementAt(i);
+        EXPECT_LE(std::hypot(p.x(), p.y()), 5.001);
+        EXPECT_GE(std::hypot(p.x(), p.y()), 4.99);
+    }
+}
+
+} // namespace clipper_paths_test
