@@ -3,6 +3,8 @@
 #include "document/Custom.h"
 #include "document/JsonCodecs.h"
 #include "document/VgGroup.h"
+#include "document/VgImage.h"
+#include "document/VgText.h"
 #include "document/VgVector.h"
 
 #include <QJsonObject>
@@ -31,6 +33,8 @@ const Entry kShapeTypes[] = {
     {"Polygon", &make<Custom>},
     {"Custom", &make<Custom>},
     {"Vector", &make<VgVector>},
+    {"Text", &make<VgText>},
+    {"Image", &make<VgImage>},
     {"VgGroup", &make<VgGroup>},
 };
 

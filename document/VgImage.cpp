@@ -1,0 +1,348 @@
+#include "document/VgImage.h"
+
+#include "document/JsonCodecs.h"
+#include "document/VgImagePipeline.h"
+#include "document/VgLayer.h"
+#include "imageedit/ImageConversion.h"
+#include "imageedit/ImageFilters.h"
+#include "imageedit/ImageShapeEditing.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonObject>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+class VgImagePrivate
+{
+public:
+    cv::Mat origMat;
+    QString origImageBase64;
+    cv::Mat tempMat;
+    cv::Mat grayMat;
+    cv::Mat processedMat;
+    cv::Mat scaledMat;
+    VgImageEditOps editOps;
+    QImage showImage;
+    QImage showGrayImage;
+    int mode = 3;
+    int show = 2;
+    bool isInvert = false;
+    double overScan = 0;
+    double fillInterval = 0.1;
+    double dpi = 254.0;
+    int contrastRatio = 0;
+    int brightness = 0;
+    double grayscale = 1.0;
+    double dpiZoom = 1.0;
+    int enhancedRadius = 0;
+    int enhancementQuantity = 0;
+    double xScale = 0;
+    double yScale = 0;
+};
+
+VgImage::VgImage(QObject* parent)
+    : VgShape(parent)
+    , d(std::make_unique<VgImagePrivate>())
+{
+    type = QStringLiteral("Image");
+    minPower = 0;
+}
+
+VgImage::~VgImage() = default;
+
+VgImagePipeline VgImage::pipeline() const
+{
+    VgImagePipeline::Settings s;
+    s.mode = d->mode;
+    s.isInvert = d->isInvert;
+    s.contrastRatio = d->contrastRatio;
+    s.brightness = d->brightness;
+    s.grayscale = d->grayscale;
+    s.enhancedRadius = d->enhancedRadius;
+    s.enhancementQuantity = d->enhancementQuantity;
+    return VgImagePipeline(s);
+}
+
+QJsonValue VgImage::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("shape"), VgShape::toJson());
+    o.insert(QStringLiteral("mode"), d->mode);
+    o.insert(QStringLiteral("show"), d->show);
+    o.insert(QStringLiteral("isInvert"), d->isInvert);
+    o.insert(QStringLiteral("overScan"), d->overScan);
+    o.insert(QStringLiteral("fillInterval"), d->fillInterval);
+    o.insert(QStringLiteral("dpi"), d->dpi);
+    o.insert(QStringLiteral("contrastRatio"), d->contrastRatio);
+    o.insert(QStringLiteral("brightness"), d->brightness);
+    o.insert(QStringLiteral("grayscale"), d->grayscale);
+    o.insert(QStringLiteral("enhancedRadius"), d->enhancedRadius);
+    o.insert(QStringLiteral("enhancementQuantity"), d->enhancementQuantity);
+    o.insert(QStringLiteral("minPower"), minPower);
+    o.insert(QStringLiteral("xScale"), d->xScale);
+    o.insert(QStringLiteral("yScale"), d->yScale);
+    o.insert(QStringLiteral("dpiZoom"), d->dpiZoom);
+    o.insert(QStringLiteral("origImage"), d->origImageBase64);
+    return o;
+}
+
+void VgImage::fromJson(const QJsonValue& value)
+{
+    const QJsonObject o = value.toObject();
+    VgShape::fromJson(o.value(QStringLiteral("shape")));
+    d->mode = jsonToInt(o.value(QStringLiteral("mode")));
+    d->show = jsonToInt(o.value(QStringLiteral("show")));
+    d->isInvert = jsonToBool(o.value(QStringLiteral("isInvert")));
+    d->overScan = jsonToNumber(o.value(QStringLiteral("overScan")));
+    d->fillInterval = jsonToNumber(o.value(QStringLiteral("fillInterval")));
+    d->dpi = jsonToNumber(o.value(QStringLiteral("dpi")));
+    d->contrastRatio = jsonToInt(o.value(QStringLiteral("contrastRatio")));
+    d->brightness = jsonToInt(o.value(QStringLiteral("brightness")));
+    d->grayscale = jsonToNumber(o.value(QStringLiteral("grayscale")));
+    d->enhancedRadius = jsonToInt(o.value(QStringLiteral("enhancedRadius")));
+    d->enhancementQuantity = jsonToInt(o.value(QStringLiteral("enhancementQuantity")));
+    minPower = jsonToInt(o.value(QStringLiteral("minPower")));
+    d->xScale = jsonToNumber(o.value(QStringLiteral("xScale")));
+    d->yScale = jsonToNumber(o.value(QStringLiteral("yScale")));
+    d->dpiZoom = jsonToNumber(o.value(QStringLiteral("dpiZoom")));
+    d->origImageBase64 = jsonToString(o.value(QStringLiteral("origImage")));
+    d->origMat = qImageToMat(imageFromBase64(d->origImageBase64));
+    updateProcessedImage();
+    updateShowImage();
+}
+
+int VgImage::contains(const QPointF& point)
+{
+    return boundingPath.contains(point) ? 0 : -1;
+}
+
+VgShape* VgImage::clone()
+{
+    auto* copy = new VgImage(parent());
+    VgShape::clone(copy);
+    VgImagePrivate& c = *copy->d;
+    c.origMat = d->origMat.clone();
+    c.processedMat = d->processedMat.clone();
+    c.grayMat = d->grayMat.clone();
+    c.origImageBase64 = d->origImageBase64;
+    c.showImage = d->showImage;
+    c.showGrayImage = d->showGrayImage;
+    c.mode = d->mode;
+    c.show = d->show;
+    c.isInvert = d->isInvert;
+    c.overScan = d->overScan;
+    c.fillInterval = d->fillInterval;
+    c.dpi = d->dpi;
+    c.contrastRatio = d->contrastRatio;
+    c.brightness = d->brightness;
+    c.grayscale = d->grayscale;
+    c.enhancedRadius = d->enhancedRadius;
+    c.enhancementQuantity = d->enhancementQuantity;
+    c.editOps = d->editOps; // the records are shared
+    copy->minPower = minPower;
+    c.xScale = d->xScale;
+    c.yScale = d->yScale;
+    c.dpiZoom = d->dpiZoom;
+    return copy;
+}
+
+void VgImage::measure(int dotsPerMeterX, int dotsPerMeterY)
+{
+    const double dpiX = std::round(dotsPerMeterX * 0.0254);
+    const double dpiY = std::round(dotsPerMeterY * 0.0254);
+    const double smaller = std::min(dpiX, dpiY);
+    d->dpi = smaller > 0 ? smaller : 96;
+    // A picture without a usable resolution is measured at 96 dots per inch.
+    d->xScale = 1000.0 / (dotsPerMeterX > 0 ? dotsPerMeterX : 3778);
+    d->yScale = 1000.0 / (dotsPerMeterY > 0 ? dotsPerMeterY : 3778);
+    rect = QRectF(0, 0, d->origMat.cols * d->xScale, d->origMat.rows * d->yScale);
+    setPath(rectPath(rect));
+}
+
+void VgImage::loadImage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.isEmpty())
+        return;
+    QImage image;
+    if (image.loadFromData(bytes)) {
+        qCritical() << image;
+        d->origMat = qImageToMat(image);
+        d->origImageBase64 = imageToBase64(image);
+    } else {
+        qWarning() << "VgImage::loadImage loadFromData Error";
+    }
+    if (d->origMat.empty())
+        return;
+    if (d->origMat.type() == CV_8UC3)
+        cv::cvtColor(d->origMat, d->origMat, cv::COLOR_BGR2BGRA);
+    // The resolution is that of the file just read (a file that did not decode has none).
+    measure(image.dotsPerMeterX(), image.dotsPerMeterY());
+}
+
+void VgImage::loadImage(const QImage& img)
+{
+    d->origMat = qImageToMat(img);
+    d->origImageBase64 = imageToBase64(img);
+    if (d->origMat.empty())
+        return;
+    if (d->origMat.type() == CV_8UC3)
+        cv::cvtColor(d->origMat, d->origMat, cv::COLOR_BGR2BGRA);
+    qDebug() << "[loadImage] - dots per metre:" << img.dotsPerMeterX();
+    measure(img.dotsPerMeterX(), img.dotsPerMeterY());
+}
+
+void VgImage::setOrigImage(const QImage& value)
+{
+    d->origMat = qImageToMat(value.copy());
+    d->origImageBase64 = imageToBase64(value);
+}
+
+void VgImage::updateProcessedImage()
+{
+    if (d->origMat.empty())
+        return;
+    try {
+        if (!VgImagePipeline::toBgra(d->origMat)) {
+            qWarning() << "[updateProcessedImage] - unsupported picture layout, channels:" << d->origMat.channels();
+            return;
+        }
+        pipeline().process(d->origMat, d->grayMat, d->processedMat);
+    } catch (const cv::Exception& e) {
+        qWarning() << "[updateProcessedImage] - processing failed:" << e.what();
+        return;
+    }
+    d->showGrayImage = matToQImage(d->grayMat);
+    emit onShowGrayImageChanged();
+}
+
+cv::Mat& VgImage::processScaledImage()
+{
+    const double interval = layer ? layer->getFillInterval() : 0.0;
+    try {
+        pipeline().makeJobPicture(d->origMat, rect.size(), transform, interval, d->scaledMat);
+    } catch (const cv::Exception& e) {
+        qWarning() << "[processScaledImage] - processing failed:" << e.what();
+        d->scaledMat = cv::Mat();
+    }
+    return d->scaledMat;
+}
+
+void VgImage::updateImageDpi()
+{
+    if (d->processedMat.empty())
+        return;
+    const cv::Size size = VgImagePipeline::dpiSize(rect.size(), transform, d->dpiZoom, d->processedMat.size());
+    try {
+        cv::resize(d->processedMat, d->processedMat, size, 0, 0, cv::INTER_LINEAR);
+    } catch (const cv::Exception& e) {
+        qWarning() << "[updateImageDpi] - resampling failed:" << e.what();
+    }
+}
+
+void VgImage::genTempImage()
+{
+    d->tempMat = VgImagePipeline::replayEdits(d->origMat, d->editOps);
+    d->grayMat = VgImagePipeline::greyOf(d->tempMat);
+}
+
+void VgImage::magicWandImage(const QPointF& point, int colortolerance)
+{
+    if (d->tempMat.empty()) {
+        qWarning() << "[magicWandImage] - no working picture";
+        return;
+    }
+    // The working copy may still share the source's pixels (after showing the source): never paint
+    // into the source picture.
+    if (d->tempMat.datastart == d->origMat.datastart)
+        d->tempMat = d->tempMat.clone();
+    magicWandFill(d->tempMat, cv::Point(static_cast<int>(point.x()), static_cast<int>(point.y())), colortolerance);
+    d->editOps.append(VgImageEditOp::magicWand(point, colortolerance));
+    d->grayMat = VgImagePipeline::greyOf(d->tempMat);
+}
+
+void VgImage::updateShowImage()
+{
+    switch (d->show) {
+    case 1:
+        d->showImage = matToQImage(d->grayMat);
+        break;
+    case 2:
+        d->showImage = matToQImage(d->processedMat);
+        break;
+    default:
+        d->tempMat = d->isInvert ? invertImage(d->origMat) : d->origMat;
+        d->showImage = matToQImage(d->tempMat);
+        break;
+    }
+}
+
+void VgImage::transformTo(const QTransform& t)
+{
+    VgShape::transformTo(QTransform(t));
+    updateProcessedImage();
+    updateShowImage();
+}
+
+void VgImage::setRect(const QRectF& r)
+{
+    const QRectF b = path.boundingRect();
+    if (b.width() == 0 || b.height() == 0)
+        return; // no outline to scale
+    const QTransform t = QTransform::fromTranslate(-b.x(), -b.y())
+        * QTransform::fromScale(r.width() / b.width(), r.height() / b.height())
+        * QTransform::fromTranslate(b.x(), b.y()) * QTransform::fromTranslate(r.x() - b.x(), r.y() - b.y());
+    transformTo(t);
+}
+
+QImage VgImage::getOrginImage() const
+{
+    cv::Mat picture = d->origMat.clone();
+    if (d->isInvert)
+        picture = invertImage(picture);
+    return matToQImage(picture);
+}
+
+VgImageEditOps& VgImage::getEditOps() { return d->editOps; }
+QImage VgImage::getShowImage() const { return d->showImage; }
+void VgImage::setShowImage(const QImage& value) { d->showImage = value; }
+QImage VgImage::getShowGrayImage() const { return d->showGrayImage; }
+int VgImage::getShow() const { return d->show; }
+void VgImage::setShow(int value) { d->show = value; }
+int VgImage::getMode() const { return d->mode; }
+void VgImage::setMode(int value) { d->mode = value; }
+bool VgImage::getIsInvert() const { return d->isInvert; }
+void VgImage::setIsInvert(bool value) { d->isInvert = value; }
+double VgImage::getOverScan() const { return d->overScan; }
+void VgImage::setOverScan(double value) { d->overScan = value; }
+double VgImage::getFillInterval() const { return d->fillInterval; }
+void VgImage::setFillInterval(double value) { d->fillInterval = std::max(value, 0.1); }
+double VgImage::getDpi() const { return d->dpi; }
+void VgImage::setDpi(double value) { d->dpi = value; }
+int VgImage::getContrastRatio() const { return d->contrastRatio; }
+void VgImage::setContrastRatio(int value) { d->contrastRatio = value; }
+int VgImage::getBrightness() const { return d->brightness; }
+void VgImage::setBrightness(int value) { d->brightness = value; }
+double VgImage::getGrayscale() const { return d->grayscale; }
+void VgImage::setGrayscale(double value) { d->grayscale = value; }
+double VgImage::getDpiZoom() const { return d->dpiZoom; }
+int VgImage::getEnhancedRadius() const { return d->enhancedRadius; }
+void VgImage::setEnhancedRadius(int value) { d->enhancedRadius = value; }
+int VgImage::getEnhancementQuantity() const { return d->enhancementQuantity; }
+void VgImage::setEnhancementQuantity(int value) { d->enhancementQuantity = value; }
+double VgImage::getXScale() const { return d->xScale; }
+double VgImage::getYScale() const { return d->yScale; }
+
+void VgImage::setDpiZoom(double value)
+{
+    qDebug() << "about value::" << value;
+    d->dpiZoom = value;
+}
