@@ -4,6 +4,10 @@
 #include "app/GuideVideo.h"
 #include "app/ServiceRegistry.h"
 #include "app/StartupArguments.h"
+#include "app/SystemConfigCtl.h"
+#include "app/SystemConfigFile.h"
+#include "device/DeviceConfig.h"
+#include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "document/WkProject.h"
 
@@ -16,6 +20,7 @@
 #include <QLocalSocket>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -31,6 +36,9 @@ public:
     QLocalSocket probeSocket;
     QLocalServer* localServer = nullptr;
     vg::device::DeviceManager* deviceManager = nullptr;
+    SystemConfigCtl* systemConfig = nullptr;
+    DeviceCtl* deviceCtl = nullptr;
+    SystemConfigFile* configFile = nullptr;
     WkProject* project = nullptr;
     QQmlApplicationEngine* engine = nullptr;
 };
@@ -46,12 +54,25 @@ VgApplication::VgApplication(int& argc, char** argv)
 
     d->deviceManager = new vg::device::DeviceManager(this);
     registerService(serviceRegistry(), d->deviceManager);
+    d->systemConfig = new SystemConfigCtl;
+    registerService(serviceRegistry(), d->systemConfig);
+    d->deviceCtl = new DeviceCtl;
+    registerService(serviceRegistry(), d->deviceCtl);
+    d->configFile = new SystemConfigFile(d->systemConfig, d->deviceCtl);
+    SystemConfigFile::setInstance(d->configFile);
+    d->deviceCtl->setCurrConfigIdx(0);
+    d->configFile->load(SystemConfigFile::defaultPath());
+    connect(this, &QCoreApplication::aboutToQuit, this, [this] { d->configFile->save(SystemConfigFile::defaultPath()); });
     d->project = new WkProject(this);
 }
 
 VgApplication::~VgApplication()
 {
     delete d->engine;
+    SystemConfigFile::setInstance(nullptr);
+    delete d->configFile;
+    delete d->deviceCtl;
+    delete d->systemConfig;
     delete d;
 }
 
@@ -68,6 +89,16 @@ WkProject* VgApplication::project() const
 vg::device::DeviceManager* VgApplication::deviceManager() const
 {
     return d->deviceManager;
+}
+
+SystemConfigCtl* VgApplication::systemConfig() const
+{
+    return d->systemConfig;
+}
+
+DeviceCtl* VgApplication::deviceCtl() const
+{
+    return d->deviceCtl;
 }
 
 QQmlApplicationEngine* VgApplication::engine() const
@@ -193,8 +224,12 @@ void VgApplication::callQmlRoot(const char* function, const QVariant& argument)
 
 void VgApplication::initQmlEngine()
 {
+    qmlRegisterType<SystemConfigCtl>("org.Vg.qml", 1, 0, "SystemConfigCtl");
+    qmlRegisterType<DeviceConfig>("org.Vg.qml", 1, 0, "DeviceConfig");
     d->engine = new QQmlApplicationEngine;
     QQmlContext* context = d->engine->rootContext();
+    context->setContextProperty(QStringLiteral("systemConfigCtl"), d->systemConfig);
+    context->setContextProperty(QStringLiteral("deviceCtl"), d->deviceCtl);
     context->setContextProperty(QStringLiteral("vgApplication"), this);
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
     d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));

@@ -7,6 +7,8 @@
 class VgApplicationPrivate;
 class WkProject;
 class QQmlApplicationEngine;
+class SystemConfigCtl;
+class DeviceCtl;
 
 namespace vg::device {
 class DeviceManager;
@@ -23,6 +25,8 @@ public:
     QString getAppDir() const;
     WkProject* project() const;
     vg::device::DeviceManager* deviceManager() const;
+    SystemConfigCtl* systemConfig() const;
+    DeviceCtl* deviceCtl() const;
     QQmlApplicationEngine* engine() const;
 
     void checkSingleInstance();

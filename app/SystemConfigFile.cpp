@@ -1,0 +1,353 @@
+#include "app/SystemConfigFile.h"
+
+#include "app/JsonFieldList.h"
+#include "app/SystemConfigCtl.h"
+#include "app/Utils.h"
+#include "app/VgApplication.h"
+#include "device/DeviceConfig.h"
+#include "device/DeviceCtl.h"
+#include "device/JsonHelpers.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+SystemConfigFile* systemConfigFileInstance = nullptr;
+
+// True when the stored value has the JSON type of the member; integers must be whole.
+bool systemConfigConvert(const QJsonValue& json, int& value)
+{
+    const double number = json.toDouble();
+    if (!json.isDouble() || std::floor(number) != number || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max())
+        return false;
+    value = int(number);
+    return true;
+}
+
+bool systemConfigConvert(const QJsonValue& json, double& value)
+{
+    value = json.toDouble();
+    return json.isDouble();
+}
+
+bool systemConfigConvert(const QJsonValue& json, bool& value)
+{
+    value = json.toBool();
+    return json.isBool();
+}
+
+bool systemConfigConvert(const QJsonValue& json, QString& value)
+{
+    value = json.toString();
+    return json.isString();
+}
+
+bool systemConfigConvert(const QJsonValue& json, QJsonObject& value)
+{
+    value = json.toObject();
+    return json.isObject();
+}
+
+} // namespace
+
+struct SystemConfigFile::Key
+{
+    const char* section; // null for the top level
+    std::function<void(const QJsonObject& section)> load;
+    std::function<void(QJsonObject& section)> save;
+};
+
+namespace {
+
+using SystemConfigKey = SystemConfigFile::Key;
+
+// A key whose absence keeps the member (no fallback) or sets the fallback; a value of the wrong
+// JSON type gives the fallback, or 0, false or the empty value for a kept key.
+template <typename T>
+SystemConfigKey systemConfigKey(const char* section, const char* key, std::optional<T> fallback,
+                                std::function<T()> get, std::function<void(T)> set)
+{
+    const QString name = QLatin1String(key);
+    return {section,
+            [name, fallback, set](const QJsonObject& object) {
+                if (!object.contains(name)) {
+                    if (fallback)
+                        set(*fallback);
+                    return;
+                }
+                T value{};
+                if (!systemConfigConvert(object.value(name), value))
+                    value = fallback.value_or(T{});
+                set(value);
+            },
+            [name, get](QJsonObject& object) { object.insert(name, QJsonValue(get())); }};
+}
+
+template <typename T>
+SystemConfigKey keptKey(const char* section, const char* key, std::function<T()> get, std::function<void(T)> set)
+{
+    return systemConfigKey<T>(section, key, std::nullopt, std::move(get), std::move(set));
+}
+
+template <typename T>
+SystemConfigKey fallbackKey(const char* section, const char* key, T fallback, std::function<T()> get,
+                            std::function<void(T)> set)
+{
+    return systemConfigKey<T>(section, key, fallback, std::move(get), std::move(set));
+}
+
+} // namespace
+
+// A member read and written directly, without its setter.
+#define SYSTEM_CONFIG_MEMBER(member) [c] { return c->member; }, [c](auto value) { c->member = value; }
+// A member read directly and written through its setter.
+#define SYSTEM_CONFIG_SETTER(member, setter) [c] { return c->member; }, [c](auto value) { c->setter(value); }
+
+SystemConfigFile::SystemConfigFile(SystemConfigCtl* settings, DeviceCtl* deviceCtl)
+    : m_settings(settings), m_deviceCtl(deviceCtl)
+{
+}
+
+SystemConfigFile* SystemConfigFile::instance()
+{
+    return systemConfigFileInstance;
+}
+
+void SystemConfigFile::setInstance(SystemConfigFile* file)
+{
+    systemConfigFileInstance = file;
+}
+
+QString SystemConfigFile::defaultPath()
+{
+    // The application object's data directory; the same location when it does not exist (tests).
+    const auto* application = qobject_cast<const VgApplication*>(QCoreApplication::instance());
+    const QString dir = application ? application->getAppDir()
+                                    : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return dir + QStringLiteral("/conf/scorvane.conf");
+}
+
+// Every key of the file in load order. Keys not named here are dropped at the next save.
+std::vector<SystemConfigFile::Key> SystemConfigFile::keys()
+{
+    SystemConfigCtl* c = m_settings;
+    std::vector<Key> keys = {
+        keptKey<bool>("advanced", "overScanSetting", SYSTEM_CONFIG_MEMBER(m_overScanSetting)),
+        keptKey<bool>("advanced", "rotateSetting", SYSTEM_CONFIG_MEMBER(m_rotateSetting)),
+        keptKey<bool>("advanced", "consoleSetting", SYSTEM_CONFIG_MEMBER(m_consoleSetting)),
+        keptKey<bool>("advanced", "carvingOperateGuide", SYSTEM_CONFIG_MEMBER(m_carvingOperateGuide)),
+        keptKey<bool>("advanced", "isMaterialAutofill", SYSTEM_CONFIG_SETTER(m_isMaterialAutofill, setIsMaterialAutofill)),
+
+        keptKey<int>("Basic", "Unit", SYSTEM_CONFIG_MEMBER(m_unit)),
+        keptKey<int>("Basic", "SpeedUnit", SYSTEM_CONFIG_MEMBER(m_speedUnit)),
+        keptKey<int>("Basic", "Language", SYSTEM_CONFIG_MEMBER(m_language)),
+        keptKey<int>("Basic", "ScaleFactor", SYSTEM_CONFIG_MEMBER(m_scaleFactor)),
+        keptKey<bool>("Basic", "SmartAds", SYSTEM_CONFIG_MEMBER(m_smartAds)),
+        keptKey<bool>("Basic", "ContinuousDrawing", SYSTEM_CONFIG_MEMBER(m_continuousDrawing)),
+        keptKey<bool>("Basic", "SaveLogs", SYSTEM_CONFIG_MEMBER(m_saveLogs)),
+        keptKey<bool>("Basic", "BeginnerGuide", [c] { return c->m_beginnerGuide != 0; },
+                      [c](bool value) { c->m_beginnerGuide = value ? 1 : 0; }),
+        keptKey<int>("Basic", "UserMode", SYSTEM_CONFIG_SETTER(m_userMode, setUserMode)),
+
+        keptKey<int>("Grid", "GridColor", [c] { return c->m_gridColor; },
+                     [c](int value) { c->m_gridColor = std::max(value, 0); }),
+        // The grid is drawn line by line: an interval of 0 or less would never end.
+        keptKey<double>("Grid", "Interval", [c] { return c->m_interval; },
+                        [c](double value) { c->m_interval = value > 0 ? value : SystemConfigCtl::defaultGridInterval; }),
+        keptKey<double>("Grid", "ClickTolerance", SYSTEM_CONFIG_MEMBER(m_clickTolerance)),
+
+        keptKey<double>("MoveIncrement", "CtrlArrow", SYSTEM_CONFIG_MEMBER(m_ctrlArrow)),
+        keptKey<double>("MoveIncrement", "Arrow", SYSTEM_CONFIG_MEMBER(m_arrow)),
+        keptKey<double>("MoveIncrement", "ShiftArrow", SYSTEM_CONFIG_MEMBER(m_shiftArrow)),
+
+        keptKey<int>("FileSettings", "SVGImport", SYSTEM_CONFIG_MEMBER(m_svgImport)),
+        keptKey<int>("FileSettings", "DXFImport", SYSTEM_CONFIG_MEMBER(m_dxfImport)),
+        keptKey<double>("FileSettings", "DXFCloseTolerance", SYSTEM_CONFIG_MEMBER(m_dxfCloseTolerance)),
+        keptKey<int>("FileSettings", "DXFExport", SYSTEM_CONFIG_MEMBER(m_dxfExport)),
+
+        keptKey<int>("Material", "WorkingFace", SYSTEM_CONFIG_MEMBER(m_workingFace)),
+
+        fallbackKey<int>(nullptr, "DefaultDev", 0, SYSTEM_CONFIG_MEMBER(m_defaultDev)),
+        fallbackKey<int>(nullptr, "ShapeOrigin", 0, [c] { return int(c->m_shapeOrigin); },
+                         [c](int value) { c->m_shapeOrigin = SystemConfigCtl::ShapeOrigin(value); }),
+        {nullptr, [this](const QJsonObject& top) { mergeProfiles(top.value(QLatin1String("DeviceConfig"))); },
+         [this](QJsonObject& top) { top.insert(QLatin1String("DeviceConfig"), profileArray()); }},
+
+        keptKey<int>("ImageSettings", "ImageMode", SYSTEM_CONFIG_MEMBER(m_imageMode)),
+        keptKey<int>("ImageSettings", "DPI", SYSTEM_CONFIG_MEMBER(m_dpi)),
+        keptKey<int>("ImageSettings", "ImageContrast", SYSTEM_CONFIG_MEMBER(m_imageContrast)),
+        keptKey<int>("ImageSettings", "Brightness", SYSTEM_CONFIG_MEMBER(m_brightness)),
+        keptKey<double>("ImageSettings", "Gamma", SYSTEM_CONFIG_MEMBER(m_gamma)),
+        keptKey<int>("ImageSettings", "EnhanceRadius", SYSTEM_CONFIG_MEMBER(m_enhanceRadius)),
+        keptKey<int>("ImageSettings", "EnhanceAmount", SYSTEM_CONFIG_MEMBER(m_enhanceAmout)),
+
+        keptKey<int>("TextSettings", "FontSize", SYSTEM_CONFIG_MEMBER(m_fontSize)),
+        keptKey<QString>("TextSettings", "FontFamily", SYSTEM_CONFIG_MEMBER(m_fontFamily)),
+        keptKey<int>("TextSettings", "FontStyle", SYSTEM_CONFIG_MEMBER(m_fontStyle)),
+        keptKey<int>("TextSettings", "HSpacing", SYSTEM_CONFIG_MEMBER(m_hSpacing)),
+        fallbackKey<int>("TextSettings", "VSpacing", 0, SYSTEM_CONFIG_MEMBER(m_vSpacing)),
+        fallbackKey<int>("TextSettings", "Alignment", 0, SYSTEM_CONFIG_MEMBER(m_alignment)),
+
+        fallbackKey<double>("LayerSettings", "LayerInterval", 0.0, SYSTEM_CONFIG_MEMBER(m_layerInterval)),
+        fallbackKey<int>("LayerSettings", "OverCut", 0, SYSTEM_CONFIG_MEMBER(m_overCut)),
+        fallbackKey<int>("LayerSettings", "KerfOffset", 0, SYSTEM_CONFIG_MEMBER(m_kerfOffset)),
+        fallbackKey<double>("LayerSettings", "OverScanning", 0.0, SYSTEM_CONFIG_MEMBER(m_overScanning)),
+
+        fallbackKey<double>("MoveSettings", "Distance", 0.0, SYSTEM_CONFIG_MEMBER(m_distance)),
+        fallbackKey<int>("MoveSettings", "Speed", 0, SYSTEM_CONFIG_MEMBER(m_speed)),
+        fallbackKey<int>("MoveSettings", "ZSpeed", 0, SYSTEM_CONFIG_MEMBER(m_zSpeed)),
+        fallbackKey<bool>("MoveSettings", "MoveFromZero", false, [c] { return c->m_moveFromZero != 0; },
+                          [c](bool value) { c->m_moveFromZero = value ? 1 : 0; }),
+        fallbackKey<bool>("MoveSettings", "LaserFireEnable", false, [c] { return c->m_laserFireEnable != 0; },
+                          [c](bool value) { c->m_laserFireEnable = value ? 1 : 0; }),
+        fallbackKey<int>("MoveSettings", "LaserFirePower", 0, SYSTEM_CONFIG_MEMBER(m_laserFirePower)),
+
+        fallbackKey<int>("LaserSettings", "StartFrom", 1, SYSTEM_CONFIG_MEMBER(m_startFrom)),
+        fallbackKey<int>("LaserSettings", "JobOrigin", 0, SYSTEM_CONFIG_MEMBER(m_jobOrigin)),
+        fallbackKey<int>("LaserSettings", "JobOrder", 0, SYSTEM_CONFIG_MEMBER(m_jobOrder)),
+
+        {nullptr, [c](const QJsonObject& top) { c->processingFields().read(top); },
+         [c](QJsonObject& top) { c->processingFields().write(top); }},
+
+        fallbackKey<bool>(nullptr, "firststart", false, SYSTEM_CONFIG_MEMBER(m_isFirstStart)),
+        keptKey<QJsonObject>(nullptr, "defaultmaterial", [c] { return c->m_joMaterial; },
+                             [c](const QJsonObject& value) {
+                                 if (!value.isEmpty())
+                                     c->m_joMaterial = value;
+                             }),
+        keptKey<QString>(nullptr, "DefaultOpenSavePath", [c] { return c->m_defaultOpenSavePath; },
+                         [c](const QString& value) {
+                             if (!value.isEmpty())
+                                 c->setDefaultOpenSavePath(value);
+                         }),
+        fallbackKey<bool>(nullptr, "operaOpenFlag", false, [c] { return c->m_operaOpenFlag; },
+                          [c](bool value) {
+                              c->m_operaOpenFlag = value;
+                              qDebug() << "systemConfigCtl11111:::" << value;
+                          }),
+        fallbackKey<int>(nullptr, "defaultpage", 0, SYSTEM_CONFIG_MEMBER(m_defaultStartpage)),
+        fallbackKey<bool>(nullptr, "laserOffsetEnabled", false, SYSTEM_CONFIG_MEMBER(m_laserOffsetEnabled)),
+        fallbackKey<double>(nullptr, "laserOffset_x", 0.0, [c] { return c->m_laserOffset.x(); },
+                            [c](double value) { c->m_laserOffset.setX(value); }),
+        fallbackKey<double>(nullptr, "laserOffset_y", 0.0, [c] { return c->m_laserOffset.y(); },
+                            [c](double value) { c->m_laserOffset.setY(value); }),
+        fallbackKey<int>(nullptr, "cameraSpeed", 6000, SYSTEM_CONFIG_MEMBER(m_cameraSpeed)),
+        fallbackKey<int>(nullptr, "cameraPower", 40, SYSTEM_CONFIG_MEMBER(m_cameraPower)),
+
+        // Last: its setter saves the whole file.
+        keptKey<int>("Material", "EngraveKit", SYSTEM_CONFIG_SETTER(m_engraveKit, setEngraveKit)),
+    };
+    return keys;
+}
+
+#undef SYSTEM_CONFIG_MEMBER
+#undef SYSTEM_CONFIG_SETTER
+
+int SystemConfigFile::load(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    m_file.setFileName(path);
+    QByteArray bytes;
+    if (m_file.open(QIODevice::ReadWrite)) {
+        bytes = m_file.readAll();
+        m_file.close();
+    }
+    if (bytes.trimmed().isEmpty())
+        return 0;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        keepAside(path, QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset));
+        return 0;
+    }
+    apply(document.isObject() ? document.object() : QJsonObject());
+    return 0;
+}
+
+void SystemConfigFile::apply(const QJsonObject& top)
+{
+    for (const Key& key : keys())
+        key.load(key.section ? top.value(QLatin1String(key.section)).toObject() : top);
+}
+
+QJsonObject SystemConfigFile::document()
+{
+    QJsonObject top;
+    std::map<QString, QJsonObject> sections;
+    for (const Key& key : keys())
+        key.save(key.section ? sections[QLatin1String(key.section)] : top);
+    for (const auto& [name, section] : sections)
+        top.insert(name, section);
+    return top;
+}
+
+int SystemConfigFile::save(const QString& path)
+{
+    const QByteArray text = QJsonDocument(document()).toJson(QJsonDocument::Indented);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("config file write failed: %1: %2").arg(path, file.errorString());
+        return -1;
+    }
+    qDebug() << "config file write success";
+    return 0;
+}
+
+void SystemConfigFile::keepAside(const QString& path, const QString& reason)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = path + QStringLiteral(".invalid-") + stamp;
+    for (int n = 1; QFile::exists(aside); ++n)
+        aside = path + QStringLiteral(".invalid-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (QFile::rename(path, aside))
+        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file is not valid JSON (%1); kept as %2").arg(reason, aside);
+    else
+        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file is not valid JSON (%1); could not keep it aside").arg(reason);
+}
+
+void SystemConfigFile::mergeProfiles(const QJsonValue& stored)
+{
+    const QList<DeviceConfig*> configs = m_deviceCtl->deviceConfigs();
+    QStringList names;
+    for (const DeviceConfig* config : configs)
+        names << config->displayName();
+    for (const QJsonValue& element : stored.toArray()) {
+        const QJsonObject record = element.toObject();
+        const QString name = jsonValueToString(record.value(QLatin1String("displayName")));
+        if (name == QLatin1String("QM-77 Pro"))
+            continue;
+        const int index = names.indexOf(name);
+        if (index >= 0) {
+            DeviceConfig* config = configs.at(index);
+            // A built-in model's hardware comes from the program, so corrections reach stored profiles.
+            config->storedFields().read(record, m_deviceCtl->isBuiltIn(config) ? DeviceConfig::hardwareKeys() : QStringList());
+        } else if (!name.isEmpty()) {
+            auto* config = new DeviceConfig;
+            config->storedFields().read(record);
+            m_deviceCtl->insertDeviceConfig(config);
+        }
+    }
+}
+
+QJsonValue SystemConfigFile::profileArray() const
+{
+    QJsonArray array;
+    for (DeviceConfig* config : m_deviceCtl->deviceConfigs())
+        array.append(config->storedFields().toObject());
+    return array;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Reads and writes the settings file "<application data directory>/conf/scorvane.conf": the
+// values of the settings object and the machine profiles of the profile controller.
+#include <QFile>
+#include <QJsonObject>
+#include <QString>
+#include <vector>
+
+class DeviceCtl;
+class SystemConfigCtl;
+
+class SystemConfigFile
+{
+public:
+    SystemConfigFile(SystemConfigCtl* settings, DeviceCtl* deviceCtl);
+
+    // Fills the settings and merges the stored profiles. A file that is not valid JSON is renamed
+    // aside and logged, and nothing is applied. Returns 0.
+    int load(const QString& path);
+    // Rewrites the whole file from the live values through a temporary file, so a failed or
+    // interrupted save leaves the previous file whole. Returns 0, or -1 when the file was not written.
+    int save(const QString& path);
+    // The document that save writes.
+    QJsonObject document();
+
+    // The one settings file object of the run, used by the settings object's saves.
+    static SystemConfigFile* instance();
+    static void setInstance(SystemConfigFile* file);
+    // "<application data directory>/conf/scorvane.conf".
+    static QString defaultPath();
+
+    // One key of the file: how it is applied at load and written at save.
+    struct Key;
+
+private:
+    std::vector<Key> keys();
+    void apply(const QJsonObject& top);
+    void mergeProfiles(const QJsonValue& stored);
+    QJsonValue profileArray() const;
+    void keepAside(const QString& path, const QString& reason);
+
+    SystemConfigCtl* m_settings;
+    DeviceCtl* m_deviceCtl;
+    QFile m_file;
+};

@@ -1,0 +1,231 @@
+#include "device/DeviceCtl.h"
+
+#include "app/ServiceRegistry.h"
+#include "app/SystemConfigCtl.h"
+#include "device/DeviceConfig.h"
+
+#include <QDebug>
+
+int currentEngraveKit = 0;
+
+namespace {
+
+struct DeviceCtlBuiltInProfile
+{
+    const char* displayName;
+    const char* pattern;
+    double power;
+    QList<double> supportPowers;
+    QList<vg::device::LaserType> powerTypes;
+    QSizeF size;
+    double focalLength;
+    int laserOriginIndex;
+    const char* image;
+};
+
+const DeviceCtlBuiltInProfile deviceCtlBuiltInProfiles[] = {
+    {"BL-Laser Vektan", "QM-11.*$", 5, {5, 7.5, 10}, {}, {400, 415}, 0, 2, "image/devices/BL-Laser_Vektan.png"},
+    {"BL-Laser Vektan Pro", "QM11-Pro.*$", 10, {10}, {}, {400, 415}, 0, 2, "image/devices/BL-Laser_Vektan_Pro.png"},
+    {"Brimlode Vektan2", "QM33-MASTER.*$", 22, {12, 22, 40}, {}, {400, 415}, 0, 2, "image/devices/Brimlode_Vektan2.png"},
+    {"Brimlode Vektan2 Pro", "QM33-Pro-MASTER.*$", 22, {1.6, 22, 40}, {}, {400, 415}, 0, 2,
+     "image/devices/Brimlode_Vektan2_Pro.png"},
+    {"Brimlode Vektan2 Pro 60W", "QM33-Pro-MASTER.*$", 40, {1.6, 22, 40, 60}, {}, {400, 400}, 0, 2,
+     "image/devices/Brimlode_Vektan2_Pro.png"},
+    {"Brimlode Vektan Q7", "QM22-MASTER.*$", 10, {10}, {}, {381, 305}, 0, 2, "image/devices/Brimlode_Vektan_Q7.png"},
+    {"Brimlode Vektan Q7 Pro", "QM22PRO-MASTER.*$", 20, {2, 20}, {1, 0}, {358, 268}, 32, 0,
+     "image/devices/Brimlode_Vektan_Q7_Pro.png"},
+    {"Brimlode Vektan2 Pro S", "QM33-S-MASTER.*$", 22, {22, 40}, {}, {355, 390}, 35, 2,
+     "image/devices/Brimlode_Vektan2_Pro_S.png"},
+};
+
+// The settings object when it was registered; the controller also works without one.
+SystemConfigCtl* deviceCtlSettings()
+{
+    const auto it = serviceRegistry().find(SystemConfigCtl::staticMetaObject.className());
+    return it == serviceRegistry().end() ? nullptr : qobject_cast<SystemConfigCtl*>(it->second);
+}
+
+} // namespace
+
+DeviceCtl::DeviceCtl(QObject* parent) : QObject(parent)
+{
+    for (const DeviceCtlBuiltInProfile& built : deviceCtlBuiltInProfiles) {
+        auto* config = new DeviceConfig;
+        config->setDisplayName(QString::fromUtf8(built.displayName));
+        config->setPatternStr(QString::fromUtf8(built.pattern));
+        config->setPower(built.power);
+        config->setSupportPowers(built.supportPowers);
+        config->setPowerTypes(built.powerTypes);
+        config->setSize(built.size);
+        config->setFocalLength(built.focalLength);
+        config->setLaserOriginIndex(built.laserOriginIndex);
+        config->setDeviceImg(QString::fromUtf8(built.image));
+        m_deviceConfigs << config;
+    }
+    m_builtIn = m_deviceConfigs;
+    m_owned = m_deviceConfigs;
+    setCurrConfigIdx(2);
+}
+
+DeviceCtl::~DeviceCtl()
+{
+    qDeleteAll(m_owned);
+}
+
+void DeviceCtl::setDeviceConfigs(const QList<DeviceConfig*>& configs)
+{
+    if (m_deviceConfigs == configs)
+        return;
+    m_deviceConfigs = configs;
+    emit deviceConfigsChanged();
+}
+
+bool DeviceCtl::isBuiltIn(const DeviceConfig* config) const
+{
+    return std::find(m_builtIn.cbegin(), m_builtIn.cend(), config) != m_builtIn.cend();
+}
+
+void DeviceCtl::setPowers(const QList<double>& powers)
+{
+    if (m_powers == powers)
+        return;
+    m_powers = powers;
+    emit powersChanged();
+}
+
+void DeviceCtl::setCurrConfigIdx(int index)
+{
+    if (index == m_currConfigIdx)
+        return;
+    m_currConfigIdx = index;
+    const DeviceConfig* config = currentConfig();
+    if (config) {
+        setPowers(config->supportPowers());
+        setDisplayName(config->displayName());
+        setSize(config->size());
+        setLaserOffsetEnabled(config->laserOffsetEnabled());
+        setLaserOffset(config->laserOffset());
+        setLaserOriginIndex(config->laserOriginIndex());
+        setFocalLength(config->focalLength());
+    }
+    emit currConfigIdxChanged();
+}
+
+DeviceConfig* DeviceCtl::currentConfig() const
+{
+    return m_currConfigIdx >= 0 && m_currConfigIdx < m_deviceConfigs.size() ? m_deviceConfigs.at(m_currConfigIdx)
+                                                                             : nullptr;
+}
+
+// The mirror writes keep the current profile in step with the controller's own values.
+void DeviceCtl::setSize(const QSizeF& size)
+{
+    if (m_size == size)
+        return;
+    m_size = size;
+    if (DeviceConfig* config = currentConfig())
+        config->setSize(size);
+    emit sizeChanged();
+}
+
+void DeviceCtl::setLaserOffset(const QPointF& offset)
+{
+    if (m_laserOffset == offset)
+        return;
+    m_laserOffset = offset;
+    if (DeviceConfig* config = currentConfig())
+        config->setLaserOffset(offset);
+    emit laserOffsetChanged();
+}
+
+void DeviceCtl::setLaserOffsetEnabled(bool enabled)
+{
+    if (m_laserOffsetEnabled == enabled)
+        return;
+    m_laserOffsetEnabled = enabled;
+    if (DeviceConfig* config = currentConfig())
+        config->setLaserOffsetEnabled(enabled);
+    emit laserOffsetEnabledChanged();
+}
+
+void DeviceCtl::setLaserOriginIndex(int index)
+{
+    if (m_laserOriginIndex == index)
+        return;
+    m_laserOriginIndex = index;
+    if (DeviceConfig* config = currentConfig())
+        config->setLaserOriginIndex(index);
+    emit laserOriginIndexChanged();
+}
+
+void DeviceCtl::setDisplayName(const QString& name)
+{
+    if (m_displayName == name)
+        return;
+    m_displayName = name;
+    if (DeviceConfig* config = currentConfig())
+        config->setDisplayName(name);
+    emit displayNameChanged();
+}
+
+void DeviceCtl::setIsRotationInput(bool value)
+{
+    if (m_isRotationInput == value)
+        return;
+    m_isRotationInput = value;
+    emit isRotationInputChanged(value);
+}
+
+void DeviceCtl::setFocalLength(double value)
+{
+    // A NaN never equals, so it is always stored.
+    if (m_focalLength == value)
+        return;
+    m_focalLength = value;
+    emit focalLengthChanged(value);
+}
+
+void DeviceCtl::switchKitType(int kit)
+{
+    if (kit == currentEngraveKit)
+        return;
+    currentEngraveKit = kit;
+    if (kit != 0 && kit != 1) {
+        setIsRotationInput(true);
+        if (SystemConfigCtl* settings = deviceCtlSettings())
+            settings->setStartFrom(0);
+    } else {
+        setIsRotationInput(false);
+    }
+    qInfo() << "switchKitType" << kit;
+}
+
+void DeviceCtl::insertDeviceConfig(DeviceConfig* config)
+{
+    if (!m_owned.contains(config))
+        m_owned << config;
+    m_deviceConfigs << config;
+    emit deviceConfigsChanged();
+}
+
+void DeviceCtl::deleteDeviceConfig(int index)
+{
+    // The profile object stays alive: devices may still point at it.
+    if (index >= 0 && index < m_deviceConfigs.size())
+        m_deviceConfigs.removeAt(index);
+    emit deviceConfigsChanged();
+}
+
+int DeviceCtl::getCurentEngraveKit() const
+{
+    return currentEngraveKit;
+}
+
+int DeviceCtl::getDeviceConfigIndex(const QString& displayName) const
+{
+    for (int i = 0; i < m_deviceConfigs.size(); ++i) {
+        if (m_deviceConfigs.at(i)->displayName() == displayName)
+            return i;
+    }
+    return -1;
+}

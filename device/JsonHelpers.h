@@ -1,0 +1,12 @@
+#pragma once
+// Small JSON accessors shared by the device code and the settings file's record codec.
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// True when the object holds the key, also when its value is null.
+bool jsonHasKey(const QJsonObject& object, const char* key);
+// The string of a string value; the empty string for null and every other type.
+QString jsonValueToString(const QJsonValue& value);
+// Inserts the value, replacing one already held under the key.
+void jsonInsert(QJsonObject& object, const char* key, const QJsonValue& value);

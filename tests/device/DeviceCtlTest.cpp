@@ -1,0 +1,73 @@
+#include "app/ServiceRegistry.h"
+#include "app/SystemConfigCtl.h"
+#include "device/DeviceConfig.h"
+#include "device/DeviceCtl.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(DeviceCtl, ConstructionSelectsProfileTwo)
+{
+    DeviceCtl controller;
+    ASSERT_EQ(controller.deviceConfigs().size(), 8);
+    EXPECT_EQ(controller.currConfigIdx(), 2);
+    EXPECT_EQ(controller.displayName(), QStringLiteral("Brimlode Vektan2"));
+    EXPECT_EQ(controller.powers(), (QList<double>{12, 22, 40}));
+    EXPECT_EQ(controller.size(), QSizeF(400, 415));
+    EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")), 5);
+    EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("brimlode vektan q7")), -1);
+}
+
+TEST(DeviceCtl, SelectingAProfileMirrorsItsValues)
+{
+    DeviceCtl controller;
+    QSignalSpy index(&controller, &DeviceCtl::currConfigIdxChanged);
+    controller.setCurrConfigIdx(6);
+    EXPECT_EQ(controller.powers(), (QList<double>{2, 20}));
+    EXPECT_EQ(controller.size(), QSizeF(358, 268));
+    EXPECT_EQ(controller.laserOriginIndex(), 0);
+    EXPECT_EQ(controller.focalLength(), 32.0);
+    EXPECT_EQ(index.count(), 1);
+    controller.setCurrConfigIdx(6);
+    EXPECT_EQ(index.count(), 1);
+
+    // A mirror write lands in the current profile and comes back when it is selected again.
+    controller.setLaserOffset(QPointF(3, 4));
+    EXPECT_EQ(controller.deviceConfigs().at(6)->laserOffset(), QPointF(3, 4));
+    controller.setCurrConfigIdx(0);
+    EXPECT_EQ(controller.laserOffset(), QPointF(0, 0));
+    controller.setCurrConfigIdx(6);
+    EXPECT_EQ(controller.laserOffset(), QPointF(3, 4));
+}
+
+TEST(DeviceCtl, ProfileListEdits)
+{
+    DeviceCtl controller;
+    QSignalSpy changed(&controller, &DeviceCtl::deviceConfigsChanged);
+    auto* extra = new DeviceConfig;
+    controller.insertDeviceConfig(extra);
+    EXPECT_EQ(controller.deviceConfigs().last(), extra);
+    EXPECT_FALSE(controller.isBuiltIn(extra));
+    EXPECT_TRUE(controller.isBuiltIn(controller.deviceConfigs().first()));
+    controller.deleteDeviceConfig(99);
+    EXPECT_EQ(controller.deviceConfigs().size(), 9);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST(DeviceCtl, RotaryKitsSetRotationInputAndStartFromTheHead)
+{
+    SystemConfigCtl settings;
+    registerService(serviceRegistry(), &settings);
+    DeviceCtl controller;
+    QSignalSpy rotation(&controller, &DeviceCtl::isRotationInputChanged);
+    controller.switchKitType(3);
+    EXPECT_TRUE(controller.isRotationInput());
+    EXPECT_EQ(settings.startFrom(), 0);
+    EXPECT_EQ(controller.getCurentEngraveKit(), 3);
+    controller.switchKitType(3);
+    EXPECT_EQ(rotation.count(), 1);
+    controller.switchKitType(1);
+    EXPECT_FALSE(controller.isRotationInput());
+    controller.switchKitType(0);
+    serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
+}
