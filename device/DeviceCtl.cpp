@@ -3,6 +3,7 @@
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "device/DeviceConfig.h"
+#include "device/DeviceTypes.h"
 
 #include <QDebug>
 
@@ -64,6 +65,9 @@ DeviceCtl::DeviceCtl(QObject* parent) : QObject(parent)
     }
     m_builtIn = m_deviceConfigs;
     m_owned = m_deviceConfigs;
+    const QString startName = m_deviceConfigs.at(2)->displayName();
+    if (!vg::device::deviceModelNames().byName.contains(startName))
+        qWarning() << "Unknown device type for display name:" << startName;
     setCurrConfigIdx(2);
 }
 
