@@ -9,6 +9,9 @@
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
+#include "document/VgBackgroundGrid.h"
+#include "document/VgGroup.h"
+#include "document/VgLayer.h"
 #include "document/WkProject.h"
 
 #include <QDebug>
@@ -232,6 +235,8 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("deviceCtl"), d->deviceCtl);
     context->setContextProperty(QStringLiteral("vgApplication"), this);
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
+    qmlRegisterType<VgLayer>("org.Vg.qml", 1, 0, "VgLayer");
+    qmlRegisterType<VgBackgroundGrid>("org.Vg.qml", 1, 0, "VgBackgroundGrid");
     d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (d->engine->rootObjects().isEmpty()) {
         qCritical() << "[initQmlEngine] - main document failed to load";
@@ -261,4 +266,25 @@ bool VgApplication::isCameraCheck() const
 QString VgApplication::getVideoPath() const
 {
     return d->appDir + QStringLiteral("/video/") + vg::util::guideVideoFileName();
+}
+
+void VgApplication::setSelectTolerance(double tolerance)
+{
+    VgShape::selectTolerance = static_cast<int>(qBound(0.0, tolerance, 1e6));
+}
+
+QList<VgShape*> VgApplication::getAllShape(const QList<VgShape*>& shapes, bool containsGroup)
+{
+    QList<VgShape*> all;
+    for (VgShape* shape : shapes) {
+        auto* group = shape && shape->isGroup() ? qobject_cast<VgGroup*>(shape) : nullptr;
+        if (!group) {
+            all.append(shape);
+            continue;
+        }
+        if (containsGroup)
+            all.append(group);
+        all.append(getAllShape(group->originShapes(), containsGroup));
+    }
+    return all;
 }

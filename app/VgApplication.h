@@ -2,9 +2,11 @@
 // The application object: owns the long-lived objects of the program, sets up the QML engine
 // and carries the user's commands.
 #include <QGuiApplication>
+#include <QList>
 #include <QString>
 
 class VgApplicationPrivate;
+class VgShape;
 class WkProject;
 class QQmlApplicationEngine;
 class SystemConfigCtl;
@@ -41,6 +43,12 @@ public:
     Q_INVOKABLE bool import(const QString& path, bool flag, int mode);
     Q_INVOKABLE bool isCameraCheck() const;
     Q_INVOKABLE QString getVideoPath() const;
+    // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
+    Q_INVOKABLE void setSelectTolerance(double tolerance);
+
+    // The shapes in order with every group replaced by its members, recursively; a group is
+    // kept in front of its members only with containsGroup.
+    static QList<VgShape*> getAllShape(const QList<VgShape*>& shapes, bool containsGroup = false);
 
 signals:
     void pathChanged(const QString& path);

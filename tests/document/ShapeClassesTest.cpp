@@ -1,3 +1,4 @@
+#include "app/VgApplication.h"
 #include "document/Custom.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
@@ -305,4 +306,19 @@ TEST(VgGroup, CloneCopiesMembersUnderTheNewGroup)
     QPointer<VgShape> member = groupCopy->originShapes().at(0);
     copy.reset();
     EXPECT_TRUE(member.isNull());
+}
+
+TEST(VgGroup, AllShapesFlattensNestedGroups)
+{
+    Custom first;
+    VgGroup outer;
+    auto* inner = new VgGroup(&outer);
+    auto* a = new Custom(inner);
+    auto* b = new Custom(&outer);
+    inner->originShapes() << a;
+    outer.originShapes() << inner << b;
+    Custom last;
+    const QList<VgShape*> shapes{&first, &outer, &last};
+    EXPECT_EQ(VgApplication::getAllShape(shapes), (QList<VgShape*>{&first, a, b, &last}));
+    EXPECT_EQ(VgApplication::getAllShape(shapes, true), (QList<VgShape*>{&first, &outer, inner, a, b, &last}));
 }
