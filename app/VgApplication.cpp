@@ -28,6 +28,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <limits>
+
 #include <unistd.h>
 
 class VgApplicationPrivate
@@ -270,7 +272,9 @@ QString VgApplication::getVideoPath() const
 
 void VgApplication::setSelectTolerance(double tolerance)
 {
-    VgShape::selectTolerance = static_cast<int>(qBound(0.0, tolerance, 1e6));
+    // Truncated toward zero; bounded first so that no value overflows the integer.
+    VgShape::selectTolerance = static_cast<int>(
+        qBound(double(std::numeric_limits<int>::min()), tolerance, double(std::numeric_limits<int>::max())));
 }
 
 QList<VgShape*> VgApplication::getAllShape(const QList<VgShape*>& shapes, bool containsGroup)
