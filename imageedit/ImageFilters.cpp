@@ -50,7 +50,6 @@ cv::Mat stuckiDither(const cv::Mat& grey)
         qWarning().noquote() << "[stuckiDither] - input image must gray";
         return grey;
     }
-    static const int weights[3][5] = {{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {1, 2, 4, 2, 1}};
     cv::Mat out = grey.clone();
     const int rows = out.rows;
     const int cols = out.cols;
@@ -66,10 +65,26 @@ cv::Mat stuckiDither(const cv::Mat& grey)
             const int output = value > 128 ? 255 : 0;
             row[x] = static_cast<uchar>(output);
             const int diff = value - output;
-            for (int k = 0; k < 3; ++k)
-                for (int dx = -2; dx <= 2; ++dx)
-                    if (weights[k][dx + 2] != 0)
-                        lines[k][x + dx] += static_cast<float>(diff * weights[k][dx + 2]) / 42.0f;
+            // Weights  . . * 8 4 / 2 4 8 4 2 / 1 2 4 2 1, each share diff * weight / 42.
+            const float w8 = static_cast<float>(diff * 8) / 42.0f;
+            const float w4 = static_cast<float>(diff * 4) / 42.0f;
+            const float w2 = static_cast<float>(diff * 2) / 42.0f;
+            const float w1 = static_cast<float>(diff) / 42.0f;
+            float* row0 = lines[0] + x;
+            float* row1 = lines[1] + x;
+            float* row2 = lines[2] + x;
+            row0[1] += w8;
+            row0[2] += w4;
+            row1[-2] += w2;
+            row1[-1] += w4;
+            row1[0] += w8;
+            row1[1] += w4;
+            row1[2] += w2;
+            row2[-2] += w1;
+            row2[-1] += w2;
+            row2[0] += w4;
+            row2[1] += w2;
+            row2[2] += w1;
         }
         std::fill(lines[0] - 2, lines[0] + cols + 2, 0.0f);
     }
@@ -78,12 +93,19 @@ cv::Mat stuckiDither(const cv::Mat& grey)
 
 cv::Mat gammaCorrect(const cv::Mat& image, float gamma)
 {
+    // The result depends on the value alone: run the float steps once over the 256 possible values
+    // and look every pixel up, instead of a float copy of the whole picture.
+    cv::Mat ramp(1, 256, CV_8UC1);
+    for (int v = 0; v < 256; ++v)
+        ramp.at<uchar>(0, v) = static_cast<uchar>(v);
     cv::Mat scaled;
-    image.convertTo(scaled, CV_32F, 1.0 / 255.0);
+    ramp.convertTo(scaled, CV_32F, 1.0 / 255.0);
     cv::pow(scaled, static_cast<double>(gamma), scaled);
     scaled *= 255.0;
+    cv::Mat table;
+    scaled.convertTo(table, CV_8U);
     cv::Mat out;
-    scaled.convertTo(out, CV_8U);
+    cv::LUT(image, table, out);
     return out;
 }
 
