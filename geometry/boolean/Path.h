@@ -3,6 +3,7 @@
 // them. Paths come in from lib2geom, are flattened (optionally with back data that maps every
 // polyline point to its command and parameter) and go back out as lib2geom path vectors.
 #include "geometry/boolean/CutPosition.h"
+#include "geometry/boolean/OffsetPiece.h"
 #include "geometry/boolean/PathDescr.h"
 #include "geometry/boolean/PolylinePoint.h"
 
@@ -98,6 +99,21 @@ public:
                                    Geom::Point& tangent, double& speed, double& radius);
     bool IsDegenerateCommand(int index, Geom::Point const& start) const;
 
+    // Outlines: a stroke of half-width w around the path, or every subpath offset to one side.
+    // The cap kind only matters to StrokeOutline.
+    void StrokeOutline(Path* dest, double w, int joinKind, int capKind, double miterLimit);
+    void OffsetOutline(Path* dest, double w, int joinKind, int capKind, double miterLimit);
+    void OffsetOutlineReversed(Path* dest, double w, int joinKind, int capKind, double miterLimit);
+    void OffsetRun(int first, int count, Path* dest, OffsetCurveCallbacks const& callbacks, double tolerance2,
+                   double w, int joinKind, double miterLimit, bool closeSubpaths, bool continueSubpath,
+                   Geom::Point& firstPoint, Geom::Point& firstNormal, Geom::Point& lastNormal) const;
+    // Called on the outline being built; joins the offset pieces meeting at the source point p.
+    void OffsetJoin(Geom::Point const& p, Geom::Point const& before, Geom::Point const& after, double w,
+                    int joinKind, double miterLimit, int nextKind);
+    static void OffsetCubicPiece(OffsetPiece& piece, double tolerance2, double w, int depth);
+    static void OffsetArcPiece(OffsetPiece& piece, double tolerance2, double w, int depth);
+    static OffsetCurveCallbacks const& DefaultOffsetCallbacks();
+
     // lib2geom conversion. Crossing records are sorted by path index, curve index, then time.
     void AddCurve(Geom::Curve const& curve);
     void LoadPath(Geom::Path const& path, Geom::Affine const& transform, bool doTransformation, bool append);
@@ -118,4 +134,6 @@ private:
     bool insertPlace(int at) const;
     void convertWithoutBackData(double threshold, bool splitLines);
     void addLineSteps(Geom::Point const& from, Geom::Point const& to, double threshold);
+    void copyReversedSubpath(int first, int count, Path& into) const;
+    bool prepareOutline(Path* dest);
 };
