@@ -1,6 +1,8 @@
 #include "gcode/GcodeParser.h"
 
 #include <QRegularExpression>
+#include <cctype>
+#include <string>
 #include <QtMath>
 
 namespace gcodeParserDetail {
@@ -33,6 +35,33 @@ const QColor& travelColor()
     return color;
 }
 
+// Cuts a line into words (a letter run followed by a number); calls sink with each word in order.
+template <typename Sink>
+void walkWords(const QString& line, Sink&& sink)
+{
+    // One buffer for the whole line: words are handed out as views of it.
+    std::string word;
+    const auto emitWord = [&word, &sink] { sink(QByteArray::fromRawData(word.data(), static_cast<int>(word.size()))); };
+    bool inNumber = false;
+    for (const QChar ch : line) {
+        const char c = ch.unicode() < 256 ? static_cast<char>(ch.unicode()) : '?';
+        if (inNumber && !isDigitOrPoint(c)) {
+            emitWord();
+            word.clear();
+            inNumber = false;
+            if (isLetter(c))
+                word.push_back(c);
+        } else if (isDigitOrPoint(c) || c == '-') {
+            word.push_back(c);
+            inNumber = true;
+        } else if (isLetter(c)) {
+            word.push_back(c);
+        }
+    }
+    if (!word.empty())
+        emitWord();
+}
+
 } // namespace gcodeParserDetail
 
 GcodeParser::GcodeParser(QObject* parent)
@@ -53,25 +82,9 @@ QString GcodeParser::stripComments(const QString& line)
 QStringList GcodeParser::splitWords(const QString& line)
 {
     QStringList words;
-    const QByteArray bytes = line.toLatin1();
-    QByteArray word;
-    bool inNumber = false;
-    for (const char c : bytes) {
-        if (inNumber && !gcodeParserDetail::isDigitOrPoint(c)) {
-            words.append(QString::fromLatin1(word));
-            word.clear();
-            inNumber = false;
-            if (gcodeParserDetail::isLetter(c))
-                word.append(c);
-        } else if (gcodeParserDetail::isDigitOrPoint(c) || c == '-') {
-            word.append(c);
-            inNumber = true;
-        } else if (gcodeParserDetail::isLetter(c)) {
-            word.append(c);
-        }
-    }
-    if (!word.isEmpty())
-        words.append(QString::fromLatin1(word));
+    gcodeParserDetail::walkWords(line, [&words](const QByteArray& word) {
+        words.append(QString::fromLatin1(word.constData(), word.size()));
+    });
     return words;
 }
 
@@ -92,20 +105,16 @@ QList<GcodeSegment> GcodeParser::parse(const QStringList& lines)
         const QString cleaned = stripComments(line);
         if (cleaned.isEmpty())
             continue;
-        const QStringList words = splitWords(cleaned);
-        for (const QString& word : words) {
-            if (!word.isEmpty())
-                readWord(word, segments);
-        }
+        gcodeParserDetail::walkWords(cleaned, [this, &segments](const QByteArray& word) { readWord(word, segments); });
     }
     return segments;
 }
 
-void GcodeParser::readWord(const QString& word, QList<GcodeSegment>& segments)
+void GcodeParser::readWord(const QByteArray& word, QList<GcodeSegment>& segments)
 {
-    const QChar letter = word.at(0).toUpper();
-    const QStringRef rest = word.midRef(1);
-    switch (letter.toLatin1()) {
+    const char letter = static_cast<char>(toupper(static_cast<unsigned char>(word.at(0))));
+    const QByteArray rest = QByteArray::fromRawData(word.constData() + 1, word.size() - 1);
+    switch (letter) {
     case 'X': {
         const double x = rest.toDouble() + (m_absolute ? 0.0 : m_position.x());
         m_deltaX = qAbs(x - m_position.x());
@@ -129,7 +138,7 @@ void GcodeParser::readWord(const QString& word, QList<GcodeSegment>& segments)
         m_power = rest.toDouble() / 1000.0;
         break;
     case 'G': {
-        if (word == QLatin1String("G0") || word == QLatin1String("G1"))
+        if (word == "G0" || word == "G1")
             completeSegment(segments);
         switch (rest.toInt()) {
         case 0:

@@ -2,6 +2,7 @@
 // Reads G-code lines back into motion segments with the total path length (mm) and run time (s).
 #include "gcode/GcodeSegment.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -22,7 +23,7 @@ public:
     static QStringList splitWords(const QString& line);
 
 private:
-    void readWord(const QString& word, QList<GcodeSegment>& segments);
+    void readWord(const QByteArray& word, QList<GcodeSegment>& segments);
     void completeSegment(QList<GcodeSegment>& segments);
 
     double m_totalLength = 0.0;
