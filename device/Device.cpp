@@ -1,7 +1,9 @@
 #include "device/Device.h"
 
+#include "device/DeviceConfig.h"
+
 Device::Device(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_config(new DeviceConfig(this))
 {
 }
 

@@ -5,12 +5,19 @@
 #include <QObject>
 #include <optional>
 
+class DeviceConfig;
+
 class Device : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(DeviceConfig* config READ getConfig WRITE setConfig NOTIFY onConfigChanged)
     Q_PROPERTY(double speed READ getSpeed WRITE setSpeed NOTIFY onSpeedChanged)
 public:
     explicit Device(QObject* parent = nullptr);
+
+    // The machine profile; a blank one of the device's own until another is set (then not owned).
+    DeviceConfig* getConfig() const { return m_config; }
+    void setConfig(DeviceConfig* config) { m_config = config; }
 
     // Jog and framing feed in mm/min.
     double getSpeed() const { return m_speed; }
@@ -25,9 +32,11 @@ public:
     void setStepsPerMm(int axis, float steps);
 
 signals:
+    void onConfigChanged();
     void onSpeedChanged();
 
 private:
+    DeviceConfig* m_config = nullptr;
     double m_speed = 6000.0;
     int m_deviceType = -1;
     QMap<qint32, float> m_stepsMap{{3, 8.9f}, {4, 8.9f}};

@@ -18,10 +18,7 @@ IDeviceBase* DeviceManager::tryConnect(EDeviceType type, const QString& key)
         device = new IDeviceBase(type, this);
         m_devices.insert(key, device);
     }
-    if (m_current != device) {
-        m_current = device;
-        emit currentDeviceChanged();
-    }
+    setCurrentDevice(device);
     return device;
 }
 
@@ -34,6 +31,14 @@ void DeviceManager::launchAutoScan()
 IDeviceBase* DeviceManager::currentDevice() const
 {
     return m_current;
+}
+
+void DeviceManager::setCurrentDevice(IDeviceBase* device)
+{
+    if (!device || device == m_current)
+        return;
+    m_current = device;
+    emit currentDeviceChanged();
 }
 
 } // namespace vg::device

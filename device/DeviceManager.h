@@ -19,6 +19,8 @@ public:
     IDeviceBase* tryConnect(EDeviceType type, const QString& key);
     void launchAutoScan();
     IDeviceBase* currentDevice() const;
+    // Makes the connection current; null and the current one are ignored.
+    void setCurrentDevice(IDeviceBase* device);
 
 signals:
     void currentDeviceChanged();

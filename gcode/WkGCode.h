@@ -1,9 +1,14 @@
 #pragma once
 // QML-facing facade of G-code generation: the job program, program files, framing and the
 // calibration pattern.
+#include <QList>
 #include <QObject>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+
+struct VgJobItem;
 
 class WkGCode : public QObject
 {
@@ -16,6 +21,11 @@ public:
     double rotateD() const;
     void setRotateD(double diameter);
     static double getRotateD();
+
+    // The program of a job list (coordinates relative to the start point, in the program's unit);
+    // mode 1 writes absolute coordinates, any other mode relative ones. Empty when the list has no
+    // extent, or when the program cannot be written (generationFailed then says why).
+    QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
 
     // Writes the lines joined by "\n" (no final line feed); false when the file cannot be written.
     Q_INVOKABLE bool saveGCode(const QString& fileurl, const QStringList& gcodes);

@@ -1,0 +1,633 @@
+#include "gcode/GcodeAdapter.h"
+
+#include "app/ServiceRegistry.h"
+#include "device/Device.h"
+#include "device/DeviceConfig.h"
+#include "device/DeviceCtl.h"
+#include "device/DeviceTypes.h"
+#include "document/VgLayer.h"
+#include "document/VgSubLayer.h"
+#include "gcode/VgJobItem.h"
+#include "gcode/WkGCode.h"
+#include "imageedit/ImageConversion.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <QtMath>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <double-conversion/double-to-string.h>
+
+namespace gcodeAdapterDetail {
+
+// Appends x in fixed notation, trimmed as trailingZerosPattern trims it: trailing zeros of the
+// fraction go, then a bare decimal point. Built without a regular expression match per number,
+// since raster programs format millions of them.
+void appendNumber(std::string& out, double x, int decimals)
+{
+    if (qAbs(x) < 0.00001) {
+        out += '0';
+        return;
+    }
+    static const double_conversion::DoubleToStringConverter converter(
+        double_conversion::DoubleToStringConverter::NO_FLAGS, "inf", "nan", 'e', 0, 0, 0, 0);
+    char buffer[128];
+    double_conversion::StringBuilder builder(buffer, sizeof buffer);
+    if (!converter.ToFixed(x, decimals, &builder)) {
+        // Beyond the converter's range (|x| of 1e60 and more): the slow path.
+        QString text = QString::number(x, 'f', decimals);
+        text.remove(vg::device::trailingZerosPattern());
+        out += text.toStdString();
+        return;
+    }
+    int length = builder.position();
+    builder.Finalize();
+    if (memchr(buffer, '.', static_cast<size_t>(length))) {
+        while (length > 0 && buffer[length - 1] == '0')
+            --length;
+        if (length > 0 && buffer[length - 1] == '.')
+            --length;
+    }
+    out.append(buffer, static_cast<size_t>(length));
+}
+
+} // namespace gcodeAdapterDetail
+
+QString formatNumber(double x, int decimals)
+{
+    std::string text;
+    gcodeAdapterDetail::appendNumber(text, x, decimals);
+    return QString::fromStdString(text);
+}
+
+class GcodeAdapterPrivate
+{
+public:
+    QRectF bounds;
+    QStringList header;
+    QStringList footer;
+    QStringList body;
+    bool silent = false;
+    bool metric = true;
+    bool absolute = true;
+    int power = 0;
+    int currentS = 0;
+    double speed = 0.0;
+    double feed = 0.0;
+    QString xLetter = QStringLiteral("X");
+    QString yLetter = QStringLiteral("Y");
+    // Move lines are built here (capacity kept between lines), then copied out once.
+    std::string line;
+    int rotateType = GcodeAdapter::NONE;
+    double rotaryStepsFactor = 0.0;
+    double rotaryCircumference = 0.0;
+    double rotaryDiameter = 0.0;
+    bool firstMove = true;
+    bool airOn = false;
+    bool airUndetermined = true;
+    QPointF lastPosition;
+    int lastS = -1;
+    double lastF = -1.0;
+    QPointF relativeOffset;
+    VgLayer* lastLayer = nullptr;
+    double currentZ = 0.0;
+    bool contourLive = false;
+    QPointF startPosition;
+
+    // Steps factor over circumference, set only when a rotary kit was set up with a usable scale.
+    double rotaryScale = 0.0;
+    QString error;
+};
+
+namespace gcodeAdapterDetail {
+
+bool isRotaryKit(int kit)
+{
+    return kit == 2 || kit == 3;
+}
+
+// Only the model with a motorised Z steps the head down into the material on Cut layers.
+bool stepsZOnCutLayers()
+{
+    const Device* device = globalCurrentDevice();
+    const DeviceConfig* config = device ? device->getConfig() : nullptr;
+    return config && vg::device::deviceModelByDisplayName(config->displayName()) == vg::device::VektanQ7Pro;
+}
+
+double manhattan(const QPointF& a, const QPointF& b)
+{
+    return qAbs(a.x() - b.x()) + qAbs(a.y() - b.y());
+}
+
+} // namespace gcodeAdapterDetail
+
+GcodeAdapter::GcodeAdapter(bool metric, bool absolute, bool silent)
+    : QObject(nullptr), d(new GcodeAdapterPrivate)
+{
+    d->metric = metric;
+    d->absolute = absolute;
+    d->silent = silent;
+    d->lastPosition = absolute ? QPointF(-1.0, -1.0) : QPointF(0.0, 0.0);
+    setupRotary();
+}
+
+GcodeAdapter::GcodeAdapter(QObject* parent)
+    : QObject(parent), d(new GcodeAdapterPrivate)
+{
+    d->lastPosition = QPointF(-1.0, -1.0);
+    setupRotary();
+}
+
+GcodeAdapter::~GcodeAdapter()
+{
+    delete d;
+}
+
+bool GcodeAdapter::isValid() const
+{
+    return d->error.isEmpty();
+}
+
+QString GcodeAdapter::errorString() const
+{
+    return d->error;
+}
+
+void GcodeAdapter::setupRotary()
+{
+    Device* device = globalCurrentDevice();
+    if (!device)
+        return;
+    if (device->deviceType() == -1) {
+        qWarning("unknown device,can not set rotate type");
+        return;
+    }
+    const int kit = currentEngraveKit;
+    if (kit == 0 || kit == 1) {
+        d->rotateType = Y;
+        d->yLetter = QStringLiteral("Y");
+        return;
+    }
+    if (!gcodeAdapterDetail::isRotaryKit(kit))
+        return;
+    d->rotaryDiameter = kit == 2 ? 17.0 : WkGCode::getRotateD();
+    d->rotaryCircumference = d->rotaryDiameter * 3.141592653589793;
+    int axis;
+    switch (device->deviceType()) {
+    case 2:
+        d->rotateType = Z;
+        d->yLetter = QStringLiteral("Z");
+        axis = 3;
+        break;
+    case 3:
+        d->rotateType = A;
+        d->yLetter = QStringLiteral("A");
+        axis = 4;
+        break;
+    default:
+        d->rotateType = Y;
+        d->yLetter = QStringLiteral("Y");
+        axis = 2;
+        break;
+    }
+    const double steps = device->stepsPerMm(axis).value_or(3200.0f);
+    d->rotaryStepsFactor = 3200.0 / steps;
+    const double scale = d->rotaryStepsFactor / d->rotaryCircumference;
+    // A zero diameter or a zero steps setting would write "inf" or "nan" into the program.
+    if (!std::isfinite(scale) || scale <= 0.0) {
+        d->error = QStringLiteral("The rotary axis cannot be scaled: diameter %1 mm, %2 steps/mm")
+                       .arg(d->rotaryDiameter)
+                       .arg(steps);
+        qWarning().noquote() << d->error;
+        return;
+    }
+    d->rotaryScale = scale;
+}
+
+void GcodeAdapter::setPower(int power)
+{
+    // The dialect's S range is 0 to 1000 (0 to 100 %).
+    const int clamped = qBound(0, power, 1000);
+    d->power = clamped;
+    d->currentS = clamped;
+}
+
+void GcodeAdapter::setFeed(double mmPerMinute)
+{
+    d->speed = toUnit(mmPerMinute);
+    d->feed = d->speed;
+}
+
+void GcodeAdapter::setBounds(const QRectF& bounds)
+{
+    d->bounds = bounds;
+}
+
+void GcodeAdapter::setStartPosition(const QPointF& position)
+{
+    d->startPosition = position;
+}
+
+void GcodeAdapter::setContourLive(bool live)
+{
+    d->contourLive = live;
+}
+
+void GcodeAdapter::genHeader()
+{
+    d->header.clear();
+    if (!d->silent) {
+        d->header << QStringLiteral("; Scorvane 1.8.1");
+        d->header << (d->absolute ? QStringLiteral("; GRBL device profile, absolute coords")
+                                  : QStringLiteral("; GRBL device profile, current position"));
+        d->header << QStringLiteral("; Bounds: %1%3 %2%4 to %1%5 %2%6")
+                         .arg(d->xLetter, d->yLetter, number(d->bounds.left()),
+                              number(rotaryY(d->bounds.top())), number(d->bounds.right()),
+                              number(rotaryY(d->bounds.bottom())));
+        d->header << QStringLiteral("; Feed speed: F%1").arg(QString::number(d->feed, 'f', 2));
+        if (d->contourLive)
+            d->header << QStringLiteral("; Contour: live");
+    }
+    d->header << QStringLiteral("G00 G17 G40 %1 G54").arg(d->metric ? QStringLiteral("G21") : QStringLiteral("G20"));
+    d->header << (d->absolute ? QStringLiteral("G90") : QStringLiteral("G91"));
+    d->header << (d->contourLive ? QStringLiteral("M3") : QStringLiteral("M4"));
+    d->airOn = false;
+    d->airUndetermined = true;
+}
+
+void GcodeAdapter::appendBody(const QStringList& lines)
+{
+    d->body << lines;
+}
+
+void GcodeAdapter::airOn()
+{
+    if (!d->airUndetermined && d->airOn)
+        return;
+    d->body << QStringLiteral("M8");
+    d->airOn = true;
+    d->airUndetermined = false;
+}
+
+void GcodeAdapter::airOff()
+{
+    if (!d->airUndetermined && !d->airOn)
+        return;
+    d->body << QStringLiteral("M9");
+    d->airOn = false;
+    d->airUndetermined = false;
+}
+
+void GcodeAdapter::appendCoords(std::string& line, const QPointF& point)
+{
+    const int decimals = d->metric ? 3 : 5;
+    const char xLetter = d->xLetter.at(0).toLatin1();
+    const char yLetter = d->yLetter.at(0).toLatin1();
+    if (d->absolute) {
+        const bool sameX = qFuzzyCompare(point.x(), d->lastPosition.x());
+        if (!sameX) {
+            line += xLetter;
+            gcodeAdapterDetail::appendNumber(line, point.x(), decimals);
+        }
+        if (sameX || !qFuzzyCompare(point.y(), d->lastPosition.y())) {
+            line += yLetter;
+            gcodeAdapterDetail::appendNumber(line, point.y(), decimals);
+        }
+    } else {
+        const double dx = point.x() - d->lastPosition.x();
+        const double dy = point.y() - d->lastPosition.y();
+        const bool noX = qAbs(dx) < 0.00001;
+        const bool noY = !noX && qAbs(dy) < 0.00001;
+        if (!noX) {
+            line += xLetter;
+            gcodeAdapterDetail::appendNumber(line, dx, decimals);
+        }
+        if (!noY) {
+            line += yLetter;
+            gcodeAdapterDetail::appendNumber(line, rotaryY(dy), decimals);
+        }
+        d->relativeOffset += QPointF(noX ? 0.0 : dx, noY ? 0.0 : dy);
+    }
+    d->lastPosition = point;
+}
+
+QString GcodeAdapter::coords(const QPointF& point)
+{
+    d->line.clear();
+    appendCoords(d->line, point);
+    return QString::fromLatin1(d->line.data(), static_cast<int>(d->line.size()));
+}
+
+QString GcodeAdapter::travelTo(const QPointF& point)
+{
+    d->line.assign("G0");
+    appendCoords(d->line, point);
+    return QString::fromLatin1(d->line.data(), static_cast<int>(d->line.size()));
+}
+
+QString GcodeAdapter::cutTo(const QPointF& point)
+{
+    std::string& line = d->line;
+    line.assign("G1");
+    appendCoords(line, point);
+    if (d->firstMove) {
+        if (!d->absolute && line.find('X') == std::string::npos && line.find('Y') == std::string::npos)
+            line.insert(2, "X0");
+        d->firstMove = false;
+    }
+    if (d->currentS != d->lastS) {
+        line += 'S';
+        gcodeAdapterDetail::appendNumber(line, d->currentS, 1);
+        d->lastS = d->currentS;
+    }
+    if (!qFuzzyCompare(d->lastF, d->feed)) {
+        line += 'F';
+        gcodeAdapterDetail::appendNumber(line, d->feed, 1);
+        d->lastF = d->feed;
+    }
+    return QString::fromLatin1(line.data(), static_cast<int>(line.size()));
+}
+
+void GcodeAdapter::genVectorPath(QPainterPath path)
+{
+    QStringList lines;
+    bool cutting = false;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QPointF point(element.x, element.y);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            if (gcodeAdapterDetail::manhattan(point, d->lastPosition) > 0.002) {
+                if (cutting && d->contourLive)
+                    lines << QStringLiteral("M5");
+                lines << travelTo(point);
+            }
+            cutting = false;
+            break;
+        case QPainterPath::LineToElement:
+            if (gcodeAdapterDetail::manhattan(point, d->lastPosition) > 0.002) {
+                if (!cutting && d->contourLive)
+                    lines << QStringLiteral("M3");
+                lines << cutTo(point);
+            }
+            cutting = true;
+            break;
+        case QPainterPath::CurveToElement: {
+            if (i + 2 >= count)
+                break;
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            // Curves reaching the writer are turnarounds: run through them with the laser off.
+            d->currentS = 0;
+            lines << cutTo(point);
+            lines << cutTo(QPointF(c2.x, c2.y));
+            lines << cutTo(QPointF(end.x, end.y));
+            d->currentS = d->power;
+            i += 2;
+            break;
+        }
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    d->body << lines;
+}
+
+void GcodeAdapter::genFooter()
+{
+    if (d->currentZ != 0.0) {
+        const QString zLine = QStringLiteral("G0Z%1").arg(number(0.0 - d->currentZ));
+        if (d->absolute)
+            d->body << QStringLiteral("G91") << zLine << QStringLiteral("G90");
+        else
+            d->body << zLine;
+        d->currentZ = 0.0;
+    }
+    d->footer.clear();
+    if (d->airOn && !d->airUndetermined)
+        d->footer << QStringLiteral("M9");
+    d->footer << QStringLiteral("G1 S0");
+    if (!d->contourLive)
+        d->footer << QStringLiteral("M5");
+    if (!d->silent)
+        d->footer << QStringLiteral("; return to starting pos");
+    QPointF target = d->startPosition;
+    if (!d->absolute) {
+        target = QPointF(-d->relativeOffset.x(), rotaryY(-d->relativeOffset.y()));
+        d->relativeOffset = QPointF(0.0, 0.0);
+    }
+    d->footer << QStringLiteral("G0 %3%1%4%2").arg(number(target.x()), number(target.y()), d->xLetter, d->yLetter);
+    if (!d->contourLive)
+        d->footer << QStringLiteral("M2");
+    d->footer << QStringLiteral("\n");
+}
+
+bool GcodeAdapter::genItem(VgJobItem item)
+{
+    VgLayer* layer = item.layer;
+    if (!layer) {
+        d->error = QStringLiteral("A job item has no processing layer");
+        return false;
+    }
+    const bool zSteps = gcodeAdapterDetail::stepsZOnCutLayers();
+    int passes = layer->getWorkNum();
+    const bool sameLayer = layer == d->lastLayer;
+    const bool mixed = layer->getIsMixed();
+
+    double speed;
+    int power;
+    if (mixed && item.subLayer) {
+        passes = 1;
+        speed = item.subLayer->getSpeed();
+        power = static_cast<int>(item.subLayer->getPower() * 10);
+    } else if (mixed) {
+        passes = 1;
+        // A text that is no JSON object reads as an empty one: mode 0 with the layer's own values.
+        const QJsonObject record = QJsonDocument::fromJson(layer->getOrigJsonValue().toUtf8()).object();
+        const int mode = record.value(QStringLiteral("textMode")).toInt(0);
+        int textSpeed = static_cast<int>(record.value(QStringLiteral("textSpeed")).toDouble());
+        int textPower = static_cast<int>(record.value(QStringLiteral("textPower")).toDouble());
+        if (textSpeed == 0)
+            textSpeed = static_cast<int>(layer->getSpeedOfMode(mode));
+        if (textPower == 0)
+            textPower = static_cast<int>(layer->getPowerOfMode(mode));
+        speed = textSpeed;
+        power = textPower * 10;
+    } else {
+        speed = layer->getSpeed();
+        power = static_cast<int>(layer->getPower() * 10);
+    }
+    setFeed(speed);
+    setPower(power);
+
+    if (!d->silent && !sameLayer) {
+        const char* modeName = QMetaEnum::fromType<VgLayer::Mode>().valueToKey(layer->getMode());
+        d->body << QStringLiteral("; %1 @ %2 %3, %4% power")
+                       .arg(QString::fromLatin1(modeName ? modeName : ""), formatNumber(d->speed, 1),
+                            d->metric ? QStringLiteral("mm/min") : QStringLiteral("inch/min"),
+                            formatNumber(d->power / 10, 1));
+    }
+
+    if (!layer->getAir() || (mixed && !item.subLayer))
+        airOff();
+    else
+        airOn();
+
+    if (zSteps) {
+        double z = 0.0;
+        if (layer->getMode() == VgLayer::Cut)
+            z = toUnit(-qMin(layer->getMaterialThickness() / 3.0, 4.0));
+        if (!qFuzzyCompare(z, d->currentZ)) {
+            const QString zLine = QStringLiteral("G0Z%1").arg(number(z - d->currentZ));
+            if (d->absolute)
+                d->body << QStringLiteral("G91") << zLine << QStringLiteral("G90");
+            else
+                d->body << zLine;
+            d->currentZ = z;
+        }
+    }
+
+    for (int pass = 1; pass <= passes; ++pass) {
+        if (!d->silent && !sameLayer) {
+            d->body << (passes == 1 ? QStringLiteral("; Layer %1").arg(layer->getName())
+                                    : QStringLiteral("; Layer %1 Pass %2 of %3").arg(layer->getName()).arg(pass).arg(passes));
+        }
+        const bool raster = layer->getMode() == VgLayer::Image && !(mixed && item.outline);
+        if (!raster) {
+            genVectorPath(item.path);
+            continue;
+        }
+        const double overScan = layer->getOverScan() * d->speed / 60.0 / 100.0;
+        if (!genRaster(qImageToMat(item.image), item.path.boundingRect(), layer->getFillInterval(), overScan,
+                       item.minPower / 100.0, 1.0))
+            return false;
+    }
+    d->lastLayer = layer;
+    return true;
+}
+
+bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval, double overScan, double minFraction,
+                             double maxFraction)
+{
+    rect = rect.normalized();
+    if (rect.width() <= 0.0 || rect.height() <= 0.0 || interval <= 0.0)
+        return true;
+    interval = toUnit(interval);
+    const double step = qMax(interval, toUnit(0.1));
+    const bool greyscale = !qFuzzyCompare(minFraction, maxFraction);
+    const bool wasAbsolute = d->absolute;
+    if (image.rows % 2 == 0) {
+        qWarning("image height must odd, current %d", image.rows);
+        d->error = QStringLiteral("The image cannot be engraved: its height must be an odd number of rows, not %1")
+                       .arg(image.rows);
+        return false;
+    }
+    if (image.depth() != CV_8U) {
+        d->error = QStringLiteral("The image cannot be engraved: it needs 8 bits per channel");
+        return false;
+    }
+
+    cv::Mat pixels = image;
+    const int targetColumns = static_cast<int>(std::floor(rect.width() / step));
+    // A rectangle narrower than one step keeps the image as it is rather than resampling to nothing.
+    if (interval < 0.1 && qAbs(image.cols - targetColumns) > 3 && targetColumns > 0)
+        cv::resize(image, pixels, cv::Size(targetColumns, image.rows), 0.0, 0.0, cv::INTER_LINEAR);
+
+    const int channels = pixels.channels();
+    const int columns = pixels.cols;
+    QStringList lines;
+    QPointF pos = rect.topLeft();
+    double previous = 0.0;
+    bool travelPending = true;
+    const auto runS = [this](double fraction) { return static_cast<int>(fraction * d->power); };
+
+    for (int r = pixels.rows - 1; r >= 0; --r) {
+        const int dir = r % 2 == 0 ? 1 : -1;
+        const uchar* row = pixels.ptr<uchar>(r);
+        for (int i = 0; i < columns; ++i) {
+            const int c = dir > 0 ? i : columns - 1 - i;
+            const uchar* pixel = row + static_cast<size_t>(c) * channels;
+            const int v = (channels == 1 || channels == 3 || channels == 4) ? pixel[0] : 0;
+            const bool transparent = channels == 4 && pixel[3] == 0;
+            double f;
+            if (greyscale)
+                f = transparent ? 0.0 : (maxFraction - minFraction) * (255 - v) / 255.0 + minFraction;
+            else
+                f = v < 128 ? 1.0 : 0.0;
+            if (!qFuzzyCompare(f, previous)) {
+                if (travelPending) {
+                    lines << travelTo(pos);
+                    travelPending = false;
+                    if (d->absolute) {
+                        lines << QStringLiteral("G91");
+                        d->absolute = false;
+                    }
+                } else {
+                    if (!qFuzzyCompare(pos.y(), d->lastPosition.y())) {
+                        d->currentS = 0;
+                        lines << cutTo(QPointF(pos.x() - dir * overScan, pos.y()));
+                    }
+                    d->currentS = runS(previous);
+                    lines << cutTo(pos);
+                }
+                previous = f;
+            }
+            pos.rx() += dir * step;
+        }
+        if (overScan != 0.0) {
+            if (previous != 0.0) {
+                d->currentS = runS(previous);
+                lines << cutTo(pos);
+            }
+            d->currentS = 0;
+            if (!travelPending)
+                lines << cutTo(d->lastPosition + QPointF(dir * overScan, 0.0));
+            previous = 0.0;
+        }
+        if (previous == 0.0) {
+            pos.ry() += interval;
+        } else {
+            d->currentS = runS(previous);
+            lines << cutTo(pos);
+            pos.ry() += interval;
+            previous = 0.0;
+        }
+    }
+
+    d->absolute = wasAbsolute;
+    if (d->absolute)
+        lines << QStringLiteral("G90");
+    d->body << lines;
+    return true;
+}
+
+QStringList GcodeAdapter::gcodes() const
+{
+    QStringList lines;
+    lines.reserve(d->header.size() + d->body.size() + d->footer.size());
+    lines << d->header << d->body << d->footer;
+    return lines;
+}
+
+QString GcodeAdapter::number(double value) const
+{
+    return formatNumber(value, d->metric ? 3 : 5);
+}
+
+double GcodeAdapter::toUnit(double millimetres) const
+{
+    return d->metric ? millimetres : millimetres / 25.4;
+}
+
+double GcodeAdapter::rotaryY(double y) const
+{
+    if (!gcodeAdapterDetail::isRotaryKit(currentEngraveKit) || d->rotaryScale == 0.0)
+        return y;
+    return y * d->rotaryScale;
+}

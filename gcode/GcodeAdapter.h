@@ -1,0 +1,67 @@
+#pragma once
+// Writer of the program's G-code dialect (GRBL with the laser in dynamic-power mode). One adapter
+// serves one program: it tracks the controller's modal state so that each line carries only the
+// words that changed.
+#include <QObject>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace cv {
+class Mat;
+}
+struct VgJobItem;
+class GcodeAdapterPrivate;
+
+// x in fixed notation with the given decimals, trailing zeros (and a bare point) removed; "0" near zero.
+QString formatNumber(double x, int decimals);
+
+class GcodeAdapter : public QObject
+{
+    Q_OBJECT
+public:
+    enum RotateType { NONE = 0, Y = 1, Z = 2, A = 3 };
+    Q_ENUM(RotateType)
+
+    GcodeAdapter(bool metric, bool absolute, bool silent);
+    explicit GcodeAdapter(QObject* parent);
+    ~GcodeAdapter() override;
+
+    // False when the rotary set-up found no usable axis scale; the program must not be written.
+    bool isValid() const;
+    QString errorString() const;
+
+    void setPower(int power);
+    void setFeed(double mmPerMinute);
+    void setBounds(const QRectF& bounds);
+    void setStartPosition(const QPointF& position);
+    void setContourLive(bool live);
+
+    void genHeader();
+    void appendBody(const QStringList& lines);
+    void airOn();
+    void airOff();
+    void genVectorPath(QPainterPath path);
+    // Both return false when the item cannot be engraved; errorString() then says why.
+    bool genItem(VgJobItem item);
+    bool genRaster(const cv::Mat& image, QRectF rect, double interval, double overScan, double minFraction,
+                   double maxFraction);
+    QString travelTo(const QPointF& point);
+    QString cutTo(const QPointF& point);
+    QString coords(const QPointF& point);
+    void genFooter();
+    QStringList gcodes() const;
+
+    QString number(double value) const;
+    double toUnit(double millimetres) const;
+    double rotaryY(double y) const;
+
+private:
+    void setupRotary();
+    void appendCoords(std::string& line, const QPointF& point);
+
+    GcodeAdapterPrivate* d;
+};

@@ -1,0 +1,89 @@
+#include "GcodeTestSupport.h"
+
+#include "app/ServiceRegistry.h"
+#include "device/Device.h"
+#include "device/DeviceCtl.h"
+#include "device/DeviceManager.h"
+#include "device/IDeviceBase.h"
+#include "gcode/WkGCode.h"
+
+namespace gcodeTestSupport {
+
+class FakeConnection : public vg::device::IDeviceBase
+{
+public:
+    explicit FakeConnection(int kind)
+        : IDeviceBase(vg::device::BLLaserVektan), m_kind(kind)
+    {
+    }
+    int connectionKind() const override { return m_kind; }
+
+private:
+    int m_kind;
+};
+
+// One manager for the whole test program, registered as the application registers its own.
+vg::device::DeviceManager& deviceManager()
+{
+    static vg::device::DeviceManager* manager = [] {
+        auto* created = new vg::device::DeviceManager;
+        registerService(serviceRegistry(), created);
+        return created;
+    }();
+    return *manager;
+}
+
+// A serial connection without a state object: what each test starts from.
+vg::device::IDeviceBase* plainConnection()
+{
+    static FakeConnection connection(2);
+    return &connection;
+}
+
+} // namespace gcodeTestSupport
+
+void GcodeGlobalsTest::SetUp()
+{
+    gcodeTestSupport::deviceManager().setCurrentDevice(gcodeTestSupport::plainConnection());
+    setGlobalCurrentDevice(nullptr);
+    setKit(0);
+    WkGCode().setRotateD(0.0);
+}
+
+void GcodeGlobalsTest::TearDown()
+{
+    setGlobalCurrentDevice(nullptr);
+    gcodeTestSupport::deviceManager().setCurrentDevice(gcodeTestSupport::plainConnection());
+    delete m_connection;
+    m_connection = nullptr;
+    delete m_device;
+    m_device = nullptr;
+    setKit(0);
+    WkGCode().setRotateD(0.0);
+}
+
+Device* GcodeGlobalsTest::useDevice(int deviceType)
+{
+    delete m_device;
+    m_device = new Device;
+    m_device->setDeviceType(deviceType);
+    setGlobalCurrentDevice(m_device);
+    return m_device;
+}
+
+void GcodeGlobalsTest::setKit(int kit)
+{
+    currentEngraveKit = kit;
+}
+
+vg::device::IDeviceBase* GcodeGlobalsTest::useConnection(int connectionKind)
+{
+    if (!m_device)
+        useDevice(0);
+    auto* connection = new gcodeTestSupport::FakeConnection(connectionKind);
+    connection->setDevice(m_device);
+    gcodeTestSupport::deviceManager().setCurrentDevice(connection);
+    delete m_connection;
+    m_connection = connection;
+    return connection;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Shared set-up of the G-code tests: the process-wide engraver values every writer reads.
+#include "GrblGrammar.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& lines, std::ostream* os)
+{
+    *os << "{\n";
+    for (const QString& line : lines)
+        *os << "  \"" << line.toStdString() << "\"\n";
+    *os << "}";
+}
+
+class Device;
+
+namespace vg::device {
+class IDeviceBase;
+}
+
+// Resets the current device, the engrave kit and the chuck diameter before and after each test.
+class GcodeGlobalsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes a current device of the given model (its steps per mm as the controller left them).
+    Device* useDevice(int deviceType);
+    void setKit(int kit);
+    // Makes the device manager's current connection one of the given kind (2 serial, 4 HTTP)
+    // whose state object is the current device (made of model 0 when there is none yet).
+    vg::device::IDeviceBase* useConnection(int connectionKind);
+
+private:
+    Device* m_device = nullptr;
+    vg::device::IDeviceBase* m_connection = nullptr;
+};
+
+#define EXPECT_GRBL(program) EXPECT_EQ(grblGrammarError(program), QString())
+#define EXPECT_GRBL_WITH_A(program) EXPECT_EQ(grblGrammarError(program, GrblGrammarOptions{true}), QString())
