@@ -28,18 +28,13 @@ public:
     VgImageEditOps editOps;
     QImage showImage;
     QImage showGrayImage;
-    int mode = 3;
+    // mode, isInvert, contrastRatio, brightness, grayscale (gamma), enhancedRadius, enhancementQuantity
+    VgImagePipeline::Settings settings;
     int show = 2;
-    bool isInvert = false;
     double overScan = 0;
     double fillInterval = 0.1;
     double dpi = 254.0;
-    int contrastRatio = 0;
-    int brightness = 0;
-    double grayscale = 1.0;
     double dpiZoom = 1.0;
-    int enhancedRadius = 0;
-    int enhancementQuantity = 0;
     double xScale = 0;
     double yScale = 0;
 };
@@ -56,32 +51,24 @@ VgImage::~VgImage() = default;
 
 VgImagePipeline VgImage::pipeline() const
 {
-    VgImagePipeline::Settings s;
-    s.mode = d->mode;
-    s.isInvert = d->isInvert;
-    s.contrastRatio = d->contrastRatio;
-    s.brightness = d->brightness;
-    s.grayscale = d->grayscale;
-    s.enhancedRadius = d->enhancedRadius;
-    s.enhancementQuantity = d->enhancementQuantity;
-    return VgImagePipeline(s);
+    return VgImagePipeline(d->settings);
 }
 
 QJsonValue VgImage::toJson() const
 {
     QJsonObject o;
     o.insert(QStringLiteral("shape"), VgShape::toJson());
-    o.insert(QStringLiteral("mode"), d->mode);
+    o.insert(QStringLiteral("mode"), d->settings.mode);
     o.insert(QStringLiteral("show"), d->show);
-    o.insert(QStringLiteral("isInvert"), d->isInvert);
+    o.insert(QStringLiteral("isInvert"), d->settings.isInvert);
     o.insert(QStringLiteral("overScan"), d->overScan);
     o.insert(QStringLiteral("fillInterval"), d->fillInterval);
     o.insert(QStringLiteral("dpi"), d->dpi);
-    o.insert(QStringLiteral("contrastRatio"), d->contrastRatio);
-    o.insert(QStringLiteral("brightness"), d->brightness);
-    o.insert(QStringLiteral("grayscale"), d->grayscale);
-    o.insert(QStringLiteral("enhancedRadius"), d->enhancedRadius);
-    o.insert(QStringLiteral("enhancementQuantity"), d->enhancementQuantity);
+    o.insert(QStringLiteral("contrastRatio"), d->settings.contrastRatio);
+    o.insert(QStringLiteral("brightness"), d->settings.brightness);
+    o.insert(QStringLiteral("grayscale"), d->settings.grayscale);
+    o.insert(QStringLiteral("enhancedRadius"), d->settings.enhancedRadius);
+    o.insert(QStringLiteral("enhancementQuantity"), d->settings.enhancementQuantity);
     o.insert(QStringLiteral("minPower"), minPower);
     o.insert(QStringLiteral("xScale"), d->xScale);
     o.insert(QStringLiteral("yScale"), d->yScale);
@@ -94,17 +81,17 @@ void VgImage::fromJson(const QJsonValue& value)
 {
     const QJsonObject o = value.toObject();
     VgShape::fromJson(o.value(QStringLiteral("shape")));
-    d->mode = jsonToInt(o.value(QStringLiteral("mode")));
+    d->settings.mode = jsonToInt(o.value(QStringLiteral("mode")));
     d->show = jsonToInt(o.value(QStringLiteral("show")));
-    d->isInvert = jsonToBool(o.value(QStringLiteral("isInvert")));
+    d->settings.isInvert = jsonToBool(o.value(QStringLiteral("isInvert")));
     d->overScan = jsonToNumber(o.value(QStringLiteral("overScan")));
     d->fillInterval = jsonToNumber(o.value(QStringLiteral("fillInterval")));
     d->dpi = jsonToNumber(o.value(QStringLiteral("dpi")));
-    d->contrastRatio = jsonToInt(o.value(QStringLiteral("contrastRatio")));
-    d->brightness = jsonToInt(o.value(QStringLiteral("brightness")));
-    d->grayscale = jsonToNumber(o.value(QStringLiteral("grayscale")));
-    d->enhancedRadius = jsonToInt(o.value(QStringLiteral("enhancedRadius")));
-    d->enhancementQuantity = jsonToInt(o.value(QStringLiteral("enhancementQuantity")));
+    d->settings.contrastRatio = jsonToInt(o.value(QStringLiteral("contrastRatio")));
+    d->settings.brightness = jsonToInt(o.value(QStringLiteral("brightness")));
+    d->settings.grayscale = jsonToNumber(o.value(QStringLiteral("grayscale")));
+    d->settings.enhancedRadius = jsonToInt(o.value(QStringLiteral("enhancedRadius")));
+    d->settings.enhancementQuantity = jsonToInt(o.value(QStringLiteral("enhancementQuantity")));
     minPower = jsonToInt(o.value(QStringLiteral("minPower")));
     d->xScale = jsonToNumber(o.value(QStringLiteral("xScale")));
     d->yScale = jsonToNumber(o.value(QStringLiteral("yScale")));
@@ -131,17 +118,11 @@ VgShape* VgImage::clone()
     c.origImageBase64 = d->origImageBase64;
     c.showImage = d->showImage;
     c.showGrayImage = d->showGrayImage;
-    c.mode = d->mode;
+    c.settings = d->settings;
     c.show = d->show;
-    c.isInvert = d->isInvert;
     c.overScan = d->overScan;
     c.fillInterval = d->fillInterval;
     c.dpi = d->dpi;
-    c.contrastRatio = d->contrastRatio;
-    c.brightness = d->brightness;
-    c.grayscale = d->grayscale;
-    c.enhancedRadius = d->enhancedRadius;
-    c.enhancementQuantity = d->enhancementQuantity;
     c.editOps = d->editOps; // the records are shared
     copy->minPower = minPower;
     c.xScale = d->xScale;
@@ -279,7 +260,7 @@ void VgImage::updateShowImage()
         d->showImage = matToQImage(d->processedMat);
         break;
     default:
-        d->tempMat = d->isInvert ? invertImage(d->origMat) : d->origMat;
+        d->tempMat = d->settings.isInvert ? invertImage(d->origMat) : d->origMat;
         d->showImage = matToQImage(d->tempMat);
         break;
     }
@@ -306,7 +287,7 @@ void VgImage::setRect(const QRectF& r)
 QImage VgImage::getOrginImage() const
 {
     cv::Mat picture = d->origMat.clone();
-    if (d->isInvert)
+    if (d->settings.isInvert)
         picture = invertImage(picture);
     return matToQImage(picture);
 }
@@ -317,27 +298,27 @@ void VgImage::setShowImage(const QImage& value) { d->showImage = value; }
 QImage VgImage::getShowGrayImage() const { return d->showGrayImage; }
 int VgImage::getShow() const { return d->show; }
 void VgImage::setShow(int value) { d->show = value; }
-int VgImage::getMode() const { return d->mode; }
-void VgImage::setMode(int value) { d->mode = value; }
-bool VgImage::getIsInvert() const { return d->isInvert; }
-void VgImage::setIsInvert(bool value) { d->isInvert = value; }
+int VgImage::getMode() const { return d->settings.mode; }
+void VgImage::setMode(int value) { d->settings.mode = value; }
+bool VgImage::getIsInvert() const { return d->settings.isInvert; }
+void VgImage::setIsInvert(bool value) { d->settings.isInvert = value; }
 double VgImage::getOverScan() const { return d->overScan; }
 void VgImage::setOverScan(double value) { d->overScan = value; }
 double VgImage::getFillInterval() const { return d->fillInterval; }
 void VgImage::setFillInterval(double value) { d->fillInterval = std::max(value, 0.1); }
 double VgImage::getDpi() const { return d->dpi; }
 void VgImage::setDpi(double value) { d->dpi = value; }
-int VgImage::getContrastRatio() const { return d->contrastRatio; }
-void VgImage::setContrastRatio(int value) { d->contrastRatio = value; }
-int VgImage::getBrightness() const { return d->brightness; }
-void VgImage::setBrightness(int value) { d->brightness = value; }
-double VgImage::getGrayscale() const { return d->grayscale; }
-void VgImage::setGrayscale(double value) { d->grayscale = value; }
+int VgImage::getContrastRatio() const { return d->settings.contrastRatio; }
+void VgImage::setContrastRatio(int value) { d->settings.contrastRatio = value; }
+int VgImage::getBrightness() const { return d->settings.brightness; }
+void VgImage::setBrightness(int value) { d->settings.brightness = value; }
+double VgImage::getGrayscale() const { return d->settings.grayscale; }
+void VgImage::setGrayscale(double value) { d->settings.grayscale = value; }
 double VgImage::getDpiZoom() const { return d->dpiZoom; }
-int VgImage::getEnhancedRadius() const { return d->enhancedRadius; }
-void VgImage::setEnhancedRadius(int value) { d->enhancedRadius = value; }
-int VgImage::getEnhancementQuantity() const { return d->enhancementQuantity; }
-void VgImage::setEnhancementQuantity(int value) { d->enhancementQuantity = value; }
+int VgImage::getEnhancedRadius() const { return d->settings.enhancedRadius; }
+void VgImage::setEnhancedRadius(int value) { d->settings.enhancedRadius = value; }
+int VgImage::getEnhancementQuantity() const { return d->settings.enhancementQuantity; }
+void VgImage::setEnhancementQuantity(int value) { d->settings.enhancementQuantity = value; }
 double VgImage::getXScale() const { return d->xScale; }
 double VgImage::getYScale() const { return d->yScale; }
 
