@@ -1,0 +1,78 @@
+#include "import/DxfEntityMath.h"
+
+#include "geometry/PathUtils.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+WkDxfArc bulgeToArc(const QPointF& p1, const QPointF& p2, double bulge)
+{
+    const double f = 0.5 * (1.0 / bulge - bulge);
+    WkDxfArc arc;
+    arc.cx = 0.5 * (p1.x() + p2.x() - f * (p2.y() - p1.y()));
+    arc.cy = 0.5 * (p1.y() + p2.y() + f * (p2.x() - p1.x()));
+    arc.radius = std::hypot(p1.x() - arc.cx, p1.y() - arc.cy);
+    const double a1 = angleDegrees(p1.x() - arc.cx, p1.y() - arc.cy);
+    const double a2 = angleDegrees(p2.x() - arc.cx, p2.y() - arc.cy);
+    arc.startAngle = bulge >= 0 ? a1 : a2;
+    arc.endAngle = bulge >= 0 ? a2 : a1;
+    return arc;
+}
+
+QVector<QPointF> sampleBezier(const QVector<QPointF>& points)
+{
+    QVector<QPointF> out;
+    const int k = points.size();
+    if (k == 0)
+        return out;
+    out.reserve(100);
+    QVector<double> weights(k);
+    for (double t = 0.0; t < 1.0; t += 0.01) {
+        weights.fill(0.0);
+        weights[0] = 1.0;
+        for (int i = 1; i < k; ++i) {
+            for (int j = i; j >= 1; --j)
+                weights[j] = (1.0 - t) * weights[j] + t * weights[j - 1];
+            weights[0] *= (1.0 - t);
+        }
+        QPointF p;
+        for (int j = 0; j < k; ++j)
+            p += points[j] * weights[j];
+        out.append(p);
+    }
+    return out;
+}
+
+bool pointsCoincide(const QPointF& a, const QPointF& b)
+{
+    return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y()) <= 0.02;
+}
+
+WkDxfTextFormat parseMTextFormat(const QString& text)
+{
+    WkDxfTextFormat format;
+    format.text = text;
+    // The length is capped before matching: the optional groups make a failing match costly.
+    if (text.size() > kMaxMTextFormatLength)
+        return format;
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
+        "\\{\\\\f([^|;]*)(?:\\|+([bicp])(\\d+))?(?:\\|+([bicp])(\\d+))?(?:\\|+([bicp])(\\d+))?(?:\\|+([bicp])(\\d+))?"
+        "([^;]*);([^}]*)\\}")));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return format;
+    format.text.clear();
+    for (int g = 1; g <= 11; ++g) {
+        const QString value = match.captured(g);
+        if (g == 1) {
+            format.family = value;
+        } else if (g == 11) {
+            format.text = value;
+        } else if (value == QLatin1String("b") || value == QLatin1String("i")) {
+            const bool on = match.captured(g + 1) == QLatin1String("1");
+            (value == QLatin1String("b") ? format.bold : format.italic) = on;
+            ++g; // the flag's value is not read for itself
+        }
+    }
+    return format;
+}

@@ -1,0 +1,377 @@
+#include "import/WkDxfHelper.h"
+
+#include "geometry/PathUtils.h"
+#include "import/DxfInputCheck.h"
+#include "import/WkDxfHelper_p.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QtDebug>
+#include <cmath>
+#include <dl_dxf.h>
+#include <exception>
+#include <functional>
+#include <sstream>
+
+namespace wkdxfhelper {
+
+// Millimetres per drawing unit by $INSUNITS; unitless, millimetres and the astronomical
+// lengths beyond the table stay unscaled.
+double unitFactor(int units)
+{
+    switch (units) {
+    case 1: return 25.4;
+    case 2: return 304.8;
+    case 3: return 1609300;
+    case 5: return 10;
+    case 6: return 1000;
+    case 7: return 1000000;
+    case 8: return 0.0000254;
+    case 9: return 0.0254;
+    case 10: return 914.4;
+    case 11: return 0.0000001;
+    case 12: return 0.000001;
+    case 13: return 0.001;
+    case 14: return 100;
+    case 15: return 10000;
+    case 16: return 100000;
+    case 17: return 1000000000000.0;
+    case 18: return 1.496e14;
+    default: return 1;
+    }
+}
+
+bool isFiniteRect(const QRectF& r)
+{
+    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+
+// A block's paths with their colours and open flags, ready to be placed.
+struct Piece
+{
+    QPainterPath path;
+    QColor colour;
+    int open;
+};
+
+} // namespace wkdxfhelper
+
+WkDxfHelper::WkDxfHelper()
+    : d(new WkDxfHelperPrivate)
+{
+}
+
+WkDxfHelper::~WkDxfHelper() = default;
+
+const QList<WkDxfDrawingPath>& WkDxfHelper::drawingPaths() const
+{
+    return d->drawing;
+}
+
+QTransform WkDxfHelper::unitTransform() const
+{
+    return d->unitTransform;
+}
+
+QTransform WkDxfHelper::flipTransform() const
+{
+    return d->flipTransform;
+}
+
+QString WkDxfHelper::errorString() const
+{
+    return d->error;
+}
+
+int WkDxfHelper::units() const
+{
+    return d->units;
+}
+
+bool WkDxfHelper::refuse(const QString& reason)
+{
+    if (d->error.isEmpty())
+        d->error = reason;
+    return false;
+}
+
+int WkDxfHelper::read(const QString& fileName)
+{
+    d.reset(new WkDxfHelperPrivate);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d->error = QStringLiteral("cannot open %1: %2").arg(fileName, file.errorString());
+        qWarning().noquote() << "DXF import:" << d->error;
+        return CannotOpen;
+    }
+    QByteArray prepared;
+    if (file.size() > DxfInputCheck::kMaxFileBytes) {
+        refuse(QStringLiteral("the file is larger than %1 bytes").arg(DxfInputCheck::kMaxFileBytes));
+    } else {
+        QString problem;
+        prepared = DxfInputCheck::prepare(file.readAll(), &problem);
+        if (prepared.isEmpty())
+            refuse(problem);
+    }
+    if (d->error.isEmpty()) {
+        std::istringstream stream(std::string(prepared.constData(), size_t(prepared.size())));
+        prepared.clear();
+        DL_Dxf dxf;
+        try {
+            dxf.in(stream, this);
+        } catch (const std::exception& e) {
+            refuse(QStringLiteral("the DXF reader failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        } catch (...) {
+            refuse(QStringLiteral("the DXF reader failed"));
+        }
+    }
+    if (d->error.isEmpty() && expandInserts())
+        finishDrawing();
+    if (!d->error.isEmpty()) {
+        d->drawing.clear();
+        d->clearOpenPaths();
+        qWarning().noquote() << "DXF import of" << fileName << "refused:" << d->error;
+        return Refused;
+    }
+    return Read;
+}
+
+QColor WkDxfHelper::currentColor()
+{
+    qint64 number = std::llabs(qint64(getAttributes().getColor()));
+    if (number > 255)
+        number = 7;
+    const double* rgb = dxfColors[number];
+    QColor colour(int(rgb[0] * 255), int(rgb[1] * 255), int(rgb[2] * 255), 255);
+    if (colour == QColor(255, 255, 255))
+        colour = QColor(0, 0, 0);
+    return colour;
+}
+
+QColor WkDxfHelper::resolvedColor()
+{
+    const QColor own = currentColor();
+    const DL_Attributes attributes = getAttributes();
+    if (attributes.getColor() != 256 && attributes.getColor() != 0)
+        return own;
+    return d->layerColours.value(DxfInputCheck::decodeText(attributes.getLayer()), own);
+}
+
+void WkDxfHelper::addClosedPath(const QPainterPath& path)
+{
+    addPaths(path, resolvedColor());
+}
+
+void WkDxfHelper::addOpenPath(WkDxfPathItem* item)
+{
+    item->colour = resolvedColor();
+    d->elementCount += item->path.elementCount();
+    d->openPaths[item->colour.name()].append(item);
+}
+
+void WkDxfHelper::addPaths(const QPainterPath& path, const QColor& colour)
+{
+    if (!d->error.isEmpty())
+        return;
+    d->elementCount += path.elementCount();
+    if (d->drawing.size() >= WkDxfHelperPrivate::kMaxPaths || d->elementCount > WkDxfHelperPrivate::kMaxElements) {
+        refuse(QStringLiteral("the drawing makes more than %1 outlines or %2 path points")
+                   .arg(WkDxfHelperPrivate::kMaxPaths)
+                   .arg(WkDxfHelperPrivate::kMaxElements));
+        return;
+    }
+    d->drawing.append({path, colour});
+}
+
+int WkDxfHelper::findBlock(const QString& name) const
+{
+    for (int i = 0; i < d->blocks.size(); ++i) {
+        if (d->blocks[i].name == name)
+            return i;
+    }
+    return -1;
+}
+
+void WkDxfHelper::addLayer(const DL_LayerData& data)
+{
+    d->layerColours[DxfInputCheck::decodeText(data.name)] = currentColor();
+}
+
+void WkDxfHelper::addLinetype(const DL_LinetypeData&)
+{
+}
+
+void WkDxfHelper::addBlock(const DL_BlockData& data)
+{
+    d->currentBlock = DxfInputCheck::decodeText(data.name);
+    WkDxfBlockItem block;
+    block.name = d->currentBlock;
+    block.basePoint = QPointF(data.bpx, data.bpy);
+    d->blocks.append(block);
+}
+
+void WkDxfHelper::endBlock()
+{
+    d->currentBlock.clear();
+}
+
+void WkDxfHelper::addInsert(const DL_InsertData& data)
+{
+    const QString name = DxfInputCheck::decodeText(data.name);
+    if (name.toLower().startsWith(QLatin1String("*d")))
+        return; // dimension blocks
+    WkDxfInsertItem insert;
+    insert.x = data.ipx;
+    insert.y = data.ipy;
+    insert.scaleX = data.sx;
+    insert.scaleY = data.sy;
+    insert.angle = data.angle;
+    insert.enclosingBlock = d->currentBlock;
+    insert.blockName = name;
+    d->inserts.append(insert);
+}
+
+void WkDxfHelper::setVariableInt(const std::string& key, int value, int)
+{
+    if (QString::fromStdString(key).toUpper() == QLatin1String("$INSUNITS"))
+        d->units = value;
+}
+
+bool WkDxfHelper::expandInserts()
+{
+    using wkdxfhelper::Piece;
+    // An insert places its block's base point at the insertion point, scaled, then turned
+    // counter-clockwise (y up), as the drawing's own program places it.
+    auto placement = [this](const WkDxfInsertItem& insert, int block) {
+        const QPointF base = d->blocks[block].basePoint;
+        return QTransform::fromTranslate(-base.x(), -base.y()) * QTransform::fromScale(insert.scaleX, insert.scaleY)
+            * QTransform().rotate(insert.angle) * QTransform::fromTranslate(insert.x, insert.y);
+    };
+    // The inserts read inside a block, last first, with the blocks they place; an insert of a
+    // block already being expanded (a block inserting itself) is left out.
+    QSet<int> visiting;
+    auto nestedInserts = [this, &visiting](int block) {
+        QList<QPair<int, int>> nested;
+        for (int i = d->inserts.size() - 1; i >= 0; --i) {
+            if (d->inserts[i].enclosingBlock != d->blocks[block].name)
+                continue;
+            const int inner = findBlock(d->inserts[i].blockName);
+            if (inner < 0)
+                continue;
+            if (visiting.contains(inner)) {
+                qWarning().noquote() << "DXF import: block" << d->inserts[i].blockName
+                                     << "inserts itself; that insert is left out";
+                continue;
+            }
+            nested.append({i, inner});
+        }
+        return nested;
+    };
+    constexpr int kMaxDepth = 64;
+    // First the size of every block's full content (outlines and path points), so that blocks
+    // multiplying each other are refused before anything is copied.
+    using Size = QPair<qint64, qint64>;
+    const Size limit(WkDxfHelperPrivate::kMaxPaths, WkDxfHelperPrivate::kMaxElements);
+    auto add = [&limit](const Size& a, const Size& b) {
+        return Size(std::min(a.first + b.first, limit.first + 1), std::min(a.second + b.second, limit.second + 1));
+    };
+    QHash<int, Size> sizes;
+    std::function<Size(int, int)> measure = [&](int block, int depth) -> Size {
+        if (sizes.contains(block))
+            return sizes.value(block);
+        if (depth > kMaxDepth)
+            return Size(limit.first + 1, limit.second + 1);
+        visiting.insert(block);
+        Size size(d->blocks[block].size(), 0);
+        for (const QPainterPath& path : qAsConst(d->blocks[block].paths))
+            size.second += path.elementCount();
+        for (const QPair<int, int>& nested : nestedInserts(block))
+            size = add(size, measure(nested.second, depth + 1));
+        visiting.remove(block);
+        sizes.insert(block, size);
+        return size;
+    };
+    Size total(d->drawing.size(), d->elementCount);
+    for (const WkDxfInsertItem& insert : qAsConst(d->inserts)) {
+        const int block = insert.enclosingBlock.isEmpty() ? findBlock(insert.blockName) : -1;
+        if (block >= 0)
+            total = add(total, measure(block, 0));
+    }
+    if (total.first > limit.first || total.second > limit.second)
+        return refuse(QStringLiteral("the block inserts make more than %1 outlines or %2 path points, or blocks nest "
+                                     "more than %3 deep")
+                          .arg(limit.first)
+                          .arg(limit.second)
+                          .arg(kMaxDepth));
+
+    // A block's own paths, then the contents of the blocks it inserts, each resolved in full so
+    // that nesting of any depth and in any file order is carried into every insert.
+    QHash<int, QList<Piece>> resolved;
+    std::function<void(int)> resolve = [&](int block) {
+        if (resolved.contains(block))
+            return;
+        visiting.insert(block);
+        const WkDxfBlockItem& record = d->blocks[block];
+        QList<Piece> content;
+        for (int i = 0; i < record.size(); ++i)
+            content.append({record.paths[i], record.colours[i], record.openFlags[i]});
+        for (const QPair<int, int>& nested : nestedInserts(block)) {
+            resolve(nested.second);
+            const QTransform t = placement(d->inserts[nested.first], nested.second);
+            for (const Piece& piece : resolved.value(nested.second))
+                content.append({t.map(piece.path), piece.colour, piece.open});
+        }
+        visiting.remove(block);
+        resolved.insert(block, content);
+    };
+    for (int i = d->inserts.size() - 1; i >= 0 && d->error.isEmpty(); --i) {
+        const WkDxfInsertItem& insert = d->inserts[i];
+        if (!insert.enclosingBlock.isEmpty())
+            continue;
+        const int block = findBlock(insert.blockName);
+        if (block < 0)
+            continue;
+        resolve(block);
+        const QTransform t = placement(insert, block);
+        for (const Piece& piece : resolved.value(block)) {
+            const QPainterPath mapped = t.map(piece.path);
+            if (piece.open)
+                d->openPaths[piece.colour.name()].append(
+                    new WkDxfPathItem{mapped.pointAtPercent(0), mapped.currentPosition(), mapped, piece.colour});
+            else
+                addPaths(mapped, piece.colour);
+        }
+    }
+    return d->error.isEmpty();
+}
+
+bool WkDxfHelper::finishDrawing()
+{
+    const WkDxfPathItemLists joined = joinOpenPaths(d->openPaths);
+    for (const WkDxfPathItem* item : joined.first)
+        addPaths(item->path, item->colour);
+    for (const WkDxfPathItem* item : joined.second)
+        addPaths(item->path, item->colour);
+    d->clearOpenPaths();
+    d->layerColours.clear();
+    if (!d->error.isEmpty())
+        return false;
+
+    const double factor = wkdxfhelper::unitFactor(d->units);
+    d->unitTransform = QTransform::fromScale(factor, factor);
+    QRectF extent;
+    for (const WkDxfDrawingPath& p : qAsConst(d->drawing)) {
+        const QRectF r = d->unitTransform.map(p.path).controlPointRect();
+        const double reach = std::max({std::abs(r.left()), std::abs(r.right()), std::abs(r.top()), std::abs(r.bottom())});
+        if (!wkdxfhelper::isFiniteRect(r) || reach > WkDxfHelperPrivate::kMaxExtentMm)
+            return refuse(QStringLiteral("the drawing reaches beyond %1 mm in drawing units %2 (scale %3)")
+                              .arg(WkDxfHelperPrivate::kMaxExtentMm)
+                              .arg(d->units)
+                              .arg(factor));
+        extent |= r;
+    }
+    const double cy = extent.center().y();
+    d->flipTransform = QTransform(1, 0, 0, -1, 0, 2 * cy);
+    return true;
+}

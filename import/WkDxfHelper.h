@@ -1,0 +1,90 @@
+#pragma once
+// DXF import: dxflib reads the file and calls back here; every entity becomes a painter path
+// in drawing coordinates. Closed paths are kept at once, open ones wait under their colour to
+// be joined with the pieces that meet their ends, and paths inside a block definition go to
+// that block's record until the inserts place them. The outlines then become Custom shapes on
+// processing layers of their colours, scaled to millimetres and turned upside down.
+#include "import/WkDxfDrawingPath.h"
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QString>
+#include <QTransform>
+#include <dl_creationadapter.h>
+#include <memory>
+
+struct WkDxfPathItem;
+struct WkDxfHelperPrivate;
+
+class WkDxfHelper : public DL_CreationAdapter
+{
+public:
+    // Results of read (and of the import): the drawing was read, the file cannot be opened,
+    // or the file was refused as malformed or unsafe (errorString says why; nothing is made).
+    enum Result
+    {
+        Read = 0,
+        CannotOpen = 1,
+        Refused = 2
+    };
+
+    WkDxfHelper();
+    ~WkDxfHelper() override;
+    WkDxfHelper(const WkDxfHelper&) = delete;
+    WkDxfHelper& operator=(const WkDxfHelper&) = delete;
+
+    // Reads the file into outlines: those of closed entities in file order, then the placed
+    // block contents, the joined closed chains and the pieces that stayed open.
+    int read(const QString& fileName);
+    const QList<WkDxfDrawingPath>& drawingPaths() const;
+    // From drawing units to millimetres, by $INSUNITS.
+    QTransform unitTransform() const;
+    // Mirrors the scaled drawing's y about the middle of its extent.
+    QTransform flipTransform() const;
+    QString errorString() const;
+    int units() const;
+
+    // Sinks of the entity callbacks.
+    QColor currentColor();
+    // currentColor, or for BYLAYER and BYBLOCK the colour of the entity's DXF layer.
+    QColor resolvedColor();
+    void addClosedPath(const QPainterPath& path);
+    void addOpenPath(WkDxfPathItem* item);
+    void addPaths(const QPainterPath& path, const QColor& colour);
+    int findBlock(const QString& name) const;
+
+    void addLayer(const DL_LayerData& data) override;
+    void addLinetype(const DL_LinetypeData& data) override;
+    void addBlock(const DL_BlockData& data) override;
+    void endBlock() override;
+    void addLine(const DL_LineData& data) override;
+    void addArc(const DL_ArcData& data) override;
+    void addCircle(const DL_CircleData& data) override;
+    void addEllipse(const DL_EllipseData& data) override;
+    void addPolyline(const DL_PolylineData& data) override;
+    void addVertex(const DL_VertexData& data) override;
+    void addSpline(const DL_SplineData& data) override;
+    void addControlPoint(const DL_ControlPointData& data) override;
+    void addFitPoint(const DL_FitPointData& data) override;
+    void addKnot(const DL_KnotData& data) override;
+    void addInsert(const DL_InsertData& data) override;
+    void addMText(const DL_MTextData& data) override;
+    void addText(const DL_TextData& data) override;
+    void endEntity() override;
+    void setVariableInt(const std::string& key, int value, int code) override;
+
+private:
+    // Routes a finished entity path: to its block record inside a block definition, else to
+    // the closed or open sink.
+    void deliver(const QPainterPath& path, bool open, const QPointF& start, const QPointF& end);
+    bool mirroredByExtrusion();
+    void appendSpline(QPainterPath& path, QPointF& start, bool& failed);
+    void appendPolyline(QPainterPath& path, QPointF& start);
+    void clearCollections();
+    bool refuse(const QString& reason);
+    bool expandInserts();
+    bool finishDrawing();
+
+    std::unique_ptr<WkDxfHelperPrivate> d;
+};

@@ -1,0 +1,337 @@
+// The entity callbacks of the DXF import: each entity becomes one painter path in drawing
+// coordinates, which goes to a block record or to the open or closed sink.
+#include "geometry/PathUtils.h"
+#include "import/DxfEntityMath.h"
+#include "import/DxfInputCheck.h"
+#include "import/WkDxfHelper.h"
+#include "import/WkDxfHelper_p.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QtDebug>
+#include <algorithm>
+#include <cmath>
+
+namespace wkdxfentities {
+
+constexpr double kRadToDeg = 57.29577951308232;
+
+// Degrees brought into [0, 360).
+double normalizedDegrees(double a)
+{
+    const double r = std::fmod(a, 360.0);
+    return r < 0 ? r + 360.0 : r;
+}
+
+} // namespace wkdxfentities
+
+bool WkDxfHelper::mirroredByExtrusion()
+{
+    return getExtrusion()->getDirection()[2] == -1.0;
+}
+
+void WkDxfHelper::deliver(const QPainterPath& path, bool open, const QPointF& start, const QPointF& end)
+{
+    if (!d->error.isEmpty())
+        return;
+    if (!d->currentBlock.isEmpty()) {
+        const int block = findBlock(d->currentBlock);
+        if (block >= 0) {
+            d->elementCount += path.elementCount();
+            d->blocks[block].append(path, resolvedColor(), open ? 1 : 0);
+        }
+        return;
+    }
+    if (open)
+        addOpenPath(new WkDxfPathItem{start, end, path, currentColor()});
+    else
+        addClosedPath(path);
+}
+
+void WkDxfHelper::addLine(const DL_LineData& data)
+{
+    QPainterPath path;
+    path.moveTo(data.x1, data.y1);
+    path.lineTo(data.x2, data.y2);
+    if (mirroredByExtrusion())
+        path = mirrorPathAround(path, 1, QPointF(0, 0));
+    // The ends of the piece are those of its path, mirrored or not, so that joining meets them.
+    deliver(path, true, path.elementAt(0), path.currentPosition());
+}
+
+void WkDxfHelper::addArc(const DL_ArcData& data)
+{
+    const double cx = data.cx, cy = data.cy, r = data.radius;
+    double a1 = data.angle1, a2 = data.angle2;
+    QPainterPath path;
+    if (r < 2000) {
+        const QRectF rect(cx - r, cy - r, 2 * r, 2 * r);
+        path.arcMoveTo(rect, -a1);
+        path.arcTo(rect, -a1, a2 > a1 ? a1 - a2 : a1 - 360 - a2);
+    } else {
+        // A large arc as a line string with a point every half degree; angles far outside one
+        // turn are brought into it first, which keeps the number of points bounded.
+        if (std::abs(a2 - a1) > 720) {
+            a1 = wkdxfentities::normalizedDegrees(a1);
+            a2 = wkdxfentities::normalizedDegrees(a2);
+        }
+        path.moveTo(pointOnCircle(cx, cy, a1, r));
+        const double stop = a2 > a1 ? a2 : a2 + 360;
+        for (double a = a1 + 0.5; a < stop; a += 0.5)
+            path.lineTo(pointOnCircle(cx, cy, a, r));
+        path.lineTo(pointOnCircle(cx, cy, a2, r));
+    }
+    if (mirroredByExtrusion())
+        path = mirrorPathAround(path, 1, QPointF(0, 0));
+    deliver(path, true, path.pointAtPercent(0), path.pointAtPercent(1));
+}
+
+void WkDxfHelper::addCircle(const DL_CircleData& data)
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(data.cx, data.cy), data.radius, data.radius);
+    if (mirroredByExtrusion())
+        path = mirrorPathAround(path, 1, QPointF(0, 0));
+    deliver(path, false, QPointF(), QPointF());
+}
+
+void WkDxfHelper::addEllipse(const DL_EllipseData& data)
+{
+    const double a = std::hypot(data.mx, data.my);
+    const double b = a * data.ratio;
+    const double rotation = angleDegrees(data.mx, data.my);
+    const QRectF rect(data.cx - a, data.cy - b, 2 * a, 2 * b);
+    const double s = data.angle1 * wkdxfentities::kRadToDeg;
+    const double e = data.angle2 * wkdxfentities::kRadToDeg;
+    QPainterPath path;
+    path.arcMoveTo(rect, -s);
+    path.arcTo(rect, -s, e > s ? s - e : s - 360 - e);
+    path = rotatePathAround(path, rotation, QPointF(data.cx, data.cy));
+    if (mirroredByExtrusion())
+        path = mirrorPathAround(path, 1, QPointF(0, 0));
+    deliver(path, false, QPointF(), QPointF());
+}
+
+void WkDxfHelper::addPolyline(const DL_PolylineData& data)
+{
+    d->vertices.clear();
+    d->polylineClosed = (data.flags & 1) != 0;
+    d->polylineAttributes = getAttributes();
+    const double* direction = getExtrusion()->getDirection();
+    std::copy(direction, direction + 3, d->polylineExtrusion);
+}
+
+void WkDxfHelper::addVertex(const DL_VertexData& data)
+{
+    d->vertices.append({data.x, data.y, data.z, data.bulge});
+}
+
+void WkDxfHelper::addSpline(const DL_SplineData& data)
+{
+    d->splineDegree = int(std::min<unsigned>(data.degree, 1000000u));
+    d->splinePeriodic = (data.flags & 2) != 0;
+}
+
+void WkDxfHelper::addControlPoint(const DL_ControlPointData& data)
+{
+    d->controlPoints.append(QPointF(data.x, data.y));
+}
+
+void WkDxfHelper::addFitPoint(const DL_FitPointData& data)
+{
+    d->fitPoints.append(QPointF(data.x, data.y));
+}
+
+void WkDxfHelper::addKnot(const DL_KnotData& data)
+{
+    d->knots.append(data.k);
+}
+
+void WkDxfHelper::clearCollections()
+{
+    d->vertices.clear();
+    d->controlPoints.clear();
+    d->knots.clear();
+    d->fitPoints.clear();
+}
+
+void WkDxfHelper::appendPolyline(QPainterPath& path, QPointF& start)
+{
+    QVector<WkDxfVertex> v = d->vertices;
+    if (d->polylineClosed)
+        v.append(v.first());
+    start = QPointF(v[0].x, v[0].y);
+    path.moveTo(start);
+    for (int i = 1; i < v.size(); ++i) {
+        const WkDxfVertex& p = v[i - 1];
+        const QPointF q(v[i].x, v[i].y);
+        if (std::abs(p.bulge) > d->bulgeThreshold) {
+            const WkDxfArc arc = bulgeToArc(QPointF(p.x, p.y), q, p.bulge);
+            const QRectF rect(arc.cx - arc.radius, arc.cy - arc.radius, 2 * arc.radius, 2 * arc.radius);
+            const double sweep = arc.endAngle > arc.startAngle ? arc.startAngle - arc.endAngle
+                                                              : arc.startAngle - 360 - arc.endAngle;
+            if (p.bulge < 0)
+                path.arcTo(rect, -arc.endAngle, -sweep);
+            else
+                path.arcTo(rect, -arc.startAngle, sweep);
+            if (!pointsCoincide(path.currentPosition(), q))
+                path.lineTo(q);
+        } else {
+            path.lineTo(q);
+        }
+    }
+}
+
+void WkDxfHelper::appendSpline(QPainterPath& path, QPointF& start, bool& failed)
+{
+    const int n = d->controlPoints.size();
+    const int degree = d->splineDegree;
+    const int order = degree + 1;
+    if (n < order) {
+        qWarning("not enough control points: %d", n);
+        failed = true;
+        return;
+    }
+    if (degree < 1 || degree > DxfInputCheck::kMaxSplineDegree) {
+        qWarning() << "DXF import: a spline of degree" << degree << "is left out (degrees 1 to"
+                   << DxfInputCheck::kMaxSplineDegree << "are read)";
+        failed = true;
+        return;
+    }
+    if (d->fitPoints.isEmpty()) {
+        d->splinePeriodic = false;
+    } else if (d->splinePeriodic && d->fitPoints.first() == d->fitPoints.last()) {
+        d->fitPoints.removeLast();
+    } else {
+        d->splinePeriodic = false;
+    }
+    if (d->knots.size() > 1) {
+        d->knots.removeFirst();
+        d->knots.removeLast();
+    }
+    WkNurbsCurve& curve = d->curve;
+    if (d->splinePeriodic && d->fitPoints.isEmpty()) {
+        curve.createPeriodicUniform(order, d->controlPoints, 1.0);
+    } else {
+        curve.create(order, n);
+        for (int i = 0; i < n; ++i)
+            curve.setCV(i, d->controlPoints[i]);
+        if (d->knots.isEmpty() || d->knots.size() != degree + n - 1) {
+            curve.makeClampedUniformKnotVector(1.0);
+        } else {
+            for (int i = 0; i < d->knots.size(); ++i) {
+                if (!curve.setKnot(i, d->knots[i]))
+                    qDebug() << "DXF import: spline knot" << i << "refused";
+            }
+        }
+    }
+    WkNurbsCurve bezier = curve;
+    if (!bezier.makePiecewiseBezier()) {
+        qWarning() << "DXF import: a spline whose knots do not rise is left out";
+        return;
+    }
+    QVector<QVector<QPointF>> segments;
+    QVector<QPointF> segment;
+    for (int m = 0; m <= bezier.cvCount() - bezier.order(); ++m) {
+        if (bezier.convertSpanToBezier(m, segment))
+            segments.append(segment);
+    }
+    if (segments.isEmpty())
+        return;
+    start = segments.first().first();
+    path.moveTo(start);
+    for (const QVector<QPointF>& seg : qAsConst(segments)) {
+        const int k = seg.size();
+        if (k > 4 && k == order) {
+            for (const QPointF& p : sampleBezier(seg))
+                path.lineTo(p);
+            path.lineTo(seg[degree]);
+        } else if (k == 4 && degree == 3) {
+            path.cubicTo(seg[1], seg[2], seg[3]);
+        } else if (k == 3 && degree == 2) {
+            path.quadTo(seg[1], seg[2]);
+        } else if (k == 2 && degree == 1) {
+            path.lineTo(seg[1]);
+        } else {
+            qWarning() << "DXF import: invalid Bezier segment" << seg;
+        }
+    }
+}
+
+void WkDxfHelper::endEntity()
+{
+    QPainterPath path;
+    QPointF start(0, 0);
+    if (!d->vertices.isEmpty()) {
+        // An old-style polyline keeps the colour, layer and extrusion of its POLYLINE entity.
+        setAttributes(d->polylineAttributes);
+        setExtrusion(d->polylineExtrusion[0], d->polylineExtrusion[1], d->polylineExtrusion[2],
+                     getExtrusion()->getElevation());
+        appendPolyline(path, start);
+    }
+    if (!d->controlPoints.isEmpty()) {
+        bool failed = false;
+        appendSpline(path, start, failed);
+        if (failed) {
+            clearCollections();
+            return;
+        }
+    }
+    clearCollections();
+    // Entities that collect nothing (hatches, images, leaders) end here too: they make no
+    // shape and no layer.
+    if (path.elementCount() < 2)
+        return;
+    if (mirroredByExtrusion()) {
+        path = mirrorPathAround(path, 1, QPointF(0, 0));
+        start = path.pointAtPercent(0);
+    }
+    const QPointF end = path.pointAtPercent(1);
+    deliver(path, !pointsCoincide(start, end), start, path.currentPosition());
+}
+
+void WkDxfHelper::addText(const DL_TextData& data)
+{
+    QFont font(DxfInputCheck::decodeText(data.style), -1, -1, false);
+    if (font.family().isEmpty())
+        font.setFamily(QStringLiteral("Microsoft JhengHei"));
+    QPainterPath path;
+    path.addText(QPointF(data.ipx, data.ipy), font, DxfInputCheck::decodeText(data.text));
+    const QRectF bounds = path.boundingRect();
+    if (path.isEmpty() || bounds.height() <= 0)
+        return;
+    const QFontMetrics metrics(font);
+    const double dy = (data.height - metrics.height()) / 2 + metrics.ascent();
+    const double s = data.height / bounds.height();
+    if (data.angle != 0)
+        path = rotatePathAboutCenter(path, -data.angle * wkdxfentities::kRadToDeg);
+    path = mirrorPathAboutCenter(path, 2);
+    path = translatePath(path, QPointF(0, dy));
+    path = scalePathAboutCenter(path, s, s);
+    deliver(path, false, QPointF(), QPointF());
+}
+
+void WkDxfHelper::addMText(const DL_MTextData& data)
+{
+    QString raw = DxfInputCheck::decodeText(data.text);
+    if (raw.size() > kMaxMTextFormatLength) {
+        qWarning() << "DXF import: an MTEXT of" << raw.size() << "characters is cut to" << kMaxMTextFormatLength;
+        raw.truncate(kMaxMTextFormatLength);
+    }
+    const WkDxfTextFormat format = parseMTextFormat(raw);
+    const QFont font(format.family, 1, format.bold ? 75 : 50, format.italic);
+    QPainterPath path;
+    path.addText(QPointF(data.ipx, data.ipy), font, format.text);
+    const QRectF bounds = path.boundingRect();
+    if (path.isEmpty() || bounds.height() <= 0)
+        return;
+    const double dx = -bounds.width() / 2;
+    const double dy = bounds.height() / 2;
+    const double s = data.height / bounds.height();
+    if (data.angle != 0)
+        path = rotatePathAboutCenter(path, -data.angle * wkdxfentities::kRadToDeg);
+    path = mirrorPathAboutCenter(path, 2);
+    path = translatePath(path, QPointF(dx, dy));
+    path = scalePathAboutCenter(path, s, s);
+    deliver(path, false, QPointF(), QPointF());
+}

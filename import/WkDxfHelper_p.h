@@ -1,0 +1,67 @@
+#pragma once
+// State of one DXF read.
+#include "geometry/WkDxfPathItem.h"
+#include "import/WkDxfBlockItem.h"
+#include "import/WkDxfDrawingPath.h"
+#include "import/WkDxfInsertItem.h"
+#include "import/WkNurbsCurve.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+#include <QTransform>
+#include <QVector>
+#include <dl_attributes.h>
+
+struct WkDxfVertex
+{
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    double bulge = 0;
+};
+
+struct WkDxfHelperPrivate
+{
+    // Largest number of outlines and of path elements a drawing may make, block copies included.
+    static constexpr int kMaxPaths = 1000000;
+    static constexpr qint64 kMaxElements = 10000000;
+    // Largest extent of the drawing in millimetres after unit scaling.
+    static constexpr double kMaxExtentMm = 1.0e6;
+
+    QList<WkDxfDrawingPath> drawing;
+    qint64 elementCount = 0;
+    double bulgeThreshold = 0.01;
+    bool polylineClosed = false;
+    // The POLYLINE's own attributes and extrusion: its VERTEX entities have their own, and the
+    // last one's are current when the polyline ends.
+    DL_Attributes polylineAttributes;
+    double polylineExtrusion[3] = {0, 0, 1};
+    QVector<WkDxfVertex> vertices;
+    QVector<QPointF> controlPoints;
+    QVector<double> knots;
+    QVector<QPointF> fitPoints;
+    QString currentBlock;
+    int splineDegree = 0;
+    bool splinePeriodic = false;
+    WkNurbsCurve curve;
+    QMap<QString, QList<WkDxfPathItem*>> openPaths;
+    QMap<QString, QColor> layerColours;
+    int units = 0;
+    QList<WkDxfBlockItem> blocks;
+    QList<WkDxfInsertItem> inserts;
+    QTransform unitTransform;
+    QTransform flipTransform;
+    QString error;
+
+    ~WkDxfHelperPrivate() { clearOpenPaths(); }
+
+    void clearOpenPaths()
+    {
+        for (const QList<WkDxfPathItem*>& items : qAsConst(openPaths))
+            qDeleteAll(items);
+        openPaths.clear();
+    }
+};

@@ -1,0 +1,439 @@
+// Reading DXF drawings into outlines: fixtures made with ezdxf by
+// tests/data/import/make_dxf_fixtures.py, and small hand-written files for the refusals.
+#include "import/DxfEntityMath.h"
+#include "import/DxfInputCheck.h"
+#include "import/WkDxfHelper.h"
+
+#include <QFile>
+#include <algorithm>
+#include <dl_codes.h>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(SCORVANE_TEST_DATA_DIR "/import/") + QLatin1String(name);
+}
+
+struct Drawing
+{
+    int result = -1;
+    QString error;
+    QList<WkDxfDrawingPath> paths;
+    QTransform unit;
+    QTransform flip;
+
+    QList<QPainterPath> withColour(const QColor& colour) const
+    {
+        QList<QPainterPath> out;
+        for (const WkDxfDrawingPath& p : paths)
+            if (p.colour == colour)
+                out.append(p.path);
+        return out;
+    }
+    QPainterPath only(const QColor& colour) const
+    {
+        const QList<QPainterPath> all = withColour(colour);
+        EXPECT_EQ(all.size(), 1) << colour.name().toStdString();
+        return all.value(0);
+    }
+};
+
+Drawing readFile(const QString& path)
+{
+    WkDxfHelper helper;
+    Drawing drawing;
+    drawing.result = helper.read(path);
+    drawing.error = helper.errorString();
+    drawing.paths = helper.drawingPaths();
+    drawing.unit = helper.unitTransform();
+    drawing.flip = helper.flipTransform();
+    return drawing;
+}
+
+Drawing readFixture(const char* name)
+{
+    Drawing drawing = readFile(fixture(name));
+    EXPECT_EQ(drawing.result, WkDxfHelper::Read) << name << ": " << drawing.error.toStdString();
+    return drawing;
+}
+
+// A minimal R12-style file around the given entity groups.
+QByteArray entitiesFile(const QByteArray& entities)
+{
+    return "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+Drawing readBytes(const QByteArray& bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.dxf"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.close();
+    return readFile(path);
+}
+
+const QColor red(255, 0, 0), yellow(255, 255, 0), green(0, 255, 0), cyan(0, 255, 255), blue(0, 0, 255),
+    magenta(255, 0, 255), black(0, 0, 0);
+
+// The colour the import gives an AutoCAD colour number.
+QColor aci(int n)
+{
+    const QColor c(int(dxfColors[n][0] * 255), int(dxfColors[n][1] * 255), int(dxfColors[n][2] * 255));
+    return c == QColor(255, 255, 255) ? black : c;
+}
+
+bool isClosed(const QPainterPath& p)
+{
+    const QPointF d = QPointF(p.elementAt(0)) - QPointF(p.elementAt(p.elementCount() - 1));
+    return std::abs(d.x()) + std::abs(d.y()) < 1e-9;
+}
+
+int countType(const QPainterPath& p, QPainterPath::ElementType type)
+{
+    int n = 0;
+    for (int i = 0; i < p.elementCount(); ++i)
+        n += p.elementAt(i).type == type;
+    return n;
+}
+
+void expectPoint(const QPointF& a, const QPointF& b, double tol = 1e-6)
+{
+    EXPECT_NEAR(a.x(), b.x(), tol) << "y " << a.y() << " vs " << b.y();
+    EXPECT_NEAR(a.y(), b.y(), tol) << "x " << a.x() << " vs " << b.x();
+}
+
+// The nearest distance from the point to the path's outline.
+double distanceTo(const QPainterPath& path, const QPointF& point)
+{
+    double best = 1e300;
+    for (int i = 0; i <= 2000; ++i) {
+        const QPointF p = path.pointAtPercent(i / 2000.0);
+        best = std::min(best, std::hypot(p.x() - point.x(), p.y() - point.y()));
+    }
+    return best;
+}
+
+} // namespace
+
+TEST(DxfRead, unitsScaleToMillimetres)
+{
+    struct Case
+    {
+        const char* file;
+        double length;
+    };
+    const Case cases[] = {{"dxf_units_0.dxf", 1}, {"dxf_units_1.dxf", 25.4}, {"dxf_units_4.dxf", 1},
+                          {"dxf_units_15.dxf", 10000}, {"dxf_units_19.dxf", 1}, {"dxf_units_12.dxf", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Drawing d = readFixture(c.file);
+        ASSERT_EQ(d.paths.size(), 1);
+        EXPECT_NEAR(d.unit.map(d.paths[0].path).length(), c.length, 1e-9);
+    }
+    // A gigametre drawing would reach 10^12 mm: refused, with nothing read.
+    const Drawing absurd = readFile(fixture("dxf_units_17.dxf"));
+    EXPECT_EQ(absurd.result, WkDxfHelper::Refused);
+    EXPECT_TRUE(absurd.paths.isEmpty());
+    EXPECT_TRUE(absurd.error.contains(QLatin1String("beyond")));
+}
+
+TEST(DxfRead, openPiecesOfOneColourJoinAndTheFlipKeepsTheExtent)
+{
+    const Drawing d = readFixture("dxf_joins.dxf");
+    const QPainterPath square = d.only(red);
+    EXPECT_TRUE(isClosed(square));
+    EXPECT_NEAR(square.boundingRect().width(), 10, 0.02);
+    EXPECT_EQ(d.withColour(green).size(), 1);
+    EXPECT_EQ(d.withColour(blue).size(), 1);
+    const QPainterPath corner = d.only(yellow);
+    EXPECT_FALSE(isClosed(corner));
+    EXPECT_EQ(corner.elementCount(), 3);
+    // The closed chain comes before the pieces left open.
+    EXPECT_EQ(d.paths.first().colour, red);
+
+    QRectF extent;
+    for (const WkDxfDrawingPath& p : d.paths)
+        extent |= p.path.controlPointRect();
+    QRectF flipped;
+    for (const WkDxfDrawingPath& p : d.paths)
+        flipped |= d.flip.map(p.path).controlPointRect();
+    EXPECT_EQ(flipped, extent);
+    expectPoint(d.flip.map(QPointF(0, extent.top())), QPointF(0, extent.bottom()));
+    expectPoint(d.flip.map(QPointF(3, extent.center().y())), QPointF(3, extent.center().y()));
+}
+
+TEST(DxfRead, arcsRunCounterClockwiseAndLargeOnesAreLineStrings)
+{
+    const Drawing d = readFixture("dxf_arcs.dxf");
+    const QPainterPath across = d.only(red); // 350 to 10 degrees
+    EXPECT_NEAR(across.length(), 2 * M_PI * 10 * 20 / 360, 0.04); // Qt measures curves approximately
+    expectPoint(across.pointAtPercent(0.5), QPointF(10, 0), 0.01);
+    const QPainterPath around = d.only(yellow); // 10 to 350 degrees
+    EXPECT_NEAR(around.length(), 2 * M_PI * 10 * 340 / 360, 0.6);
+    expectPoint(around.pointAtPercent(0.5), QPointF(90, 0), 0.01);
+    EXPECT_GT(countType(d.only(green), QPainterPath::CurveToElement), 0);
+    const QPainterPath large = d.only(cyan);
+    EXPECT_EQ(countType(large, QPainterPath::CurveToElement), 0);
+    EXPECT_EQ(large.elementCount(), 1 + 179 + 1);
+    expectPoint(large.elementAt(0), QPointF(2000, 10000));
+    expectPoint(large.currentPosition(), QPointF(0, 12000));
+}
+
+TEST(DxfRead, circlesAndEllipsesAreClosedAndNeverJoined)
+{
+    const Drawing d = readFixture("dxf_ellipses.dxf");
+    EXPECT_EQ(d.only(red).boundingRect(), QRectF(-5, -5, 10, 10));
+    const QRectF ellipse = d.only(yellow).boundingRect();
+    EXPECT_NEAR(ellipse.width(), 10, 1e-6);
+    EXPECT_NEAR(ellipse.height(), 20, 1e-6);
+    EXPECT_NEAR(ellipse.center().x(), 20, 1e-6);
+    // The quarter ellipse stays one outline; the two lines meeting its ends stay apart.
+    const QList<QPainterPath> greens = d.withColour(green);
+    ASSERT_EQ(greens.size(), 3);
+    expectPoint(greens[0].elementAt(0), QPointF(60, 0));
+    expectPoint(greens[0].currentPosition(), QPointF(50, 5));
+}
+
+TEST(DxfRead, bulgesMakeArcs)
+{
+    const Drawing d = readFixture("dxf_polylines.dxf");
+    const QPainterPath half = d.only(red);
+    EXPECT_NEAR(distanceTo(half, QPointF(5, -5)), 0, 0.01);
+    EXPECT_NEAR(half.length(), M_PI * 5, 0.15);
+    EXPECT_NEAR(distanceTo(d.only(yellow), QPointF(5, 25)), 0, 0.01);
+    EXPECT_EQ(d.only(green).elementCount(), 2);
+    EXPECT_GT(countType(d.only(cyan), QPainterPath::CurveToElement), 0);
+    const QPainterPath closed = d.only(blue);
+    EXPECT_TRUE(isClosed(closed));
+    EXPECT_GT(countType(closed, QPainterPath::CurveToElement), 0);
+    const QPainterPath old = d.only(magenta);
+    EXPECT_TRUE(isClosed(old));
+    EXPECT_NEAR(distanceTo(old, QPointF(5, 195)), 0, 0.01);
+}
+
+TEST(DxfRead, splinesBecomeBezierSegments)
+{
+    const Drawing d = readFixture("dxf_splines.dxf");
+    // Clamped, four spans: lines, quadratics and cubics, then sampled for degrees 4 and 5 (100
+    // points a span: the first sample is the point already reached, which Qt does not repeat).
+    const int expected[] = {5, 13, 13, 1 + 4 * 100, 1 + 4 * 100};
+    for (int degree = 1; degree <= 5; ++degree) {
+        SCOPED_TRACE(degree);
+        const QPainterPath p = d.only(aci(degree));
+        EXPECT_EQ(p.elementCount(), expected[degree - 1]);
+        expectPoint(p.elementAt(0), QPointF(0, 100 * degree));
+        const int last = degree + 3;
+        expectPoint(p.currentPosition(), QPointF(last * 10.0, 100 * degree + (last % 2 ? 7.0 : 0.0)));
+    }
+    // A cubic with 4 points is one segment, its control points those of the spline, with or
+    // without knots in the file; with 7 points it is four segments.
+    for (int colour : {30, 70}) {
+        const QPainterPath one = d.only(aci(colour));
+        ASSERT_EQ(one.elementCount(), 4);
+        EXPECT_EQ(one.elementAt(1).type, QPainterPath::CurveToElement);
+        const double y = colour == 30 ? 1000 : 1200;
+        expectPoint(one.elementAt(1), QPointF(10, y + 7));
+        expectPoint(one.elementAt(2), QPointF(20, y));
+        expectPoint(one.elementAt(3), QPointF(30, y + 7));
+    }
+    EXPECT_EQ(d.only(aci(40)).elementCount(), 1 + 4 * 3);
+    // Closed periodic splines of degrees 1 to 5 over a hexagon of points: six spans, closed.
+    for (int degree = 1; degree <= 5; ++degree) {
+        SCOPED_TRACE(degree);
+        const QPainterPath p = d.only(aci(10 + degree));
+        EXPECT_TRUE(isClosed(p));
+        const int perSpan = degree == 1 ? 1 : degree <= 3 ? 3 : 100;
+        EXPECT_EQ(p.elementCount(), 1 + 6 * perSpan);
+    }
+    // The uniform periodic cubic starts at the blend (P0 + 4 P1 + P2) / 6.
+    const QPainterPath periodic = d.only(aci(60));
+    EXPECT_TRUE(isClosed(periodic));
+    EXPECT_EQ(periodic.elementCount(), 1 + 6 * 3);
+    expectPoint(periodic.elementAt(0), (QPointF(0, 3000) + QPointF(20, 3000) * 4 + QPointF(30, 3015)) / 6.0);
+}
+
+TEST(DxfRead, textIsScaledToItsHeight)
+{
+    const Drawing d = readFixture("dxf_text.dxf");
+    const QPainterPath text = d.only(aci(1));
+    EXPECT_NEAR(text.boundingRect().height(), 5.0, 1e-6);
+    EXPECT_FALSE(d.only(aci(2)).isEmpty());
+    const QPainterPath formatted = d.only(aci(3));
+    const QPainterPath whole = d.only(aci(4));
+    EXPECT_NEAR(formatted.boundingRect().height(), 4.0, 1e-6);
+    EXPECT_NEAR(whole.boundingRect().height(), 4.0, 1e-6);
+    // "Hello" alone is narrower than the whole string drawn with its codes.
+    EXPECT_LT(formatted.boundingRect().width(), whole.boundingRect().width());
+}
+
+TEST(DxfRead, mtextFormat)
+{
+    const WkDxfTextFormat f = parseMTextFormat(QStringLiteral("{\\fArial|b1|i0|c0|p34;Hello}"));
+    EXPECT_EQ(f.family, QStringLiteral("Arial"));
+    EXPECT_EQ(f.text, QStringLiteral("Hello"));
+    EXPECT_TRUE(f.bold);
+    EXPECT_FALSE(f.italic);
+    const WkDxfTextFormat italic = parseMTextFormat(QStringLiteral("{\\fTimes|i1;Slanted}"));
+    EXPECT_TRUE(italic.italic);
+    EXPECT_FALSE(italic.bold);
+    const WkDxfTextFormat raw = parseMTextFormat(QStringLiteral("\\fArial|b1|i0|c0|p34;Hello"));
+    EXPECT_EQ(raw.text, QStringLiteral("\\fArial|b1|i0|c0|p34;Hello"));
+    EXPECT_TRUE(raw.family.isEmpty());
+    EXPECT_FALSE(raw.bold);
+    // Near misses of the maximum length end quickly, and longer strings are not matched.
+    const QString nearMiss = QStringLiteral("{\\f") + QString(QStringLiteral("|b1")).repeated(1300);
+    EXPECT_EQ(parseMTextFormat(nearMiss).text, nearMiss);
+    const QString tooLong = QStringLiteral("{\\fA;") + QString(kMaxMTextFormatLength, QLatin1Char('x')) + QLatin1Char('}');
+    EXPECT_EQ(parseMTextFormat(tooLong).text, tooLong);
+}
+
+TEST(DxfRead, insertsPlaceBlocksScaledTurnedAndNested)
+{
+    const Drawing d = readFixture("dxf_blocks.dxf");
+    // The red segment (0,0)-(1,0) of layer colour, scale 2 at 90 degrees, at (10, 10).
+    const QList<QPainterPath> reds = d.withColour(aci(1));
+    ASSERT_EQ(reds.size(), 2);
+    const QPainterPath seg = reds[0].elementCount() == 2 ? reds[0] : reds[1];
+    expectPoint(seg.elementAt(0), QPointF(10, 10));
+    expectPoint(seg.elementAt(1), QPointF(10, 12));
+    const QPainterPath poly = reds[0].elementCount() == 2 ? reds[1] : reds[0];
+    expectPoint(poly.elementAt(0), QPointF(200, 0));
+    // Three levels, whatever order the file lists them in.
+    auto circle = [&d](int colour) {
+        const QRectF r = d.only(aci(colour)).boundingRect();
+        return QPair<QPointF, double>(r.center(), r.width() / 2);
+    };
+    expectPoint(circle(5).first, QPointF(100, 100));
+    EXPECT_NEAR(circle(5).second, 3, 1e-6);
+    expectPoint(circle(4).first, QPointF(100, 100));
+    EXPECT_NEAR(circle(4).second, 4, 1e-6);
+    expectPoint(circle(3).first, QPointF(100, 110));
+    EXPECT_NEAR(circle(3).second, 2, 1e-6);
+    // A text in a block shows at each insert only (the outline starts at the insertion point).
+    const QList<QPainterPath> labels = d.withColour(aci(6));
+    ASSERT_EQ(labels.size(), 2);
+    QList<double> xs{labels[0].boundingRect().center().x(), labels[1].boundingRect().center().x()};
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs[0], 52, 6);
+    EXPECT_NEAR(xs[1], 82, 6);
+    // The dimension block adds nothing.
+    EXPECT_TRUE(d.withColour(aci(2)).isEmpty());
+}
+
+TEST(DxfRead, coloursFromNumbersAndLayers)
+{
+    const Drawing d = readFixture("dxf_colours.dxf");
+    ASSERT_EQ(d.paths.size(), 6);
+    const QColor expected[] = {black, black, red, black, blue, green};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.paths[i].colour, expected[i]);
+        EXPECT_NEAR(d.paths[i].path.boundingRect().center().x(), i * 10, 1e-6);
+    }
+}
+
+TEST(DxfRead, refusesMalformedFilesWithAReason)
+{
+    const QByteArray line = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n";
+    EXPECT_EQ(readBytes(entitiesFile(line)).paths.size(), 1);
+    struct Case
+    {
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", "empty"},
+        {"AutoCAD Binary DXF\r\n\x1a", "binary"},
+        {"hello world\n", "group code"},
+        {entitiesFile("0\nLINE\n10\nabc\n"), "finite number"},
+        {entitiesFile("0\nLINE\n10\nnan\n"), "finite number"},
+        {entitiesFile("0\nLINE\n62\n1.5\n"), "whole number"},
+        {entitiesFile("0\nTEXT\n1\n" + QByteArray(1100, 'x') + "\n"), "longer than"},
+        {entitiesFile(line).left(entitiesFile(line).size() - 8), "EOF"},
+        {entitiesFile("0\nSPLINE\n71\n3\n" + QByteArray("10\n0\n20\n0\n").repeated(DxfInputCheck::kMaxSplineControlPoints + 1)),
+         "more than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const Drawing d = readBytes(c.bytes);
+        EXPECT_EQ(d.result, WkDxfHelper::Refused);
+        EXPECT_TRUE(d.paths.isEmpty());
+        EXPECT_TRUE(d.error.contains(QLatin1String(c.reason))) << d.error.toStdString();
+    }
+    EXPECT_EQ(readFile(QStringLiteral("/nonexistent/drawing.dxf")).result, WkDxfHelper::CannotOpen);
+}
+
+TEST(DxfRead, statedCountsAreReplacedByTheData)
+{
+    // A vertex count far above the data, a bulge before the first vertex and a spline without
+    // counts after one with them: each entity gets exactly its own points.
+    const QByteArray bytes = entitiesFile(
+        "0\nLWPOLYLINE\n62\n1\n90\n2000000000\n42\n1\n10\n0\n20\n0\n10\n10\n20\n0\n"
+        "0\nSPLINE\n62\n2\n71\n1\n72\n4\n73\n2\n40\n0\n40\n0\n40\n1\n40\n1\n10\n0\n20\n50\n10\n10\n20\n50\n"
+        "0\nSPLINE\n62\n3\n71\n1\n10\n0\n20\n90\n10\n20\n20\n90\n10\n20\n20\n99\n");
+    const Drawing d = readBytes(bytes);
+    ASSERT_EQ(d.result, WkDxfHelper::Read) << d.error.toStdString();
+    const QPainterPath poly = d.only(aci(1));
+    ASSERT_EQ(poly.elementCount(), 2);
+    expectPoint(poly.elementAt(1), QPointF(10, 0));
+    EXPECT_EQ(d.only(aci(2)).elementCount(), 2);
+    const QPainterPath third = d.only(aci(3));
+    ASSERT_EQ(third.elementCount(), 3);
+    expectPoint(third.elementAt(2), QPointF(20, 99));
+}
+
+TEST(DxfRead, entityLimitsAndBlockLoops)
+{
+    // A degree-30 spline and one with too few points are left out; the line stays.
+    const QByteArray splines = "0\nSPLINE\n62\n1\n71\n30\n" + QByteArray("10\n1\n20\n1\n").repeated(31)
+        + "0\nSPLINE\n62\n2\n71\n3\n10\n0\n20\n0\n10\n1\n20\n1\n"
+        + "0\nLINE\n62\n3\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    const Drawing d = readBytes(entitiesFile(splines));
+    ASSERT_EQ(d.result, WkDxfHelper::Read);
+    ASSERT_EQ(d.paths.size(), 1);
+    EXPECT_EQ(d.paths[0].colour, aci(3));
+
+    // A block that inserts itself is placed once, without its own insert.
+    const QByteArray loop = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n"
+                            "0\nCIRCLE\n62\n1\n10\n0\n20\n0\n40\n1\n0\nINSERT\n2\nB\n10\n5\n20\n0\n0\nENDBLK\n"
+                            "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+    EXPECT_EQ(readBytes(loop).paths.size(), 1);
+
+    // Blocks that each insert the one before twice would make 2^40 outlines: refused.
+    QByteArray blocks = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB0\n10\n0\n20\n0\n0\nCIRCLE\n10\n0\n20\n0\n40\n1\n0\nENDBLK\n";
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray prev = "B" + QByteArray::number(i - 1);
+        blocks += "0\nBLOCK\n2\nB" + QByteArray::number(i) + "\n10\n0\n20\n0\n0\nINSERT\n2\n" + prev
+            + "\n10\n0\n20\n0\n0\nINSERT\n2\n" + prev + "\n10\n1\n20\n0\n0\nENDBLK\n";
+    }
+    blocks += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB40\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+    const Drawing bomb = readBytes(blocks);
+    EXPECT_EQ(bomb.result, WkDxfHelper::Refused);
+    EXPECT_TRUE(bomb.paths.isEmpty());
+}
+
+TEST(DxfRead, helpers)
+{
+    const WkDxfArc half = bulgeToArc(QPointF(0, 0), QPointF(10, 0), 1);
+    EXPECT_DOUBLE_EQ(half.cx, 5);
+    EXPECT_DOUBLE_EQ(half.cy, 0);
+    EXPECT_DOUBLE_EQ(half.radius, 5);
+    EXPECT_DOUBLE_EQ(half.startAngle, 180);
+    EXPECT_DOUBLE_EQ(half.endAngle, 0);
+    const WkDxfArc back = bulgeToArc(QPointF(0, 0), QPointF(10, 0), -1);
+    EXPECT_DOUBLE_EQ(back.startAngle, 0);
+    EXPECT_DOUBLE_EQ(back.endAngle, 180);
+    const QVector<QPointF> samples = sampleBezier({{0, 0}, {1, 2}, {2, 2}, {3, 1}, {4, 0}, {5, 5}});
+    ASSERT_EQ(samples.size(), 100);
+    expectPoint(samples[0], QPointF(0, 0));
+    EXPECT_TRUE(pointsCoincide(QPointF(0, 0), QPointF(0.01, 0.01)));
+    EXPECT_FALSE(pointsCoincide(QPointF(0, 0), QPointF(0.01, 0.0101)));
+    EXPECT_EQ(DxfInputCheck::decodeText("Gr\xC3\xB6\xC3\x9F" "e"), QStringLiteral("Gr\u00F6\u00DFe"));
+    EXPECT_EQ(DxfInputCheck::decodeText("Gr\xF6\xDF" "e"), QStringLiteral("Gr\u00F6\u00DFe"));
+}
