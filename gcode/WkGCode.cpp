@@ -1,22 +1,30 @@
 #include "gcode/WkGCode.h"
 
+#include "app/FactoryMode.h"
 #include "app/ServiceRegistry.h"
+#include "app/SystemConfigCtl.h"
 #include "device/Device.h"
+#include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
 #include "gcode/GcodeAdapter.h"
 #include "gcode/VgJobItem.h"
+#include "geometry/PathFlatten.h"
+#include "geometry/PathUtils.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QMap>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QUrl>
 #include <QtGlobal>
 #include <atomic>
+#include <memory>
 
 namespace wkGCodeDetail {
 
@@ -47,6 +55,70 @@ bool isNetworked(const vg::device::IDeviceBase* device)
 {
     return device && device->connectionKind() == 4;
 }
+
+QPointF originOffset(const vg::device::IDeviceBase* device)
+{
+    const vg::device::Coordinates origin = device ? device->originOffset() : vg::device::Coordinates();
+    return QPointF(origin.x, origin.y);
+}
+
+struct CalibrationSetting
+{
+    int power; // percent
+    int speed; // mm/min
+};
+
+// Keyed by the laser module's power in watts; any other module counts as 10 W.
+CalibrationSetting calibrationSetting(double modulePower)
+{
+    static const QMap<double, CalibrationSetting> table = {
+        {1.6, {100, 500}}, {2, {100, 1000}}, {5, {100, 1000}},  {7.5, {60, 2000}}, {10, {60, 2000}},
+        {12, {50, 2000}},  {20, {30, 1000}}, {22, {40, 2000}}, {40, {40, 4000}},  {60, {40, 3000}},
+    };
+    return table.value(modulePower, table.value(10));
+}
+
+void addCalibrationMarker(QPainterPath& path, double x, double y)
+{
+    path.addEllipse(QPointF(x, y), 10, 10);
+    path.moveTo(x - 10, y);
+    path.lineTo(x + 10, y);
+    path.moveTo(x, y + 10);
+    path.lineTo(x, y - 10);
+}
+
+void addCalibrationDigit(QPainterPath& path, const QString& digit, double x, double y)
+{
+    QFont font;
+    font.setPixelSize(20);
+    path.addText(QPointF(x, y), font, digit);
+}
+
+// The calibration is always written for a flat bed: the kit reads as the standard plate while
+// the writer is set up and its header written.
+class FlatBedWriter
+{
+public:
+    FlatBedWriter(const QRectF& bounds, bool noComment)
+        : m_savedKit(currentEngraveKit)
+    {
+        currentEngraveKit = 0;
+        m_adapter.reset(new GcodeAdapter(true, true, noComment));
+        m_adapter->setStartPosition(originOffset(currentConnection()));
+        if (!noComment) {
+            m_adapter->setBounds(bounds);
+            m_adapter->setFeed(6000);
+        }
+        m_adapter->genHeader();
+        currentEngraveKit = m_savedKit;
+    }
+
+    GcodeAdapter& adapter() { return *m_adapter; }
+
+private:
+    int m_savedKit;
+    std::unique_ptr<GcodeAdapter> m_adapter;
+};
 
 } // namespace wkGCodeDetail
 
@@ -92,8 +164,8 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
     if (!adapter.isValid())
         return refuse(adapter.errorString());
 
-    const vg::device::Coordinates origin = device ? device->originOffset() : vg::device::Coordinates();
-    adapter.setStartPosition(QPointF(adapter.toUnit(origin.x), adapter.toUnit(origin.y)));
+    const QPointF origin = wkGCodeDetail::originOffset(device);
+    adapter.setStartPosition(QPointF(adapter.toUnit(origin.x()), adapter.toUnit(origin.y())));
     adapter.setBounds(bounds);
     if (networked) {
         // The header's feed comment shows the engraver's own feed.
@@ -110,6 +182,65 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
     if (mode == 1 && !networked)
         lines.prepend(QStringLiteral("$H\n"));
     return lines;
+}
+
+QPainterPath WkGCode::genCalibationPath(double w, double h, double scale)
+{
+    const vg::device::IDeviceBase* device = wkGCodeDetail::currentConnection();
+    const double size = device && device->deviceType() == vg::device::VektanR5 ? 140.0 : 200.0;
+    const double d = size * scale / 2.0 - 10.0;
+    const QPointF c(w / 2.0, h / 2.0);
+    QPainterPath path;
+    path.addEllipse(c, 5, 5);
+    path.addEllipse(c, 10, 10);
+    wkGCodeDetail::addCalibrationMarker(path, c.x() - d, c.y() + d);
+    wkGCodeDetail::addCalibrationDigit(path, QStringLiteral("4"), c.x() - d + 15, c.y() + d + 7);
+    wkGCodeDetail::addCalibrationDigit(path, QStringLiteral("3"), c.x() + d - 25, c.y() + d + 7);
+    wkGCodeDetail::addCalibrationMarker(path, c.x() + d, c.y() + d);
+    wkGCodeDetail::addCalibrationDigit(path, QStringLiteral("2"), c.x() + d - 25, c.y() - d + 7);
+    wkGCodeDetail::addCalibrationMarker(path, c.x() + d, c.y() - d);
+    wkGCodeDetail::addCalibrationMarker(path, c.x() - d, c.y() - d);
+    wkGCodeDetail::addCalibrationDigit(path, QStringLiteral("1"), c.x() - d + 15, c.y() - d + 7);
+    return mirrorPathAboutCenter(path, 2);
+}
+
+QStringList WkGCode::genCalibationPathGcodes(double w, double h, double scale, double devicePower, bool noComment)
+{
+    const wkGCodeDetail::CalibrationSetting setting = wkGCodeDetail::calibrationSetting(devicePower);
+    const QPainterPath pattern = flattenPath(genCalibationPath(w, h, scale));
+    wkGCodeDetail::FlatBedWriter writer(pattern.boundingRect(), noComment);
+    GcodeAdapter& adapter = writer.adapter();
+    adapter.airOff();
+    int power = setting.power * 10;
+    int speed = setting.speed;
+    if (factoryMode) {
+        // The factory calibration station sets its own power and speed.
+        if (const auto config = getService<SystemConfigCtl>(serviceRegistry()); config && *config) {
+            power = (*config)->cameraPower() * 10;
+            speed = (*config)->cameraSpeed();
+        }
+    }
+    adapter.setPower(power);
+    adapter.setFeed(speed);
+    adapter.appendBody({QStringLiteral("; Line @ %1 mm/min, %2% power").arg(QString::number(speed)).arg(power / 10),
+                        QStringLiteral("; Layer 00")});
+    adapter.genVectorPath(pattern);
+    adapter.genFooter();
+    return adapter.gcodes();
+}
+
+QStringList WkGCode::genCalibationPathBorderGcodes(double w, double h, double scale, bool noComment)
+{
+    const QRectF frame = genCalibationPath(w, h, scale).boundingRect();
+    wkGCodeDetail::FlatBedWriter writer(frame, noComment);
+    GcodeAdapter& adapter = writer.adapter();
+    adapter.setPower(10);
+    adapter.setFeed(6000);
+    QPainterPath path;
+    path.addRect(frame);
+    adapter.genVectorPath(path);
+    adapter.genFooter();
+    return adapter.gcodes();
 }
 
 bool WkGCode::saveGCode(const QString& fileurl, const QStringList& gcodes)

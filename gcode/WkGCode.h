@@ -3,6 +3,7 @@
 // calibration pattern.
 #include <QList>
 #include <QObject>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -26,6 +27,14 @@ public:
     // mode 1 writes absolute coordinates, any other mode relative ones. Empty when the list has no
     // extent, or when the program cannot be written (generationFailed then says why).
     QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
+
+    // The camera calibration target (circles, crosses and digits) about the centre of a w x h mm
+    // work area, mirrored vertically; its program engraves it at the power and speed the laser
+    // module needs, and its frame traces its bounding rectangle at 1 % power.
+    Q_INVOKABLE QPainterPath genCalibationPath(double w, double h, double scale = 1.0);
+    Q_INVOKABLE QStringList genCalibationPathGcodes(double w, double h, double scale, double devicePower,
+                                                    bool noComment = true);
+    Q_INVOKABLE QStringList genCalibationPathBorderGcodes(double w, double h, double scale, bool noComment = true);
 
     // Writes the lines joined by "\n" (no final line feed); false when the file cannot be written.
     Q_INVOKABLE bool saveGCode(const QString& fileurl, const QStringList& gcodes);

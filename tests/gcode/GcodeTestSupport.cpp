@@ -12,8 +12,8 @@ namespace gcodeTestSupport {
 class FakeConnection : public vg::device::IDeviceBase
 {
 public:
-    explicit FakeConnection(int kind)
-        : IDeviceBase(vg::device::BLLaserVektan), m_kind(kind)
+    FakeConnection(int kind, int deviceType)
+        : IDeviceBase(static_cast<vg::device::EDeviceType>(deviceType)), m_kind(kind)
     {
     }
     int connectionKind() const override { return m_kind; }
@@ -36,7 +36,7 @@ vg::device::DeviceManager& deviceManager()
 // A serial connection without a state object: what each test starts from.
 vg::device::IDeviceBase* plainConnection()
 {
-    static FakeConnection connection(2);
+    static FakeConnection connection(2, 0);
     return &connection;
 }
 
@@ -76,11 +76,11 @@ void GcodeGlobalsTest::setKit(int kit)
     currentEngraveKit = kit;
 }
 
-vg::device::IDeviceBase* GcodeGlobalsTest::useConnection(int connectionKind)
+vg::device::IDeviceBase* GcodeGlobalsTest::useConnection(int connectionKind, int deviceType)
 {
     if (!m_device)
-        useDevice(0);
-    auto* connection = new gcodeTestSupport::FakeConnection(connectionKind);
+        useDevice(deviceType);
+    auto* connection = new gcodeTestSupport::FakeConnection(connectionKind, deviceType);
     connection->setDevice(m_device);
     gcodeTestSupport::deviceManager().setCurrentDevice(connection);
     delete m_connection;

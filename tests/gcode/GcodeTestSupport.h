@@ -36,9 +36,9 @@ protected:
     // Makes a current device of the given model (its steps per mm as the controller left them).
     Device* useDevice(int deviceType);
     void setKit(int kit);
-    // Makes the device manager's current connection one of the given kind (2 serial, 4 HTTP)
-    // whose state object is the current device (made of model 0 when there is none yet).
-    vg::device::IDeviceBase* useConnection(int connectionKind);
+    // Makes the device manager's current connection one of the given kind (2 serial, 4 HTTP) and
+    // model whose state object is the current device (made of model 0 when there is none yet).
+    vg::device::IDeviceBase* useConnection(int connectionKind, int deviceType = 0);
 
 private:
     Device* m_device = nullptr;
