@@ -11,6 +11,7 @@
 #include "device/DeviceManager.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgGroup.h"
+#include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
 
@@ -239,6 +240,7 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
     qmlRegisterType<VgLayer>("org.Vg.qml", 1, 0, "VgLayer");
     qmlRegisterType<VgBackgroundGrid>("org.Vg.qml", 1, 0, "VgBackgroundGrid");
+    qmlRegisterType<VgImage>("org.Vg.qml", 1, 0, "VgImage");
     d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (d->engine->rootObjects().isEmpty()) {
         qCritical() << "[initQmlEngine] - main document failed to load";
