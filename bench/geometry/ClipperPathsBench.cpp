@@ -53,6 +53,13 @@ QList<QPainterPath> design(int columns, int rows)
     return out;
 }
 
+// 1,000 outlines of a 40 x 25 grid.
+QList<QPainterPath> thousandOutlines()
+{
+    QList<QPainterPath> all = design(40, 25);
+    return all.mid(0, 1000);
+}
+
 ClipperLib::Paths toClipper(QList<QPainterPath> const& paths)
 {
     ClipperLib::Paths out;
@@ -142,12 +149,7 @@ BENCHMARK(BM_FillHatch500Shapes)->UseManualTime()->Unit(benchmark::kMillisecond)
 // 1,000 outlines (40 x 25), each offset on its own by 0.2 mm with round joins (the cut offset).
 void BM_Offset1000Outlines(benchmark::State& state)
 {
-    QList<QPainterPath> outlines;
-    for (QPainterPath const& p : design(40, 25)) {
-        if (outlines.size() < 1000) {
-            outlines.push_back(p);
-        }
-    }
+    QList<QPainterPath> const outlines = thousandOutlines();
     ClipperLib::Paths const polygons = toClipper(outlines);
     compare(
         state,
@@ -167,12 +169,7 @@ BENCHMARK(BM_Offset1000Outlines)->UseManualTime()->Unit(benchmark::kMillisecond)
 // The same 1,000 outlines offset together and united (the offset preview).
 void BM_OffsetUnion1000Outlines(benchmark::State& state)
 {
-    QList<QPainterPath> outlines;
-    for (QPainterPath const& p : design(40, 25)) {
-        if (outlines.size() < 1000) {
-            outlines.push_back(p);
-        }
-    }
+    QList<QPainterPath> const outlines = thousandOutlines();
     ClipperLib::Paths const polygons = toClipper(outlines);
     compare(
         state, [&] { benchmark::DoNotOptimize(offsetPaths(outlines, 0.2, 1).elementCount()); },

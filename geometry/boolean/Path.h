@@ -132,7 +132,10 @@ public:
 private:
     int pushCommand(PathDescr* d);
     bool insertPlace(int at) const;
+    int beginConversion(bool backData, Geom::Point& current);
     void convertWithoutBackData(double threshold, bool splitLines);
+    bool evaluateDrawing(int piece, double t, Geom::Point& pos, Geom::Point& tangent) const;
+    bool moveBeforeMarker(int piece) const;
     void addLineSteps(Geom::Point const& from, Geom::Point const& to, double threshold);
     void copyReversedSubpath(int first, int count, Path& into) const;
     bool prepareOutline(Path* dest);

@@ -64,6 +64,28 @@ void orientSweep(double& startAngle, double endAngle, bool clockwise)
     }
 }
 
+// Where an arc to flatten lies: centre, rotation and the sweep oriented in the arc's direction.
+struct ArcFrame {
+    double startAngle = 0;
+    double endAngle = 0;
+    Geom::Point centre;
+    Geom::Rotate rotation;
+};
+
+// False when the arc flattens to a straight segment (a radius or the threshold too small).
+bool arcFrame(Geom::Point const& start, Geom::Point const& end, double rx, double ry, double angleDegrees, bool large,
+              bool clockwise, double threshold, ArcFrame& f)
+{
+    if (rx <= 1e-4 || ry <= 1e-4 || threshold <= 1e-8) {
+        return false;
+    }
+    double const radians = angleDegrees * M_PI / 180;
+    Path::ArcCenterAndAngles(start, end, rx, ry, radians, large, clockwise, f.startAngle, f.endAngle, f.centre);
+    orientSweep(f.startAngle, f.endAngle, clockwise);
+    f.rotation = Geom::Rotate(radians);
+    return true;
+}
+
 // The cut parameters of each command, in list order, grouped by command index.
 std::vector<std::vector<double>> cutsByCommand(std::vector<CutPosition> const& cuts, std::size_t commandCount)
 {
@@ -134,6 +156,25 @@ void Path::addLineSteps(Geom::Point const& from, Geom::Point const& to, double t
     }
 }
 
+int Path::beginConversion(bool backData, Geom::Point& current)
+{
+    if (flags & subpathOpen) {
+        EndSubpath();
+    }
+    SetBackData(backData);
+    ResetPoints();
+    if (commands.empty()) {
+        return -1;
+    }
+    // A list that does not start with a move (only possible through inserts) starts at the origin.
+    current = Geom::Point(0, 0);
+    if (commands[0]->getType() == PathDescrKind::moveTo) {
+        current = path_conversion_detail::commandPoint(commands[0]);
+        return 1;
+    }
+    return 0;
+}
+
 void Path::ConvertToPolyline(double threshold)
 {
     convertWithoutBackData(threshold, true);
@@ -147,20 +188,10 @@ void Path::ConvertToPolylineKeepLines(double threshold)
 void Path::convertWithoutBackData(double threshold, bool splitLines)
 {
     using namespace path_conversion_detail;
-    if (flags & subpathOpen) {
-        EndSubpath();
-    }
-    SetBackData(false);
-    ResetPoints();
-    if (commands.empty()) {
-        return;
-    }
-
     Geom::Point current(0, 0);
-    int first = 0;
-    if (commands[0]->getType() == PathDescrKind::moveTo) {
-        current = commandPoint(commands[0]);
-        first = 1;
+    int const first = beginConversion(false, current);
+    if (first < 0) {
+        return;
     }
     int subpathStart = AddPoint(current, true);
     commands[0]->pointIndex = subpathStart;
@@ -228,20 +259,10 @@ void Path::convertWithoutBackData(double threshold, bool splitLines)
 void Path::ConvertToPolylineWithBackData(double threshold, bool relative)
 {
     using namespace path_conversion_detail;
-    if (flags & subpathOpen) {
-        EndSubpath();
-    }
-    SetBackData(true);
-    ResetPoints();
-    if (commands.empty()) {
-        return;
-    }
-
     Geom::Point current(0, 0);
-    int first = 0;
-    if (commands[0]->getType() == PathDescrKind::moveTo) {
-        current = commandPoint(commands[0]);
-        first = 1;
+    int const first = beginConversion(true, current);
+    if (first < 0) {
+        return;
     }
     int subpathStart = AddPointWithBackData(current, 0, 0.0, true);
     std::vector<std::vector<double>> const cuts = cutsByCommand(cutPositions, commands.size());
@@ -420,20 +441,16 @@ void Path::SubdivideArc(Geom::Point const& start, Geom::Point const& end, double
                         bool large, bool clockwise, double threshold)
 {
     using namespace path_conversion_detail;
-    if (rx <= 1e-4 || ry <= 1e-4 || threshold <= 1e-8) {
+    ArcFrame f;
+    if (!arcFrame(start, end, rx, ry, angle, large, clockwise, threshold, f)) {
         return;
     }
-    double const radians = angle * M_PI / 180;
-    double sa = 0;
-    double ea = 0;
-    Geom::Point centre;
-    ArcCenterAndAngles(start, end, rx, ry, radians, large, clockwise, sa, ea, centre);
-    orientSweep(sa, ea, clockwise);
+    double const sa = f.startAngle;
+    double const ea = f.endAngle;
 
     double const maxStep = std::min(chordStepAngle(threshold, std::max(rx, ry)), M_PI / 2);
     int const n = int(std::fabs(ea - sa) / maxStep) + 1;
     double const step = (ea - sa) / n;
-    Geom::Rotate const rotation(radians);
     Geom::Rotate const stepRotation(step);
     Geom::Point dir = Geom::Rotate(sa).vector();
     for (int k = 1;; k++) {
@@ -442,7 +459,7 @@ void Path::SubdivideArc(Geom::Point const& start, Geom::Point const& end, double
             break;
         }
         dir = dir * stepRotation;
-        AddPoint(arcPointAt(dir, rx, ry, rotation, centre), false);
+        AddPoint(arcPointAt(dir, rx, ry, f.rotation, f.centre), false);
     }
 }
 
@@ -451,20 +468,16 @@ void Path::SubdivideArcAtCuts(Geom::Point const& start, Geom::Point const& end, 
                               double const* cuts, int cutCount)
 {
     using namespace path_conversion_detail;
-    if (rx <= 1e-4 || ry <= 1e-4 || threshold <= 1e-8) {
+    ArcFrame f;
+    if (!arcFrame(start, end, rx, ry, angle, large, clockwise, threshold, f)) {
         return;
     }
-    double const radians = angle * M_PI / 180;
-    double sa = 0;
-    double ea = 0;
-    Geom::Point centre;
-    ArcCenterAndAngles(start, end, rx, ry, radians, large, clockwise, sa, ea, centre);
-    orientSweep(sa, ea, clockwise);
+    double const sa = f.startAngle;
+    double const ea = f.endAngle;
 
     double maxStep = relative ? std::sqrt(threshold) * 0.5 : chordStepAngle(threshold, std::max(rx, ry));
     maxStep = std::min(maxStep, M_PI / 2);
     double const sweep = ea - sa;
-    Geom::Rotate const rotation(radians);
     Geom::Point dir = Geom::Rotate(sa).vector();
 
     auto interval = [&](double t0, double t1, bool includeEnd) {
@@ -479,7 +492,7 @@ void Path::SubdivideArcAtCuts(Geom::Point const& start, Geom::Point const& end, 
             dir = dir * stepRotation;
             // The interval's own end is the cut itself: keep its parameter exact.
             double const t = k == n ? t1 : t0 + k * dt;
-            AddPointWithBackData(arcPointAt(dir, rx, ry, rotation, centre), piece, t, false);
+            AddPointWithBackData(arcPointAt(dir, rx, ry, f.rotation, f.centre), piece, t, false);
         }
     };
     double previous = 0.0;

@@ -5,74 +5,87 @@
 
 #include <algorithm>
 
-void Path::PointAt(int piece, double t, Geom::Point& pos) const
+bool Path::evaluateDrawing(int piece, double t, Geom::Point& pos, Geom::Point& tangent) const
 {
-    Geom::Point tangent;
+    PathDescr const* d = commands[piece];
     double speed = 0;
     double radius = 0;
+    switch (d->getType()) {
+    case PathDescrKind::lineTo:
+        LinePointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrLineTo const*>(d), pos, tangent, speed);
+        return true;
+    case PathDescrKind::cubicTo:
+        CubicPointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrCubicTo const*>(d), false, pos, tangent,
+                             speed, radius);
+        return true;
+    case PathDescrKind::arcTo:
+        ArcPointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrArcTo const*>(d), pos, tangent, speed,
+                           radius);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A move directly followed by a close or forced point: asking either for its point would bounce between
+// the two without end, so both answer with the move's own point.
+bool Path::moveBeforeMarker(int piece) const
+{
+    if (piece < 0 || piece + 1 >= int(commands.size()) || commands[piece]->getType() != PathDescrKind::moveTo) {
+        return false;
+    }
+    int const next = commands[piece + 1]->getType();
+    return next == PathDescrKind::close || next == PathDescrKind::forced;
+}
+
+void Path::PointAt(int piece, double t, Geom::Point& pos) const
+{
     if (piece < 0 || piece >= int(commands.size())) {
         pos = Geom::Point(0, 0);
         return;
     }
-    PathDescr const* d = commands[piece];
-    switch (d->getType()) {
+    Geom::Point tangent;
+    switch (commands[piece]->getType()) {
     case PathDescrKind::moveTo:
-        // A move directly followed by a close or forced point would bounce back and forth: use its own point.
-        if (piece + 1 < int(commands.size()) && (commands[piece + 1]->getType() == PathDescrKind::close ||
-                                                 commands[piece + 1]->getType() == PathDescrKind::forced)) {
-            pos = static_cast<PathDescrMoveTo const*>(d)->point;
+        if (moveBeforeMarker(piece)) {
+            pos = static_cast<PathDescrMoveTo const*>(commands[piece])->point;
             return;
         }
         PointAt(piece + 1, 0, pos);
         return;
     case PathDescrKind::close:
     case PathDescrKind::forced:
-        if (piece > 0 && commands[piece - 1]->getType() == PathDescrKind::moveTo) {
+        if (moveBeforeMarker(piece - 1)) {
             pos = static_cast<PathDescrMoveTo const*>(commands[piece - 1])->point;
             return;
         }
         PointAt(piece - 1, 1, pos);
         return;
-    case PathDescrKind::lineTo:
-        LinePointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrLineTo const*>(d), pos, tangent, speed);
-        return;
-    case PathDescrKind::cubicTo:
-        CubicPointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrCubicTo const*>(d), false, pos, tangent,
-                             speed, radius);
-        return;
-    case PathDescrKind::arcTo:
-        ArcPointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrArcTo const*>(d), pos, tangent, speed,
-                           radius);
-        return;
     default:
-        pos = Geom::Point(0, 0);
+        if (!evaluateDrawing(piece, t, pos, tangent)) {
+            pos = Geom::Point(0, 0);
+        }
         return;
     }
 }
 
 void Path::PointAndTangentAt(int piece, double t, Geom::Point& pos, Geom::Point& tangent) const
 {
-    double speed = 0;
-    double radius = 0;
     if (piece < 0 || piece >= int(commands.size())) {
         pos = Geom::Point(0, 0);
         return;
     }
-    PathDescr const* d = commands[piece];
-    switch (d->getType()) {
+    switch (commands[piece]->getType()) {
     case PathDescrKind::moveTo:
-        if (piece + 1 < int(commands.size()) && (commands[piece + 1]->getType() == PathDescrKind::close ||
-                                                 commands[piece + 1]->getType() == PathDescrKind::forced)) {
-            pos = static_cast<PathDescrMoveTo const*>(d)->point;
+        if (moveBeforeMarker(piece)) {
+            pos = static_cast<PathDescrMoveTo const*>(commands[piece])->point;
             tangent = Geom::Point(0, 0);
             return;
         }
         PointAndTangentAt(piece + 1, 0, pos, tangent);
         return;
     case PathDescrKind::close: {
-        if (piece == 0) {
-            return;
-        }
+        // Evaluated as the closing line back to the subpath's move.
         int move = piece - 1;
         while (move >= 0 && commands[move]->getType() != PathDescrKind::moveTo) {
             move--;
@@ -81,30 +94,22 @@ void Path::PointAndTangentAt(int piece, double t, Geom::Point& pos, Geom::Point&
             return;
         }
         PathDescrLineTo const closing(static_cast<PathDescrMoveTo const*>(commands[move])->point);
-        LinePointAndTangent(t, PrevPoint(piece - 1), closing, pos, tangent, speed);
+        double length = 0;
+        LinePointAndTangent(t, PrevPoint(piece - 1), closing, pos, tangent, length);
         return;
     }
     case PathDescrKind::forced:
-        if (piece > 0 && commands[piece - 1]->getType() == PathDescrKind::moveTo) {
+        if (moveBeforeMarker(piece - 1)) {
             pos = static_cast<PathDescrMoveTo const*>(commands[piece - 1])->point;
             tangent = Geom::Point(0, 0);
             return;
         }
         PointAndTangentAt(piece - 1, 1, pos, tangent);
         return;
-    case PathDescrKind::lineTo:
-        LinePointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrLineTo const*>(d), pos, tangent, speed);
-        return;
-    case PathDescrKind::cubicTo:
-        CubicPointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrCubicTo const*>(d), false, pos, tangent,
-                             speed, radius);
-        return;
-    case PathDescrKind::arcTo:
-        ArcPointAndTangent(t, PrevPoint(piece - 1), *static_cast<PathDescrArcTo const*>(d), pos, tangent, speed,
-                           radius);
-        return;
     default:
-        pos = Geom::Point(0, 0);
+        if (!evaluateDrawing(piece, t, pos, tangent)) {
+            pos = Geom::Point(0, 0);
+        }
         return;
     }
 }
