@@ -1,0 +1,688 @@
+#include "geometry/boolean/Shape.h"
+
+#include "geometry/boolean/QuickSort.h"
+#include "geometry/boolean/SweepEventQueue.h"
+#include "geometry/boolean/SweepTreeList.h"
+
+#include <glib.h>
+
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+namespace ShapeGraphDetail {
+
+int directionCode(Geom::Point p)
+{
+    auto sign = [](double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
+    const int sx = sign(p[Geom::X]);
+    const int sy = sign(p[Geom::Y]);
+    static const int codes[3][3] = {
+        // sy = -1, 0, +1 for sx = -1
+        {7, 6, 5},
+        // sx = 0
+        {0, -1, 4},
+        // sx = +1
+        {1, 2, 3},
+    };
+    return codes[sx + 1][sy + 1];
+}
+
+struct IncidenceEntry
+{
+    int edge;
+    bool starts;
+    Geom::Point direction;
+};
+
+} // namespace ShapeGraphDetail
+
+double roundToGrid(double v)
+{
+    return std::rint(v * 512.0) / 512.0;
+}
+
+int compareDirections(Geom::Point u, Geom::Point v, bool uStarts, bool vStarts)
+{
+    const int uc = ShapeGraphDetail::directionCode(u);
+    const int vc = ShapeGraphDetail::directionCode(v);
+    if (uc < vc)
+        return 1;
+    if (uc > vc)
+        return -1;
+    const double c = u[Geom::X] * v[Geom::Y] - u[Geom::Y] * v[Geom::X];
+    if (c > 1e-6)
+        return 1;
+    if (c < -1e-6)
+        return -1;
+    if (uStarts && !vStarts)
+        return -1;
+    if (vStarts && !uStarts)
+        return 1;
+    return 0;
+}
+
+bool directedEulerian(const Shape& s)
+{
+    for (const ShapePoint& p : s.points) {
+        if (p.dI != p.dO)
+            return false;
+    }
+    return true;
+}
+
+Shape::Shape() = default;
+
+Shape::~Shape() = default;
+
+void Shape::growPointCapacity(int capacity)
+{
+    maxPoints = capacity;
+    if (hasPointWork)
+        pointWork.resize(static_cast<size_t>(maxPoints));
+}
+
+void Shape::growEdgeCapacity(int capacity)
+{
+    maxEdges = capacity;
+    const auto n = static_cast<size_t>(maxEdges);
+    if (hasBackData)
+        backData.resize(n);
+    if (hasEdgeGeometry)
+        edgeGeometry.resize(n);
+    if (hasSweepSource)
+        sweepSource.resize(n);
+    if (hasSweepDest)
+        sweepDest.resize(n);
+}
+
+void Shape::Reset(int pointCapacity, int edgeCapacity)
+{
+    points.clear();
+    edges.clear();
+    type = ShapeType::polygon;
+    if (maxPoints < pointCapacity)
+        growPointCapacity(pointCapacity);
+    if (maxEdges < edgeCapacity)
+        growEdgeCapacity(edgeCapacity);
+    needPointsOrder = false;
+    needEdgesOrder = false;
+    pointWorkReady = false;
+    boundsValid = false;
+}
+
+void Shape::CopyFrom(const Shape* source)
+{
+    if (!source) {
+        Reset(0, 0);
+        return;
+    }
+    SetEdgeGeometry(false);
+    SetSweepSource(false);
+    SetSweepDest(false);
+    SetBackData(false);
+    delete sweepTree;
+    sweepTree = nullptr;
+    delete sweepEvents;
+    sweepEvents = nullptr;
+    if (source == this) {
+        hasPointWork = false;
+        pointWorkReady = false;
+        boundsValid = false;
+        return;
+    }
+    points.clear();
+    edges.clear();
+    if (maxPoints < source->numberOfPoints())
+        growPointCapacity(source->numberOfPoints());
+    if (maxEdges < source->numberOfEdges())
+        growEdgeCapacity(source->numberOfEdges());
+    type = source->type;
+    needPointsOrder = source->needPointsOrder;
+    needEdgesOrder = source->needEdgesOrder;
+    hasPointWork = false;
+    pointWorkReady = false;
+    boundsValid = false;
+    points = source->points;
+    edges = source->edges;
+}
+
+int Shape::NewPoint(Geom::Point p)
+{
+    const int n = numberOfPoints();
+    if (n >= maxPoints)
+        growPointCapacity(2 * n + 1);
+    points.push_back(ShapePoint{p, 0, 0, -1, -1, -1});
+    if (hasPointWork) {
+        PointWork& w = pointWork[static_cast<size_t>(n)];
+        w.mergeIndex = 0;
+        w.nextLinked = -1;
+        w.refShape = nullptr;
+        w.refEdge = -1;
+        w.rx = roundToGrid(p[Geom::X]);
+        w.ry = roundToGrid(p[Geom::Y]);
+    }
+    needPointsOrder = true;
+    return n;
+}
+
+int Shape::NewEdge(int from, int to)
+{
+    if (from == to || from < 0 || to < 0)
+        return -1;
+    type = ShapeType::graph;
+    const int e = numberOfEdges();
+    if (e >= maxEdges)
+        growEdgeCapacity(2 * e + 1);
+    edges.push_back(ShapeEdge{points[to].x - points[from].x, -1, -1, -1, -1, -1, -1});
+    LinkStart(from, e);
+    LinkEnd(to, e);
+    if (hasEdgeGeometry) {
+        edgeGeometry[e].weight = 1;
+        edgeGeometry[e].rdx = edges[e].dx;
+    }
+    if (hasSweepSource) {
+        sweepSource[e].treeNode = nullptr;
+        sweepSource[e].listHead = -1;
+    }
+    if (hasBackData)
+        backData[e] = EdgeBackData{-1, -1, 0.0, 0.0};
+    needEdgesOrder = true;
+    return e;
+}
+
+int Shape::NewEdgeChecked(int from, int to)
+{
+    if (from == to || from < 0 || to < 0)
+        return -1;
+    for (int e = points[from].firstEdge; e >= 0;) {
+        const ShapeEdge& E = edges[e];
+        if ((E.st == from && E.en == to) || (E.st == to && E.en == from))
+            return -1;
+        const int next = NextAt(from, e);
+        if (next == -2)
+            break;
+        e = next;
+    }
+    return NewEdge(from, to);
+}
+
+int Shape::NextAt(int p, int e) const
+{
+    const ShapeEdge& E = edges[e];
+    if (E.st == p)
+        return E.startNext;
+    if (E.en == p)
+        return E.endNext;
+    return -2;
+}
+
+int Shape::PrevAt(int p, int e) const
+{
+    const ShapeEdge& E = edges[e];
+    if (E.st == p)
+        return E.startPrev;
+    if (E.en == p)
+        return E.endPrev;
+    return -2;
+}
+
+namespace ShapeGraphDetail {
+
+// The link of edge `e` that points forward (next) or backward (prev) in the list of point p.
+int* linkAt(ShapeEdge& e, int p, bool forward)
+{
+    if (e.st == p)
+        return forward ? &e.startNext : &e.startPrev;
+    if (e.en == p)
+        return forward ? &e.endNext : &e.endPrev;
+    return nullptr;
+}
+
+} // namespace ShapeGraphDetail
+
+void Shape::LinkStart(int p, int e)
+{
+    if (edges[e].st >= 0)
+        UnlinkStart(e);
+    ShapeEdge& E = edges[e];
+    E.st = p;
+    points[p].dO++;
+    E.startNext = -1;
+    E.startPrev = points[p].lastEdge;
+    if (E.startPrev >= 0) {
+        if (int* link = ShapeGraphDetail::linkAt(edges[E.startPrev], p, true))
+            *link = e;
+    }
+    points[p].lastEdge = e;
+    if (points[p].firstEdge < 0)
+        points[p].firstEdge = e;
+}
+
+void Shape::LinkEnd(int p, int e)
+{
+    if (edges[e].en >= 0)
+        UnlinkEnd(e);
+    ShapeEdge& E = edges[e];
+    E.en = p;
+    points[p].dI++;
+    E.endNext = -1;
+    E.endPrev = points[p].lastEdge;
+    if (E.endPrev >= 0) {
+        if (int* link = ShapeGraphDetail::linkAt(edges[E.endPrev], p, true))
+            *link = e;
+    }
+    points[p].lastEdge = e;
+    if (points[p].firstEdge < 0)
+        points[p].firstEdge = e;
+}
+
+void Shape::UnlinkStart(int e)
+{
+    ShapeEdge& E = edges[e];
+    const int p = E.st;
+    if (p < 0)
+        return;
+    points[p].dO--;
+    if (E.startPrev >= 0) {
+        if (int* link = ShapeGraphDetail::linkAt(edges[E.startPrev], p, true))
+            *link = E.startNext;
+    }
+    if (E.startNext >= 0) {
+        if (int* link = ShapeGraphDetail::linkAt(edges[E.startNext], p, false))
+            *link = E.startPrev;
+    }
+    if (points[p].firstEdge == e)
+        points[p].firstEdge = E.startNext;
+    if (points[p].lastEdge == e)
+        points[p].lastEdge = E.startPrev;
+    E.st = -1;
+}
+
+void Shape::UnlinkEnd(int e)
+{
+    ShapeEdge& E = edges[e];
+    const int p = E.en;
+    if (p < 0)
+        return;
+    points[p].dI--;
+    if (E.endPrev >= 0) {
+        if (int* link = ShapeGraphDetail::linkAt(edges[E.endPrev], p, true))
+            *link = E.endNext;
+    }
+    if (E.endNext >= 0) {
+        if (int* link = ShapeGraphDetail::linkAt(edges[E.endNext], p, false))
+            *link = E.endPrev;
+    }
+    if (points[p].firstEdge == e)
+        points[p].firstEdge = E.endNext;
+    if (points[p].lastEdge == e)
+        points[p].lastEdge = E.endPrev;
+    E.en = -1;
+}
+
+void Shape::RemoveEdge(int e)
+{
+    if (e < 0 || e >= numberOfEdges())
+        return;
+    type = ShapeType::graph;
+    UnlinkStart(e);
+    UnlinkEnd(e);
+    const int last = numberOfEdges() - 1;
+    if (e != last)
+        ExchangeEdges(e, last);
+    edges.pop_back();
+    needEdgesOrder = true;
+}
+
+void Shape::RemovePoint(int p)
+{
+    if (p < 0 || p >= numberOfPoints())
+        return;
+    needPointsOrder = true;
+    for (int e = points[p].firstEdge; e >= 0 && e < numberOfEdges();) {
+        ShapeEdge& E = edges[e];
+        int next;
+        if (E.st == p) {
+            next = E.startNext;
+            E.startNext = E.startPrev = E.st = -1;
+        } else if (E.en == p) {
+            next = E.endNext;
+            E.endNext = E.endPrev = E.en = -1;
+        } else {
+            break;
+        }
+        e = next;
+    }
+    points[p].firstEdge = -1;
+    points[p].lastEdge = -1;
+    const int last = numberOfPoints() - 1;
+    if (p != last)
+        ExchangePoints(p, last);
+    points.pop_back();
+}
+
+void Shape::ReverseEdge(int e)
+{
+    ShapeEdge& E = edges[e];
+    std::swap(E.st, E.en);
+    std::swap(E.startNext, E.endNext);
+    std::swap(E.startPrev, E.endPrev);
+    E.dx = -E.dx;
+    if (E.st >= 0) {
+        points[E.st].dO++;
+        points[E.st].dI--;
+    }
+    if (E.en >= 0) {
+        points[E.en].dO--;
+        points[E.en].dI++;
+    }
+    if (hasEdgeGeometry)
+        edgeGeometry[e].weight = -edgeGeometry[e].weight;
+    if (hasSweepDest)
+        std::swap(sweepDest[e].leftWinding, sweepDest[e].rightWinding);
+    if (hasBackData)
+        std::swap(backData[e].tStart, backData[e].tEnd);
+}
+
+void Shape::ExchangeEdges(int a, int b)
+{
+    if (a == b)
+        return;
+    // Every record that may name a or b: the two edges, their live neighbours and their end points.
+    int touched[10];
+    int count = 0;
+    auto addEdge = [&](int e) {
+        if (e < 0)
+            return;
+        for (int i = 0; i < count; ++i) {
+            if (touched[i] == e)
+                return;
+        }
+        touched[count++] = e;
+    };
+    int ends[4];
+    int endCount = 0;
+    auto addPoint = [&](int p) {
+        if (p < 0)
+            return;
+        for (int i = 0; i < endCount; ++i) {
+            if (ends[i] == p)
+                return;
+        }
+        ends[endCount++] = p;
+    };
+    for (int e : {a, b}) {
+        const ShapeEdge& E = edges[e];
+        addEdge(e);
+        if (E.st >= 0) {
+            addEdge(E.startNext);
+            addEdge(E.startPrev);
+            addPoint(E.st);
+        }
+        if (E.en >= 0) {
+            addEdge(E.endNext);
+            addEdge(E.endPrev);
+            addPoint(E.en);
+        }
+    }
+    auto swapIndex = [a, b](int& v) {
+        if (v == a)
+            v = b;
+        else if (v == b)
+            v = a;
+    };
+    for (int i = 0; i < count; ++i) {
+        ShapeEdge& E = edges[touched[i]];
+        swapIndex(E.startNext);
+        swapIndex(E.startPrev);
+        swapIndex(E.endNext);
+        swapIndex(E.endPrev);
+    }
+    for (int i = 0; i < endCount; ++i) {
+        swapIndex(points[ends[i]].firstEdge);
+        swapIndex(points[ends[i]].lastEdge);
+    }
+    std::swap(edges[a], edges[b]);
+    if (hasEdgeGeometry)
+        std::swap(edgeGeometry[a], edgeGeometry[b]);
+    if (hasSweepSource)
+        std::swap(sweepSource[a], sweepSource[b]);
+    if (hasSweepDest)
+        std::swap(sweepDest[a], sweepDest[b]);
+    if (hasBackData)
+        std::swap(backData[a], backData[b]);
+}
+
+void Shape::relabelIncidences(int listOwner, int from, int to)
+{
+    for (int e = points[listOwner].firstEdge; e >= 0;) {
+        ShapeEdge& E = edges[e];
+        int next;
+        if (E.st == from) {
+            next = E.startNext;
+            E.st = to;
+        } else if (E.en == from) {
+            next = E.endNext;
+            E.en = to;
+        } else {
+            break;
+        }
+        e = next;
+    }
+}
+
+void Shape::ExchangePoints(int a, int b)
+{
+    if (a == b)
+        return;
+    const int temporary = numberOfPoints();
+    relabelIncidences(a, a, temporary);
+    relabelIncidences(b, b, a);
+    relabelIncidences(a, temporary, b);
+    std::swap(points[a], points[b]);
+    if (hasPointWork)
+        std::swap(pointWork[a], pointWork[b]);
+}
+
+void Shape::OrderIncidences()
+{
+    if (!needEdgesOrder)
+        return;
+    needEdgesOrder = false;
+    const int edgeCount = numberOfEdges();
+    if (edgeCount == 0)
+        return;
+    using ShapeGraphDetail::IncidenceEntry;
+    auto* list = static_cast<IncidenceEntry*>(g_malloc(sizeof(IncidenceEntry) * static_cast<gsize>(edgeCount)));
+    for (int p = 0; p < numberOfPoints(); ++p) {
+        if (points[p].totalDegree() <= 1)
+            continue;
+        int k = 0;
+        for (int e = points[p].firstEdge; e >= 0 && k < edgeCount;) {
+            const ShapeEdge& E = edges[e];
+            if (E.st == p) {
+                list[k++] = IncidenceEntry{e, true, E.dx};
+                e = E.startNext;
+            } else if (E.en == p) {
+                list[k++] = IncidenceEntry{e, false, -E.dx};
+                e = E.endNext;
+            } else {
+                break;
+            }
+        }
+        if (k == 0)
+            continue;
+        BooleanSort::quickSort(
+            0, k - 1, [list](int i) { return list[i]; },
+            [](const IncidenceEntry& u, const IncidenceEntry& v) {
+                return compareDirections(u.direction, v.direction, u.starts, v.starts) > 0;
+            },
+            [list](int i, int j) { std::swap(list[i], list[j]); });
+        points[p].firstEdge = list[0].edge;
+        points[p].lastEdge = list[k - 1].edge;
+        for (int i = 0; i < k; ++i) {
+            ShapeEdge& E = edges[list[i].edge];
+            const int before = i > 0 ? list[i - 1].edge : -1;
+            const int after = i + 1 < k ? list[i + 1].edge : -1;
+            if (list[i].starts) {
+                E.startPrev = before;
+                E.startNext = after;
+            } else {
+                E.endPrev = before;
+                E.endNext = after;
+            }
+        }
+    }
+    g_free(list);
+}
+
+void Shape::OrderPoints(int lo, int hi)
+{
+    BooleanSort::quickSort(
+        lo, hi, [this](int i) { return std::make_pair(points[i].x[Geom::Y], points[i].x[Geom::X]); },
+        [](const std::pair<double, double>& u, const std::pair<double, double>& v) { return u < v; },
+        [this](int i, int j) { ExchangePoints(i, j); });
+}
+
+void Shape::OrderPointsWithIndex(int lo, int hi)
+{
+    BooleanSort::quickSort(
+        lo, hi,
+        [this](int i) {
+            return std::make_tuple(points[i].x[Geom::Y], points[i].x[Geom::X], pointWork[i].priorIndex);
+        },
+        [](const std::tuple<double, double, int>& u, const std::tuple<double, double, int>& v) { return u < v; },
+        [this](int i, int j) { ExchangePoints(i, j); });
+}
+
+void Shape::OrderPointsRounded(int lo, int hi)
+{
+    BooleanSort::quickSort(
+        lo, hi, [this](int i) { return std::make_pair(pointWork[i].ry, pointWork[i].rx); },
+        [](const std::pair<double, double>& u, const std::pair<double, double>& v) { return u < v; },
+        [this](int i, int j) { ExchangePoints(i, j); });
+}
+
+void Shape::OrderAllPointsRounded()
+{
+    if (numberOfPoints() > 0)
+        OrderPointsRounded(0, numberOfPoints() - 1);
+}
+
+void Shape::SetBackData(bool on)
+{
+    if (on == hasBackData)
+        return;
+    hasBackData = on;
+    if (on)
+        backData.resize(static_cast<size_t>(maxEdges));
+    else
+        backData.clear();
+}
+
+void Shape::SetEdgeGeometry(bool on)
+{
+    if (on == hasEdgeGeometry)
+        return;
+    hasEdgeGeometry = on;
+    if (on)
+        edgeGeometry.resize(static_cast<size_t>(maxEdges));
+    else
+        edgeGeometry.clear();
+}
+
+void Shape::SetSweepSource(bool on)
+{
+    if (on == hasSweepSource)
+        return;
+    hasSweepSource = on;
+    if (on)
+        sweepSource.resize(static_cast<size_t>(maxEdges));
+    else
+        sweepSource.clear();
+}
+
+void Shape::SetSweepDest(bool on)
+{
+    if (on == hasSweepDest)
+        return;
+    hasSweepDest = on;
+    if (on)
+        sweepDest.resize(static_cast<size_t>(maxEdges));
+    else
+        sweepDest.clear();
+}
+
+void Shape::SetPointWork(bool on)
+{
+    // Switching off keeps the records: the nesting traversal reads what a conversion left.
+    if (!on || hasPointWork)
+        return;
+    hasPointWork = true;
+    pointWorkReady = false;
+    boundsValid = false;
+    pointWork.resize(static_cast<size_t>(maxPoints));
+}
+
+void Shape::EnableSweepSource()
+{
+    SetPointWork(true);
+    SetEdgeGeometry(true);
+    SetSweepSource(true);
+}
+
+void Shape::PreparePointWork()
+{
+    if (pointWorkReady)
+        return;
+    for (int i = 0; i < numberOfPoints(); ++i) {
+        PointWork& w = pointWork[i];
+        w.mergeIndex = 0;
+        w.nextLinked = -1;
+        w.rx = roundToGrid(points[i].x[Geom::X]);
+        w.ry = roundToGrid(points[i].x[Geom::Y]);
+    }
+    pointWorkReady = true;
+}
+
+void Shape::PrepareSweepEdges()
+{
+    for (int i = 0; i < numberOfEdges(); ++i) {
+        const ShapeEdge& E = edges[i];
+        EdgeGeometry& g = edgeGeometry[i];
+        g.rdx = Geom::Point(pointWork[E.en].rx - pointWork[E.st].rx, pointWork[E.en].ry - pointWork[E.st].ry);
+        g.sqLength = Geom::dot(g.rdx, g.rdx);
+        g.invSqLength = 1.0 / g.sqLength;
+        g.length = std::sqrt(g.sqLength);
+        g.invLength = 1.0 / g.length;
+        g.sine = g.invLength * g.rdx[Geom::Y];
+        g.cosine = g.invLength * g.rdx[Geom::X];
+        if (g.sine < 0) {
+            g.sine = -g.sine;
+            g.cosine = -g.cosine;
+        }
+        sweepSource[i] = EdgeSweepSource{nullptr, -1, -1, -1, -1, -1, nullptr, -1, -1, -1};
+    }
+}
+
+void Shape::FreeCrossings()
+{
+    g_free(crossings);
+    crossings = nullptr;
+    crossingCount = 0;
+    crossingCapacity = 0;
+}
+
+void Shape::PushCrossing(int edge, int point, double t)
+{
+    if (t < 0 || t > 1)
+        return;
+    if (crossingCount >= crossingCapacity) {
+        crossingCapacity = 2 * crossingCount + 1;
+        crossings = static_cast<EdgeCrossing*>(
+            g_realloc(crossings, sizeof(EdgeCrossing) * static_cast<gsize>(crossingCapacity)));
+    }
+    crossings[crossingCount] = EdgeCrossing{sweepSource[edge].listHead, point, t};
+    sweepSource[edge].listHead = crossingCount++;
+}

@@ -1,0 +1,253 @@
+#pragma once
+// The polygon engine's planar graph: points, directed edges, per-point incidence lists and the
+// side records that the sweep, the boolean and the path rebuild attach to them.
+#include <2geom/point.h>
+
+#include <functional>
+#include <vector>
+
+class Shape;
+class SweepTree;
+class SweepTreeList;
+class SweepEventQueue;
+
+// Codes the engine's callers pass as the fill rule of a conversion.
+enum class FillRule : int { evenOdd = 0, nonZero = 1, positive = 2, keepAll = 3 };
+
+// Codes of the two-operand combination; `union` is a keyword, hence the trailing underscore.
+enum class BooleanOp : int { union_ = 0, intersection = 1, difference = 2, exclusion = 3, divide = 4, split = 5 };
+
+// Result codes of the conversion and the boolean.
+enum ShapeResult : int { shapeOk = 0, shapeNotEulerian = 4, shapeBadInput = 5 };
+
+enum class ShapeType : int { graph = 0, polygon = 1 };
+
+struct ShapePoint
+{
+    Geom::Point x;
+    int dI;
+    int dO;
+    int firstEdge;
+    int lastEdge;
+    int recordedDegree;
+    int totalDegree() const { return dI + dO; }
+};
+
+struct ShapeEdge
+{
+    Geom::Point dx;
+    int st;
+    int en;
+    int startNext;
+    int startPrev;
+    int endNext;
+    int endPrev;
+};
+
+struct EdgeBackData
+{
+    int pathId;
+    int pieceId;
+    double tStart;
+    double tEnd;
+};
+
+struct EdgeGeometry
+{
+    int weight;
+    Geom::Point rdx;
+    double sqLength;
+    double length;
+    double invSqLength;
+    double invLength;
+    double sine;
+    double cosine;
+};
+
+struct EdgeSweepSource
+{
+    SweepTree* treeNode;
+    int listHead;
+    int startPoint;
+    int endPoint;
+    int lowPoint;
+    int highPoint;
+    Shape* nextShape;
+    int nextEdge;
+    int pieceStart;
+    int processedTo;
+};
+
+struct EdgeSweepDest
+{
+    int mark;
+    int nextInChain;
+    int prevInChain;
+    int leftWinding;
+    int rightWinding;
+    int order;
+};
+
+struct PointWork
+{
+    int priorIndex;
+    int newIndex;
+    int mergeIndex;
+    int nextLinked;
+    Shape* refShape;
+    int refEdge;
+    double rx;
+    double ry;
+};
+
+struct SweepChange
+{
+    int kind;
+    int point;
+    Shape* srcShape;
+    int srcEdge;
+    Shape* otherShape;
+    int otherEdge;
+    Shape* leftShape;
+    int leftEdge;
+    Shape* rightShape;
+    int rightEdge;
+};
+
+struct EdgeCrossing
+{
+    int next;
+    int point;
+    double t;
+};
+
+double roundToGrid(double v);
+int compareDirections(Geom::Point u, Geom::Point v, bool uStarts, bool vStarts);
+bool directedEulerian(const Shape& s);
+
+class Shape
+{
+public:
+    Shape();
+    ~Shape();
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+
+    // Life cycle.
+    void Reset(int pointCapacity, int edgeCapacity);
+    void CopyFrom(const Shape* source);
+
+    // Building and linking.
+    int NewPoint(Geom::Point p);
+    int NewEdge(int from, int to);
+    int NewEdgeChecked(int from, int to);
+    void LinkStart(int p, int e);
+    void LinkEnd(int p, int e);
+    void UnlinkStart(int e);
+    void UnlinkEnd(int e);
+
+    // Removing and rearranging.
+    void RemoveEdge(int e);
+    void RemovePoint(int p);
+    void ReverseEdge(int e);
+    void ExchangeEdges(int a, int b);
+    void ExchangePoints(int a, int b);
+
+    // Ordering.
+    void OrderIncidences();
+    void OrderPoints(int lo, int hi);
+    void OrderPointsWithIndex(int lo, int hi);
+    void OrderPointsRounded(int lo, int hi);
+    void OrderAllPointsRounded();
+
+    // Side-list switches.
+    void SetBackData(bool on);
+    void SetEdgeGeometry(bool on);
+    void SetSweepSource(bool on);
+    void SetSweepDest(bool on);
+    void SetPointWork(bool on);
+    void EnableSweepSource();
+
+    // Preparation for the sweep.
+    void PreparePointWork();
+    void PrepareSweepEdges();
+    void FreeCrossings();
+
+    // Sweep-line conversion under a fill rule; called on the result.
+    int ConvertToShape(Shape* source, int rule, bool negativeInside);
+    // Two-operand combination; called on the result.
+    int Boolean(Shape* a, Shape* b, int op, int cutPathId);
+
+    // Sweep work steps (public so that the structures of the sweep and the tests can reach them).
+    void RecordChange(int point, int rowStart, Shape*& chainShape, int& chainEdge, int kind, Shape* shape, int edge,
+                      Shape* otherShape, int otherEdge);
+    int MergeRowPoints(int first, int end);
+    void CollectRowContacts(int end, int rowStart);
+    void EmitChangedEdges(int end, int rowStart, Shape* a, Shape* b, int op);
+    void EmitEdgePieces(int end, int rowStart, Shape* shape, int edge, Shape* b, int op);
+    void EmitEdgePiece(Shape* shape, int edge, int q, bool direct, bool sense);
+    bool PointTouchesEdge(Shape* shape, int edge, Geom::Point position, int k, bool push);
+    void TestNeighbourCrossing(SweepTree* node, int side, bool onlyDifferentShapes);
+    bool EdgesCross(SweepTree* left, SweepTree* right, Geom::Point& position, double& tLeft, double& tRight,
+                    bool onlyDifferentShapes);
+    void MergeDuplicateEdges(int rule);
+    void ComputeWindings(bool exact);
+    int WeightedWindingAt(Geom::Point position) const;
+    void PushCrossing(int edge, int point, double t);
+
+    int numberOfPoints() const { return static_cast<int>(points.size()); }
+    int numberOfEdges() const { return static_cast<int>(edges.size()); }
+
+    // Records, in the order the engine's other parts expect them.
+    std::vector<EdgeBackData> backData;
+    std::vector<SweepChange> changes;
+    int crossingCount = 0;
+    int crossingCapacity = 0;
+    EdgeCrossing* crossings = nullptr;
+    SweepTreeList* sweepTree = nullptr;
+    SweepEventQueue* sweepEvents = nullptr;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    int maxPoints = 0;
+    int maxEdges = 0;
+    ShapeType type = ShapeType::polygon;
+    bool needPointsOrder = false;
+    bool needEdgesOrder = false;
+    bool hasPointWork = false;
+    bool pointWorkReady = false;
+    bool hasEdgeGeometry = false;
+    bool hasSweepSource = false;
+    bool hasSweepDest = false;
+    bool hasBackData = false;
+    bool boundsValid = false;
+    std::vector<ShapePoint> points;
+    std::vector<ShapeEdge> edges;
+    std::vector<EdgeGeometry> edgeGeometry;
+    std::vector<EdgeSweepSource> sweepSource;
+    std::vector<EdgeSweepDest> sweepDest;
+    std::vector<PointWork> pointWork;
+
+    // Incidence-list navigation at point p.
+    int NextAt(int p, int e) const;
+    int PrevAt(int p, int e) const;
+
+private:
+    void growEdgeCapacity(int capacity);
+    void growPointCapacity(int capacity);
+    void relabelIncidences(int listOwner, int from, int to);
+    void redirectPointList(int edge, int newEdge);
+    void appendPointList(int from, int to);
+    void mergeEdgeInto(int f, int d, int& tracked);
+    void sweepOperands(Shape* a, Shape* b, int op, Shape*& chainShape, int& chainEdge);
+    int assembleRow(int rowStart, int end, Shape* a, Shape* b, int op, Shape*& chainShape, int& chainEdge);
+    void keepBoundaryEdges(const std::function<bool(int)>& inside);
+    void doubleCuttingEdges(int cutPathId);
+    void orientCuttingEdges(int cutPathId);
+    void processEvent(SweepTree* left, SweepTree* right, int point, int rowStart, Shape*& chainShape, int& chainEdge,
+                      bool onlyDifferentShapes);
+    void processSourcePoint(Shape* source, int p, int point, int rowStart, Shape*& chainShape, int& chainEdge,
+                            bool onlyDifferentShapes);
+    void startSweep(int capacity);
+    void endSweep();
+    int walkContactsFrom(Shape* shape, int edge, int from, int to, int end, int rowStart, int step);
+    void touchEdgeAt(Shape* shape, int edge, int point, int rowStart);
+};

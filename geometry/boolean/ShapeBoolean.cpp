@@ -1,0 +1,121 @@
+// Two-operand combination: one sweep over both clean operands, then the edges the operation
+// selects by winding number.
+#include "geometry/boolean/Shape.h"
+
+#include <cstdlib>
+
+int Shape::Boolean(Shape* a, Shape* b, int op, int cutPathId)
+{
+    if (!a || !b || a == b)
+        return shapeBadInput;
+    Reset(0, 0);
+    if (a->numberOfPoints() <= 1 || a->numberOfEdges() <= 1 || b->numberOfPoints() <= 1
+        || b->numberOfEdges() <= 1)
+        return shapeOk;
+    const bool cutting = op == static_cast<int>(BooleanOp::divide) || op == static_cast<int>(BooleanOp::split);
+    if (!cutting && (a->type != ShapeType::polygon || b->type != ShapeType::polygon))
+        return shapeBadInput;
+
+    a->EnableSweepSource();
+    b->EnableSweepSource();
+    startSweep(a->numberOfEdges() + b->numberOfEdges());
+    SetBackData(a->hasBackData && b->hasBackData);
+    for (Shape* s : {a, b}) {
+        s->PreparePointWork();
+        s->PrepareSweepEdges();
+    }
+    a->OrderAllPointsRounded();
+    b->OrderAllPointsRounded();
+    changes.clear();
+    FreeCrossings();
+
+    Shape* chainShape = nullptr;
+    int chainEdge = -1;
+    sweepOperands(a, b, op, chainShape, chainEdge);
+    changes.clear();
+    FreeCrossings();
+
+    if (op == static_cast<int>(BooleanOp::divide)) {
+        MergeDuplicateEdges(static_cast<int>(FillRule::keepAll));
+        doubleCuttingEdges(cutPathId);
+    } else if (op != static_cast<int>(BooleanOp::split)) {
+        MergeDuplicateEdges(static_cast<int>(FillRule::nonZero));
+    }
+    for (ShapePoint& p : points)
+        p.recordedDegree = p.totalDegree();
+    needEdgesOrder = true;
+
+    if (op == static_cast<int>(BooleanOp::split)) {
+        for (int i = numberOfEdges() - 1; i >= 0; --i) {
+            if ((hasBackData && backData[i].pathId == cutPathId) || edges[i].st < 0 || edges[i].en < 0)
+                RemoveEdge(i);
+        }
+    } else {
+        ComputeWindings(false);
+        if (op == static_cast<int>(BooleanOp::divide)) {
+            orientCuttingEdges(cutPathId);
+        } else {
+            const int threshold = op == static_cast<int>(BooleanOp::intersection) ? 2 : 1;
+            const bool absolute = op == static_cast<int>(BooleanOp::exclusion);
+            keepBoundaryEdges([threshold, absolute](int w) { return (absolute ? std::abs(w) : w) >= threshold; });
+        }
+    }
+
+    endSweep();
+    for (Shape* s : {a, b}) {
+        s->SetEdgeGeometry(false);
+        s->SetSweepSource(false);
+    }
+    if (!directedEulerian(*this)) {
+        points.clear();
+        edges.clear();
+        return shapeNotEulerian;
+    }
+    type = ShapeType::polygon;
+    return shapeOk;
+}
+
+// Divide: every edge of the cutting path gets a reversed twin, so that both sides of a cut
+// become boundaries of their own pieces.
+void Shape::doubleCuttingEdges(int cutPathId)
+{
+    if (!hasBackData)
+        return;
+    for (int i = numberOfEdges() - 1; i >= 0; --i) {
+        if (backData[i].pathId != cutPathId)
+            continue;
+        const int twin = NewEdge(edges[i].en, edges[i].st);
+        if (twin < 0)
+            continue;
+        backData[twin] = EdgeBackData{cutPathId, backData[i].pieceId, backData[i].tEnd, backData[i].tStart};
+        edgeGeometry[twin].weight = edgeGeometry[i].weight;
+        if (edges[i].en >= edges[i].st) {
+            sweepSource[twin].listHead = sweepSource[i].listHead;
+            redirectPointList(twin, twin);
+            sweepSource[i].listHead = -1;
+        }
+    }
+}
+
+void Shape::orientCuttingEdges(int cutPathId)
+{
+    for (int i = 0; i < numberOfEdges();) {
+        if (edges[i].st < 0 || edges[i].en < 0) {
+            const int last = numberOfEdges() - 1;
+            if (i != last) {
+                redirectPointList(last, i);
+                ExchangeEdges(i, last);
+            }
+            RemoveEdge(last);
+            continue;
+        }
+        if (hasBackData && backData[i].pathId == cutPathId) {
+            EdgeSweepDest& d = sweepDest[i];
+            d.leftWinding %= 2;
+            d.rightWinding %= 2;
+            if (d.leftWinding < d.rightWinding)
+                ReverseEdge(i);
+        }
+        ++i;
+    }
+}
