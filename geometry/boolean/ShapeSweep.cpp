@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace ShapeSweepDetail {
 
@@ -100,7 +101,8 @@ int Shape::ConvertToShape(Shape* source, int rule, bool negativeInside)
             case FillRule::nonZero:
                 return w != 0;
             default:
-                return w > 0 || (negativeInside && w < 0);
+                // negativeInside fills the negative region instead of the positive one.
+                return negativeInside ? w < 0 : w > 0;
             }
         };
         keepBoundaryEdges(inside);

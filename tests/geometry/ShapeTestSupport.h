@@ -6,7 +6,9 @@
 
 #include <clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -203,6 +205,89 @@ inline double perimeter(const Loops& loops)
             total += Geom::distance(loop[i], loop[(i + 1) % loop.size()]);
     }
     return total;
+}
+
+// Independent reference: the plane is cut into vertical slabs at every vertex and crossing
+// abscissa; inside a slab the edges do not cross, so the faces are trapezoids whose winding
+// numbers (of the first and of the second set of loops) are counted exactly.
+inline double slabArea(const Loops& a, const Loops& b, const std::function<bool(int, int)>& filled)
+{
+    struct Segment
+    {
+        Geom::Point p, q;
+        int set;
+        int dir;
+    };
+    std::vector<Segment> segs;
+    for (int set = 0; set < 2; ++set) {
+        for (const Loop& loop : set == 0 ? a : b) {
+            for (size_t i = 0; i < loop.size(); ++i) {
+                Geom::Point p = loop[i], q = loop[(i + 1) % loop.size()];
+                if (p[Geom::X] == q[Geom::X])
+                    continue;
+                const int dir = p[Geom::X] < q[Geom::X] ? 1 : -1;
+                if (dir < 0)
+                    std::swap(p, q);
+                segs.push_back({p, q, set, dir});
+            }
+        }
+    }
+    std::vector<double> xs;
+    for (const Segment& s : segs) {
+        xs.push_back(s.p[Geom::X]);
+        xs.push_back(s.q[Geom::X]);
+    }
+    for (size_t i = 0; i < segs.size(); ++i) {
+        for (size_t j = i + 1; j < segs.size(); ++j) {
+            const Geom::Point r = segs[i].q - segs[i].p, t = segs[j].q - segs[j].p;
+            const double d = Geom::cross(r, t);
+            if (d == 0)
+                continue;
+            const double u = Geom::cross(segs[j].p - segs[i].p, t) / d;
+            const double v = Geom::cross(segs[j].p - segs[i].p, r) / d;
+            if (u > 0 && u < 1 && v > 0 && v < 1)
+                xs.push_back(segs[i].p[Geom::X] + u * r[Geom::X]);
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    auto yAt = [](const Segment& s, double x) {
+        return s.p[Geom::Y] + (x - s.p[Geom::X]) * (s.q[Geom::Y] - s.p[Geom::Y]) / (s.q[Geom::X] - s.p[Geom::X]);
+    };
+    long double area = 0;
+    std::vector<const Segment*> active;
+    for (size_t k = 0; k + 1 < xs.size(); ++k) {
+        const double l = xs[k], r = xs[k + 1], m = (l + r) / 2;
+        active.clear();
+        for (const Segment& s : segs) {
+            if (s.p[Geom::X] < m && m < s.q[Geom::X])
+                active.push_back(&s);
+        }
+        std::sort(active.begin(), active.end(),
+                  [&](const Segment* u, const Segment* v) { return yAt(*u, m) < yAt(*v, m); });
+        int w[2] = {0, 0};
+        for (size_t i = 0; i + 1 < active.size(); ++i) {
+            w[active[i]->set] += active[i]->dir;
+            if (!filled(w[0], w[1]))
+                continue;
+            const Segment& lo = *active[i];
+            const Segment& hi = *active[i + 1];
+            area += ((yAt(hi, l) - yAt(lo, l)) + (yAt(hi, r) - yAt(lo, r))) * (r - l) / 2;
+        }
+    }
+    return static_cast<double>(area);
+}
+
+inline bool filledUnder(int rule, int w)
+{
+    switch (static_cast<FillRule>(rule)) {
+    case FillRule::evenOdd:
+        return std::abs(w) % 2 == 1;
+    case FillRule::nonZero:
+        return w != 0;
+    default:
+        return w > 0;
+    }
 }
 
 // Random closed loops; with `coarse` the vertices sit on a unit lattice, which produces many
