@@ -1,0 +1,25 @@
+#pragma once
+// The outlines of a trace: all of them in one path, and one path per outline in the order found.
+// The contour preview fills it; the canvas turns it into shapes.
+#include <QList>
+#include <QObject>
+#include <QPainterPath>
+
+class VgContours : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VgContours(QObject* parent = nullptr);
+
+    QPainterPath getPath() const { return m_path; }
+    void setPath(const QPainterPath& path) { m_path = path; }
+    const QList<QPainterPath>& getPaths() const { return m_paths; }
+    // Appends one outline to both the path and the list.
+    void append(const QPainterPath& outline);
+    void clear();
+    void clearPaths() { m_paths.clear(); }
+
+private:
+    QPainterPath m_path;
+    QList<QPainterPath> m_paths;
+};

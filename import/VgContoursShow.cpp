@@ -1,0 +1,385 @@
+#include "import/VgContoursShow.h"
+
+#include "imageedit/ImageConversion.h"
+#include "imageedit/ImageFilters.h"
+#include "import/ContourCurveFit.h"
+#include "import/ContourSimilarity.h"
+#include "import/PotraceTracer.h"
+#include "import/VgContours.h"
+
+#include <QFutureWatcher>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QtConcurrent>
+#include <QWheelEvent>
+#include <QtDebug>
+#include <atomic>
+#include <opencv2/imgproc.hpp>
+
+namespace vgcontoursshow {
+
+struct TraceSettings
+{
+    int turdsize;
+    double alphamax;
+    double opttolerance;
+    int mode;
+    int threshold;
+};
+
+// Stores value in field; true when that changed it (doubles compared as exactly equal).
+template <typename T>
+bool assign(T& field, T value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+struct TraceResult
+{
+    QList<QPainterPath> paths;
+    bool cutOff = false;
+};
+
+} // namespace vgcontoursshow
+
+class VgContoursShowPrivate
+{
+public:
+    QTransform view;
+    PotraceTracer tracer;
+    QImage image;
+    std::vector<std::vector<cv::Point>> contours;
+    int minThreshold = 0;
+    int maxThreshold = 255;
+    int denoisingStrength = 0;
+    double smoothness = 0;
+    double maxerr = 0;
+    int turdsize = 0;
+    double alphamax = 0;
+    double opttolerance = 0;
+    int opticurve = 0;
+    int threshold = 0;
+    int traceIndex = 0;
+    VgContours result;
+    QPointF lastMouse;
+    QTimer timer;
+    std::atomic<bool> loading{false};
+    bool cutOff = false;
+    QFuture<vgcontoursshow::TraceResult> trace; // the running potrace task, if any
+    bool tracePending = false;                  // asked for again while one ran
+    VgContoursShow::PictureSource source;
+};
+
+VgContoursShow::VgContoursShow(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+    , d(new VgContoursShowPrivate)
+{
+    setAcceptedMouseButtons(Qt::AllButtons);
+    connect(&d->timer, &QTimer::timeout, this, &VgContoursShow::onTimout);
+    connect(this, &VgContoursShow::controlTimer, this, &VgContoursShow::slot_onLoadingChanged);
+}
+
+VgContoursShow::~VgContoursShow()
+{
+    // The task uses the tracer: stop its conversion and let it end before the tracer goes.
+    d->tracer.setRunning(false);
+    d->trace.waitForFinished();
+}
+
+void VgContoursShow::setPictureSource(PictureSource source)
+{
+    d->source = std::move(source);
+}
+
+QImage VgContoursShow::getImage() const { return d->image; }
+void VgContoursShow::setImage(const QImage& image) { d->image = image; }
+int VgContoursShow::getMaxThreshold() const { return d->maxThreshold; }
+int VgContoursShow::getMinThreshold() const { return d->minThreshold; }
+int VgContoursShow::getDenoisingStrength() const { return d->denoisingStrength; }
+double VgContoursShow::getSmoothness() const { return d->smoothness; }
+double VgContoursShow::getMaxerr() const { return d->maxerr; }
+int VgContoursShow::getTurdsize() const { return d->turdsize; }
+double VgContoursShow::getAlphamax() const { return d->alphamax; }
+double VgContoursShow::getOpttolerance() const { return d->opttolerance; }
+int VgContoursShow::getOpticurve() const { return d->opticurve; }
+int VgContoursShow::getThreshold() const { return d->threshold; }
+int VgContoursShow::getTraceIndex() const { return d->traceIndex; }
+VgContours* VgContoursShow::getContours() const { return &d->result; }
+bool VgContoursShow::getLoading() const { return d->loading; }
+bool VgContoursShow::getCutOff() const { return d->cutOff; }
+
+void VgContoursShow::setMaxThreshold(int value)
+{
+    if (vgcontoursshow::assign(d->maxThreshold, value))
+        emit maxThresholdChanged();
+}
+
+void VgContoursShow::setMinThreshold(int value)
+{
+    if (vgcontoursshow::assign(d->minThreshold, value))
+        emit minThresholdChanged();
+}
+
+void VgContoursShow::setDenoisingStrength(int value)
+{
+    if (vgcontoursshow::assign(d->denoisingStrength, value))
+        emit denoisingStrengthChanged();
+}
+
+void VgContoursShow::setTurdsize(int value)
+{
+    if (vgcontoursshow::assign(d->turdsize, value))
+        emit turdsizeChanged();
+}
+
+void VgContoursShow::setAlphamax(double value)
+{
+    if (vgcontoursshow::assign(d->alphamax, value))
+        emit alphamaxChanged();
+}
+
+void VgContoursShow::setOpttolerance(double value)
+{
+    if (vgcontoursshow::assign(d->opttolerance, value))
+        emit opttoleranceChanged();
+}
+
+void VgContoursShow::setOpticurve(int value)
+{
+    if (vgcontoursshow::assign(d->opticurve, value))
+        emit opticurveChanged();
+}
+
+void VgContoursShow::setThreshold(int value)
+{
+    if (vgcontoursshow::assign(d->threshold, value))
+        emit thresholdChanged();
+}
+
+void VgContoursShow::setTraceIndex(int value)
+{
+    if (vgcontoursshow::assign(d->traceIndex, value))
+        emit traceIndexChanged();
+}
+
+
+void VgContoursShow::setSmoothness(double value)
+{
+    // Fuzzy: a change below one part in 10^12 is no change.
+    if (qFuzzyCompare(d->smoothness, value))
+        return;
+    d->smoothness = value;
+    emit smoothnessChanged();
+}
+
+void VgContoursShow::setMaxerr(double value)
+{
+    if (qFuzzyCompare(d->maxerr, value))
+        return;
+    d->maxerr = value;
+    emit maxerrChanged();
+}
+
+void VgContoursShow::setLoading(bool loading)
+{
+    d->loading = loading;
+    emit onLoadingChanged();
+}
+
+void VgContoursShow::updatePath()
+{
+    if (d->image.isNull())
+        return;
+    // One trace at a time shares the tracer; a request made meanwhile runs when it ends.
+    if (d->trace.isRunning()) {
+        d->tracePending = true;
+        return;
+    }
+    startTrace();
+}
+
+void VgContoursShow::startTrace()
+{
+    using vgcontoursshow::TraceResult;
+    using vgcontoursshow::TraceSettings;
+    const QImage picture = d->source ? d->source() : QImage();
+    const TraceSettings settings{d->turdsize, d->alphamax / 100 * 1.34, d->opttolerance / 100 * 5,
+                                 d->traceIndex != 0 ? 2 : 0, d->threshold};
+    auto* watcher = new QFutureWatcher<TraceResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const TraceResult result = watcher->result();
+        watcher->deleteLater();
+        installTrace(result.paths, result.cutOff);
+        if (d->tracePending) {
+            d->tracePending = false;
+            startTrace();
+        }
+    });
+    d->trace = QtConcurrent::run([this, picture, settings]() {
+        PotraceTracer& tracer = d->tracer;
+        tracer.setTurdsize(settings.turdsize);
+        tracer.setAlphamax(settings.alphamax);
+        tracer.setOpttolerance(settings.opttolerance);
+        tracer.setOpticurve(1);
+        tracer.setMode(settings.mode);
+        tracer.setThreshold(settings.threshold);
+        tracer.setRunning(true);
+        setLoading(true);
+        emit controlTimer();
+        TraceResult result;
+        result.paths = tracer.trace(picture);
+        result.cutOff = tracer.wasCutOff();
+        setLoading(false);
+        emit controlTimer();
+        return result;
+    });
+    watcher->setFuture(d->trace);
+}
+
+void VgContoursShow::installTrace(const QList<QPainterPath>& paths, bool cutOff)
+{
+    d->result.clear();
+    for (const QPainterPath& p : paths)
+        d->result.append(p);
+    if (cutOff)
+        qWarning() << "Trace stopped by its time limit: the outline shows" << paths.size() << "curves, not all of them";
+    if (d->cutOff != cutOff) {
+        d->cutOff = cutOff;
+        emit cutOffChanged();
+    }
+    update();
+}
+
+void VgContoursShow::slot_onLoadingChanged()
+{
+    if (d->loading)
+        loadbegin(3000);
+    else
+        loadend();
+}
+
+void VgContoursShow::loadbegin(int seconds)
+{
+    d->timer.start(seconds);
+}
+
+void VgContoursShow::loadend()
+{
+    d->loading = false;
+    d->timer.stop();
+}
+
+void VgContoursShow::onTimout()
+{
+    d->tracer.setRunning(false);
+    setLoading(false);
+}
+
+void VgContoursShow::clearPath()
+{
+    d->result.setPath(QPainterPath());
+}
+
+void VgContoursShow::updateImagePath()
+{
+    if (d->image.isNull())
+        return;
+    d->result.clearPaths();
+    try {
+        cv::Mat grey = transparentToWhite(qImageToMat(d->image.copy()));
+        if (grey.channels() == 4)
+            cv::cvtColor(grey, grey, cv::COLOR_BGRA2GRAY);
+        else if (grey.channels() == 3)
+            cv::cvtColor(grey, grey, cv::COLOR_BGR2GRAY);
+        int k = int(3 + 0.18 * d->denoisingStrength);
+        if (k % 2 == 0)
+            ++k;
+        k = std::clamp(k, 1, 201); // the dialog's range gives 3 to 21
+        const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k));
+        cv::GaussianBlur(grey, grey, cv::Size(k, k), 0.1 + 2.9 * d->smoothness / 100, 0);
+        cv::morphologyEx(grey, grey, cv::MORPH_OPEN, element, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT,
+                         cv::morphologyDefaultBorderValue());
+        cv::morphologyEx(grey, grey, cv::MORPH_CLOSE, element, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT,
+                         cv::morphologyDefaultBorderValue());
+        cv::Mat edges;
+        cv::Canny(grey, edges, d->minThreshold, d->maxThreshold, 3, true);
+        d->contours.clear();
+        cv::findContours(edges, d->contours, cv::RETR_TREE, cv::CHAIN_APPROX_TC89_L1);
+    } catch (const cv::Exception& e) {
+        qWarning() << "Contour extraction failed:" << e.what();
+        d->contours.clear();
+    }
+    d->result.setPath(QPainterPath());
+    const int error = int(d->maxerr / 20);
+    for (const std::vector<cv::Point>& contour : d->contours)
+        d->result.append(fitContourPath(contour, error));
+    update();
+}
+
+void VgContoursShow::filterContours()
+{
+    std::vector<const std::vector<cv::Point>*> kept;
+    for (const std::vector<cv::Point>& contour : d->contours) {
+        double best = 0;
+        for (const std::vector<cv::Point>* other : kept) {
+            if (boundingBoxIoU(contour, *other) > 0.8)
+                best = std::max(best, huMomentSimilarity(contour, *other));
+        }
+        if (best < 0.98)
+            kept.push_back(&contour);
+    }
+    d->result.clear();
+    for (const std::vector<cv::Point>* contour : kept)
+        d->result.append(fitContourPath(*contour, 1));
+    update();
+}
+
+void VgContoursShow::fitToScreen()
+{
+    if (d->image.isNull())
+        return;
+    const double s = std::min(width() / d->image.width(), height() / d->image.height());
+    d->view = QTransform::fromTranslate(width() / 2 - s * d->image.width() / 2, height() / 2 - s * d->image.height() / 2);
+    d->view.scale(s, s);
+    update();
+}
+
+void VgContoursShow::paint(QPainter* painter)
+{
+    painter->fillRect(QRectF(0, 0, width(), height()), QBrush(QPixmap(QStringLiteral(":/image/toolbutton/property_image/background.png"))));
+    painter->setTransform(d->view, true);
+    painter->drawImage(QPointF(0, 0), d->image);
+    painter->setPen(QPen(QColor(QStringLiteral("red")), 1));
+    painter->drawPath(d->result.getPath());
+}
+
+void VgContoursShow::mousePressEvent(QMouseEvent* event)
+{
+    d->lastMouse = event->localPos();
+}
+
+void VgContoursShow::mouseReleaseEvent(QMouseEvent* event)
+{
+    d->lastMouse = event->localPos();
+}
+
+void VgContoursShow::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF move = event->localPos() - d->lastMouse;
+    d->view *= QTransform::fromTranslate(move.x(), move.y());
+    d->lastMouse = event->localPos();
+    update();
+}
+
+void VgContoursShow::wheelEvent(QWheelEvent* event)
+{
+    const double factor = event->angleDelta().y() < 0 ? 0.9 : 1.1;
+    const QPointF at = event->position();
+    d->view *= QTransform::fromTranslate(-at.x(), -at.y()) * QTransform::fromScale(factor, factor)
+        * QTransform::fromTranslate(at.x(), at.y());
+    update();
+}

@@ -1,0 +1,146 @@
+#include "import/VgContours.h"
+#include "import/VgContoursShow.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage squares(int size, int count)
+{
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const int step = size / (count + 1);
+    for (int i = 0; i < count; ++i)
+        p.fillRect(step / 2 + i * step, step / 2 + i * step / 2, step / 2, step / 2, Qt::black);
+    return img;
+}
+
+QImage noise(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            img.setPixel(x, y, (seed >> 16) & 1 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    return img;
+}
+
+QImage render(VgContoursShow& item)
+{
+    QImage out(int(item.width()), int(item.height()), QImage::Format_ARGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    item.paint(&p);
+    return out;
+}
+
+} // namespace
+
+TEST(ContoursShow, contourPipelineDrawsEveryContourFromTheFirst)
+{
+    VgContoursShow item;
+    item.updateImagePath(); // no picture: nothing happens
+    EXPECT_TRUE(item.getContours()->getPaths().isEmpty());
+
+    QImage one(120, 120, QImage::Format_ARGB32);
+    one.fill(Qt::white);
+    {
+        QPainter p(&one);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(60, 60), 40, 40);
+    }
+    item.setImage(one);
+    item.setMinThreshold(50);
+    item.setMaxThreshold(150);
+    item.setDenoisingStrength(0);
+    item.setMaxerr(40);
+    item.updateImagePath();
+    const QList<QPainterPath> paths = item.getContours()->getPaths();
+    ASSERT_FALSE(paths.isEmpty());
+    // The first contour is drawn too: the outline lies on the disc's edge.
+    EXPECT_FALSE(paths.first().isEmpty());
+    EXPECT_NEAR(paths.first().boundingRect().width(), 80, 4);
+    EXPECT_FALSE(item.getContours()->getPath().isEmpty());
+
+    // The edge band's outer and inner contours are near duplicates: one is kept, and drawn.
+    item.filterContours();
+    ASSERT_EQ(item.getContours()->getPaths().size(), 1);
+    EXPECT_NEAR(item.getContours()->getPaths().first().boundingRect().width(), 80, 4);
+    item.clearPath();
+    EXPECT_TRUE(item.getContours()->getPath().isEmpty());
+    EXPECT_EQ(item.getContours()->getPaths().size(), 1);
+}
+
+TEST(ContoursShow, settersSignalChangesOnly)
+{
+    VgContoursShow item;
+    QSignalSpy smooth(&item, &VgContoursShow::smoothnessChanged);
+    item.setSmoothness(1);
+    item.setSmoothness(1 + 1e-15);
+    EXPECT_EQ(smooth.count(), 1);
+    item.setSmoothness(0);
+    item.setSmoothness(1e-9);
+    EXPECT_EQ(smooth.count(), 3);
+    QSignalSpy threshold(&item, &VgContoursShow::thresholdChanged);
+    item.setThreshold(5);
+    item.setThreshold(5);
+    EXPECT_EQ(threshold.count(), 1);
+}
+
+TEST(ContoursShow, fitToScreenAndWheelZoomAboutTheCursor)
+{
+    VgContoursShow item;
+    item.setSize(QSizeF(100, 100));
+    QImage red(10, 10, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    item.setImage(red);
+    item.fitToScreen();
+    EXPECT_EQ(render(item).pixelColor(95, 95), QColor(Qt::red));
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent wheel(QPointF(0, 0), QPointF(0, 0), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&item, &wheel);
+    }
+    // Three steps towards the user: 0.729 of the scale, the corner at the cursor staying put.
+    const QImage shown = render(item);
+    EXPECT_EQ(shown.pixelColor(71, 71), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(74, 74), QColor(Qt::red));
+}
+
+TEST(ContoursShow, potracePreviewTracesThePictureOnThePool)
+{
+    VgContoursShow item;
+    item.setPictureSource([] { return squares(200, 3); });
+    item.updatePath(); // no display picture: nothing happens
+    EXPECT_FALSE(item.getLoading());
+    item.setImage(squares(200, 3));
+    item.setThreshold(128);
+    item.updatePath();
+    item.updatePath(); // asked again while tracing: runs after
+    QTRY_COMPARE_WITH_TIMEOUT(item.getContours()->getPaths().size(), 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!item.getLoading(), 10000);
+    EXPECT_FALSE(item.getCutOff());
+}
+
+TEST(ContoursShow, aTraceStoppedByTheTimeLimitIsReportedAsCutOff)
+{
+    VgContoursShow item;
+    item.setImage(squares(20, 1));
+    item.setPictureSource([] { return noise(700); });
+    item.setThreshold(128);
+    QSignalSpy cut(&item, &VgContoursShow::cutOffChanged);
+    item.updatePath();
+    QTRY_VERIFY_WITH_TIMEOUT(item.getLoading(), 10000);
+    item.onTimout(); // what the loading timer does after 3 seconds
+    EXPECT_FALSE(item.getLoading());
+    QTRY_COMPARE_WITH_TIMEOUT(cut.count(), 1, 30000);
+    EXPECT_TRUE(item.getCutOff());
+}
