@@ -545,7 +545,8 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
     QPointF pos = rect.topLeft();
     double previous = 0.0;
     bool travelPending = true;
-    const auto runS = [this](double fraction) { return static_cast<int>(fraction * d->power); };
+    // Fractions outside 0..1 (a minimum power beyond 0..100 %) still give S within the dialect range.
+    const auto runS = [this](double fraction) { return qBound(0, static_cast<int>(fraction * d->power), 1000); };
 
     for (int r = pixels.rows - 1; r >= 0; --r) {
         const int dir = r % 2 == 0 ? 1 : -1;

@@ -104,3 +104,13 @@ TEST_F(GcodeRasterTest, EvenRowCountIsReportedAndWritesNothing)
     EXPECT_TRUE(adapter.gcodes().isEmpty());
     EXPECT_TRUE(adapter.errorString().contains("odd")) << adapter.errorString().toStdString();
 }
+
+TEST_F(GcodeRasterTest, PowerOutsideTheDialectRangeIsClamped)
+{
+    GcodeAdapter adapter(true, false, true);
+    adapter.setPower(1000);
+    adapter.setFeed(1000);
+    ASSERT_TRUE(adapter.genRaster(greyRows(1, {255, 0}), QRectF(0, 0, 0.2, 0.1), 0.1, 0.0, -0.5, 1.5));
+    EXPECT_EQ(adapter.gcodes(), QStringList({"G0Y0", "G1X0.1S0F1000", "G1X0.1S1000"}));
+    EXPECT_GRBL(adapter.gcodes());
+}
