@@ -30,5 +30,13 @@ std::optional<T*> getService(ServiceMap& map)
     return qobject_cast<T*>(it->second);
 }
 
+// For the callers that also work without the service: null when it was never registered.
+template <typename T>
+T* findService(ServiceMap& map)
+{
+    const auto it = map.find(T::staticMetaObject.className());
+    return it == map.end() ? nullptr : qobject_cast<T*>(it->second);
+}
+
 Device* globalCurrentDevice();
 void setGlobalCurrentDevice(Device* device);

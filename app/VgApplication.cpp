@@ -1,11 +1,16 @@
 #include "app/VgApplication.h"
 
 #include "app/FactoryMode.h"
+#include "app/FramelessWindowHelper.h"
 #include "app/GuideVideo.h"
+#include "app/QmlDragDropDisabler.h"
 #include "app/ServiceRegistry.h"
 #include "app/StartupArguments.h"
 #include "app/SystemConfigCtl.h"
 #include "app/SystemConfigFile.h"
+#include "app/UpperToolbarModel.h"
+#include "app/VgFontModel.h"
+#include "app/WindowAgent.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
@@ -45,6 +50,7 @@ public:
     SystemConfigCtl* systemConfig = nullptr;
     DeviceCtl* deviceCtl = nullptr;
     SystemConfigFile* configFile = nullptr;
+    VgFontModel* fontModel = nullptr;
     WkProject* project = nullptr;
     QQmlApplicationEngine* engine = nullptr;
 };
@@ -69,6 +75,8 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->deviceCtl->setCurrConfigIdx(0);
     d->configFile->load(SystemConfigFile::defaultPath());
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { d->configFile->save(SystemConfigFile::defaultPath()); });
+    // Lives until the process ends, like the font database it lists.
+    d->fontModel = new VgFontModel;
     d->project = new WkProject(this);
 }
 
@@ -232,10 +240,15 @@ void VgApplication::initQmlEngine()
 {
     qmlRegisterType<SystemConfigCtl>("org.Vg.qml", 1, 0, "SystemConfigCtl");
     qmlRegisterType<DeviceConfig>("org.Vg.qml", 1, 0, "DeviceConfig");
+    qmlRegisterType<QmlDragDropDisabler>("org.Vg.qml", 1, 0, "DragDropDisabler");
+    qmlRegisterType<UpperToolbarModel>("CppToolbar", 1, 0, "UpperToolbarModel");
+    qmlRegisterType<FramelessWindowHelper>("FramelessWindowHelper", 1, 0, "FramelessWindowHelper");
+    qmlRegisterType<WindowAgent>("QWindowKit", 1, 0, "WindowAgent");
     d->engine = new QQmlApplicationEngine;
     QQmlContext* context = d->engine->rootContext();
     context->setContextProperty(QStringLiteral("systemConfigCtl"), d->systemConfig);
     context->setContextProperty(QStringLiteral("deviceCtl"), d->deviceCtl);
+    context->setContextProperty(QStringLiteral("fontModel"), d->fontModel);
     context->setContextProperty(QStringLiteral("vgApplication"), this);
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
     qmlRegisterType<VgLayer>("org.Vg.qml", 1, 0, "VgLayer");

@@ -39,13 +39,6 @@ const DeviceCtlBuiltInProfile deviceCtlBuiltInProfiles[] = {
      "image/devices/Brimlode_Vektan2_Pro_S.png"},
 };
 
-// The settings object when it was registered; the controller also works without one.
-SystemConfigCtl* deviceCtlSettings()
-{
-    const auto it = serviceRegistry().find(SystemConfigCtl::staticMetaObject.className());
-    return it == serviceRegistry().end() ? nullptr : qobject_cast<SystemConfigCtl*>(it->second);
-}
-
 } // namespace
 
 DeviceCtl::DeviceCtl(QObject* parent) : QObject(parent)
@@ -196,7 +189,7 @@ void DeviceCtl::switchKitType(int kit)
     currentEngraveKit = kit;
     if (kit != 0 && kit != 1) {
         setIsRotationInput(true);
-        if (SystemConfigCtl* settings = deviceCtlSettings())
+        if (SystemConfigCtl* settings = findService<SystemConfigCtl>(serviceRegistry()))
             settings->setStartFrom(0);
     } else {
         setIsRotationInput(false);

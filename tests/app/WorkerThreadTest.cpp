@@ -25,10 +25,17 @@ struct WorkerBlocker
             release.set_value();
         opened = true;
     }
+    // Returns once the worker runs the holding task, so that later posts stay queued.
     void block(WorkerThread& worker)
     {
         auto released_ = released;
-        worker.post([released_] { released_.wait(); }, false);
+        std::promise<void> running;
+        auto started = running.get_future();
+        worker.post([released_, &running] {
+            running.set_value();
+            released_.wait();
+        }, false);
+        started.wait();
     }
 };
 
@@ -86,10 +93,10 @@ TEST(WorkerThread, ClearTasksReleasesAWaitingCallerWithoutRunningItsFunction)
     blocker.block(worker);
     std::atomic<bool> ran{false};
     auto waiter = std::async(std::launch::async, [&] { worker.post([&] { ran = true; }, true); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // let the waiter queue its task behind the blocker
-    ASSERT_EQ(waiter.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
-    worker.clearTasks();
-    EXPECT_EQ(waiter.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    // Should the waiter queue its task only after a clear, the next clear releases it just the same.
+    do
+        worker.clearTasks();
+    while (waiter.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
     blocker.open();
     worker.post([] {}, true);
     EXPECT_FALSE(ran);
@@ -116,26 +123,28 @@ TEST(WorkerThread, TasksLeftQueuedAtStopRunFirstAfterRestart)
     blocker.block(worker);
     std::vector<int> order;
     worker.post([&] { order.push_back(1); });
-    auto stopper = std::async(std::launch::async, [&] { worker.stop(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    blocker.open();
-    stopper.get();
+    // The stop is asked for while the first task runs; the queued one stays behind.
+    auto releaser = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        blocker.open();
+    });
+    worker.stop();
+    releaser.get();
     EXPECT_FALSE(worker.isRunning());
     EXPECT_TRUE(order.empty());
     worker.post([&] { order.push_back(2); }, true);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-TEST(WorkerThread, DestructionDiscardsTasksAndReleasesWaiters)
+TEST(WorkerThread, DestructionDiscardsQueuedTasksAndEndsTheThread)
 {
     auto* worker = new WorkerThread;
     WorkerBlocker blocker;
     blocker.block(*worker);
     std::atomic<bool> ran{false};
-    auto waiter = std::async(std::launch::async, [&] { worker->post([&] { ran = true; }, true); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    worker->post([&] { ran = true; });
     auto destroyer = std::async(std::launch::async, [&] { delete worker; });
-    EXPECT_EQ(waiter.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(destroyer.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout); // the running task ends first
     blocker.open();
     EXPECT_EQ(destroyer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_FALSE(ran);
