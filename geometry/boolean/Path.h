@@ -12,6 +12,8 @@
 
 #include <vector>
 
+struct FittingTable;
+
 class Path {
 public:
     enum Flags : int { subpathOpen = 2 };
@@ -123,6 +125,29 @@ public:
     void LoadPathVectorWithCuts(Geom::PathVector const& paths, std::vector<Geom::PathVectorTime> const& crossings);
     Geom::PathVector ToPathVector() const;
 
+    // Simplification: refits the polyline as cubics and lines within a distance threshold.
+    void Simplify(double threshold);
+    void SimplifyRun(int first, int count, double threshold);
+    bool AttemptFitIncremental(int first, int count, FittingTable& table, double threshold,
+                               PathDescrCubicTo& result);
+    bool AttemptFitTable(FittingTable& table, double threshold, PathDescrCubicTo& result);
+    bool AttemptFitSpan(int first, int count, double threshold, PathDescrCubicTo& result);
+    void Coalesce(double threshold);
+
+    // Cutting the drawing commands at positions; positions are sorted and rewritten in place.
+    void CutAtPositions(int count, CutPosition* positions);
+    void RebuildFromCuts(int count, CutPosition* positions);
+    void ForcedPointsToMoveTos();
+    void RemoveForcedPoints();
+
+    // Measures on the polyline and dashing of it.
+    double PolylineLength() const;
+    double PolylineAreaSum() const;
+    CutPosition NearestPosition(Geom::Point const& p, int onlyPoint) const;
+    double LengthToPosition(int piece, double t) const;
+    void DashPolyline(float head, float tail, float period, int count, float const* boundaries, bool startsPlain,
+                      float startOffset);
+
     int flags = 0;
     std::vector<PathDescr*> commands;
     std::vector<PolylinePoint> points;
@@ -139,4 +164,8 @@ private:
     void addLineSteps(Geom::Point const& from, Geom::Point const& to, double threshold);
     void copyReversedSubpath(int first, int count, Path& into) const;
     bool prepareOutline(Path* dest);
+    void replaceClosesByLines();
+    void splitCommandAt(int piece, double t, double u);
+    void dashRun(std::vector<PolylinePoint> const& source, int first, int count, float head, float tail,
+                 float period, int boundaryCount, float const* boundaries, bool startsPlain, float startOffset);
 };
