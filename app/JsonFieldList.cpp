@@ -4,14 +4,21 @@
 
 #include <QJsonArray>
 #include <cmath>
+#include <utility>
 #include <limits>
 
-void readJsonField(const QJsonValue& json, int& value)
+bool jsonToInt(const QJsonValue& json, int& value)
 {
     const double number = json.toDouble();
     const bool whole = json.isDouble() && std::floor(number) == number && number >= std::numeric_limits<int>::min()
         && number <= std::numeric_limits<int>::max();
     value = whole ? int(number) : 0;
+    return whole;
+}
+
+void readJsonField(const QJsonValue& json, int& value)
+{
+    jsonToInt(json, value);
 }
 
 void readJsonField(const QJsonValue& json, double& value)
@@ -68,28 +75,30 @@ void readJsonField(const QJsonValue& json, QList<double>& value)
     jsonFieldReadList(json, value);
 }
 
-void readJsonField(const QJsonValue& json, QPointF& value)
+namespace {
+
+// The two numbers of a point or size object; an absent one, or a value that is no object, gives 0.
+std::pair<double, double> jsonFieldPair(const QJsonValue& json, const char* first, const char* second)
 {
     const QJsonObject object = json.toObject();
-    double x = 0.0;
-    double y = 0.0;
-    readJsonField(object.value(QLatin1String("x")), x);
-    readJsonField(object.value(QLatin1String("y")), y);
+    std::pair<double, double> pair{0.0, 0.0};
+    readJsonField(object.value(QLatin1String(first)), pair.first);
+    readJsonField(object.value(QLatin1String(second)), pair.second);
+    return pair;
+}
+
+} // namespace
+
+void readJsonField(const QJsonValue& json, QPointF& value)
+{
+    const auto [x, y] = jsonFieldPair(json, "x", "y");
     value = QPointF(x, y);
 }
 
 void readJsonField(const QJsonValue& json, QSizeF& value)
 {
-    if (json.isNull()) {
-        value = QSizeF(-1, -1);
-        return;
-    }
-    const QJsonObject object = json.toObject();
-    double width = 0.0;
-    double height = 0.0;
-    readJsonField(object.value(QLatin1String("width")), width);
-    readJsonField(object.value(QLatin1String("height")), height);
-    value = QSizeF(width, height);
+    const auto [width, height] = jsonFieldPair(json, "width", "height");
+    value = json.isNull() ? QSizeF(-1, -1) : QSizeF(width, height);
 }
 
 QJsonValue writeJsonField(int value)

@@ -11,6 +11,9 @@
 #include <functional>
 #include <vector>
 
+// True when the value is a JSON number holding a whole value in the range of int.
+bool jsonToInt(const QJsonValue& json, int& value);
+
 // Conversions of one value, by the type of the value it lands in.
 void readJsonField(const QJsonValue& json, int& value);
 void readJsonField(const QJsonValue& json, double& value);

@@ -16,9 +16,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -30,12 +28,7 @@ SystemConfigFile* systemConfigFileInstance = nullptr;
 // True when the stored value has the JSON type of the member; integers must be whole.
 bool systemConfigConvert(const QJsonValue& json, int& value)
 {
-    const double number = json.toDouble();
-    if (!json.isDouble() || std::floor(number) != number || number < std::numeric_limits<int>::min()
-        || number > std::numeric_limits<int>::max())
-        return false;
-    value = int(number);
-    return true;
+    return jsonToInt(json, value);
 }
 
 bool systemConfigConvert(const QJsonValue& json, double& value)

@@ -2,6 +2,7 @@
 
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
+#include "device/Device.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceTypes.h"
 
@@ -58,14 +59,20 @@ DeviceCtl::DeviceCtl(QObject* parent) : QObject(parent)
     }
     m_builtIn = m_deviceConfigs;
     m_owned = m_deviceConfigs;
+    m_ownDevice = new Device;
+    setCurrDevice(m_ownDevice);
     const QString startName = m_deviceConfigs.at(2)->displayName();
     if (!vg::device::deviceModelNames().byName.contains(startName))
         qWarning() << "Unknown device type for display name:" << startName;
     setCurrConfigIdx(2);
+    setPowerIndex(m_powers.indexOf(m_deviceConfigs.at(2)->power()));
 }
 
 DeviceCtl::~DeviceCtl()
 {
+    if (globalCurrentDevice() == m_ownDevice)
+        setGlobalCurrentDevice(nullptr);
+    delete m_ownDevice;
     qDeleteAll(m_owned);
 }
 
@@ -180,6 +187,64 @@ void DeviceCtl::setFocalLength(double value)
         return;
     m_focalLength = value;
     emit focalLengthChanged(value);
+}
+
+void DeviceCtl::setCurrDevice(Device* device)
+{
+    if (device == m_currDevice)
+        return;
+    m_currDevice = device;
+    setGlobalCurrentDevice(device);
+    if (const DeviceConfig* config = device ? device->getConfig() : nullptr) {
+        const int index = getDeviceConfigIndex(config->displayName());
+        if (index >= 0)
+            setCurrConfigIdx(index);
+        setPowerTypes(config->powerTypes());
+    }
+    emit currDeviceChanged();
+}
+
+void DeviceCtl::setPowerTypes(const QList<vg::device::LaserType>& types)
+{
+    if (m_powerTypes == types)
+        return;
+    m_powerTypes = types;
+    emit powerTypesChanged(types);
+}
+
+void DeviceCtl::setPowerIndex(int index)
+{
+    if (index == m_powerIndex)
+        return;
+    m_powerIndex = index;
+    emit powerIndexChanged();
+}
+
+int DeviceCtl::getPowerIndex(double power) const
+{
+    for (int i = 0; i < m_powers.size(); ++i) {
+        if (qFuzzyCompare(power, m_powers.at(i)))
+            return i;
+    }
+    return 0;
+}
+
+QString DeviceCtl::getPowerString() const
+{
+    if (m_powerIndex < 0 || m_powerIndex >= m_powers.size()) {
+        qWarning() << "powerIndex out of bounds:" << m_powerIndex << "powers size:" << m_powers.size();
+        return {};
+    }
+    const QString power = QString::number(m_powers.at(m_powerIndex), 'g', 6);
+    if (m_powerTypes.isEmpty())
+        return power;
+    if (m_powerIndex >= m_powerTypes.size()) {
+        qWarning() << "powerIndex out of bounds:" << m_powerIndex << "powerTypes size:" << m_powerTypes.size();
+        return {};
+    }
+    const vg::device::LaserType type = m_powerTypes.at(m_powerIndex);
+    const QString kind = vg::device::laserTypeNames().byType.value(type);
+    return kind.isEmpty() || type == 0 ? power : power + QLatin1Char('-') + kind;
 }
 
 void DeviceCtl::switchKitType(int kit)

@@ -1,6 +1,7 @@
 #pragma once
 // The machine-profile controller: builds the built-in profiles, keeps the list and the current
 // profile, mirrors the current profile's values for the user interface and holds the engrave kit.
+#include "device/Device.h"
 #include "device/LaserType.h"
 
 #include <QList>
@@ -27,6 +28,9 @@ class DeviceCtl : public QObject
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
     Q_PROPERTY(bool isRotationInput READ isRotationInput WRITE setIsRotationInput NOTIFY isRotationInputChanged)
     Q_PROPERTY(double focalLength READ focalLength WRITE setFocalLength NOTIFY focalLengthChanged)
+    Q_PROPERTY(Device* currDevice READ currDevice WRITE setCurrDevice NOTIFY currDeviceChanged)
+    Q_PROPERTY(int powerIndex READ powerIndex WRITE setPowerIndex NOTIFY powerIndexChanged)
+    Q_PROPERTY(QList<vg::device::LaserType> powerTypes READ powerTypes WRITE setPowerTypes NOTIFY powerTypesChanged)
 public:
     explicit DeviceCtl(QObject* parent = nullptr);
     ~DeviceCtl() override;
@@ -53,6 +57,13 @@ public:
     double focalLength() const { return m_focalLength; }
     void setFocalLength(double value);
 
+    // The state object of the current connection; never null.
+    Device* currDevice() const { return m_currDevice; }
+    void setCurrDevice(Device* device);
+    int powerIndex() const { return m_powerIndex; }
+    QList<vg::device::LaserType> powerTypes() const { return m_powerTypes; }
+    void setPowerTypes(const QList<vg::device::LaserType>& types);
+
     void switchKitType(int kit);
 
 public slots:
@@ -62,11 +73,19 @@ public slots:
 public:
     Q_INVOKABLE int getCurentEngraveKit() const;
     Q_INVOKABLE int getDeviceConfigIndex(const QString& displayName) const;
+    Q_INVOKABLE void setPowerIndex(int index);
+    // The first power fuzzy-equal to the given one; 0 when none is.
+    Q_INVOKABLE int getPowerIndex(double power) const;
+    // The selected power as text, with its laser kind when it has one ("2-IR").
+    Q_INVOKABLE QString getPowerString() const;
 
 signals:
+    void powerTypesChanged(const QList<vg::device::LaserType>& powerTypes);
     void focalLengthChanged(double focalLength);
+    void currDeviceChanged();
     void deviceConfigsChanged();
     void currConfigIdxChanged();
+    void powerIndexChanged();
     void powersChanged();
     void sizeChanged();
     void laserOffsetChanged();
@@ -78,12 +97,17 @@ signals:
 private:
     DeviceConfig* currentConfig() const;
 
+    QList<vg::device::LaserType> m_powerTypes;
     QList<DeviceConfig*> m_deviceConfigs;
     QList<DeviceConfig*> m_builtIn;
     // Every profile the controller was given; a profile removed from the list stays alive.
     QList<DeviceConfig*> m_owned;
     double m_focalLength = 0.0;
+    Device* m_currDevice = nullptr;
+    // The blank state object the controller starts with.
+    Device* m_ownDevice = nullptr;
     int m_currConfigIdx = -1;
+    int m_powerIndex = -1;
     QList<double> m_powers;
     QSizeF m_size;
     QPointF m_laserOffset;

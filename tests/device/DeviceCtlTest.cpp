@@ -1,6 +1,7 @@
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "device/DeviceConfig.h"
+#include "device/Device.h"
 #include "device/DeviceCtl.h"
 
 #include <QSignalSpy>
@@ -14,6 +15,9 @@ TEST(DeviceCtl, ConstructionSelectsProfileTwo)
     EXPECT_EQ(controller.displayName(), QStringLiteral("Brimlode Vektan2"));
     EXPECT_EQ(controller.powers(), (QList<double>{12, 22, 40}));
     EXPECT_EQ(controller.size(), QSizeF(400, 415));
+    EXPECT_EQ(controller.powerIndex(), 1);
+    ASSERT_NE(controller.currDevice(), nullptr);
+    EXPECT_EQ(globalCurrentDevice(), controller.currDevice());
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")), 5);
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("brimlode vektan q7")), -1);
 }
@@ -70,4 +74,41 @@ TEST(DeviceCtl, RotaryKitsSetRotationInputAndStartFromTheHead)
     EXPECT_FALSE(controller.isRotationInput());
     controller.switchKitType(0);
     serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
+}
+
+TEST(DeviceCtl, PowerText)
+{
+    DeviceCtl controller;
+    EXPECT_EQ(controller.getPowerString(), QStringLiteral("22"));
+    controller.setCurrConfigIdx(6);
+    controller.setPowerTypes({1, 0});
+    controller.setPowerIndex(0);
+    EXPECT_EQ(controller.getPowerString(), QStringLiteral("2-IR"));
+    controller.setPowerIndex(1);
+    EXPECT_EQ(controller.getPowerString(), QStringLiteral("20"));
+    controller.setPowerTypes({});
+    controller.setPowerIndex(0);
+    EXPECT_EQ(controller.getPowerString(), QStringLiteral("2"));
+    controller.setPowerIndex(5);
+    EXPECT_EQ(controller.getPowerString(), QString());
+
+    controller.setPowers({5, 7.5, 10});
+    EXPECT_EQ(controller.getPowerIndex(7.5), 1);
+    EXPECT_EQ(controller.getPowerIndex(8), 0);
+}
+
+TEST(DeviceCtl, CurrentDeviceSelectsItsProfile)
+{
+    DeviceCtl controller;
+    Device device;
+    device.setConfig(controller.deviceConfigs().at(6));
+    QSignalSpy changed(&controller, &DeviceCtl::currDeviceChanged);
+    controller.setCurrDevice(&device);
+    EXPECT_EQ(controller.currDevice(), &device);
+    EXPECT_EQ(globalCurrentDevice(), &device);
+    EXPECT_EQ(controller.currConfigIdx(), 6);
+    EXPECT_EQ(controller.powerTypes(), (QList<vg::device::LaserType>{1, 0}));
+    controller.setCurrDevice(&device);
+    EXPECT_EQ(changed.count(), 1);
+    setGlobalCurrentDevice(nullptr);
 }
