@@ -1,0 +1,152 @@
+// Reading large designs: a DXF drawing of 50,000 entities and an SVG document of 20,000
+// elements, each written once to a temporary file before timing.
+#include "import/WkDxfHelper.h"
+#include "import/WkSvgHelper.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Text outlines and SVG rendering want a GUI application; the offscreen platform needs no display.
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "bench_import";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);
+    }
+}
+
+QTemporaryDir& workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString writeFile(const QString& name, const QByteArray& content)
+{
+    const QString path = workDir().filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+}
+
+QByteArray num(double v)
+{
+    return QByteArray::number(v, 'f', 4);
+}
+
+// Lines, arcs, circles, bulged polylines, cubic splines and block inserts in equal shares.
+QString dxfDrawing(int entities)
+{
+    QByteArray out = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n"
+                     "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nMARK\n10\n0\n20\n0\n"
+                     "0\nCIRCLE\n62\n3\n10\n0\n20\n0\n40\n0.5\n0\nLINE\n62\n3\n10\n-1\n20\n0\n11\n1\n21\n0\n0\nENDBLK\n0\nENDSEC\n"
+                     "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < entities; ++i) {
+        const double x = (i % 250) * 4.0, y = (i / 250) * 4.0;
+        const QByteArray colour = QByteArray::number(1 + i % 7);
+        switch (i % 6) {
+        case 0:
+            out += "0\nLINE\n62\n" + colour + "\n10\n" + num(x) + "\n20\n" + num(y) + "\n11\n" + num(x + 3) + "\n21\n"
+                + num(y + 1) + "\n";
+            break;
+        case 1:
+            out += "0\nARC\n62\n" + colour + "\n10\n" + num(x + 1.5) + "\n20\n" + num(y + 1.5) + "\n40\n1.5\n50\n"
+                + num(i % 360) + "\n51\n" + num((i * 7) % 360) + "\n";
+            break;
+        case 2:
+            out += "0\nCIRCLE\n62\n" + colour + "\n10\n" + num(x + 1.5) + "\n20\n" + num(y + 1.5) + "\n40\n1.2\n";
+            break;
+        case 3:
+            out += "0\nLWPOLYLINE\n62\n" + colour + "\n90\n4\n70\n1\n10\n" + num(x) + "\n20\n" + num(y) + "\n42\n0.4\n10\n"
+                + num(x + 3) + "\n20\n" + num(y) + "\n10\n" + num(x + 3) + "\n20\n" + num(y + 3) + "\n42\n-0.3\n10\n"
+                + num(x) + "\n20\n" + num(y + 3) + "\n";
+            break;
+        case 4:
+            out += "0\nSPLINE\n62\n" + colour + "\n71\n3\n72\n11\n73\n7\n";
+            for (double k : {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4})
+                out += "40\n" + num(k) + "\n";
+            for (int c = 0; c < 7; ++c)
+                out += "10\n" + num(x + c * 0.5) + "\n20\n" + num(y + (c % 2) * 2) + "\n";
+            break;
+        default:
+            out += "0\nINSERT\n2\nMARK\n10\n" + num(x + 1.5) + "\n20\n" + num(y + 1.5) + "\n41\n1.2\n42\n1.2\n50\n"
+                + num(i % 90) + "\n";
+            break;
+        }
+    }
+    out += "0\nENDSEC\n0\nEOF\n";
+    return writeFile(QStringLiteral("drawing.dxf"), out);
+}
+
+// Paths, rectangles, circles, polygons and lines in groups with transforms, filled and stroked.
+QString svgDocument(int elements)
+{
+    QByteArray out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500mm\" height=\"500mm\" viewBox=\"0 0 1000 1000\">";
+    const char* colours[] = {"#e53935", "#1e88e5", "#43a047", "#fdd835", "#8e24aa"};
+    for (int i = 0; i < elements; ++i) {
+        const double x = (i % 140) * 7.0, y = (i / 140) * 7.0;
+        const QByteArray colour = colours[i % 5];
+        if (i % 50 == 0)
+            out += "<g transform=\"translate(0.5,0.5) rotate(" + QByteArray::number(i % 7) + ")\">";
+        switch (i % 5) {
+        case 0:
+            out += "<path d=\"M" + num(x) + " " + num(y) + " c2,-3 4,3 6,0 s-2,5 -6,0z\" fill=\"" + colour + "\"/>";
+            break;
+        case 1:
+            out += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"5\" height=\"4\" rx=\"1\" fill=\"none\" stroke=\""
+                + colour + "\"/>";
+            break;
+        case 2:
+            out += "<circle cx=\"" + num(x + 3) + "\" cy=\"" + num(y + 3) + "\" r=\"2.5\" fill=\"" + colour + "\"/>";
+            break;
+        case 3:
+            out += "<polygon points=\"" + num(x) + "," + num(y) + " " + num(x + 5) + "," + num(y + 1) + " " + num(x + 2)
+                + "," + num(y + 5) + "\" stroke=\"" + colour + "\" fill=\"none\"/>";
+            break;
+        default:
+            out += "<line x1=\"" + num(x) + "\" y1=\"" + num(y) + "\" x2=\"" + num(x + 5) + "\" y2=\"" + num(y + 5)
+                + "\" stroke=\"" + colour + "\"/>";
+            break;
+        }
+        if (i % 50 == 49)
+            out += "</g>";
+    }
+    out += "</svg>";
+    return writeFile(QStringLiteral("document.svg"), out);
+}
+
+void BM_ReadDxf50kEntities(benchmark::State& state)
+{
+    ensureApplication();
+    const QString path = dxfDrawing(50000);
+    for (auto _ : state) {
+        WkDxfHelper helper;
+        if (helper.read(path) != WkDxfHelper::Read)
+            state.SkipWithError("the drawing was not read");
+        benchmark::DoNotOptimize(helper.drawingPaths().size());
+    }
+}
+BENCHMARK(BM_ReadDxf50kEntities)->Unit(benchmark::kMillisecond);
+
+void BM_RenderSvg20kElements(benchmark::State& state)
+{
+    ensureApplication();
+    const QString path = svgDocument(20000);
+    for (auto _ : state) {
+        WkSvgHelper helper;
+        if (!helper.render(path))
+            state.SkipWithError("the document was not rendered");
+        benchmark::DoNotOptimize(helper.records().size());
+    }
+}
+BENCHMARK(BM_RenderSvg20kElements)->Unit(benchmark::kMillisecond);
+
+} // namespace
