@@ -22,6 +22,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +33,7 @@
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <limits>
@@ -53,6 +55,14 @@ public:
     VgFontModel* fontModel = nullptr;
     WkProject* project = nullptr;
     QQmlApplicationEngine* engine = nullptr;
+    QUndoStack* undoStack = nullptr;
+    bool isUndoEnable = false;
+    bool isRedoEnable = false;
+    // The command just below the stack's index when the project was last opened or saved.
+    const QUndoCommand* cleanCommand = nullptr;
+    QJsonObject materialsDatabase;
+    // Set while a G-code generation task runs.
+    bool gcodeTaskBusy = false;
 };
 
 VgApplication::VgApplication(int& argc, char** argv)
@@ -77,7 +87,14 @@ VgApplication::VgApplication(int& argc, char** argv)
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { d->configFile->save(SystemConfigFile::defaultPath()); });
     // Lives until the process ends, like the font database it lists.
     d->fontModel = new VgFontModel;
+    d->undoStack = new QUndoStack(this);
     d->project = new WkProject(this);
+    QFile materialsFile(d->appDir + QStringLiteral("/offline-data/materials.json"));
+    if (materialsFile.open(QIODevice::ReadOnly)) {
+        const QJsonDocument materials = QJsonDocument::fromJson(materialsFile.readAll());
+        if (materials.isObject())
+            d->materialsDatabase = materials.object();
+    }
 }
 
 VgApplication::~VgApplication()
@@ -306,4 +323,53 @@ QList<VgShape*> VgApplication::getAllShape(const QList<VgShape*>& shapes, bool c
         all.append(getAllShape(group->originShapes(), containsGroup));
     }
     return all;
+}
+
+QUndoStack* VgApplication::undoStack() const
+{
+    return d->undoStack;
+}
+
+void VgApplication::addNewCommand(QUndoCommand* command)
+{
+    d->undoStack->push(command);
+    d->isUndoEnable = d->undoStack->canUndo();
+    emit onIsUndoEnableChanged();
+}
+
+bool VgApplication::getIsUndoEnable() const
+{
+    return d->isUndoEnable;
+}
+
+bool VgApplication::getIsRedoEnable() const
+{
+    return d->isRedoEnable;
+}
+
+QJsonObject VgApplication::getMaterialsDatabase() const
+{
+    return d->materialsDatabase;
+}
+
+void VgApplication::setMaterialsDatabase(const QJsonObject& database)
+{
+    d->materialsDatabase = database;
+}
+
+bool VgApplication::isEmpty() const
+{
+    return d->project->getShapes().isEmpty();
+}
+
+bool VgApplication::isModified() const
+{
+    const int index = d->undoStack->index();
+    const QUndoCommand* top = index > 0 ? d->undoStack->command(index - 1) : nullptr;
+    return top != d->cleanCommand;
+}
+
+bool VgApplication::isGCodeTaskBusy() const
+{
+    return d->gcodeTaskBusy;
 }

@@ -2,6 +2,7 @@
 // The application object: owns the long-lived objects of the program, sets up the QML engine
 // and carries the user's commands.
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -11,6 +12,8 @@ class WkProject;
 class QQmlApplicationEngine;
 class SystemConfigCtl;
 class DeviceCtl;
+class QUndoCommand;
+class QUndoStack;
 
 namespace vg::device {
 class DeviceManager;
@@ -20,6 +23,8 @@ class VgApplication : public QGuiApplication
 {
     Q_OBJECT
     Q_PROPERTY(QString appDir READ getAppDir CONSTANT)
+    Q_PROPERTY(bool isUndoEnable READ getIsUndoEnable NOTIFY onIsUndoEnableChanged)
+    Q_PROPERTY(bool isRedoEnable READ getIsRedoEnable NOTIFY onIsRedoEnableChanged)
 public:
     VgApplication(int& argc, char** argv);
     ~VgApplication() override;
@@ -50,7 +55,21 @@ public:
     // kept in front of its members only with containsGroup.
     static QList<VgShape*> getAllShape(const QList<VgShape*>& shapes, bool containsGroup = false);
 
+    // The design's edit history: every undoable edit is pushed here, which runs its redo.
+    QUndoStack* undoStack() const;
+    void addNewCommand(QUndoCommand* command);
+    bool getIsUndoEnable() const;
+    bool getIsRedoEnable() const;
+    // Recommended parameters by material, thickness and laser power ({"data":[{"materials":[...]}]}).
+    QJsonObject getMaterialsDatabase() const;
+    void setMaterialsDatabase(const QJsonObject& database);
+    Q_INVOKABLE bool isEmpty() const;
+    Q_INVOKABLE bool isModified() const;
+    Q_INVOKABLE bool isGCodeTaskBusy() const;
+
 signals:
+    void onIsUndoEnableChanged();
+    void onIsRedoEnableChanged();
     void pathChanged(const QString& path);
     void cloudFileInfoReady(const QVariantMap& info);
     void activateWindow();

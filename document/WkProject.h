@@ -1,26 +1,143 @@
 #pragma once
-// The document: for now what start-up needs of it, the cloud project identifier, and the work
-// transform the canvas and its overlays share.
+// The design document: the ordered processing layers, the top-level shapes, the selection, the
+// view-to-work transform, title and save path, the cloud copy's identifiers and the material
+// information. One per application; it lives on the GUI thread.
+#include "document/CloudFileInfo.h"
+#include "document/VgLayerParam.h"
+#include "document/VgShape.h"
+
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
+#include <QVariantMap>
+#include <QVector>
+#include <memory>
+
+#include <opencv2/core/types.hpp>
+
+class VgLayer;
+class WkProjectPrivate;
 
 class WkProject : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY projectIdChanged)
+    Q_PROPERTY(QString title READ getTitle WRITE setTitle NOTIFY onTitleChanged)
+    Q_PROPERTY(QString savePath READ getSavePath WRITE setSavePath NOTIFY onSavePathChanged)
+    Q_PROPERTY(QString projectId READ getProjectId WRITE setProjectId NOTIFY projectIdChanged)
+    Q_PROPERTY(QList<VgShape*> selectedShapes READ getSelectedShapes WRITE setSelectedShapes NOTIFY selectedShapesChanged)
 public:
     explicit WkProject(QObject* parent = nullptr);
+    ~WkProject() override;
 
-    QString projectId() const { return m_projectId; }
+    // Top-level shapes and layers. The undo commands and the layer model edit these lists in place.
+    QList<VgShape*> getShapes() const;
+    QList<VgShape*>& shapeList();
+    QList<VgLayer*>& layerList();
+    const QList<VgLayer*>& layerList() const;
+    VgLayer* getCurrLayer() const;
+    void setCurrLayer(VgLayer* layer);
+    // The layer every group points to; never in the layer list.
+    VgLayer* getGroupLayer() const;
+    QString getSelectedType() const;
+    void setSelectedType(const QString& type);
+    int getUnit() const;
+    void setUnit(int unit);
+    int getVersionNum() const;
+
+    // Shapes whose path bounds lie inside rect (edges included); a group counts as one shape.
+    QList<VgShape*> getShapesInRect(const cv::Rect& rect) const;
+    // Marks the layer of the shape, or of every shape inside a group, for redrawing.
+    void setShapeLayerNeedUpdate(VgShape* shape);
+    QString getProjectId() const;
     void setProjectId(const QString& projectId);
     // Work millimetres to canvas pixels; shared by reference so that zoom and pan reach every view.
-    QTransform& getTransformWork() { return m_transformWork; }
+    QTransform& getTransformWork();
+
+    // Before writing: the position of each shape's layer in layers (groups: -1 unless mixed).
+    void updateShapeLayerIndex(VgShape* shape, const QList<VgLayer*>& layers);
+    // After reading: groups get groupLayer, other shapes the layer at their index.
+    void assignShapeLayers(VgShape* shape, const QList<VgLayer*>& layers, VgLayer* groupLayer);
+    // Why the last open failed; empty after a successful one.
+    QString getFileError() const;
+
+    // Materials.
+    double getPower() const;
+    void setMaterial(const QJsonObject& entry);
+    void updateMaterial(int nameCode, double thickness, double power, const QString& powerText, const QString& size,
+                        const QString& thumbnail, int layerIndex);
+    void setDefaultMaterial(int nameCode, double thickness, double power, const QString& size, const QString& thumbnail);
+    void updatePower(double power);
+    void setMapName(const QMap<int, QString>& names);
+    QString getMapName(int code);
+    int getMapNameIndex(const QString& name) const;
+    QJsonObject getCurrLayerMaterial();
+    QJsonObject getLayerMaterial(int nameCode, double thickness);
+    QVector<VgLayerParam> lookupMaterialParams(int nameCode, double thickness, const QString& powerText);
+    void lookupDatabaseParams(int nameCode, double thickness, const QString& powerText, QVector<VgLayerParam>& result);
+    QJsonObject findMaterial(int nameCode, double thickness);
+    void readMaterialHead(const QJsonValue& value);
+    QJsonValue materialHeadJson() const;
+
+    Q_INVOKABLE void unitChange(int unit);
+
+public slots:
+    void clear();
+    void saveAutomatic(QString path);
+    void saveAutomaticCloud(QString path);
+    void saveManual(QString path);
+    QByteArray genVnxHead();
+    QByteArray genVnxData();
+    void save(QString path);
+    bool open(QString path);
+    VgLayer* newLayer();
+    VgLayer* newLayer(const QColor& color);
+    VgLayer* newLayer(VgLayer* layer);
+    QString genNewLayerName();
+    int getLayerNumFromName(const QString& name) const;
+    int getSelectedLayerIndex();
+    QString getTitle() const;
+    void setTitle(const QString& value);
+    QString getSavePath() const;
+    void setSavePath(const QString& value);
+    QList<VgShape*> getSelectedShapes() const;
+    void setSelectedShapes(const QList<VgShape*>& newSelectedShapes);
+    QJsonArray getMateCust();
+    QString getDeviceName() const;
+    void setDeviceName(const QString& newDeviceName);
+    QString getCurrLayerMaterialCode();
+    void clearMaterial();
+    bool isCloudProject() const;
+    void setCloudFileInfo(qlonglong fileId, QString fileName, QString vnxPath, QString vnxImage, QString gcodePath,
+                          QString fileUrl, qlonglong targetDraftFileId, QString deviceType, qlonglong sourceType,
+                          bool isCloud);
+    void clearCloudFileInfo();
+    qlonglong getCloudFileId() const;
+    CloudFileInfo getCloudFileInfo() const;
+    QVariantMap getCloudFileInfoMap() const;
+    bool addShape(VgShape* shape);
+    bool delShape(VgShape* shape);
+    QStringList allLayerColors() const;
 
 signals:
+    void onTitleChanged();
+    void onSavePathChanged();
+    void selectedShapesChanged();
     void projectIdChanged();
+    void autoSaveFinish();
+    void autoSaveFailed();
+    void manualSaveFinish(QString path);
+    void manualSaveFailed(QString path);
 
 private:
-    QString m_projectId;
-    QTransform m_transformWork;
+    void saveInBackground(const QString& path, bool cloud);
+    bool readProject(const QString& path, QString* error);
+
+    std::unique_ptr<WkProjectPrivate> d;
 };
