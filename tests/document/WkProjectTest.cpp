@@ -47,6 +47,7 @@ TEST_F(ProjectTest, clearLeavesOneBlackLayerNamed00AndNextName01)
 TEST_F(ProjectTest, newLayersFollowTheGoldenRatioHuesAndStayOutOfTheList)
 {
     project.clear();
+    first = project.layerList().first();
     const double hues[] = {0.618034, 0.236068, 0.854102, 0.472136, 0.090170};
     const char* names[] = {"01", "02", "03", "04", "05"};
     for (int i = 0; i < 5; ++i) {
