@@ -302,6 +302,17 @@ QString VgApplication::getVideoPath() const
     return d->appDir + QStringLiteral("/video/") + vg::util::guideVideoFileName();
 }
 
+double VgApplication::getMm2Unit(double mm) const
+{
+    const int unit = d->systemConfig->unit();
+    return unit == 0 ? mm : unit == 1 ? mm / 25.4 : 0;
+}
+
+bool VgApplication::usingInch() const
+{
+    return d->systemConfig->unit() != 0;
+}
+
 void VgApplication::setSelectTolerance(double tolerance)
 {
     // Truncated toward zero; bounded first so that no value overflows the integer.

@@ -50,6 +50,9 @@ public:
     Q_INVOKABLE QString getVideoPath() const;
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
     Q_INVOKABLE void setSelectTolerance(double tolerance);
+    // A length in millimetres in the display unit of the settings: unit 0 millimetres, 1 inches.
+    Q_INVOKABLE double getMm2Unit(double mm) const;
+    Q_INVOKABLE bool usingInch() const;
 
     // The shapes in order with every group replaced by its members, recursively; a group is
     // kept in front of its members only with containsGroup.

@@ -9,11 +9,27 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLineF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vgcanvas_detail {
+
+// The radius a corner at b allows, at most `requested`: half of the shorter side times the tan
+// of the half angle, taken down to whole millimetres after rounding away the last bits of
+// floating-point error (half of 50 at 90 degrees is 25, not 24.999999999999996 truncated to 24).
+int cornerRadius(const QPointF& a, const QPointF& b, const QPointF& c, int requested)
+{
+    const double sideA = QLineF(b, a).length();
+    const double sideC = QLineF(b, c).length();
+    if (sideA < 1 || sideC < 1 || requested < 1)
+        return 0;
+    const double half = cornerAngleDegrees(a, b, c) / 2;
+    const double limit = std::min(sideA, sideC) * std::tan(half * M_PI / 180) / 2;
+    return std::min(requested, static_cast<int>(std::floor(limit + 1e-9)));
+}
 
 // Appends one rounded corner at b, between a and c: a line to the tangent point on the side
 // towards a, then the arc. With moveFirst the tangent point also starts the outline.
@@ -22,7 +38,7 @@ void roundCorner(QPainterPath& out, const QPointF& a, const QPointF& b, const QP
 {
     const double theta = cornerAngleDegrees(a, b, c);
     const double half = theta / 2;
-    const int r = static_cast<int>(clampCornerRadius(a, b, c, requested));
+    const int r = cornerRadius(a, b, c, requested);
     if (verbose)
         qDebug() << "elem0::" << a << "elem1::" << b << "elem2::" << c;
     if (r == 0) {

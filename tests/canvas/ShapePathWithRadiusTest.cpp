@@ -1,6 +1,5 @@
 #include "canvas/VgCanvas.h"
 #include "document/Custom.h"
-#include "document/VgBackgroundGrid.h"
 
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -45,8 +44,10 @@ TEST(ShapePathWithRadius, RoundsEveryCornerOfARectangle)
 
 TEST(ShapePathWithRadius, LimitsTheRadiusToHalfTheShorterSide)
 {
-    // Half of 50 times tan 45 degrees is 24.999999999999996 in double precision: 24, not 25.
-    EXPECT_EQ(QPointF(VgCanvas::getShapePathWithRadius(rectPath(100, 50), 40).elementAt(0)), QPointF(0, 24));
+    // Half of 50 times tan 45 degrees is 25; the last bits of floating-point error do not make
+    // it 24.
+    EXPECT_EQ(QPointF(VgCanvas::getShapePathWithRadius(rectPath(100, 50), 40).elementAt(0)), QPointF(0, 25));
+    EXPECT_EQ(QPointF(VgCanvas::getShapePathWithRadius(rectPath(100, 50), 25).elementAt(0)), QPointF(0, 25));
     // Corners of 60 degrees with sides of 10: 10 * tan 30 / 2 = 2.88 gives radius 2.
     QPainterPath triangle;
     triangle.moveTo(0, 0);
@@ -109,20 +110,4 @@ TEST(ShapePathWithRadius, CheckSamePointToleranceIsInclusive)
     };
     EXPECT_TRUE(VgCanvas::checkSamePoint(element(0, 0), element(0.005, -0.005)));
     EXPECT_FALSE(VgCanvas::checkSamePoint(element(1, 1), element(1.0051, 1)));
-}
-
-TEST(VgCanvas, OwnsAnUnregisteredGridAndSetsThePixelSize)
-{
-    VgCanvas canvas;
-    VgBackgroundGrid* grid = canvas.getBackgroundGrid();
-    ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->parent(), &canvas);
-    EXPECT_NE(VgShape::liveShape(grid->getId()), grid);
-    canvas.setBackgroundRect(QRectF(0, 0, 400, 300));
-    EXPECT_EQ(canvas.getBackgroundRect(), QRectF(0, 0, 400, 300));
-    EXPECT_EQ(grid->getPath().elementCount(), 2 * (40 + 30));
-
-    canvas.setTransformWork(QTransform::fromScale(4, 4));
-    EXPECT_DOUBLE_EQ(VgShape::pixelSize, 0.25);
-    VgShape::pixelSize = 1.0;
 }

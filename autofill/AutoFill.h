@@ -1,0 +1,87 @@
+#pragma once
+// Intelligent fill: holds the latest camera picture of the work bed (full resolution and one
+// pixel per canvas unit) and, for one fill run of the canvas, the pattern the user framed, the
+// design items inside it and the places where further workpieces were found.
+#include "autofill/AutoFillMatch.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QTransform>
+
+#include <opencv2/core/mat.hpp>
+#include <opencv2/core/types.hpp>
+
+class VgShape;
+
+class AutoFill : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool hasMat READ hasMat WRITE setHasMat NOTIFY hasMatChanged)
+public:
+    explicit AutoFill(QObject* parent = nullptr);
+
+    // The work-area picture: worldImage at full resolution, image at one pixel per canvas unit,
+    // width and height the work area in canvas units. Re-centres the search area.
+    Q_INVOKABLE void setMat(const QImage& worldImage, const QImage& image, int width, int height);
+    Q_INVOKABLE int getMatchRunFlag() const { return runFlag ? 1 : 0; }
+    bool hasMat() const { return m_hasMat; }
+    void setHasMat(bool value);
+
+    bool hasPicture() const { return m_hasPicture; }
+    // Where patterns are sought, in canvas units.
+    cv::Rect getArea() const { return area; }
+    cv::Rect getPatternRect() const { return patternRect; }
+    // Stores the selection relative to the area when it lies inside the area.
+    void setPatternRect(const cv::Rect& rect);
+    // A deep copy of the area of the reduced picture; empty without a picture.
+    cv::Mat getMat() const;
+
+    // The finders: 0 done, -1 failure. The local one fills the matches, the filling-library
+    // one the transforms.
+    virtual int matchPattern();
+    virtual int intelligentFill();
+
+    // The design items inside the selection (not owned).
+    QList<VgShape*> getShapes() const { return shapes; }
+    void setShapes(const QList<VgShape*>& value) { shapes = value; }
+    QList<AutoFillMatch> getMatches() const { return matches; }
+    AutoFillMatch getChosenMatch() const { return chosenMatch; }
+    void setChosenMatch(const AutoFillMatch& match) { chosenMatch = match; }
+    bool getMatchChosen() const { return matchChosen; }
+    void setMatchChosen(bool value) { matchChosen = value; }
+    QList<QTransform> getTransforms() const { return transforms; }
+    QTransform getReferenceTransform() const { return referenceTransform; }
+    // A display copy of the area picture written by the canvas.
+    QImage getImage() const { return image; }
+    void setImage(const QImage& value) { image = value; }
+    // The user is framing the pattern on the picture.
+    bool getTemplateSelect() const { return templateSelect; }
+    void setTemplateSelect(bool value) { templateSelect = value; }
+
+signals:
+    void matchThresholdChanged();
+    void hasMatChanged();
+
+protected:
+    QList<AutoFillMatch> matches;
+    QList<QTransform> transforms;
+
+private:
+    cv::Rect area{100, 100, 250, 250};
+    bool m_hasPicture = false;
+    cv::Mat reducedPicture;
+    cv::Mat reducedAreaPicture;
+    cv::Mat fullPicture;
+    cv::Mat fullAreaPicture;
+    int scale = 1;
+    cv::Rect patternRect;
+    QList<VgShape*> shapes;
+    AutoFillMatch chosenMatch;
+    bool matchChosen = false;
+    QTransform referenceTransform;
+    bool runFlag = true;
+    bool m_hasMat = false;
+    QImage image;
+    bool templateSelect = false;
+};
