@@ -13,6 +13,7 @@
 #include <vector>
 
 struct FittingTable;
+class Shape;
 
 class Path {
 public:
@@ -115,6 +116,10 @@ public:
     static void OffsetCubicPiece(OffsetPiece& piece, double tolerance2, double w, int depth);
     static void OffsetArcPiece(OffsetPiece& piece, double tolerance2, double w, int depth);
     static OffsetCurveCallbacks const& DefaultOffsetCallbacks();
+
+    // Fills the polyline into a Shape graph under a path id (edges carry back data when the
+    // polyline has it).
+    void FillShape(Shape* dest, int pathId, bool justAdd, bool closeIfNeeded, bool invert) const;
 
     // lib2geom conversion. Crossing records are sorted by path index, curve index, then time.
     void AddCurve(Geom::Curve const& curve);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class Path;
 class Shape;
 class SweepTree;
 class SweepTreeList;
@@ -178,6 +179,14 @@ public:
     // Two-operand combination; called on the result.
     int Boolean(Shape* a, Shape* b, int op, int cutPathId);
 
+    // Walks a clean (directed-Eulerian) result back into closed contours of straight segments,
+    // or with back data into the source paths' own line, cubic and arc pieces.
+    void ToPath(Path& dest);
+    void ToPathWithBackData(Path& dest, int pathCount, Path* const* paths, bool mergeAcrossJunctions);
+    void EmitChain(Path& dest, int pathCount, Path* const* paths, int firstEdge, bool mergeAcrossJunctions);
+    int EmitCubicPiece(int edge, Path& dest, const Path& source, bool mergeAcrossJunctions);
+    int EmitArcPiece(int edge, Path& dest, const Path& source, bool mergeAcrossJunctions);
+
     // Sweep work steps (public so that the structures of the sweep and the tests can reach them).
     void RecordChange(int point, int rowStart, Shape*& chainShape, int& chainEdge, int kind, Shape* shape, int edge,
                       Shape* otherShape, int otherEdge);
@@ -242,6 +251,12 @@ private:
     void keepBoundaryEdges(const std::function<bool(int)>& inside);
     void doubleCuttingEdges(int cutPathId);
     void orientCuttingEdges(int cutPathId);
+    bool prepareWalk(Path& dest, bool withBackData);
+    int walkStartEdge(int point) const;
+    int nextEdgeByTurn(int point, int arriving) const;
+    void walkContours(Path& dest, int pathCount, Path* const* paths, bool mergeAcrossJunctions, bool withBackData);
+    int formRun(int b, bool mergeAcrossJunctions, double& tS, double& tE) const;
+    bool needsForcedPoint(int p) const;
     void processEvent(SweepTree* left, SweepTree* right, int point, int rowStart, Shape*& chainShape, int& chainEdge,
                       bool onlyDifferentShapes);
     void processSourcePoint(Shape* source, int p, int point, int rowStart, Shape*& chainShape, int& chainEdge,

@@ -1,0 +1,179 @@
+#include "geometry/boolean/PathBoolOp.h"
+
+#include "geometry/boolean/CurveCrossings.h"
+#include "geometry/boolean/Path.h"
+#include "geometry/boolean/Shape.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace PathBoolOpDetail {
+
+constexpr double crossingPrecision = 1e-6;
+
+// Crossings at a curve's own end points are left out: the curves already meet there.
+bool insideCurveWindow(double t)
+{
+    return t > 1e-6 && t < 0.999999;
+}
+
+void collectSelfCrossingTimes(Geom::PathVector const& paths, std::vector<Geom::PathVectorTime>& out)
+{
+    for (Geom::PathVectorIntersection const& x : CurveCrossings::inPathVectors(paths, nullptr, crossingPrecision)) {
+        if (insideCurveWindow(x.first.t))
+            out.push_back(x.first);
+        if (insideCurveWindow(x.second.t))
+            out.push_back(x.second);
+    }
+}
+
+bool degenerate(Shape const& s)
+{
+    return s.numberOfPoints() < 2 || s.numberOfEdges() < 2;
+}
+
+// A's polyline is one straight segment: a start point followed by one line point.
+bool isSingleSegment(Path const& path)
+{
+    return path.points.size() == 2 && path.points[0].kind != PolylinePointKind::lineTo
+        && path.points[1].kind == PolylinePointKind::lineTo;
+}
+
+} // namespace PathBoolOpDetail
+
+void sortCrossingTimes(std::vector<Geom::PathVectorTime>& times)
+{
+    std::sort(times.begin(), times.end(), [](Geom::PathVectorTime const& u, Geom::PathVectorTime const& v) {
+        if (u.path_index != v.path_index)
+            return u.path_index < v.path_index;
+        if (u.curve_index != v.curve_index)
+            return u.curve_index < v.curve_index;
+        return u.t < v.t;
+    });
+    std::vector<Geom::PathVectorTime> kept;
+    kept.reserve(times.size());
+    for (Geom::PathVectorTime const& t : times) {
+        if (!kept.empty()) {
+            Geom::PathVectorTime const& last = kept.back();
+            if (last.path_index == t.path_index && last.curve_index == t.curve_index && t.t < last.t + 1e-6)
+                continue;
+        }
+        kept.push_back(t);
+    }
+    times.swap(kept);
+}
+
+void collectCrossingTimes(std::vector<Geom::PathVectorIntersection> const& crossings,
+                          std::vector<Geom::PathVectorTime>& first, std::vector<Geom::PathVectorTime>& second)
+{
+    for (Geom::PathVectorIntersection const& x : crossings) {
+        if (PathBoolOpDetail::insideCurveWindow(x.first.t))
+            first.push_back(x.first);
+        if (PathBoolOpDetail::insideCurveWindow(x.second.t))
+            second.push_back(x.second);
+    }
+}
+
+void makeCutPath(Path& out, Geom::PathVector const& paths, std::vector<Geom::PathVectorTime> const& crossings)
+{
+    out.LoadPathVectorWithCuts(paths, crossings);
+    out.ConvertToPolylineWithBackData(0.1, true);
+}
+
+int makeFilledShape(Shape& out, Path& path, int pathId, int fillRule, bool closeIfNeeded)
+{
+    Shape filled;
+    path.FillShape(&filled, pathId, false, closeIfNeeded, false);
+    return out.ConvertToShape(&filled, fillRule, false);
+}
+
+void splitAtSelfCrossings(Geom::PathVector& paths, int fillRule)
+{
+    std::vector<Geom::PathVectorTime> cuts;
+    PathBoolOpDetail::collectSelfCrossingTimes(paths, cuts);
+    sortCrossingTimes(cuts);
+    Path cut;
+    makeCutPath(cut, paths, cuts);
+    Shape shape;
+    makeFilledShape(shape, cut, 0, fillRule, true);
+    Path out;
+    Path* sources[] = {&cut};
+    shape.ToPathWithBackData(out, 1, sources, false);
+    paths = out.ToPathVector();
+}
+
+Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA,
+                            int fillRuleB)
+{
+    using namespace PathBoolOpDetail;
+    if (op > static_cast<unsigned>(BooleanOp::split))
+        return {};
+
+    std::vector<Geom::PathVectorTime> cutsA;
+    std::vector<Geom::PathVectorTime> cutsB;
+    collectSelfCrossingTimes(a, cutsA);
+    collectSelfCrossingTimes(b, cutsB);
+    collectCrossingTimes(CurveCrossings::inPathVectors(a, &b, crossingPrecision), cutsA, cutsB);
+    sortCrossingTimes(cutsA);
+    sortCrossingTimes(cutsB);
+    Path cutA;
+    Path cutB;
+    makeCutPath(cutA, a, cutsA);
+    makeCutPath(cutB, b, cutsB);
+
+    Path result;
+    Shape sa;
+    Shape sb;
+    Shape r;
+    if (op <= static_cast<unsigned>(BooleanOp::exclusion)) {
+        const int codeA = makeFilledShape(sa, cutA, 0, fillRuleA, true);
+        const int codeB = makeFilledShape(sb, cutB, 1, fillRuleB, true);
+        if (codeA != shapeOk || codeB != shapeOk) {
+            qWarning().noquote() << QStringLiteral("Path boolean %1 refused its operands (codes %2, %3); no result")
+                                        .arg(op)
+                                        .arg(codeA)
+                                        .arg(codeB);
+            return {};
+        }
+        // An operand that fills no area leaves the other one as it is, instead of emptying the result.
+        const bool emptyA = degenerate(sa);
+        const bool emptyB = degenerate(sb);
+        if (emptyA || emptyB) {
+            switch (static_cast<BooleanOp>(op)) {
+            case BooleanOp::union_:
+            case BooleanOp::exclusion:
+                return emptyA ? (emptyB ? Geom::PathVector() : b) : a;
+            case BooleanOp::difference:
+                return emptyA && !emptyB ? b : Geom::PathVector();
+            default:
+                return {};
+            }
+        }
+        const int code = r.Boolean(&sb, &sa, static_cast<int>(op), -1);
+        if (code != shapeOk) {
+            qWarning().noquote() << QStringLiteral("Path boolean %1 failed in the engine (code %2); no result")
+                                        .arg(op)
+                                        .arg(code);
+            return {};
+        }
+        Path* sources[] = {&cutA, &cutB};
+        r.ToPathWithBackData(result, 2, sources, false);
+    } else if (op == static_cast<unsigned>(BooleanOp::divide)) {
+        const bool single = isSingleSegment(cutA);
+        makeFilledShape(sa, cutA, 1, static_cast<int>(FillRule::keepAll), single);
+        const int codeB = makeFilledShape(sb, cutB, 0, fillRuleB, true);
+        if (codeB != shapeOk) {
+            qWarning().noquote() << QStringLiteral("Path divide refused its material (code %1); no result").arg(codeB);
+            return {};
+        }
+        const int code = r.Boolean(&sa, &sb, static_cast<int>(BooleanOp::divide), 1);
+        if (code != shapeOk) {
+            qWarning().noquote() << QStringLiteral("Path divide failed in the engine (code %1); no result").arg(code);
+            return {};
+        }
+        Path* sources[] = {&cutB, &cutA};
+        r.ToPathWithBackData(result, 2, sources, true);
+    }
+    return result.ToPathVector();
+}

@@ -1,0 +1,271 @@
+#include "ShapeTestSupport.h"
+
+#include "geometry/boolean/CurveCrossings.h"
+#include "geometry/boolean/PathBoolOp.h"
+
+#include <2geom/bezier-curve.h>
+#include <2geom/elliptical-arc.h>
+#include <2geom/path.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace ShapeTestSupport;
+
+namespace {
+
+Geom::PathVector polygons(const Loops& loops)
+{
+    Geom::PathVector pv;
+    for (const Loop& loop : loops) {
+        Geom::Path path(loop.front());
+        for (size_t i = 1; i < loop.size(); ++i)
+            path.appendNew<Geom::LineSegment>(loop[i]);
+        path.close(true);
+        pv.push_back(path);
+    }
+    return pv;
+}
+
+// A circle of four cubic Beziers, or of two elliptical arcs.
+Geom::Path circle(Geom::Point c, double r, bool arcs)
+{
+    if (arcs) {
+        Geom::Path p(c + Geom::Point(r, 0));
+        p.appendNew<Geom::EllipticalArc>(r, r, 0, false, true, c + Geom::Point(-r, 0));
+        p.appendNew<Geom::EllipticalArc>(r, r, 0, false, true, c + Geom::Point(r, 0));
+        p.close(true);
+        return p;
+    }
+    const double k = 0.5522847498 * r;
+    Geom::Path p(c + Geom::Point(r, 0));
+    p.appendNew<Geom::CubicBezier>(c + Geom::Point(r, k), c + Geom::Point(k, r), c + Geom::Point(0, r));
+    p.appendNew<Geom::CubicBezier>(c + Geom::Point(-k, r), c + Geom::Point(-r, k), c + Geom::Point(-r, 0));
+    p.appendNew<Geom::CubicBezier>(c + Geom::Point(-r, -k), c + Geom::Point(-k, -r), c + Geom::Point(0, -r));
+    p.appendNew<Geom::CubicBezier>(c + Geom::Point(k, -r), c + Geom::Point(r, -k), c + Geom::Point(r, 0));
+    p.close(true);
+    return p;
+}
+
+// Enclosed area of a result, whose contours keep the filled side on their left (y down).
+double resultArea(const Geom::PathVector& pv)
+{
+    double sum = 0;
+    for (const Geom::Path& path : pv) {
+        for (const Geom::Curve& c : path) {
+            Geom::Point prev = c.initialPoint();
+            for (int i = 1; i <= 64; ++i) {
+                const Geom::Point next = c.pointAt(i / 64.0);
+                sum += Geom::cross(prev, next);
+                prev = next;
+            }
+        }
+    }
+    return -sum / 2;
+}
+
+// The result's straight segments as a graph (equal end points shared), for the planarity check.
+void segmentGraph(Shape& s, const Geom::PathVector& pv)
+{
+    std::map<std::pair<double, double>, int> index;
+    auto at = [&](Geom::Point p) {
+        auto key = std::make_pair(p[Geom::X], p[Geom::Y]);
+        auto it = index.find(key);
+        if (it != index.end())
+            return it->second;
+        const int i = s.NewPoint(p);
+        index.emplace(key, i);
+        return i;
+    };
+    for (const Geom::Path& path : pv) {
+        for (const Geom::Curve& c : path) {
+            if (c.isDegenerate())
+                continue;
+            s.NewEdge(at(c.initialPoint()), at(c.finalPoint()));
+        }
+    }
+}
+
+int countCurves(const Geom::PathVector& pv, bool arcs)
+{
+    int n = 0;
+    for (const Geom::Path& path : pv) {
+        for (const Geom::Curve& c : path)
+            n += arcs ? dynamic_cast<const Geom::EllipticalArc*>(&c) != nullptr
+                      : dynamic_cast<const Geom::CubicBezier*>(&c) != nullptr;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(PathBoolOp, OverlappingSquaresWithTheOperandOrder)
+{
+    const Geom::PathVector left = polygons({rectangle(0, 0, 4, 4)});
+    const Geom::PathVector right = polygons({rectangle(2, 1, 6, 3)});
+    const Geom::PathVector u = pathBoolOp(left, right, 0, 0, 0);
+    EXPECT_EQ(u.size(), 1u);
+    EXPECT_NEAR(resultArea(u), 20, 1e-9);
+    EXPECT_NEAR(resultArea(pathBoolOp(left, right, 1, 0, 0)), 4, 1e-9);
+    // Difference: the second operand minus the first.
+    EXPECT_NEAR(resultArea(pathBoolOp(left, right, 2, 0, 0)), 4, 1e-9);
+    EXPECT_NEAR(resultArea(pathBoolOp(right, left, 2, 0, 0)), 12, 1e-9);
+    const Geom::PathVector x = pathBoolOp(left, right, 3, 0, 0);
+    EXPECT_NEAR(resultArea(x), 16, 1e-9);
+    // Unknown codes, a negative one included (read unsigned), give nothing.
+    EXPECT_TRUE(pathBoolOp(left, right, 6, 0, 0).empty());
+    EXPECT_TRUE(pathBoolOp(left, right, static_cast<unsigned>(-1), 0, 0).empty());
+    // The union of two squares sharing an edge loses that edge.
+    EXPECT_NEAR(resultArea(pathBoolOp(polygons({rectangle(0, 0, 2, 2)}), polygons({rectangle(2, 0, 4, 2)}), 0, 0, 0)),
+                8, 1e-9);
+}
+
+TEST(PathBoolOp, EmptyOperandsKeepTheOtherShape)
+{
+    const Geom::PathVector square = polygons({rectangle(0, 0, 4, 4)});
+    const Geom::PathVector line = polygons({{{0, 0}, {5, 5}}}); // fills nothing
+    for (const Geom::PathVector& empty : {Geom::PathVector(), line}) {
+        EXPECT_EQ(pathBoolOp(empty, square, 0, 0, 0), square);
+        EXPECT_EQ(pathBoolOp(square, empty, 0, 0, 0), square);
+        EXPECT_EQ(pathBoolOp(square, empty, 3, 0, 0), square);
+        EXPECT_TRUE(pathBoolOp(square, empty, 1, 0, 0).empty());
+        // Difference is the second minus the first: nothing taken away from the square...
+        EXPECT_EQ(pathBoolOp(empty, square, 2, 0, 0), square);
+        // ...and nothing left of an empty second operand.
+        EXPECT_TRUE(pathBoolOp(square, empty, 2, 0, 0).empty());
+    }
+    EXPECT_TRUE(pathBoolOp(Geom::PathVector(), Geom::PathVector(), 0, 0, 0).empty());
+}
+
+TEST(PathBoolOp, CrossingTimesWindowAndMerge)
+{
+    std::vector<Geom::PathVectorIntersection> crossings{
+        {Geom::PathVectorTime(0, 1, 0.5), Geom::PathVectorTime(0, 0, 0.9999995), Geom::Point()},
+        {Geom::PathVectorTime(0, 2, 1e-7), Geom::PathVectorTime(1, 0, 0.25), Geom::Point()},
+    };
+    std::vector<Geom::PathVectorTime> first, second;
+    collectCrossingTimes(crossings, first, second);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].curve_index, 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].t, 0.25);
+
+    std::vector<Geom::PathVectorTime> times{{0, 1, 0.5 + 4e-7}, {0, 1, 0.5}, {0, 1, 0.5 + 8e-7},
+                                            {0, 1, 0.5 + 1.2e-6}, {0, 0, 0.7}, {1, 0, 0.1}};
+    sortCrossingTimes(times);
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_EQ(times[0].curve_index, 0u);
+    EXPECT_EQ(times[1].t, 0.5); // the run collapses onto its first member
+    EXPECT_EQ(times[2].t, 0.5 + 1.2e-6);
+    EXPECT_EQ(times[3].path_index, 1u);
+}
+
+TEST(PathBoolOp, SelfOverlappingStarByFillRule)
+{
+    Loop star;
+    for (int i = 0; i < 5; ++i) {
+        const double a = -M_PI / 2 + i * 4 * M_PI / 5;
+        star.emplace_back(50 + 40 * std::cos(a), 50 + 40 * std::sin(a));
+    }
+    const Geom::PathVector big = polygons({rectangle(0, 0, 100, 100)});
+    const double evenOdd = slabArea({star}, {}, [](int w, int) { return filledUnder(0, w); });
+    const double nonZero = slabArea({star}, {}, [](int w, int) { return filledUnder(1, w); });
+    ASSERT_GT(nonZero - evenOdd, 100); // the inner pentagon
+    EXPECT_NEAR(resultArea(pathBoolOp(polygons({star}), big, 1, 0, 0)), evenOdd, 0.2);
+    EXPECT_NEAR(resultArea(pathBoolOp(polygons({star}), big, 1, 1, 0)), nonZero, 0.2);
+    Geom::PathVector rebuilt = polygons({star});
+    splitAtSelfCrossings(rebuilt, 0);
+    EXPECT_NEAR(resultArea(rebuilt), evenOdd, 0.2);
+}
+
+TEST(PathBoolOp, CurvesAreKeptAsCurves)
+{
+    for (bool arcs : {false, true}) {
+        SCOPED_TRACE(arcs ? "arcs" : "cubics");
+        const Geom::PathVector a{circle({0, 0}, 10, arcs)};
+        const Geom::PathVector b{circle({12, 0}, 10, arcs)};
+        for (unsigned op : {0u, 1u, 2u, 3u}) {
+            const Geom::PathVector r = pathBoolOp(a, b, op, 0, 0);
+            EXPECT_GT(countCurves(r, arcs), 0);
+            // Every rebuilt curve lies on one of the two circles.
+            for (const Geom::Path& path : r) {
+                for (const Geom::Curve& c : path) {
+                    if (dynamic_cast<const Geom::LineSegment*>(&c))
+                        continue;
+                    for (double t : {0.25, 0.5, 0.75}) {
+                        const Geom::Point p = c.pointAt(t);
+                        const double off = std::min(std::fabs(Geom::L2(p) - 10),
+                                                    std::fabs(Geom::distance(p, Geom::Point(12, 0)) - 10));
+                        EXPECT_LT(off, 0.02);
+                    }
+                }
+            }
+        }
+        // Lens of two unit-10 circles 12 apart: 2 r^2 acos(d / 2r) - (d / 2) sqrt(4 r^2 - d^2).
+        const double lens = 2 * 100 * std::acos(0.6) - 6 * std::sqrt(400 - 144);
+        EXPECT_NEAR(resultArea(pathBoolOp(a, b, 1, 0, 0)), lens, 0.05);
+        EXPECT_NEAR(resultArea(pathBoolOp(a, b, 0, 0, 0)), 2 * M_PI * 100 - lens, 0.1);
+    }
+}
+
+TEST(PathBoolOp, CrossingsOfEqualCircularArcs)
+{
+    // lib2geom finds nothing for this pair itself; the crossings come from the subdivision search.
+    const Geom::PathVector a{circle({0, 0}, 10, true)};
+    const Geom::PathVector b{circle({12, 0}, 10, true)};
+    const auto xs = CurveCrossings::inPathVectors(a, &b, 1e-6);
+    ASSERT_EQ(xs.size(), 2u);
+    for (const auto& x : xs) {
+        EXPECT_NEAR(std::fabs(x.point()[Geom::Y]), 8, 1e-6);
+        EXPECT_NEAR(Geom::distance(a[0][x.first.curve_index].pointAt(x.first.t), Geom::Point(6, x.point()[Geom::Y])), 0,
+                    1e-6);
+        EXPECT_NEAR(Geom::distance(b[0][x.second.curve_index].pointAt(x.second.t), x.point()), 0, 1e-6);
+    }
+    // Within one circle the two arcs only meet at their shared ends, which the entry's window drops;
+    // lib2geom refuses to self-intersect arcs, and no exception comes out.
+    for (const auto& x : CurveCrossings::inPathVectors(a, nullptr, 1e-6)) {
+        EXPECT_TRUE(x.first.t < 1e-6 || x.first.t > 0.999999);
+        EXPECT_TRUE(x.second.t < 1e-6 || x.second.t > 0.999999);
+    }
+}
+
+class PathBoolOpRandom : public ::testing::TestWithParam<std::tuple<int, bool>>
+{
+};
+
+TEST_P(PathBoolOpRandom, ResultsMatchPolyclippingAndStayPlanar)
+{
+    const int rule = std::get<0>(GetParam());
+    const bool coarse = std::get<1>(GetParam());
+    std::mt19937 rng(4242 + rule * 3 + coarse);
+    for (int round = 0; round < 25; ++round) {
+        const Loops a = randomLoops(rng, 1 + round % 2, 3 + round % 9, coarse ? 12 : 50, coarse);
+        const Loops b = randomLoops(rng, 1 + round % 3, 3 + round % 6, coarse ? 12 : 50, coarse);
+        const double tolerance = (perimeter(a) + perimeter(b)) / 512 * 2 + 1e-9;
+        const Geom::PathVector pa = polygons(a), pb = polygons(b);
+        for (unsigned op = 0; op < 4; ++op) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " op " << op);
+            const Geom::PathVector r = pathBoolOp(pa, pb, op, rule, rule);
+            const double exact = slabArea(a, b, [rule, op](int wa, int wb) {
+                const bool ia = filledUnder(rule, wa), ib = filledUnder(rule, wb);
+                return op == 0 ? ia || ib : op == 1 ? ia && ib : op == 2 ? ib && !ia : ia != ib;
+            });
+            // An operand that fills nothing is handed back whole rather than rebuilt.
+            const bool passedThrough = r == pa || r == pb;
+            if (!passedThrough) {
+                Shape graph;
+                segmentGraph(graph, r);
+                EXPECT_EQ(planarFault(graph), "");
+                EXPECT_NEAR(resultArea(r), exact, tolerance);
+            }
+            const int clipperOp = op == 2 ? 2 : static_cast<int>(op);
+            const double reference = op == 2 ? clipperBooleanArea(b, a, clipperOp, rule)
+                                             : clipperBooleanArea(a, b, clipperOp, rule);
+            if (!passedThrough && (!coarse || std::fabs(reference - exact) < tolerance))
+                EXPECT_NEAR(resultArea(r), reference, tolerance);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, PathBoolOpRandom, ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
