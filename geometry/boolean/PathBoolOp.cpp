@@ -40,6 +40,43 @@ bool isSingleSegment(Path const& path)
         && path.points[1].kind == PolylinePointKind::lineTo;
 }
 
+// Split: B's own commands cut into open pieces wherever an edge of A meets B's outline.
+void splitAtContacts(Path& result, Path const& cutA, Path const& cutB)
+{
+    Shape raw;
+    cutB.FillShape(&raw, 0, false, false, false);
+    cutA.FillShape(&raw, 1, true, false, false);
+    Shape graph;
+    graph.ConvertToShape(&raw, static_cast<int>(FillRule::keepAll), false);
+    std::vector<CutPosition> positions;
+    for (int p = 0; graph.hasBackData && p < graph.numberOfPoints(); ++p) {
+        if (graph.points[p].totalDegree() <= 2)
+            continue;
+        int fromB = 0;
+        int fromA = 0;
+        CutPosition cut;
+        for (int e = graph.points[p].firstEdge; e >= 0;) {
+            ShapeEdge const& edge = graph.edges[e];
+            const bool starts = edge.st == p;
+            if (!starts && edge.en != p)
+                break;
+            EdgeBackData const& back = graph.backData[e];
+            if (back.pathId == 0) {
+                ++fromB;
+                cut.piece = back.pieceId;
+                cut.t = starts ? back.tStart : back.tEnd;
+            } else if (back.pathId == 1) {
+                ++fromA;
+            }
+            e = starts ? edge.startNext : edge.endNext;
+        }
+        if (fromB > 0 && fromA > 0)
+            positions.push_back(cut);
+    }
+    result.CopyFrom(cutB);
+    result.RebuildFromCuts(static_cast<int>(positions.size()), positions.data());
+}
+
 } // namespace PathBoolOpDetail
 
 void sortCrossingTimes(std::vector<Geom::PathVectorTime>& times)
@@ -174,6 +211,8 @@ Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b
         }
         Path* sources[] = {&cutB, &cutA};
         r.ToPathWithBackData(result, 2, sources, true);
+    } else {
+        splitAtContacts(result, cutA, cutB);
     }
     return result.ToPathVector();
 }

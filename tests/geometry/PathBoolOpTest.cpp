@@ -230,6 +230,38 @@ TEST(PathBoolOp, CrossingsOfEqualCircularArcs)
     }
 }
 
+TEST(PathBoolOp, DivideAndSplitAlongAKnife)
+{
+    const Geom::PathVector square = polygons({rectangle(0, 0, 4, 4)});
+    Geom::Path knifePath(Geom::Point(-1, 1));
+    knifePath.appendNew<Geom::LineSegment>(Geom::Point(2, 2));
+    knifePath.appendNew<Geom::LineSegment>(Geom::Point(5, 3));
+    const Geom::PathVector knife{knifePath};
+
+    // Divide: the square falls into the two halves on either side of the knife.
+    std::vector<double> pieces;
+    for (const Geom::Path& p : pathBoolOp(knife, square, 4, 0, 0)) {
+        const double area = resultArea(Geom::PathVector{p});
+        if (area > 1e-9)
+            pieces.push_back(area);
+    }
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[0], 8, 1e-9);
+    EXPECT_NEAR(pieces[1], 8, 1e-9);
+
+    // Split: the square's own outline, opened into two pieces at the two crossings.
+    const Geom::PathVector split = pathBoolOp(knife, square, 5, 0, 0);
+    ASSERT_EQ(split.size(), 2u);
+    const Geom::Point crossings[] = {{0, 4.0 / 3}, {4, 8.0 / 3}};
+    for (const Geom::Path& p : split) {
+        EXPECT_FALSE(p.closed());
+        for (const Geom::Point& end : {p.initialPoint(), p.finalPoint()}) {
+            const double nearest = std::min(Geom::distance(end, crossings[0]), Geom::distance(end, crossings[1]));
+            EXPECT_LT(nearest, 1.0 / 512);
+        }
+    }
+}
+
 class PathBoolOpRandom : public ::testing::TestWithParam<std::tuple<int, bool>>
 {
 };
