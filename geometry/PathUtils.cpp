@@ -447,3 +447,10 @@ QPainterPath smoothPath(const QPainterPath& path, bool closed, double t1, double
     }
     return result;
 }
+
+bool fuzzyEqualPoints(const QPointF& a, const QPointF& b)
+{
+    // Coordinates near zero compare by their difference, which plain relative comparison refuses.
+    const auto same = [](double p, double q) { return qFuzzyIsNull(p - q) || qFuzzyCompare(p, q); };
+    return same(a.x(), b.x()) && same(a.y(), b.y());
+}

@@ -26,6 +26,9 @@ QPainterPath translatePath(const QPainterPath& path, const QPointF& d);
 QPainterPath rotatePathAround(const QPainterPath& path, double degrees, const QPointF& c);
 QPainterPath rotatePathAboutCenter(const QPainterPath& path, double degrees);
 
+// Qt's fuzzy comparison on both coordinates.
+bool fuzzyEqualPoints(const QPointF& a, const QPointF& b);
+
 double angleDegrees(double dx, double dy);
 double vectorAngleDegrees(const QPointF& v);
 double lineAngleDegrees(const QLineF& l);
