@@ -145,6 +145,11 @@ public:
     void ForcedPointsToMoveTos();
     void RemoveForcedPoints();
 
+    // Outline of the polyline at half-width `width` on both sides, as a graph in dest.
+    void StrokePolyline(Shape* dest, bool closeAll, double width, int join, int cap, double miterLimit, bool append);
+    void StrokePolylineRun(Shape* dest, int first, int count, bool closeAll, double width, int join, int cap,
+                           double miterLimit) const;
+
     // Measures on the polyline and dashing of it.
     double PolylineLength() const;
     double PolylineAreaSum() const;

@@ -1,6 +1,7 @@
 #pragma once
 // The polygon engine's planar graph: points, directed edges, per-point incidence lists and the
 // side records that the sweep, the boolean and the path rebuild attach to them.
+#include <2geom/forward.h>
 #include <2geom/point.h>
 
 #include <functional>
@@ -204,6 +205,35 @@ public:
     int WeightedWindingAt(Geom::Point position) const;
     void PushCrossing(int edge, int point, double t);
 
+    // Offset graph of a clean polygon (caller sweeps it afterwards); result 0, 5 (unusable) or 6 (nothing moved).
+    int MakeOffsetOf(Shape* source, double offset, int join, double miterLimit, bool useFalloff, double centreX,
+                     double centreY, double radius, const Geom::Affine* toDocument);
+    int MakeDisplacementOf(int mode, Shape* source, double power, int join, double miterLimit, bool useFalloff,
+                           const Geom::Point* centre, const Geom::Point* vector, double radius,
+                           const Geom::Affine* toDocument);
+
+    // Offset points and join edges at one vertex, on the left (positive offsets) or right side.
+    void AddLeftOffsetJoin(double width, int join, Geom::Point vertex, Geom::Point inDirection,
+                           Geom::Point outDirection, double miterLimit, double inLength, double outLength,
+                           int& inEnd, int& outStart, int pathId, int pieceId, double t);
+    void AddRightOffsetJoin(double width, int join, Geom::Point vertex, Geom::Point inDirection,
+                            Geom::Point outDirection, double miterLimit, double inLength, double outLength,
+                            int& inEnd, int& outStart, int pathId, int pieceId, double t);
+    int AddRoundJoinArc(int from, int to, Geom::Point startPosition, Geom::Point endPosition,
+                        Geom::Point startNormal, Geom::Point endNormal, Geom::Point centre, float width);
+    // Both sides of a stroke at one vertex: the left side's edges run forward, the right side's backward.
+    void AddStrokeJoin(Geom::Point vertex, Geom::Point inDirection, Geom::Point outDirection, double width, int join,
+                       double miterLimit, int& leftInEnd, int& leftOutStart, int& rightInEnd, int& rightOutStart);
+    // Closes a stroke end from point `from` to point `to` around `vertex`; `direction` points outward.
+    void AddStrokeCap(Geom::Point vertex, Geom::Point direction, double width, int cap, int from, int to);
+
+    // Read-only queries.
+    void ComputeBounds(bool connectedOnly);
+    int WindingAt(Geom::Point p) const;
+    double DistanceFrom(Geom::Point p) const;
+    bool WithinDistance(Geom::Point p, double r) const;
+    void Dump() const;
+
     int numberOfPoints() const { return static_cast<int>(points.size()); }
     int numberOfEdges() const { return static_cast<int>(edges.size()); }
 
@@ -240,6 +270,11 @@ public:
     int PrevAt(int p, int e) const;
 
 private:
+    int offsetNeighbour(int edge, bool next) const;
+    void offsetBackData(int edge, int neighbour, int& pathId, int& pieceId, double& t) const;
+    int beginOffset(Shape* source, double amount);
+    void finishOffset(Shape* source, bool reverseJoins);
+    int joinEdge(int from, int to, int pathId, int pieceId, double t);
     void growEdgeCapacity(int capacity);
     void growPointCapacity(int capacity);
     void relabelIncidences(int listOwner, int from, int to);
