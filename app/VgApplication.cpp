@@ -1,5 +1,6 @@
 #include "app/VgApplication.h"
 
+#include "app/AutoSave.h"
 #include "app/FactoryMode.h"
 #include "app/FramelessWindowHelper.h"
 #include "app/GuideVideo.h"
@@ -8,6 +9,7 @@
 #include "app/StartupArguments.h"
 #include "app/SystemConfigCtl.h"
 #include "app/SystemConfigFile.h"
+#include "app/Utils.h"
 #include "app/UpperToolbarModel.h"
 #include "app/VgFontModel.h"
 #include "app/WindowAgent.h"
@@ -18,6 +20,7 @@
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
+#include "document/VgLayerModel.h"
 #include "document/WkProject.h"
 
 #include <QDebug>
@@ -56,6 +59,8 @@ public:
     WkProject* project = nullptr;
     QQmlApplicationEngine* engine = nullptr;
     QUndoStack* undoStack = nullptr;
+    VgLayerModel* layerModel = nullptr;
+    AutoSave* autoSave = nullptr;
     bool isUndoEnable = false;
     bool isRedoEnable = false;
     // The command just below the stack's index when the project was last opened or saved.
@@ -63,6 +68,12 @@ public:
     QJsonObject materialsDatabase;
     // Set while a G-code generation task runs.
     bool gcodeTaskBusy = false;
+
+    void recordCleanCommand()
+    {
+        const int index = undoStack->index();
+        cleanCommand = index > 0 ? undoStack->command(index - 1) : nullptr;
+    }
 };
 
 VgApplication::VgApplication(int& argc, char** argv)
@@ -89,12 +100,18 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->fontModel = new VgFontModel;
     d->undoStack = new QUndoStack(this);
     d->project = new WkProject(this);
+    // Neither has a parent: the model is handed to QML, and the auto-save loop outlives this object.
+    d->layerModel = new VgLayerModel;
+    d->layerModel->setProject(d->project);
+    d->autoSave = new AutoSave;
+    d->autoSave->setProject(d->project);
     QFile materialsFile(d->appDir + QStringLiteral("/offline-data/materials.json"));
     if (materialsFile.open(QIODevice::ReadOnly)) {
         const QJsonDocument materials = QJsonDocument::fromJson(materialsFile.readAll());
         if (materials.isObject())
             d->materialsDatabase = materials.object();
     }
+    clearProject();
 }
 
 VgApplication::~VgApplication()
@@ -271,6 +288,10 @@ void VgApplication::initQmlEngine()
     qmlRegisterType<VgLayer>("org.Vg.qml", 1, 0, "VgLayer");
     qmlRegisterType<VgBackgroundGrid>("org.Vg.qml", 1, 0, "VgBackgroundGrid");
     qmlRegisterType<VgImage>("org.Vg.qml", 1, 0, "VgImage");
+    qmlRegisterType<VgLayerModel>("org.Vg.qml", 1, 0, "VgLayerModel");
+    qmlRegisterType<AutoSave>("org.Vg.qml", 1, 0, "AutoSave");
+    context->setContextProperty(QStringLiteral("layerModel"), d->layerModel);
+    context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
     d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (d->engine->rootObjects().isEmpty()) {
         qCritical() << "[initQmlEngine] - main document failed to load";
@@ -366,6 +387,59 @@ QJsonObject VgApplication::getMaterialsDatabase() const
 void VgApplication::setMaterialsDatabase(const QJsonObject& database)
 {
     d->materialsDatabase = database;
+}
+
+VgLayerModel* VgApplication::layerModel() const
+{
+    return d->layerModel;
+}
+
+AutoSave* VgApplication::autoSave() const
+{
+    return d->autoSave;
+}
+
+void VgApplication::clearProject()
+{
+    d->undoStack->clear();
+    d->project->clear();
+    d->layerModel->itemReset();
+    d->isUndoEnable = d->undoStack->canUndo();
+    emit onIsUndoEnableChanged();
+    d->isRedoEnable = d->undoStack->canRedo();
+    emit onIsRedoEnableChanged();
+}
+
+void VgApplication::openProject(const QString& path)
+{
+    qInfo().noquote() << VG_LOG_PREFIX << "openProject:" << path;
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("vnx")) {
+        if (d->project->open(path)) {
+            if (path != d->autoSave->getTmpFilePath())
+                d->project->setTitle(QFileInfo(path).baseName());
+        } else {
+            // The project is left as it was; the reason is in the log.
+            requesShowToast(tr("File parsing failed"), 5000);
+        }
+    }
+    d->recordCleanCommand();
+    d->layerModel->itemReset();
+}
+
+void VgApplication::saveProject(const QString& fileurl)
+{
+    qInfo().noquote() << VG_LOG_PREFIX << "saveProject:" << fileurl;
+    QString path = QUrl(fileurl).toLocalFile();
+    if (path.isEmpty())
+        path = fileurl;
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("vnx"))
+        d->project->saveManual(path);
+    d->recordCleanCommand();
+}
+
+void VgApplication::requesShowToast(const QString& msg, int interval)
+{
+    emit showToastMessage(msg, interval);
 }
 
 bool VgApplication::isEmpty() const

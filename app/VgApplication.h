@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 
+class AutoSave;
 class VgApplicationPrivate;
+class VgLayerModel;
 class VgShape;
 class WkProject;
 class QQmlApplicationEngine;
@@ -66,6 +68,14 @@ public:
     // Recommended parameters by material, thickness and laser power ({"data":[{"materials":[...]}]}).
     QJsonObject getMaterialsDatabase() const;
     void setMaterialsDatabase(const QJsonObject& database);
+    VgLayerModel* layerModel() const;
+    AutoSave* autoSave() const;
+    // Empties the undo history first, then the project, and lets the layer views reload.
+    Q_INVOKABLE void clearProject();
+    // Opens a ".vnx" file into the project; the file itself is only read.
+    Q_INVOKABLE void openProject(const QString& path);
+    Q_INVOKABLE void saveProject(const QString& fileurl);
+    Q_INVOKABLE void requesShowToast(const QString& msg, int interval);
     Q_INVOKABLE bool isEmpty() const;
     Q_INVOKABLE bool isModified() const;
     Q_INVOKABLE bool isGCodeTaskBusy() const;
@@ -73,6 +83,7 @@ public:
 signals:
     void onIsUndoEnableChanged();
     void onIsRedoEnableChanged();
+    void showToastMessage(const QString& msg, int holdMs);
     void pathChanged(const QString& path);
     void cloudFileInfoReady(const QVariantMap& info);
     void activateWindow();

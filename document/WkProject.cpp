@@ -1,10 +1,15 @@
 #include "document/WkProject.h"
 
+#include "app/ServiceRegistry.h"
+#include "app/SystemConfigCtl.h"
 #include "app/Utils.h"
 #include "app/VgApplication.h"
+#include "device/DeviceCtl.h"
 #include "document/VgGroup.h"
+#include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/VgShapeFactory.h"
+#include "document/VgText.h"
 #include "document/WkMaterialLookup.h"
 #include "document/WkProjectFile.h"
 
@@ -48,6 +53,17 @@ QChar layerNameLetter(int value)
     return value < 26 ? QChar('a' + value) : QChar('A' + (value - 26));
 }
 
+QJsonObject settingsMaterial()
+{
+    const SystemConfigCtl* settings = findService<SystemConfigCtl>(serviceRegistry());
+    return settings ? settings->getJoMaterial() : QJsonObject();
+}
+
+bool isGreyScaleImage(const VgImage* image)
+{
+    return image->getMode() == 3 && image->getShow() == 2;
+}
+
 }  // namespace wkproject_detail
 
 class WkProjectPrivate
@@ -67,6 +83,8 @@ public:
     double defaultPower = 0;
     QString defaultSize;
     QString defaultThumbnail;
+    VgImage* defaultImage = nullptr;
+    VgText* currText = nullptr;
     VgLayer* groupLayer = nullptr;
     QTransform transformWork;
     QList<VgShape*> selectedShapes;
@@ -243,6 +261,22 @@ QString WkProject::getFileError() const
     return d->fileError;
 }
 
+QString WkProject::devicePowerText()
+{
+    const DeviceCtl* devices = findService<DeviceCtl>(serviceRegistry());
+    return devices ? devices->getPowerString() : QString();
+}
+
+VgImage* WkProject::getDefaultImage() const
+{
+    return d->defaultImage;
+}
+
+VgText* WkProject::getCurrText() const
+{
+    return d->currText;
+}
+
 // ---- clearing and layers ----------------------------------------------------------------
 
 void WkProject::clear()
@@ -275,9 +309,14 @@ void WkProject::clear()
     qDeleteAll(doomed);
 
     VgShape::deleteUnparentedShapes();
+    d->defaultImage = new VgImage;
+    d->currText = new VgText;
 
     d->layerHue = 0;
     d->layerNameCount = 0;
+    const QJsonObject defaultMaterial = wkproject_detail::settingsMaterial();
+    readMaterialHead(defaultMaterial);
+    setMaterial(defaultMaterial.value(QStringLiteral("material")).toObject());
 
     d->currLayer = newLayer(QColor(QStringLiteral("#000")));
     d->layers.append(d->currLayer);
@@ -298,7 +337,7 @@ VgLayer* WkProject::newLayer(const QColor& color)
     layer->setName(name);
     layer->setLayer(name);
     layer->setColor(color.name());
-    const QVector<VgLayerParam> params = lookupMaterialParams(d->defaultNameCode, d->defaultThickness, QString());
+    const QVector<VgLayerParam> params = lookupMaterialParams(d->defaultNameCode, d->defaultThickness, devicePowerText());
     layer->setMaterial(d->defaultNameCode, d->defaultThickness, d->defaultSize, d->defaultThumbnail, params);
     return layer;
 }
@@ -416,6 +455,50 @@ QList<VgShape*> WkProject::getShapesInRect(const cv::Rect& rect) const
     return inside;
 }
 
+VgImage* WkProject::greyScaleImage() const
+{
+    QList<VgShape*> candidates = d->selectedShapes;
+    if (candidates.isEmpty()) {
+        if (!d->currLayer || d->currLayer->getMode() != VgLayer::Image)
+            return nullptr;
+        for (VgShape* shape : qAsConst(d->shapes)) {
+            if (shape->getLayer() == d->currLayer)
+                candidates.append(shape);
+        }
+    }
+    for (VgShape* shape : qAsConst(candidates)) {
+        if (!shape->getLayer() || shape->getLayer()->getMode() != VgLayer::Image)
+            continue;
+        auto* image = qobject_cast<VgImage*>(shape);
+        if (!image)
+            return nullptr;
+        if (wkproject_detail::isGreyScaleImage(image))
+            return image;
+    }
+    return nullptr;
+}
+
+bool WkProject::checkGreyScaleImage() const
+{
+    return greyScaleImage() != nullptr;
+}
+
+int WkProject::getGreyScaleImagePower() const
+{
+    const VgImage* image = greyScaleImage();
+    return image ? image->getMinPower() : 0;
+}
+
+QList<VgShape*> WkProject::getLayerShapes(VgLayer* layer) const
+{
+    QList<VgShape*> images;
+    for (VgShape* shape : VgApplication::getAllShape(d->shapes, true)) {
+        if (qobject_cast<VgImage*>(shape) && shape->getLayer() == layer)
+            images.append(shape);
+    }
+    return images;
+}
+
 // ---- cloud file information -------------------------------------------------------------
 
 bool WkProject::isCloudProject() const
@@ -528,6 +611,22 @@ void WkProject::setDefaultMaterial(int nameCode, double thickness, double power,
     d->defaultPower = power;
     d->defaultSize = size;
     d->defaultThumbnail = thumbnail;
+}
+
+void WkProject::updatePower(double power)
+{
+    const QString powerText = devicePowerText();
+    const SystemConfigCtl* settings = findService<SystemConfigCtl>(serviceRegistry());
+    const bool autofill = settings && settings->isMaterialAutofill();
+    for (VgLayer* layer : qAsConst(d->layers)) {
+        const QVector<VgLayerParam> params =
+            autofill ? lookupMaterialParams(layer->getMaterialNameCode(), layer->getMaterialThickness(), powerText)
+                     : layer->getParams();
+        layer->setMaterial(layer->getMaterialNameCode(), layer->getMaterialThickness(), layer->getMaterialSize(),
+                           layer->getMaterialThumbnail(), params);
+    }
+    d->power = power;
+    d->defaultPower = power;
 }
 
 void WkProject::setMapName(const QMap<int, QString>& names)
@@ -852,6 +951,9 @@ bool WkProject::readProject(const QString& path, QString* error)
         d->layerNameCount = qMax(d->layerNameCount, getLayerNumFromName(layer->getName()));
     }
 
+    // A current-form file also lists the material chosen in the settings now.
+    if (content.form == WkProjectFile::Form::Current)
+        setMaterial(wkproject_detail::settingsMaterial().value(QStringLiteral("material")).toObject());
     d->versionNum = content.head.value(QStringLiteral("versionNum")).toInt();
     d->power = content.head.value(QStringLiteral("power")).toDouble();
     d->deviceName = content.head.value(QStringLiteral("deviceName")).toString();

@@ -22,7 +22,9 @@
 
 #include <opencv2/core/types.hpp>
 
+class VgImage;
 class VgLayer;
+class VgText;
 class WkProjectPrivate;
 
 class WkProject : public QObject
@@ -54,7 +56,11 @@ public:
     // Shapes whose path bounds lie inside rect (edges included); a group counts as one shape.
     QList<VgShape*> getShapesInRect(const cv::Rect& rect) const;
     // Marks the layer of the shape, or of every shape inside a group, for redrawing.
-    void setShapeLayerNeedUpdate(VgShape* shape);
+    static void setShapeLayerNeedUpdate(VgShape* shape);
+    // The image shapes on layer, groups opened.
+    QList<VgShape*> getLayerShapes(VgLayer* layer) const;
+    // Outside the design: the image the image panel shows when no single image is selected.
+    VgImage* getDefaultImage() const;
     QString getProjectId() const;
     void setProjectId(const QString& projectId);
     // Work millimetres to canvas pixels; shared by reference so that zoom and pan reach every view.
@@ -66,6 +72,8 @@ public:
     void assignShapeLayers(VgShape* shape, const QList<VgLayer*>& layers, VgLayer* groupLayer);
     // Why the last open failed; empty after a successful one.
     QString getFileError() const;
+    // The project's laser-power text: the device controller's, empty without one.
+    static QString devicePowerText();
 
     // Materials.
     double getPower() const;
@@ -102,6 +110,9 @@ public slots:
     QString genNewLayerName();
     int getLayerNumFromName(const QString& name) const;
     int getSelectedLayerIndex();
+    VgText* getCurrText() const;
+    bool checkGreyScaleImage() const;
+    int getGreyScaleImagePower() const;
     QString getTitle() const;
     void setTitle(const QString& value);
     QString getSavePath() const;
@@ -136,6 +147,9 @@ signals:
     void manualSaveFailed(QString path);
 
 private:
+    // The greyscale image the image settings apply to: in the selection, or with none on the
+    // current Image layer; none when a non-image on such a layer comes first.
+    VgImage* greyScaleImage() const;
     void saveInBackground(const QString& path, bool cloud);
     bool readProject(const QString& path, QString* error);
 

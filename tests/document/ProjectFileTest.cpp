@@ -1,5 +1,7 @@
 #include "ProjectFixture.h"
 
+#include "document/VgImage.h"
+#include "document/VgText.h"
 #include "document/WkProjectFile.h"
 #include "tests/QtPrinters.h"
 
@@ -74,6 +76,19 @@ TEST_F(ProjectTest, headBlockBytesAreTheCompactHeadObject)
 TEST_F(ProjectTest, saveAndOpenGiveBackLayersShapesAndMaterials)
 {
     addDesign();
+    auto* text = new VgText;
+    text->setLayer(second);
+    text->setText("Oak");
+    text->setCurveAngle(45);
+    text->genPath();
+    project.addShape(text);
+    QImage picture(12, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 120, 40));
+    auto* image = new VgImage;
+    image->setLayer(third);
+    image->loadImage(picture);
+    image->setContrastRatio(30);
+    project.addShape(image);
     second->setMode(VgLayer::Fill);
     second->setSpeed(1234);
     third->setAir(true);
@@ -109,7 +124,7 @@ TEST_F(ProjectTest, saveAndOpenGiveBackLayersShapesAndMaterials)
 
     // Every shape is on the layer at the same place, groups on the group layer.
     const QList<VgShape*> shapes = reopened.getShapes();
-    ASSERT_EQ(shapes.size(), 4);
+    ASSERT_EQ(shapes.size(), 6);
     EXPECT_EQ(shapes[0]->getLayer(), reopened.layerList().at(0));
     EXPECT_EQ(shapes[1]->getLayer(), reopened.layerList().at(1));
     EXPECT_EQ(shapes[2]->getType(), "Vector");
@@ -123,6 +138,15 @@ TEST_F(ProjectTest, saveAndOpenGiveBackLayersShapesAndMaterials)
               reopened.layerList().at(2));
     EXPECT_EQ(group->boundingRect(), project.getShapes()[3]->boundingRect());
     EXPECT_TRUE(reopened.layerList().at(2)->getNeedUpdate());
+    auto* textBack = qobject_cast<VgText*>(shapes[4]);
+    ASSERT_TRUE(textBack);
+    EXPECT_EQ(textBack->getText(), "Oak");
+    EXPECT_EQ(textBack->getLayer(), reopened.layerList().at(1));
+    auto* imageBack = qobject_cast<VgImage*>(shapes[5]);
+    ASSERT_TRUE(imageBack);
+    EXPECT_EQ(imageBack->getOrginImage().size(), QSize(12, 8));
+    EXPECT_EQ(imageBack->getContrastRatio(), 30);
+    EXPECT_EQ(imageBack->getLayer(), reopened.layerList().at(2));
 }
 
 TEST_F(ProjectTest, olderPlainFormOpens)

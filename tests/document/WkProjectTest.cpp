@@ -1,8 +1,13 @@
 #include "ProjectFixture.h"
 
+#include "app/ServiceRegistry.h"
+#include "app/SystemConfigCtl.h"
+#include "device/DeviceCtl.h"
+#include "document/VgImage.h"
 #include "document/WkMaterialLookup.h"
 #include "tests/QtPrinters.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -351,4 +356,120 @@ TEST_F(ProjectTest, nameTableAndHeadValue)
     EXPECT_TRUE(project.getMateCust().isEmpty());
     EXPECT_TRUE(project.materialHeadJson().toObject()["material"].toObject().value("material").isNull());
     EXPECT_TRUE(project.materialHeadJson().toObject()["material"].toObject().contains("material"));
+}
+
+// ---- with the settings and device objects registered ----
+
+namespace projectservicestest {
+
+// Registers a settings object with a chosen material and a device controller at a laser power,
+// and takes them out of the registry again afterwards.
+class ProjectServicesTest : public projecttest::ProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        settings.setJoMaterial(QJsonDocument::fromJson(R"({"material":{"nameCode":"12","thickness":"3",
+            "params":[{"power":"20","engrave":"30/1000/1","cut":"80/300/2"},
+                      {"power":"40","engrave":"60/2000/1","cut":"90/200/3"}]},"mapname":{"12":"Birch"}})").object());
+        devices.setPowers({20, 40});
+        devices.setPowerIndex(0);
+        registerService(serviceRegistry(), &settings);
+        registerService(serviceRegistry(), &devices);
+        ProjectTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        ProjectTest::TearDown();
+        serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
+        serviceRegistry().erase(DeviceCtl::staticMetaObject.className());
+    }
+
+    SystemConfigCtl settings;
+    DeviceCtl devices;
+};
+
+}  // namespace projectservicestest
+
+using projectservicestest::ProjectServicesTest;
+
+TEST_F(ProjectServicesTest, clearStartsFromTheSettingsMaterialAndNewLayersTakeTheDefault)
+{
+    EXPECT_EQ(project.getMapName(12), "Birch");
+    EXPECT_EQ(project.findMaterial(12, 3).value("nameCode").toString(), "12");
+    project.setDefaultMaterial(12, 3, 20, "100*100", "thumb");
+    VgLayer* layer = project.newLayer();
+    EXPECT_EQ(layer->getMaterialNameCode(), 12);
+    EXPECT_EQ(layer->getMaterialSize(), "100*100");
+    EXPECT_EQ(layer->getParams()[VgLayer::Cut].workNum, 2);
+    EXPECT_EQ(layer->getParams()[VgLayer::Line].speed, 1000);
+}
+
+TEST_F(ProjectServicesTest, updatePowerLooksTheParametersUpAgainOnlyWithAutofill)
+{
+    project.updateMaterial(12, 3, 20, "20", "", "", -1);
+    EXPECT_EQ(second->getParams()[VgLayer::Line].power, 30);
+    devices.setPowerIndex(1);
+    settings.setIsMaterialAutofill(false);
+    project.updatePower(40);
+    EXPECT_EQ(second->getParams()[VgLayer::Line].power, 30);
+    EXPECT_EQ(project.getPower(), 40);
+    settings.setIsMaterialAutofill(true);
+    project.updatePower(40);
+    EXPECT_EQ(second->getParams()[VgLayer::Line].power, 60);
+    EXPECT_EQ(second->getParams()[VgLayer::Cut].workNum, 3);
+}
+
+TEST_F(ProjectServicesTest, openingTheCurrentFormAddsTheSettingsMaterialTheOlderFormDoesNot)
+{
+    project.clearMaterial();
+    const QString current = dir.filePath("current.vnx");
+    project.save(current);
+    const QString older = dir.filePath("older.vnx");
+    {
+        QFile file(older);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QJsonObject plain = QJsonDocument::fromJson(project.genVnxData()).object();
+        plain.insert("material", QJsonObject{{"material", QJsonObject()}});
+        file.write(QJsonDocument(plain).toJson());
+    }
+    WkProject fromCurrent;
+    ASSERT_TRUE(fromCurrent.open(current));
+    EXPECT_FALSE(fromCurrent.findMaterial(12, 3).isEmpty());
+    WkProject fromOlder;
+    ASSERT_TRUE(fromOlder.open(older));
+    EXPECT_TRUE(fromOlder.findMaterial(12, 3).isEmpty());
+}
+
+TEST_F(ProjectServicesTest, greyScaleImagesOfTheSelectionOrTheCurrentImageLayer)
+{
+    third->setMode(VgLayer::Image);
+    auto* grey = new VgImage;
+    grey->setLayer(third);
+    grey->setMode(3);
+    grey->setShow(2);
+    grey->setMinPower(17);
+    auto* colour = new VgImage;
+    colour->setLayer(third);
+    colour->setMode(1);
+    Custom* box = rectangle(third, 0, 0, 5, 5);
+    project.addShape(colour);
+    project.addShape(grey);
+
+    EXPECT_FALSE(project.checkGreyScaleImage());  // nothing selected, current layer not Image
+    project.setCurrLayer(third);
+    EXPECT_TRUE(project.checkGreyScaleImage());
+    EXPECT_EQ(project.getGreyScaleImagePower(), 17);
+    project.setSelectedShapes({box, grey});  // a non-image on an Image layer ends the walk
+    EXPECT_FALSE(project.checkGreyScaleImage());
+    EXPECT_EQ(project.getGreyScaleImagePower(), 0);
+    project.setSelectedShapes({rectangle(first, 0, 0, 1, 1), grey});
+    EXPECT_TRUE(project.checkGreyScaleImage());
+
+    VgGroup* group = groupOf({new VgImage}, project.getGroupLayer());
+    static_cast<VgGroup*>(group)->originShapes()[0]->setLayer(third);
+    project.addShape(group);
+    EXPECT_EQ(project.getLayerShapes(third).size(), 3);
+    EXPECT_TRUE(project.getLayerShapes(first).isEmpty());
 }
