@@ -13,6 +13,12 @@
 #include "app/UpperToolbarModel.h"
 #include "app/VgFontModel.h"
 #include "app/WindowAgent.h"
+#include "autofill/AutoFill.h"
+#include "canvas/VgCanvas.h"
+#include "canvas/VgCursor.h"
+#include "canvas/VgPreviewArray.h"
+#include "canvas/VgPreviewOffset.h"
+#include "canvas/VgSelect.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
@@ -21,7 +27,12 @@
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/VgLayerModel.h"
+#include "document/VgVector.h"
 #include "document/WkProject.h"
+#include "document/commands/VgAddShapesCommand.h"
+#include "document/commands/VgConnectVecorsCommand.h"
+#include "document/commands/VgDeleteShapesCommand.h"
+#include "document/commands/VgTransformShapeCommand.h"
 
 #include <QDebug>
 #include <QDir>
@@ -40,6 +51,7 @@
 #include <QUrl>
 
 #include <limits>
+#include <memory>
 
 #include <unistd.h>
 
@@ -61,6 +73,8 @@ public:
     QUndoStack* undoStack = nullptr;
     VgLayerModel* layerModel = nullptr;
     AutoSave* autoSave = nullptr;
+    VgCanvas* canvas = nullptr;
+    std::unique_ptr<VgCursor> cursor;
     bool isUndoEnable = false;
     bool isRedoEnable = false;
     // The command just below the stack's index when the project was last opened or saved.
@@ -117,6 +131,7 @@ VgApplication::VgApplication(int& argc, char** argv)
 VgApplication::~VgApplication()
 {
     delete d->engine;
+    d->cursor.reset();
     SystemConfigFile::setInstance(nullptr);
     delete d->configFile;
     delete d->deviceCtl;
@@ -285,6 +300,11 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("fontModel"), d->fontModel);
     context->setContextProperty(QStringLiteral("vgApplication"), this);
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
+    qmlRegisterType<VgCanvas>("org.Vg.qml", 1, 0, "VgCanvas");
+    qmlRegisterType<VgSelect>("org.Vg.qml", 1, 0, "VgSelect");
+    qmlRegisterType<VgPreviewArray>("org.Vg.qml", 1, 0, "VgPreviewArray");
+    qmlRegisterType<VgPreviewOffset>("org.Vg.qml", 1, 0, "VgPreviewOffset");
+    qmlRegisterType<AutoFill>("org.Vg.qml", 1, 0, "AutoFill");
     qmlRegisterType<VgLayer>("org.Vg.qml", 1, 0, "VgLayer");
     qmlRegisterType<VgBackgroundGrid>("org.Vg.qml", 1, 0, "VgBackgroundGrid");
     qmlRegisterType<VgImage>("org.Vg.qml", 1, 0, "VgImage");
@@ -457,4 +477,55 @@ bool VgApplication::isModified() const
 bool VgApplication::isGCodeTaskBusy() const
 {
     return d->gcodeTaskBusy;
+}
+
+void VgApplication::setCanvas(VgCanvas* canvas)
+{
+    d->canvas = canvas;
+}
+
+VgCanvas* VgApplication::getCanvas() const
+{
+    return d->canvas;
+}
+
+VgCursor* VgApplication::cursor() const
+{
+    if (!d->cursor)
+        d->cursor = std::make_unique<VgCursor>();
+    return d->cursor.get();
+}
+
+void VgApplication::addShapesAction(const QList<VgShape*>& shapes)
+{
+    addNewCommand(new VgAddShapesCommand(d->project, shapes));
+}
+
+void VgApplication::deleteShapes(const QList<VgShape*>& shapes)
+{
+    addNewCommand(new VgDeleteShapesCommand(d->project, shapes));
+}
+
+void VgApplication::deleteSelectedShapes()
+{
+    const QList<VgShape*> selection = d->project->getSelectedShapes();
+    if (!selection.isEmpty())
+        deleteShapes(selection);
+    if (d->canvas)
+        d->canvas->editNodeExit();
+}
+
+void VgApplication::connectVectorsAction(VgShape* first, VgVector* second, VgVector* joined)
+{
+    addNewCommand(new VgConnectVecorsCommand(d->project, first, second, joined));
+}
+
+void VgApplication::transformShapes(const QList<VgShape*>& shapes, const QList<QTransform>& transforms)
+{
+    addNewCommand(new VgTransformShapeCommand(shapes, transforms));
+}
+
+void VgApplication::transformShapes(const QList<VgShape*>& shapes, const QTransform& transform)
+{
+    addNewCommand(new VgTransformShapeCommand(shapes, {transform}));
 }

@@ -14,8 +14,12 @@ class WkProject;
 class QQmlApplicationEngine;
 class SystemConfigCtl;
 class DeviceCtl;
+class QTransform;
 class QUndoCommand;
 class QUndoStack;
+class VgCanvas;
+class VgCursor;
+class VgVector;
 
 namespace vg::device {
 class DeviceManager;
@@ -80,7 +84,25 @@ public:
     Q_INVOKABLE bool isModified() const;
     Q_INVOKABLE bool isGCodeTaskBusy() const;
 
+    // The design canvas and its edits, each pushed as one undo command.
+    void setCanvas(VgCanvas* canvas);
+    VgCanvas* getCanvas() const;
+    // The overlay cursors, made once.
+    VgCursor* cursor() const;
+    Q_INVOKABLE void addShapesAction(const QList<VgShape*>& shapes);
+    Q_INVOKABLE void deleteShapes(const QList<VgShape*>& shapes);
+    // Also leaves node editing.
+    Q_INVOKABLE void deleteSelectedShapes();
+    // The pen tool's join: joined replaces first and second.
+    void connectVectorsAction(VgShape* first, VgVector* second, VgVector* joined);
+
+public slots:
+    // Each transform applies to its shape, or one transform to all.
+    void transformShapes(const QList<VgShape*>& shapes, const QList<QTransform>& transforms);
+    void transformShapes(const QList<VgShape*>& shapes, const QTransform& transform);
+
 signals:
+    void onCurrTextChanged();
     void onIsUndoEnableChanged();
     void onIsRedoEnableChanged();
     void showToastMessage(const QString& msg, int holdMs);

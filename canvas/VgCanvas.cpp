@@ -1,227 +1,668 @@
 #include "canvas/VgCanvas.h"
 
+#include "app/SystemConfigCtl.h"
 #include "app/VgApplication.h"
+#include "app/WorkerThread.h"
+#include "autofill/AutoFill.h"
+#include "canvas/VgCanvasPrivate.h"
+#include "canvas/VgEditText.h"
+#include "canvas/VgPreviewArray.h"
+#include "canvas/VgPreviewOffset.h"
+#include "canvas/VgSelect.h"
 #include "document/Custom.h"
 #include "document/VgBackgroundGrid.h"
+#include "document/VgVector.h"
 #include "document/WkProject.h"
-#include "geometry/PathUtils.h"
 
-#include <QColor>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDebug>
-#include <QLineF>
-#include <QPainter>
+#include <QNativeGestureEvent>
+#include <QPixmap>
+#include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
-namespace vgcanvas_detail {
+namespace vgcanvas_core_detail {
 
-// The radius a corner at b allows, at most `requested`: half of the shorter side times the tan
-// of the half angle, taken down to whole millimetres after rounding away the last bits of
-// floating-point error (half of 50 at 90 degrees is 25, not 24.999999999999996 truncated to 24).
-int cornerRadius(const QPointF& a, const QPointF& b, const QPointF& c, int requested)
+
+// A cursor from a picture with its hot spot chosen from the picture's size.
+QCursor pictureCursor(const QString& file, int hotX(int), int hotY(int))
 {
-    const double sideA = QLineF(b, a).length();
-    const double sideC = QLineF(b, c).length();
-    if (sideA < 1 || sideC < 1 || requested < 1)
-        return 0;
-    const double half = cornerAngleDegrees(a, b, c) / 2;
-    const double limit = std::min(sideA, sideC) * std::tan(half * M_PI / 180) / 2;
-    return std::min(requested, static_cast<int>(std::floor(limit + 1e-9)));
+    const QPixmap pixmap(file);
+    return QCursor(pixmap, hotX(pixmap.width()), hotY(pixmap.height()));
 }
 
-// Appends one rounded corner at b, between a and c: a line to the tangent point on the side
-// towards a, then the arc. With moveFirst the tangent point also starts the outline.
-void roundCorner(QPainterPath& out, const QPointF& a, const QPointF& b, const QPointF& c, int requested,
-                 bool moveFirst, bool verbose)
+QPointF cornerOf(const QRectF& r, int corner)
 {
-    const double theta = cornerAngleDegrees(a, b, c);
-    const double half = theta / 2;
-    const int r = cornerRadius(a, b, c, requested);
-    if (verbose)
-        qDebug() << "elem0::" << a << "elem1::" << b << "elem2::" << c;
-    if (r == 0) {
-        // No room for an arc: the corner stays sharp.
-        if (moveFirst)
-            out.moveTo(b);
-        out.lineTo(b);
-        return;
-    }
-    const QPointF centre = cornerArcCenter(a, b, c, r, half);
-    const double d = r / std::tan(half * M_PI / 180);
-    const QPointF tangent = pointTowards(b, a, d);
-    const double start = angleDegreesBetween(centre.x(), centre.y(), tangent.x(), tangent.y());
-    const int turn = turnDirection(a, b, c);
-    if (verbose && moveFirst)
-        qDebug() << "angle::" << theta << "radius::" << r << "center::" << centre << "startangle::" << start
-                 << "abs_angle::" << (180 - theta) * turn;
-    if (moveFirst)
-        out.moveTo(tangent);
-    out.lineTo(tangent);
-    out.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), -start, -(180 - theta) * turn);
-}
-
-QPointF at(const QPainterPath& path, int index)
-{
-    return path.elementAt(index);
-}
-
-// The line-corner walk shared by both rounding operations: the start corner at element 0,
-// interior corners, and the last corner at element n - 2 closing back to the first point;
-// the line back to the start (element n - 1) adds nothing.
-void roundLineCorner(QPainterPath& out, const QPainterPath& path, int i, int radius, bool verbose)
-{
-    const int n = path.elementCount();
-    if (i == 0) {
-        roundCorner(out, at(path, n - 2), at(path, 0), at(path, 1), radius, true, verbose);
-    } else if (i < n - 2) {
-        roundCorner(out, at(path, i - 1), at(path, i), at(path, i + 1), radius, false, verbose);
-    } else if (i == n - 2) {
-        roundCorner(out, at(path, i - 1), at(path, i), at(path, 0), radius, false, verbose);
-        out.lineTo(at(out, 0));
+    switch (corner) {
+    case 1:
+        return r.topRight();
+    case 2:
+        return r.bottomLeft();
+    case 3:
+        return r.bottomRight();
+    default:
+        return r.topLeft();
     }
 }
 
-} // namespace vgcanvas_detail
+// Corners are 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right: bit 0 is the side, bit 1
+// the edge.
+QTransform mirrorBetween(int from, int to, double w, double h)
+{
+    const int diff = from ^ to;
+    QTransform t;
+    if (diff == 1)
+        t.scale(-1, 1).translate(-w, 0);
+    else if (diff == 2)
+        t.scale(1, -1).translate(0, -h);
+    else if (diff == 3)
+        t.scale(-1, -1).translate(-w, -h);
+    return t;
+}
+
+} // namespace vgcanvas_core_detail
+
+VgCanvasPrivate::VgCanvasPrivate(VgCanvas* canvas)
+    : q(canvas)
+{
+}
+
+VgCanvasPrivate::~VgCanvasPrivate() = default;
+
+VgApplication* VgCanvasPrivate::app()
+{
+    return qobject_cast<VgApplication*>(QCoreApplication::instance());
+}
+
+QPointF VgCanvasPrivate::toWork(const QPointF& view) const
+{
+    return q->getTransformWork().inverted().map(view);
+}
+
+QString VgCanvasPrivate::state() const
+{
+    return q->state();
+}
+
+QList<VgShape*> VgCanvasPrivate::shapes() const
+{
+    return currProject ? currProject->getShapes() : QList<VgShape*>();
+}
+
+VgShape* VgCanvasPrivate::lastShape() const
+{
+    return currProject && !currProject->shapeList().isEmpty() ? currProject->shapeList().last() : nullptr;
+}
+
+VgVector* VgCanvasPrivate::openStroke() const
+{
+    auto* vector = qobject_cast<VgVector*>(lastShape());
+    return vector && !vector->getIsFinished() ? vector : nullptr;
+}
 
 VgCanvas::VgCanvas(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : QQuickPaintedItem(parent), d(std::make_unique<VgCanvasPrivate>(this))
 {
-    if (auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance()))
-        m_currProject = app->project();
-    m_backgroundGrid = new VgBackgroundGrid(this);
-    m_backgroundGrid->ignoreShape();
+    using namespace vgcanvas_core_detail;
+    VgApplication* app = VgCanvasPrivate::app();
+    d->worker = std::make_unique<WorkerThread>();
+    d->autoFill = new AutoFill;
+    setAntialiasing(true);
+
+    d->currProject = app ? app->project() : nullptr;
+    d->systemConfig = app ? app->systemConfig() : nullptr;
+    d->backgroundGrid = new VgBackgroundGrid(this);
+    if (d->systemConfig)
+        d->backgroundGrid->setInterval(d->systemConfig->interval());
+    d->backgroundGrid->genPath();
+    d->backgroundGrid->ignoreShape();
+
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptHoverEvents(true);
+    d->eraserShape = new Custom(this);
+    d->eraserShape->ignoreShape();
+    d->originCanvasIndex = 0;
+    setLaserOrigin(2);
+
+    d->flashTimer = new QTimer(this);
+    connect(d->flashTimer, &QTimer::timeout, this, &VgCanvas::onFlashingTimer);
+    connect(this, &QQuickItem::stateChanged, this, &VgCanvas::stateChanged);
+
+    QTransform* work = d->currProject ? &d->currProject->getTransformWork() : nullptr;
+    d->editText = new VgEditText(this);
+    d->editText->setVisible(false);
+    connect(d->editText, &VgEditText::updateGraphic, this, [this] { update(); });
+    if (app)
+        connect(d->editText, &VgEditText::isEmptyText, app, &VgApplication::deleteSelectedShapes);
+    d->previewArray = new VgPreviewArray(this);
+    d->previewArray->setWorkTransform(work);
+    d->previewArray->setBackgroundGrid(d->backgroundGrid);
+    // A material test edited in the preview shows its layer again, with the output flag it had,
+    // once the edit ends, whether the dialog was confirmed or cancelled.
+    connect(d->previewArray, &VgPreviewArray::editLayerIdxChanged, this, [this] {
+        if (d->previewArray->getEditLayerIdx() != -1 || !d->editedLayer)
+            return;
+        d->editedLayer->setOutput(d->editedLayerOutput);
+        d->editedLayer = nullptr;
+    });
+    d->previewOffset = new VgPreviewOffset(this);
+    d->previewOffset->setWorkTransform(work);
+    d->select = new VgSelect(this);
+    if (app) {
+        connect(d->select, &VgSelect::transformTo, app,
+                qOverload<const QList<VgShape*>&, const QList<QTransform>&>(&VgApplication::transformShapes));
+    }
+    connect(d->select, &VgSelect::selectedChanged, this, &VgCanvas::selectedChanged);
+    connect(d->select, &VgSelect::onEditText, this, &VgCanvas::onEnterEditText);
+    d->jobOrigin = 2;
+    setAcceptTouchEvents(true);
 }
 
-void VgCanvas::paint(QPainter* painter)
+VgCanvas::~VgCanvas()
 {
-    painter->fillRect(QRectF(0, 0, width(), height()), QColor(QStringLiteral("#F5F5F5")));
-    m_backgroundGrid->paint(painter, getTransformWork());
+    d->worker->stop();
+    // Shapes made here belong to the design once drawn: the project and its undo commands,
+    // which outlive the canvas, keep them (unparented shapes are reclaimed when the project is
+    // cleared).
+    for (VgShape* shape : findChildren<VgShape*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (shape != d->backgroundGrid && shape != d->eraserShape && shape != d->drawingShape)
+            shape->setParent(nullptr);
+    }
+    delete d->flashTimer;
+    delete d->autoFill;
 }
 
 QRectF VgCanvas::getBackgroundRect() const
 {
-    return m_backgroundGrid->getRect2();
+    return d->backgroundGrid->getRect2();
 }
 
 void VgCanvas::setBackgroundRect(const QRectF& rect)
 {
-    m_backgroundGrid->setRect(rect);
-    m_backgroundGrid->genPath();
+    if (d->originCanvasIndex == 2)
+        d->backgroundGrid->transformTo(QTransform::fromTranslate(0, rect.height() - getBackgroundRect().height()));
+    d->backgroundGrid->setRect(rect);
+    d->backgroundGrid->genPath();
     update();
+}
+
+VgBackgroundGrid* VgCanvas::getBackgroundGrid() const
+{
+    return d->backgroundGrid;
 }
 
 void VgCanvas::setBackgroundGrid(VgBackgroundGrid* grid)
 {
-    if (!grid || grid == m_backgroundGrid)
+    d->backgroundGrid = grid;
+}
+
+AutoFill* VgCanvas::getAutoFill() const
+{
+    return d->autoFill;
+}
+
+QVariant VgCanvas::getAllBoundingRect() const
+{
+    return QVariant(d->allBoundingRect);
+}
+
+int VgCanvas::getStartFrom() const
+{
+    return d->startFrom;
+}
+
+void VgCanvas::setStartFrom(int value)
+{
+    d->startFrom = value;
+    emit onStartFromChanged(value);
+}
+
+int VgCanvas::getJobOrigin() const
+{
+    return d->jobOrigin;
+}
+
+void VgCanvas::setJobOrigin(int value)
+{
+    d->jobOrigin = value;
+}
+
+int VgCanvas::getEraserType() const
+{
+    return d->eraserType;
+}
+
+int VgCanvas::getEraserSize() const
+{
+    return d->eraserSize;
+}
+
+int VgCanvas::getColorTolerance() const
+{
+    return d->colorTolerance;
+}
+
+void VgCanvas::setColorTolerance(int value)
+{
+    d->colorTolerance = value;
+}
+
+void VgCanvas::setCtrlArrow(double value)
+{
+    d->ctrlArrow = value;
+}
+
+void VgCanvas::setArrow(double value)
+{
+    d->arrow = value;
+}
+
+void VgCanvas::setShiftArrow(double value)
+{
+    d->shiftArrow = value;
+}
+
+bool VgCanvas::getIsSelectedOrigin() const
+{
+    return d->isSelectedOrigin;
+}
+
+void VgCanvas::setIsSelectedOrigin(bool value)
+{
+    d->isSelectedOrigin = value;
+}
+
+bool VgCanvas::getEnableAadsorption() const
+{
+    return d->enableAadsorption;
+}
+
+void VgCanvas::setEnableAadsorption(bool value)
+{
+    d->enableAadsorption = value;
+}
+
+bool VgCanvas::getContinuousDrawing() const
+{
+    return d->continuousDrawing;
+}
+
+void VgCanvas::setContinuousDrawing(bool value)
+{
+    if (d->continuousDrawing == value)
         return;
-    m_backgroundGrid = grid;
-    emit onBackgroundGridChanged();
+    d->continuousDrawing = value;
+    emit continuousDrawingChanged();
+}
+
+VgPreviewArray* VgCanvas::getPreviewArray() const
+{
+    return d->previewArray;
+}
+
+void VgCanvas::setPreviewArray(VgPreviewArray* value)
+{
+    if (d->previewArray == value)
+        return;
+    d->previewArray = value;
+    emit previewArrayChanged();
+}
+
+VgPreviewOffset* VgCanvas::previewOffset() const
+{
+    return d->previewOffset;
+}
+
+void VgCanvas::setPreviewOffset(VgPreviewOffset* value)
+{
+    if (d->previewOffset == value)
+        return;
+    d->previewOffset = value;
+    emit previewOffsetChanged();
+}
+
+VgSelect* VgCanvas::getSelect() const
+{
+    return d->select;
+}
+
+void VgCanvas::setSelect(VgSelect* value)
+{
+    if (d->select == value)
+        return;
+    d->select = value;
+    emit selectChanged();
+}
+
+VgEditText* VgCanvas::getEditText() const
+{
+    return d->editText;
+}
+
+double VgCanvas::getTransformScale() const
+{
+    return getTransformWork().m11();
+}
+
+int VgCanvas::getOriginCanvasIndex() const
+{
+    return d->originCanvasIndex;
+}
+
+void VgCanvas::setOriginCanvasIndex(int value)
+{
+    if (d->originCanvasIndex == value)
+        return;
+    d->originCanvasIndex = value;
+    emit originCanvasIndexChanged();
+}
+
+QPointF VgCanvas::getOriginCanvas() const
+{
+    return d->originCanvas;
+}
+
+void VgCanvas::setOriginCanvas(const QPointF& value)
+{
+    if (d->originCanvas == value)
+        return;
+    d->originCanvas = value;
+    emit originCanvasChanged();
 }
 
 QTransform VgCanvas::getTransformWork() const
 {
-    return m_currProject ? m_currProject->getTransformWork() : QTransform();
+    return d->currProject ? d->currProject->getTransformWork() : QTransform();
 }
 
 void VgCanvas::setTransformWork(const QTransform& t)
 {
-    if (m_currProject && m_currProject->getTransformWork() == t)
+    if (!d->currProject || d->currProject->getTransformWork() == t)
         return;
-    if (m_currProject)
-        m_currProject->getTransformWork() = t;
-    // One view pixel in work units; a degenerate transform keeps the last usable size.
+    d->currProject->getTransformWork() = t;
+    update();
+    d->editText->update();
+    d->previewArray->update();
+    d->previewOffset->update();
+    d->select->updateSelected();
+    emit transformScaleChanged();
+    d->originCanvas = t.map(vgcanvas_core_detail::cornerOf(getBackgroundRect(), d->originCanvasIndex));
+    emit originCanvasChanged();
+    // One view pixel in work units, for the shapes' hit tolerance; a degenerate transform
+    // keeps the last usable size.
     if (t.m11() != 0)
         VgShape::pixelSize = 1 / t.m11();
     emit transformWorkChanged();
-    update();
 }
 
-bool VgCanvas::checkSamePoint(const QPainterPath::Element& elem1, const QPainterPath::Element& elem2)
+double VgCanvas::getZoomFactor() const
 {
-    return std::abs(elem1.x - elem2.x) <= 0.005 && std::abs(elem1.y - elem2.y) <= 0.005;
+    return d->zoomFactor;
 }
 
-QPainterPath VgCanvas::getShapePathWithRadius(const QPainterPath& path, int radius)
+QPointF VgCanvas::getJobOriginPoint() const
 {
-    using vgcanvas_detail::at;
-    qDebug() << "pathOrigin::" << path;
-    qDebug() << "_radius" << radius;
-    if (radius == 0)
-        return path;
-    const int n = path.elementCount();
-    if (n < 2)
-        return path;
-    // A cubic is straight when its second control point sits on its end point.
-    const auto straight = [&path](int curveIndex) {
-        return checkSamePoint(path.elementAt(curveIndex + 1), path.elementAt(curveIndex + 2));
-    };
-    QPainterPath out;
-    for (int i = 0; i < n; ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (i == 0) {
-            if (!path.elementAt(1).isCurveTo())
-                vgcanvas_detail::roundLineCorner(out, path, 0, radius, false);
-        } else if (e.isLineTo()) {
-            vgcanvas_detail::roundLineCorner(out, path, i, radius, false);
-        } else if (e.isCurveTo()) {
-            if (i + 5 < n) {
-                if (straight(i) && straight(i + 3)) {
-                    vgcanvas_detail::roundCorner(out, at(path, i), at(path, i + 3), at(path, i + 5), radius, i == 1,
-                                                 false);
-                } else if (straight(i)) {
-                    if (i == 1)
-                        out.moveTo(at(path, i + 1));
-                    out.lineTo(at(path, i + 2));
-                } else {
-                    if (out.elementCount() < 2)
-                        out.moveTo(at(path, i - 1));
-                    out.cubicTo(at(path, i), at(path, i + 1), at(path, i + 2));
-                }
-            } else if (n == i + 3) {
-                if (straight(i) && checkSamePoint(path.elementAt(2), path.elementAt(3))) {
-                    vgcanvas_detail::roundCorner(out, at(path, i), at(path, i + 2), at(path, 2), radius, false,
-                                                 false);
-                    out.lineTo(at(out, 0));
-                } else if (out.elementCount() >= 2) {
-                    const QPointF current = out.currentPosition();
-                    out.lineTo(current);
-                    out.cubicTo(current, at(path, i + 1), at(path, i + 2));
-                    out.lineTo(at(out, 0));
-                } else {
-                    return path;
-                }
+    return d->jobOriginPoint;
+}
+
+QPointF VgCanvas::getLaserPos() const
+{
+    return d->laserPos;
+}
+
+QPointF VgCanvas::getLaserMoveTarget() const
+{
+    return d->laserMoveTarget;
+}
+
+const MeasureRecord& VgCanvas::getMeasureA() const
+{
+    return d->measureA;
+}
+
+const MeasureRecord& VgCanvas::getMeasureB() const
+{
+    return d->measureB;
+}
+
+const QList<QPolygonF>& VgCanvas::getSnapPolygons() const
+{
+    return d->snapPolygons;
+}
+
+const QMap<VgLayer*, QList<QPainterPath>>& VgCanvas::getLayerSnapPaths() const
+{
+    return d->layerSnapPaths;
+}
+
+const QList<QPointF>& VgCanvas::getVectorPoints() const
+{
+    return d->vectorPoints;
+}
+
+const QList<QPointF>& VgCanvas::getVectorSnapMarks() const
+{
+    return d->vectorSnapMarks;
+}
+
+Custom* VgCanvas::getEraserShape() const
+{
+    return d->eraserShape;
+}
+
+Custom* VgCanvas::getDrawingShape() const
+{
+    return d->drawingShape;
+}
+
+int VgCanvas::getFlashLayer() const
+{
+    return d->flashLayer;
+}
+
+int VgCanvas::getFlashCount() const
+{
+    return d->flashCount;
+}
+
+QString VgCanvas::getSavedState() const
+{
+    return d->savedState;
+}
+
+bool VgCanvas::isSpaceDragActive() const
+{
+    return d->spaceDragActive;
+}
+
+WkProject* VgCanvas::getCurrProject() const
+{
+    return d->currProject;
+}
+
+void VgCanvas::setCurrProject(WkProject* project)
+{
+    d->currProject = project;
+}
+
+void VgCanvas::reset()
+{
+    d->editText->setTextShape(nullptr);
+    d->previewArray->setShapes({});
+    d->select->clear();
+}
+
+QVariant VgCanvas::getCanvasRect() const
+{
+    return QVariant(d->backgroundGrid->getPath().boundingRect());
+}
+
+QVariant VgCanvas::getOriginRect(const QVariant& rect) const
+{
+    return QVariant(d->backgroundGrid->getTransform().inverted().mapRect(rect.toRectF()));
+}
+
+QVariant VgCanvas::getTransformRect(const QVariant& rect) const
+{
+    return QVariant(d->backgroundGrid->getTransform().mapRect(rect.toRectF()));
+}
+
+QVariant VgCanvas::getTransformPoint(double x, double y) const
+{
+    return QVariant(d->backgroundGrid->getTransform().map(QPointF(x, y)));
+}
+
+QVariant VgCanvas::getWorkTransformRect(const QVariant& rect) const
+{
+    return QVariant(getTransformWork().mapRect(rect.toRectF()));
+}
+
+QTransform VgCanvas::rectFitToRect(const QRectF& srect, const QRectF& drect)
+{
+    const double s = std::min(drect.width() / srect.width(), drect.height() / srect.height());
+    const QPointF offset(drect.x() + drect.width() / 2 - s * srect.width() / 2,
+                         drect.y() + drect.height() / 2 - s * srect.height() / 2);
+    return QTransform::fromTranslate(-srect.x(), -srect.y()) * QTransform::fromScale(s, s)
+           * QTransform::fromTranslate(offset.x(), offset.y());
+}
+
+void VgCanvas::fitToScreen()
+{
+    d->zoomFactor = 1;
+    setTransformWork(rectFitToRect(getBackgroundRect(), QRectF(25, 50, width() - 50, height() - 75)));
+}
+
+void VgCanvas::fitToTarget(const QRectF& rect)
+{
+    d->zoomFactor = 1;
+    setTransformWork(rectFitToRect(getBackgroundRect(), rect.adjusted(25, 25, -25, -25)));
+}
+
+void VgCanvas::setLaserOrigin(int corner)
+{
+    qDebug() << "setLaserOrigin";
+    const QRectF r = getBackgroundRect();
+    d->backgroundGrid->transformTo(
+        vgcanvas_core_detail::mirrorBetween(d->originCanvasIndex, corner, r.width(), r.height()));
+    d->backgroundGrid->genPath();
+    d->originCanvasIndex = corner;
+}
+
+void VgCanvas::onOpenReszieWarDlg()
+{
+    emit openReszieWarDlg();
+}
+
+int VgCanvas::slot_GetcurrentNodeMod() const
+{
+    return d->currentNodeMod;
+}
+
+void VgCanvas::slot_SelectNodeChange(int mod)
+{
+    d->currentNodeMod = mod;
+    emit sig_currentNodeModChanged();
+}
+
+void VgCanvas::setPolygonEdgeNumber(int value)
+{
+    d->polygonEdgeNumber = value;
+}
+
+void VgCanvas::setLaserPos(const QPointF& pos)
+{
+    if (d->laserPos == pos)
+        return;
+    d->laserPos = pos;
+    if (state() == QLatin1String("LaserMove"))
+        update();
+}
+
+void VgCanvas::editNodeEnter()
+{
+    setState(QStringLiteral("Edit Node"));
+}
+
+void VgCanvas::editNodeExit()
+{
+    setState(QStringLiteral("Select"));
+}
+
+void VgCanvas::stateChanged(const QString& s)
+{
+    using namespace vgcanvas_core_detail;
+    if (s != QLatin1String("Text"))
+        d->editText->endEdit();
+    if (s != QLatin1String("Select"))
+        d->select->deactivate();
+    static const QStringList crossStates{QStringLiteral("Line"),      QStringLiteral("Rectangle"),
+                                         QStringLiteral("Ellipse"),   QStringLiteral("Semicircle"),
+                                         QStringLiteral("Polygon"),   QStringLiteral("Split")};
+    static const QStringList blankStates{QStringLiteral("Eraser"), QStringLiteral("Cropping"),
+                                         QStringLiteral("MagicWand")};
+    if (s == QLatin1String("Select")) {
+        setCursor(Qt::ArrowCursor);
+        if (VgVector* stroke = d->openStroke()) {
+            if (stroke->getPoints().size() <= 6) {
+                if (VgApplication* app = VgCanvasPrivate::app())
+                    app->deleteShapes({stroke});
             } else {
-                return path;
+                QList<QPointF> points = stroke->getPoints();
+                points.erase(points.end() - 3, points.end());
+                stroke->setPoints(points);
+                stroke->genPath();
+                stroke->setIsFinished(true);
             }
         }
+        if (d->editText->isVisible())
+            d->editText->endEdit();
+        d->select->activate(d->currProject);
+    } else if (s == QLatin1String("Drag")) {
+        setCursor(Qt::OpenHandCursor);
+    } else if (crossStates.contains(s)) {
+        setCursor(Qt::CrossCursor);
+    } else if (s == QLatin1String("Text")) {
+        setCursor(Qt::IBeamCursor);
+    } else if (blankStates.contains(s)) {
+        setCursor(Qt::BlankCursor);
+    } else if (s == QLatin1String("Vector")) {
+        setCursor(pictureCursor(
+            QStringLiteral("://image/toolbutton/left/pen.svg"), [](int w) { return w * 15 / 77; },
+            [](int h) { return h * 67 / 75; }));
+    } else if (s == QLatin1String("Edit Node")) {
+        setCursor(pictureCursor(
+            QStringLiteral(":/image/cursor/editNodeNormal.svg"), [](int w) { return w / 4; },
+            [](int h) { return h / 4; }));
+    } else if (s == QLatin1String("Measure")) {
+        d->measureA.reset();
+        d->measureB.reset();
+        setCursor(Qt::ArrowCursor);
     }
-    return out;
+    if (s == QLatin1String("LaserMove")) {
+        setCursor(pictureCursor(
+            QStringLiteral(":/image/toolbutton/property_image/location.svg"), [](int w) { return w / 2; },
+            [](int h) { return h - 1; }));
+        update();
+    } else {
+        d->laserMoveTarget = QPointF(std::nan(""), std::nan(""));
+    }
 }
 
-QPainterPath VgCanvas::getShapePathWithRadius(const Custom* rectangle)
+bool VgCanvas::event(QEvent* event)
 {
-    const QPainterPath path = rectangle->getPath();
-    qDebug() << "pathOrigin::" << path;
-    qDebug() << "_radius" << rectangle->getRadius();
-    if (rectangle->getRadius() == 0 && rectangle->getLeftupRadius() == 0 && rectangle->getRightupRadius() == 0
-        && rectangle->getRightdownRadius() == 0 && rectangle->getLeftdownRadius() == 0)
-        return path;
-    const int n = path.elementCount();
-    if (n < 2)
-        return path;
-    // Corners in the order addRect draws them: left-up, right-up, right-down, left-down.
-    const int cornerRadii[] = {rectangle->getLeftupRadius(), rectangle->getRightupRadius(),
-                               rectangle->getRightdownRadius(), rectangle->getLeftdownRadius()};
-    QPainterPath out;
-    int radius = cornerRadii[0];
-    for (int i = 0; i < n; ++i) {
-        if (i < 4)
-            radius = cornerRadii[i];
-        const QPainterPath::Element e = path.elementAt(i);
-        if (i == 0 || e.isLineTo())
-            vgcanvas_detail::roundLineCorner(out, path, i, radius, true);
+    if (event->type() != QEvent::NativeGesture)
+        return QQuickPaintedItem::event(event);
+    qDebug() << "_________QEvent::NativeGesture";
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+        const double factor = 1 + gesture->value();
+        const QPointF at = gesture->pos();
+        const QTransform step = QTransform::fromTranslate(-at.x(), -at.y()) * QTransform::fromScale(factor, factor)
+                                * QTransform::fromTranslate(at.x(), at.y());
+        setTransformWork(getTransformWork() * step);
+        d->pressPos = step.map(d->pressPos);
     }
-    return out;
+    return true;
 }

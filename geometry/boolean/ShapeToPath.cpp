@@ -74,7 +74,7 @@ void Shape::ToPathWithBackData(Path& dest, int pathCount, Path* const* paths, bo
 void Shape::walkContours(Path& dest, int pathCount, Path* const* paths, bool mergeAcrossJunctions,
                          bool withBackData)
 {
-    auto emit = [&](int chainFirst, int chainLast) {
+    auto emitChain = [&](int chainFirst, int chainLast) {
         sweepDest[chainLast].nextInChain = -1;
         EmitChain(dest, pathCount, paths, chainFirst, mergeAcrossJunctions);
     };
@@ -103,7 +103,7 @@ void Shape::walkContours(Path& dest, int pathCount, Path* const* paths, bool mer
                         dest.AppendMoveTo(points[q].x);
                     }
                 } else if (withBackData && q == chainStart) {
-                    emit(chainFirst, cur);
+                    emitChain(chainFirst, cur);
                     chainFirst = f;
                 }
                 sweepDest[f].mark = 1;
@@ -118,7 +118,7 @@ void Shape::walkContours(Path& dest, int pathCount, Path* const* paths, bool mer
                 if (!withBackData)
                     dest.AppendClose();
                 else if (chainFirst != cur)
-                    emit(chainFirst, cur);
+                    emitChain(chainFirst, cur);
             }
             pending = true;
             cur = sweepDest[cur].prevInChain;

@@ -1,3 +1,5 @@
+#include "FillTestPictures.h"
+
 #include "autofill/AutoFill.h"
 #include "canvas/VgFillRun.h"
 #include "document/Custom.h"
@@ -30,22 +32,7 @@ public:
     int fillResult = 0;
 };
 
-QImage bed(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    return image;
-}
 
-Custom* square(double x, double y, double side)
-{
-    auto* shape = new Custom;
-    shape->setType("Rectangle");
-    QPainterPath p;
-    p.addRect(x, y, side, side);
-    shape->setPath(p);
-    return shape;
-}
 
 AutoFillMatch match(double angle, QPointF position)
 {
@@ -65,7 +52,7 @@ TEST(VgFillRun, ChecksPictureFrameAndShapesInOrder)
     EXPECT_EQ(VgFillRun::execute(engine, QRectF(120, 120, 50, 50), shapes, false).code, VgFillRun::NoPicture);
 
     // A 400 x 400 picture centres the 250 x 250 area at (75, 75).
-    engine.setMat(bed(400, 400), bed(400, 400), 400, 400);
+    engine.setMat(fillTestBed(400, 400), fillTestBed(400, 400), 400, 400);
     EXPECT_EQ(engine.getArea(), cv::Rect(75, 75, 250, 250));
     EXPECT_EQ(VgFillRun::execute(engine, QRectF(100, 100, 0.5, 10), shapes, false).code, VgFillRun::NoFrame);
     EXPECT_EQ(VgFillRun::execute(engine, QRectF(75, 75, 251, 250), shapes, false).code,
@@ -82,8 +69,8 @@ TEST(VgFillRun, ChecksPictureFrameAndShapesInOrder)
 TEST(VgFillRun, LocalMatchesPlaceOneSetPerOtherWorkpiece)
 {
     ScriptedAutoFill engine;
-    engine.setMat(bed(400, 400), bed(400, 400), 400, 400);
-    Custom* pattern = square(85, 85, 20);
+    engine.setMat(fillTestBed(400, 400), fillTestBed(400, 400), 400, 400);
+    Custom* pattern = fillTestSquare(85, 85, 20);
     // The pattern's own match lies inside the frame (centre 95, 95 on the picture).
     engine.scriptedMatches = {match(0, {20, 20}), match(90, {120, 40}), match(0, {60, 150})};
     const VgFillRun::Result result =
@@ -103,8 +90,8 @@ TEST(VgFillRun, LocalMatchesPlaceOneSetPerOtherWorkpiece)
 TEST(VgFillRun, CloudTransformsAndFailures)
 {
     ScriptedAutoFill engine;
-    engine.setMat(bed(400, 400), bed(400, 400), 400, 400);
-    Custom* pattern = square(90, 90, 10);
+    engine.setMat(fillTestBed(400, 400), fillTestBed(400, 400), 400, 400);
+    Custom* pattern = fillTestSquare(90, 90, 10);
     engine.scriptedTransforms = {QTransform(), QTransform::fromTranslate(50, 0)};
     VgFillRun::Result result = VgFillRun::execute(engine, QRectF(80, 80, 30, 30), {pattern}, true);
     EXPECT_EQ(result.code, VgFillRun::Placed);
