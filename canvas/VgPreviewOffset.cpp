@@ -1,6 +1,10 @@
 #include "canvas/VgPreviewOffset.h"
 
+#include "geometry/ClipperPaths.h"
 #include "geometry/PathFlatten.h"
+
+#include <QPainter>
+#include <QPen>
 
 VgPreviewOffset::VgPreviewOffset(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -8,23 +12,60 @@ VgPreviewOffset::VgPreviewOffset(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void VgPreviewOffset::paint(QPainter*)
+void VgPreviewOffset::setOffset(double offset)
 {
-    // The offset outline is drawn by the offset preview's own painting, which is not built yet.
+    if (qFuzzyCompare(offset, m_offset))
+        return;
+    m_offset = offset;
+    refreshOutline();
+    emit offsetChanged();
+    update();
 }
 
-void VgPreviewOffset::setWorkTransform(QTransform* transform)
+void VgPreviewOffset::setOffsetType(OffsetType type)
 {
-    workTransform = transform;
+    if (type == m_offsetType)
+        return;
+    m_offsetType = type;
+    refreshOutline();
+    emit offsetTypeChanged();
+    update();
+}
+
+void VgPreviewOffset::setWorkTransform(const QTransform* transform)
+{
+    m_workTransform = transform;
     update();
 }
 
 void VgPreviewOffset::setPaths(const QList<QPainterPath>& paths)
 {
-    sourcePaths.clear();
+    m_sourcePaths.clear();
     for (const QPainterPath& path : paths) {
-        for (const QPainterPath& subPath : splitPathIntoSubpaths(path))
-            sourcePaths << flattenPath(subPath);
+        for (const QPainterPath& sub : splitPathIntoSubpaths(path))
+            m_sourcePaths.append(flattenPath(sub));
     }
+    // An outline made for an earlier selection must not be confirmed for this one.
+    m_offsetPath = QPainterPath();
+    refreshOutline();
     update();
+}
+
+void VgPreviewOffset::refreshOutline()
+{
+    if (m_offset == 0)
+        return;
+    // Round joins for ROUND; mitred joins (limit 2) for SQUARE.
+    m_offsetPath = offsetPaths(m_sourcePaths, m_offset, m_offsetType == ROUND ? 1 : 2);
+}
+
+void VgPreviewOffset::paint(QPainter* painter)
+{
+    if (m_offset == 0)
+        return;
+    if (m_workTransform)
+        painter->setTransform(*m_workTransform * painter->transform());
+    painter->setPen(QPen(QColor(0, 0, 255), 0));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(m_offsetPath);
 }
