@@ -46,6 +46,7 @@ TEST_F(GcodeRasterTest, BlackAndWhiteBurnsBelowGrey128)
     ASSERT_TRUE(adapter.genRaster(greyRows(1, {127, 128, 127}), QRectF(5, 5, 0.3, 0.1), 0.1, 0.0, 1.0, 1.0));
     EXPECT_EQ(adapter.gcodes(),
               QStringList({"G0X5Y5", "G91", "G1X0.1S1000F600", "G1X0.1S0", "G1X0.1S1000", "G90"}));
+    EXPECT_GRBL(adapter.gcodes());
 }
 
 TEST_F(GcodeRasterTest, GreyscaleGivesWhiteTheMinimumAndTransparencyNothing)
@@ -59,6 +60,7 @@ TEST_F(GcodeRasterTest, GreyscaleGivesWhiteTheMinimumAndTransparencyNothing)
     adapter.setFeed(3000);
     ASSERT_TRUE(adapter.genRaster(image, QRectF(0, 0, 0.3, 0.1), 0.1, 0.0, 0.2, 1.0));
     EXPECT_EQ(adapter.gcodes(), QStringList({"G0Y0", "G1X0.1S100F3000", "G1X0.1S500"}));
+    EXPECT_GRBL(adapter.gcodes());
 }
 
 TEST_F(GcodeRasterTest, ResamplesFineIntervalsToOneColumnPerTenthOfAMillimetre)
@@ -74,6 +76,7 @@ TEST_F(GcodeRasterTest, ResamplesFineIntervalsToOneColumnPerTenthOfAMillimetre)
     EXPECT_EQ(adapter.gcodes(),
               QStringList({"G0X0Y0", "G91", "G1X5S1000F1000", "G1Y0.05S0", "G1Y0", "G1X-5S1000", "G1Y0.05S0",
                            "G1Y0", "G1X5S1000", "G90"}));
+    EXPECT_GRBL(adapter.gcodes());
 }
 
 TEST_F(GcodeRasterTest, BlankImagesWriteNoMoves)
@@ -82,6 +85,7 @@ TEST_F(GcodeRasterTest, BlankImagesWriteNoMoves)
     absolute.setPower(1000);
     ASSERT_TRUE(absolute.genRaster(greyRows(3, {255, 255}), QRectF(0, 0, 1, 1), 0.1, 2.0, 1.0, 1.0));
     EXPECT_EQ(absolute.gcodes(), QStringList({"G90"}));
+    EXPECT_GRBL(absolute.gcodes());
 
     GcodeAdapter relative(true, false, true);
     ASSERT_TRUE(relative.genRaster(greyRows(1, {255}), QRectF(0, 0, 1, 1), 0.1, 0.0, 0.0, 1.0));
