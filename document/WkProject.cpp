@@ -95,6 +95,7 @@ public:
     QString deviceName;
     QString projectId;
     CloudFileInfo cloudFileInfo;
+    QList<VgJobItem> jobList;
 
     // Every layer this project made, also those only undo commands still hold: all of them are
     // freed by clear, which the application runs after it emptied the undo stack.
@@ -177,6 +178,16 @@ void WkProject::setSelectedType(const QString& type)
 int WkProject::getUnit() const
 {
     return d->unit;
+}
+
+QList<VgJobItem>& WkProject::jobList()
+{
+    return d->jobList;
+}
+
+const QList<VgJobItem>& WkProject::jobList() const
+{
+    return d->jobList;
 }
 
 void WkProject::setUnit(int unit)

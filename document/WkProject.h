@@ -5,6 +5,7 @@
 #include "document/CloudFileInfo.h"
 #include "document/VgLayerParam.h"
 #include "document/VgShape.h"
+#include "gcode/VgJobItem.h"
 
 #include <QColor>
 #include <QJsonArray>
@@ -51,6 +52,10 @@ public:
     void setSelectedType(const QString& type);
     int getUnit() const;
     void setUnit(int unit);
+    // The job in processing order: rebuilt by the application's ordering, read by the G-code
+    // generator and the job preview.
+    QList<VgJobItem>& jobList();
+    const QList<VgJobItem>& jobList() const;
     int getVersionNum() const;
 
     // Shapes whose path bounds lie inside rect (edges included); a group counts as one shape.

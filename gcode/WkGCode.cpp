@@ -7,6 +7,7 @@
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
+#include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
 #include "gcode/VgJobItem.h"
 #include "geometry/PathFlatten.h"
@@ -241,6 +242,15 @@ QStringList WkGCode::genCalibationPathBorderGcodes(double w, double h, double sc
     adapter.genVectorPath(path);
     adapter.genFooter();
     return adapter.gcodes();
+}
+
+QStringList WkGCode::genGCodes(WkProject* project, QPointF startpoint, QRectF allboundingrect, int mode)
+{
+    Q_UNUSED(startpoint)
+    Q_UNUSED(allboundingrect)
+    if (!project)
+        return {};
+    return genGCodes(project->jobList(), project->getUnit() == 0, mode);
 }
 
 bool WkGCode::saveGCode(const QString& fileurl, const QStringList& gcodes)

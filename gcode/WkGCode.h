@@ -10,6 +10,7 @@
 #include <QStringList>
 
 struct VgJobItem;
+class WkProject;
 
 class WkGCode : public QObject
 {
@@ -27,6 +28,9 @@ public:
     // mode 1 writes absolute coordinates, any other mode relative ones. Empty when the list has no
     // extent, or when the program cannot be written (generationFailed then says why).
     QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
+    // The program of the project's job list, in the project's unit. The start point and the
+    // bounding rectangle are accepted for the callers' sake: the job list already holds both.
+    Q_INVOKABLE QStringList genGCodes(WkProject* project, QPointF startpoint, QRectF allboundingrect, int mode);
 
     // The camera calibration target (circles, crosses and digits) about the centre of a w x h mm
     // work area, mirrored vertically; its program engraves it at the power and speed the laser

@@ -4,6 +4,7 @@
 #include "device/DeviceConfig.h"
 #include "document/VgLayer.h"
 #include "document/VgSubLayer.h"
+#include "document/WkProject.h"
 #include "gcode/VgJobItem.h"
 #include "gcode/WkGCode.h"
 
@@ -311,4 +312,23 @@ TEST_F(GcodeJobTest, ProgramsThatCannotBeWrittenAreRefused)
     EXPECT_TRUE(gcode.genGCodes({outlineItem(&line, square)}, true, 0).isEmpty());
     ASSERT_EQ(failed.count(), 2);
     EXPECT_TRUE(failed.at(1).at(0).toString().contains("rotary"));
+}
+
+TEST_F(GcodeJobTest, ProjectJobListInTheProjectsUnit)
+{
+    useConnection(4);
+    VgLayer layer;
+    setUpLayer(layer, "01", VgLayer::Line, 1500, 60, 1, false);
+    WkProject project;
+    WkGCode gcode;
+    EXPECT_TRUE(gcode.genGCodes(&project, QPointF(), QRectF(), 1).isEmpty()) << "an empty job list";
+    project.jobList() = {outlineItem(&layer, QRectF(0.5, 0.5, 1, 1))};
+    project.setUnit(1);
+    const QStringList program = gcode.genGCodes(&project, QPointF(3, 3), QRectF(0, 0, 9, 9), 1);
+    EXPECT_TRUE(program.contains("G00 G17 G40 G20 G54"));
+    EXPECT_TRUE(program.contains("; Line @ 59.1 inch/min, 60% power"));
+    EXPECT_TRUE(program.contains("G0X0.5Y0.5"));
+    EXPECT_TRUE(program.contains("; Feed speed: F236.22"));
+    EXPECT_GRBL(program);
+    EXPECT_TRUE(gcode.genGCodes(nullptr, QPointF(), QRectF(), 1).isEmpty());
 }
