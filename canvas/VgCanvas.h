@@ -149,7 +149,7 @@ public:
 
     // Editing operations.
     Q_INVOKABLE VgShape* creatShape(const QString& shapename);
-    // Adds traced contours of the selected image as one group of outlines, in one undo step.
+    // Adds traced contours of an image as one group of outlines, in one undo step.
     Q_INVOKABLE void extractingContours(VgContours* contours);
     Q_INVOKABLE void setEraserType(int value);
     Q_INVOKABLE void setEraserSize(int value);

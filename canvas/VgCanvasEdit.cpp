@@ -58,8 +58,11 @@ VgShape* VgCanvas::creatShape(const QString& shapename)
 void VgCanvas::extractingContours(VgContours* contours)
 {
     WkProject* project = d->currProject;
-    const QList<VgShape*> selection = project ? project->getSelectedShapes() : QList<VgShape*>();
-    auto* image = selection.isEmpty() ? nullptr : qobject_cast<VgImage*>(selection.last());
+    if (!project)
+        return;
+    // The last selected shape, or the project's current image when nothing is selected.
+    const QList<VgShape*> selection = project->getSelectedShapes();
+    VgImage* image = selection.isEmpty() ? project->getDefaultImage() : qobject_cast<VgImage*>(selection.last());
     if (!contours || !image) {
         qWarning() << "extractingContours - no image to place the contours on";
         return;
