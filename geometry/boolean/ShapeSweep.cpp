@@ -37,6 +37,16 @@ void Shape::startSweep(int capacity)
     SetEdgeGeometry(true);
     SetSweepSource(true);
     SetSweepDest(true);
+    // The result holds about as many points and edges as the sources (more where they cross);
+    // room taken once saves the lists' repeated moves while the capacities double.
+    const auto room = static_cast<size_t>(2 * capacity + 1);
+    points.reserve(room);
+    pointWork.reserve(room);
+    edges.reserve(room);
+    edgeGeometry.reserve(room);
+    sweepSource.reserve(room);
+    sweepDest.reserve(room);
+    backData.reserve(room);
 }
 
 void Shape::endSweep()

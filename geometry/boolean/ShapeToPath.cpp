@@ -16,7 +16,6 @@ bool Shape::prepareWalk(Path& dest, bool withBackData)
     }
     dest.Reset();
     SetPointWork(true);
-    SetEdgeGeometry(true);
     SetSweepDest(true);
     OrderIncidences();
     for (int e = 0; e < numberOfEdges(); ++e)
@@ -126,6 +125,7 @@ void Shape::walkContours(Path& dest, int pathCount, Path* const* paths, bool mer
                 break;
         }
     }
+    // The walk reads no edge geometry; like the sweep records, it is absent afterwards.
     SetPointWork(false);
     SetEdgeGeometry(false);
     SetSweepDest(false);
