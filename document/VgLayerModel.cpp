@@ -1,5 +1,8 @@
 #include "document/VgLayerModel.h"
 
+#include "app/VgApplication.h"
+#include "canvas/VgCanvas.h"
+#include "canvas/VgSelect.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
@@ -108,6 +111,13 @@ bool VgLayerModel::setData(const QModelIndex& index, const QVariant& value, int 
         for (VgShape* shape : project->getShapes()) {
             if (shape->getType() == QLatin1String("VgGroup"))
                 static_cast<VgGroup*>(shape)->updateGroupPath();
+        }
+        if (auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance())) {
+            if (VgCanvas* canvas = app->getCanvas()) {
+                if (VgSelect* select = canvas->getSelect())
+                    select->clear();
+                canvas->update();
+            }
         }
         break;
     case Show: layer->setShow(value.toBool()); break;
