@@ -4,6 +4,7 @@
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/VgTextLayout.h"
+#include "document/VgTextWeld.h"
 
 #include <QFontMetricsF>
 #include <QJsonObject>
@@ -81,8 +82,12 @@ void VgText::genPath()
     d->caretRects = layout.caretRects();
 
     QPainterPath outline;
-    for (const QPainterPath& glyph : qAsConst(d->glyphPaths))
-        outline.addPath(glyph);
+    if (d->weld && !d->in.isEditing) {
+        outline = weldGlyphOutlines(d->glyphPaths);
+    } else {
+        for (const QPainterPath& glyph : qAsConst(d->glyphPaths))
+            outline.addPath(glyph);
+    }
     boundingPath = transform.map(rectPath(outline.boundingRect()));
     path = transform.map(outline);
     if (layer)

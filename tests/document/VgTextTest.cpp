@@ -172,3 +172,36 @@ TEST(VgText, JsonRoundTripAndClone)
     EXPECT_EQ(copy->getGlyphPaths().size(), text->getGlyphPaths().size());
     EXPECT_EQ(copy->getCaretRects(), text->getCaretRects());
 }
+
+TEST(VgText, WeldUnitesOverlapsAndKeepsCounters)
+{
+    VgText text;
+    text.setFont(dejaVuFont());
+    text.setText("oo");
+    // Pull the second o left until the rings overlap while the counters stay apart.
+    text.setLetterSpace(-4);
+    text.genPath();
+    const QList<QPainterPath> glyphs = text.getGlyphPaths();
+    ASSERT_EQ(glyphs.size(), 2);
+    const QRectF overlap = glyphs[0].boundingRect().intersected(glyphs[1].boundingRect());
+    ASSERT_GT(overlap.width(), 0);
+    const QPointF shared = overlap.center();
+    const QPointF counter1 = glyphs[0].boundingRect().center();
+    const QPointF counter2 = glyphs[1].boundingRect().center();
+    // Side by side the shared part of the rings counts twice and reads as a hole.
+    EXPECT_FALSE(text.getPath().contains(shared));
+
+    text.setWeld(true);
+    text.genPath();
+    const QPainterPath welded = text.getPath();
+    EXPECT_TRUE(welded.contains(shared));
+    EXPECT_FALSE(welded.contains(counter1));
+    EXPECT_FALSE(welded.contains(counter2));
+    EXPECT_EQ(welded.toSubpathPolygons().size(), 3); // one outline, two counters
+    EXPECT_NEAR(welded.boundingRect().width(), glyphs[0].boundingRect().united(glyphs[1].boundingRect()).width(), 0.05);
+
+    // While editing the text is never welded.
+    text.setisEditing(true);
+    text.genPath();
+    EXPECT_FALSE(text.getPath().contains(shared));
+}
