@@ -338,7 +338,7 @@ bool WkDxfHelper::expandInserts()
             const QPainterPath mapped = t.map(piece.path);
             if (piece.open)
                 d->openPaths[piece.colour.name()].append(
-                    new WkDxfPathItem{mapped.pointAtPercent(0), mapped.currentPosition(), mapped, piece.colour});
+                    new WkDxfPathItem{mapped.elementAt(0), mapped.currentPosition(), mapped, piece.colour});
             else
                 addPaths(mapped, piece.colour);
         }

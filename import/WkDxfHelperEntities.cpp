@@ -30,6 +30,9 @@ bool WkDxfHelper::mirroredByExtrusion()
     return getExtrusion()->getDirection()[2] == -1.0;
 }
 
+// The ends of a piece are its path's first point and current position, which are the points
+// at 0 and 100 per cent of its length without measuring it (Qt measures curves by subdividing
+// them, which takes minutes for the enormous arcs a broken file can describe).
 void WkDxfHelper::deliver(const QPainterPath& path, bool open, const QPointF& start, const QPointF& end)
 {
     if (!d->error.isEmpty())
@@ -83,7 +86,7 @@ void WkDxfHelper::addArc(const DL_ArcData& data)
     }
     if (mirroredByExtrusion())
         path = mirrorPathAround(path, 1, QPointF(0, 0));
-    deliver(path, true, path.pointAtPercent(0), path.pointAtPercent(1));
+    deliver(path, true, path.elementAt(0), path.currentPosition());
 }
 
 void WkDxfHelper::addCircle(const DL_CircleData& data)
@@ -284,9 +287,9 @@ void WkDxfHelper::endEntity()
         return;
     if (mirroredByExtrusion()) {
         path = mirrorPathAround(path, 1, QPointF(0, 0));
-        start = path.pointAtPercent(0);
+        start = path.elementAt(0);
     }
-    const QPointF end = path.pointAtPercent(1);
+    const QPointF end = path.currentPosition();
     deliver(path, !pointsCoincide(start, end), start, path.currentPosition());
 }
 

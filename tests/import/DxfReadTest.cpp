@@ -4,6 +4,7 @@
 #include "import/DxfInputCheck.h"
 #include "import/WkDxfHelper.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <dl_codes.h>
@@ -436,4 +437,17 @@ TEST(DxfRead, helpers)
     EXPECT_FALSE(pointsCoincide(QPointF(0, 0), QPointF(0.01, 0.0101)));
     EXPECT_EQ(DxfInputCheck::decodeText("Gr\xC3\xB6\xC3\x9F" "e"), QStringLiteral("Gr\u00F6\u00DFe"));
     EXPECT_EQ(DxfInputCheck::decodeText("Gr\xF6\xDF" "e"), QStringLiteral("Gr\u00F6\u00DFe"));
+}
+
+TEST(DxfRead, fuzzFindingsAreReadOrRefused)
+{
+    // Inputs that once crashed or hung a reader; each must now end with a result.
+    const QDir dir(QStringLiteral(SCORVANE_TEST_DATA_DIR "/import/fuzz"));
+    const QStringList files = dir.entryList({QStringLiteral("*.dxf")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const int result = readFile(dir.filePath(name)).result;
+        EXPECT_TRUE(result == WkDxfHelper::Read || result == WkDxfHelper::Refused);
+    }
 }
