@@ -14,6 +14,8 @@
 #include <dl_creationadapter.h>
 #include <memory>
 
+class VgShape;
+class WkProject;
 struct WkDxfPathItem;
 struct WkDxfHelperPrivate;
 
@@ -33,6 +35,16 @@ public:
     ~WkDxfHelper() override;
     WkDxfHelper(const WkDxfHelper&) = delete;
     WkDxfHelper& operator=(const WkDxfHelper&) = delete;
+
+    // Reads the file and makes one Custom shape per outline on the processing layer of its
+    // colour (new layers are appended to the project's list), in millimetres and with y down.
+    // Read (0) when done, CannotOpen (1) or Refused (2) with no shape made and no layer added.
+    int load(const QString& fileName, WkProject* project);
+    // The shapes of the last load, in creation order; the caller owns them.
+    const QList<VgShape*>& getShapes() const;
+    // Writes the project's layers and the outlines of its shapes; false (with a logged reason
+    // and nothing at the path) when the file cannot be written.
+    static bool save(const QString& fileName, WkProject* project);
 
     // Reads the file into outlines: those of closed entities in file order, then the placed
     // block contents, the joined closed chains and the pieces that stayed open.
@@ -85,6 +97,7 @@ private:
     bool refuse(const QString& reason);
     bool expandInserts();
     bool finishDrawing();
+    VgShape* makeShape(const QPainterPath& path, const QColor& colour, WkProject* project);
 
     std::unique_ptr<WkDxfHelperPrivate> d;
 };

@@ -15,6 +15,9 @@
 #include <QVector>
 #include <dl_attributes.h>
 
+class VgLayer;
+class VgShape;
+
 struct WkDxfVertex
 {
     double x = 0;
@@ -32,6 +35,8 @@ struct WkDxfHelperPrivate
     static constexpr double kMaxExtentMm = 1.0e6;
 
     QList<WkDxfDrawingPath> drawing;
+    QList<VgShape*> shapes;
+    VgLayer* layer = nullptr; // the layer of the last shape made
     qint64 elementCount = 0;
     double bulgeThreshold = 0.01;
     bool polylineClosed = false;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTransform>
 
+class VgShape;
+class WkProject;
 class WkSvgPaintEngine;
 
 class WkSvgHelper : public QPaintDevice
@@ -22,6 +24,16 @@ public:
     WkSvgHelper& operator=(const WkSvgHelper&) = delete;
 
     QPaintEngine* paintEngine() const override;
+
+    // Renders the file and makes its shapes: outlines as Custom shapes on processing layers of
+    // their colours, text runs as VgText and bitmaps as VgImage on one new Image layer. With a
+    // project the layers come from and go to its layer list; without one the shapes get none.
+    // False, with nothing made, when the file cannot be read or rendered.
+    bool loadIntoProject(const QString& fileName, WkProject* project);
+    bool load(const QString& fileName);
+    // The shapes of the loads since the last clearItems; the caller owns them.
+    const QList<VgShape*>& getShapes() const { return m_shapes; }
+    void clearItems() { m_shapes.clear(); }
 
     // Renders the file and keeps its records. False, with nothing recorded, when the file
     // cannot be read or is not an SVG document the renderer accepts.
@@ -45,6 +57,7 @@ private:
     };
 
     WkSvgPaintEngine* m_engine = nullptr;
+    QList<VgShape*> m_shapes;
     PendingItem m_pending;
     QList<WkSvgRecord> m_records;
     QString m_error;

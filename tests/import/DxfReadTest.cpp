@@ -9,15 +9,12 @@
 #include <algorithm>
 #include <dl_codes.h>
 #include <QTemporaryDir>
+#include "ImportTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 
 namespace {
-
-QString fixture(const char* name)
-{
-    return QStringLiteral(SCORVANE_TEST_DATA_DIR "/import/") + QLatin1String(name);
-}
 
 struct Drawing
 {
@@ -57,7 +54,7 @@ Drawing readFile(const QString& path)
 
 Drawing readFixture(const char* name)
 {
-    Drawing drawing = readFile(fixture(name));
+    Drawing drawing = readFile(importFixture(name));
     EXPECT_EQ(drawing.result, WkDxfHelper::Read) << name << ": " << drawing.error.toStdString();
     return drawing;
 }
@@ -138,7 +135,7 @@ TEST(DxfRead, unitsScaleToMillimetres)
         EXPECT_NEAR(d.unit.map(d.paths[0].path).length(), c.length, 1e-9);
     }
     // A gigametre drawing would reach 10^12 mm: refused, with nothing read.
-    const Drawing absurd = readFile(fixture("dxf_units_17.dxf"));
+    const Drawing absurd = readFile(importFixture("dxf_units_17.dxf"));
     EXPECT_EQ(absurd.result, WkDxfHelper::Refused);
     EXPECT_TRUE(absurd.paths.isEmpty());
     EXPECT_TRUE(absurd.error.contains(QLatin1String("beyond")));

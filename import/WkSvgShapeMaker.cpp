@@ -1,0 +1,83 @@
+#include "import/WkSvgShapeMaker.h"
+
+#include "document/Custom.h"
+#include "document/VgImage.h"
+#include "document/VgLayer.h"
+#include "document/VgText.h"
+#include "document/WkProject.h"
+
+#include <cmath>
+
+WkSvgShapeMaker::WkSvgShapeMaker(WkProject* project)
+    : m_project(project)
+{
+}
+
+VgLayer* WkSvgShapeMaker::outlineLayer(const QColor& colour)
+{
+    if (!m_project)
+        return nullptr;
+    VgLayer* layer = nullptr;
+    for (VgLayer* candidate : m_project->layerList()) {
+        if (QColor(candidate->getColor()).name().compare(colour.name(), Qt::CaseInsensitive) == 0
+            && candidate->getMode() != VgLayer::Image && !candidate->getIsMixed()) {
+            layer = candidate;
+            break;
+        }
+    }
+    if (!layer) {
+        layer = m_project->newLayer(colour);
+        m_project->layerList().append(layer);
+    }
+    layer->setNeedUpdate(true);
+    return layer;
+}
+
+VgShape* WkSvgShapeMaker::make(const WkSvgRecord& record)
+{
+    switch (record.kind) {
+    case WkSvgRecord::Text: {
+        // The run's font is in the document's user units: it is scaled with the render
+        // transform, which maps them to millimetres, so the text keeps its size on the design.
+        const QTransform& t = record.transform;
+        const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+        const double size = record.font.pixelSize() > 0 ? record.font.pixelSize() : record.font.pointSizeF();
+        QFont font = record.font;
+        font.setPixelSize(std::max(1, qRound(size * scale)));
+        auto* text = new VgText;
+        text->setText(record.text);
+        text->setFont(font);
+        text->getRect()->setX(record.position.x());
+        text->getRect()->setY(record.position.y());
+        text->setAnchor(record.position);
+        text->genPath();
+        return text;
+    }
+    case WkSvgRecord::Image: {
+        auto* image = new VgImage;
+        *image->getRect() = record.rect;
+        image->setOrigImage(record.image);
+        QPainterPath frame;
+        frame.addRect(record.rect);
+        image->setPath(frame);
+        image->updateShowImage();
+        image->updateProcessedImage();
+        image->updateShowImage();
+        if (m_project && !m_imageLayer) {
+            m_imageLayer = m_project->newLayer();
+            m_project->layerList().append(m_imageLayer);
+            m_imageLayer->setMode(VgLayer::Image);
+            m_imageLayer->setNeedUpdate(true);
+        }
+        image->setLayer(m_imageLayer);
+        return image;
+    }
+    case WkSvgRecord::Outline:
+        break;
+    }
+    auto* shape = new Custom;
+    shape->setLayer(outlineLayer(record.colour));
+    shape->setPath(record.path);
+    shape->transformTo(record.transform);
+    return shape;
+}
