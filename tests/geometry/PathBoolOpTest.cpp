@@ -11,7 +11,7 @@
 
 #include <map>
 
-using namespace ShapeTestSupport;
+namespace ShapeTestSupport {
 
 namespace {
 
@@ -301,3 +301,5 @@ TEST_P(PathBoolOpRandom, ResultsMatchPolyclippingAndStayPlanar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PathBoolOpRandom, ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
+
+} // namespace ShapeTestSupport

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace ShapeTestSupport;
+namespace ShapeTestSupport {
 
 namespace {
 
@@ -195,3 +195,5 @@ TEST_P(ShapeBooleanRandom, CleanResultMatchingPolyclipping)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, ShapeBooleanRandom, ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
+
+} // namespace ShapeTestSupport

@@ -3,7 +3,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
-using namespace ShapeTestSupport;
+namespace ShapeTestSupport {
 
 namespace {
 
@@ -212,6 +212,21 @@ TEST(ShapeConvert, BackDataFollowsTheSourceEdges)
     }
 }
 
+TEST(ShapeConvert, WeightedWindingCountsTheEdgesAbove)
+{
+    Shape s;
+    fillLoops(s, {rectangle(0, 0, 4, 4)});
+    s.EnableSweepSource();
+    s.PreparePointWork();
+    s.PrepareSweepEdges();
+    for (int e = 0; e < s.numberOfEdges(); ++e)
+        s.edgeGeometry[e].weight = 1;
+    EXPECT_EQ(s.WeightedWindingAt({2, 2}), -1);
+    EXPECT_EQ(s.WeightedWindingAt({5, 2}), 0);
+    EXPECT_EQ(s.WeightedWindingAt({2, 6}), 0); // both the top and the bottom edge lie above
+    EXPECT_EQ(s.WeightedWindingAt({2, -1}), 0);
+}
+
 class ShapeConvertRandom : public ::testing::TestWithParam<std::tuple<int, bool>>
 {
 };
@@ -242,3 +257,5 @@ TEST_P(ShapeConvertRandom, CleanPlanarResultMatchingPolyclipping)
 
 INSTANTIATE_TEST_SUITE_P(Rules, ShapeConvertRandom,
                          ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
+
+} // namespace ShapeTestSupport

@@ -20,12 +20,12 @@ Geom::Point pointOf(const Path& p, int i)
     return p.PrevPoint(i);
 }
 
-const Geom::Point corners[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+const Geom::Point squareCorners[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
 
 // Square p0 -> p1 -> p2 -> p3 -> p0, each edge from its own line command (1..4) of path 0.
-void square(Shape& s, bool backData)
+void backDataSquare(Shape& s, bool backData)
 {
-    for (const Geom::Point& c : corners)
+    for (const Geom::Point& c : squareCorners)
         s.NewPoint(c);
     if (backData)
         s.SetBackData(true);
@@ -38,9 +38,9 @@ void square(Shape& s, bool backData)
 
 void squarePath(Path& p)
 {
-    p.AppendMoveTo(corners[0]);
+    p.AppendMoveTo(squareCorners[0]);
     for (int i = 1; i <= 4; ++i)
-        p.AppendLineTo(corners[i % 4]);
+        p.AppendLineTo(squareCorners[i % 4]);
     p.AppendClose();
 }
 
@@ -63,24 +63,24 @@ TEST(ShapeToPath, SquareWithAndWithoutBackData)
 {
     using K = PathDescrKind::Value;
     Shape plain;
-    square(plain, false);
+    backDataSquare(plain, false);
     Path out;
     plain.ToPath(out);
     EXPECT_EQ(kinds(out), (std::vector<int>{K::moveTo, K::lineTo, K::lineTo, K::lineTo, K::close}));
-    EXPECT_EQ(pointOf(out, 0), corners[1]);
-    EXPECT_EQ(pointOf(out, 3), corners[0]);
+    EXPECT_EQ(pointOf(out, 0), squareCorners[1]);
+    EXPECT_EQ(pointOf(out, 3), squareCorners[0]);
     EXPECT_FALSE(plain.hasEdgeGeometry);
     EXPECT_FALSE(plain.hasSweepDest);
 
     Shape withData;
-    square(withData, true);
+    backDataSquare(withData, true);
     Path source;
     squarePath(source);
     Path* sources[] = {&source};
     withData.ToPathWithBackData(out, 1, sources, false);
     EXPECT_EQ(kinds(out), (std::vector<int>{K::moveTo, K::lineTo, K::lineTo, K::lineTo, K::lineTo, K::close}));
-    EXPECT_EQ(pointOf(out, 0), corners[0]);
-    EXPECT_EQ(pointOf(out, 4), corners[0]);
+    EXPECT_EQ(pointOf(out, 0), squareCorners[0]);
+    EXPECT_EQ(pointOf(out, 4), squareCorners[0]);
 }
 
 TEST(ShapeToPath, RunsOfOneLineCommandJoinWhenTheirRangesTouch)
