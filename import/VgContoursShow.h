@@ -32,7 +32,7 @@ class VgContoursShow : public QQuickPaintedItem
     Q_PROPERTY(bool cutOff READ getCutOff NOTIFY cutOffChanged)
 public:
     // Gives the picture a potrace preview traces: by default the unprocessed picture of the
-    // application's current image.
+    // application's current image (the selected image, else the project's current one).
     using PictureSource = std::function<QImage()>;
 
     explicit VgContoursShow(QQuickItem* parent = nullptr);

@@ -1,5 +1,7 @@
-// Reading large designs: a DXF drawing of 50,000 entities and an SVG document of 20,000
-// elements, each written once to a temporary file before timing.
+// Importing large designs into a project, shapes and layers made: a DXF drawing of 50,000
+// entities and an SVG document of 20,000 elements, each written once to a temporary file.
+#include "document/VgShape.h"
+#include "document/WkProject.h"
 #include "import/WkDxfHelper.h"
 #include "import/WkSvgHelper.h"
 
@@ -123,30 +125,38 @@ QString svgDocument(int elements)
     return writeFile(QStringLiteral("document.svg"), out);
 }
 
-void BM_ReadDxf50kEntities(benchmark::State& state)
+void BM_ImportDxf50kEntities(benchmark::State& state)
 {
     ensureApplication();
     const QString path = dxfDrawing(50000);
     for (auto _ : state) {
+        WkProject project;
         WkDxfHelper helper;
-        if (helper.read(path) != WkDxfHelper::Read)
+        if (helper.load(path, &project) != WkDxfHelper::Read)
             state.SkipWithError("the drawing was not read");
-        benchmark::DoNotOptimize(helper.drawingPaths().size());
+        state.PauseTiming();
+        state.counters["shapes"] = double(helper.getShapes().size());
+        qDeleteAll(helper.getShapes());
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ReadDxf50kEntities)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportDxf50kEntities)->Unit(benchmark::kMillisecond);
 
-void BM_RenderSvg20kElements(benchmark::State& state)
+void BM_ImportSvg20kElements(benchmark::State& state)
 {
     ensureApplication();
     const QString path = svgDocument(20000);
     for (auto _ : state) {
+        WkProject project;
         WkSvgHelper helper;
-        if (!helper.render(path))
+        if (!helper.loadIntoProject(path, &project))
             state.SkipWithError("the document was not rendered");
-        benchmark::DoNotOptimize(helper.records().size());
+        state.PauseTiming();
+        state.counters["shapes"] = double(helper.getShapes().size());
+        qDeleteAll(helper.getShapes());
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_RenderSvg20kElements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportSvg20kElements)->Unit(benchmark::kMillisecond);
 
 } // namespace
