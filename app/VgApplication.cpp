@@ -42,6 +42,7 @@
 #include <QJsonObject>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -73,7 +74,8 @@ public:
     QUndoStack* undoStack = nullptr;
     VgLayerModel* layerModel = nullptr;
     AutoSave* autoSave = nullptr;
-    VgCanvas* canvas = nullptr;
+    // QML owns the canvas; it may go before the application object does.
+    QPointer<VgCanvas> canvas;
     std::unique_ptr<VgCursor> cursor;
     bool isUndoEnable = false;
     bool isRedoEnable = false;

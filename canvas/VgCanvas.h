@@ -162,6 +162,8 @@ public:
     Q_INVOKABLE void autoFillAll(bool cloudMode, const QRectF& rect, const QJSValue& callback);
     Q_INVOKABLE void selectCurrLayerShapes(int layer);
     Q_INVOKABLE void flashingCurrLayerShapes(int flashlayer);
+    // Ends a flash at once: no layer flashes and the timer stops.
+    void stopFlashing();
     // Gives every pixel that is not exactly transparent the alpha.
     Q_INVOKABLE static void setImageAlpha(QImage& image, int alpha);
 

@@ -98,6 +98,13 @@ void VgCanvas::flashingCurrLayerShapes(int flashlayer)
     d->flashTimer->start(200);
 }
 
+void VgCanvas::stopFlashing()
+{
+    d->flashTimer->stop();
+    d->flashLayer = -1;
+    d->flashCount = 0;
+}
+
 void VgCanvas::onFlashingTimer()
 {
     const int count = d->flashCount;

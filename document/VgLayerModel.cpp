@@ -114,6 +114,7 @@ bool VgLayerModel::setData(const QModelIndex& index, const QVariant& value, int 
         }
         if (auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance())) {
             if (VgCanvas* canvas = app->getCanvas()) {
+                canvas->stopFlashing();
                 if (VgSelect* select = canvas->getSelect())
                     select->clear();
                 canvas->update();

@@ -4,11 +4,13 @@
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"
 #include "document/VgBackgroundGrid.h"
+#include "document/VgLayerModel.h"
 #include "document/VgVector.h"
 #include "tests/QtPrinters.h"
 
 #include <QNativeGestureEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -290,6 +292,26 @@ TEST_F(CanvasState, FlashingHidesTheLayerFourTimes)
     canvas->flashingCurrLayerShapes(1);
     EXPECT_EQ(canvas->getFlashCount(), 9);
     EXPECT_EQ(canvas->getFlashLayer(), 1);
+}
+
+TEST_F(CanvasState, SwitchingALayerOffEndsItsFlash)
+{
+    app()->setCanvas(canvas);
+    project()->layerList().append(project()->newLayer());
+    app()->layerModel()->itemReset();
+    canvas->flashingCurrLayerShapes(1);
+    canvas->onFlashingTimer();
+    ASSERT_EQ(canvas->getFlashCount(), 8);
+
+    VgLayerModel* model = app()->layerModel();
+    ASSERT_TRUE(model->setData(model->index(1), false, VgLayerModel::Output));
+    EXPECT_EQ(canvas->getFlashLayer(), -1);
+    EXPECT_EQ(canvas->getFlashCount(), 0);
+    for (QTimer* timer : canvas->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(timer->isActive());
+    canvas->flashingCurrLayerShapes(0);
+    EXPECT_EQ(canvas->getFlashCount(), 9);
+    app()->setCanvas(nullptr);
 }
 
 TEST_F(CanvasState, EraserBrushAndShapeFactory)
