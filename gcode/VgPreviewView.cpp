@@ -1,0 +1,473 @@
+#include "gcode/VgPreviewView.h"
+
+#include "app/VgApplication.h"
+#include "document/VgBackgroundGrid.h"
+#include "document/WkProject.h"
+#include "gcode/GcodeParser.h"
+#include "gcode/VgJobItem.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+#include <QWheelEvent>
+
+class VgPreviewViewPrivate
+{
+public:
+    VgBackgroundGrid* backgroundGrid = nullptr;
+    WkProject* currProject = nullptr;
+    QPainterPath travelPath;
+    QPainterPath linePath;
+    QPainterPath curvePath;
+    QStringList gcodes;
+    QTimer* timer = nullptr;
+    QPointF startPoint;
+    QPainterPath jobPath;
+    int speed = 6000;
+    double speedScale = 0.1; // the dialog's slowest step until it writes its own
+    double drawLangth = 0.0;
+    QPointF lastMousePos;
+    bool isShowTrajectory = true;
+    double moveDist = 0.0;
+    double cuttingDist = 0.0;
+    double moveTime = 0.0;
+    double cuttingTime = 0.0;
+    double zoom = 1.0;
+    double maxZoom = 40.0;
+    double minZoom = 0.1;
+    QList<GcodeSegment> segments;
+    double totalLength = 0.0;
+    double currPos = -1.0;
+    double totalTime = 0.0;
+    int startFrom = 0;
+    int jobOrigin = 0;
+    bool ismm = true;
+};
+
+namespace vgPreviewViewDetail {
+
+const QColor& travelColor()
+{
+    static const QColor color(QStringLiteral("#75DFED"));
+    return color;
+}
+
+// Draws the head marker at a point in item coordinates: a circle and a cross, in pixels.
+void drawHead(QPainter& painter, const QPointF& at)
+{
+    painter.setPen(QPen(QColor(QStringLiteral("#2f2f2f")), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, 5.5, 5.5);
+    painter.drawLine(at + QPointF(-7.5, 0), at + QPointF(7.5, 0));
+    painter.drawLine(at + QPointF(0, -7.5), at + QPointF(0, 7.5));
+}
+
+} // namespace vgPreviewViewDetail
+
+VgPreviewView::VgPreviewView(QQuickItem* parent)
+    : QQuickPaintedItem(parent), d(std::make_unique<VgPreviewViewPrivate>())
+{
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAntialiasing(true);
+    d->backgroundGrid = new VgBackgroundGrid(this);
+    d->backgroundGrid->genPath();
+    d->backgroundGrid->ignoreShape();
+    // Work coordinates have Y pointing up on screen.
+    d->backgroundGrid->transformTo(QTransform::fromScale(1, -1));
+    d->timer = new QTimer(this);
+    connect(d->timer, &QTimer::timeout, this, &VgPreviewView::onNewTimer);
+}
+
+VgPreviewView::~VgPreviewView() = default;
+
+double VgPreviewView::totalLength() const
+{
+    return d->totalLength;
+}
+
+void VgPreviewView::setTotalLength(double value)
+{
+    if (qFuzzyCompare(value, d->totalLength))
+        return;
+    d->totalLength = value;
+    emit totalLengthChanged();
+}
+
+double VgPreviewView::currPos() const
+{
+    return d->currPos;
+}
+
+void VgPreviewView::setCurrPos(double value)
+{
+    if (qFuzzyCompare(value, d->currPos))
+        return;
+    d->currPos = value;
+    emit currPosChanged();
+}
+
+double VgPreviewView::totalTime() const
+{
+    return d->totalTime;
+}
+
+void VgPreviewView::setTotalTime(double value)
+{
+    if (qFuzzyCompare(value, d->totalTime))
+        return;
+    d->totalTime = value;
+    emit totalTimeChanged();
+}
+
+const QList<GcodeSegment>& VgPreviewView::segments() const
+{
+    return d->segments;
+}
+
+double VgPreviewView::zoom() const
+{
+    return d->zoom;
+}
+
+WkProject* VgPreviewView::getCurrProject() const
+{
+    return d->currProject;
+}
+
+void VgPreviewView::setCurrProject(WkProject* project)
+{
+    d->currProject = project;
+}
+
+QStringList VgPreviewView::getGcodes() const
+{
+    return d->gcodes;
+}
+
+void VgPreviewView::setGcodes(const QStringList& gcodes)
+{
+    d->gcodes = gcodes;
+}
+
+int VgPreviewView::getSpeed() const
+{
+    return d->speed;
+}
+
+void VgPreviewView::setSpeed(int speed)
+{
+    d->speed = speed;
+}
+
+double VgPreviewView::getSpeedScale() const
+{
+    return d->speedScale;
+}
+
+void VgPreviewView::setSpeedScale(double scale)
+{
+    d->speedScale = scale;
+}
+
+double VgPreviewView::getDrawLangth() const
+{
+    return d->drawLangth;
+}
+
+void VgPreviewView::setDrawLangth(double length)
+{
+    d->drawLangth = length;
+}
+
+VgBackgroundGrid* VgPreviewView::getBackgroundGrid() const
+{
+    return d->backgroundGrid;
+}
+
+void VgPreviewView::setBackgroundGrid(VgBackgroundGrid* grid)
+{
+    d->backgroundGrid = grid;
+}
+
+bool VgPreviewView::getIsShowTrajectory() const
+{
+    return d->isShowTrajectory;
+}
+
+void VgPreviewView::setIsShowTrajectory(bool show)
+{
+    d->isShowTrajectory = show;
+}
+
+double VgPreviewView::getMoveDist() const
+{
+    return d->moveDist;
+}
+
+void VgPreviewView::setMoveDist(double value)
+{
+    d->moveDist = value;
+}
+
+double VgPreviewView::getCuttingDist() const
+{
+    return d->cuttingDist;
+}
+
+void VgPreviewView::setCuttingDist(double value)
+{
+    d->cuttingDist = value;
+}
+
+double VgPreviewView::getMoveTime() const
+{
+    return d->moveTime;
+}
+
+void VgPreviewView::setMoveTime(double value)
+{
+    d->moveTime = value;
+}
+
+double VgPreviewView::getCuttingTime() const
+{
+    return d->cuttingTime;
+}
+
+void VgPreviewView::setCuttingTime(double value)
+{
+    d->cuttingTime = value;
+}
+
+void VgPreviewView::setStartFrom(int startFrom)
+{
+    d->startFrom = startFrom;
+}
+
+void VgPreviewView::setJobOrigin(int jobOrigin)
+{
+    d->jobOrigin = jobOrigin;
+}
+
+void VgPreviewView::setIsmm(bool ismm)
+{
+    d->ismm = ismm;
+}
+
+void VgPreviewView::run()
+{
+    if (d->currPos >= d->totalLength)
+        setCurrPos(0.0);
+    d->timer->start(100);
+}
+
+void VgPreviewView::stop()
+{
+    d->timer->stop();
+}
+
+void VgPreviewView::onNewTimer()
+{
+    // The distance covered in 100 ms at the simulated feed (mm/min) times the play speed.
+    setCurrPos(d->currPos + d->speed * d->speedScale / 60.0 / 10.0);
+    if (d->currPos >= d->totalLength)
+        d->timer->stop();
+}
+
+void VgPreviewView::parsingGCode()
+{
+    GcodeParser parser;
+    d->segments = parser.parse(d->gcodes);
+    setTotalLength(parser.totalLength());
+    setCurrPos(parser.totalLength());
+    setTotalTime(parser.totalTime());
+}
+
+void VgPreviewView::setPath(const QPointF& startpoint)
+{
+    d->jobPath = QPainterPath();
+    d->startPoint = startpoint;
+    if (d->currProject && d->currProject->getUnit() == 1)
+        d->startPoint /= 25.4;
+    if (d->currProject) {
+        for (const VgJobItem& item : d->currProject->jobList()) {
+            QPainterPath path;
+            if (item.minPower < 100) {
+                for (int i = 0; i < item.pointList.size(); ++i) {
+                    const VgJobPoint& point = item.pointList.at(i);
+                    if (i == 0 || qAbs(point.power) <= 1e-12)
+                        path.moveTo(point.point);
+                    else
+                        path.lineTo(point.point);
+                }
+            } else {
+                path = item.path;
+            }
+            d->jobPath.addPath(path.translated(d->startPoint));
+        }
+    }
+    updatePath();
+    d->moveDist = d->travelPath.length() + d->curvePath.length();
+    emit onMoveDistChanged();
+    // Travel is estimated at 10000 mm/min and cutting at 6000 mm/min; both times are in seconds.
+    d->moveTime = d->moveDist / 10000.0 * 60.0;
+    emit onMoveTimeChanged();
+    d->cuttingDist = d->linePath.length();
+    emit onCuttingDistChanged();
+    d->cuttingTime = d->cuttingDist / 6000.0 * 60.0;
+    emit onCuttingTimeChanged();
+}
+
+void VgPreviewView::updatePath()
+{
+    d->travelPath = QPainterPath(d->startPoint);
+    d->linePath = QPainterPath(d->startPoint);
+    d->curvePath = QPainterPath(d->startPoint);
+    for (int i = 0; i < d->jobPath.elementCount(); ++i) {
+        const QPainterPath::Element e = d->jobPath.elementAt(i);
+        const QPointF point(e.x, e.y);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            d->travelPath.lineTo(point);
+            d->linePath.moveTo(point);
+            d->curvePath.moveTo(point);
+            break;
+        case QPainterPath::LineToElement:
+            d->travelPath.moveTo(point);
+            d->linePath.lineTo(point);
+            d->curvePath.moveTo(point);
+            break;
+        case QPainterPath::CurveToElement:
+        case QPainterPath::CurveToDataElement:
+            d->travelPath.moveTo(point);
+            d->linePath.moveTo(point);
+            d->curvePath.lineTo(point);
+            break;
+        }
+    }
+}
+
+void VgPreviewView::reset()
+{
+    d->gcodes.clear();
+    d->segments.clear();
+    d->jobPath = QPainterPath();
+    d->travelPath = QPainterPath();
+    d->linePath = QPainterPath();
+    d->curvePath = QPainterPath();
+}
+
+QPointF VgPreviewView::startPointInFileUnits() const
+{
+    const auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
+    QPointF start = app ? app->getStartPoint(d->startFrom, 1, QRectF()) : QPointF();
+    if (!d->ismm)
+        start /= 25.4;
+    return start;
+}
+
+void VgPreviewView::paint(QPainter* painter)
+{
+    const int w = static_cast<int>(width());
+    const int h = static_cast<int>(height());
+    const QColor background(QStringLiteral("#F7f9fb"));
+    painter->setPen(background);
+    painter->setBrush(background);
+    painter->drawRect(0, 0, w, h);
+    if (d->backgroundGrid)
+        d->backgroundGrid->paint(painter, QTransform());
+    if (w <= 0 || h <= 0)
+        return;
+
+    QPixmap toolpath(w, h);
+    toolpath.fill(Qt::transparent);
+    QPainter p(&toolpath);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF start = startPointInFileUnits();
+    const QTransform view = d->backgroundGrid ? d->backgroundGrid->getTransform() : QTransform();
+    QPointF prev = start;
+    double acc = 0.0;
+    for (const GcodeSegment& segment : qAsConst(d->segments)) {
+        const QPointF point = d->startFrom == 0 ? segment.point + start : segment.point;
+        acc += segment.length;
+        QPen pen(segment.color, 1);
+        if (!d->isShowTrajectory && segment.color == vgPreviewViewDetail::travelColor())
+            pen.setColor(Qt::transparent);
+        p.setPen(pen);
+        if (d->currPos < acc) {
+            // The play position lies on this segment: draw the part behind the head, then the head.
+            QPointF head = point;
+            if (segment.length > 0.0) {
+                const double ahead = qBound(0.0, (acc - d->currPos) / segment.length, 1.0);
+                head = prev + (point - prev) * (1.0 - ahead);
+            }
+            p.drawLine(view.map(QLineF(prev, head)));
+            vgPreviewViewDetail::drawHead(p, view.map(head));
+            break;
+        }
+        p.drawLine(view.map(QLineF(prev, point)));
+        prev = point;
+    }
+    p.end();
+    painter->drawPixmap(0, 0, toolpath);
+}
+
+void VgPreviewView::fitToScreen()
+{
+    d->zoom = 1.0;
+    // A grid without extent has no scale that fits it; it is left where it is.
+    const QRectF r = d->backgroundGrid ? d->backgroundGrid->getPath().boundingRect() : QRectF();
+    if (r.width() <= 0.0 || r.height() <= 0.0) {
+        update();
+        return;
+    }
+    const double s = qMin((width() - 50) / r.width(), (height() - 100) / r.height());
+    const QPointF o(width() / 2 - s * r.width() / 2, height() / 2 - s * r.height() / 2);
+    QTransform fit;
+    fit.translate(-r.left(), -r.top());
+    fit *= QTransform::fromScale(s, s);
+    fit *= QTransform::fromTranslate(o.x(), o.y());
+    d->backgroundGrid->transformTo(fit);
+    update();
+}
+
+void VgPreviewView::wheelEvent(QWheelEvent* event)
+{
+    const double factor = event->angleDelta().y() < 0 ? 0.9 : 1.1;
+    const double next = d->zoom * factor;
+    if (next > d->maxZoom || next < d->minZoom)
+        return;
+    d->zoom = next;
+    if (d->backgroundGrid) {
+        const QPointF at = event->position();
+        QTransform t = QTransform::fromTranslate(-at.x(), -at.y());
+        t *= QTransform::fromScale(factor, factor);
+        t *= QTransform::fromTranslate(at.x(), at.y());
+        d->backgroundGrid->transformTo(t);
+    }
+    update();
+}
+
+void VgPreviewView::mousePressEvent(QMouseEvent* event)
+{
+    d->lastMousePos = event->localPos();
+    update();
+}
+
+void VgPreviewView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (d->backgroundGrid && (event->buttons() & (Qt::LeftButton | Qt::MiddleButton))) {
+        const QPointF delta = event->localPos() - d->lastMousePos;
+        d->backgroundGrid->transformTo(QTransform::fromTranslate(delta.x(), delta.y()));
+    }
+    d->lastMousePos = event->localPos();
+    update();
+}
+
+void VgPreviewView::mouseReleaseEvent(QMouseEvent* event)
+{
+    d->lastMousePos = event->localPos();
+    update();
+}

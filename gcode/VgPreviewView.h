@@ -1,0 +1,112 @@
+#pragma once
+// The painted item of the preview dialog: reads the job's G-code back, draws the toolpath over
+// its own work-area grid and plays the job: a play position along the toolpath advances on a
+// timer and a marker shows the laser head there.
+#include "gcode/GcodeSegment.h"
+
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QQuickPaintedItem>
+#include <QStringList>
+#include <memory>
+
+class VgBackgroundGrid;
+class VgPreviewViewPrivate;
+class WkProject;
+
+class VgPreviewView : public QQuickPaintedItem
+{
+    Q_OBJECT
+    Q_PROPERTY(WkProject* currProject READ getCurrProject WRITE setCurrProject NOTIFY onCurrProjectChanged)
+    Q_PROPERTY(VgBackgroundGrid* backgroundGrid READ getBackgroundGrid WRITE setBackgroundGrid NOTIFY
+                   onBackgroundGridChanged)
+    Q_PROPERTY(QStringList gcodes READ getGcodes WRITE setGcodes NOTIFY onGcodesChanged)
+    Q_PROPERTY(double speed READ getSpeed WRITE setSpeed NOTIFY onSpeedChanged)
+    Q_PROPERTY(double speedScale READ getSpeedScale WRITE setSpeedScale NOTIFY onSpeedScaleChanged)
+    Q_PROPERTY(double totalLength READ totalLength WRITE setTotalLength NOTIFY totalLengthChanged)
+    Q_PROPERTY(double currPos READ currPos WRITE setCurrPos NOTIFY currPosChanged)
+    Q_PROPERTY(double totalTime READ totalTime WRITE setTotalTime NOTIFY totalTimeChanged)
+    // QML sees the trajectory switch as a number: 1 or 0 read, non-zero written as true.
+    Q_PROPERTY(double isShowTrajectory READ getIsShowTrajectory WRITE setIsShowTrajectory NOTIFY
+                   onIsShowTrajectoryChanged)
+    Q_PROPERTY(double moveDist READ getMoveDist WRITE setMoveDist NOTIFY onMoveDistChanged)
+    Q_PROPERTY(double cuttingDist READ getCuttingDist WRITE setCuttingDist NOTIFY onCuttingDistChanged)
+    Q_PROPERTY(double moveTime READ getMoveTime WRITE setMoveTime NOTIFY onMoveTimeChanged)
+    Q_PROPERTY(double cuttingTime READ getCuttingTime WRITE setCuttingTime NOTIFY onCuttingTimeChanged)
+public:
+    explicit VgPreviewView(QQuickItem* parent = nullptr);
+    ~VgPreviewView() override;
+
+    void paint(QPainter* painter) override;
+
+    double totalLength() const;
+    void setTotalLength(double value);
+    double currPos() const;
+    void setCurrPos(double value);
+    double totalTime() const;
+    void setTotalTime(double value);
+    const QList<GcodeSegment>& segments() const;
+    double zoom() const;
+
+signals:
+    void onCurrProjectChanged();
+    void onGcodesChanged();
+    void onBackgroundGridChanged();
+    void onSpeedChanged();
+    void onSpeedScaleChanged();
+    void onIsShowTrajectoryChanged();
+    void onMoveDistChanged();
+    void onCuttingDistChanged();
+    void onCuttingTimeChanged();
+    void onMoveTimeChanged();
+    void totalLengthChanged();
+    void currPosChanged();
+    void totalTimeChanged();
+
+public slots:
+    WkProject* getCurrProject() const;
+    void setCurrProject(WkProject* project);
+    void setPath(const QPointF& startpoint);
+    QStringList getGcodes() const;
+    void setGcodes(const QStringList& gcodes);
+    int getSpeed() const;
+    void setSpeed(int speed);
+    double getSpeedScale() const;
+    void setSpeedScale(double scale);
+    double getDrawLangth() const;
+    void setDrawLangth(double length);
+    VgBackgroundGrid* getBackgroundGrid() const;
+    void setBackgroundGrid(VgBackgroundGrid* grid);
+    void run();
+    void stop();
+    void fitToScreen();
+    void onNewTimer();
+    void updatePath();
+    void parsingGCode();
+    bool getIsShowTrajectory() const;
+    void setIsShowTrajectory(bool show);
+    double getMoveDist() const;
+    void setMoveDist(double value);
+    double getCuttingDist() const;
+    void setCuttingDist(double value);
+    double getMoveTime() const;
+    void setMoveTime(double value);
+    double getCuttingTime() const;
+    void setCuttingTime(double value);
+    void setStartFrom(int startFrom);
+    void setJobOrigin(int jobOrigin);
+    void setIsmm(bool ismm);
+    void reset();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QPointF startPointInFileUnits() const;
+
+    std::unique_ptr<VgPreviewViewPrivate> d;
+};

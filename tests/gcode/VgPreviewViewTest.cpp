@@ -1,0 +1,170 @@
+#include "GcodeTestSupport.h"
+
+#include "document/VgBackgroundGrid.h"
+#include "document/VgLayer.h"
+#include "document/WkProject.h"
+#include "gcode/VgJobItem.h"
+#include "gcode/VgPreviewView.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+
+// Exposes the wheel handler the way the scene graph would call it.
+class PreviewUnderTest : public VgPreviewView
+{
+public:
+    void wheel(int delta)
+    {
+        QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheelEvent(&event);
+    }
+};
+
+// A 50 mm travel and a 30 mm cut at half power, then the footer that completes it.
+const QStringList job = {"G90", "G0X50Y0", "G1X50Y30S500F6000", "G1 S0", "G0 X0Y0"};
+
+int countPixels(const QImage& image, const QColor& color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+    return count;
+}
+
+QImage render(VgPreviewView& view)
+{
+    QImage image(static_cast<int>(view.width()), static_cast<int>(view.height()), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.paint(&painter);
+    return image;
+}
+
+} // namespace
+
+TEST(VgPreviewView, ParsingShowsTheWholeToolpath)
+{
+    VgPreviewView view;
+    QSignalSpy lengthSpy(&view, &VgPreviewView::totalLengthChanged);
+    view.setGcodes(job);
+    view.parsingGCode();
+    EXPECT_EQ(view.segments().size(), 4);
+    EXPECT_DOUBLE_EQ(view.totalLength(), 80.0);
+    EXPECT_DOUBLE_EQ(view.currPos(), 80.0);
+    EXPECT_DOUBLE_EQ(view.totalTime(), 0.3) << "30 mm at 6000 mm/min; the first travel had no feed yet";
+    EXPECT_EQ(lengthSpy.count(), 1);
+}
+
+TEST(VgPreviewView, PlaybackAdvancesTheDistanceOfATenthOfASecond)
+{
+    VgPreviewView view;
+    view.setGcodes(job);
+    view.parsingGCode();
+    view.setSpeedScale(1.0);
+    view.run(); // at the end: starts again from the beginning
+    EXPECT_DOUBLE_EQ(view.currPos(), 0.0);
+    view.onNewTimer();
+    EXPECT_DOUBLE_EQ(view.currPos(), 10.0) << "6000 mm/min for 100 ms";
+    view.stop();
+    view.run();
+    EXPECT_DOUBLE_EQ(view.currPos(), 10.0) << "run in the middle continues";
+    view.setSpeedScale(40.0);
+    view.onNewTimer();
+    view.onNewTimer();
+    EXPECT_GE(view.currPos(), view.totalLength());
+}
+
+TEST(VgPreviewView, HeadMarkerOnlyWhilePlayingAndTravelsCanBeHidden)
+{
+    VgPreviewView view;
+    view.setWidth(300);
+    view.setHeight(300);
+    view.setStartFrom(1);
+    view.getBackgroundGrid()->setWidth(100);
+    view.getBackgroundGrid()->setHeight(100);
+    view.getBackgroundGrid()->genPath();
+    view.fitToScreen();
+    view.setGcodes(job);
+    view.parsingGCode();
+
+    const QColor head(QStringLiteral("#2f2f2f"));
+    const QColor travel(QStringLiteral("#75DFED"));
+    const QImage complete = render(view);
+    EXPECT_EQ(countPixels(complete, head), 0) << "no marker at the end of the job";
+    EXPECT_GT(countPixels(complete, travel), 0);
+
+    view.setCurrPos(65); // half-way along the cut
+    EXPECT_GT(countPixels(render(view), head), 0);
+
+    view.setIsShowTrajectory(false);
+    view.setCurrPos(80);
+    EXPECT_EQ(countPixels(render(view), travel), 0);
+}
+
+TEST(VgPreviewView, ZoomStaysWithinItsLimitsOfTheFittedView)
+{
+    PreviewUnderTest view;
+    view.setWidth(400);
+    view.setHeight(400);
+    view.fitToScreen();
+    for (int i = 0; i < 60; ++i)
+        view.wheel(120);
+    EXPECT_LE(view.zoom(), 40.0);
+    EXPECT_GT(view.zoom(), 40.0 / 1.1);
+    for (int i = 0; i < 120; ++i)
+        view.wheel(-120);
+    EXPECT_GE(view.zoom(), 0.1);
+    EXPECT_LT(view.zoom(), 0.1 / 0.9);
+    view.fitToScreen();
+    EXPECT_DOUBLE_EQ(view.zoom(), 1.0);
+}
+
+TEST(VgPreviewView, FitCentresTheGridWithMargins)
+{
+    VgPreviewView view;
+    view.setWidth(500);
+    view.setHeight(400);
+    view.getBackgroundGrid()->setWidth(400);
+    view.getBackgroundGrid()->setHeight(400);
+    view.getBackgroundGrid()->genPath();
+    view.fitToScreen();
+    const QRectF fitted = view.getBackgroundGrid()->getPath().boundingRect();
+    EXPECT_NEAR(fitted.height(), 300.0, 1e-6);
+    EXPECT_NEAR(fitted.center().x(), 250.0, 1e-6);
+    EXPECT_NEAR(fitted.center().y(), 200.0, 1e-6);
+}
+
+TEST(VgPreviewView, JobStatisticsInMillimetresAndSeconds)
+{
+    WkProject project;
+    VgLayer layer;
+    VgJobItem cut;
+    cut.layer = &layer;
+    cut.minPower = 100;
+    cut.path.moveTo(100, 0);
+    cut.path.lineTo(100, 600);
+    VgJobItem picture;
+    picture.layer = &layer;
+    picture.minPower = 20; // greyscale: the points decide
+    picture.pointList = {{QPointF(0, 0), 0.5}, {QPointF(0, 100), 0.5}, {QPointF(0, 300), 0.0}, {QPointF(0, 400), 1.0}};
+    project.jobList() = {cut, picture};
+
+    VgPreviewView view;
+    view.setCurrProject(&project);
+    QSignalSpy timeSpy(&view, &VgPreviewView::onCuttingTimeChanged);
+    view.setPath(QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(view.getCuttingDist(), 800.0);
+    EXPECT_DOUBLE_EQ(view.getCuttingTime(), 8.0) << "800 mm at 6000 mm/min";
+    // Travel: to (100, 0), from (100, 600) back to (0, 0) for the picture, then to its power-0 point.
+    const double travel = 100.0 + std::hypot(100.0, 600.0) + 200.0;
+    EXPECT_NEAR(view.getMoveDist(), travel, 1e-6);
+    EXPECT_NEAR(view.getMoveTime(), travel / 10000.0 * 60.0, 1e-9) << "seconds at 10000 mm/min";
+    EXPECT_EQ(timeSpy.count(), 1);
+}
