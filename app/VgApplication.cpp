@@ -33,6 +33,8 @@
 #include "document/commands/VgConnectVecorsCommand.h"
 #include "document/commands/VgDeleteShapesCommand.h"
 #include "document/commands/VgTransformShapeCommand.h"
+#include "gcode/VgPreviewView.h"
+#include "gcode/WkGCode.h"
 
 #include <QDebug>
 #include <QDir>
@@ -51,6 +53,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -82,8 +85,11 @@ public:
     // The command just below the stack's index when the project was last opened or saved.
     const QUndoCommand* cleanCommand = nullptr;
     QJsonObject materialsDatabase;
-    // Set while a G-code generation task runs.
-    bool gcodeTaskBusy = false;
+    // G-code jobs: set while a generation (the application's or a background one) orders the
+    // shapes and reads the canvas; the job scope; the program writer.
+    std::atomic<bool> gcodeTaskBusy{false};
+    bool isCutSelected = false;
+    WkGCode* gcode = nullptr;
 
     void recordCleanCommand()
     {
@@ -111,6 +117,8 @@ VgApplication::VgApplication(int& argc, char** argv)
     SystemConfigFile::setInstance(d->configFile);
     d->deviceCtl->setCurrConfigIdx(0);
     d->configFile->load(SystemConfigFile::defaultPath());
+    d->isCutSelected = d->systemConfig->onlyEngraveSelectedGraphic();
+    d->gcode = new WkGCode(this);
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { d->configFile->save(SystemConfigFile::defaultPath()); });
     // Lives until the process ends, like the font database it lists.
     d->fontModel = new VgFontModel;
@@ -312,6 +320,8 @@ void VgApplication::initQmlEngine()
     qmlRegisterType<VgImage>("org.Vg.qml", 1, 0, "VgImage");
     qmlRegisterType<VgLayerModel>("org.Vg.qml", 1, 0, "VgLayerModel");
     qmlRegisterType<AutoSave>("org.Vg.qml", 1, 0, "AutoSave");
+    qmlRegisterType<VgPreviewView>("org.Vg.qml", 1, 0, "VgPreviewView");
+    context->setContextProperty(QStringLiteral("gcode"), d->gcode);
     context->setContextProperty(QStringLiteral("layerModel"), d->layerModel);
     context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
     d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
@@ -478,7 +488,57 @@ bool VgApplication::isModified() const
 
 bool VgApplication::isGCodeTaskBusy() const
 {
-    return d->gcodeTaskBusy;
+    return d->gcodeTaskBusy.load();
+}
+
+bool VgApplication::tryBeginGCodeTask()
+{
+    bool expected = false;
+    return d->gcodeTaskBusy.compare_exchange_strong(expected, true);
+}
+
+void VgApplication::endGCodeTask()
+{
+    d->gcodeTaskBusy.store(false);
+}
+
+bool VgApplication::getIsCutSelected() const
+{
+    return d->isCutSelected;
+}
+
+void VgApplication::setIsCutSelected(bool value)
+{
+    if (value == d->isCutSelected)
+        return;
+    d->isCutSelected = value;
+    emit onIsCutSelectedChanged();
+}
+
+QPointF VgApplication::getStartPoint(int mode, int joborigin, QRectF boundrect) const
+{
+    Q_UNUSED(mode)
+    Q_UNUSED(joborigin)
+    Q_UNUSED(boundrect)
+    if (!d->canvas || !d->canvas->getBackgroundGrid())
+        return {};
+    return d->canvas->getBackgroundGrid()->getTransform().inverted().map(d->canvas->getJobOriginPoint());
+}
+
+QTransform VgApplication::getUnitTransform(int unit)
+{
+    return unit == 1 ? QTransform::fromScale(0.03937007874015748, 0.03937007874015748) : QTransform();
+}
+
+QPointF VgApplication::getAbsStartPoint(double width, double height) const
+{
+    const QSizeF area = d->deviceCtl->size();
+    return QPointF((area.width() - width) / 2.0, (area.height() - height) / 2.0);
+}
+
+WkGCode* VgApplication::gcode() const
+{
+    return d->gcode;
 }
 
 void VgApplication::setCanvas(VgCanvas* canvas)

@@ -2,9 +2,15 @@
 // The application object: owns the long-lived objects of the program, sets up the QML engine
 // and carries the user's commands.
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QJsonObject>
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <QTransform>
+#include <functional>
 
 class AutoSave;
 class VgApplicationPrivate;
@@ -20,6 +26,7 @@ class QUndoStack;
 class VgCanvas;
 class VgCursor;
 class VgVector;
+class WkGCode;
 
 namespace vg::device {
 class DeviceManager;
@@ -31,6 +38,7 @@ class VgApplication : public QGuiApplication
     Q_PROPERTY(QString appDir READ getAppDir CONSTANT)
     Q_PROPERTY(bool isUndoEnable READ getIsUndoEnable NOTIFY onIsUndoEnableChanged)
     Q_PROPERTY(bool isRedoEnable READ getIsRedoEnable NOTIFY onIsRedoEnableChanged)
+    Q_PROPERTY(bool isCutSelected READ getIsCutSelected WRITE setIsCutSelected NOTIFY onIsCutSelectedChanged)
 public:
     VgApplication(int& argc, char** argv);
     ~VgApplication() override;
@@ -96,6 +104,34 @@ public:
     // The pen tool's join: joined replaces first and second.
     void connectVectorsAction(VgShape* first, VgVector* second, VgVector* joined);
 
+    // Job scope, start point and units of G-code jobs and frames.
+    // Only the selected shapes are engraved and framed (when something is selected).
+    bool getIsCutSelected() const;
+    void setIsCutSelected(bool value);
+    // The canvas's job origin in work coordinates; the arguments do not change the result.
+    Q_INVOKABLE QPointF getStartPoint(int mode, int joborigin, QRectF boundrect) const;
+    // Millimetres to the unit: identity for 0 (and any unknown unit), 1/25.4 for 1 (inches).
+    Q_INVOKABLE static QTransform getUnitTransform(int unit);
+    // The corner of a width x height rectangle centred in the work area.
+    Q_INVOKABLE QPointF getAbsStartPoint(double width, double height) const;
+    WkGCode* gcode() const;
+    // Rebuilds the current project's job list from the job shapes, in shape order, relative to
+    // the start point and in the display unit.
+    void orderShapes(QPointF startpoint, int pathplanning);
+    void orderShapes(WkProject* project, VgCanvas* canvas, QPointF startpoint, int pathplanning);
+    // The steps every generation runs, on its own thread: the start point from the canvas, the job
+    // list, the program.
+    QStringList genJobGCodes(WkProject* project, VgCanvas* canvas, WkGCode* gcode, int pathplanning);
+    // Generates the current project's program on the thread pool; false while a generation runs.
+    // The JavaScript form gets (lines, total characters) on the GUI thread, the native form the
+    // lines on the pool thread.
+    Q_INVOKABLE bool execGenGCodeTask(const QJSValue& callback);
+    bool execGenGCodeTask(std::function<void(const QStringList&)> callback);
+    // The one mark that every G-code generation of the program holds while it orders the shapes
+    // and reads the canvas: true when it was free and is now taken.
+    bool tryBeginGCodeTask();
+    void endGCodeTask();
+
 public slots:
     // Each transform applies to its shape, or one transform to all.
     void transformShapes(const QList<VgShape*>& shapes, const QList<QTransform>& transforms);
@@ -109,6 +145,7 @@ signals:
     void pathChanged(const QString& path);
     void cloudFileInfoReady(const QVariantMap& info);
     void activateWindow();
+    void onIsCutSelectedChanged();
 
 private slots:
     void NewLocalConnection();

@@ -1,5 +1,6 @@
 #include "gcode/VgPreviewView.h"
 
+#include "app/QmlUtils.h"
 #include "app/VgApplication.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/WkProject.h"
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -129,6 +131,33 @@ const QList<GcodeSegment>& VgPreviewView::segments() const
 double VgPreviewView::zoom() const
 {
     return d->zoom;
+}
+
+bool VgPreviewView::updatePreview(const QJSValue& callback)
+{
+    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
+    if (!app || app->isGCodeTaskBusy())
+        return false;
+    const int id = QmlUtils::registerCallback(callback);
+    QPointer<VgPreviewView> self(this);
+    return app->execGenGCodeTask([app, self, id](const QStringList& lines) {
+        // The item is only looked at on its own thread, where it may have gone meanwhile.
+        QMetaObject::invokeMethod(
+            app, [self, lines, id] {
+                if (self)
+                    self->showGenerated(lines, id);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void VgPreviewView::showGenerated(const QStringList& lines, int callbackId)
+{
+    setGcodes(lines);
+    parsingGCode();
+    d->gcodes.clear();
+    fitToScreen();
+    QmlUtils::invokeMethod(this, callbackId, {}, true, false);
 }
 
 WkProject* VgPreviewView::getCurrProject() const

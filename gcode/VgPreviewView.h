@@ -4,6 +4,7 @@
 // timer and a marker shows the laser head there.
 #include "gcode/GcodeSegment.h"
 
+#include <QJSValue>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -65,6 +66,9 @@ signals:
     void totalTimeChanged();
 
 public slots:
+    // Has the application generate the current job, then reads it back, fits the view and calls
+    // the callback. False, and the callback is not called, while a generation already runs.
+    bool updatePreview(const QJSValue& callback);
     WkProject* getCurrProject() const;
     void setCurrProject(WkProject* project);
     void setPath(const QPointF& startpoint);
@@ -107,6 +111,7 @@ protected:
 
 private:
     QPointF startPointInFileUnits() const;
+    void showGenerated(const QStringList& lines, int callbackId);
 
     std::unique_ptr<VgPreviewViewPrivate> d;
 };

@@ -10,6 +10,7 @@
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
 #include "gcode/VgJobItem.h"
+#include "gcode/WkGCodeDetail.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
 
@@ -61,6 +62,12 @@ QPointF originOffset(const vg::device::IDeviceBase* device)
 {
     const vg::device::Coordinates origin = device ? device->originOffset() : vg::device::Coordinates();
     return QPointF(origin.x, origin.y);
+}
+
+double deviceSpeed()
+{
+    const Device* state = globalCurrentDevice();
+    return state ? state->getSpeed() : Device().getSpeed();
 }
 
 struct CalibrationSetting
@@ -170,8 +177,7 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
     adapter.setBounds(bounds);
     if (networked) {
         // The header's feed comment shows the engraver's own feed.
-        const Device* state = globalCurrentDevice();
-        adapter.setFeed(state ? state->getSpeed() : Device().getSpeed());
+        adapter.setFeed(wkGCodeDetail::deviceSpeed());
     }
     adapter.genHeader();
     for (const VgJobItem& item : jobs) {

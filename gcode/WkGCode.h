@@ -40,6 +40,15 @@ public:
                                                     bool noComment = true);
     Q_INVOKABLE QStringList genCalibationPathBorderGcodes(double w, double h, double scale, bool noComment = true);
 
+    // Frames that trace, at the fire power (percent x 10), what the job will engrave: the bounding
+    // rectangle, the convex hull and the outer contours of the output shapes (isrelative: from the
+    // laser's current position), and a fixed rectangle centred in the work area. Empty when there
+    // is nothing to frame. joborigin is not used: the canvas's own job origin counts.
+    Q_INVOKABLE QStringList genRectBorder(int joborigin, int unit, int laserfirepower, bool isrelative);
+    Q_INVOKABLE QStringList genCirularBorder(int joborigin, int unit, int laserfirepower, bool isrelative);
+    Q_INVOKABLE QStringList genContourBorder(int joborigin, int unit, int laserfirepower, bool isrelative);
+    Q_INVOKABLE QStringList genAbsRectBorder(double width, double height);
+
     // Writes the lines joined by "\n" (no final line feed); false when the file cannot be written.
     Q_INVOKABLE bool saveGCode(const QString& fileurl, const QStringList& gcodes);
     Q_INVOKABLE QStringList readGCode(const QString& fileurl);

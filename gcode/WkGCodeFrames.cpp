@@ -1,0 +1,275 @@
+// The frame programs of WkGCode: the laser traces, at a low power, the outline of what the job
+// will engrave so that the material can be positioned.
+#include "gcode/WkGCode.h"
+
+#include "app/SystemConfigCtl.h"
+#include "app/VgApplication.h"
+#include "canvas/VgCanvas.h"
+#include "device/DeviceCtl.h"
+#include "document/Custom.h"
+#include "document/VgBackgroundGrid.h"
+#include "document/VgLayer.h"
+#include "document/VgShape.h"
+#include "document/WkProject.h"
+#include "gcode/GcodeAdapter.h"
+#include "gcode/WkGCodeDetail.h"
+#include "geometry/ClipperPaths.h"
+#include "geometry/PathFlatten.h"
+#include "geometry/PathUtils.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLineF>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+namespace wkGCodeFrames {
+
+// What every frame reads of the design; all three are set or the frame is empty.
+struct Design
+{
+    VgApplication* app = nullptr;
+    VgCanvas* canvas = nullptr;
+    WkProject* project = nullptr;
+
+    bool isComplete() const { return app && canvas && canvas->getBackgroundGrid() && project; }
+};
+
+Design currentDesign()
+{
+    Design design;
+    design.app = qobject_cast<VgApplication*>(QCoreApplication::instance());
+    if (design.app) {
+        design.canvas = design.app->getCanvas();
+        design.project = design.app->project();
+    }
+    return design;
+}
+
+// The shapes the rectangle and hull frames outline: on output layers, inside the work area unless
+// the job starts from the laser's position, and the selection only when the job is limited to it.
+QList<VgShape*> frameShapes(const Design& design, bool isrelative)
+{
+    const QList<VgShape*> selected = VgApplication::getAllShape(design.project->getSelectedShapes());
+    const bool selectionOnly = design.app->getIsCutSelected() && !selected.isEmpty();
+    QList<VgShape*> shapes;
+    for (VgShape* shape : VgApplication::getAllShape(design.project->getShapes())) {
+        if (!shape->getLayer() || !shape->getLayer()->getOutput())
+            continue;
+        if (!isrelative && !shape->getIsWithinBoundary())
+            continue;
+        if (selectionOnly && !selected.contains(shape))
+            continue;
+        shapes.append(shape);
+    }
+    return shapes;
+}
+
+QPointF laserOffset(const Design& design)
+{
+    const DeviceCtl* device = design.app->deviceCtl();
+    return device && device->laserOffsetEnabled() ? device->laserOffset() : QPointF();
+}
+
+// Design coordinates onto the machine, starting at the corner nearest the job origin; relative
+// frames measure from the job origin, where the laser head stands.
+QPainterPath placeFrame(const Design& design, QPainterPath path, bool isrelative, int unit)
+{
+    const QTransform toMachine = design.canvas->getBackgroundGrid()->getTransform().inverted();
+    const QPointF origin = toMachine.map(design.canvas->getJobOriginPoint());
+    path = toMachine.map(path);
+    int nearest = -1;
+    double nearestDistance = 0.0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::CurveToDataElement)
+            continue;
+        const double distance = QLineF(origin, QPointF(e.x, e.y)).length();
+        if (nearest < 0 || distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest >= 0) {
+        const QPainterPath::Element e = path.elementAt(nearest);
+        restartPathAt(path, QPointF(e.x, e.y));
+    }
+    if (isrelative)
+        path.translate(-origin);
+    path.translate(laserOffset(design));
+    return VgApplication::getUnitTransform(unit).map(path);
+}
+
+struct FrameWriting
+{
+    bool metric = true;
+    bool absolute = true;
+    QPointF startPosition;
+    int power = 0; // percent x 10
+    // Hull and contour frames on networked engravers keep the laser at constant power.
+    bool liveContour = false;
+};
+
+QStringList writeFrame(const QPainterPath& path, const FrameWriting& how)
+{
+    const bool networked = wkGCodeDetail::isNetworked(wkGCodeDetail::currentConnection());
+    GcodeAdapter adapter(how.metric, how.absolute, !networked);
+    if (!adapter.isValid()) {
+        qWarning().noquote() << "frame:" << adapter.errorString();
+        return {};
+    }
+    const double speed = wkGCodeDetail::deviceSpeed();
+    adapter.setStartPosition(how.startPosition);
+    if (networked) {
+        adapter.setBounds(path.boundingRect());
+        adapter.setFeed(speed);
+        adapter.setContourLive(how.liveContour);
+    }
+    adapter.genHeader();
+    adapter.setPower(how.power);
+    adapter.setFeed(speed);
+    adapter.genVectorPath(path);
+    adapter.genFooter();
+    return adapter.gcodes();
+}
+
+// Rectangle and hull frames: a serial engraver returns to its origin, a networked one to (0, 0).
+QPointF outlineFrameStart()
+{
+    const vg::device::IDeviceBase* device = wkGCodeDetail::currentConnection();
+    return wkGCodeDetail::isNetworked(device) ? QPointF() : wkGCodeDetail::originOffset(device);
+}
+
+QStringList writeOutlineFrame(const Design& design, const QPainterPath& outline, int unit, int power,
+                              bool isrelative, bool liveContour)
+{
+    FrameWriting how;
+    how.metric = unit == 0;
+    how.absolute = !isrelative;
+    how.startPosition = outlineFrameStart();
+    how.power = power;
+    how.liveContour = liveContour;
+    return writeFrame(placeFrame(design, outline, isrelative, unit), how);
+}
+
+QPainterPath convexHullOf(const QPainterPath& path)
+{
+    const QPolygonF polygon = flattenPath(path).toFillPolygon();
+    std::vector<cv::Point2f> points;
+    points.reserve(static_cast<size_t>(polygon.size()));
+    for (const QPointF& p : polygon)
+        points.emplace_back(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    std::vector<cv::Point2f> hull;
+    if (!points.empty())
+        cv::convexHull(points, hull, false, true);
+    QPainterPath outline;
+    if (hull.empty())
+        return outline;
+    outline.moveTo(hull.front().x, hull.front().y);
+    for (size_t i = 1; i < hull.size(); ++i)
+        outline.lineTo(hull[i].x, hull[i].y);
+    outline.lineTo(hull.front().x, hull.front().y);
+    return outline;
+}
+
+// A shape's outline with its rounded corners, in design coordinates.
+QPainterPath roundedOutline(VgShape* shape)
+{
+    auto* rectangle = qobject_cast<Custom*>(shape);
+    if (rectangle && shape->getType() == QLatin1String("Rectangle"))
+        return VgCanvas::getShapePathWithRadius(rectangle);
+    return VgCanvas::getShapePathWithRadius(shape->getPath(), shape->getRadius());
+}
+
+} // namespace wkGCodeFrames
+
+QStringList WkGCode::genRectBorder(int joborigin, int unit, int laserfirepower, bool isrelative)
+{
+    Q_UNUSED(joborigin)
+    const wkGCodeFrames::Design design = wkGCodeFrames::currentDesign();
+    if (!design.isComplete())
+        return {};
+    QRectF rect;
+    for (VgShape* shape : wkGCodeFrames::frameShapes(design, isrelative))
+        rect = rect.united(shape->getPath().boundingRect());
+    if (rect.isNull()) {
+        qDebug() << "rect.isNull():::";
+        return {};
+    }
+    QPainterPath outline;
+    outline.addRect(rect);
+    const QStringList lines =
+        wkGCodeFrames::writeOutlineFrame(design, outline, unit, laserfirepower, isrelative, false);
+    qDebug() << "genRectBorder::" << lines;
+    return lines;
+}
+
+QStringList WkGCode::genCirularBorder(int joborigin, int unit, int laserfirepower, bool isrelative)
+{
+    Q_UNUSED(joborigin)
+    const wkGCodeFrames::Design design = wkGCodeFrames::currentDesign();
+    if (!design.isComplete())
+        return {};
+    QPainterPath all;
+    for (VgShape* shape : wkGCodeFrames::frameShapes(design, isrelative))
+        all.addPath(shape->getPath());
+    const QPainterPath hull = wkGCodeFrames::convexHullOf(all);
+    if (hull.isEmpty())
+        return {};
+    return wkGCodeFrames::writeOutlineFrame(design, hull, unit, laserfirepower, isrelative, true);
+}
+
+QStringList WkGCode::genContourBorder(int joborigin, int unit, int laserfirepower, bool isrelative)
+{
+    Q_UNUSED(joborigin)
+    const wkGCodeFrames::Design design = wkGCodeFrames::currentDesign();
+    if (!design.isComplete())
+        return {};
+    const QPointF start =
+        design.app->getStartPoint(design.canvas->getStartFrom(), design.canvas->getJobOrigin(), QRectF());
+    QList<VgShape*> shapes = design.project->getShapes();
+    const QList<VgShape*> selected = design.project->getSelectedShapes();
+    if (design.app->getIsCutSelected() && !selected.isEmpty())
+        shapes = selected;
+    QList<QPainterPath> pieces;
+    for (VgShape* shape : shapes) {
+        for (const QPainterPath& piece : splitPathIntoSubpaths(wkGCodeFrames::roundedOutline(shape)))
+            pieces.append(flattenPath(piece));
+    }
+    QPainterPath contour = offsetPaths(pieces, 0.01, 1);
+    if (contour.isEmpty())
+        return {};
+    // Onto the machine the way the job's own paths go: relative to the start point.
+    QTransform job = design.canvas->getBackgroundGrid()->getTransform();
+    job.translate(start.x(), start.y());
+    contour = job.inverted().map(contour);
+    contour.translate(wkGCodeFrames::laserOffset(design));
+    contour = VgApplication::getUnitTransform(unit).map(contour);
+
+    wkGCodeFrames::FrameWriting how;
+    how.metric = unit == 0;
+    how.absolute = !isrelative;
+    const QPointF origin = wkGCodeDetail::originOffset(wkGCodeDetail::currentConnection());
+    how.startPosition = QPointF(design.app->getMm2Unit(origin.x()), design.app->getMm2Unit(origin.y()));
+    how.power = laserfirepower;
+    how.liveContour = true;
+    return wkGCodeFrames::writeFrame(contour, how);
+}
+
+QStringList WkGCode::genAbsRectBorder(double width, double height)
+{
+    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
+    if (!app)
+        return {};
+    const QPointF corner = app->getAbsStartPoint(width, height);
+    QPainterPath rectangle;
+    rectangle.addRect(QRectF(corner, QSizeF(width, height)));
+    const vg::device::IDeviceBase* device = wkGCodeDetail::currentConnection();
+    wkGCodeFrames::FrameWriting how;
+    how.startPosition = wkGCodeDetail::originOffset(device);
+    how.power = app->systemConfig()->laserFirePower() * 10;
+    QStringList lines = wkGCodeFrames::writeFrame(rectangle, how);
+    if (!lines.isEmpty() && !wkGCodeDetail::isNetworked(device))
+        lines.prepend(QStringLiteral("$H\n"));
+    return lines;
+}

@@ -1,0 +1,206 @@
+#include "GcodeDesignFixture.h"
+
+#include "app/SystemConfigCtl.h"
+#include "device/Device.h"
+#include "device/DeviceCtl.h"
+#include "gcode/WkGCode.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList serialFooter = {"G1 S0", "M5", "G0 X0Y0", "M2", "\n"};
+
+QStringList concat(std::initializer_list<QStringList> parts)
+{
+    QStringList all;
+    for (const QStringList& part : parts)
+        all << part;
+    return all;
+}
+
+// The bounds of the moves' absolute X and Y words.
+QRectF absoluteExtent(const QStringList& program)
+{
+    static const QRegularExpression word(QStringLiteral("([XY])(-?[0-9.]+)"));
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const QString& line : program) {
+        if (!line.startsWith(QLatin1String("G1")))
+            continue;
+        auto it = word.globalMatch(line);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const double v = m.captured(2).toDouble();
+            if (m.captured(1) == QLatin1String("X")) {
+                minX = qMin(minX, v);
+                maxX = qMax(maxX, v);
+            } else {
+                minY = qMin(minY, v);
+                maxY = qMax(maxY, v);
+            }
+        }
+    }
+    return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+}
+
+} // namespace
+
+using GcodeFrameTest = GcodeDesignFixture;
+
+TEST_F(GcodeFrameTest, TheWorkAreaIsMirroredOntoTheMachine)
+{
+    // Every expectation below relies on the canvas's default bottom-left origin.
+    EXPECT_EQ(canvas->getBackgroundGrid()->getTransform().map(QPointF(100, 50)), QPointF(100, 250));
+    placeOrigin(1);
+    EXPECT_EQ(app()->getStartPoint(1, 0, QRectF()), QPointF(0, 0));
+    addRect(QRectF(100, 50, 50, 30));
+    placeOrigin(0, 6);
+    EXPECT_EQ(app()->getStartPoint(0, 3, QRectF(1, 2, 3, 4)), QPointF(100, 220));
+}
+
+TEST_F(GcodeFrameTest, RectangleFrameOnASerialEngraverIsSilentAndStartsAtTheNearestCorner)
+{
+    addRect(QRectF(100, 50, 50, 30)); // machine (100, 220) to (150, 250)
+    WkGCode gcode;
+
+    placeOrigin(1);
+    const QStringList absolute = gcode.genRectBorder(0, 0, 10, false);
+    EXPECT_EQ(absolute, concat({{"G00 G17 G40 G21 G54", "G90", "M4", "G0X100Y220", "G1Y250S10F6000", "G1X150",
+                                 "G1Y220", "G1X100"},
+                                serialFooter}));
+    EXPECT_GRBL(absolute);
+
+    // From the laser's position at the design's bottom-left corner: the zero travel is dropped.
+    placeOrigin(0, 6);
+    const QStringList relative = gcode.genRectBorder(0, 0, 10, true);
+    EXPECT_EQ(relative, concat({{"G00 G17 G40 G21 G54", "G91", "M4", "G1Y30S10F6000", "G1X50", "G1Y-30", "G1X-50"},
+                                serialFooter}));
+    EXPECT_GRBL(relative);
+
+    // Inches: the same rectangle scaled by 1/25.4.
+    const QStringList inches = gcode.genRectBorder(0, 1, 10, true);
+    EXPECT_EQ(inches.at(0), "G00 G17 G40 G20 G54");
+    EXPECT_EQ(inches.at(3), "G1Y1.1811S10F236.2");
+    EXPECT_GRBL(inches);
+}
+
+TEST_F(GcodeFrameTest, FramesPickTheOutputShapesOfTheJobScope)
+{
+    addRect(QRectF(100, 50, 50, 30));
+    Custom* outside = addRect(QRectF(380, 280, 40, 40), false);
+    Custom* other = addRect(QRectF(10, 10, 10, 10));
+    VgLayer hidden;
+    hidden.setOutput(false);
+    auto* notEngraved = new Custom;
+    notEngraved->setLayer(&hidden);
+    QPainterPath far;
+    far.addRect(QRectF(0, 290, 5, 5));
+    notEngraved->setPath(far);
+    project()->addShape(notEngraved);
+    WkGCode gcode;
+
+    // Absolute frames leave out what lies outside the work area; relative ones take it.
+    placeOrigin(1);
+    EXPECT_EQ(absoluteExtent(gcode.genRectBorder(0, 0, 10, false)), QRectF(QPointF(10, 220), QPointF(150, 290)));
+    const QStringList withOutside = gcode.genRectBorder(0, 0, 10, true);
+    EXPECT_TRUE(withOutside.contains("G1X410")) << withOutside.join(" | ").toStdString();
+
+    // Only the selection when the job is limited to it; everything while nothing is selected.
+    app()->setIsCutSelected(true);
+    EXPECT_EQ(absoluteExtent(gcode.genRectBorder(0, 0, 10, false)), QRectF(QPointF(10, 220), QPointF(150, 290)));
+    project()->setSelectedShapes({other});
+    EXPECT_EQ(absoluteExtent(gcode.genRectBorder(0, 0, 10, false)), QRectF(QPointF(10, 280), QPointF(20, 290)));
+    project()->setSelectedShapes({outside});
+    EXPECT_TRUE(gcode.genRectBorder(0, 0, 10, false).isEmpty()) << "nothing to frame";
+    EXPECT_TRUE(gcode.genCirularBorder(0, 0, 10, false).isEmpty());
+}
+
+TEST_F(GcodeFrameTest, HullFrameOnANetworkedEngraverBridgesTheShapesAtConstantPower)
+{
+    useConnection(4);
+    addRect(QRectF(100, 50, 20, 20));
+    addRect(QRectF(200, 60, 20, 10));
+    placeOrigin(1);
+    WkGCode gcode;
+    const QStringList program = gcode.genCirularBorder(0, 0, 20, false);
+    EXPECT_EQ(program, QStringList({"; Scorvane 1.8.1", "; GRBL device profile, absolute coords",
+                                    "; Bounds: X100 Y230 to X220 Y250", "; Feed speed: F6000.00", "; Contour: live",
+                                    "G00 G17 G40 G21 G54", "G90", "M3", "G0X100Y230", "M3", "G1Y250S20F6000", "G1X120",
+                                    "G1X220Y240", "G1Y230", "G1X100", "G1 S0", "; return to starting pos", "G0 X0Y0",
+                                    "\n"}));
+    EXPECT_GRBL(program);
+}
+
+TEST_F(GcodeFrameTest, ContourFrameTracesEachOuterContourWithTheLaserSwitched)
+{
+    addRect(QRectF(100, 50, 20, 20));
+    addRect(QRectF(200, 60, 20, 10));
+    placeOrigin(1);
+    WkGCode gcode;
+
+    // Serial: silent, dynamic power, no switching along the way.
+    const QStringList serial = gcode.genContourBorder(0, 0, 20, false);
+    ASSERT_FALSE(serial.isEmpty());
+    EXPECT_EQ(serial.mid(0, 3), QStringList({"G00 G17 G40 G21 G54", "G90", "M4"}));
+    EXPECT_EQ(serial.filter(QRegularExpression("^G0X")).size(), 2) << "one travel to each contour";
+    EXPECT_FALSE(serial.contains("M3"));
+    EXPECT_GRBL(serial);
+    // Grown by 0.01 mm around both rectangles, on the machine.
+    const QRectF extent = absoluteExtent(serial);
+    EXPECT_NEAR(extent.left(), 99.99, 0.002);
+    EXPECT_NEAR(extent.top(), 229.99, 0.002);
+    EXPECT_NEAR(extent.right(), 220.01, 0.002);
+    EXPECT_NEAR(extent.bottom(), 250.01, 0.002);
+
+    useConnection(4);
+    const QStringList live = gcode.genContourBorder(0, 0, 20, false);
+    ASSERT_GT(live.size(), 8);
+    EXPECT_TRUE(live.contains("; Contour: live"));
+    const int body = live.indexOf("M3") + 1;
+    const QStringList moves = live.mid(body, live.indexOf("G1 S0") - body);
+    EXPECT_EQ(moves.count("M3"), 2) << "before each contour's first cut";
+    EXPECT_EQ(moves.count("M5"), 1) << "before the travel that follows a cut";
+    EXPECT_TRUE(moves.first().startsWith("G0X"));
+    EXPECT_EQ(moves.at(1), "M3");
+    EXPECT_FALSE(live.contains("M2"));
+    EXPECT_GRBL(live);
+
+    // From the laser's position: the same contours relative to the job origin.
+    placeOrigin(0, 6);
+    const QStringList relative = gcode.genContourBorder(0, 0, 20, true);
+    EXPECT_TRUE(relative.contains("G91"));
+    EXPECT_GRBL(relative);
+}
+
+TEST_F(GcodeFrameTest, FixedRectangleIsCentredInTheWorkAreaAtTheFirePower)
+{
+    app()->deviceCtl()->setSize(QSizeF(400, 300));
+    app()->systemConfig()->setLaserFirePower(3);
+    WkGCode gcode;
+    const QStringList serial = gcode.genAbsRectBorder(100, 50);
+    EXPECT_EQ(serial, concat({{"$H\n", "G00 G17 G40 G21 G54", "G90", "M4", "G0X150Y125", "G1X250S30F6000", "G1Y175",
+                               "G1X150", "G1Y125"},
+                              serialFooter}));
+    EXPECT_GRBL(serial.mid(1));
+
+    useConnection(4)->device()->setSpeed(3000);
+    const QStringList networked = gcode.genAbsRectBorder(100, 50);
+    EXPECT_EQ(networked.mid(0, 4), QStringList({"; Scorvane 1.8.1", "; GRBL device profile, absolute coords",
+                                                "; Bounds: X150 Y125 to X250 Y175", "; Feed speed: F3000.00"}));
+    EXPECT_TRUE(networked.contains("G1X250S30F3000"));
+    EXPECT_GRBL(networked);
+}
+
+TEST_F(GcodeFrameTest, NoFrameIsWrittenWithAnUnusableRotaryAxis)
+{
+    addRect(QRectF(100, 50, 50, 30));
+    placeOrigin(0, 6);
+    useDevice(0);
+    setKit(3); // chuck kit without a diameter: no axis scale
+    WkGCode gcode;
+    EXPECT_TRUE(gcode.genRectBorder(0, 0, 10, true).isEmpty());
+    EXPECT_TRUE(gcode.genCirularBorder(0, 0, 10, true).isEmpty());
+    EXPECT_TRUE(gcode.genContourBorder(0, 0, 10, true).isEmpty());
+    gcode.setRotateD(20);
+    EXPECT_FALSE(gcode.genRectBorder(0, 0, 10, true).isEmpty());
+}

@@ -1,0 +1,187 @@
+#include "GcodeDesignFixture.h"
+
+#include "device/DeviceCtl.h"
+#include "gcode/VgGCodeGenerator.h"
+#include "gcode/VgJobItem.h"
+#include "gcode/VgPreviewView.h"
+#include "gcode/VgThumbnailGenerator.h"
+
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs the GUI thread's events until the condition holds; false when it never does.
+bool waitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(30000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// What a generation handed back, and where.
+struct Delivery
+{
+    QMutex mutex;
+    QStringList lines;
+    QThread* thread = nullptr;
+    std::atomic<int> calls{0};
+
+    std::function<void(const QStringList&)> receiver()
+    {
+        return [this](const QStringList& received) {
+            QMutexLocker lock(&mutex);
+            lines = received;
+            thread = QThread::currentThread();
+            ++calls;
+        };
+    }
+};
+
+// A callback that holds its generation until the test opens the gate.
+std::function<void(const QStringList&)> heldUntil(QSemaphore& gate)
+{
+    return [&gate](const QStringList&) { gate.acquire(); };
+}
+
+} // namespace
+
+using GcodeJobTaskTest = GcodeDesignFixture;
+
+TEST_F(GcodeJobTaskTest, BackgroundGeneratorWritesTheProgramOffTheGuiThreadBesideItsThumbnails)
+{
+    addRect(QRectF(100, 50, 50, 30));
+    placeOrigin(1);
+    Delivery delivery;
+    VgGCodeGenerator generator;
+    ASSERT_TRUE(generator.generateGCodeAsync(project(), canvas.get(), 0, delivery.receiver()));
+    ASSERT_TRUE(waitFor([&] { return !generator.isBusy(); }));
+    EXPECT_FALSE(app()->isGCodeTaskBusy());
+
+    QMutexLocker lock(&delivery.mutex);
+    EXPECT_EQ(delivery.calls.load(), 1);
+    EXPECT_NE(delivery.thread, QCoreApplication::instance()->thread());
+    // The outline keeps its own start: the design's top-left corner, (100, 250) on the machine.
+    const int cut = delivery.lines.indexOf("G0X100Y250");
+    ASSERT_GT(cut, 0) << delivery.lines.join(" | ").toStdString();
+    EXPECT_EQ(delivery.lines.mid(cut, 5), QStringList({"G0X100Y250", "G1X150S600F1500", "G1Y220", "G1X100", "G1Y250"}));
+    EXPECT_EQ(delivery.lines.first(), "$H\n");
+    EXPECT_GRBL(delivery.lines.mid(1));
+    EXPECT_EQ(project()->jobList().size(), 1);
+
+    QByteArray small;
+    QByteArray big;
+    EXPECT_TRUE(VgThumbnailGenerator().generate(project(), QRectF(100, 50, 50, 30), QSize(200, 200), QSize(400, 400),
+                                                small, big));
+}
+
+TEST_F(GcodeJobTaskTest, OneGenerationAtATimeAcrossTheApplicationAndTheGenerators)
+{
+    addRect(QRectF(100, 50, 50, 30));
+    placeOrigin(1);
+    Delivery delivery;
+    VgGCodeGenerator generator;
+    VgGCodeGenerator other;
+    VgPreviewView preview;
+    QSemaphore gate;
+
+    ASSERT_TRUE(generator.generateGCodeAsync(project(), canvas.get(), 0, heldUntil(gate)));
+    EXPECT_TRUE(generator.isBusy());
+    EXPECT_TRUE(app()->isGCodeTaskBusy());
+    EXPECT_FALSE(generator.generateGCodeAsync(project(), canvas.get(), 0, delivery.receiver()));
+    EXPECT_FALSE(other.generateGCodeAsync(project(), canvas.get(), 0, delivery.receiver()));
+    EXPECT_FALSE(app()->execGenGCodeTask(delivery.receiver()));
+    EXPECT_FALSE(preview.updatePreview(QJSValue()));
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return !generator.isBusy() && !app()->isGCodeTaskBusy(); }));
+
+    // The application's own task keeps the generators out the same way.
+    ASSERT_TRUE(app()->execGenGCodeTask(heldUntil(gate)));
+    EXPECT_FALSE(other.generateGCodeAsync(project(), canvas.get(), 0, delivery.receiver()));
+    EXPECT_FALSE(other.isBusy());
+    gate.release();
+    ASSERT_TRUE(waitFor([&] { return !app()->isGCodeTaskBusy(); }));
+
+    ASSERT_TRUE(other.generateGCodeAsync(project(), canvas.get(), 0, delivery.receiver()));
+    ASSERT_TRUE(waitFor([&] { return !other.isBusy() && !app()->isGCodeTaskBusy(); }));
+    EXPECT_EQ(delivery.calls.load(), 1) << "refused requests never call back";
+
+    // Incomplete requests are refused without taking the mark.
+    EXPECT_FALSE(other.generateGCodeAsync(nullptr, canvas.get(), 0, delivery.receiver()));
+    EXPECT_FALSE(other.generateGCodeAsync(project(), nullptr, 0, delivery.receiver()));
+    EXPECT_FALSE(other.generateGCodeAsync(project(), canvas.get(), 0, {}));
+    EXPECT_FALSE(app()->isGCodeTaskBusy());
+}
+
+TEST_F(GcodeJobTaskTest, PreviewPlaysTheGeneratedJobWithItsTimeInSeconds)
+{
+    addRect(QRectF(100, 50, 50, 30));
+    placeOrigin(1);
+    VgPreviewView preview;
+    preview.setSize(QSizeF(600, 400));
+    ASSERT_TRUE(preview.updatePreview(QJSValue()));
+    ASSERT_TRUE(waitFor([&] { return !preview.segments().isEmpty(); }));
+    // A travel of hypot(100, 250) at no feed yet, then 160 mm of cuts at 1500 mm/min.
+    EXPECT_NEAR(preview.totalLength(), 160 + std::hypot(100.0, 250.0), 1e-9);
+    EXPECT_DOUBLE_EQ(preview.currPos(), preview.totalLength());
+    EXPECT_NEAR(preview.totalTime(), 6.4, 1e-9);
+    EXPECT_TRUE(preview.getGcodes().isEmpty()) << "the lines are let go once read";
+    EXPECT_DOUBLE_EQ(preview.zoom(), 1.0);
+}
+
+TEST_F(GcodeJobTaskTest, JobListTakesTheOutputShapesInMachineCoordinatesRelativeToTheStart)
+{
+    addRect(QRectF(100, 50, 50, 30));
+    addRect(QRectF(380, 280, 40, 40), false);
+    VgLayer fill;
+    fill.setMaterial(0, 3.0, QString(), QString(), {});
+    fill.setMode(VgLayer::Fill);
+    fill.setLayer("01");
+    fill.setFillInterval(1);
+    Custom* hatched = addRect(QRectF(10, 10, 10, 10));
+    hatched->setLayer(&fill);
+    Custom* hatched2 = addRect(QRectF(30, 10, 10, 10));
+    hatched2->setLayer(&fill);
+    VgLayer hidden;
+    hidden.setOutput(false);
+    addRect(QRectF(0, 0, 5, 5))->setLayer(&hidden);
+
+    placeOrigin(1);
+    app()->orderShapes(app()->getStartPoint(1, 0, QRectF()), 0);
+    const QList<VgJobItem>& jobs = project()->jobList();
+    ASSERT_EQ(jobs.size(), 2) << "the outline, then one hatch for the Fill layer's two shapes";
+    EXPECT_TRUE(jobs.at(0).outline);
+    EXPECT_EQ(jobs.at(0).layer, layer.get());
+    EXPECT_EQ(jobs.at(0).path.boundingRect(), QRectF(100, 220, 50, 30));
+    EXPECT_FALSE(jobs.at(1).outline);
+    EXPECT_EQ(jobs.at(1).layer, &fill);
+    EXPECT_GE(jobs.at(1).path.boundingRect().left(), 10 - 1e-9);
+    EXPECT_LE(jobs.at(1).path.boundingRect().right(), 40 + 1e-9);
+
+    // From the laser's position, with the laser's offset, in inches: the shape outside counts.
+    app()->deviceCtl()->setLaserOffset(QPointF(2, 3));
+    app()->deviceCtl()->setLaserOffsetEnabled(true);
+    app()->systemConfig()->setUnit(1);
+    placeOrigin(0, 6);
+    const QPointF start = app()->getStartPoint(0, 6, QRectF());
+    app()->orderShapes(start, 0);
+    app()->systemConfig()->setUnit(0);
+    app()->deviceCtl()->setLaserOffsetEnabled(false);
+    ASSERT_EQ(project()->jobList().size(), 3);
+    const QRectF first = project()->jobList().at(0).path.boundingRect();
+    const QPointF expected = (QPointF(100, 220) - start + QPointF(2, 3)) / 25.4;
+    EXPECT_NEAR(first.left(), expected.x(), 1e-9);
+    EXPECT_NEAR(first.top(), expected.y(), 1e-9);
+    EXPECT_NEAR(first.width(), 50 / 25.4, 1e-9);
+}
