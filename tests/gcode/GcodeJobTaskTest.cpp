@@ -1,12 +1,14 @@
 #include "GcodeDesignFixture.h"
 
 #include "device/DeviceCtl.h"
+#include "document/VgImage.h"
 #include "gcode/VgGCodeGenerator.h"
 #include "gcode/VgJobItem.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/VgThumbnailGenerator.h"
 
 #include <QDeadlineTimer>
+#include <QJSEngine>
 #include <QMutex>
 #include <QSemaphore>
 #include <QThread>
@@ -124,14 +126,32 @@ TEST_F(GcodeJobTaskTest, OneGenerationAtATimeAcrossTheApplicationAndTheGenerator
     EXPECT_FALSE(app()->isGCodeTaskBusy());
 }
 
+TEST_F(GcodeJobTaskTest, ScriptCallersGetTheLinesAndTheirCharacterCount)
+{
+    addRect(QRectF(100, 50, 50, 30));
+    placeOrigin(1);
+    QJSEngine engine;
+    const QJSValue callback = engine.evaluate(
+        "var got = null; (function (lines, total) { got = [lines.length, total, lines.join('').length]; })");
+    ASSERT_TRUE(app()->execGenGCodeTask(callback));
+    ASSERT_TRUE(waitFor([&] { return !engine.globalObject().property("got").isNull(); }));
+    const QJSValue got = engine.globalObject().property("got");
+    EXPECT_GT(got.property(0).toInt(), 10);
+    EXPECT_EQ(got.property(1).toInt(), got.property(2).toInt()) << "the characters of all lines, no separators";
+    EXPECT_FALSE(app()->isGCodeTaskBusy());
+}
+
 TEST_F(GcodeJobTaskTest, PreviewPlaysTheGeneratedJobWithItsTimeInSeconds)
 {
     addRect(QRectF(100, 50, 50, 30));
     placeOrigin(1);
     VgPreviewView preview;
     preview.setSize(QSizeF(600, 400));
-    ASSERT_TRUE(preview.updatePreview(QJSValue()));
-    ASSERT_TRUE(waitFor([&] { return !preview.segments().isEmpty(); }));
+    QJSEngine engine;
+    const QJSValue callback = engine.evaluate("var shown = 0; (function () { ++shown; })");
+    ASSERT_TRUE(preview.updatePreview(callback));
+    ASSERT_TRUE(waitFor([&] { return engine.globalObject().property("shown").toInt() == 1; }));
+    ASSERT_FALSE(preview.segments().isEmpty()) << "the dialog is called once the job is read";
     // A travel of hypot(100, 250) at no feed yet, then 160 mm of cuts at 1500 mm/min.
     EXPECT_NEAR(preview.totalLength(), 160 + std::hypot(100.0, 250.0), 1e-9);
     EXPECT_DOUBLE_EQ(preview.currPos(), preview.totalLength());
@@ -184,4 +204,47 @@ TEST_F(GcodeJobTaskTest, JobListTakesTheOutputShapesInMachineCoordinatesRelative
     EXPECT_NEAR(first.left(), expected.x(), 1e-9);
     EXPECT_NEAR(first.top(), expected.y(), 1e-9);
     EXPECT_NEAR(first.width(), 50 / 25.4, 1e-9);
+}
+
+TEST_F(GcodeJobTaskTest, PicturesBecomeGreyLevelsOverWhiteOrKeepTheirGreyScale)
+{
+    VgLayer images;
+    images.setMaterial(0, 3.0, QString(), QString(), {});
+    images.setMode(VgLayer::Image);
+    images.setFillInterval(1);
+    auto* picture = new VgImage;
+    QImage pixels(10, 10, QImage::Format_ARGB32);
+    pixels.fill(Qt::white);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 5; ++x)
+            pixels.setPixel(x, y, qRgb(0, 0, 0));
+    picture->setOrigImage(pixels);
+    picture->updateProcessedImage();
+    picture->setLayer(&images);
+    *picture->getRect() = QRectF(200, 100, 10, 10);
+    QPainterPath area;
+    area.addRect(QRectF(200, 100, 10, 10));
+    picture->setPath(area);
+    picture->setIsWithinBoundary(true);
+    picture->setMinPower(20);
+    project()->addShape(picture);
+    placeOrigin(1);
+
+    picture->setMode(0);
+    app()->orderShapes(QPointF(), 0);
+    ASSERT_EQ(project()->jobList().size(), 1);
+    const VgJobItem blackAndWhite = project()->jobList().first();
+    EXPECT_EQ(blackAndWhite.path.boundingRect(), QRectF(200, 190, 10, 10));
+    EXPECT_EQ(blackAndWhite.minPower, 100);
+    ASSERT_EQ(blackAndWhite.image.format(), QImage::Format_Grayscale8);
+    ASSERT_GE(blackAndWhite.image.width(), 10);
+    const int row = blackAndWhite.image.height() / 2;
+    EXPECT_EQ(qGray(blackAndWhite.image.pixel(0, row)), 0);
+    EXPECT_EQ(qGray(blackAndWhite.image.pixel(blackAndWhite.image.width() - 1, row)), 255);
+
+    picture->setMode(3);
+    app()->orderShapes(QPointF(), 0);
+    ASSERT_EQ(project()->jobList().size(), 1);
+    EXPECT_EQ(project()->jobList().first().minPower, 20);
+    EXPECT_FALSE(project()->jobList().first().image.isNull());
 }
