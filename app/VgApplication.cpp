@@ -397,6 +397,11 @@ QUndoStack* VgApplication::undoStack() const
 void VgApplication::addNewCommand(QUndoCommand* command)
 {
     d->undoStack->push(command);
+    refreshUndoEnable();
+}
+
+void VgApplication::refreshUndoEnable()
+{
     d->isUndoEnable = d->undoStack->canUndo();
     emit onIsUndoEnableChanged();
 }
@@ -436,8 +441,7 @@ void VgApplication::clearProject()
     d->undoStack->clear();
     d->project->clear();
     d->layerModel->itemReset();
-    d->isUndoEnable = d->undoStack->canUndo();
-    emit onIsUndoEnableChanged();
+    refreshUndoEnable();
     d->isRedoEnable = d->undoStack->canRedo();
     emit onIsRedoEnableChanged();
 }

@@ -81,6 +81,13 @@ public:
     QJsonObject getMaterialsDatabase() const;
     void setMaterialsDatabase(const QJsonObject& database);
     VgLayerModel* layerModel() const;
+    // A material-test grid of copies of the one selected shape (editLayerIdx negative), or the
+    // grid of the mixed layer at editLayerIdx rebuilt from its stored record; doNotRecord
+    // changes the project without an undo entry (project reading).
+    Q_INVOKABLE void materialTestArray(int rows, int columns, double spacingRow, double spacingColumn, int minPower,
+                                       int maxPower, int minSpeed, int maxSpeed, int layerMode, int editLayerIdx,
+                                       const QString& modeName, const QString& title, int textMode, int textSpeed,
+                                       int textPower, bool doNotRecord = false);
     AutoSave* autoSave() const;
     // Empties the undo history first, then the project, and lets the layer views reload.
     Q_INVOKABLE void clearProject();
@@ -151,6 +158,7 @@ private slots:
     void NewLocalConnection();
 
 private:
+    void refreshUndoEnable();
     void handleLocalMessage(const QByteArray& bytes);
     void openText(const QString& text, const QJsonObject& message);
     void callQmlRoot(const char* function, const QVariant& argument);

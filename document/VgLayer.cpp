@@ -213,6 +213,11 @@ const QList<VgSubLayer*>& VgLayer::getSubLayers() const
     return d->subLayers;
 }
 
+void VgLayer::clearSubLayers()
+{
+    d->subLayers.clear();
+}
+
 QString VgLayer::getOrigJsonValue() const
 {
     return d->origJsonValue;

@@ -66,6 +66,9 @@ public:
     const QVector<VgLayerParam>& getParams() const;
     VgSubLayer* addSubLayer();
     const QList<VgSubLayer*>& getSubLayers() const;
+    // Empties the list only: cells of an earlier grid, kept by the undo history, still point to
+    // their sub-layers, which live on as children of the layer.
+    void clearSubLayers();
     QString getOrigJsonValue() const;
     void setOrigJsonValue(const QString& value);
     QColor getQColor() const;

@@ -21,6 +21,7 @@
 #include <QFuture>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QtConcurrent>
@@ -927,6 +928,21 @@ bool WkProject::open(QString path)
     return true;
 }
 
+void WkProject::rebuildMaterialTest(VgApplication* app, int index)
+{
+    VgLayer* layer = d->layers.at(index);
+    const QJsonDocument stored = QJsonDocument::fromJson(layer->getOrigJsonValue().toUtf8());
+    if (!stored.isObject())
+        return;
+    const QJsonObject r = stored.object();
+    const auto number = [&r](const char* key) { return r.value(QLatin1String(key)).toInt(); };
+    app->materialTestArray(number("rows"), number("columns"), r.value(QStringLiteral("spacingRow")).toDouble(),
+                           r.value(QStringLiteral("spacingColumn")).toDouble(), number("minPower"), number("maxPower"),
+                           number("minSpeed"), number("maxSpeed"), layer->getMode(), index,
+                           r.value(QStringLiteral("modeName")).toString(), r.value(QStringLiteral("title")).toString(),
+                           number("textMode"), number("textSpeed"), number("textPower"), true);
+}
+
 bool WkProject::readProject(const QString& path, QString* error)
 {
     WkProjectFile::Content content;
@@ -973,6 +989,8 @@ bool WkProject::readProject(const QString& path, QString* error)
     d->layers = layers;
 
     const QJsonArray shapeArray = content.data.value(QStringLiteral("shapes")).toArray();
+    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
+    QSet<int> rebuiltLayers;
     for (const QJsonValue& element : shapeArray) {
         VgShape* shape = VgShapeFactory::createFromJson(element, parent());
         if (!shape)
@@ -985,8 +1003,15 @@ bool WkProject::readProject(const QString& path, QString* error)
         int index = element.toObject().value(QStringLiteral("shape")).toObject().value(QStringLiteral("layerIndex")).toInt();
         if (index == -1)
             index = 0;
-        if (index >= 0 && index < d->layers.size() && d->layers.at(index)->getIsMixed())
+        if (index >= 0 && index < d->layers.size() && d->layers.at(index)->getIsMixed()) {
             shape->setLayer(d->layers.at(index));
+            // The first shape met of a material-test layer stands for its grid: the grid is made
+            // again from the layer's stored parameters.
+            if (app && !rebuiltLayers.contains(index)) {
+                rebuiltLayers.insert(index);
+                rebuildMaterialTest(app, index);
+            }
+        }
     }
 
     d->currLayer = d->layers.first();

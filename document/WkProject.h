@@ -23,6 +23,7 @@
 
 #include <opencv2/core/types.hpp>
 
+class VgApplication;
 class VgImage;
 class VgLayer;
 class VgText;
@@ -157,6 +158,8 @@ private:
     VgImage* greyScaleImage() const;
     void saveInBackground(const QString& path, bool cloud);
     bool readProject(const QString& path, QString* error);
+    // Calls the application's grid maker with the stored record of the mixed layer at index.
+    void rebuildMaterialTest(VgApplication* app, int index);
 
     std::unique_ptr<WkProjectPrivate> d;
 };
