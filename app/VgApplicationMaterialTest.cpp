@@ -179,22 +179,23 @@ void VgApplication::materialTestArray(int rows, int columns, double spacingRow, 
     group->setLayer(layer);
 
     // 11. The record that rebuilds the grid.
-    QJsonObject record;
-    record.insert(QStringLiteral("type"), QStringLiteral("materialTestArray"));
-    record.insert(QStringLiteral("rows"), rows);
-    record.insert(QStringLiteral("columns"), columns);
-    record.insert(QStringLiteral("spacingRow"), spacingRow);
-    record.insert(QStringLiteral("spacingColumn"), spacingColumn);
-    record.insert(QStringLiteral("minPower"), minPower);
-    record.insert(QStringLiteral("maxPower"), maxPower);
-    record.insert(QStringLiteral("minSpeed"), minSpeed);
-    record.insert(QStringLiteral("maxSpeed"), maxSpeed);
-    record.insert(QStringLiteral("modeName"), modeName);
-    record.insert(QStringLiteral("title"), title);
-    record.insert(QStringLiteral("textMode"), textMode);
-    record.insert(QStringLiteral("textSpeed"), textSpeed);
-    record.insert(QStringLiteral("textPower"), textPower);
-    record.insert(QStringLiteral("origShape"), source->toJson());
+    const QJsonObject record{
+        {QStringLiteral("type"), QStringLiteral("materialTestArray")},
+        {QStringLiteral("rows"), rows},
+        {QStringLiteral("columns"), columns},
+        {QStringLiteral("spacingRow"), spacingRow},
+        {QStringLiteral("spacingColumn"), spacingColumn},
+        {QStringLiteral("minPower"), minPower},
+        {QStringLiteral("maxPower"), maxPower},
+        {QStringLiteral("minSpeed"), minSpeed},
+        {QStringLiteral("maxSpeed"), maxSpeed},
+        {QStringLiteral("modeName"), modeName},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("textMode"), textMode},
+        {QStringLiteral("textSpeed"), textSpeed},
+        {QStringLiteral("textPower"), textPower},
+        {QStringLiteral("origShape"), source->toJson()},
+    };
     layer->setOrigJsonValue(QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
 
     // 12. Commit.
