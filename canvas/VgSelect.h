@@ -1,23 +1,30 @@
 #pragma once
-// The selection item over the canvas: it follows the project's selection and its box. For now
-// it holds what the canvas relies on (activation with the Select state, the selection box, the
-// hovered shape and the transform of a handle drag); the handles and their drags grow here.
+// The selection item over the canvas: it shows the selection box with its corner, edge,
+// line-end and rotation handles, and turns the mouse into selections, rubber bands, group
+// editing and move, scale, stretch and rotate drags. It never changes a shape itself: every
+// geometric edit leaves as one transformTo signal, which the application makes undoable.
 #include <QList>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QRectF>
 #include <QTransform>
 #include <QVariant>
+#include <memory>
 
+class VgSelectPrivate;
 class VgShape;
 class WkProject;
+struct SnapResult;
 
 class VgSelect : public QQuickPaintedItem
 {
     Q_OBJECT
-    Q_PROPERTY(QVariant selectBoundingRect READ getSelectBoundingRect NOTIFY onSelectBoundingRectChanged)
+    Q_PROPERTY(QVariant selectBoundingRect READ getSelectBoundingRect WRITE setSelectBoundingRect NOTIFY
+                   onSelectBoundingRectChanged)
+    Q_PROPERTY(double selectedAngle READ getSelectedAngle WRITE setSelectedAngle NOTIFY selectedAngleChanged)
 public:
     explicit VgSelect(QQuickItem* parent = nullptr);
+    ~VgSelect() override;
 
     void paint(QPainter* painter) override;
 
@@ -27,14 +34,32 @@ public:
     // Every other state: hidden, no buttons, no hover, empty selection.
     void deactivate();
     void clearHoverShape();
-    VgShape* getHoverShape() const { return hoverShape; }
-    // The transform of the handle drag in progress; the identity outside a drag.
-    QTransform getDragTransform() const { return dragTransform; }
+    VgShape* getHoverShape() const;
+    // The transform of the drag in progress; the identity outside a drag.
+    QTransform getDragTransform() const;
+    double getSelectedAngle() const;
+    // Turns the selection about its box centre so that it reads `angle` degrees.
+    void setSelectedAngle(double angle);
+
+    // Read-only views of the box and its handles, for the canvas and the tests.
+    QRectF getLocalRect() const;
+    QTransform getSelTransform() const;
+    QPainterPath getOutline() const;
+    // Hit area of handle 0..16 in view pixels; empty when the box does not build it.
+    QPainterPath getHandleArea(int index) const;
+    int getActiveHandle() const;
+    QRectF getRubberBand() const;
+    const SnapResult& getLastSnap() const;
+    bool isGroupEditMode() const;
+    VgShape* getEnteredGroup() const;
 
     Q_INVOKABLE void clear();
-    // Rebuilds the selection box from the project's selection.
+    Q_INVOKABLE void selectAll();
+    // Rebuilds the box, the handles and the selection type from the project's selection.
     Q_INVOKABLE void updateSelected();
-    Q_INVOKABLE QVariant getSelectBoundingRect() const { return QVariant(selectBoundingRect); }
+    Q_INVOKABLE QVariant getSelectBoundingRect() const;
+    // Maps the selection's bounding rectangle onto the given one.
+    Q_INVOKABLE void setSelectBoundingRect(const QVariant& value);
 
 signals:
     void transformTo(const QList<VgShape*>& shapes, const QList<QTransform>& transforms);
@@ -42,10 +67,16 @@ signals:
     void onEditNode(VgShape* shape);
     void onEditText(VgShape* shape, const QPointF& point);
     void selectedChanged();
+    void selectedAngleChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
 
 private:
-    WkProject* project = nullptr;
-    QRectF selectBoundingRect;
-    QTransform dragTransform;
-    VgShape* hoverShape = nullptr;
+    friend class VgSelectPrivate;
+    std::unique_ptr<VgSelectPrivate> d;
 };

@@ -4,6 +4,11 @@
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 
+#include <QColor>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QSet>
 
 #include <cmath>
@@ -78,6 +83,44 @@ void keepNearer(double& best, double difference)
         best = difference;
 }
 
+// The vertical line of an x edge of r (left, centre or right).
+QLineF verticalEdge(const QRectF& r, int edge)
+{
+    const double x = edge == SnapRight ? r.right() : edge == SnapCentre ? r.center().x() : r.left();
+    return QLineF(x, r.top(), x, r.bottom());
+}
+
+// The horizontal line of a y edge of r (top, centre or bottom).
+QLineF horizontalEdge(const QRectF& r, int edge)
+{
+    const double y = edge == SnapBottom ? r.bottom() : edge == SnapCentre ? r.center().y() : r.top();
+    return QLineF(r.left(), y, r.right(), y);
+}
+
+// One guide: a thin line along the target's edge over the extent of both edges, and a thicker
+// cross on each of their four ends.
+void paintGuide(QPainter* painter, QPen pen, const QPainterPath& cross, const QLineF& target, const QLineF& moving,
+                bool vertical)
+{
+    const QPointF ends[] = {target.p1(), target.p2(), moving.p1(), moving.p2()};
+    double low = vertical ? ends[0].y() : ends[0].x();
+    double high = low;
+    for (const QPointF& e : ends) {
+        low = std::min(low, vertical ? e.y() : e.x());
+        high = std::max(high, vertical ? e.y() : e.x());
+    }
+    pen.setWidth(1);
+    painter->setPen(pen);
+    if (vertical)
+        painter->drawLine(QLineF(target.x1(), low, target.x1(), high));
+    else
+        painter->drawLine(QLineF(low, target.y1(), high, target.y1()));
+    pen.setWidth(2);
+    painter->setPen(pen);
+    for (const QPointF& e : ends)
+        painter->drawPath(cross.translated(e));
+}
+
 } // namespace vgsnap_detail
 
 bool SnapLine::isValid() const
@@ -133,4 +176,30 @@ QTransform alignTransform(const QRectF& moving, const QRectF& area, const QList<
     if (std::abs(bestY) <= 2)
         t.translate(0, bestY);
     return t;
+}
+
+void paintSnapGuides(QPainter* painter, const SnapResult& snap)
+{
+    if (!snap.snapped)
+        return;
+    // Five view pixels in work units.
+    const double s = painter->transform().inverted().mapRect(QRectF(0, 0, 5, 5)).width();
+    QPainterPath cross;
+    cross.moveTo(0, 0);
+    cross.lineTo(s, s);
+    cross.moveTo(s, 0);
+    cross.lineTo(0, s);
+    cross.translate(-s / 2, -s / 2);
+    QPen pen(QColor(QStringLiteral("#f44336")));
+    pen.setCosmetic(true);
+    painter->setBrush(Qt::NoBrush);
+    if (snap.xLine.isValid()) {
+        vgsnap_detail::paintGuide(painter, pen, cross, vgsnap_detail::verticalEdge(snap.xLine.targetRect, snap.xLine.targetEdge),
+                                  vgsnap_detail::verticalEdge(snap.snappedRect, snap.xLine.movingEdge), true);
+    }
+    if (snap.yLine.isValid()) {
+        vgsnap_detail::paintGuide(painter, pen, cross,
+                                  vgsnap_detail::horizontalEdge(snap.yLine.targetRect, snap.yLine.targetEdge),
+                                  vgsnap_detail::horizontalEdge(snap.snappedRect, snap.yLine.movingEdge), false);
+    }
 }

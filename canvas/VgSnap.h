@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QTransform>
 
+class QPainter;
 class VgShape;
 
 // Edge codes of a rectangle: 0 top, 1 left, 2 centre of the axis concerned, 3 right, 4 bottom.
@@ -44,3 +45,6 @@ QTransform alignTransform(const QRectF& moving, const QRectF& area, const QList<
                           const QList<VgShape*>& selected);
 // Updates the best x and y differences from `moving` to `target`.
 void alignOffsets(const QRectF& moving, const QRectF& target, double& bestX, double& bestY);
+// The red guides of a snap, drawn in work coordinates on a painter already mapped to them: per
+// matched axis one line spanning both edges and a cross on each edge's ends.
+void paintSnapGuides(QPainter* painter, const SnapResult& snap);
