@@ -35,6 +35,8 @@
 #include "document/commands/VgTransformShapeCommand.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/WkGCode.h"
+#include "import/VgContours.h"
+#include "import/VgContoursShow.h"
 
 #include <QDebug>
 #include <QDir>
@@ -322,6 +324,8 @@ void VgApplication::initQmlEngine()
     qmlRegisterType<AutoSave>("org.Vg.qml", 1, 0, "AutoSave");
     qmlRegisterType<VgPreviewView>("org.Vg.qml", 1, 0, "VgPreviewView");
     context->setContextProperty(QStringLiteral("gcode"), d->gcode);
+    qmlRegisterType<VgContours>("org.Vg.qml", 1, 0, "VgContours");
+    qmlRegisterType<VgContoursShow>("org.Vg.qml", 1, 0, "VgContoursShow");
     context->setContextProperty(QStringLiteral("layerModel"), d->layerModel);
     context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
     d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));

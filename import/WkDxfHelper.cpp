@@ -1,13 +1,8 @@
 #include "import/WkDxfHelper.h"
 
-#include "app/VgApplication.h"
-#include "document/Custom.h"
-#include "document/VgLayer.h"
-#include "document/WkProject.h"
 #include "geometry/PathUtils.h"
 #include "import/DxfInputCheck.h"
 #include "import/WkDxfHelper_p.h"
-#include "import/WkDxfWriter.h"
 
 #include <QFile>
 #include <QHash>
@@ -104,68 +99,6 @@ bool WkDxfHelper::refuse(const QString& reason)
 const QList<VgShape*>& WkDxfHelper::getShapes() const
 {
     return d->shapes;
-}
-
-int WkDxfHelper::load(const QString& fileName, WkProject* project)
-{
-    const int result = read(fileName);
-    if (result != Read)
-        return result;
-    for (const WkDxfDrawingPath& p : qAsConst(d->drawing))
-        d->shapes.append(makeShape(p.path, p.colour, project));
-    // Millimetres first, then upside down: one transform, as the two would accumulate.
-    const QTransform placement = d->unitTransform * d->flipTransform;
-    for (VgShape* shape : qAsConst(d->shapes))
-        shape->transformTo(placement);
-    return Read;
-}
-
-VgShape* WkDxfHelper::makeShape(const QPainterPath& path, const QColor& colour, WkProject* project)
-{
-    auto* shape = new Custom;
-    shape->setPath(path);
-    VgLayer* layer = nullptr;
-    if (project) {
-        for (VgLayer* candidate : project->layerList()) {
-            if (candidate->getColor().compare(colour.name(), Qt::CaseInsensitive) == 0
-                && candidate->getMode() != VgLayer::Image) {
-                layer = candidate;
-                break;
-            }
-        }
-        if (!layer) {
-            layer = project->newLayer(colour);
-            project->layerList().append(layer);
-        }
-        layer->setNeedUpdate(true);
-    }
-    d->layer = layer;
-    shape->setLayer(layer);
-    return shape;
-}
-
-bool WkDxfHelper::save(const QString& fileName, WkProject* project)
-{
-    QStringList layers;
-    QList<WkDxfOutline> outlines;
-    if (project) {
-        for (const VgLayer* layer : project->layerList())
-            layers.append(layer->getLayer());
-        // Bitmaps have no outline to cut; every other shape, group members included, is written.
-        for (VgShape* shape : VgApplication::getAllShape(project->getShapes())) {
-            if (!shape || shape->getType() == QLatin1String("Image") || shape->getPath().isEmpty())
-                continue;
-            const VgLayer* layer = shape->getLayer();
-            outlines.append({shape->getPath(), layer ? QColor(layer->getColor()) : QColor(Qt::black),
-                             layer ? layer->getLayer() : QString()});
-        }
-    }
-    QString error;
-    if (!WkDxfWriter::write(fileName, layers, outlines, &error)) {
-        qWarning().noquote() << "DXF export to" << fileName << "failed:" << error;
-        return false;
-    }
-    return true;
 }
 
 int WkDxfHelper::read(const QString& fileName)

@@ -89,7 +89,7 @@ public:
 private:
     // Routes a finished entity path: to its block record inside a block definition, else to
     // the closed or open sink.
-    void deliver(const QPainterPath& path, bool open, const QPointF& start, const QPointF& end);
+    void deliver(const QPainterPath& path, bool open);
     bool mirroredByExtrusion();
     void appendSpline(QPainterPath& path, QPointF& start, bool& failed);
     void appendPolyline(QPainterPath& path, QPointF& start);

@@ -32,10 +32,11 @@ bool WkDxfHelper::mirroredByExtrusion()
 
 // The ends of a piece are its path's first point and current position, which are the points
 // at 0 and 100 per cent of its length without measuring it (Qt measures curves by subdividing
-// them, which takes minutes for the enormous arcs a broken file can describe).
-void WkDxfHelper::deliver(const QPainterPath& path, bool open, const QPointF& start, const QPointF& end)
+// them, which takes minutes for the enormous arcs a broken file can describe). An entity that
+// draws nothing, such as an arc of radius 0, makes no piece.
+void WkDxfHelper::deliver(const QPainterPath& path, bool open)
 {
-    if (!d->error.isEmpty())
+    if (!d->error.isEmpty() || path.isEmpty())
         return;
     if (!d->currentBlock.isEmpty()) {
         const int block = findBlock(d->currentBlock);
@@ -46,7 +47,7 @@ void WkDxfHelper::deliver(const QPainterPath& path, bool open, const QPointF& st
         return;
     }
     if (open)
-        addOpenPath(new WkDxfPathItem{start, end, path, currentColor()});
+        addOpenPath(new WkDxfPathItem{path.elementAt(0), path.currentPosition(), path, currentColor()});
     else
         addClosedPath(path);
 }
@@ -59,7 +60,7 @@ void WkDxfHelper::addLine(const DL_LineData& data)
     if (mirroredByExtrusion())
         path = mirrorPathAround(path, 1, QPointF(0, 0));
     // The ends of the piece are those of its path, mirrored or not, so that joining meets them.
-    deliver(path, true, path.elementAt(0), path.currentPosition());
+    deliver(path, true);
 }
 
 void WkDxfHelper::addArc(const DL_ArcData& data)
@@ -86,7 +87,7 @@ void WkDxfHelper::addArc(const DL_ArcData& data)
     }
     if (mirroredByExtrusion())
         path = mirrorPathAround(path, 1, QPointF(0, 0));
-    deliver(path, true, path.elementAt(0), path.currentPosition());
+    deliver(path, true);
 }
 
 void WkDxfHelper::addCircle(const DL_CircleData& data)
@@ -95,7 +96,7 @@ void WkDxfHelper::addCircle(const DL_CircleData& data)
     path.addEllipse(QPointF(data.cx, data.cy), data.radius, data.radius);
     if (mirroredByExtrusion())
         path = mirrorPathAround(path, 1, QPointF(0, 0));
-    deliver(path, false, QPointF(), QPointF());
+    deliver(path, false);
 }
 
 void WkDxfHelper::addEllipse(const DL_EllipseData& data)
@@ -112,7 +113,7 @@ void WkDxfHelper::addEllipse(const DL_EllipseData& data)
     path = rotatePathAround(path, rotation, QPointF(data.cx, data.cy));
     if (mirroredByExtrusion())
         path = mirrorPathAround(path, 1, QPointF(0, 0));
-    deliver(path, false, QPointF(), QPointF());
+    deliver(path, false);
 }
 
 void WkDxfHelper::addPolyline(const DL_PolylineData& data)
@@ -289,8 +290,7 @@ void WkDxfHelper::endEntity()
         path = mirrorPathAround(path, 1, QPointF(0, 0));
         start = path.elementAt(0);
     }
-    const QPointF end = path.currentPosition();
-    deliver(path, !pointsCoincide(start, end), start, path.currentPosition());
+    deliver(path, !pointsCoincide(start, path.currentPosition()));
 }
 
 void WkDxfHelper::addText(const DL_TextData& data)
@@ -311,7 +311,7 @@ void WkDxfHelper::addText(const DL_TextData& data)
     path = mirrorPathAboutCenter(path, 2);
     path = translatePath(path, QPointF(0, dy));
     path = scalePathAboutCenter(path, s, s);
-    deliver(path, false, QPointF(), QPointF());
+    deliver(path, false);
 }
 
 void WkDxfHelper::addMText(const DL_MTextData& data)
@@ -336,5 +336,5 @@ void WkDxfHelper::addMText(const DL_MTextData& data)
     path = mirrorPathAboutCenter(path, 2);
     path = translatePath(path, QPointF(dx, dy));
     path = scalePathAboutCenter(path, s, s);
-    deliver(path, false, QPointF(), QPointF());
+    deliver(path, false);
 }

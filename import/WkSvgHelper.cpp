@@ -3,7 +3,6 @@
 #include "import/SvgLength.h"
 #include "import/SvgSanitizer.h"
 #include "import/WkSvgPaintEngine.h"
-#include "import/WkSvgShapeMaker.h"
 
 #include <QFile>
 #include <QPainter>
@@ -92,21 +91,3 @@ bool WkSvgHelper::render(const QString& fileName)
     painter.end();
     return true;
 }
-
-bool WkSvgHelper::load(const QString& fileName)
-{
-    return loadIntoProject(fileName, nullptr);
-}
-
-bool WkSvgHelper::loadIntoProject(const QString& fileName, WkProject* project)
-{
-    if (!render(fileName)) {
-        qWarning().noquote() << "SVG import:" << m_error;
-        return false;
-    }
-    WkSvgShapeMaker maker(project);
-    for (const WkSvgRecord& record : qAsConst(m_records))
-        m_shapes.append(maker.make(record));
-    return true;
-}
-

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTextCodec>
 #include <algorithm>
 #include <dl_codes.h>
 #include <QTemporaryDir>
@@ -334,6 +335,43 @@ TEST(DxfRead, coloursFromNumbersAndLayers)
         EXPECT_EQ(d.paths[i].colour, expected[i]);
         EXPECT_NEAR(d.paths[i].path.boundingRect().center().x(), i * 10, 1e-6);
     }
+}
+
+TEST(DxfRead, extrusionTowardsTheViewerMirrorsX)
+{
+    // Entities drawn with the extrusion (0, 0, -1) are seen from below: x turns to -x.
+    const QByteArray down = "210\n0\n220\n0\n230\n-1\n";
+    const QByteArray bytes = entitiesFile(
+        "0\nLINE\n62\n1\n" + down + "10\n1\n20\n2\n11\n3\n21\n2\n"
+        "0\nARC\n62\n2\n" + down + "10\n10\n20\n0\n40\n1\n50\n0\n51\n90\n"
+        "0\nCIRCLE\n62\n3\n" + down + "10\n20\n20\n0\n40\n1\n"
+        "0\nLWPOLYLINE\n62\n4\n" + down + "90\n2\n70\n0\n10\n30\n20\n0\n10\n40\n20\n0\n"
+        "0\nLINE\n62\n5\n10\n1\n20\n2\n11\n3\n21\n2\n");
+    const Drawing d = readBytes(bytes);
+    ASSERT_EQ(d.result, WkDxfHelper::Read) << d.error.toStdString();
+    const QPainterPath line = d.only(aci(1));
+    expectPoint(line.elementAt(0), QPointF(-1, 2));
+    expectPoint(line.currentPosition(), QPointF(-3, 2));
+    const QPainterPath arc = d.only(aci(2));
+    expectPoint(arc.elementAt(0), QPointF(-11, 0));
+    expectPoint(arc.currentPosition(), QPointF(-10, 1));
+    expectPoint(d.only(aci(3)).boundingRect().center(), QPointF(-20, 0));
+    const QPainterPath poly = d.only(aci(4));
+    expectPoint(poly.elementAt(0), QPointF(-30, 0));
+    expectPoint(poly.currentPosition(), QPointF(-40, 0));
+    expectPoint(d.only(aci(5)).elementAt(0), QPointF(1, 2));
+}
+
+TEST(DxfRead, readingLeavesTheLocaleCodecAlone)
+{
+    QTextCodec* before = QTextCodec::codecForLocale();
+    QTextCodec* latin1 = QTextCodec::codecForName("ISO-8859-1");
+    ASSERT_NE(latin1, nullptr);
+    QTextCodec::setCodecForLocale(latin1);
+    const Drawing d = readFixture("dxf_text.dxf");
+    EXPECT_EQ(QTextCodec::codecForLocale(), latin1);
+    QTextCodec::setCodecForLocale(before);
+    EXPECT_FALSE(d.paths.isEmpty());
 }
 
 TEST(DxfRead, refusesMalformedFilesWithAReason)
