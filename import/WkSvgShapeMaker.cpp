@@ -6,6 +6,7 @@
 #include "document/VgText.h"
 #include "document/WkProject.h"
 
+#include <algorithm>
 #include <cmath>
 
 WkSvgShapeMaker::WkSvgShapeMaker(WkProject* project)
@@ -43,7 +44,10 @@ VgShape* WkSvgShapeMaker::make(const WkSvgRecord& record)
         const double scale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
         const double size = record.font.pixelSize() > 0 ? record.font.pixelSize() : record.font.pointSizeF();
         QFont font = record.font;
-        font.setPixelSize(std::max(1, qRound(size * scale)));
+        // Bounded, so that a document's absurd font size cannot overflow the integer size.
+        constexpr double kMaxTextSizeMm = 10000;
+        const double scaled = size * scale;
+        font.setPixelSize(std::isfinite(scaled) ? qRound(std::clamp(scaled, 1.0, kMaxTextSizeMm)) : 1);
         auto* text = new VgText;
         text->setText(record.text);
         text->setFont(font);

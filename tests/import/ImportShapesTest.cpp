@@ -220,4 +220,10 @@ TEST(SvgImportShapes, textRunsKeepTheirSizeUnderTheRenderTransform)
     EXPECT_GT(outline.height(), 5);
     EXPECT_LT(outline.height(), 10);
     EXPECT_NEAR(outline.bottom(), 20, 1);
+
+    // A font size far beyond any design stays a bounded whole number.
+    run.text = QStringLiteral("x");
+    run.transform = QTransform::fromScale(1e9, 1e9);
+    std::unique_ptr<VgShape> huge(maker.make(run));
+    EXPECT_EQ(qobject_cast<VgText*>(huge.get())->getFont().pixelSize(), 10000);
 }
