@@ -19,6 +19,7 @@
 #include "canvas/VgPreviewArray.h"
 #include "canvas/VgPreviewOffset.h"
 #include "canvas/VgSelect.h"
+#include "canvas/VgSmartFill.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
@@ -316,6 +317,7 @@ void VgApplication::initQmlEngine()
     qmlRegisterType<VgSelect>("org.Vg.qml", 1, 0, "VgSelect");
     qmlRegisterType<VgPreviewArray>("org.Vg.qml", 1, 0, "VgPreviewArray");
     qmlRegisterType<VgPreviewOffset>("org.Vg.qml", 1, 0, "VgPreviewOffset");
+    qmlRegisterType<VgSmartFill>("org.Vg.qml", 1, 0, "VgSmartFill");
     qmlRegisterType<AutoFill>("org.Vg.qml", 1, 0, "AutoFill");
     qmlRegisterType<VgLayer>("org.Vg.qml", 1, 0, "VgLayer");
     qmlRegisterType<VgBackgroundGrid>("org.Vg.qml", 1, 0, "VgBackgroundGrid");
