@@ -159,12 +159,14 @@ void WkSvgPaintEngine::addItem(const QPainterPath& path, const QTransform& trans
     if (pending.path.elementCount() > 0 && !repeated) {
         // Qt's renderer leaves unstroked outlines (glyph runs among them) with a solid pen
         // without brush: such a pen draws nothing, so the fill decides the colour.
-        QColor colour;
-        if (pending.pen.style() != Qt::NoPen && pending.pen.brush().style() != Qt::NoBrush)
-            colour = pending.pen.color();
-        else if (pending.brush.style() != Qt::NoBrush)
-            colour = pending.brush.color();
-        if (colour.isValid()) {
+        const bool stroked = pending.pen.style() != Qt::NoPen && pending.pen.brush().style() != Qt::NoBrush;
+        const bool filled = pending.brush.style() != Qt::NoBrush;
+        QColor colour = stroked ? pending.pen.color() : pending.brush.color();
+        // A gradient or a picture has no single colour: such an outline goes to black, as a
+        // colour nobody set would.
+        if (!colour.isValid())
+            colour = Qt::black;
+        if (stroked || filled) {
             WkSvgRecord record;
             record.kind = WkSvgRecord::Outline;
             record.path = pending.path;

@@ -95,14 +95,16 @@ TEST(DxfImportShapes, unitsAndTheFlipReachTheShapes)
     for (VgShape* s : b.list)
         placed |= s->getPath().controlPointRect();
     EXPECT_EQ(placed, drawn);
-    // The segment drawn upwards from (10, 10) points down on the canvas.
+    // The segment drawn upwards from (10, 10) still points up on the canvas, towards smaller y.
+    int segments = 0;
     for (VgShape* s : b.list) {
         const QPainterPath p = s->getPath();
         if (p.elementCount() == 2 && qFuzzyCompare(p.elementAt(0).x, 10.0)) {
-            EXPECT_LT(p.elementAt(1).y, p.elementAt(0).y);
+            ++segments;
             EXPECT_NEAR(p.elementAt(0).y - p.elementAt(1).y, 2, 1e-9);
         }
     }
+    EXPECT_EQ(segments, 1);
 }
 
 TEST(DxfImportShapes, aRefusedFileMakesNoShapeAndNoLayer)

@@ -3,6 +3,7 @@
 #include "import/WkSvgHelper.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -165,12 +166,18 @@ TEST(SvgImport, outlineColourIsTheStrokeElseTheFill)
         "<rect x=\"20\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
         "<rect x=\"40\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\" stroke=\"#00ff00\"/>"
         "<rect x=\"60\" y=\"0\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"none\"/>"
-        "<circle cx=\"85\" cy=\"5\" r=\"5\" fill=\"#123456\"/>"));
-    ASSERT_EQ(records.size(), 4);
+        "<circle cx=\"85\" cy=\"5\" r=\"5\" fill=\"#123456\"/>"
+        "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\"/>"
+        "</linearGradient></defs><rect y=\"20\" width=\"10\" height=\"10\" fill=\"url(#g)\"/>"
+        "<rect x=\"20\" y=\"20\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"url(#g)\"/>"));
+    ASSERT_EQ(records.size(), 6);
     EXPECT_EQ(records[0].colour, QColor("#ff0000"));
     EXPECT_EQ(records[1].colour, QColor("#0000ff"));
     EXPECT_EQ(records[2].colour, QColor("#00ff00"));
     EXPECT_EQ(records[3].colour, QColor("#123456"));
+    // Gradients have no single colour: filled or stroked with one, the outline is black.
+    EXPECT_EQ(records[4].colour, QColor(Qt::black));
+    EXPECT_EQ(records[5].colour, QColor(Qt::black));
     expectRectNear(mappedBounds(records[1]), QRectF(20, 0, 10, 10));
 }
 
@@ -305,4 +312,21 @@ TEST(SvgSanitizer, keepsInternalReferencesOnly)
     EXPECT_FALSE(out.contains("b.svg"));
     EXPECT_FALSE(out.contains("note"));
     EXPECT_TRUE(out.contains("a &lt; b"));
+}
+
+TEST(SvgImport, seedDocumentsRenderThroughTheSanitizer)
+{
+    // The fuzzing seeds cover gradients, patterns, references, nested documents, styles, text,
+    // images and compression: each renders, and the three references of use.svg are all drawn.
+    const QDir dir(QStringLiteral(SCORVANE_TEST_DATA_DIR "/import/svg-seeds"));
+    const QStringList files = dir.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        WkSvgHelper helper;
+        ASSERT_TRUE(helper.render(dir.filePath(name))) << helper.errorString().toStdString();
+        EXPECT_FALSE(helper.records().isEmpty());
+        if (name == QLatin1String("use.svg"))
+            EXPECT_EQ(helper.records().size(), 3);
+    }
 }
