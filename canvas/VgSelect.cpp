@@ -122,7 +122,13 @@ VgShape* VgSelect::getEnteredGroup() const
 
 void VgSelect::activate(WkProject* newProject)
 {
+    if (d->project && d->project != newProject)
+        disconnect(d->project, nullptr, this, nullptr);
     d->project = newProject;
+    // The box follows selection changes made elsewhere too (a cleared project deletes the shapes
+    // the item would otherwise still paint).
+    if (d->project)
+        connect(d->project, &WkProject::selectedShapesChanged, this, &VgSelect::updateSelected, Qt::UniqueConnection);
     if (d->project && !d->project->getShapes().isEmpty())
         d->project->setSelectedShapes({d->project->getShapes().last()});
     updateSelected();
@@ -192,7 +198,7 @@ void VgSelect::setSelectBoundingRect(const QVariant& value)
     const QTransform t = QTransform::fromTranslate(-c.center().x(), -c.center().y()) * QTransform::fromScale(sx, sy) *
                          QTransform::fromTranslate(r.center().x(), r.center().y());
     const QList<VgShape*> shapes = d->project->getSelectedShapes();
-    if (VgSelectPrivate::committable(t))
+    if (!shapes.isEmpty() && VgSelectPrivate::committable(t))
         emit transformTo(shapes, {t});
     updateSelected();
 }

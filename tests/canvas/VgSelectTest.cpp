@@ -389,6 +389,35 @@ TEST_F(Select, ClicksShiftClicksAndRubberBands)
 
     select()->selectAll();
     EXPECT_EQ(project()->getSelectedShapes(), (QList<VgShape*>{inner, under, a, b}));
+
+    // Clearing the project empties the box at once, before the shapes are deleted.
+    project()->clear();
+    EXPECT_TRUE(select()->getOutline().isEmpty());
+    EXPECT_EQ(select()->getSelectBoundingRect().toRectF(), QRectF(0, 0, 0, 0));
+}
+
+TEST_F(Select, PressesAnnounceThemselvesAndHandlesShowTheirCursor)
+{
+    Custom* shape = addRect(QRectF(100, 100, 10, 20)); // view (220, 220) to (240, 260)
+    choose({shape});
+    QSignalSpy pressed(canvas, &VgCanvas::mouseLeftPress);
+    click(QPoint(230, 240));
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed.at(0).at(0).toPointF(), QPointF(105, 110));
+
+    hover(QPoint(600, 600));
+    EXPECT_EQ(select()->cursor().shape(), Qt::ArrowCursor);
+    hover(QPoint(230, 240));
+    EXPECT_EQ(select()->cursor().shape(), Qt::BitmapCursor);
+
+    // Corner squares are painted white; the box inside stays clear.
+    QImage image(1000, 800, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    select()->paint(&painter);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(221, 221), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(230, 240).alpha(), 0);
 }
 
 TEST_F(Select, MovesFollowThePointerAndOneUndoStepTakesThemBack)
