@@ -30,6 +30,7 @@
 #include "document/VgLayerModel.h"
 #include "document/VgVector.h"
 #include "document/WkProject.h"
+#include "document/WkProjectLoad.h"
 #include "document/commands/VgAddShapesCommand.h"
 #include "document/commands/VgConnectVecorsCommand.h"
 #include "document/commands/VgDeleteShapesCommand.h"
@@ -43,6 +44,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
@@ -55,6 +57,7 @@
 #include <QThread>
 #include <QUndoStack>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <atomic>
 #include <limits>
@@ -91,6 +94,8 @@ public:
     // G-code jobs: set while a generation (the application's or a background one) orders the
     // shapes and reads the canvas; the job scope; the program writer.
     std::atomic<bool> gcodeTaskBusy{false};
+    // Counts the opens and clears; a file read on the pool is applied only while it is the latest.
+    int openGeneration = 0;
     bool isCutSelected = false;
     WkGCode* gcode = nullptr;
 
@@ -444,6 +449,8 @@ AutoSave* VgApplication::autoSave() const
 
 void VgApplication::clearProject()
 {
+    // A project still being read is not wanted any more.
+    ++d->openGeneration;
     d->undoStack->clear();
     d->project->clear();
     d->layerModel->itemReset();
@@ -455,17 +462,33 @@ void VgApplication::clearProject()
 void VgApplication::openProject(const QString& path)
 {
     qInfo().noquote() << VG_LOG_PREFIX << "openProject:" << path;
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("vnx")) {
-        if (d->project->open(path)) {
+    const int generation = ++d->openGeneration;
+    const auto finish = [this] {
+        d->recordCleanCommand();
+        d->layerModel->itemReset();
+    };
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("vnx")) {
+        finish();
+        return;
+    }
+    // Reading, inflating and decoding pictures takes seconds for a large photo: it runs on the
+    // pool, and only the building of layers and shapes comes back to this thread.
+    auto* watcher = new QFutureWatcher<WkProjectLoad>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, path, finish] {
+        watcher->deleteLater();
+        // A later open, or a project cleared meanwhile, supersedes this file.
+        if (generation != d->openGeneration)
+            return;
+        if (d->project->open(watcher->result())) {
             if (path != d->autoSave->getTmpFilePath())
                 d->project->setTitle(QFileInfo(path).baseName());
         } else {
             // The project is left as it was; the reason is in the log.
             requesShowToast(tr("File parsing failed"), 5000);
         }
-    }
-    d->recordCleanCommand();
-    d->layerModel->itemReset();
+        finish();
+    });
+    watcher->setFuture(QtConcurrent::run(&WkProjectLoad::read, path));
 }
 
 void VgApplication::saveProject(const QString& fileurl)

@@ -2,6 +2,8 @@
 
 #include "document/JsonCodecs.h"
 #include "document/VgImagePipeline.h"
+#include "document/VgImagePreload.h"
+#include "document/VgImagePrivate.h"
 #include "document/VgLayer.h"
 #include "imageedit/ImageConversion.h"
 #include "imageedit/ImageFilters.h"
@@ -16,29 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-class VgImagePrivate
-{
-public:
-    cv::Mat origMat;
-    QString origImageBase64;
-    cv::Mat tempMat;
-    cv::Mat grayMat;
-    cv::Mat processedMat;
-    cv::Mat scaledMat;
-    VgImageEditOps editOps;
-    QImage showImage;
-    QImage showGrayImage;
-    // mode, isInvert, contrastRatio, brightness, grayscale (gamma), enhancedRadius, enhancementQuantity
-    VgImagePipeline::Settings settings;
-    int show = 2;
-    double overScan = 0;
-    double fillInterval = 0.1;
-    double dpi = 254.0;
-    double dpiZoom = 1.0;
-    double xScale = 0;
-    double yScale = 0;
-};
-
 VgImage::VgImage(QObject* parent)
     : VgShape(parent)
     , d(std::make_unique<VgImagePrivate>())
@@ -51,7 +30,7 @@ VgImage::~VgImage() = default;
 
 VgImagePipeline VgImage::pipeline() const
 {
-    return VgImagePipeline(d->settings);
+    return d->pipeline();
 }
 
 QJsonValue VgImage::toJson() const
@@ -81,23 +60,18 @@ void VgImage::fromJson(const QJsonValue& value)
 {
     const QJsonObject o = value.toObject();
     VgShape::fromJson(o.value(QStringLiteral("shape")));
-    d->settings.mode = jsonToInt(o.value(QStringLiteral("mode")));
-    d->show = jsonToInt(o.value(QStringLiteral("show")));
-    d->settings.isInvert = jsonToBool(o.value(QStringLiteral("isInvert")));
-    d->overScan = jsonToNumber(o.value(QStringLiteral("overScan")));
-    d->fillInterval = jsonToNumber(o.value(QStringLiteral("fillInterval")));
-    d->dpi = jsonToNumber(o.value(QStringLiteral("dpi")));
-    d->settings.contrastRatio = jsonToInt(o.value(QStringLiteral("contrastRatio")));
-    d->settings.brightness = jsonToInt(o.value(QStringLiteral("brightness")));
-    d->settings.grayscale = jsonToNumber(o.value(QStringLiteral("grayscale")));
-    d->settings.enhancedRadius = jsonToInt(o.value(QStringLiteral("enhancedRadius")));
-    d->settings.enhancementQuantity = jsonToInt(o.value(QStringLiteral("enhancementQuantity")));
     minPower = jsonToInt(o.value(QStringLiteral("minPower")));
-    d->xScale = jsonToNumber(o.value(QStringLiteral("xScale")));
-    d->yScale = jsonToNumber(o.value(QStringLiteral("yScale")));
-    d->dpiZoom = jsonToNumber(o.value(QStringLiteral("dpiZoom")));
-    d->origImageBase64 = jsonToString(o.value(QStringLiteral("origImage")));
-    d->origMat = qImageToMat(imageFromBase64(d->origImageBase64));
+    d->readJson(o);
+    // A project reader may have decoded the pictures on another thread already.
+    if (VgImagePreload* preload = VgImagePreload::current()) {
+        if (std::unique_ptr<VgImagePrivate> ready = preload->take(o)) {
+            d->adoptPictures(std::move(*ready));
+            if (!d->showGrayImage.isNull())
+                emit onShowGrayImageChanged();
+            return;
+        }
+    }
+    d->decodeSource();
     updateProcessedImage();
     updateShowImage();
 }
@@ -189,20 +163,8 @@ void VgImage::setOrigImage(const QImage& value)
 
 void VgImage::updateProcessedImage()
 {
-    if (d->origMat.empty())
-        return;
-    try {
-        if (!VgImagePipeline::toBgra(d->origMat)) {
-            qWarning() << "[updateProcessedImage] - unsupported picture layout, channels:" << d->origMat.channels();
-            return;
-        }
-        pipeline().process(d->origMat, d->grayMat, d->processedMat);
-    } catch (const cv::Exception& e) {
-        qWarning() << "[updateProcessedImage] - processing failed:" << e.what();
-        return;
-    }
-    d->showGrayImage = matToQImage(d->grayMat);
-    emit onShowGrayImageChanged();
+    if (d->processPictures())
+        emit onShowGrayImageChanged();
 }
 
 cv::Mat& VgImage::processScaledImage()
@@ -252,18 +214,7 @@ void VgImage::magicWandImage(const QPointF& point, int colortolerance)
 
 void VgImage::updateShowImage()
 {
-    switch (d->show) {
-    case 1:
-        d->showImage = matToQImage(d->grayMat);
-        break;
-    case 2:
-        d->showImage = matToQImage(d->processedMat);
-        break;
-    default:
-        d->tempMat = d->settings.isInvert ? invertImage(d->origMat) : d->origMat;
-        d->showImage = matToQImage(d->tempMat);
-        break;
-    }
+    d->updateShow();
 }
 
 void VgImage::transformTo(const QTransform& t)

@@ -12,6 +12,8 @@
 #include "document/VgText.h"
 #include "document/WkMaterialLookup.h"
 #include "document/WkProjectFile.h"
+#include "document/WkProjectLoad.h"
+#include "document/VgImagePreload.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -917,11 +919,21 @@ void WkProject::saveInBackground(const QString& path, bool cloud)
 
 bool WkProject::open(QString path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QString error;
-    if (!readProject(path, &error)) {
+    return open(WkProjectLoad::read(path));
+}
+
+bool WkProject::open(const WkProjectLoad& load)
+{
+    QDir().mkpath(QFileInfo(load.path).absolutePath());
+    QString error = load.error;
+    bool opened = load.ok;
+    if (opened) {
+        VgImagePreload::Scope pictures(load.images.get());
+        opened = readProject(load.path, load.content, &error);
+    }
+    if (!opened) {
         d->fileError = error;
-        qWarning().noquote() << VG_LOG_PREFIX << "cannot open" << path << ":" << error;
+        qWarning().noquote() << VG_LOG_PREFIX << "cannot open" << load.path << ":" << error;
         return false;
     }
     d->fileError.clear();
@@ -943,11 +955,8 @@ void WkProject::rebuildMaterialTest(VgApplication* app, int index)
                            number("textMode"), number("textSpeed"), number("textPower"), true);
 }
 
-bool WkProject::readProject(const QString& path, QString* error)
+bool WkProject::readProject(const QString& path, const WkProjectFile::Content& content, QString* error)
 {
-    WkProjectFile::Content content;
-    if (!WkProjectFile::read(path, &content, error))
-        return false;
     const QJsonArray layerArray = content.data.value(QStringLiteral("layers")).toArray();
     if (layerArray.isEmpty()) {
         *error = QStringLiteral("the file holds no layer");

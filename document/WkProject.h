@@ -5,6 +5,7 @@
 #include "document/CloudFileInfo.h"
 #include "document/VgLayerParam.h"
 #include "document/VgShape.h"
+#include "document/WkProjectFile.h"
 #include "gcode/VgJobItem.h"
 
 #include <QColor>
@@ -24,6 +25,7 @@
 #include <opencv2/core/types.hpp>
 
 class VgApplication;
+class WkProjectLoad;
 class VgImage;
 class VgLayer;
 class VgText;
@@ -101,6 +103,10 @@ public:
 
     Q_INVOKABLE void unitChange(int unit);
 
+public:
+    // Builds the project from a file read ahead (possibly on another thread).
+    bool open(const WkProjectLoad& load);
+
 public slots:
     void clear();
     void saveAutomatic(QString path);
@@ -157,7 +163,7 @@ private:
     // current Image layer; none when a non-image on such a layer comes first.
     VgImage* greyScaleImage() const;
     void saveInBackground(const QString& path, bool cloud);
-    bool readProject(const QString& path, QString* error);
+    bool readProject(const QString& path, const WkProjectFile::Content& content, QString* error);
     // Calls the application's grid maker with the stored record of the mixed layer at index.
     void rebuildMaterialTest(VgApplication* app, int index);
 

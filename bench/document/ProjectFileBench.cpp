@@ -5,6 +5,7 @@
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
 #include "document/WkProjectFile.h"
+#include "document/WkProjectLoad.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,5 +99,34 @@ void BM_OpenProject(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The two halves of the application's open: reading, inflating and decoding the picture on a
+// pool thread, then building layers and shapes on the GUI thread.
+void BM_OpenProjectRead(benchmark::State& state)
+{
+    const QString path = savedFile();
+    for (auto _ : state) {
+        const WkProjectLoad load = WkProjectLoad::read(path);
+        benchmark::DoNotOptimize(load.ok);
+    }
+}
+BENCHMARK(BM_OpenProjectRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenProjectBuild(benchmark::State& state)
+{
+    const QString path = savedFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const WkProjectLoad load = WkProjectLoad::read(path);
+        WkProject project;
+        state.ResumeTiming();
+        const bool opened = project.open(load);
+        benchmark::DoNotOptimize(opened);
+        state.PauseTiming();
+        project.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenProjectBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

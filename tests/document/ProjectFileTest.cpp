@@ -1,14 +1,18 @@
 #include "ProjectFixture.h"
 
 #include "document/VgImage.h"
+#include "document/VgImagePreload.h"
+#include "document/VgImagePrivate.h"
 #include "document/VgText.h"
 #include "document/WkProjectFile.h"
+#include "document/WkProjectLoad.h"
 #include "tests/QtPrinters.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QtConcurrent>
 #include <QtEndian>
 #include <thread>
 
@@ -296,4 +300,53 @@ TEST_F(ProjectTest, backgroundSaveFromAnotherThreadBuildsTheTextsOnTheProjectThr
     caller.join();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(readAll(path), WkProjectFile::encode(project.genVnxHead(), project.genVnxData()));
+}
+
+// A file read on a pool thread, pictures included, builds the same images as decoding each one
+// in place; two images of one picture with different settings each get their own.
+TEST_F(ProjectTest, picturesDecodedOnThePoolEqualThoseDecodedInPlace)
+{
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 6, y * 8, (x + y) * 3, 255 - x));
+    auto* processed = new VgImage;
+    processed->setLayer(third);
+    processed->loadImage(picture);
+    processed->setMode(0);
+    processed->setContrastRatio(40);
+    auto* grey = new VgImage;
+    grey->setLayer(third);
+    grey->loadImage(picture);
+    grey->setShow(1);
+    grey->setIsInvert(true);
+    project.addShape(processed);
+    project.addShape(groupOf({grey}, project.getGroupLayer()));
+    const QString path = dir.filePath("pictures.vnx");
+    project.save(path);
+
+    const WkProjectLoad load = QtConcurrent::run(&WkProjectLoad::read, path).result();
+    WkProject reopened;
+    ASSERT_TRUE(reopened.open(load)) << reopened.getFileError().toStdString();
+    const QList<VgShape*> shapes = reopened.getShapes();
+    ASSERT_EQ(shapes.size(), 2);
+    const QList<VgImage*> images{qobject_cast<VgImage*>(shapes[0]),
+                                 qobject_cast<VgImage*>(qobject_cast<VgGroup*>(shapes[1])->originShapes().value(0))};
+    for (VgImage* image : images) {
+        ASSERT_TRUE(image);
+        VgImage inPlace;
+        inPlace.fromJson(image->toJson());
+        EXPECT_EQ(image->getShowImage(), inPlace.getShowImage());
+        EXPECT_EQ(image->getShowGrayImage(), inPlace.getShowGrayImage());
+        EXPECT_EQ(image->getOrginImage(), inPlace.getOrginImage());
+        EXPECT_FALSE(image->getShowImage().isNull());
+    }
+    EXPECT_NE(images[0]->getShowImage(), images[1]->getShowImage());
+    // Building the shapes took the pictures read ahead, rather than decoding them again.
+    const QJsonObject stored = dataBlockOf(path).value("shapes").toArray().at(0).toObject();
+    EXPECT_EQ(load.images->take(stored), nullptr);
+    VgImagePreload fresh;
+    fresh.decodeShapes(dataBlockOf(path).value("shapes").toArray());
+    EXPECT_NE(fresh.take(stored), nullptr);
+    EXPECT_EQ(fresh.take(stored), nullptr);
 }
