@@ -333,8 +333,8 @@ void VgSelectPrivate::rebuildHandles(double boxAngle)
         const QPointF mid = v.map((a + b) / 2);
         handleOrients[4 + i] = turn(phi);
         const double length = QLineF(v.map(a), v.map(b)).length();
-        handleAreas[4 + i] =
-            (QTransform::fromScale(length / 10, 1) * turn(phi) * QTransform::fromTranslate(mid.x(), mid.y())).map(square);
+        const QTransform strip = QTransform::fromScale(length / 10, 1) * turn(phi);
+        handleAreas[4 + i] = (strip * QTransform::fromTranslate(mid.x(), mid.y())).map(square);
     }
     handleAreas[moveHandle] = v.map(outline);
 

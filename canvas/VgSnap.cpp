@@ -194,7 +194,8 @@ void paintSnapGuides(QPainter* painter, const SnapResult& snap)
     pen.setCosmetic(true);
     painter->setBrush(Qt::NoBrush);
     if (snap.xLine.isValid()) {
-        vgsnap_detail::paintGuide(painter, pen, cross, vgsnap_detail::verticalEdge(snap.xLine.targetRect, snap.xLine.targetEdge),
+        vgsnap_detail::paintGuide(painter, pen, cross,
+                                  vgsnap_detail::verticalEdge(snap.xLine.targetRect, snap.xLine.targetEdge),
                                   vgsnap_detail::verticalEdge(snap.snappedRect, snap.xLine.movingEdge), true);
     }
     if (snap.yLine.isValid()) {

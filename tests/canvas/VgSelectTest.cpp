@@ -48,7 +48,10 @@ protected:
         canvas->setEnableAadsorption(false);
     }
 
-    void setScale(double s) { canvas->setTransformWork(QTransform::fromScale(s, s) * QTransform::fromTranslate(20, 20)); }
+    void setScale(double s)
+    {
+        canvas->setTransformWork(QTransform::fromScale(s, s) * QTransform::fromTranslate(20, 20));
+    }
 
     VgSelect* select() const { return canvas->getSelect(); }
 
