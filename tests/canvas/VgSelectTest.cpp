@@ -330,6 +330,10 @@ TEST_F(Select, WritingTheAngleOfSeveralShapesSetsIt)
         const QTransform t = s->getTransform();
         return std::atan2(t.m12(), t.m11()) * 180 / M_PI;
     };
+    // A rotation drag of the pair (box centre at view (250, 230)) turns it by 90 degrees.
+    drag(QPoint(212, 212), QPoint(268, 192));
+    EXPECT_NEAR(angleOf(a), 90, 1e-9);
+    EXPECT_NEAR(select()->getSelectedAngle(), 90, 1e-9);
     select()->setSelectedAngle(30);
     EXPECT_NEAR(angleOf(a), 30, 1e-9);
     EXPECT_NEAR(select()->getSelectedAngle(), 30, 1e-9);
