@@ -1,8 +1,13 @@
 #include "autofill/AutoFill.h"
 
+#include "autofill/PatternMatcher.h"
 #include "imageedit/ImageConversion.h"
 
 #include <QDebug>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
 
 namespace autofill_detail {
 
@@ -70,9 +75,34 @@ void AutoFill::setPatternRect(const cv::Rect& rect)
 int AutoFill::matchPattern()
 {
     matches.clear();
-    // The rotated pattern matcher is not part of this build yet.
-    qWarning() << "AutoFill::matchPattern - no pattern matcher available";
-    return -1;
+    PatternMatcher matcher;
+    const cv::Rect scaled(patternRect.x * scale, patternRect.y * scale, patternRect.width * scale,
+                          patternRect.height * scale);
+    cv::Mat grey;
+    if (fullAreaPicture.channels() == 1)
+        grey = fullAreaPicture.clone();
+    else if (!fullAreaPicture.empty())
+        cv::cvtColor(fullAreaPicture, grey, cv::COLOR_BGR2GRAY);
+    if (!matcher.setTemplate(grey, scaled))
+        return -1;
+    matcher.learnPattern();
+    matcher.match();
+    for (const PatternMatch& found : matcher.results()) {
+        if (found.score < 0.6)
+            continue;
+        AutoFillMatch match;
+        match.angle = found.angle;
+        match.position = QPointF(found.center.x / scale, found.center.y / scale);
+        match.score = found.score;
+        const cv::Point2d top = found.topRight - found.topLeft;
+        const cv::Point2d side = found.bottomLeft - found.topLeft;
+        match.rect = cv::RotatedRect(cv::Point2f(found.center / scale),
+                                     cv::Size2f(static_cast<float>(std::hypot(top.x, top.y) / scale),
+                                                static_cast<float>(std::hypot(side.x, side.y) / scale)),
+                                     static_cast<float>(std::atan2(top.y, top.x) * 180.0 / CV_PI));
+        matches.append(match);
+    }
+    return 0;
 }
 
 int AutoFill::intelligentFill()

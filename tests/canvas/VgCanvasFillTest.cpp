@@ -17,7 +17,7 @@ TEST_F(CanvasFill, RunAnswersTheCallbackAfterTheGuiStep)
     app()->addShapesAction({pattern});
     QJSEngine js;
     const QJSValue callback = js.evaluate(QStringLiteral("(function (code) { globalThis.code = code; })"));
-    // The local matcher of this build finds nothing: no match, nothing placed.
+    // A plain grey picture has no outline to learn a pattern from: no match, nothing placed.
     canvas->autoFillAll(false, QRectF(80, 80, 30, 30), callback);
     QTRY_VERIFY_WITH_TIMEOUT(js.globalObject().property("code").isNumber(), 5000);
     EXPECT_EQ(js.globalObject().property("code").toInt(), VgFillRun::NoMatch);
