@@ -37,6 +37,7 @@
 #include "document/commands/VgTransformShapeCommand.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/WkGCode.h"
+#include "geometry/ShapeOperation.h"
 #include "import/VgContours.h"
 #include "import/VgContoursShow.h"
 
@@ -85,6 +86,7 @@ public:
     AutoSave* autoSave = nullptr;
     // QML owns the canvas; it may go before the application object does.
     QPointer<VgCanvas> canvas;
+    ShapeOperation* shapeOperation = nullptr;
     std::unique_ptr<VgCursor> cursor;
     bool isUndoEnable = false;
     bool isRedoEnable = false;
@@ -137,6 +139,7 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->layerModel->setProject(d->project);
     d->autoSave = new AutoSave;
     d->autoSave->setProject(d->project);
+    d->shapeOperation = new ShapeOperation(this);
     QFile materialsFile(d->appDir + QStringLiteral("/offline-data/materials.json"));
     if (materialsFile.open(QIODevice::ReadOnly)) {
         const QJsonDocument materials = QJsonDocument::fromJson(materialsFile.readAll());
@@ -320,6 +323,7 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
     qmlRegisterType<VgCanvas>("org.Vg.qml", 1, 0, "VgCanvas");
     qmlRegisterType<VgSelect>("org.Vg.qml", 1, 0, "VgSelect");
+    qmlRegisterType<ShapeOperation>("org.Vg.qml", 1, 0, "ShapeOperation");
     qmlRegisterType<VgPreviewArray>("org.Vg.qml", 1, 0, "VgPreviewArray");
     qmlRegisterType<VgPreviewOffset>("org.Vg.qml", 1, 0, "VgPreviewOffset");
     qmlRegisterType<VgSmartFill>("org.Vg.qml", 1, 0, "VgSmartFill");
@@ -335,6 +339,7 @@ void VgApplication::initQmlEngine()
     qmlRegisterType<VgContoursShow>("org.Vg.qml", 1, 0, "VgContoursShow");
     context->setContextProperty(QStringLiteral("layerModel"), d->layerModel);
     context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
+    context->setContextProperty(QStringLiteral("shapeOperation"), d->shapeOperation);
     d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (d->engine->rootObjects().isEmpty()) {
         qCritical() << "[initQmlEngine] - main document failed to load";
@@ -582,6 +587,11 @@ void VgApplication::setCanvas(VgCanvas* canvas)
 VgCanvas* VgApplication::getCanvas() const
 {
     return d->canvas;
+}
+
+ShapeOperation* VgApplication::shapeOperation() const
+{
+    return d->shapeOperation;
 }
 
 VgCursor* VgApplication::cursor() const

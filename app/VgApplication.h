@@ -23,6 +23,7 @@ class DeviceCtl;
 class QTransform;
 class QUndoCommand;
 class QUndoStack;
+class ShapeOperation;
 class VgCanvas;
 class VgCursor;
 class VgVector;
@@ -104,6 +105,8 @@ public:
     VgCanvas* getCanvas() const;
     // The overlay cursors, made once.
     VgCursor* cursor() const;
+    // Closing and splitting of outlines, driven by the tool bar and the canvas.
+    ShapeOperation* shapeOperation() const;
     Q_INVOKABLE void addShapesAction(const QList<VgShape*>& shapes);
     Q_INVOKABLE void deleteShapes(const QList<VgShape*>& shapes);
     // Also leaves node editing.

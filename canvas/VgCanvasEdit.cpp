@@ -162,7 +162,7 @@ void VgCanvas::setPreviewShapes(const QString& type, int layerIdx)
     } else if (type == QLatin1String("offset")) {
         QList<QPainterPath> outlines;
         for (VgShape* shape : project->getSelectedShapes())
-            outlines << VgCanvasPrivate::roundedOutline(shape);
+            outlines << VgCanvas::roundedShapePath(shape);
         d->previewOffset->setPaths(outlines);
     } else if (type == QLatin1String("editarr")) {
         if (layerIdx < 0 || layerIdx >= project->layerList().size())

@@ -12,6 +12,7 @@
 #include "document/VgText.h"
 #include "document/VgVector.h"
 #include "document/WkProject.h"
+#include "geometry/ShapeOperation.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -353,7 +354,10 @@ void VgCanvas::mouseMoveEvent(QMouseEvent* event)
                 if (line && line == d->drawnShape)
                     line->setPath(makeToolPath(s, c, p, 6));
             } else if (d->drawingShape) {
-                d->drawingShape->setPath(makeToolPath(QStringLiteral("Line"), c, p, 6));
+                VgApplication* app = VgCanvasPrivate::app();
+                const ShapeOperation* operation = app ? app->shapeOperation() : nullptr;
+                const bool lock = operation && operation->getSplitLineType() != ShapeOperation::Line;
+                d->drawingShape->setPath(makeToolPath(lock ? QStringLiteral("Lock") : QStringLiteral("Line"), c, p, 6));
             }
         } else if (s == QLatin1String("Vector")) {
             d->dragPen(pos, event->modifiers());
@@ -397,10 +401,17 @@ void VgCanvas::mouseReleaseEvent(QMouseEvent* event)
             if (!d->continuousDrawing)
                 setState(QStringLiteral("Select"));
         } else if (s == QLatin1String("Split")) {
-            // Cutting the design along the line belongs to the shape operations, which take
-            // the line from here once they exist.
-            delete d->drawingShape;
-            d->drawingShape = nullptr;
+            if (d->pressPos == d->releasePos) {
+                delete d->drawingShape;
+                d->drawingShape = nullptr;
+            }
+            if (d->drawingShape) {
+                const QPainterPath line = d->drawingShape->getPath();
+                delete d->drawingShape;
+                d->drawingShape = nullptr;
+                if (VgApplication* app = VgCanvasPrivate::app())
+                    app->shapeOperation()->splitShapesByLine(line);
+            }
             setState(QStringLiteral("Select"));
         } else {
             return;

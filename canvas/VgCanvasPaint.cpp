@@ -163,7 +163,7 @@ private:
             const QString type = shape->getType();
             if (type == QLatin1String("Image"))
                 continue;
-            const QPainterPath p = VgCanvasPrivate::roundedOutline(shape);
+            const QPainterPath p = VgCanvas::roundedShapePath(shape);
             if (snaps) {
                 if (type == QLatin1String("Rectangle")) {
                     snaps->append(p);

@@ -40,9 +40,6 @@ public:
     ~VgCanvasPrivate();
 
     static VgApplication* app();
-    // The outline a shape is drawn and previewed with: per-corner radii for rectangles, the
-    // shape's one radius otherwise.
-    static QPainterPath roundedOutline(VgShape* shape);
     // The work point of a view point.
     QPointF toWork(const QPointF& view) const;
     // Snaps a work point to the drawn outlines' vertices when snapping is on.

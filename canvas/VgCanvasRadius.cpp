@@ -169,7 +169,7 @@ QPainterPath VgCanvas::getShapePathWithRadius(Custom* rectangle)
     return out;
 }
 
-QPainterPath VgCanvasPrivate::roundedOutline(VgShape* shape)
+QPainterPath VgCanvas::roundedShapePath(VgShape* shape)
 {
     if (shape->getType() == QLatin1String("Rectangle")) {
         if (auto* rectangle = qobject_cast<Custom*>(shape))
