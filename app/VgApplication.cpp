@@ -16,6 +16,7 @@
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgCursor.h"
+#include "canvas/VgEditNode.h"
 #include "canvas/VgPreviewArray.h"
 #include "canvas/VgPreviewOffset.h"
 #include "canvas/VgSelect.h"
@@ -324,6 +325,7 @@ void VgApplication::initQmlEngine()
     qmlRegisterType<VgCanvas>("org.Vg.qml", 1, 0, "VgCanvas");
     qmlRegisterType<VgSelect>("org.Vg.qml", 1, 0, "VgSelect");
     qmlRegisterType<ShapeOperation>("org.Vg.qml", 1, 0, "ShapeOperation");
+    qmlRegisterType<VgEditNode>("org.Vg.qml", 1, 0, "VgEditNode");
     qmlRegisterType<VgPreviewArray>("org.Vg.qml", 1, 0, "VgPreviewArray");
     qmlRegisterType<VgPreviewOffset>("org.Vg.qml", 1, 0, "VgPreviewOffset");
     qmlRegisterType<VgSmartFill>("org.Vg.qml", 1, 0, "VgSmartFill");

@@ -5,6 +5,7 @@
 #include "app/WorkerThread.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvasPrivate.h"
+#include "canvas/VgEditNode.h"
 #include "canvas/VgEditText.h"
 #include "canvas/VgPreviewArray.h"
 #include "canvas/VgPreviewOffset.h"
@@ -131,6 +132,16 @@ VgCanvas::VgCanvas(QQuickItem* parent)
     connect(this, &QQuickItem::stateChanged, this, &VgCanvas::stateChanged);
 
     QTransform* work = d->currProject ? &d->currProject->getTransformWork() : nullptr;
+    d->editNode = new VgEditNode(this);
+    d->editNode->setTransform(work);
+    connect(d->editNode, &VgEditNode::updateGraphic, this, [this] { update(); });
+    connect(d->editNode, &VgEditNode::editNodeEnter, this, &VgCanvas::editNodeEnter);
+    // Leaving node editing returns to Select, unless another tool was chosen and ended it.
+    connect(d->editNode, &VgEditNode::editNodeExit, this, [this] {
+        if (state() == QLatin1String("Edit Node"))
+            editNodeExit();
+    });
+    connect(d->editNode, &VgEditNode::sig_SelectNodeChange, this, &VgCanvas::slot_SelectNodeChange);
     d->editText = new VgEditText(this);
     d->editText->setVisible(false);
     connect(d->editText, &VgEditText::updateGraphic, this, [this] { update(); });
@@ -156,6 +167,7 @@ VgCanvas::VgCanvas(QQuickItem* parent)
     }
     connect(d->select, &VgSelect::selectedChanged, this, &VgCanvas::selectedChanged);
     connect(d->select, &VgSelect::onEditText, this, &VgCanvas::onEnterEditText);
+    connect(d->select, &VgSelect::onEditNode, this, &VgCanvas::onEnterEditNode);
     d->jobOrigin = 2;
     setAcceptTouchEvents(true);
 }
@@ -264,6 +276,21 @@ void VgCanvas::setShiftArrow(double value)
     d->shiftArrow = value;
 }
 
+double VgCanvas::getArrow() const
+{
+    return d->arrow;
+}
+
+double VgCanvas::getCtrlArrow() const
+{
+    return d->ctrlArrow;
+}
+
+double VgCanvas::getShiftArrow() const
+{
+    return d->shiftArrow;
+}
+
 bool VgCanvas::getIsSelectedOrigin() const
 {
     return d->isSelectedOrigin;
@@ -336,6 +363,19 @@ void VgCanvas::setSelect(VgSelect* value)
     emit selectChanged();
 }
 
+VgEditNode* VgCanvas::getEditNode() const
+{
+    return d->editNode;
+}
+
+void VgCanvas::setEditNode(VgEditNode* value)
+{
+    if (d->editNode == value)
+        return;
+    d->editNode = value;
+    emit editNodeChanged();
+}
+
 VgEditText* VgCanvas::getEditText() const
 {
     return d->editText;
@@ -384,6 +424,8 @@ void VgCanvas::setTransformWork(const QTransform& t)
     d->currProject->getTransformWork() = t;
     update();
     d->editText->update();
+    d->editNode->updateNodes();
+    d->editNode->update();
     d->previewArray->update();
     d->previewOffset->update();
     d->select->updateSelected();
@@ -597,6 +639,8 @@ void VgCanvas::stateChanged(const QString& s)
         d->editText->endEdit();
     if (s != QLatin1String("Select"))
         d->select->deactivate();
+    if (s != QLatin1String("Edit Node"))
+        d->editNode->editNodeExitAction();
     static const QStringList crossStates{QStringLiteral("Line"),      QStringLiteral("Rectangle"),
                                          QStringLiteral("Ellipse"),   QStringLiteral("Semicircle"),
                                          QStringLiteral("Polygon"),   QStringLiteral("Split")};

@@ -24,6 +24,7 @@ class SystemConfigCtl;
 class VgBackgroundGrid;
 class VgCanvasPrivate;
 class VgContours;
+class VgEditNode;
 class VgEditText;
 class VgLayer;
 class VgPreviewArray;
@@ -59,6 +60,7 @@ class VgCanvas : public QQuickPaintedItem
     Q_PROPERTY(VgPreviewArray* previewArray READ getPreviewArray WRITE setPreviewArray NOTIFY previewArrayChanged)
     Q_PROPERTY(VgPreviewOffset* previewOffset READ previewOffset WRITE setPreviewOffset NOTIFY previewOffsetChanged)
     Q_PROPERTY(VgSelect* select READ getSelect WRITE setSelect NOTIFY selectChanged)
+    Q_PROPERTY(VgEditNode* editNode READ getEditNode WRITE setEditNode NOTIFY editNodeChanged)
     Q_PROPERTY(int currentNodeMod READ slot_GetcurrentNodeMod NOTIFY sig_currentNodeModChanged)
     Q_PROPERTY(double transformScale READ getTransformScale NOTIFY transformScaleChanged)
     Q_PROPERTY(int originCanvasIndex READ getOriginCanvasIndex WRITE setOriginCanvasIndex NOTIFY
@@ -89,6 +91,9 @@ public:
     void setCtrlArrow(double value);
     void setArrow(double value);
     void setShiftArrow(double value);
+    double getArrow() const;
+    double getCtrlArrow() const;
+    double getShiftArrow() const;
     bool getIsSelectedOrigin() const;
     void setIsSelectedOrigin(bool value);
     bool getEnableAadsorption() const;
@@ -101,6 +106,8 @@ public:
     void setPreviewOffset(VgPreviewOffset* value);
     VgSelect* getSelect() const;
     void setSelect(VgSelect* value);
+    VgEditNode* getEditNode() const;
+    void setEditNode(VgEditNode* value);
     VgEditText* getEditText() const;
     double getTransformScale() const;
     int getOriginCanvasIndex() const;
@@ -196,6 +203,7 @@ public slots:
     void slot_SelectNodeChange(int mod);
     void onFlashingTimer();
     void onEnterEditText(VgShape* shape, const QPointF& point);
+    void onEnterEditNode(VgShape* shape);
     void editNodeEnter();
     void editNodeExit();
 
@@ -214,6 +222,7 @@ signals:
     void previewArrayChanged();
     void previewOffsetChanged();
     void selectChanged();
+    void editNodeChanged();
     void sig_currentNodeModChanged();
     void transformScaleChanged();
     void originCanvasIndexChanged();

@@ -3,6 +3,7 @@
 #include "app/VgApplication.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvasPrivate.h"
+#include "canvas/VgEditNode.h"
 #include "canvas/VgEditText.h"
 #include "canvas/VgPreviewArray.h"
 #include "canvas/VgPreviewOffset.h"
@@ -107,6 +108,11 @@ void VgCanvas::onEnterEditText(VgShape* shape, const QPointF& point)
     d->editText->setViewTransform(&d->currProject->getTransformWork());
     d->editText->beginEdit();
     d->editText->setCursorFromPoint(point);
+}
+
+void VgCanvas::onEnterEditNode(VgShape* shape)
+{
+    d->editNode->editNodeEnterAction(shape);
 }
 
 void VgCanvas::setEraserType(int value)

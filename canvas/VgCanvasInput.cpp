@@ -3,6 +3,7 @@
 #include "app/VgApplication.h"
 #include "canvas/ToolPath.h"
 #include "canvas/VgCanvasPrivate.h"
+#include "canvas/VgEditNode.h"
 #include "canvas/VgEditText.h"
 #include "canvas/VgPreviewArray.h"
 #include "canvas/VgPreviewOffset.h"
@@ -549,7 +550,8 @@ void VgCanvas::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeome
     QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         fitToScreen();
-    for (QQuickItem* item : {static_cast<QQuickItem*>(d->editText), static_cast<QQuickItem*>(d->previewArray),
+    for (QQuickItem* item : {static_cast<QQuickItem*>(d->editNode), static_cast<QQuickItem*>(d->editText),
+                             static_cast<QQuickItem*>(d->previewArray),
                              static_cast<QQuickItem*>(d->previewOffset), static_cast<QQuickItem*>(d->select)}) {
         item->setWidth(width());
         item->setHeight(height());

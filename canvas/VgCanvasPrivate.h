@@ -24,6 +24,7 @@ class QUndoCommand;
 class SystemConfigCtl;
 class VgApplication;
 class VgBackgroundGrid;
+class VgEditNode;
 class VgEditText;
 class VgLayer;
 class VgPreviewArray;
@@ -98,6 +99,7 @@ public:
     int flashLayer = -1;
     bool continuousDrawing = false;
     VgEditText* editText = nullptr;
+    VgEditNode* editNode = nullptr;
     VgPreviewArray* previewArray = nullptr;
     // The layer of the material test being edited and its output flag before the edit.
     QPointer<VgLayer> editedLayer;

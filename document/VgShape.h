@@ -43,6 +43,12 @@ public:
     QPainterPath getPath() const { return path; }
     QPainterPath getBoundingPath() const { return boundingPath; }
     QTransform getTransform() const { return transform; }
+    // Stores the object-to-work mapping alone; the path keeps its work coordinates.
+    void setTransform(const QTransform& value) { transform = value; }
+    // One node kind per element of the path, kept for the node editor only; empty until it is
+    // first needed, never saved.
+    const QList<int>& getNodeKinds() const { return nodeKinds; }
+    void setNodeKinds(const QList<int>& value) { nodeKinds = value; }
     const QList<QPainterPath>& getSubPaths() const { return subPaths; }
     const QList<double>& getSubPathAreas() const { return subPathAreas; }
     double subPathArea(int index) const;
@@ -121,6 +127,7 @@ protected:
     QPainterPath boundingPath;
     QList<QPainterPath> subPaths;
     QList<double> subPathAreas;
+    QList<int> nodeKinds;
     VgLayer* layer = nullptr;
     VgSubLayer* subLayer = nullptr;
     // -1 until the project gives the position of the layer before it writes the shape.
