@@ -1,13 +1,39 @@
 #include "import/SvgSanitizer.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <zlib.h>
 
+namespace svgsanitizer {
+
+// The renderer decodes what follows the last "base64," of a reference starting with "data"
+// (anything else it opens as a file name); the picture's kind is told by its content.
+bool isSafeInlinePicture(const QString& value)
+{
+    if (!value.startsWith(QLatin1String("data:")))
+        return false;
+    const int at = value.lastIndexOf(QLatin1String("base64,"));
+    if (at < 0)
+        return false;
+    QByteArray bytes = QByteArray::fromBase64(value.mid(at + 7).toLatin1());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    static const QList<QByteArray> raster{"png", "jpeg", "jpg", "gif", "bmp", "webp", "tiff", "tif", "ppm", "pgm", "pbm"};
+    if (!raster.contains(reader.format().toLower()))
+        return false;
+    const QSize size = reader.size();
+    return size.isValid() && qint64(size.width()) * size.height() <= SvgSanitizer::kMaxPicturePixels;
+}
+
+} // namespace svgsanitizer
+
 bool SvgSanitizer::isInternalReference(const QString& value)
 {
     const QString v = value.trimmed();
-    return v.startsWith(QLatin1Char('#')) || v.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+    return v.startsWith(QLatin1Char('#')) || svgsanitizer::isSafeInlinePicture(v);
 }
 
 QByteArray SvgSanitizer::inflateGzip(const QByteArray& bytes, QString* error)
@@ -77,9 +103,14 @@ QByteArray SvgSanitizer::sanitize(const QByteArray& bytes, QString* error)
             for (const QXmlStreamAttribute& attribute : attributes) {
                 const QString name = attribute.qualifiedName().toString();
                 const bool isLink = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
-                if (isLink && !isInternalReference(attribute.value().toString()))
-                    continue;
-                writer.writeAttribute(name, attribute.value().toString());
+                QString value = attribute.value().toString();
+                if (isLink) {
+                    // Written as checked: the renderer would take a blank-led value for a file name.
+                    value = value.trimmed();
+                    if (!isInternalReference(value))
+                        continue;
+                }
+                writer.writeAttribute(name, value);
             }
             break;
         }

@@ -68,6 +68,27 @@ QByteArray png(const QColor& colour)
     return bytes;
 }
 
+QByteArray bigEndian32(quint32 v)
+{
+    QByteArray out;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += char((v >> shift) & 0xff);
+    return out;
+}
+
+// A PNG file of the given size whose pixel data is missing: its header is all a reader needs
+// to tell the size.
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        const QByteArray body = type + data;
+        return bigEndian32(quint32(data.size())) + body
+            + bigEndian32(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
+    };
+    const QByteArray header = bigEndian32(width) + bigEndian32(height) + QByteArray::fromHex("0806000000");
+    return QByteArray::fromHex("89504e470d0a1a0a") + chunk("IHDR", header) + chunk("IDAT", {}) + chunk("IEND", {});
+}
+
 QByteArray gzip(const QByteArray& data)
 {
     z_stream s{};
@@ -201,7 +222,7 @@ TEST(SvgImport, textBecomesOutlinesScaledWithTheRenderTransform)
 TEST(SvgImport, inlineImagesAreRecordedAndExternalOnesNeverRead)
 {
     SvgFiles files;
-    files.write(png(Qt::red), QStringLiteral("local.png"));
+    const QString localPng = files.write(png(Qt::red), QStringLiteral("local.png"));
     const QString css = files.write("rect { fill: #00ff00 }", QStringLiteral("style.css"));
     const QByteArray dataUri = "data:image/png;base64," + png(Qt::blue).toBase64();
     const QByteArray doc = "<?xml-stylesheet type=\"text/css\" href=\"" + css.toUtf8() + "\"?>"
@@ -210,10 +231,15 @@ TEST(SvgImport, inlineImagesAreRecordedAndExternalOnesNeverRead)
               "<image x=\"50\" y=\"0\" width=\"40\" height=\"20\" xlink:href=\"local.png\"/>"
               "<image x=\"50\" y=\"50\" width=\"40\" height=\"20\" href=\"local.png\"/>"
               "<image x=\"0\" y=\"50\" width=\"40\" height=\"20\" xlink:href=\"" + dataUri + "\"/>"
+              "<image x=\"50\" y=\"80\" width=\"10\" height=\"10\" xlink:href=\"data:image/svg+xml;base64,"
+              + svg("width=\"4\" height=\"4\"", "<image width=\"4\" height=\"4\" xlink:href=\"" + localPng.toUtf8() + "\"/>")
+                    .toBase64()
+              + "\"/>"
               "<rect x=\"0\" y=\"80\" width=\"10\" height=\"10\"/>");
     const QString path = files.write(doc);
 
-    // Qt's renderer alone reads the local picture and the style sheet.
+    // Qt's renderer alone reads the local picture and the style sheet, and the local picture
+    // again through the inline SVG picture.
     QSvgRenderer raw(path);
     QImage canvas(100, 100, QImage::Format_ARGB32);
     canvas.fill(Qt::white);
@@ -223,6 +249,7 @@ TEST(SvgImport, inlineImagesAreRecordedAndExternalOnesNeverRead)
     }
     EXPECT_EQ(canvas.pixelColor(70, 10), QColor(Qt::red));
     EXPECT_EQ(canvas.pixelColor(5, 85), QColor(Qt::green));
+    EXPECT_EQ(canvas.pixelColor(55, 85), QColor(Qt::red));
 
     WkSvgHelper helper;
     ASSERT_TRUE(helper.render(path));
@@ -298,7 +325,19 @@ TEST(SvgImport, compressedAndBrokenFiles)
 TEST(SvgSanitizer, keepsInternalReferencesOnly)
 {
     EXPECT_TRUE(SvgSanitizer::isInternalReference(QStringLiteral("#grad")));
-    EXPECT_TRUE(SvgSanitizer::isInternalReference(QStringLiteral(" DATA:image/png;base64,AAAA")));
+    const QString pngUri = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png(Qt::red).toBase64());
+    EXPECT_TRUE(SvgSanitizer::isInternalReference(pngUri));
+    EXPECT_TRUE(SvgSanitizer::isInternalReference(QLatin1Char(' ') + pngUri));
+    // Only bounded raster pictures: an inline SVG would be rendered with its own references,
+    // and a small file may state a size that takes gigabytes to decode.
+    EXPECT_FALSE(SvgSanitizer::isInternalReference(pngUri.toUpper()));
+    EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("data:image/png,") + QString::fromLatin1(png(Qt::red))));
+    EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("data:image/svg+xml;base64,")
+                                                  + QString::fromLatin1(svg("width=\"1\" height=\"1\"", "").toBase64())));
+    EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("data:image/png;base64,")
+                                                  + QString::fromLatin1(pngHeader(20000, 20000).toBase64())));
+    EXPECT_TRUE(SvgSanitizer::isInternalReference(QStringLiteral("data:image/png;base64,")
+                                                 + QString::fromLatin1(pngHeader(8000, 8000).toBase64())));
     EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("file:///etc/passwd")));
     EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("http://127.0.0.1/a.png")));
     EXPECT_FALSE(SvgSanitizer::isInternalReference(QStringLiteral("/dev/stdin")));
