@@ -48,9 +48,9 @@ class VgCanvas : public QQuickPaintedItem
     Q_PROPERTY(int eraserType READ getEraserType WRITE setEraserType NOTIFY onEraserTypeChanged)
     Q_PROPERTY(int eraserSize READ getEraserSize WRITE setEraserSize NOTIFY onEraserSizeChanged)
     Q_PROPERTY(int colorTolerance READ getColorTolerance WRITE setColorTolerance NOTIFY onColorToleranceChanged)
-    Q_PROPERTY(double ctrlArrow WRITE setCtrlArrow)
-    Q_PROPERTY(double arrow WRITE setArrow)
-    Q_PROPERTY(double shiftArrow WRITE setShiftArrow)
+    Q_PROPERTY(double ctrlArrow READ getCtrlArrow WRITE setCtrlArrow)
+    Q_PROPERTY(double arrow READ getArrow WRITE setArrow)
+    Q_PROPERTY(double shiftArrow READ getShiftArrow WRITE setShiftArrow)
     Q_PROPERTY(bool isSelectedOrigin READ getIsSelectedOrigin WRITE setIsSelectedOrigin NOTIFY
                    onIsSelectedOriginChanged)
     Q_PROPERTY(bool enableAadsorption READ getEnableAadsorption WRITE setEnableAadsorption NOTIFY

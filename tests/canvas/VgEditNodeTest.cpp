@@ -52,10 +52,13 @@ TEST_F(NodeEditor, EnteringAndLeavingFollowTheUndoStack)
     EXPECT_EQ(canvas->state(), "Edit Node");
 }
 
-TEST_F(NodeEditor, TheSelectionAsksToEditAShape)
+TEST_F(NodeEditor, DoubleClickOnASelectedShapeStartsEditingIt)
 {
     VgShape* shape = addShape(square());
-    emit canvas->getSelect()->onEditNode(shape);
+    shape->setLayer(project()->newLayer());
+    project()->setSelectedShapes({shape});
+    canvas->getSelect()->updateSelected();
+    QTest::mouseDClick(window.get(), Qt::LeftButton, {}, px(35, 35));
     EXPECT_EQ(editor->getGraphic(), shape);
     EXPECT_EQ(canvas->state(), "Edit Node");
 }
@@ -215,8 +218,9 @@ TEST_F(NodeEditor, RubberBandAndShiftClickBuildTheSelection)
 
 TEST_F(NodeEditor, ArrowKeysNudgeTheSelectedNodesAsOneStep)
 {
-    canvas->setArrow(1);
-    canvas->setShiftArrow(10);
+    // The steps come from QML as properties.
+    ASSERT_TRUE(canvas->setProperty("arrow", 1.0));
+    ASSERT_TRUE(canvas->setProperty("shiftArrow", 10.0));
     VgShape* shape = editShape(square());
     QTest::keyClick(window.get(), Qt::Key_Right);
     EXPECT_EQ(undoStack()->count(), 1);
