@@ -1,18 +1,19 @@
 #pragma once
 // The node editor's fields, shared by its sources.
 #include "canvas/VgEditNode.h"
+#include "document/VgShape.h"
 
 #include <QLineF>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QTransform>
 
 class QAction;
 class QUndoCommand;
 class VgCanvas;
-class VgShape;
 
 class VgEditNodePrivate
 {
@@ -46,7 +47,8 @@ public:
     bool splitCubicAtCandidate(QPainterPath& out, const QPainterPath& path, int curveTo) const;
 
     VgEditNode* q;
-    VgShape* graphic = nullptr;
+    // Cleared when the shape is deleted under the editor, as when the design is cleared.
+    QPointer<VgShape> graphic;
     QPainterPath editPath;
     QTransform* transform = nullptr;
     QPointF pressPos;

@@ -307,3 +307,15 @@ TEST_F(NodeEditor, ZoomChangesMoveTheMarkersWithTheView)
     canvas->setTransformWork(QTransform::fromScale(4, 4));
     EXPECT_EQ(editor->getNodePoints().value(1), QPointF(240, 40));
 }
+
+TEST_F(NodeEditor, ClearingTheDesignUnderTheEditorLeavesItIdle)
+{
+    editShape(square());
+    undoStack()->clear();
+    project()->clear();
+    EXPECT_EQ(editor->getGraphic(), nullptr);
+    hover(px(35, 12));
+    click(px(10, 10));
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_EQ(undoStack()->count(), 0);
+}
