@@ -74,6 +74,7 @@ void VgEditNode::addNode(const QPainterPath& path, const QPointF& point)
         }
     }
     d->pushEdit(out, d->selectedIndexes, selection);
+    d->emitSelectionMode();
 }
 
 void VgEditNode::deleteNodeAction()
