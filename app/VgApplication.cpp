@@ -15,6 +15,7 @@
 #include "app/WindowAgent.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvas.h"
+#include "cloud/AnalyticsReporter.h"
 #include "canvas/VgCursor.h"
 #include "canvas/VgEditNode.h"
 #include "canvas/VgPreviewArray.h"
@@ -88,6 +89,7 @@ public:
     // QML owns the canvas; it may go before the application object does.
     QPointer<VgCanvas> canvas;
     ShapeOperation* shapeOperation = nullptr;
+    QPointer<AnalyticsReporter> analyticsReporter;
     std::unique_ptr<VgCursor> cursor;
     bool isUndoEnable = false;
     bool isRedoEnable = false;
@@ -323,6 +325,7 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("vgApplication"), this);
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
     qmlRegisterType<VgCanvas>("org.Vg.qml", 1, 0, "VgCanvas");
+    qmlRegisterType<AnalyticsReporter>("org.Vg.qml", 1, 0, "AnalyticsReporter");
     qmlRegisterType<VgSelect>("org.Vg.qml", 1, 0, "VgSelect");
     qmlRegisterType<ShapeOperation>("org.Vg.qml", 1, 0, "ShapeOperation");
     qmlRegisterType<VgEditNode>("org.Vg.qml", 1, 0, "VgEditNode");
@@ -594,6 +597,16 @@ VgCanvas* VgApplication::getCanvas() const
 ShapeOperation* VgApplication::shapeOperation() const
 {
     return d->shapeOperation;
+}
+
+void VgApplication::injectAnalyticsReporter(AnalyticsReporter* reporter)
+{
+    d->analyticsReporter = reporter;
+}
+
+AnalyticsReporter* VgApplication::analyticsReporter() const
+{
+    return d->analyticsReporter;
 }
 
 VgCursor* VgApplication::cursor() const

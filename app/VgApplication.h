@@ -12,6 +12,7 @@
 #include <QTransform>
 #include <functional>
 
+class AnalyticsReporter;
 class AutoSave;
 class VgApplicationPrivate;
 class VgLayerModel;
@@ -82,6 +83,9 @@ public:
     QJsonObject getMaterialsDatabase() const;
     void setMaterialsDatabase(const QJsonObject& database);
     VgLayerModel* layerModel() const;
+    // The usage reporter QML hands over once it is made (null when it goes); none until then.
+    Q_INVOKABLE void injectAnalyticsReporter(AnalyticsReporter* reporter);
+    AnalyticsReporter* analyticsReporter() const;
     // A material-test grid of copies of the one selected shape (editLayerIdx negative), or the
     // grid of the mixed layer at editLayerIdx rebuilt from its stored record; doNotRecord
     // changes the project without an undo entry (project reading).

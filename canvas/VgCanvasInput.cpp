@@ -1,6 +1,7 @@
 #include "canvas/VgCanvas.h"
 
 #include "app/VgApplication.h"
+#include "cloud/AnalyticsReporter.h"
 #include "canvas/ToolPath.h"
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgEditNode.h"
@@ -84,6 +85,12 @@ void VgCanvasPrivate::addShape(VgShape* shape)
     app->addShapesAction({shape});
     QUndoStack* stack = app->undoStack();
     drawingCommand = stack->index() > 0 ? stack->command(stack->index() - 1) : nullptr;
+    if (AnalyticsReporter* reporter = app->analyticsReporter()) {
+        const QString type = shape->getType();
+        reporter->reportCommonEvent(type == QLatin1String("Text")       ? AnalyticsReporter::NewTextEvent
+                                        : type == QLatin1String("Vector") ? AnalyticsReporter::NewVectorEvent
+                                                                          : AnalyticsReporter::NewShapeEvent);
+    }
 }
 
 void VgCanvasPrivate::dropClickedShape()

@@ -2,6 +2,7 @@
 
 #include "canvas/MeasureTool.h"
 #include "canvas/VgEditText.h"
+#include "cloud/AnalyticsReporter.h"
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"
 #include "document/VgText.h"
@@ -30,6 +31,23 @@ protected:
 
     VgShape* last() const { return project()->getShapes().isEmpty() ? nullptr : project()->getShapes().last(); }
 };
+
+// A press that creates a shape reports its kind to the usage reporter the application holds.
+TEST_F(CanvasDraw, NewShapesAreReportedByKind)
+{
+    AnalyticsReporter reporter;
+    app()->injectAnalyticsReporter(&reporter);
+    canvas->setState("Rectangle");
+    drag(px(10, 10), px(40, 20));
+    EXPECT_TRUE(reporter.wasReported(AnalyticsReporter::NewShapeEvent));
+    EXPECT_FALSE(reporter.wasReported(AnalyticsReporter::NewVectorEvent));
+    canvas->setState("Vector");
+    click(px(60, 60));
+    click(px(80, 60), Qt::RightButton);
+    EXPECT_TRUE(reporter.wasReported(AnalyticsReporter::NewVectorEvent));
+    EXPECT_FALSE(reporter.wasReported(AnalyticsReporter::NewTextEvent));
+    app()->injectAnalyticsReporter(nullptr);
+}
 
 TEST_F(CanvasDraw, RectangleDragAddsOneUndoableShape)
 {
