@@ -639,7 +639,9 @@ void VgCanvas::stateChanged(const QString& s)
         d->editText->endEdit();
     if (s != QLatin1String("Select"))
         d->select->deactivate();
-    if (s != QLatin1String("Edit Node"))
+    const bool nodeEditPaused = s == QLatin1String("Drag") && d->spaceDragActive &&
+                                d->savedState == QLatin1String("Edit Node");
+    if (s != QLatin1String("Edit Node") && !nodeEditPaused)
         d->editNode->editNodeExitAction();
     static const QStringList crossStates{QStringLiteral("Line"),      QStringLiteral("Rectangle"),
                                          QStringLiteral("Ellipse"),   QStringLiteral("Semicircle"),

@@ -492,8 +492,14 @@ void VgCanvas::keyPressEvent(QKeyEvent* event)
         if (d->spaceDragActive)
             return;
         d->savedState = s;
-        setState(QStringLiteral("Drag"));
+        // Set first: the state change below must know the pan is only a pause of the tool.
         d->spaceDragActive = true;
+        if (s == QLatin1String("Edit Node")) {
+            // The node editor stays on the shape but lets the pan have the mouse.
+            d->editNode->setAcceptedMouseButtons(Qt::NoButton);
+            d->editNode->setAcceptHoverEvents(false);
+        }
+        setState(QStringLiteral("Drag"));
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -538,8 +544,12 @@ void VgCanvas::keyReleaseEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Space:
         if (d->spaceDragActive && !event->isAutoRepeat()) {
-            setState(d->savedState);
             d->spaceDragActive = false;
+            setState(d->savedState);
+            if (d->savedState == QLatin1String("Edit Node") && d->editNode->getGraphic()) {
+                d->editNode->setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+                d->editNode->setAcceptHoverEvents(true);
+            }
         }
         break;
     case Qt::Key_Shift:

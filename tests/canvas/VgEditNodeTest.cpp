@@ -52,6 +52,29 @@ TEST_F(NodeEditor, EnteringAndLeavingFollowTheUndoStack)
     EXPECT_EQ(canvas->state(), "Edit Node");
 }
 
+TEST_F(NodeEditor, SpacePanKeepsEditingTheShape)
+{
+    VgShape* shape = editShape(square());
+    const QPainterPath before = shape->getPath();
+    QTest::keyPress(window.get(), Qt::Key_Space);
+    EXPECT_EQ(canvas->state(), "Drag");
+    EXPECT_EQ(editor->getGraphic(), shape);
+
+    // The drag pans the view; it neither moves a node nor leaves node editing.
+    const QTransform view = canvas->getTransformWork();
+    press(px(10, 10));
+    moveTo(px(30, 20), Qt::LeftButton);
+    release(px(30, 20));
+    EXPECT_EQ(canvas->getTransformWork(), view * QTransform::fromTranslate(40, 20));
+    EXPECT_EQ(shape->getPath(), before);
+
+    QTest::keyRelease(window.get(), Qt::Key_Space);
+    EXPECT_EQ(canvas->state(), "Edit Node");
+    EXPECT_EQ(editor->getGraphic(), shape);
+    EXPECT_EQ(editor->acceptedMouseButtons(), Qt::LeftButton | Qt::RightButton);
+    EXPECT_EQ(undoStack()->count(), 1);
+}
+
 TEST_F(NodeEditor, DoubleClickOnASelectedShapeStartsEditingIt)
 {
     VgShape* shape = addShape(square());
