@@ -187,8 +187,10 @@ void VgEditNodeCommand::redo()
     editor->setPath(pathAfter);
     refresh(selectionAfter);
     if (pathAfter.elementCount() <= 1) {
-        if (WkProject* project = vgeditnodecommand_detail::currentProject())
+        if (WkProject* project = vgeditnodecommand_detail::currentProject()) {
+            removedAt = project->shapeIndex(shape);
             project->delShape(shape);
+        }
     }
     emit editor->updateGraphic();
 }
@@ -200,7 +202,7 @@ void VgEditNodeCommand::undo()
     refresh(selectionBefore);
     if (pathAfter.elementCount() <= 1) {
         if (WkProject* project = vgeditnodecommand_detail::currentProject())
-            project->addShape(shape);
+            project->insertShape(shape, removedAt);
     }
     emit editor->updateGraphic();
 }

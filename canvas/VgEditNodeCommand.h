@@ -38,4 +38,6 @@ private:
     // The kind asked for by the action that made this edit, taken from the editor on the first
     // redo so that a later redo records the same kinds; -2 until then.
     int nodeMode = -2;
+    // Where the shape stood when an edit down to one point removed it, so undo keeps the order.
+    int removedAt = -1;
 };

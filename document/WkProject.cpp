@@ -420,15 +420,25 @@ void WkProject::unitChange(int unit)
 
 bool WkProject::addShape(VgShape* shape)
 {
-    if (auto* group = qobject_cast<VgGroup*>(shape->parent())) {
-        group->originShapes().append(shape);
-        setShapeLayerNeedUpdate(shape);
+    return insertShape(shape, -1);
+}
+
+bool WkProject::insertShape(VgShape* shape, int index)
+{
+    auto* group = qobject_cast<VgGroup*>(shape->parent());
+    QList<VgShape*>& list = group ? group->originShapes() : d->shapes;
+    list.insert(index >= 0 && index <= list.size() ? index : list.size(), shape);
+    setShapeLayerNeedUpdate(shape);
+    if (group)
         VgGroup::updateTopGroupPath(shape);
-    } else {
-        d->shapes.append(shape);
-        setShapeLayerNeedUpdate(shape);
-    }
     return true;
+}
+
+int WkProject::shapeIndex(VgShape* shape) const
+{
+    if (auto* group = qobject_cast<VgGroup*>(shape->parent()))
+        return group->originShapes().indexOf(shape);
+    return d->shapes.indexOf(shape);
 }
 
 bool WkProject::delShape(VgShape* shape)

@@ -145,6 +145,11 @@ public slots:
     CloudFileInfo getCloudFileInfo() const;
     QVariantMap getCloudFileInfoMap() const;
     bool addShape(VgShape* shape);
+    // Puts the shape back at index of its group's member list, or of the shape list when it has
+    // no group; an index out of range appends.
+    bool insertShape(VgShape* shape, int index);
+    // The shape's index in its group's member list, or in the shape list; -1 when in neither.
+    int shapeIndex(VgShape* shape) const;
     bool delShape(VgShape* shape);
     QStringList allLayerColors() const;
 

@@ -104,6 +104,7 @@ TEST_F(NodeEditOps, DeletingDownToOnePointRemovesTheShapeUntilUndone)
     for (const QList<int>& selection : selections) {
         const QPainterPath path = polyline({{0, 0}, {10, 0}, {20, 0}});
         VgShape* shape = editWithSelection(path, selection);
+        VgShape* next = addShape(polyline({{0, 30}, {10, 30}}));
         editor->deleteNodeAction();
         EXPECT_LE(shape->getPath().elementCount(), 1);
         EXPECT_FALSE(project()->getShapes().contains(shape));
@@ -113,7 +114,8 @@ TEST_F(NodeEditOps, DeletingDownToOnePointRemovesTheShapeUntilUndone)
         EXPECT_EQ(canvas->state(), "Edit Node");
         undoStack()->undo();
         EXPECT_EQ(describe(shape->getPath()), describe(path));
-        EXPECT_TRUE(project()->getShapes().contains(shape));
+        // Back in its place in the drawing order, in front of the shape added after it.
+        EXPECT_EQ(project()->getShapes(), QList<VgShape*>({shape, next}));
         restart();
     }
 }
