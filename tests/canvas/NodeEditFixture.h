@@ -49,6 +49,16 @@ protected:
         return parts.join(' ');
     }
 
+    // Two cubics meeting at node 3, (30, 50); its handles 2 and 4 lie on one line through it.
+    static QPainterPath twoCubics()
+    {
+        QPainterPath path;
+        path.moveTo(0, 50);
+        path.cubicTo(10, 30, 20, 40, 30, 50);
+        path.cubicTo(40, 60, 50, 70, 60, 50);
+        return path;
+    }
+
     VgShape* addShape(const QPainterPath& path)
     {
         auto* shape = new Custom;

@@ -9,15 +9,6 @@
 class NodeEditOps : public NodeEditFixture
 {
 protected:
-    static QPainterPath twoCubics()
-    {
-        QPainterPath path;
-        path.moveTo(0, 50);
-        path.cubicTo(10, 30, 20, 40, 30, 50);
-        path.cubicTo(40, 60, 50, 70, 60, 50);
-        return path;
-    }
-
     // Runs a menu action on a selection of a freshly edited shape.
     VgShape* editWithSelection(const QPainterPath& path, const QList<int>& selection)
     {

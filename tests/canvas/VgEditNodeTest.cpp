@@ -12,16 +12,6 @@ class NodeEditor : public NodeEditFixture
 {
 protected:
     static QPainterPath square() { return polyline({{10, 10}, {60, 10}, {60, 60}, {10, 60}, {10, 10}}); }
-
-    // Two cubics meeting at node 3, (30, 50); its handles 2 and 4 lie on one line through it.
-    static QPainterPath twoCubics()
-    {
-        QPainterPath path;
-        path.moveTo(0, 50);
-        path.cubicTo(10, 30, 20, 40, 30, 50);
-        path.cubicTo(40, 60, 50, 70, 60, 50);
-        return path;
-    }
 };
 
 TEST_F(NodeEditor, EnteringAndLeavingFollowTheUndoStack)
