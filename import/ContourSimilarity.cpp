@@ -3,25 +3,27 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
-double boundingBoxIoU(const std::vector<cv::Point>& a, const std::vector<cv::Point>& b)
+ContourHuMoments contourHuMoments(const std::vector<cv::Point>& contour)
 {
-    const cv::Rect ra = cv::boundingRect(a);
-    const cv::Rect rb = cv::boundingRect(b);
-    const cv::Rect both = ra & rb;
+    ContourHuMoments hu;
+    cv::HuMoments(cv::moments(contour), hu.data());
+    return hu;
+}
+
+double boundingBoxIoU(const cv::Rect& a, const cv::Rect& b)
+{
+    const cv::Rect both = a & b;
     if (both.empty())
         return 0.0;
     const double intersection = double(both.area());
-    const double unionArea = double(ra.area()) + double(rb.area()) - intersection;
+    const double unionArea = double(a.area()) + double(b.area()) - intersection;
     return unionArea > 0 ? intersection / unionArea : 0.0;
 }
 
-double huMomentSimilarity(const std::vector<cv::Point>& a, const std::vector<cv::Point>& b)
+double huMomentSimilarity(const ContourHuMoments& a, const ContourHuMoments& b)
 {
-    double ha[7], hb[7];
-    cv::HuMoments(cv::moments(a), ha);
-    cv::HuMoments(cv::moments(b), hb);
     double sum = 0.0;
-    for (int i = 0; i < 7; ++i)
-        sum += (ha[i] - hb[i]) * (ha[i] - hb[i]);
+    for (size_t i = 0; i < a.size(); ++i)
+        sum += (a[i] - b[i]) * (a[i] - b[i]);
     return 1.0 / (1.0 + std::sqrt(sum));
 }

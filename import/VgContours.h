@@ -17,7 +17,6 @@ public:
     // Appends one outline to both the path and the list.
     void append(const QPainterPath& outline);
     void clear();
-    void clearPaths() { m_paths.clear(); }
 
 private:
     QPainterPath m_path;

@@ -307,7 +307,6 @@ void VgContoursShow::updateImagePath()
 {
     if (d->image.isNull())
         return;
-    d->result.clearPaths();
     try {
         cv::Mat grey = transparentToWhite(qImageToMat(d->image.copy()));
         if (grey.channels() == 4)
@@ -332,7 +331,7 @@ void VgContoursShow::updateImagePath()
         qWarning() << "Contour extraction failed:" << e.what();
         d->contours.clear();
     }
-    d->result.setPath(QPainterPath());
+    d->result.clear();
     const int error = int(d->maxerr / 20);
     for (const std::vector<cv::Point>& contour : d->contours)
         d->result.append(fitContourPath(contour, error));
@@ -341,19 +340,27 @@ void VgContoursShow::updateImagePath()
 
 void VgContoursShow::filterContours()
 {
-    std::vector<const std::vector<cv::Point>*> kept;
+    // Each contour's box and moments once: every contour is compared with all kept before it.
+    struct Kept
+    {
+        const std::vector<cv::Point>* points;
+        cv::Rect box;
+        ContourHuMoments hu;
+    };
+    std::vector<Kept> kept;
     for (const std::vector<cv::Point>& contour : d->contours) {
+        const Kept candidate{&contour, cv::boundingRect(contour), contourHuMoments(contour)};
         double best = 0;
-        for (const std::vector<cv::Point>* other : kept) {
-            if (boundingBoxIoU(contour, *other) > 0.8)
-                best = std::max(best, huMomentSimilarity(contour, *other));
+        for (const Kept& other : kept) {
+            if (boundingBoxIoU(candidate.box, other.box) > 0.8)
+                best = std::max(best, huMomentSimilarity(candidate.hu, other.hu));
         }
         if (best < 0.98)
-            kept.push_back(&contour);
+            kept.push_back(candidate);
     }
     d->result.clear();
-    for (const std::vector<cv::Point>* contour : kept)
-        d->result.append(fitContourPath(*contour, 1));
+    for (const Kept& contour : kept)
+        d->result.append(fitContourPath(*contour.points, 1));
     update();
 }
 

@@ -1,6 +1,5 @@
 #include "import/WkDxfWriter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>

@@ -64,7 +64,6 @@ VgShape* WkSvgShapeMaker::make(const WkSvgRecord& record)
         QPainterPath frame;
         frame.addRect(record.rect);
         image->setPath(frame);
-        image->updateShowImage();
         image->updateProcessedImage();
         image->updateShowImage();
         if (m_project && !m_imageLayer) {

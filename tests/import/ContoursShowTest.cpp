@@ -125,8 +125,9 @@ TEST(ContoursShow, potracePreviewTracesThePictureOnThePool)
     item.setThreshold(128);
     item.updatePath();
     item.updatePath(); // asked again while tracing: runs after
-    QTRY_COMPARE_WITH_TIMEOUT(item.getContours()->getPaths().size(), 3, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!item.getLoading(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item.getContours()->getPaths().size() == 3; }, 10000))
+        << item.getContours()->getPaths().size() << " outlines";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item.getLoading(); }, 10000));
     EXPECT_FALSE(item.getCutOff());
 }
 
@@ -138,9 +139,9 @@ TEST(ContoursShow, aTraceStoppedByTheTimeLimitIsReportedAsCutOff)
     item.setThreshold(128);
     QSignalSpy cut(&item, &VgContoursShow::cutOffChanged);
     item.updatePath();
-    QTRY_VERIFY_WITH_TIMEOUT(item.getLoading(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item.getLoading(); }, 10000));
     item.onTimout(); // what the loading timer does after 3 seconds
     EXPECT_FALSE(item.getLoading());
-    QTRY_COMPARE_WITH_TIMEOUT(cut.count(), 1, 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cut.count() == 1; }, 30000));
     EXPECT_TRUE(item.getCutOff());
 }
