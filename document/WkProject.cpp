@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QtConcurrent>
 #include <cmath>
 
@@ -107,6 +108,8 @@ public:
     QList<QPointer<VgShape>> readShapes;
     // Background writes still running; the destructor waits for them.
     QList<QFuture<void>> pendingWrites;
+    // Writes the material lookups' diagnostic copies, one at a time; its destruction waits for them.
+    QThreadPool debugWriter;
     QString fileError;
 
     // "material" gets a null member when it has none, as every read of the list does.
@@ -123,6 +126,7 @@ WkProject::WkProject(QObject* parent)
 {
     d->groupLayer = new VgLayer(this);
     d->groupLayer->setName(QStringLiteral("g"));
+    d->debugWriter.setMaxThreadCount(1);
 }
 
 WkProject::~WkProject()
@@ -725,10 +729,16 @@ QJsonArray WkProject::getMateCust()
 
 QVector<VgLayerParam> WkProject::lookupMaterialParams(int nameCode, double thickness, const QString& powerText)
 {
+    // The diagnostic copy is written off this thread: every new layer looks its parameters up, and
+    // the material list may be long. One writer keeps the copies in order, so the last lookup wins.
     const QString debugPath =
         QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/joMaterial_debug.json");
-    QFile debugFile(debugPath);
-    if (debugFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+    QtConcurrent::run(&d->debugWriter, [debugPath, nameCode, thickness, powerText, material = d->material] {
+        QFile debugFile(debugPath);
+        if (!debugFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+            qWarning().noquote() << VG_LOG_PREFIX << QStringLiteral("无法写入调试文件:") << debugPath;
+            return;
+        }
         QTextStream out(&debugFile);
         out.setCodec("UTF-8");
         out << QStringLiteral("=== joMaterial 调试信息 ===") << '\n'
@@ -736,12 +746,10 @@ QVector<VgLayerParam> WkProject::lookupMaterialParams(int nameCode, double thick
             << "thickness: " << thickness << '\n'
             << "power: " << powerText << '\n'
             << QStringLiteral("=== joMaterial JSON内容 ===") << '\n'
-            << QString::fromUtf8(QJsonDocument(d->material).toJson(QJsonDocument::Indented)) << '\n'
+            << QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Indented)) << '\n'
             << QStringLiteral("=== 调试信息结束 ===") << '\n';
         qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("joMaterial调试信息已写入:") << debugPath;
-    } else {
-        qWarning().noquote() << VG_LOG_PREFIX << QStringLiteral("无法写入调试文件:") << debugPath;
-    }
+    });
 
     d->ensureMaterialList();
     QVector<VgLayerParam> result = WkMaterialLookup::findInList(d->materialList(), nameCode, thickness, powerText);

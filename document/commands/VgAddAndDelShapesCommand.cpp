@@ -25,17 +25,9 @@ void VgAddAndDelShapesCommand::undo()
         if (memberOf.at(i))
             toAdd.at(i)->setParent(memberOf.at(i));
     }
-    for (int i = toRemove.size() - 1; i >= 0; --i) {
-        VgShape* shape = toRemove.at(i);
-        QList<VgShape*>& list = project->shapeList();
-        const int at = removedAt.value(i, -1);
-        if (at < 0 || at > list.size()) {
-            project->addShape(shape);
-            continue;
-        }
-        list.insert(at, shape);
-        WkProject::setShapeLayerNeedUpdate(shape);
-    }
+    // Back where each stood, the last removed first; one not in the list goes to the end.
+    for (int i = toRemove.size() - 1; i >= 0; --i)
+        project->insertShape(toRemove.at(i), removedAt.value(i, -1));
 }
 
 void VgAddAndDelShapesCommand::redo()

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using projecttest::ProjectTest;
 using projecttest::groupOf;
@@ -285,6 +286,34 @@ TEST(WkMaterialLookup, listTakesTheLastMatchDatabaseTheFirst)
     result.clear();
     EXPECT_FALSE(WkMaterialLookup::findInDatabase(database, 7, 3, "20", &result));
     EXPECT_TRUE(result.isEmpty());
+}
+
+TEST(WkProjectMaterialDebug, theLastLookupIsTheCopyLeftInTheTemporaryFolder)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    {
+        WkProject project;
+        project.setMaterial(QJsonObject{{"nameCode", "5"}, {"thickness", 2}});
+        for (int code = 1; code <= 20; ++code)
+            project.lookupMaterialParams(code, 2, QString::number(code * 10));
+        // The project waits for its copies when it goes.
+    }
+    if (hadTmp)
+        qputenv("TMPDIR", oldTmp);
+    else
+        qunsetenv("TMPDIR");
+
+    QFile copy(tmp.filePath("joMaterial_debug.json"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(copy.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("=== joMaterial 调试信息 ===\nnamecode: 20\nthickness: 2\npower: 200\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"nameCode\": \"5\""))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("=== 调试信息结束 ===\n"))) << text.toStdString();
 }
 
 TEST_F(ProjectTest, materialListReplacesOnlyTheSameNumericThickness)
