@@ -1,14 +1,17 @@
 #include "cloud/AnalyticsReporter.h"
 
 #include <QMap>
-#include <QSet>
 
 class AnalyticsReporterPrivate
 {
 public:
-    QMap<AnalyticsReporter::EventType, AnalyticsReporter::TriggerReason> pendingReasons;
-    QMap<AnalyticsReporter::EventType, QVariant> pendingParams;
-    QSet<AnalyticsReporter::EventType> reportedEvents;
+    struct Entry
+    {
+        AnalyticsReporter::TriggerReason reason = AnalyticsReporter::ReasonNone;
+        QVariant params;
+    };
+    // Nothing leaves the queue yet, so its types are also every type reported.
+    QMap<AnalyticsReporter::EventType, Entry> pending;
 };
 
 AnalyticsReporter::AnalyticsReporter(QObject* parent)
@@ -21,22 +24,20 @@ AnalyticsReporter::~AnalyticsReporter() = default;
 void AnalyticsReporter::reportCommonEvent(AnalyticsReporter::EventType e, AnalyticsReporter::TriggerReason reason,
                                           const QVariant& params)
 {
-    d->pendingReasons.insert(e, reason);
-    d->pendingParams.insert(e, params);
-    d->reportedEvents.insert(e);
+    d->pending.insert(e, {reason, params});
 }
 
 AnalyticsReporter::TriggerReason AnalyticsReporter::pendingReason(EventType e) const
 {
-    return d->pendingReasons.value(e, ReasonNone);
+    return d->pending.value(e).reason;
 }
 
 QVariant AnalyticsReporter::pendingParams(EventType e) const
 {
-    return d->pendingParams.value(e);
+    return d->pending.value(e).params;
 }
 
 bool AnalyticsReporter::wasReported(EventType e) const
 {
-    return d->reportedEvents.contains(e);
+    return d->pending.contains(e);
 }

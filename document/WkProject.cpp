@@ -597,10 +597,7 @@ double WkProject::getPower() const
 void WkProject::setMaterial(const QJsonObject& entry)
 {
     const QString code = entry.value(QStringLiteral("nameCode")).toString();
-    const QJsonValue thicknessValue = entry.value(QStringLiteral("thickness"));
-    const double thickness = thicknessValue.isDouble()   ? thicknessValue.toDouble()
-                             : thicknessValue.isString() ? thicknessValue.toString().toDouble()
-                                                         : thicknessValue.toInt();
+    const double thickness = WkMaterialLookup::projectThickness(entry.value(QStringLiteral("thickness")));
     QJsonArray list = d->materialList();
     bool replaced = false;
     for (int i = 0; i < list.size() && !replaced; ++i) {
