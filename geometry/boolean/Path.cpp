@@ -1,6 +1,8 @@
 // Building, copying and dumping the command list.
 #include "geometry/boolean/Path.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 
 Path::~Path()
@@ -50,6 +52,11 @@ void Path::CopyFrom(Path const& source)
         commands.push_back(d->clone());
     }
     cutPositions = source.cutPositions;
+}
+
+bool Path::samePoint(Geom::Point const& a, Geom::Point const& b)
+{
+    return std::max(std::fabs(a[Geom::X] - b[Geom::X]), std::fabs(a[Geom::Y] - b[Geom::Y])) < 1e-5;
 }
 
 int Path::pushCommand(PathDescr* d)
@@ -105,6 +112,26 @@ int Path::AppendForcedPoint()
         return -1;
     }
     return pushCommand(new PathDescrForced());
+}
+
+int Path::AppendCopy(PathDescr const& d)
+{
+    switch (d.getType()) {
+    case PathDescrKind::moveTo:
+        return AppendMoveTo(static_cast<PathDescrMoveTo const&>(d).point);
+    case PathDescrKind::lineTo:
+        return AppendLineTo(static_cast<PathDescrLineTo const&>(d).point);
+    case PathDescrKind::cubicTo: {
+        auto const& c = static_cast<PathDescrCubicTo const&>(d);
+        return AppendCubicTo(c.point, c.startTangent, c.endTangent);
+    }
+    case PathDescrKind::arcTo: {
+        auto const& a = static_cast<PathDescrArcTo const&>(d);
+        return AppendArcTo(a.point, a.rx, a.ry, a.angle, a.large, a.clockwise);
+    }
+    default:
+        return -1;
+    }
 }
 
 void Path::EndSubpath()

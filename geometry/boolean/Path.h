@@ -37,6 +37,8 @@ public:
     int AppendArcTo(Geom::Point const& p, double rx, double ry, double angle, bool large, bool clockwise);
     int AppendClose();
     int AppendForcedPoint();
+    // Appends a move, line, cubic or arc like `d`; other kinds append nothing and give -1.
+    int AppendCopy(PathDescr const& d);
     void EndSubpath();
 
     // Inserting before the command at `at`; at == count appends.
@@ -165,6 +167,8 @@ public:
     std::vector<CutPosition> cutPositions;
 
 private:
+    // Coinciding points of the engine's paths: the larger coordinate difference below 1e-5.
+    static bool samePoint(Geom::Point const& a, Geom::Point const& b);
     int pushCommand(PathDescr* d);
     bool insertPlace(int at) const;
     int beginConversion(bool backData, Geom::Point& current);

@@ -10,22 +10,6 @@
 
 namespace path_conversion_detail {
 
-Geom::Point commandPoint(PathDescr const* d)
-{
-    switch (d->getType()) {
-    case PathDescrKind::moveTo:
-        return static_cast<PathDescrMoveTo const*>(d)->point;
-    case PathDescrKind::lineTo:
-        return static_cast<PathDescrLineTo const*>(d)->point;
-    case PathDescrKind::cubicTo:
-        return static_cast<PathDescrCubicTo const*>(d)->point;
-    case PathDescrKind::arcTo:
-        return static_cast<PathDescrArcTo const*>(d)->point;
-    default:
-        return Geom::Point(0, 0);
-    }
-}
-
 // Polar angle in [0, 2 pi) of a unit vector, robust to components slightly beyond +-1.
 double polarAngle(Geom::Point const& v)
 {
@@ -169,7 +153,7 @@ int Path::beginConversion(bool backData, Geom::Point& current)
     // A list that does not start with a move (only possible through inserts) starts at the origin.
     current = Geom::Point(0, 0);
     if (commands[0]->getType() == PathDescrKind::moveTo) {
-        current = path_conversion_detail::commandPoint(commands[0]);
+        current = commands[0]->endPoint();
         return 1;
     }
     return 0;
@@ -202,12 +186,12 @@ void Path::convertWithoutBackData(double threshold, bool splitLines)
         int added = -1;
         switch (d->getType()) {
         case PathDescrKind::moveTo:
-            next = commandPoint(d);
+            next = d->endPoint();
             added = AddPoint(next, true);
             subpathStart = added;
             break;
         case PathDescrKind::lineTo:
-            next = commandPoint(d);
+            next = d->endPoint();
             if (splitLines) {
                 addLineSteps(current, next, threshold);
             }
@@ -272,11 +256,11 @@ void Path::ConvertToPolylineWithBackData(double threshold, bool relative)
         std::vector<double> const& own = cuts[i];
         switch (d->getType()) {
         case PathDescrKind::moveTo:
-            current = commandPoint(d);
+            current = d->endPoint();
             subpathStart = AddPointWithBackData(current, i, 0.0, true);
             break;
         case PathDescrKind::lineTo:
-            current = commandPoint(d);
+            current = d->endPoint();
             AddPointWithBackData(current, i, 1.0, false);
             break;
         case PathDescrKind::cubicTo: {
@@ -518,7 +502,7 @@ Geom::Point Path::PrevPoint(int i) const
     case PathDescrKind::lineTo:
     case PathDescrKind::cubicTo:
     case PathDescrKind::arcTo:
-        return path_conversion_detail::commandPoint(commands[i]);
+        return commands[i]->endPoint();
     case PathDescrKind::close:
     case PathDescrKind::forced:
         return PrevPoint(i - 1);

@@ -12,43 +12,6 @@ bool isDrawing(int type)
     return type == PathDescrKind::lineTo || type == PathDescrKind::cubicTo || type == PathDescrKind::arcTo;
 }
 
-Geom::Point drawingPoint(PathDescr const* d)
-{
-    switch (d->getType()) {
-    case PathDescrKind::lineTo:
-        return static_cast<PathDescrLineTo const*>(d)->point;
-    case PathDescrKind::cubicTo:
-        return static_cast<PathDescrCubicTo const*>(d)->point;
-    case PathDescrKind::arcTo:
-        return static_cast<PathDescrArcTo const*>(d)->point;
-    case PathDescrKind::moveTo:
-        return static_cast<PathDescrMoveTo const*>(d)->point;
-    default:
-        return Geom::Point(0, 0);
-    }
-}
-
-void appendDrawing(Path& into, PathDescr const* d)
-{
-    switch (d->getType()) {
-    case PathDescrKind::lineTo:
-        into.AppendLineTo(static_cast<PathDescrLineTo const*>(d)->point);
-        break;
-    case PathDescrKind::cubicTo: {
-        auto const* c = static_cast<PathDescrCubicTo const*>(d);
-        into.AppendCubicTo(c->point, c->startTangent, c->endTangent);
-        break;
-    }
-    case PathDescrKind::arcTo: {
-        auto const* a = static_cast<PathDescrArcTo const*>(d);
-        into.AppendArcTo(a->point, a->rx, a->ry, a->angle, a->large, a->clockwise);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 // Copies commands [from, to) of `source`: a forced point starts a new piece at the cursor.
 void copyPieces(Path const& source, int from, int to, Geom::Point cursor, Path& into)
 {
@@ -58,15 +21,10 @@ void copyPieces(Path const& source, int from, int to, Geom::Point cursor, Path& 
         if (type == PathDescrKind::forced) {
             into.AppendMoveTo(cursor);
         } else if (isDrawing(type)) {
-            appendDrawing(into, d);
-            cursor = drawingPoint(d);
+            into.AppendCopy(*d);
+            cursor = d->endPoint();
         }
     }
-}
-
-bool sameWithin(Geom::Point const& a, Geom::Point const& b)
-{
-    return std::max(std::fabs(a[Geom::X] - b[Geom::X]), std::fabs(a[Geom::Y] - b[Geom::Y])) < 1e-5;
 }
 
 } // namespace path_cut_detail
@@ -211,12 +169,12 @@ void Path::RebuildFromCuts(int count, CutPosition* positions)
                     break;
                 }
                 if (isDrawing(t)) {
-                    end = drawingPoint(commands[j]);
+                    end = commands[j]->endPoint();
                 } else if (t == PathDescrKind::forced && firstForced < 0) {
                     firstForced = j;
                 }
             }
-            bool const geometricallyClosed = sameWithin(end, start);
+            bool const geometricallyClosed = samePoint(end, start);
             if (!(geometricallyClosed || stoppedAtClose) || firstForced < 0) {
                 result.AppendMoveTo(start);
                 current = start;
@@ -240,8 +198,8 @@ void Path::RebuildFromCuts(int count, CutPosition* positions)
         } else if (type == PathDescrKind::forced) {
             result.AppendMoveTo(current);
         } else if (isDrawing(type)) {
-            appendDrawing(result, d);
-            current = drawingPoint(d);
+            result.AppendCopy(*d);
+            current = d->endPoint();
         }
         i++;
     }
@@ -260,7 +218,7 @@ void Path::ForcedPointsToMoveTos()
             started = true;
             current = subpathStart = static_cast<PathDescrMoveTo const*>(commands[i])->point;
         } else if (path_cut_detail::isDrawing(type)) {
-            current = path_cut_detail::drawingPoint(commands[i]);
+            current = commands[i]->endPoint();
         } else if (type == PathDescrKind::close) {
             current = subpathStart;
         } else if (type == PathDescrKind::forced && started && i < n - 1) {

@@ -4,6 +4,22 @@
 
 void PathDescr::dump(std::ostream&) const {}
 
+Geom::Point PathDescr::endPoint() const
+{
+    switch (getType()) {
+    case PathDescrKind::moveTo:
+        return static_cast<PathDescrMoveTo const*>(this)->point;
+    case PathDescrKind::lineTo:
+        return static_cast<PathDescrLineTo const*>(this)->point;
+    case PathDescrKind::cubicTo:
+        return static_cast<PathDescrCubicTo const*>(this)->point;
+    case PathDescrKind::arcTo:
+        return static_cast<PathDescrArcTo const*>(this)->point;
+    default:
+        return Geom::Point(0, 0);
+    }
+}
+
 void PathDescrMoveTo::dump(std::ostream& out) const
 {
     out << "  m " << point[Geom::X] << " " << point[Geom::Y];

@@ -24,6 +24,8 @@ struct PathDescr {
 
     // The low four bits carry the kind.
     int getType() const { return kind & 0xf; }
+    // Where a move, line, cubic or arc ends; (0, 0) for a close or forced point.
+    Geom::Point endPoint() const;
 
     int kind;
     int pointIndex = -1; // polyline point that ends this command, set by the conversions

@@ -2,22 +2,9 @@
 #include "geometry/boolean/Path.h"
 #include "geometry/boolean/Shape.h"
 
-#include <algorithm>
-#include <cmath>
-
-namespace PathFillShapeDetail {
-
-// Coinciding points of the engine's paths: the larger coordinate difference below 1e-5.
-bool nearlyEqual(Geom::Point const& a, Geom::Point const& b)
-{
-    return std::max(std::fabs(a[Geom::X] - b[Geom::X]), std::fabs(a[Geom::Y] - b[Geom::Y])) < 1e-5;
-}
-
-} // namespace PathFillShapeDetail
 
 void Path::FillShape(Shape* dest, int pathId, bool justAdd, bool closeIfNeeded, bool invert) const
 {
-    using PathFillShapeDetail::nearlyEqual;
     if (!dest)
         return;
     const int n = static_cast<int>(points.size());
@@ -61,7 +48,7 @@ void Path::FillShape(Shape* dest, int pathId, bool justAdd, bool closeIfNeeded, 
             nearStart = false;
             continue;
         }
-        if (nearlyEqual(pj.point, points[last].point))
+        if (samePoint(pj.point, points[last].point))
             continue;
         e = invert ? dest->NewEdge(first + j, first + last) : dest->NewEdge(first + last, first + j);
         if (e >= 0 && hasBackData) {
@@ -70,7 +57,7 @@ void Path::FillShape(Shape* dest, int pathId, bool justAdd, bool closeIfNeeded, 
             dest->backData[e] = invert ? EdgeBackData{pathId, pj.piece, pj.t, lastT}
                                        : EdgeBackData{pathId, pj.piece, lastT, pj.t};
         }
-        nearStart = nearlyEqual(pj.point, points[s].point);
+        nearStart = samePoint(pj.point, points[s].point);
         last = j;
     }
     if (closeIfNeeded)

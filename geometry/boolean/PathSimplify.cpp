@@ -83,30 +83,6 @@ bool fitAndRefine(Geom::Point const& start, PathDescrCubicTo& result, double con
     return true;
 }
 
-void appendCopy(Path& into, PathDescr const* d)
-{
-    switch (d->getType()) {
-    case PathDescrKind::moveTo:
-        into.AppendMoveTo(static_cast<PathDescrMoveTo const*>(d)->point);
-        break;
-    case PathDescrKind::lineTo:
-        into.AppendLineTo(static_cast<PathDescrLineTo const*>(d)->point);
-        break;
-    case PathDescrKind::cubicTo: {
-        auto const* c = static_cast<PathDescrCubicTo const*>(d);
-        into.AppendCubicTo(c->point, c->startTangent, c->endTangent);
-        break;
-    }
-    case PathDescrKind::arcTo: {
-        auto const* a = static_cast<PathDescrArcTo const*>(d);
-        into.AppendArcTo(a->point, a->rx, a->ry, a->angle, a->large, a->clockwise);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 } // namespace path_simplify_detail
 
 void FittingTable::grow(int newCapacity)
@@ -358,7 +334,6 @@ bool Path::AttemptFitSpan(int first, int count, double threshold, PathDescrCubic
 
 void Path::Coalesce(double threshold)
 {
-    using path_simplify_detail::appendCopy;
     if (flags & subpathOpen) {
         EndSubpath();
     }
@@ -375,7 +350,7 @@ void Path::Coalesce(double threshold)
     bool strict = false;                // the last merge went through a forced point
     auto flush = [&] {
         if (pending) {
-            appendCopy(result, pending.get());
+            result.AppendCopy(*pending);
             pending.reset();
         }
     };
@@ -398,7 +373,7 @@ void Path::Coalesce(double threshold)
         switch (type) {
         case PathDescrKind::moveTo:
             flush();
-            appendCopy(result, d);
+            result.AppendCopy(*d);
             stretchStart = end;
             strict = false;
             break;

@@ -29,11 +29,6 @@ Geom::Point bisector(Geom::Point const& a, Geom::Point const& b)
     return length < 1e-7 ? Geom::Point(0, 0) : sum / length;
 }
 
-bool sameWithin(Geom::Point const& a, Geom::Point const& b)
-{
-    return std::max(std::fabs(a[Geom::X] - b[Geom::X]), std::fabs(a[Geom::Y] - b[Geom::Y])) < 1e-5;
-}
-
 } // namespace shape_offset_joins_detail
 
 int Shape::joinEdge(int from, int to, int pathId, int pieceId, double t)
@@ -244,7 +239,7 @@ void Path::StrokePolylineRun(Shape* dest, int first, int count, bool closeAll, d
     if (count <= 0) {
         return;
     }
-    bool const closed = closeAll || shape_offset_joins_detail::sameWithin(points[first + count - 1].point,
+    bool const closed = closeAll || samePoint(points[first + count - 1].point,
                                                                           points[first].point);
     double const minimum = std::sqrt(0.001);
     std::vector<Geom::Point> kept{points[first].point};

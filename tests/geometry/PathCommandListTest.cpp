@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace path_command_list_test {
 
 using P = Geom::Point;
@@ -171,6 +173,34 @@ TEST(PathCommandList, CopyFromClonesIndependently)
 
     copy.CopyFrom(copy); // copying onto itself keeps the commands
     EXPECT_EQ(copy.commands.size(), 3u);
+}
+
+TEST(PathCommandList, AppendCopyRepeatsEachDrawingCommand)
+{
+    Path source;
+    source.AppendMoveTo(P(1, 2));
+    source.AppendLineTo(P(3, 4));
+    source.AppendCubicTo(P(5, 6), P(1, -2), P(-3, 4));
+    source.AppendArcTo(P(7, 8), 2, 3, 45, true, false);
+    source.AppendForcedPoint();
+    source.AppendClose();
+    P const ends[] = {P(1, 2), P(3, 4), P(5, 6), P(7, 8), P(0, 0), P(0, 0)};
+
+    Path copy;
+    for (std::size_t i = 0; i < source.commands.size(); i++) {
+        PathDescr const& d = *source.commands[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.endPoint(), ends[i]);
+        bool const drawing = i < 4;
+        EXPECT_EQ(copy.AppendCopy(d), drawing ? int(i) : -1);
+        if (drawing) {
+            std::ostringstream original, copied;
+            d.dump(original);
+            copy.commands[i]->dump(copied);
+            EXPECT_EQ(copied.str(), original.str());
+        }
+    }
+    EXPECT_EQ(copy.commands.size(), 4u);
 }
 
 TEST(PathCommandList, DumpText)
