@@ -4,6 +4,7 @@
 // editing.
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
+#include "canvas/HandleScale.h"
 #include "canvas/VgCursor.h"
 #include "canvas/VgSelect.h"
 #include "canvas/VgSelectPrivate.h"
@@ -386,83 +387,7 @@ QTransform VgSelectPrivate::moveTransform(const QPointF& p, const QPointF& p0)
 QTransform VgSelectPrivate::scaleTransform(int handle, const QPointF& a, const QPointF& b, const QRectF& r,
                                            Qt::KeyboardModifiers mods) const
 {
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double w = r.width();
-    const double h = r.height();
-    const bool noWidth = fuzzyZero(w);
-    const bool noHeight = fuzzyZero(h);
-    QPointF anchor;
-    double sx = 1;
-    double sy = 1;
-    switch (handle) {
-    case 0:
-        if (noWidth || noHeight)
-            return QTransform();
-        anchor = r.bottomRight();
-        sx = (w - dx) / w;
-        sy = (h - dy) / h;
-        break;
-    case 1:
-        if (noWidth || noHeight)
-            return QTransform();
-        anchor = r.bottomLeft();
-        sx = (w + dx) / w;
-        sy = (h - dy) / h;
-        break;
-    case 2:
-        if (noWidth || noHeight)
-            return QTransform();
-        anchor = r.topLeft();
-        sx = (w + dx) / w;
-        sy = (h + dy) / h;
-        break;
-    case 3:
-        if (noWidth || noHeight)
-            return QTransform();
-        anchor = r.topRight();
-        sx = (w - dx) / w;
-        sy = (h + dy) / h;
-        break;
-    case 4:
-        if (noHeight)
-            return QTransform();
-        anchor = r.bottomLeft();
-        sy = (h - dy) / h;
-        break;
-    case 5:
-        if (noWidth)
-            return QTransform();
-        anchor = r.topLeft();
-        sx = (w + dx) / w;
-        break;
-    case 6:
-        if (noHeight)
-            return QTransform();
-        anchor = r.topLeft();
-        sy = (h + dy) / h;
-        break;
-    case 7:
-        if (noWidth)
-            return QTransform();
-        anchor = r.topRight();
-        sx = (w - dx) / w;
-        break;
-    default:
-        return QTransform();
-    }
-    // Edges stretch one axis only; corners keep the proportions unless Shift frees them.
-    if (handle >= 4)
-        mods |= Qt::ShiftModifier;
-    if (mods & Qt::ControlModifier)
-        anchor = r.center();
-    if (!(mods & Qt::ShiftModifier)) {
-        const double s = std::abs(std::abs(sy) < std::abs(sx) ? sx : sy);
-        sx = std::copysign(s, sx);
-        sy = std::copysign(s, sy);
-    }
-    return selTransform.inverted() * QTransform::fromTranslate(-anchor.x(), -anchor.y()) *
-           QTransform::fromScale(sx, sy) * QTransform::fromTranslate(anchor.x(), anchor.y()) * selTransform;
+    return selTransform.inverted() * handleScaleTransform(handle, a, b, r, mods) * selTransform;
 }
 
 QTransform VgSelectPrivate::rotateTransform(const QPointF& a, const QPointF& b, const QRectF& r) const

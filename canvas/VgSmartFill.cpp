@@ -1,6 +1,7 @@
 #include "canvas/VgSmartFill.h"
 
 #include "app/VgApplication.h"
+#include "canvas/HandleScale.h"
 #include "canvas/VgCursor.h"
 
 #include <QColor>
@@ -13,17 +14,6 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QWheelEvent>
-
-#include <cmath>
-
-namespace vgsmartfill_detail {
-
-bool fuzzyZero(double v)
-{
-    return std::abs(v) <= 1e-12;
-}
-
-} // namespace vgsmartfill_detail
 
 VgSmartFill::VgSmartFill(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -112,70 +102,9 @@ int VgSmartFill::handleAt(const QPointF& viewPoint) const
 QTransform VgSmartFill::dragTransform(int n, const QPointF& p0, const QPointF& p, const QRectF& r,
                                       Qt::KeyboardModifiers modifiers)
 {
-    using vgsmartfill_detail::fuzzyZero;
-    const double dx = p.x() - p0.x();
-    const double dy = p.y() - p0.y();
     if (n == 8)
-        return QTransform::fromTranslate(dx, dy);
-    const double w = r.width();
-    const double h = r.height();
-    const bool corner = n <= 3;
-    if ((corner || n == 5 || n == 7) && fuzzyZero(w))
-        return QTransform();
-    if ((corner || n == 4 || n == 6) && fuzzyZero(h))
-        return QTransform();
-    QPointF anchor;
-    double sx = 1;
-    double sy = 1;
-    switch (n) {
-    case 0:
-        anchor = r.bottomRight();
-        sx = (w - dx) / w;
-        sy = (h - dy) / h;
-        break;
-    case 1:
-        anchor = r.bottomLeft();
-        sx = (w + dx) / w;
-        sy = (h - dy) / h;
-        break;
-    case 2:
-        anchor = r.topLeft();
-        sx = (w + dx) / w;
-        sy = (h + dy) / h;
-        break;
-    case 3:
-        anchor = r.topRight();
-        sx = (w - dx) / w;
-        sy = (h + dy) / h;
-        break;
-    case 4:
-        anchor = r.bottomLeft();
-        sy = (h - dy) / h;
-        break;
-    case 5:
-        anchor = r.topLeft();
-        sx = (w + dx) / w;
-        break;
-    case 6:
-        anchor = r.topLeft();
-        sy = (h + dy) / h;
-        break;
-    case 7:
-        anchor = r.topRight();
-        sx = (w - dx) / w;
-        break;
-    default:
-        return QTransform();
-    }
-    if (modifiers & Qt::ControlModifier)
-        anchor = r.center();
-    if (corner && !(modifiers & Qt::ShiftModifier)) {
-        const double m = std::max(std::abs(sx), std::abs(sy));
-        sx = std::copysign(m, sx);
-        sy = std::copysign(m, sy);
-    }
-    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * QTransform::fromScale(sx, sy) *
-           QTransform::fromTranslate(anchor.x(), anchor.y());
+        return QTransform::fromTranslate(p.x() - p0.x(), p.y() - p0.y());
+    return handleScaleTransform(n, p0, p, r, modifiers);
 }
 
 void VgSmartFill::zoomAbout(const QPointF& centre, double factor)
