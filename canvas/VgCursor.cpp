@@ -28,7 +28,7 @@ VgCursor::VgCursor(QObject* parent)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         devicePixelRatio = screen->devicePixelRatio();
-    const auto symbol = loadSymbol(vgcursor_detail::symbolFile(Move), 0);
+    const Symbol symbol = loadSymbol(vgcursor_detail::symbolFile(Move));
     cursorCache.insert(Move, makeCursor(symbol.first, symbol.second));
 }
 
@@ -42,18 +42,20 @@ QCursor VgCursor::cursorFor(int kind, double angle)
         return cursorCache.value(Move);
     if (kind != Stretch && kind != Rotate)
         return QCursor();
-    const auto symbol = loadSymbol(vgcursor_detail::symbolFile(kind), angle);
-    return makeCursor(symbol.first, symbol.second);
+    auto cached = symbolCache.find(kind);
+    if (cached == symbolCache.end())
+        cached = symbolCache.insert(kind, loadSymbol(vgcursor_detail::symbolFile(kind)));
+    return makeCursor(rotatePathAboutCenter(cached->first, angle), rotatePathAboutCenter(cached->second, angle));
 }
 
-QPair<QPainterPath, QPainterPath> VgCursor::loadSymbol(const QString& file, double angle)
+VgCursor::Symbol VgCursor::loadSymbol(const QString& file)
 {
-    QPair<QPainterPath, QPainterPath> symbol;
+    Symbol symbol;
     if (svgHelper->render(file) && svgHelper->records().size() >= 2) {
         const WkSvgRecord& body = svgHelper->records().at(0);
         const WkSvgRecord& ring = svgHelper->records().at(1);
-        symbol.first = rotatePathAboutCenter(body.transform.map(body.path), angle);
-        symbol.second = rotatePathAboutCenter(ring.transform.map(ring.path), angle);
+        symbol.first = body.transform.map(body.path);
+        symbol.second = ring.transform.map(ring.path);
     }
     return symbol;
 }

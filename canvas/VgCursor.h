@@ -26,12 +26,15 @@ public:
     QCursor cursorFor(int kind, double angle);
 
 private:
-    // The body and outline ring of a symbol file, each turned about its own centre; empty
-    // paths when the file gives fewer than two outlines.
-    QPair<QPainterPath, QPainterPath> loadSymbol(const QString& file, double angle);
+    using Symbol = QPair<QPainterPath, QPainterPath>;
+    // The body and outline ring of a symbol file, unturned; empty paths when the file gives
+    // fewer than two outlines.
+    Symbol loadSymbol(const QString& file);
     QCursor makeCursor(const QPainterPath& dark, const QPainterPath& light) const;
 
     std::unique_ptr<WkSvgHelper> svgHelper;
     double devicePixelRatio = 1.0;
     QHash<int, QCursor> cursorCache;
+    // Stretch and rotate outlines, read on first use: hover moves ask for a turned cursor each time.
+    QHash<int, Symbol> symbolCache;
 };
