@@ -449,11 +449,6 @@ QPointF VgCanvas::getJobOriginPoint() const
     return d->jobOriginPoint;
 }
 
-QPointF VgCanvas::getLaserPos() const
-{
-    return d->laserPos;
-}
-
 QPointF VgCanvas::getLaserMoveTarget() const
 {
     return d->laserMoveTarget;

@@ -122,7 +122,6 @@ public:
     // Read-only views of the gesture and tool fields.
     double getZoomFactor() const;
     QPointF getJobOriginPoint() const;
-    QPointF getLaserPos() const;
     QPointF getLaserMoveTarget() const;
     const MeasureRecord& getMeasureA() const;
     const MeasureRecord& getMeasureB() const;

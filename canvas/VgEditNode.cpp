@@ -389,11 +389,6 @@ VgShape* VgEditNode::getGraphic() const
     return d->graphic;
 }
 
-QPainterPath VgEditNode::getEditPath() const
-{
-    return d->editPath;
-}
-
 QList<int> VgEditNode::getSelectIndexes() const
 {
     return d->selectedIndexes;
@@ -409,24 +404,9 @@ QList<int> VgEditNode::getHandleIndexes() const
     return d->handleIndexes;
 }
 
-QList<int> VgEditNode::getDragIndexes() const
-{
-    return d->dragIndexes;
-}
-
 QList<QPointF> VgEditNode::getNodePoints() const
 {
     return d->nodePoints;
-}
-
-QList<QLineF> VgEditNode::getHandleLines() const
-{
-    return d->handleLines;
-}
-
-int VgEditNode::getHoverIndex() const
-{
-    return d->hoverIndex;
 }
 
 QPointF VgEditNode::getNewNodePoint() const

@@ -75,14 +75,10 @@ public:
     void resetPendingNodeMode();
 
     VgShape* getGraphic() const;
-    QPainterPath getEditPath() const;
     QList<int> getSelectIndexes() const;
     QList<int> getNodeIndexes() const;
     QList<int> getHandleIndexes() const;
-    QList<int> getDragIndexes() const;
     QList<QPointF> getNodePoints() const;
-    QList<QLineF> getHandleLines() const;
-    int getHoverIndex() const;
     QPointF getNewNodePoint() const;
     QRectF getRubberBand() const;
     // Add, Delete, Sharpen, Curve and Exit, in that order.

@@ -29,7 +29,6 @@ public:
     void setCursorFromPosition(int position);
     // Stops blinking and hides; an empty text is reported once through isEmptyText.
     void endEdit();
-    bool isCaretVisible() const { return caretVisible; }
     QPainterPath getCaretPath() const { return caretTransform.map(caretPath); }
 
     void paint(QPainter* painter) override;

@@ -78,11 +78,6 @@ QRectF VgSelect::getLocalRect() const
     return d->localRect;
 }
 
-QTransform VgSelect::getSelTransform() const
-{
-    return d->selTransform;
-}
-
 QPainterPath VgSelect::getOutline() const
 {
     return d->outline;

@@ -43,7 +43,6 @@ public:
 
     // Read-only views of the box and its handles, for the canvas and the tests.
     QRectF getLocalRect() const;
-    QTransform getSelTransform() const;
     QPainterPath getOutline() const;
     // Hit area of handle 0..16 in view pixels; empty when the box does not build it.
     QPainterPath getHandleArea(int index) const;
