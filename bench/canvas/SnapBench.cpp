@@ -25,30 +25,34 @@ QList<VgShape*> grid(QObject* owner)
 
 const QRectF kArea(0, 0, 400, 400);
 
-} // namespace snap_bench
-
-static void BM_CheckSnap1000Shapes(benchmark::State& state)
+// Runs one pass per iteration with the moved rectangle sliding along the diagonal.
+template <typename Pass>
+void slideOverGrid(benchmark::State& state, Pass pass)
 {
     QObject owner;
-    const QList<VgShape*> all = snap_bench::grid(&owner);
+    const QList<VgShape*> all = grid(&owner);
     const QList<VgShape*> moved{all.first()};
     double x = 0;
     for (auto _ : state) {
         x = x > 190 ? 0 : x + 0.37;
-        benchmark::DoNotOptimize(checkSnap(snap_bench::kArea, QRectF(x, x, 4, 4), all, moved, 0.4));
+        benchmark::DoNotOptimize(pass(QRectF(x, x, 4, 4), all, moved));
     }
+}
+
+} // namespace snap_bench
+
+static void BM_CheckSnap1000Shapes(benchmark::State& state)
+{
+    snap_bench::slideOverGrid(state, [](const QRectF& r, const QList<VgShape*>& all, const QList<VgShape*>& moved) {
+        return checkSnap(snap_bench::kArea, r, all, moved, 0.4);
+    });
 }
 BENCHMARK(BM_CheckSnap1000Shapes);
 
 static void BM_AlignTransform1000Shapes(benchmark::State& state)
 {
-    QObject owner;
-    const QList<VgShape*> all = snap_bench::grid(&owner);
-    const QList<VgShape*> moved{all.first()};
-    double x = 0;
-    for (auto _ : state) {
-        x = x > 190 ? 0 : x + 0.37;
-        benchmark::DoNotOptimize(alignTransform(QRectF(x, x, 4, 4), snap_bench::kArea, all, moved));
-    }
+    snap_bench::slideOverGrid(state, [](const QRectF& r, const QList<VgShape*>& all, const QList<VgShape*>& moved) {
+        return alignTransform(r, snap_bench::kArea, all, moved);
+    });
 }
 BENCHMARK(BM_AlignTransform1000Shapes);
