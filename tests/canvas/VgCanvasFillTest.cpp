@@ -7,6 +7,7 @@
 #include "document/VgGroup.h"
 
 #include <QJSEngine>
+#include <QTest>
 
 using CanvasFill = CanvasFixture;
 
@@ -19,7 +20,7 @@ TEST_F(CanvasFill, RunAnswersTheCallbackAfterTheGuiStep)
     const QJSValue callback = js.evaluate(QStringLiteral("(function (code) { globalThis.code = code; })"));
     // A plain grey picture has no outline to learn a pattern from: no match, nothing placed.
     canvas->autoFillAll(false, QRectF(80, 80, 30, 30), callback);
-    QTRY_VERIFY_WITH_TIMEOUT(js.globalObject().property("code").isNumber(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return js.globalObject().property("code").isNumber(); }, 5000));
     EXPECT_EQ(js.globalObject().property("code").toInt(), VgFillRun::NoMatch);
     EXPECT_EQ(project()->getShapes(), QList<VgShape*>{pattern});
     // The worker took a copy of the framed shape, not the shape itself.
@@ -28,7 +29,7 @@ TEST_F(CanvasFill, RunAnswersTheCallbackAfterTheGuiStep)
     js.globalObject().deleteProperty("code");
     canvas->autoFillAll(true, QRectF(80, 80, 30, 30),
                         js.evaluate(QStringLiteral("(function (code) { globalThis.code = code; })")));
-    QTRY_VERIFY_WITH_TIMEOUT(js.globalObject().property("code").isNumber(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return js.globalObject().property("code").isNumber(); }, 5000));
     EXPECT_EQ(js.globalObject().property("code").toInt(), VgFillRun::MatchFailed);
     EXPECT_EQ(project()->getShapes().size(), 1);
     EXPECT_EQ(undoStack()->count(), 1);
