@@ -17,7 +17,7 @@ TEST_F(CanvasFill, RunAnswersTheCallbackAfterTheGuiStep)
     Custom* pattern = fillTestSquare(90, 90, 10);
     app()->addShapesAction({pattern});
     QJSEngine js;
-    const QJSValue callback = js.evaluate(QStringLiteral("(function (code) { globalThis.code = code; })"));
+    const QJSValue callback = js.evaluate(QStringLiteral("(function (value) { code = value; })"));
     // A plain grey picture has no outline to learn a pattern from: no match, nothing placed.
     canvas->autoFillAll(false, QRectF(80, 80, 30, 30), callback);
     ASSERT_TRUE(QTest::qWaitFor([&] { return js.globalObject().property("code").isNumber(); }, 5000));
@@ -28,7 +28,7 @@ TEST_F(CanvasFill, RunAnswersTheCallbackAfterTheGuiStep)
 
     js.globalObject().deleteProperty("code");
     canvas->autoFillAll(true, QRectF(80, 80, 30, 30),
-                        js.evaluate(QStringLiteral("(function (code) { globalThis.code = code; })")));
+                        js.evaluate(QStringLiteral("(function (value) { code = value; })")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return js.globalObject().property("code").isNumber(); }, 5000));
     EXPECT_EQ(js.globalObject().property("code").toInt(), VgFillRun::MatchFailed);
     EXPECT_EQ(project()->getShapes().size(), 1);
