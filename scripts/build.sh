@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $BUILD_DIR). Usage: scripts/build.sh [Debug|Release] [extra cmake args]
+# Configures and builds into build/ (or $BUILD_DIR), $JOBS compile jobs at once (default: all cores). Usage: scripts/build.sh [Debug|Release] [extra cmake args]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 type="${1:-Debug}"; shift || true
@@ -10,4 +10,4 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" -DCMAKE_UNITY_BUILD="${UNITY:-ON}" "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${JOBS:-$(nproc)}"
