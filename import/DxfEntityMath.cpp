@@ -3,6 +3,7 @@
 #include "geometry/PathUtils.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 WkDxfArc bulgeToArc(const QPointF& p1, const QPointF& p2, double bulge)
@@ -17,6 +18,53 @@ WkDxfArc bulgeToArc(const QPointF& p1, const QPointF& p2, double bulge)
     arc.startAngle = bulge >= 0 ? a1 : a2;
     arc.endAngle = bulge >= 0 ? a2 : a1;
     return arc;
+}
+
+double counterClockwiseSweep(double a1, double a2)
+{
+    return a2 > a1 ? a2 - a1 : a2 + 360 - a1;
+}
+
+void appendEllipticArc(QPainterPath& path, const QPointF& centre, double rx, double ry, double startDegrees,
+                       double sweepDegrees)
+{
+    constexpr double kDegToRad = 0.017453292519943295;
+    const int pieces = std::max(1, int(std::ceil(std::abs(sweepDegrees) / 90.0 - 1e-9)));
+    const double step = sweepDegrees * kDegToRad / pieces;
+    const double k = 4.0 / 3.0 * std::tan(step / 4);
+    const double a0 = startDegrees * kDegToRad;
+    for (int i = 0; i < pieces; ++i) {
+        const double from = a0 + step * i;
+        const double to = i + 1 == pieces ? (startDegrees + sweepDegrees) * kDegToRad : a0 + step * (i + 1);
+        const QPointF p0(centre.x() + rx * std::cos(from), centre.y() + ry * std::sin(from));
+        const QPointF p1(centre.x() + rx * std::cos(to), centre.y() + ry * std::sin(to));
+        const QPointF d0(-rx * std::sin(from), ry * std::cos(from));
+        const QPointF d1(-rx * std::sin(to), ry * std::cos(to));
+        path.cubicTo(p0 + k * d0, p1 - k * d1, p1);
+    }
+}
+
+QTransform objectToWorld(const double extrusion[3], double elevation)
+{
+    const double length = std::sqrt(extrusion[0] * extrusion[0] + extrusion[1] * extrusion[1] + extrusion[2] * extrusion[2]);
+    if (!(length > 0) || !std::isfinite(length))
+        return {};
+    const double nx = extrusion[0] / length, ny = extrusion[1] / length, nz = extrusion[2] / length;
+    // The object x axis is world y (or, for a normal far from z, world z) crossed with the normal.
+    constexpr double kNearZ = 1.0 / 64;
+    double ax = nz, ay = 0, az = -nx;
+    if (std::abs(nx) >= kNearZ || std::abs(ny) >= kNearZ) {
+        ax = -ny;
+        ay = nx;
+        az = 0;
+    }
+    const double a = std::sqrt(ax * ax + ay * ay + az * az);
+    ax /= a;
+    ay /= a;
+    az /= a;
+    // The object y axis completes the right-handed set: normal x (object x).
+    const double bx = ny * az - nz * ay, by = nz * ax - nx * az;
+    return QTransform(ax, ay, bx, by, elevation * nx, elevation * ny);
 }
 
 QVector<QPointF> sampleBezier(const QVector<QPointF>& points)

@@ -148,17 +148,30 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
             line->chop(1);
         return true;
     };
+    // Blank lines, or the zeros of a write that never finished, up to the end of the file.
+    auto onlyBlankFrom = [&bytes, size](int from) {
+        for (int i = from; i < size; ++i) {
+            const char c = bytes[i];
+            if (c != '\0' && c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                return false;
+        }
+        return true;
+    };
+    const QString cutShort = QStringLiteral("the file ends at line %1 without its EOF marker");
     QByteArray out;
     out.reserve(size + 1024);
     Entity entity; // the pairs before the first code 0 have no type
     QByteArray codeLine;
     QByteArray value;
+    int codeLineStart = pos;
     while (nextLine(&codeLine)) {
         const int codeLineNo = lineNo;
         if (codeLine.size() > kMaxLineLength)
             return fail(QStringLiteral("line %1 is longer than %2 characters").arg(codeLineNo).arg(kMaxLineLength));
         bool ok = false;
         const qlonglong code = codeLine.trimmed().toLongLong(&ok);
+        if (!ok && onlyBlankFrom(codeLineStart))
+            return fail(cutShort.arg(codeLineNo - 1));
         if (!ok || code < -5 || code > 1071) {
             return fail(QStringLiteral("line %1: a group code was expected, not \"%2\"")
                             .arg(codeLineNo)
@@ -195,9 +208,10 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
         } else {
             entity.pairs.append({c, value});
         }
+        codeLineStart = pos;
     }
     // A drawing cut short would give only part of its shapes.
-    return fail(QStringLiteral("the file ends at line %1 without its EOF marker").arg(lineNo));
+    return fail(cutShort.arg(lineNo));
 }
 
 QString DxfInputCheck::decodeText(const std::string& text)

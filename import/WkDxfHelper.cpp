@@ -232,6 +232,7 @@ void WkDxfHelper::addInsert(const DL_InsertData& data)
     insert.scaleX = data.sx;
     insert.scaleY = data.sy;
     insert.angle = data.angle;
+    insert.objectToWorld = objectTransform();
     insert.enclosingBlock = d->currentBlock;
     insert.blockName = name;
     d->inserts.append(insert);
@@ -247,11 +248,12 @@ bool WkDxfHelper::expandInserts()
 {
     using wkdxfhelper::Piece;
     // An insert places its block's base point at the insertion point, scaled, then turned
-    // counter-clockwise (y up), as the drawing's own program places it.
+    // counter-clockwise (y up), as the drawing's own program places it, all within the insert's
+    // own coordinate system.
     auto placement = [this](const WkDxfInsertItem& insert, int block) {
         const QPointF base = d->blocks[block].basePoint;
         return QTransform::fromTranslate(-base.x(), -base.y()) * QTransform::fromScale(insert.scaleX, insert.scaleY)
-            * QTransform().rotate(insert.angle) * QTransform::fromTranslate(insert.x, insert.y);
+            * QTransform().rotate(insert.angle) * QTransform::fromTranslate(insert.x, insert.y) * insert.objectToWorld;
     };
     // The inserts read inside a block, last first, with the blocks they place; an insert of a
     // block already being expanded (a block inserting itself) is left out.

@@ -30,6 +30,11 @@ bool WkDxfHelper::mirroredByExtrusion()
     return getExtrusion()->getDirection()[2] == -1.0;
 }
 
+QTransform WkDxfHelper::objectTransform()
+{
+    return objectToWorld(getExtrusion()->getDirection(), getExtrusion()->getElevation());
+}
+
 // The ends of a piece are its path's first point and current position, which are the points
 // at 0 and 100 per cent of its length without measuring it (Qt measures curves by subdividing
 // them, which takes minutes for the enormous arcs a broken file can describe). An entity that
@@ -69,9 +74,8 @@ void WkDxfHelper::addArc(const DL_ArcData& data)
     double a1 = data.angle1, a2 = data.angle2;
     QPainterPath path;
     if (r < 2000) {
-        const QRectF rect(cx - r, cy - r, 2 * r, 2 * r);
-        path.arcMoveTo(rect, -a1);
-        path.arcTo(rect, -a1, a2 > a1 ? a1 - a2 : a1 - 360 - a2);
+        path.moveTo(pointOnCircle(cx, cy, a1, r));
+        appendEllipticArc(path, QPointF(cx, cy), r, r, a1, counterClockwiseSweep(a1, a2));
     } else {
         // A large arc as a line string with a point every half degree; angles far outside one
         // turn are brought into it first, which keeps the number of points bounded.
@@ -85,18 +89,14 @@ void WkDxfHelper::addArc(const DL_ArcData& data)
             path.lineTo(pointOnCircle(cx, cy, a, r));
         path.lineTo(pointOnCircle(cx, cy, a2, r));
     }
-    if (mirroredByExtrusion())
-        path = mirrorPathAround(path, 1, QPointF(0, 0));
-    deliver(path, true);
+    deliver(objectTransform().map(path), true);
 }
 
 void WkDxfHelper::addCircle(const DL_CircleData& data)
 {
     QPainterPath path;
     path.addEllipse(QPointF(data.cx, data.cy), data.radius, data.radius);
-    if (mirroredByExtrusion())
-        path = mirrorPathAround(path, 1, QPointF(0, 0));
-    deliver(path, false);
+    deliver(objectTransform().map(path), false);
 }
 
 void WkDxfHelper::addEllipse(const DL_EllipseData& data)
@@ -104,12 +104,12 @@ void WkDxfHelper::addEllipse(const DL_EllipseData& data)
     const double a = std::hypot(data.mx, data.my);
     const double b = a * data.ratio;
     const double rotation = angleDegrees(data.mx, data.my);
-    const QRectF rect(data.cx - a, data.cy - b, 2 * a, 2 * b);
     const double s = data.angle1 * wkdxfentities::kRadToDeg;
     const double e = data.angle2 * wkdxfentities::kRadToDeg;
+    const double sRad = data.angle1;
     QPainterPath path;
-    path.arcMoveTo(rect, -s);
-    path.arcTo(rect, -s, e > s ? s - e : s - 360 - e);
+    path.moveTo(data.cx + a * std::cos(sRad), data.cy + b * std::sin(sRad));
+    appendEllipticArc(path, QPointF(data.cx, data.cy), a, b, s, counterClockwiseSweep(s, e));
     path = rotatePathAround(path, rotation, QPointF(data.cx, data.cy));
     if (mirroredByExtrusion())
         path = mirrorPathAround(path, 1, QPointF(0, 0));
@@ -171,15 +171,14 @@ void WkDxfHelper::appendPolyline(QPainterPath& path, QPointF& start)
         const QPointF q(v[i].x, v[i].y);
         if (std::abs(p.bulge) > d->bulgeThreshold) {
             const WkDxfArc arc = bulgeToArc(QPointF(p.x, p.y), q, p.bulge);
-            const QRectF rect(arc.cx - arc.radius, arc.cy - arc.radius, 2 * arc.radius, 2 * arc.radius);
-            const double sweep = arc.endAngle > arc.startAngle ? arc.startAngle - arc.endAngle
-                                                              : arc.startAngle - 360 - arc.endAngle;
+            const double sweep = counterClockwiseSweep(arc.startAngle, arc.endAngle);
+            const QPointF centre(arc.cx, arc.cy);
             if (p.bulge < 0)
-                path.arcTo(rect, -arc.endAngle, -sweep);
+                appendEllipticArc(path, centre, arc.radius, arc.radius, arc.endAngle, -sweep);
             else
-                path.arcTo(rect, -arc.startAngle, sweep);
-            if (!pointsCoincide(path.currentPosition(), q))
-                path.lineTo(q);
+                appendEllipticArc(path, centre, arc.radius, arc.radius, arc.startAngle, sweep);
+            // The arc ends on the vertex itself, not on its recomputation from the centre.
+            path.setElementPositionAt(path.elementCount() - 1, q.x(), q.y());
         } else {
             path.lineTo(q);
         }
@@ -266,7 +265,8 @@ void WkDxfHelper::endEntity()
 {
     QPainterPath path;
     QPointF start(0, 0);
-    if (!d->vertices.isEmpty()) {
+    const bool polyline = !d->vertices.isEmpty();
+    if (polyline) {
         // An old-style polyline keeps the colour, layer and extrusion of its POLYLINE entity.
         setAttributes(d->polylineAttributes);
         setExtrusion(d->polylineExtrusion[0], d->polylineExtrusion[1], d->polylineExtrusion[2],
@@ -286,7 +286,12 @@ void WkDxfHelper::endEntity()
     // shape and no layer.
     if (path.elementCount() < 2)
         return;
-    if (mirroredByExtrusion()) {
+    // Polylines lie in their object coordinate system; spline points are world points, which
+    // a downward extrusion mirrors all the same.
+    if (polyline) {
+        path = objectTransform().map(path);
+        start = path.elementAt(0);
+    } else if (mirroredByExtrusion()) {
         path = mirrorPathAround(path, 1, QPointF(0, 0));
         start = path.elementAt(0);
     }
@@ -311,7 +316,7 @@ void WkDxfHelper::addText(const DL_TextData& data)
     path = mirrorPathAboutCenter(path, 2);
     path = translatePath(path, QPointF(0, dy));
     path = scalePathAboutCenter(path, s, s);
-    deliver(path, false);
+    deliver(objectTransform().map(path), false);
 }
 
 void WkDxfHelper::addMText(const DL_MTextData& data)

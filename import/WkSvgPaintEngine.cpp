@@ -156,7 +156,8 @@ void WkSvgPaintEngine::addItem(const QPainterPath& path, const QTransform& trans
 {
     WkSvgHelper::PendingItem& pending = m_device->m_pending;
     const bool repeated = pending.path == path && pending.transform == transform;
-    if (pending.path.elementCount() > 0 && !repeated) {
+    // A path of fewer than two points draws nothing; a stroked blank text run gives one.
+    if (pending.path.elementCount() >= 2 && !repeated) {
         // Qt's renderer leaves unstroked outlines (glyph runs among them) with a solid pen
         // without brush: such a pen draws nothing, so the fill decides the colour.
         const bool stroked = pending.pen.style() != Qt::NoPen && pending.pen.brush().style() != Qt::NoBrush;

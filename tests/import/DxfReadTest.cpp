@@ -2,6 +2,7 @@
 // tests/data/import/make_dxf_fixtures.py, and small hand-written files for the refusals.
 #include "import/DxfEntityMath.h"
 #include "import/DxfInputCheck.h"
+#include "geometry/PathUtils.h"
 #include "import/WkDxfHelper.h"
 
 #include <QDir>
@@ -362,6 +363,72 @@ TEST(DxfRead, extrusionTowardsTheViewerMirrorsX)
     expectPoint(d.only(aci(5)).elementAt(0), QPointF(1, 2));
 }
 
+TEST(DxfRead, arcsEndExactlyOnTheirCircleSoFilletsClose)
+{
+    // A sector from two lines and an arc, and a half circle by a bulge, both away from the
+    // quarter points: the arc's ends must meet the lines and the vertex however large the
+    // radius, so that the outline closes and no jog is drawn.
+    auto number = [](double v) { return QByteArray::number(v, 'g', 17); };
+    auto xy = [&number](const QPointF& p, int code) {
+        return QByteArray::number(code) + "\n" + number(p.x()) + "\n" + QByteArray::number(code + 10) + "\n"
+            + number(p.y()) + "\n";
+    };
+    for (const double r : {1.0, 50.0, 500.0, 1999.0}) {
+        SCOPED_TRACE(r);
+        const QPointF a = pointOnCircle(0, 0, 30, r), b = pointOnCircle(0, 0, 120, r);
+        const QPointF p = pointOnCircle(0, 0, 20, r), q = -p;
+        const Drawing d = readBytes(entitiesFile(
+            "0\nLINE\n62\n1\n" + xy({0, 0}, 10) + xy(a, 11) + "0\nARC\n62\n1\n10\n0\n20\n0\n40\n" + number(r)
+            + "\n50\n30\n51\n120\n0\nLINE\n62\n1\n" + xy(b, 10) + xy({0, 0}, 11)
+            + "0\nLWPOLYLINE\n62\n2\n90\n2\n70\n0\n" + xy(p, 10) + "42\n1\n" + xy(q, 10)));
+        ASSERT_EQ(d.result, WkDxfHelper::Read) << d.error.toStdString();
+        EXPECT_TRUE(isClosed(d.only(aci(1))));
+        const QPainterPath half = d.only(aci(2));
+        expectPoint(half.currentPosition(), q, 1e-9 * r);
+        EXPECT_EQ(countType(half, QPainterPath::LineToElement), 0);
+        for (const double angle : {65.0, 110.0, 155.0})
+            EXPECT_NEAR(distanceTo(half, pointOnCircle(0, 0, angle, r)), 0, 2e-3 * r);
+    }
+}
+
+TEST(DxfRead, negativeExtrusionMirrorsInsertsAndTheirBlocks)
+{
+    // CAD programs write a mirrored block as an INSERT seen from below, extrusion (0, 0, -1):
+    // its insertion point and everything it places are in that object coordinate system, where
+    // x runs the other way.
+    const QByteArray down = "210\n0\n220\n0\n230\n-1\n";
+    const QByteArray blocks = "0\nSECTION\n2\nBLOCKS\n"
+                              "0\nBLOCK\n2\nSEG\n10\n0\n20\n0\n0\nLINE\n10\n1\n20\n0\n11\n2\n21\n0\n0\nENDBLK\n"
+                              "0\nBLOCK\n2\nHOLDER\n10\n0\n20\n0\n0\nINSERT\n2\nSEG\n" + down
+        + "10\n5\n20\n0\n0\nENDBLK\n0\nENDSEC\n";
+    const QByteArray entities = "0\nSECTION\n2\nENTITIES\n"
+                                "0\nINSERT\n2\nSEG\n" + down + "10\n10\n20\n5\n"
+                                "0\nINSERT\n2\nSEG\n" + down + "10\n10\n20\n50\n50\n90\n"
+                                "0\nINSERT\n2\nHOLDER\n10\n0\n20\n100\n"
+                                "0\nTEXT\n62\n6\n" + down + "10\n30\n20\n0\n40\n5\n1\nA\n0\nENDSEC\n0\nEOF\n";
+    const Drawing d = readBytes(blocks + entities);
+    ASSERT_EQ(d.result, WkDxfHelper::Read) << d.error.toStdString();
+    struct Expected
+    {
+        QPointF from;
+        QPointF to;
+    };
+    // Mirrored at (10, 5); turned 90 degrees in its own system at (10, 50); mirrored inside an
+    // unmirrored holder block at (0, 100).
+    const Expected expected[] = {{{-11, 5}, {-12, 5}}, {{-10, 51}, {-10, 52}}, {{-6, 100}, {-7, 100}}};
+    QList<QPainterPath> segments = d.withColour(black);
+    ASSERT_EQ(segments.size(), 3);
+    std::sort(segments.begin(), segments.end(),
+              [](const QPainterPath& a, const QPainterPath& b) { return a.elementAt(0).y < b.elementAt(0).y; });
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        expectPoint(segments[i].elementAt(0), expected[i].from);
+        expectPoint(segments[i].currentPosition(), expected[i].to);
+    }
+    // A text is in its object coordinate system too.
+    EXPECT_LT(d.only(aci(6)).boundingRect().right(), -25);
+}
+
 TEST(DxfRead, readingLeavesTheLocaleCodecAlone)
 {
     QTextCodec* before = QTextCodec::codecForLocale();
@@ -392,6 +459,11 @@ TEST(DxfRead, refusesMalformedFilesWithAReason)
         {entitiesFile("0\nLINE\n62\n1.5\n"), "whole number"},
         {entitiesFile("0\nTEXT\n1\n" + QByteArray(1100, 'x') + "\n"), "longer than"},
         {entitiesFile(line).left(entitiesFile(line).size() - 8), "EOF"},
+        // Cut short after a blank line, or padded with zeros by a write that never finished.
+        {entitiesFile(line).left(entitiesFile(line).size() - 8) + "\n", "ends at line"},
+        {entitiesFile(line).left(entitiesFile(line).size() - 8) + "\r\n\r\n", "ends at line"},
+        {entitiesFile(line).left(entitiesFile(line).size() - 8) + QByteArray(64, '\0'), "ends at line"},
+        {entitiesFile(line).replace("0\nENDSEC", "\n0\nENDSEC"), "group code"},
         {entitiesFile("0\nSPLINE\n71\n3\n" + QByteArray("10\n0\n20\n0\n").repeated(DxfInputCheck::kMaxSplineControlPoints + 1)),
          "more than"},
     };

@@ -219,6 +219,21 @@ TEST(SvgImport, textBecomesOutlinesScaledWithTheRenderTransform)
     EXPECT_NEAR(bounds.left(), 5.0, 1.5);
 }
 
+TEST(SvgImport, blankTextMakesNoOutline)
+{
+    // Blank runs draw nothing: no record may hold a path without a segment.
+    const QList<WkSvgRecord> records = recordsOf(svg("width=\"100mm\" height=\"50mm\" viewBox=\"0 0 200 100\"",
+        "<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\" fill=\"#00aa00\">"
+        "<tspan> </tspan><tspan x=\"10\" y=\"80\">H</tspan><tspan>\t \n</tspan></text>"
+        "<text xml:space=\"preserve\" x=\"10\" y=\"90\" fill=\"#00aa00\" stroke=\"#00aa00\"><tspan> </tspan></text>"));
+    ASSERT_FALSE(records.isEmpty());
+    for (const WkSvgRecord& r : records) {
+        EXPECT_EQ(r.colour, QColor("#00aa00"));
+        EXPECT_GE(r.path.elementCount(), 2);
+        EXPECT_FALSE(r.path.boundingRect().isEmpty());
+    }
+}
+
 TEST(SvgImport, inlineImagesAreRecordedAndExternalOnesNeverRead)
 {
     SvgFiles files;
