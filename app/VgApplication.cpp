@@ -42,6 +42,8 @@
 #include "geometry/ShapeOperation.h"
 #include "import/VgContours.h"
 #include "import/VgContoursShow.h"
+#include "net/HttpManager.h"
+#include "net/SharedHttpManager.h"
 
 #include <QDebug>
 #include <QDir>
@@ -350,7 +352,11 @@ void VgApplication::initQmlEngine()
         qCritical() << "[initQmlEngine] - main document failed to load";
         // exit() before exec() is forgotten; the queued call ends the loop as soon as it starts.
         QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+        return;
     }
+    HttpManager* httpManager = sharedHttpManager(this);
+    httpManager->start();
+    connect(this, &QCoreApplication::aboutToQuit, httpManager, [httpManager] { httpManager->stop(); });
 }
 
 bool VgApplication::importUrl(const QString& url)

@@ -1,0 +1,266 @@
+#include "net/HttpManager.h"
+
+#include "net/HttpManagerReplyWrapper.h"
+#include "net/LogRedaction.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QHttpMultiPart>
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QUrl>
+#include <atomic>
+#include <functional>
+
+namespace {
+
+using WrapperPointer = std::shared_ptr<HttpManagerReplyWrapper>;
+using Send = std::function<QNetworkReply*(QNetworkAccessManager&, const QNetworkRequest&)>;
+
+// What one request operation sends and how its reply is kept.
+struct Outgoing
+{
+    QString logPrefix;
+    QString url;
+    HttpHeaders headers;
+    int flags = 0;
+    // get and the bytes and multipart posts always keep the body; the others only when logging it.
+    bool bufferBody = true;
+    const QByteArray* body = nullptr;
+    Send send;
+};
+
+constexpr int loggedBodyLimit = 10240;
+
+QString requestText(int number, const Outgoing& outgoing)
+{
+    QString text = QStringLiteral("request(%1):\nurl: %2\n").arg(number).arg(vg::util::loggedUrl(outgoing.url));
+    for (auto it = outgoing.headers.cbegin(); it != outgoing.headers.cend(); ++it)
+        text += QStringLiteral("     %1: %2\n")
+                    .arg(QString::fromUtf8(it.key().constData()), vg::util::loggedHeaderValue(it.key(), it.value()));
+    if (outgoing.body) {
+        if (outgoing.body->size() >= loggedBodyLimit)
+            text += QStringLiteral("body: %1 bytes\n").arg(outgoing.body->size());
+        else
+            text += QStringLiteral("body: %1\n").arg(vg::util::loggedBody(*outgoing.body));
+    }
+    return text;
+}
+
+WrapperPointer notRunning()
+{
+    return HttpManagerReplyWrapper::failed(QNetworkReply::OperationCanceledError,
+                                           QStringLiteral("HTTP manager is not running"));
+}
+
+WrapperPointer refused(const QString& why)
+{
+    return HttpManagerReplyWrapper::failed(QNetworkReply::ProtocolInvalidOperationError, why);
+}
+
+} // namespace
+
+class HttpManagerPrivate
+{
+public:
+    std::atomic<bool> started{false};
+    QThread thread;
+    // Lives on the thread: the context of every hand-over.
+    QObject* anchor = nullptr;
+    std::shared_ptr<QNetworkAccessManager> manager;
+    QHash<QNetworkReply*, WrapperPointer> replies;
+
+    // Calls from the manager's own thread (a callback issuing a request) run inline.
+    void runOnThread(const std::function<void()>& work)
+    {
+        if (QThread::currentThread() == &thread)
+            work();
+        else
+            QMetaObject::invokeMethod(anchor, work, Qt::BlockingQueuedConnection);
+    }
+
+    WrapperPointer issue(const Outgoing& outgoing);
+    WrapperPointer issueFromAnyThread(const Outgoing& outgoing)
+    {
+        WrapperPointer result;
+        runOnThread([&] { result = issue(outgoing); });
+        return result;
+    }
+    // The answer to a request that is not sent: the manager's state decides the error.
+    WrapperPointer refusal(const QString& why) const { return manager ? refused(why) : notRunning(); }
+    void cancelPending();
+};
+
+WrapperPointer HttpManagerPrivate::issue(const Outgoing& outgoing)
+{
+    if (!manager)
+        return notRunning();
+    const int number = HttpManagerReplyWrapper::takeRequestNumber();
+    QNetworkRequest request(QUrl(outgoing.url, QUrl::TolerantMode));
+    if (outgoing.body && !outgoing.headers.contains("content-type"))
+        request.setRawHeader("content-type", "application/json");
+    for (auto it = outgoing.headers.cbegin(); it != outgoing.headers.cend(); ++it)
+        request.setRawHeader(it.key(), it.value());
+    QNetworkReply* reply = outgoing.send(*manager, request);
+    if (outgoing.flags & HttpManager::LogRequest)
+        qDebug().noquote() << QStringLiteral("[%1] - %2").arg(outgoing.logPrefix, requestText(number, outgoing));
+
+    WrapperPointer wrapper = HttpManagerReplyWrapper::share(new HttpManagerReplyWrapper(
+        reply, number, HttpManagerReplyWrapper::defaultTimeoutMs, HttpManagerReplyWrapper::defaultTimeoutMs));
+    const bool buffer = outgoing.bufferBody || (outgoing.flags & HttpManager::LogResponse);
+    const int flags = outgoing.flags;
+    const QString prefix = outgoing.logPrefix;
+    // The callback holds the wrapper until the finished callbacks have run.
+    wrapper->onFinished([wrapper, number, flags, buffer, prefix](QNetworkReply* finished) {
+        // An aborted reply is closed and has nothing left to read.
+        if (!buffer || !finished || !finished->isOpen())
+            return;
+        wrapper->setData(finished->readAll());
+        if (flags & HttpManager::LogResponse)
+            qDebug().noquote() << QStringLiteral("[%1] - response(%2):\n%3")
+                                      .arg(prefix)
+                                      .arg(number)
+                                      .arg(vg::util::loggedBody(wrapper->data()));
+    });
+    replies.insert(reply, wrapper);
+    return wrapper;
+}
+
+void HttpManagerPrivate::cancelPending()
+{
+    // Aborting finishes a reply at once, and its end removes it from the table: walk a copy.
+    const QList<WrapperPointer> pending = replies.values();
+    for (const WrapperPointer& wrapper : pending)
+        wrapper->abort();
+}
+
+HttpManager::HttpManager(QObject* parent)
+    : QObject(parent), d(std::make_shared<HttpManagerPrivate>())
+{
+    d->thread.setObjectName(QStringLiteral("HttpManager"));
+    d->anchor = new QObject;
+    d->anchor->moveToThread(&d->thread);
+    d->thread.start();
+}
+
+HttpManager::~HttpManager()
+{
+    stop();
+    d->thread.quit();
+    d->thread.wait();
+    delete d->anchor;
+    qDebug().noquote() << QStringLiteral("[HttpManager::~HttpManager]");
+}
+
+bool HttpManager::start()
+{
+    d->started = true;
+    HttpManagerPrivate* p = d.get();
+    d->runOnThread([p] {
+        if (p->manager)
+            return;
+        auto manager = std::make_shared<QNetworkAccessManager>();
+        manager->setAutoDeleteReplies(false);
+        connect(manager.get(), &QNetworkAccessManager::finished, manager.get(),
+                [p](QNetworkReply* reply) { p->replies.remove(reply); });
+        p->manager = manager;
+    });
+    return true;
+}
+
+void HttpManager::stop()
+{
+    if (!d->started.exchange(false))
+        return;
+    HttpManagerPrivate* p = d.get();
+    d->runOnThread([p] {
+        // Taken out first, so that a callback issuing a request while the rest is cancelled
+        // gets a refusal instead of a new pending reply.
+        std::shared_ptr<QNetworkAccessManager> manager = std::move(p->manager);
+        if (!manager)
+            return;
+        p->cancelPending();
+        p->replies.clear();
+        manager->disconnect();
+    });
+}
+
+bool HttpManager::isStarted() const
+{
+    return d->started;
+}
+
+void HttpManager::abortAll()
+{
+    HttpManagerPrivate* p = d.get();
+    d->runOnThread([p] { p->cancelPending(); });
+}
+
+std::shared_ptr<HttpManagerReplyWrapper> HttpManager::get(QString url, HttpHeaders headers, int flags)
+{
+    return d->issueFromAnyThread({QStringLiteral("HttpManager::get"), url, headers, flags, true, nullptr,
+                                  [](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.get(r); }});
+}
+
+std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QByteArray body, HttpHeaders headers,
+                                                           int flags)
+{
+    return d->issueFromAnyThread(
+        {QStringLiteral("HttpManager::post"), url, headers, flags, true, &body,
+         [&body](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.post(r, body); }});
+}
+
+std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QIODevice* device, HttpHeaders headers,
+                                                           int flags)
+{
+    if (device && device->isReadable())
+        return d->issueFromAnyThread(
+            {QStringLiteral("HttpManager::post"), url, headers, flags, false, nullptr,
+             [device](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.post(r, device); }});
+    WrapperPointer result;
+    HttpManagerPrivate* p = d.get();
+    d->runOnThread([&] { result = p->refusal(QStringLiteral("The request body is not open for reading")); });
+    return result;
+}
+
+std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QHttpMultiPart* multipart,
+                                                           HttpHeaders headers, int flags)
+{
+    if (multipart)
+        multipart->moveToThread(&d->thread);
+    WrapperPointer result;
+    HttpManagerPrivate* p = d.get();
+    d->runOnThread([&] {
+        if (!multipart || !p->manager) {
+            delete multipart;
+            result = p->refusal(QStringLiteral("No multipart body"));
+            return;
+        }
+        const QString prefix = QStringLiteral("HttpManager::post");
+        result = p->issue({prefix, url, headers, flags, true, nullptr,
+                           [multipart](QNetworkAccessManager& m, const QNetworkRequest& r) {
+                               return m.post(r, multipart);
+                           }});
+        QNetworkReply* reply = result->reply();
+        connect(reply, &QNetworkReply::uploadProgress, reply, [prefix](qint64 sent, qint64 total) {
+            if (total > 0)
+                qDebug().noquote() << QStringLiteral("[%1] - 上传进度：%2% (已发送 %3 / 总 %4 字节)")
+                                          .arg(prefix)
+                                          .arg(int(double(sent) / double(total) * 100))
+                                          .arg(sent)
+                                          .arg(total);
+        });
+        multipart->setParent(reply);
+    });
+    return result;
+}
+
+std::shared_ptr<HttpManagerReplyWrapper> HttpManager::deleteResource(QString url, HttpHeaders headers, int flags)
+{
+    return d->issueFromAnyThread(
+        {QStringLiteral("HttpManager::deleteResource"), url, headers, flags, false, nullptr,
+         [](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.deleteResource(r); }});
+}

@@ -1,0 +1,73 @@
+#pragma once
+// One WebSocket connection to a fixed address, made without any proxy, with a ping and pong
+// heartbeat that gives the connection up after three unanswered pings. Lives on the thread that
+// creates it; it never reconnects by itself.
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QTimer>
+#include <QUrl>
+
+class QWebSocket;
+
+class WebSocketClient : public QObject
+{
+    Q_OBJECT
+public:
+    // Mode 0 switches the heartbeat off.
+    WebSocketClient(const QUrl& url, int heartbeatMode, QObject* parent = nullptr);
+    ~WebSocketClient() override;
+
+    // Ping interval and pong wait of a heartbeat mode: 1 300 ms, 2 1500 ms, any other 1000 ms.
+    static int heartbeatIntervalMs(int mode);
+
+    void open();
+    // Waits up to 300 ms for the connection; a later one still emits connected.
+    bool connectBlocking();
+    // Closes with code 1000 once control is back in the event loop.
+    void close();
+    // False, and nothing said, when the socket is not connected.
+    bool trySendMessage(const QByteArray& data, bool binary);
+    // Reports a socket that is not connected through errorOccurred.
+    void sendMessage(const QByteArray& data, bool binary);
+    // The next message; empty when the connection ends or nothing arrives within the time.
+    QByteArray waitForMessage(int timeoutMs = 20000);
+    QAbstractSocket::SocketState state() const;
+    // Takes effect at once while connected, otherwise at the next connection.
+    void setHeartbeatMode(int mode);
+    int heartbeatMode() const;
+
+signals:
+    void messageReceived(const QByteArray& message, bool isBinary);
+    void connected();
+    void disconnected();
+    void errorOccurred(const QString& error);
+
+private slots:
+    void onTextMessageReceived(const QString& message);
+    void onBinaryMessageReceived(const QByteArray& message);
+    void onError(QAbstractSocket::SocketError error);
+    void onConnected();
+    void onDisconnected();
+    void onPongReceived(quint64 elapsedTime, const QByteArray& payload);
+    void onPingTimeout();
+
+private:
+    void startHeartbeat();
+    void stopHeartbeat();
+    void pingTick();
+    void storeMessage(const QByteArray& message, bool binary);
+    bool isConnected() const;
+
+    QWebSocket* socket = nullptr;
+    QUrl url;
+    QRecursiveMutex mutex;
+    QByteArray lastMessage;
+    bool lastMessageIsBinary = false;
+    QTimer pongTimer;
+    QTimer pingTimer;
+    int mode = 0;
+    int missCount = 0;
+    const int maxMisses = 3;
+};

@@ -1,0 +1,79 @@
+#include "tests/fakes/PeerListener.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace fakes {
+
+PeerListener::PeerListener(const QString& name)
+    : anchor(new QObject)
+{
+    worker.setObjectName(name);
+    anchor->moveToThread(&worker);
+    worker.start();
+}
+
+PeerListener::~PeerListener()
+{
+    close();
+    worker.quit();
+    worker.wait();
+    delete anchor;
+}
+
+bool PeerListener::listen(const QHostAddress& address, quint16 port, std::function<void(QTcpSocket*)> accept)
+{
+    bool listening = false;
+    run([&] {
+        closeOnThread();
+        server = new QTcpServer;
+        listening = server->listen(address, port);
+        boundAddress = address;
+        boundPort = server->serverPort();
+        QObject::connect(server, &QTcpServer::newConnection, server, [this, accept] {
+            while (QTcpSocket* socket = server->nextPendingConnection()) {
+                socket->setParent(server);
+                accept(socket);
+            }
+        });
+    });
+    return listening;
+}
+
+void PeerListener::close()
+{
+    run([this] { closeOnThread(); });
+}
+
+void PeerListener::closeOnThread()
+{
+    if (!server)
+        return;
+    const QList<QTcpSocket*> sockets = server->findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets) {
+        socket->disconnect();
+        socket->abort();
+    }
+    delete server;
+    server = nullptr;
+}
+
+quint16 PeerListener::port() const
+{
+    return boundPort;
+}
+
+QHostAddress PeerListener::address() const
+{
+    return boundAddress;
+}
+
+void PeerListener::run(const std::function<void()>& work)
+{
+    if (QThread::currentThread() == &worker)
+        work();
+    else
+        QMetaObject::invokeMethod(anchor, work, Qt::BlockingQueuedConnection);
+}
+
+} // namespace fakes

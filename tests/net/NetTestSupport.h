@@ -1,0 +1,129 @@
+#pragma once
+// What the network tests share: a capture of the log, a generous "eventually", and a record of
+// the finished callbacks that run on the HTTP manager's thread.
+#include "net/HttpManager.h"
+#include "net/HttpManagerReplyWrapper.h"
+#include "tests/fakes/FakeHttpServer.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkReply>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace nettest {
+
+// Long enough for a loaded machine; a passing test never waits this long.
+constexpr int eventuallyMs = 10000;
+
+inline bool eventually(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, eventuallyMs);
+}
+
+// Every log message of every thread while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        instance() = this;
+        previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(previous);
+        instance() = nullptr;
+    }
+
+    QStringList lines() const
+    {
+        QMutexLocker lock(&mutex);
+        return captured;
+    }
+    QStringList linesContaining(const QString& text) const { return lines().filter(text); }
+
+private:
+    static LogCapture*& instance()
+    {
+        static LogCapture* current = nullptr;
+        return current;
+    }
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (LogCapture* capture = instance()) {
+            QMutexLocker lock(&capture->mutex);
+            capture->captured.append(message);
+        }
+    }
+
+    QtMessageHandler previous = nullptr;
+    mutable QMutex mutex;
+    QStringList captured;
+};
+
+// What the finished callbacks of one request saw.
+class FinishedRecord
+{
+public:
+    HttpManagerReplyWrapper::ReplyCallback callback()
+    {
+        return [this](QNetworkReply* reply) {
+            QMutexLocker lock(&mutex);
+            ++runs;
+            error = reply ? reply->error() : QNetworkReply::UnknownNetworkError;
+            status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+            thread = QThread::currentThread();
+        };
+    }
+    int count() const
+    {
+        QMutexLocker lock(&mutex);
+        return runs;
+    }
+    QNetworkReply::NetworkError lastError() const
+    {
+        QMutexLocker lock(&mutex);
+        return error;
+    }
+    int lastStatus() const
+    {
+        QMutexLocker lock(&mutex);
+        return status;
+    }
+    QThread* lastThread() const
+    {
+        QMutexLocker lock(&mutex);
+        return thread;
+    }
+
+private:
+    mutable QMutex mutex;
+    int runs = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int status = 0;
+    QThread* thread = nullptr;
+};
+
+// A started manager and a loopback server that answers "/ok" with "fine" and never answers "/silent".
+class ManagerFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start());
+        server.route("/ok", fakes::HttpReply{200, "fine"});
+        fakes::HttpReply silent;
+        silent.delayMs = 600000;
+        server.route("/silent", silent);
+        manager.start();
+    }
+
+    fakes::FakeHttpServer server;
+    HttpManager manager;
+};
+
+} // namespace nettest
