@@ -180,6 +180,17 @@ TEST_F(WebSocketClientTest, waitsForMessagesAndReconnectsAfterThePeerRestarts)
     EXPECT_EQ(client->waitForMessage(), "back");
 }
 
+TEST_F(WebSocketClientTest, closeEndsTheConnectionWithTheNormalCode)
+{
+    const auto client = connectedClient(2, peer);
+    QSignalSpy disconnected(client.get(), &WebSocketClient::disconnected);
+    client->close();
+    EXPECT_EQ(client->state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(eventually([&] { return disconnected.count() == 1; }));
+    EXPECT_TRUE(eventually([&] { return peer.count(WebSocketEvent::Close) == 1; }));
+    EXPECT_EQ(peer.events().last().closeCode, 1000);
+}
+
 TEST_F(WebSocketClientTest, destroyingAConnectedClientClosesNormallyAndQuietly)
 {
     auto client = connectedClient(0, peer);
