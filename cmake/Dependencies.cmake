@@ -1,12 +1,13 @@
 # Third-party libraries, found the way that works with Debian 12 packages.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Gui Qml Quick QuickControls2 Widgets Network Concurrent Test Svg WebSockets SerialPort Multimedia)
-find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs calib3d videoio)
+find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs calib3d videoio aruco)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(LOG4CPP REQUIRED IMPORTED_TARGET log4cpp)
 find_package(nlohmann_json 3.11 REQUIRED)
+find_package(rttr 0.9.6 CONFIG REQUIRED)
 find_package(ZLIB REQUIRED)
 
 # lib2geom's CMake config needs Boost and cairo headers present.

@@ -1,0 +1,6 @@
+#include "ConfigLogger.h"
+
+rttr::type ConfigLogger::getConfigType() const
+{
+    return rttr::type::get<ConfigLogger>();
+}
