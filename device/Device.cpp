@@ -1,23 +1,386 @@
 #include "device/Device.h"
 
+#include "app/ServiceRegistry.h"
 #include "device/DeviceConfig.h"
+#include "device/DeviceCtl.h"
+#include "device/DevicePrivate.h"
+#include "device/DeviceTypes.h"
+#include "device/SerialLink.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QThread>
+#include <QTimerEvent>
+
+namespace {
+
+constexpr int statusPollMs = 250;
+constexpr int countdownMs = 1000;
+
+} // namespace
+
+DevicePrivate::DevicePrivate(Device* owner)
+    : q(owner)
+{
+}
+
+DevicePrivate::~DevicePrivate()
+{
+    if (!link)
+        return;
+    QMetaObject::invokeMethod(link, [l = link] { l->close(); }, Qt::BlockingQueuedConnection);
+    linkThread->quit();
+    linkThread->wait();
+    delete link;
+    delete linkThread;
+}
+
+void DevicePrivate::ensureLink()
+{
+    if (link)
+        return;
+    linkThread = new QThread;
+    linkThread->setObjectName(QStringLiteral("SerialLink"));
+    link = new vg::device::SerialLink;
+    link->moveToThread(linkThread);
+    QObject::connect(link, &vg::device::SerialLink::received, q,
+                     [this](const QStringList& lines, int done) { onLinkLines(lines, done); });
+    QObject::connect(link, &vg::device::SerialLink::portError, q, [this](int error) { onPortError(error); });
+    linkThread->start();
+}
+
+bool DevicePrivate::openPort(const QString& name, bool raiseDtr)
+{
+    ensureLink();
+    portName = name;
+    bool opened = false;
+    QMetaObject::invokeMethod(
+        link, [l = link, name, raiseDtr] { return l->open(name, raiseDtr); }, Qt::BlockingQueuedConnection, &opened);
+    portOpen = opened;
+    if (!opened)
+        qDebug() << "connect failed";
+    else if (disableSendGcode)
+        linkSetHeld(true);
+    return opened;
+}
+
+void DevicePrivate::closePort()
+{
+    if (link)
+        QMetaObject::invokeMethod(link, [l = link] { l->close(); }, Qt::BlockingQueuedConnection);
+    portOpen = false;
+}
+
+void DevicePrivate::linkWrite(const QByteArray& bytes, bool bypassHold)
+{
+    QMetaObject::invokeMethod(link, [l = link, bytes, bypassHold] { l->writeText(bytes, bypassHold); },
+                              Qt::QueuedConnection);
+}
+
+void DevicePrivate::linkStartProgram(const QStringList& lines)
+{
+    const int mode = static_cast<int>(isCharacterCounting() ? vg::device::WindowMode::CharacterCounting
+                                                            : vg::device::WindowMode::BufferReports);
+    QMetaObject::invokeMethod(link, [l = link, lines, mode] { l->startProgram(lines, mode); }, Qt::QueuedConnection);
+}
+
+void DevicePrivate::linkStopProgram()
+{
+    if (link)
+        QMetaObject::invokeMethod(link, [l = link] { l->stopProgram(); }, Qt::QueuedConnection);
+}
+
+void DevicePrivate::linkSetHeld(bool held)
+{
+    if (link)
+        QMetaObject::invokeMethod(link, [l = link, held] { l->setHeld(held); }, Qt::QueuedConnection);
+}
+
+void DevicePrivate::appendConsole(const QString& entry, bool notify)
+{
+    console += entry;
+    if (notify)
+        emit q->onBufferReqRspChanged();
+}
+
+QString DevicePrivate::timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss"));
+}
+
+bool DevicePrivate::isCharacterCounting() const
+{
+    return config && config->displayName() == QLatin1String("BL-Laser Vektan");
+}
 
 Device::Device(QObject* parent)
-    : QObject(parent), m_config(new DeviceConfig(this))
+    : QObject(parent), d(std::make_unique<DevicePrivate>(this))
 {
+    d->ownConfig = new DeviceConfig(this);
+    d->config = d->ownConfig;
+    d->countdownTimer.setInterval(countdownMs);
+    QObject::connect(&d->countdownTimer, &QTimer::timeout, this, [this] { setRestTime(d->restTime - 1); });
+    d->stopWaitTimer.setSingleShot(true);
+    QObject::connect(&d->stopWaitTimer, &QTimer::timeout, this, [this] { d->afterStopReset(); });
+}
+
+Device::~Device() = default;
+
+DeviceConfig* Device::getConfig() const
+{
+    return d->config;
+}
+
+void Device::setConfig(DeviceConfig* config)
+{
+    d->config = config;
+}
+
+QString Device::bufferReqRsp() const
+{
+    return d->console;
+}
+
+void Device::setBufferReqRsp(const QString& text)
+{
+    d->console = text;
+}
+
+int Device::status() const
+{
+    return d->status >= DISCONNECT && d->status <= JOG ? d->status : DISCONNECT;
+}
+
+void Device::setStatus(int status)
+{
+    if (status == d->status)
+        return;
+    const bool wasWorking = d->status >= READY && d->status <= HOLD;
+    d->status = status;
+    const bool working = status >= READY && status <= HOLD;
+    if (working != wasWorking)
+        emit keepAwakeChanged(working);
+    if (working && d->statusTimerId == 0)
+        d->statusTimerId = startTimer(statusPollMs, Qt::CoarseTimer);
+    if (!working && d->statusTimerId != 0) {
+        killTimer(d->statusTimerId);
+        d->statusTimerId = 0;
+    }
+    emit onStatusChanged();
+}
+
+QStringList Device::gCodes() const
+{
+    return d->gCodes;
+}
+
+void Device::setGCodes(const QStringList& lines)
+{
+    d->gCodes = lines;
+}
+
+QStringList Device::borderGCodes() const
+{
+    return d->borderGCodes;
+}
+
+void Device::setBorderGCodes(const QStringList& lines)
+{
+    if (lines == d->borderGCodes)
+        return;
+    d->borderGCodes = lines;
+    emit borderGCodesChanged();
+}
+
+double Device::posX() const { return d->posX; }
+void Device::setPosX(double value) { d->posX = value; }
+double Device::posY() const { return d->posY; }
+void Device::setPosY(double value) { d->posY = value; }
+double Device::posZ() const { return d->posZ; }
+void Device::setPosZ(double value) { d->posZ = value; }
+double Device::moveX() const { return d->moveX; }
+void Device::setMoveX(double value) { d->moveX = value; }
+double Device::moveY() const { return d->moveY; }
+void Device::setMoveY(double value) { d->moveY = value; }
+bool Device::isSetOrig() const { return d->isSetOrig; }
+void Device::setIsSetOrig(bool value) { d->isSetOrig = value; }
+bool Device::isSetFinish() const { return d->isSetFinish; }
+void Device::setIsSetFinish(bool value) { d->isSetFinish = value; }
+bool Device::isShowAll() const { return d->isShowAll; }
+void Device::setIsShowAll(bool value) { d->isShowAll = value; }
+bool Device::isMm() const { return d->isMm; }
+void Device::setIsMm(bool value) { d->isMm = value; }
+double Device::getSpeed() const { return d->speed; }
+void Device::setSpeed(double speed) { d->speed = speed; }
+double Device::distance() const { return d->distance; }
+void Device::setDistance(double value) { d->distance = value; }
+
+double Device::devicePower() const
+{
+    return d->devicePower;
+}
+
+void Device::setDevicePower(double watts)
+{
+    if (qFuzzyCompare(watts, d->devicePower))
+        return;
+    d->devicePower = watts;
+    if (d->config)
+        d->config->setPower(watts);
+    emit devicePowerChanged();
+}
+
+QSizeF Device::size() const
+{
+    return d->size;
+}
+
+void Device::setSize(const QSizeF& size)
+{
+    if (size == d->size)
+        return;
+    d->size = size;
+    emit sizeChanged();
+}
+
+namespace {
+
+// Stores value and emits the signal when it differs.
+template <typename T, typename Signal>
+void setAndNotify(Device* device, T& member, const T& value, Signal signal)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(device->*signal)();
+}
+
+} // namespace
+
+int Device::airStep() const { return d->airStep; }
+void Device::setAirStep(int value) { setAndNotify(this, d->airStep, value, &Device::airStepChanged); }
+int Device::strongAir() const { return d->strongAir; }
+void Device::setStrongAir(int value) { setAndNotify(this, d->strongAir, value, &Device::strongAirChanged); }
+int Device::weakAir() const { return d->weakAir; }
+void Device::setWeakAir(int value) { setAndNotify(this, d->weakAir, value, &Device::weakAirChanged); }
+int Device::fanSpeedHigh() const { return d->fanSpeedHigh; }
+void Device::setFanSpeedHigh(int value) { setAndNotify(this, d->fanSpeedHigh, value, &Device::fanSpeedHighChanged); }
+int Device::fanSpeedLow() const { return d->fanSpeedLow; }
+void Device::setFanSpeedLow(int value) { setAndNotify(this, d->fanSpeedLow, value, &Device::fanSpeedLowChanged); }
+int Device::restTime() const { return d->restTime; }
+void Device::setRestTime(int seconds) { setAndNotify(this, d->restTime, seconds, &Device::restTimeChanged); }
+bool Device::disableSendGcode() const { return d->disableSendGcode; }
+bool Device::isOpenSupCut() const { return d->isOpenSupCut; }
+void Device::setIsOpenSupCut(bool value) { setAndNotify(this, d->isOpenSupCut, value, &Device::isOpenSupCutChanged); }
+int Device::startFrom() const { return d->startFrom; }
+void Device::setStartFrom(int value) { setAndNotify(this, d->startFrom, value, &Device::startFromChanged); }
+
+void Device::setDisableSendGcode(bool value)
+{
+    if (value == d->disableSendGcode)
+        return;
+    d->disableSendGcode = value;
+    d->linkSetHeld(value);
+    emit disableSendGcodeChanged();
+}
+
+double Device::process() const
+{
+    return d->process;
+}
+
+void Device::setProcess(double value)
+{
+    if (qFuzzyCompare(value, d->process))
+        return;
+    d->process = value;
+    emit processChanged();
+}
+
+QString Device::firmwareVersion() const
+{
+    return d->firmwareVersion;
+}
+
+void Device::setFirmwareVersion(const QString& version)
+{
+    d->firmwareVersion = version;
+    emit firmwareVersionChanged();
+}
+
+bool Device::hasNewFirmware() const
+{
+    return d->hasNewFirmware;
+}
+
+void Device::setHasNewFirmware(bool value)
+{
+    d->hasNewFirmware = value;
+    emit hasNewfirmwareChanged(value);
+}
+
+namespace {
+
+// Plain-member properties: stored and signalled with the new value when it differs.
+template <typename T, typename Signal>
+void setAndNotifyValue(Device* device, T& member, const T& value, Signal signal)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(device->*signal)(value);
+}
+
+} // namespace
+
+bool Device::isSupportAutoFocus() const { return d->isSupportAutoFocus; }
+void Device::setIsSupportAutoFocus(bool value)
+{
+    setAndNotifyValue(this, d->isSupportAutoFocus, value, &Device::isSupportAutoFocusChanged);
+}
+int Device::connectionMethod() const { return d->connectionMethod; }
+void Device::setConnectionMethod(int value)
+{
+    setAndNotifyValue(this, d->connectionMethod, value, &Device::connectionMethodChanged);
+}
+bool Device::isOpenDoor() const { return d->isOpenDoor; }
+void Device::setIsOpenDoor(bool value) { setAndNotifyValue(this, d->isOpenDoor, value, &Device::isOpenDoorChanged); }
+bool Device::isEnableProgress() const { return d->isEnableProgress; }
+void Device::setIsEnableProgress(bool value)
+{
+    setAndNotifyValue(this, d->isEnableProgress, value, &Device::isEnableProgressChanged);
+}
+int Device::fanShutdownDelay() const { return d->fanShutdownDelay; }
+void Device::setFanShutdownDelay(int value)
+{
+    setAndNotifyValue(this, d->fanShutdownDelay, value, &Device::fanShutdownDelayChanged);
+}
+Device::FireDetectLevel Device::fireDetectLevel() const { return d->fireDetectLevel; }
+void Device::setFireDetectLevel(FireDetectLevel value)
+{
+    setAndNotifyValue(this, d->fireDetectLevel, value, &Device::fireDetectLevelChanged);
+}
+int Device::cameraStatus() const { return d->cameraStatus; }
+void Device::setCameraStatus(int value) { setAndNotifyValue(this, d->cameraStatus, value, &Device::cameraStatusChanged); }
+
+int Device::deviceType() const
+{
+    return d->deviceType;
 }
 
 void Device::setDeviceType(int type)
 {
-    if (type == m_deviceType)
+    if (type == d->deviceType)
         return;
-    m_deviceType = type;
+    d->deviceType = type;
+    setIsSupportAutoFocus(type == vg::device::VektanQ7Pro || type == vg::device::Vektan2ProS
+                          || type == vg::device::VektanR5);
 }
 
 std::optional<float> Device::stepsPerMm(int axis) const
 {
-    const auto it = m_stepsMap.constFind(axis);
-    if (axis < 1 || axis > 4 || it == m_stepsMap.constEnd())
+    const auto it = d->stepsMap.constFind(axis);
+    if (axis < 1 || axis > 4 || it == d->stepsMap.constEnd())
         return std::nullopt;
     return it.value();
 }
@@ -25,5 +388,85 @@ std::optional<float> Device::stepsPerMm(int axis) const
 void Device::setStepsPerMm(int axis, float steps)
 {
     if (axis >= 1 && axis <= 4)
-        m_stepsMap.insert(axis, steps);
+        d->stepsMap.insert(axis, steps);
+}
+
+QString Device::portName() const
+{
+    return d->portName;
+}
+
+bool Device::isPortOpen() const
+{
+    return d->portOpen;
+}
+
+void Device::selectProfile(const QString& displayName)
+{
+    if (const DeviceCtl* controller = findService<DeviceCtl>(serviceRegistry())) {
+        const QList<DeviceConfig*> configs = controller->deviceConfigs();
+        for (DeviceConfig* config : configs) {
+            if (config->displayName() == displayName)
+                setConfig(config);
+        }
+    }
+    d->deviceType = vg::device::deviceModelByDisplayName(displayName, 0);
+    qInfo() << "Device name:" << displayName << "| internal name:" << d->deviceType;
+    setIsSupportAutoFocus(d->deviceType == vg::device::VektanQ7Pro || d->deviceType == vg::device::Vektan2ProS
+                          || d->deviceType == vg::device::VektanR5);
+    setDevicePower(d->config->power());
+    setIsEnableProgress(true);
+    if (d->deviceType == vg::device::VektanR5)
+        setSpeed(10000.0);
+}
+
+QString Device::deviceId() const
+{
+    return d->deviceId;
+}
+
+void Device::setNewFirmwareFile(const QString& path)
+{
+    d->firmwareFile = path;
+    setHasNewFirmware(true);
+    emit sigFirmwareUpdateShow();
+}
+
+void Device::setCoordinatePolling(bool on)
+{
+    d->coordinatePolling = on;
+}
+
+void Device::refreshPosition()
+{
+    d->positionRefresh = true;
+}
+
+bool Device::hasProfile() const
+{
+    return d->config && !d->config->displayName().isEmpty();
+}
+
+void Device::logStatusName(int status) const
+{
+    static const char* const names[] = {"Status::DISCONNECT", "Status::READY", "Status::BUSY", "Status::TASK",
+                                        "Status::PAUSE"};
+    if (status >= 0 && status <= PAUSE)
+        qDebug() << names[status];
+}
+
+void Device::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != d->statusTimerId) {
+        QObject::timerEvent(event);
+        return;
+    }
+    const int s = status();
+    const bool polls = s == TASK || s == SUPCUT || s == PAUSE
+                       || (s == READY && (d->coordinatePolling || d->positionRefresh));
+    if (!d->portOpen || !polls || d->disableSendGcode)
+        return;
+    if (d->isShowAll)
+        d->appendConsole(QStringLiteral("?"), false);
+    d->linkWrite(QByteArrayLiteral("?"), false);
 }

@@ -1,43 +1,250 @@
 #pragma once
-// State object of one engraver connection: the values the rest of the program reads of the
-// engraver (model, feed, controller settings).
-#include <QMap>
+// State object of one engraver connection: status, position, power, job progress and the values
+// the rest of the program reads of the engraver. For a serial engraver it also speaks the GRBL
+// dialect over its line (served on the line's own thread) and streams jobs and framing runs.
+// Lives on the thread that created it; its slots are invokable from QML.
 #include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 class DeviceConfig;
+class DevicePrivate;
 
 class Device : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(DeviceConfig* config READ getConfig WRITE setConfig NOTIFY onConfigChanged)
+    Q_PROPERTY(QString bufferReqRsp READ bufferReqRsp WRITE setBufferReqRsp NOTIFY onBufferReqRspChanged)
+    Q_PROPERTY(int status READ status WRITE setStatus NOTIFY onStatusChanged)
+    Q_PROPERTY(QStringList gCodes READ gCodes WRITE setGCodes NOTIFY onGCodesChanged)
+    Q_PROPERTY(QStringList borderGCodes READ borderGCodes WRITE setBorderGCodes NOTIFY borderGCodesChanged)
+    Q_PROPERTY(double posX READ posX WRITE setPosX NOTIFY onPosXChanged)
+    Q_PROPERTY(double posY READ posY WRITE setPosY NOTIFY onPosYChanged)
+    Q_PROPERTY(double posZ READ posZ WRITE setPosZ NOTIFY onPosZChanged)
+    Q_PROPERTY(double moveX READ moveX WRITE setMoveX NOTIFY onMoveXChanged)
+    Q_PROPERTY(double moveY READ moveY WRITE setMoveY NOTIFY onMoveYChanged)
+    Q_PROPERTY(bool isSetOrig READ isSetOrig WRITE setIsSetOrig NOTIFY onIsSetOrigChanged)
+    Q_PROPERTY(bool isSetFinish READ isSetFinish WRITE setIsSetFinish NOTIFY onIsSetFinishChanged)
+    Q_PROPERTY(bool isShowAll READ isShowAll WRITE setIsShowAll NOTIFY onIsShowAllChanged)
+    Q_PROPERTY(bool isMm READ isMm WRITE setIsMm NOTIFY onIsMmChanged)
     Q_PROPERTY(double speed READ getSpeed WRITE setSpeed NOTIFY onSpeedChanged)
+    Q_PROPERTY(double distance READ distance WRITE setDistance NOTIFY onDistanceChanged)
+    Q_PROPERTY(double devicePower READ devicePower WRITE setDevicePower NOTIFY devicePowerChanged)
+    Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(int airStep READ airStep WRITE setAirStep NOTIFY airStepChanged)
+    Q_PROPERTY(int strongAir READ strongAir WRITE setStrongAir NOTIFY strongAirChanged)
+    Q_PROPERTY(int weakAir READ weakAir WRITE setWeakAir NOTIFY weakAirChanged)
+    Q_PROPERTY(int fanSpeedHigh READ fanSpeedHigh WRITE setFanSpeedHigh NOTIFY fanSpeedHighChanged)
+    Q_PROPERTY(int fanSpeedLow READ fanSpeedLow WRITE setFanSpeedLow NOTIFY fanSpeedLowChanged)
+    Q_PROPERTY(int restTime READ restTime WRITE setRestTime NOTIFY restTimeChanged)
+    Q_PROPERTY(double process READ process WRITE setProcess NOTIFY processChanged)
+    Q_PROPERTY(QString firmwareVersion READ firmwareVersion NOTIFY firmwareVersionChanged)
+    Q_PROPERTY(bool hasNewFirmware READ hasNewFirmware NOTIFY hasNewfirmwareChanged)
+    Q_PROPERTY(bool disableSendGcode READ disableSendGcode WRITE setDisableSendGcode NOTIFY disableSendGcodeChanged)
+    Q_PROPERTY(bool isSupportAutoFocus READ isSupportAutoFocus WRITE setIsSupportAutoFocus NOTIFY isSupportAutoFocusChanged)
+    Q_PROPERTY(bool isOpenSupCut READ isOpenSupCut WRITE setIsOpenSupCut NOTIFY isOpenSupCutChanged)
+    Q_PROPERTY(int connectionMethod READ connectionMethod WRITE setConnectionMethod NOTIFY connectionMethodChanged)
+    Q_PROPERTY(bool isOpenDoor READ isOpenDoor WRITE setIsOpenDoor NOTIFY isOpenDoorChanged)
+    Q_PROPERTY(bool isEnableProgress READ isEnableProgress WRITE setIsEnableProgress NOTIFY isEnableProgressChanged)
+    Q_PROPERTY(int fanShutdownDelay READ fanShutdownDelay WRITE setFanShutdownDelay NOTIFY fanShutdownDelayChanged)
+    Q_PROPERTY(FireDetectLevel fireDetectLevel READ fireDetectLevel WRITE setFireDetectLevel NOTIFY fireDetectLevelChanged)
+    Q_PROPERTY(int cameraStatus READ cameraStatus WRITE setCameraStatus NOTIFY cameraStatusChanged)
+    // Where jobs start (the canvas's setting, handed in by the owner): 0 the head, 1 absolute.
+    Q_PROPERTY(int startFrom READ startFrom WRITE setStartFrom NOTIFY startFromChanged)
 public:
+    enum Status { DISCONNECT = 0, READY = 1, BUSY = 2, TASK = 3, PAUSE = 4, UPGRADE = 5, SUPCUT = 6, HOLD = 7, JOG = 8 };
+    Q_ENUM(Status)
+    enum BorderType { Rectangle = 0, Circle = 1, Contour = 2 };
+    Q_ENUM(BorderType)
+    enum ConnectionMethod { Unknown = 0, USB = 1, WIFI = 2 };
+    Q_ENUM(ConnectionMethod)
+    enum OperatingFunction {
+        Carvings = 0, Autofocus = 1, Border = 2, Fire = 3, Connection = 4, AutofocusQM33S = 5, CoordinateMovement = 6
+    };
+    Q_ENUM(OperatingFunction)
+    enum FireDetectLevel { Off = 0, Low = 1, High = 2 };
+    Q_ENUM(FireDetectLevel)
+
     explicit Device(QObject* parent = nullptr);
+    ~Device() override;
 
     // The machine profile; a blank one of the device's own until another is set (then not owned).
-    DeviceConfig* getConfig() const { return m_config; }
-    void setConfig(DeviceConfig* config) { m_config = config; }
+    DeviceConfig* getConfig() const;
+    void setConfig(DeviceConfig* config);
 
+    QString bufferReqRsp() const;
+    void setBufferReqRsp(const QString& text);
+    int status() const;
+    void setStatus(int status);
+    QStringList gCodes() const;
+    void setGCodes(const QStringList& lines);
+    QStringList borderGCodes() const;
+    void setBorderGCodes(const QStringList& lines);
+    double posX() const;
+    void setPosX(double value);
+    double posY() const;
+    void setPosY(double value);
+    double posZ() const;
+    void setPosZ(double value);
+    double moveX() const;
+    void setMoveX(double value);
+    double moveY() const;
+    void setMoveY(double value);
+    bool isSetOrig() const;
+    void setIsSetOrig(bool value);
+    bool isSetFinish() const;
+    void setIsSetFinish(bool value);
+    bool isShowAll() const;
+    void setIsShowAll(bool value);
+    bool isMm() const;
+    void setIsMm(bool value);
     // Jog and framing feed in mm/min.
-    double getSpeed() const { return m_speed; }
-    void setSpeed(double speed) { m_speed = speed; }
+    double getSpeed() const;
+    void setSpeed(double speed);
+    double distance() const;
+    void setDistance(double value);
+    double devicePower() const;
+    void setDevicePower(double watts);
+    QSizeF size() const;
+    void setSize(const QSizeF& size);
+    int airStep() const;
+    void setAirStep(int value);
+    int strongAir() const;
+    void setStrongAir(int value);
+    int weakAir() const;
+    void setWeakAir(int value);
+    int fanSpeedHigh() const;
+    void setFanSpeedHigh(int value);
+    int fanSpeedLow() const;
+    void setFanSpeedLow(int value);
+    int restTime() const;
+    void setRestTime(int seconds);
+    double process() const;
+    void setProcess(double value);
+    QString firmwareVersion() const;
+    void setFirmwareVersion(const QString& version);
+    bool hasNewFirmware() const;
+    void setHasNewFirmware(bool value);
+    bool disableSendGcode() const;
+    void setDisableSendGcode(bool value);
+    bool isSupportAutoFocus() const;
+    void setIsSupportAutoFocus(bool value);
+    bool isOpenSupCut() const;
+    void setIsOpenSupCut(bool value);
+    int connectionMethod() const;
+    void setConnectionMethod(int value);
+    bool isOpenDoor() const;
+    void setIsOpenDoor(bool value);
+    bool isEnableProgress() const;
+    void setIsEnableProgress(bool value);
+    int fanShutdownDelay() const;
+    void setFanShutdownDelay(int value);
+    FireDetectLevel fireDetectLevel() const;
+    void setFireDetectLevel(FireDetectLevel value);
+    int cameraStatus() const;
+    void setCameraStatus(int value);
+    int startFrom() const;
+    void setStartFrom(int value);
 
-    // Model type (vg::device::EDeviceType), -1 until the engraver has reported it.
-    int deviceType() const { return m_deviceType; }
+    // Model type (vg::device::EDeviceType), -1 until known.
+    int deviceType() const;
     void setDeviceType(int type);
-
     // Steps per millimetre of axis 1 to 4 ($100 to $103); none for an axis not reported.
     std::optional<float> stepsPerMm(int axis) const;
     void setStepsPerMm(int axis, float steps);
+    QString portName() const;
+    bool isPortOpen() const;
+
+public slots:
+    void selectProfile(const QString& displayName);
+    QString deviceId() const;
+    void setNewFirmwareFile(const QString& path);
+    void setCoordinatePolling(bool on);
+    // Polls the position while ready until the controller reports it at rest.
+    void refreshPosition();
+    bool hasProfile() const;
+    void logStatusName(int status) const;
+
+    // The serial line. connect reports true only once the controller answered the greeting.
+    bool connect(const QString& portName);
+    bool connectQM11(const QString& portName);
+    bool open();
+    void disconnect();
+    // Writes command as given and waits (without blocking the thread's events) for the reply
+    // completed by "ok"; returns its lines joined with "<br>", or what came before the timeout.
+    QString sendCommand(const QString& command, int timeout = 1000, bool enforce = false);
+    // One request line; the bytes queued, 0 when not let through, -1 when the port is closed.
+    qlonglong req(const QString& request, bool force = false);
+    qlonglong reqHex(char byte);
+
+    // Jobs and framing.
+    void start();
+    void startBorder(bool cycleFlag);
+    void pause(bool pause);
+    void restartBorder();
+    // Stops a job or framing run; false when there is no open line to stop it on.
+    bool stop();
+    void reset();
+    void fire(bool isOpen, int power);
+    void setAirSetting();
 
 signals:
     void onConfigChanged();
+    void onBufferReqRspChanged();
+    void onStatusChanged();
+    void onGCodesChanged();
+    void borderGCodesChanged();
+    void onPosXChanged();
+    void onPosYChanged();
+    void onPosZChanged();
+    void onMoveXChanged();
+    void onMoveYChanged();
+    void onIsSetOrigChanged();
+    void onIsSetFinishChanged();
+    void onIsShowAllChanged();
+    void onIsMmChanged();
     void onSpeedChanged();
+    void onDistanceChanged();
+    void devicePowerChanged();
+    void sizeChanged();
+    void airStepChanged();
+    void strongAirChanged();
+    void weakAirChanged();
+    void fanSpeedHighChanged();
+    void fanSpeedLowChanged();
+    void restTimeChanged();
+    void processChanged();
+    void firmwareVersionChanged();
+    void hasNewfirmwareChanged(bool bHasNew);
+    void disableSendGcodeChanged();
+    void isSupportAutoFocusChanged(bool supported);
+    void isOpenSupCutChanged();
+    void connectionMethodChanged(int method);
+    void isOpenDoorChanged(bool isOpen);
+    void isEnableProgressChanged(bool enabled);
+    void fanShutdownDelayChanged(int delay);
+    void fireDetectLevelChanged(FireDetectLevel level);
+    void cameraStatusChanged(int status);
+    void startFromChanged();
+
+    void sigFirmwareUpdateShow();
+    // A reply outside a job completed with "ok"; its lines joined with "<br>".
+    void onNewRsp(const QString& rsp);
+    void happenError(int errornum);
+    void triggerAlarm(int errornum);
+    void doorStatus(int status);
+    void resetFail();
+    void sigSerialError(int errorEnum);
+    // The engraver works (true) or rests: the owner keeps the computer awake meanwhile.
+    void keepAwakeChanged(bool keepAwake);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
 
 private:
-    DeviceConfig* m_config = nullptr;
-    double m_speed = 6000.0;
-    int m_deviceType = -1;
-    QMap<qint32, float> m_stepsMap{{3, 8.9f}, {4, 8.9f}};
+    friend class DevicePrivate;
+    std::unique_ptr<DevicePrivate> d;
 };

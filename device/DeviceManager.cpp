@@ -1,6 +1,7 @@
 #include "device/DeviceManager.h"
 
 #include "device/IDeviceBase.h"
+#include "device/SerialPortDevice.h"
 
 #include <QDebug>
 
@@ -15,7 +16,12 @@ IDeviceBase* DeviceManager::tryConnect(EDeviceType type, const QString& key)
 {
     IDeviceBase* device = m_devices.value(key);
     if (!device) {
-        device = new IDeviceBase(type, this);
+        // Models 3 and 8 are networked; their connection comes with the HTTP device.
+        if (type == VektanQ7Pro || type == VektanR5) {
+            qWarning() << "[tryConnect] - no connection kind for networked model" << type;
+            return nullptr;
+        }
+        device = new SerialPortDevice(this, type, DeviceInfo());
         m_devices.insert(key, device);
     }
     setCurrentDevice(device);

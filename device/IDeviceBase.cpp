@@ -1,24 +1,42 @@
 #include "device/IDeviceBase.h"
 
-#include "device/Device.h"
 #include "device/DeviceConfig.h"
-#include "device/DeviceTypes.h"
 
 namespace vg::device {
 
-IDeviceBase::IDeviceBase(EDeviceType type, QObject* parent)
-    : QObject(parent), m_type(type)
+IDeviceBase::IDeviceBase(QObject* parent)
+    : QObject(parent)
+{
+    // Registered once for the whole process, whichever connection comes first.
+    static const int coordinatesType = qRegisterMetaType<Coordinates>("DeviceCoordinates");
+    Q_UNUSED(coordinatesType)
+}
+
+QString IDeviceBase::displayName() const { return m_typeProfile.displayName; }
+QString IDeviceBase::imageUrl() const { return m_typeProfile.imageUrl; }
+QList<float> IDeviceBase::supportPowers() const { return m_typeProfile.supportPowers; }
+qint32 IDeviceBase::defaultPower() const { return m_typeProfile.defaultPower; }
+bool IDeviceBase::supportCamera() const { return m_typeProfile.supportCamera; }
+bool IDeviceBase::supportAutoFocus() const { return m_typeProfile.supportAutoFocus; }
+bool IDeviceBase::supportRedBlueLaser() const { return m_typeProfile.supportRedBlueLaser; }
+float IDeviceBase::canvasWidth() const { return m_typeProfile.canvasWidth; }
+float IDeviceBase::canvasHeight() const { return m_typeProfile.canvasHeight; }
+
+void IDeviceBase::setTypeProfile(const DeviceTypeProfile& profile)
+{
+    m_typeProfile = profile;
+}
+
+void IDeviceBase::setFireDetectLevel(Device::FireDetectLevel)
 {
 }
 
-QString IDeviceBase::displayName() const
+void IDeviceBase::requestWorkProgress()
 {
-    return deviceModelNames().byType.value(m_type);
 }
 
-int IDeviceBase::connectionKind() const
+void IDeviceBase::setAssistLight(int, bool)
 {
-    return 0;
 }
 
 Coordinates IDeviceBase::originOffset() const

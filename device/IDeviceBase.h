@@ -1,11 +1,17 @@
 #pragma once
-// One engraver connection as the rest of the program sees it.
-#include "device/EDeviceType.h"
+// One engraver connection as the rest of the program sees it: engraving, framing, jogging,
+// homing, focus height, firing and the model's properties. SerialPortDevice drives a USB serial
+// engraver; the networked engraver has its own implementation. Each keeps the engraver's live
+// state in a Device it owns.
+#include "device/Device.h"
+#include "device/DeviceInfo.h"
+#include "device/DeviceTypes.h"
 
+#include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
-
-class Device;
+#include <QVariantList>
 
 namespace vg::device {
 
@@ -24,24 +30,88 @@ class IDeviceBase : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
+    Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)
+    Q_PROPERTY(QList<float> supportPowers READ supportPowers CONSTANT)
+    Q_PROPERTY(qint32 defaultPower READ defaultPower CONSTANT)
+    Q_PROPERTY(bool supportCamera READ supportCamera CONSTANT)
+    Q_PROPERTY(bool supportAutoFocus READ supportAutoFocus CONSTANT)
+    Q_PROPERTY(bool supportRedBlueLaser READ supportRedBlueLaser CONSTANT)
+    Q_PROPERTY(float canvasWidth READ canvasWidth CONSTANT)
+    Q_PROPERTY(float canvasHeight READ canvasHeight CONSTANT)
 public:
-    explicit IDeviceBase(EDeviceType type, QObject* parent = nullptr);
+    enum EDeviceState { Unknown = 0, Idel = 1, Jogging = 2, Alarm = 3, Processing = 4, Pause = 5, FirmwareUpdating = 6 };
+    Q_ENUM(EDeviceState)
 
-    EDeviceType deviceType() const { return m_type; }
+    explicit IDeviceBase(QObject* parent = nullptr);
+
+    virtual bool isConnected() const = 0;
+    virtual bool tryConnect() = 0;
+    virtual void disconnect() = 0;
+    virtual int deviceType() const = 0;
+    // 2 serial line, 4 HTTP.
+    virtual int connectionKind() const = 0;
+
+    virtual void startEngrave() = 0;
+    virtual void pauseEngrave(bool pause) = 0;
+    virtual void stopEngrave() = 0;
+    virtual void moveUp(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue) = 0;
+    virtual void moveLeft(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue) = 0;
+    virtual void moveRight(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue) = 0;
+    virtual void moveDown(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue) = 0;
+    virtual void home() = 0;
+    virtual void zUp(double distance) = 0;
+    virtual void zDown(double distance) = 0;
+    virtual void zReset() = 0;
+    virtual void fire(bool isOpen, int power) = 0;
+    virtual void workframeReset() = 0;
+    virtual void startBorder(bool cycleFlag) = 0;
+    virtual void stopBorder() = 0;
+    virtual void restartBorder() = 0;
+
     virtual QString displayName() const;
-    // How the engraver is reached: 2 serial line, 4 HTTP; 0 while no link kind is known.
-    virtual int connectionKind() const;
-    // Machine position of the profile's laser origin corner: index 2 (bottom left) is (0, 0),
-    // 0 gives (0, h), 1 gives (w, h), 3 gives (w, 0). (0, 0) without a profile.
-    virtual Coordinates originOffset() const;
+    virtual QString imageUrl() const;
+    virtual QList<float> supportPowers() const;
+    virtual qint32 defaultPower() const;
+    virtual bool supportCamera() const;
+    virtual bool supportAutoFocus() const;
+    virtual bool supportRedBlueLaser() const;
+    virtual float canvasWidth() const;
+    virtual float canvasHeight() const;
+    virtual QString SN() const = 0;
+    virtual QString DN() const = 0;
+    void setTypeProfile(const DeviceTypeProfile& profile);
+    const DeviceTypeProfile& typeProfile() const { return m_typeProfile; }
 
     // The state object of the connection; null until the implementation creates it.
     Device* device() const { return m_device; }
     void setDevice(Device* device) { m_device = device; }
+    const DeviceInfo& deviceInfo() const { return m_deviceInfo; }
+    void setDeviceInfo(const DeviceInfo& info) { m_deviceInfo = info; }
+
+    virtual QString firmwareVersion() const = 0;
+    virtual void setFireDetectLevel(Device::FireDetectLevel level);
+    virtual void requestWorkProgress();
+    virtual bool isAllowOta() = 0;
+    virtual void setAssistLight(int index, bool isOpen);
+    // An absolute move: axis names ("X", "Y") and their values; needResetting homes first.
+    virtual void movingCoordinates(const QVariantList& coordinates, const QVariantList& values, bool needResetting) = 0;
+    virtual Coordinates coordinates() const = 0;
+    virtual void setFanShutdownDelay(int delay) = 0;
+    // Machine position of the profile's laser origin corner: index 2 (bottom left) is (0, 0),
+    // 0 gives (0, h), 1 gives (w, h), 3 gives (w, 0). (0, 0) without a profile.
+    virtual Coordinates originOffset() const;
+    virtual void coordinateRequest(bool isOpen) = 0;
+
+signals:
+    void sigConnectionChanged(bool isConnected);
+    void coordinatesChanged(const vg::device::Coordinates& coordinates);
 
 private:
-    EDeviceType m_type;
+    DeviceTypeProfile m_typeProfile;
     Device* m_device = nullptr;
+    DeviceInfo m_deviceInfo;
 };
 
 } // namespace vg::device
+
+Q_DECLARE_METATYPE(vg::device::Coordinates)

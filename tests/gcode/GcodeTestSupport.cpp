@@ -5,15 +5,16 @@
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
+#include "device/SerialPortDevice.h"
 #include "gcode/WkGCode.h"
 
 namespace gcodeTestSupport {
 
-class FakeConnection : public vg::device::IDeviceBase
+class FakeConnection : public vg::device::SerialPortDevice
 {
 public:
     FakeConnection(int kind, int deviceType)
-        : IDeviceBase(static_cast<vg::device::EDeviceType>(deviceType)), m_kind(kind)
+        : SerialPortDevice(nullptr, deviceType, vg::device::DeviceInfo()), m_kind(kind)
     {
     }
     int connectionKind() const override { return m_kind; }

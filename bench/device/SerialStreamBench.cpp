@@ -1,0 +1,143 @@
+// A raster job streamed by Device to the fake serial engraver over a pseudo-terminal: the program's
+// own throughput with nothing paced, and the share of a 115200 baud line it keeps busy.
+// SCORVANE_BENCH_SERIAL_LINES shortens the job (default 1,000,000 lines).
+#include "FakeSerialEngraver.h"
+#include "device/Device.h"
+#include "device/DeviceConfig.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+
+int benchLines()
+{
+    const int requested = qEnvironmentVariableIntValue("SCORVANE_BENCH_SERIAL_LINES");
+    return requested > 0 ? requested : 1000000;
+}
+
+// Rows of short power-modulated moves, as a raster image comes out of the generator.
+QStringList benchRasterJob(int lines)
+{
+    QStringList job;
+    job.reserve(lines + 1);
+    for (int i = 0; i < lines; ++i) {
+        char text[40];
+        if (i % 200 == 0)
+            std::snprintf(text, sizeof text, "G0 Y%.2f", (i / 200) * 0.1);
+        else
+            std::snprintf(text, sizeof text, "G1 X%.2f S%d", (i % 200) * 0.1, (i * 37) % 1000);
+        job.append(QString::fromLatin1(text));
+    }
+    job.append(QStringLiteral("M2"));
+    return job;
+}
+
+double processCpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+struct StreamResult
+{
+    double seconds = 0.0;
+    double programCpu = 0.0;
+    std::uint64_t bytes = 0;
+    std::uint64_t overruns = 0;
+    bool intact = false;
+    double wireBusy = 0.0;
+};
+
+StreamResult streamJob(const QString& profile, int baud, const QStringList& job)
+{
+    fakes::FakeSerialOptions options;
+    options.baud = baud;
+    options.keepByteLog = false;
+    fakes::FakeSerialEngraver fake(options);
+    StreamResult result;
+    if (!fake.start())
+        return result;
+    DeviceConfig config;
+    config.setDisplayName(profile);
+    Device device;
+    device.setConfig(&config);
+    if (!device.connect(QString::fromStdString(fake.portPath())))
+        return result;
+    device.setGCodes(job);
+    std::uint64_t expected = fakes::FakeSerialEngraver::digestSeed;
+    for (const QString& line : job)
+        expected = fakes::FakeSerialEngraver::digestStep(expected, line.toStdString());
+
+    const std::uint64_t bytesBefore = fake.bytesReceived();
+    const std::uint64_t linesBefore = fake.motionLines();
+    fake.clearLogs();
+    const double cpuBefore = processCpuSeconds() - fake.cpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    device.start();
+    while (device.status() == Device::TASK)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    result.seconds = clock.nsecsElapsed() * 1e-9;
+    result.programCpu = processCpuSeconds() - fake.cpuSeconds() - cpuBefore;
+    result.bytes = fake.bytesReceived() - bytesBefore;
+    result.overruns = fake.overruns();
+    result.intact = fake.motionLines() - linesBefore == static_cast<std::uint64_t>(job.size())
+                    && fake.motionDigest() == expected;
+    result.wireBusy = fake.wireBusyRatio();
+    return result;
+}
+
+void reportStream(benchmark::State& state, const StreamResult& result, int lines)
+{
+    state.SetIterationTime(result.seconds);
+    state.counters["lines_per_s"] = lines / result.seconds;
+    state.counters["cpu_us_per_line"] = result.programCpu * 1e6 / lines;
+    state.counters["overruns"] = static_cast<double>(result.overruns);
+    state.counters["intact"] = result.intact ? 1 : 0;
+    if (!result.intact || result.overruns != 0)
+        state.SkipWithError("lost, repeated or overrun lines");
+}
+
+void BM_SerialStreamUnpaced(benchmark::State& state)
+{
+    const QString profile = state.range(0) ? QStringLiteral("BL-Laser Vektan") : QStringLiteral("Brimlode Vektan Q7");
+    const int lines = benchLines();
+    const QStringList job = benchRasterJob(lines);
+    for (auto _ : state)
+        reportStream(state, streamJob(profile, 0, job), lines);
+}
+BENCHMARK(BM_SerialStreamUnpaced)->ArgName("counting")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_SerialStreamPaced115200(benchmark::State& state)
+{
+    const QString profile = state.range(0) ? QStringLiteral("BL-Laser Vektan") : QStringLiteral("Brimlode Vektan Q7");
+    const int lines = benchLines();
+    const QStringList job = benchRasterJob(lines);
+    for (auto _ : state) {
+        const StreamResult result = streamJob(profile, 115200, job);
+        reportStream(state, result, lines);
+        // Bytes sent per second over the 11,520 bytes per second that 115200 8N1 can carry.
+        state.counters["line_use_percent"] = 100.0 * (result.bytes / result.seconds) / 11520.0;
+        state.counters["wire_busy_percent"] = 100.0 * result.wireBusy;
+    }
+}
+BENCHMARK(BM_SerialStreamPaced115200)->ArgName("counting")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

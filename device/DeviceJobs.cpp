@@ -1,0 +1,240 @@
+// Device: jobs, framing, hold and resume, stop, homing, firing and the air settings.
+#include "device/Device.h"
+
+#include "app/ServiceRegistry.h"
+#include "device/DeviceCtl.h"
+#include "device/DevicePrivate.h"
+#include "gcode/GcodeParser.h"
+
+#include <QDebug>
+#include <QFutureWatcher>
+#include <QtConcurrent>
+#include <cmath>
+
+namespace {
+
+constexpr int stopBannerWaitMs = 3000;
+constexpr int stopSettleMs = 200;
+
+// Estimated run time of a job in whole seconds, rounded up.
+int estimatedJobSeconds(const QStringList& lines)
+{
+    GcodeParser parser;
+    parser.parse(lines);
+    return static_cast<int>(std::ceil(parser.totalTime()));
+}
+
+} // namespace
+
+void Device::start()
+{
+    qInfo() << "start engraving task";
+    d->lastActivity = TASK;
+    const int s = status();
+    if ((s != READY && s != BUSY) || d->disableSendGcode)
+        return;
+    if (s == BUSY) {
+        // Framing runs: the reset ends it, and its banner starts the job.
+        reqHex(0x18);
+        setStatus(BUSY);
+        return;
+    }
+    if (d->gCodes.isEmpty())
+        return;
+    d->appendConsole(tr("Task Start ") + DevicePrivate::timeStamp() + QStringLiteral("<br>"));
+    setStatus(TASK);
+    setProcess(0.0);
+    // One unlock line in front; the job lines themselves stay as they are.
+    const QStringList job = QStringList{QStringLiteral("$x")} + d->gCodes;
+    d->jobLines = job.size();
+
+    // The estimate of a long job is read off the GUI thread; a later job's estimate wins.
+    const int generation = ++d->jobGeneration;
+    auto* watcher = new QFutureWatcher<int>(this);
+    QObject::connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, generation] {
+        if (generation == d->jobGeneration && (status() == TASK || status() == PAUSE))
+            setRestTime(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(estimatedJobSeconds, job));
+
+    d->countdownTimer.start();
+    if (d->portOpen)
+        d->linkStartProgram(job);
+}
+
+void Device::startBorder(bool cycleFlag)
+{
+    qInfo() << "start border";
+    if (status() != READY || d->disableSendGcode)
+        return;
+    d->appendConsole(tr("Border Start ") + DevicePrivate::timeStamp() + QStringLiteral("<br>"));
+    // Where framing starts, for the return move.
+    d->parseStatusReport(sendCommand(QStringLiteral("?\n"), 5000));
+    if (status() != READY || d->disableSendGcode)
+        return;
+    d->lastActivity = BUSY;
+    setStatus(BUSY);
+    d->cycleFlag = cycleFlag;
+    d->borderCache.clear();
+    d->linkStartProgram(d->borderPass(true));
+}
+
+QStringList DevicePrivate::borderPass(bool init)
+{
+    if (!init && !borderCache.isEmpty())
+        return borderCache;
+    QStringList pass{QStringLiteral("$x")};
+    int rapidMovesKept = 1;
+    for (const QString& line : qAsConst(borderGCodes)) {
+        const bool rapid = line.startsWith(QLatin1String("G0"));
+        if (!init && rapid)
+            continue;
+        // A repeating run keeps only its first rapid move, the one that reaches the outline.
+        if (init && cycleFlag && rapid && !line.startsWith(QLatin1String("G00")) && --rapidMovesKept < 0)
+            continue;
+        pass.append(line);
+    }
+    if (!init)
+        borderCache = pass;
+    return pass;
+}
+
+void Device::pause(bool pause)
+{
+    qInfo() << "pause engraver:" << pause;
+    if (pause && status() == TASK) {
+        d->appendConsole(tr("Task Pause") + QStringLiteral("<br>"), false);
+        req(QStringLiteral("!"));
+        d->countdownTimer.stop();
+        setStatus(PAUSE);
+    } else if (!pause && status() == PAUSE && !d->disableSendGcode) {
+        // With the lid open the resume could not go out; the job stays held.
+        d->appendConsole(tr("Task Resume") + QStringLiteral("<br>"), false);
+        req(QStringLiteral("~"));
+        d->countdownTimer.start();
+        setStatus(TASK);
+    }
+}
+
+void Device::restartBorder()
+{
+    if (status() != HOLD || d->disableSendGcode)
+        return;
+    d->appendConsole(tr("Border Resume") + QStringLiteral("<br>"), false);
+    req(QStringLiteral("~"));
+    setStatus(BUSY);
+}
+
+bool Device::stop()
+{
+    qInfo() << "stop task";
+    if (status() == DISCONNECT)
+        return false;
+    if (!d->portOpen) {
+        qWarning() << "stop: the line to the engraver is closed";
+        return false;
+    }
+    d->appendConsole(tr("Task Stop") + QStringLiteral("<br>"), false);
+    d->countdownTimer.stop();
+    d->stopping = true;
+    d->linkWrite(QByteArray(1, 0x18), true);
+    d->stopWaitTimer.start(stopBannerWaitMs);
+    return true;
+}
+
+void DevicePrivate::afterStopReset()
+{
+    if (!stopping)
+        return;
+    if (isCharacterCounting())
+        q->req(QStringLiteral("$x\n"));
+    QTimer::singleShot(stopSettleMs, q, [this] { finishStop(); });
+}
+
+void DevicePrivate::finishStop()
+{
+    if (!stopping)
+        return;
+    stopping = false;
+    if (status == Device::BUSY && startFrom == 0)
+        returnMove();
+    q->setStatus(Device::READY);
+    countdownTimer.stop();
+    q->setProcess(0.0);
+    q->setRestTime(0);
+    jobLines = 0;
+}
+
+void DevicePrivate::endJob(const QString& label)
+{
+    appendConsole(label + timeStamp() + QStringLiteral("<br>"));
+    countdownTimer.stop();
+    q->setProcess(0.0);
+    q->setRestTime(0);
+    gCodes.clear();
+    jobLines = 0;
+    q->setStatus(Device::READY);
+    linkStopProgram();
+}
+
+void DevicePrivate::returnMove()
+{
+    const DeviceCtl* controller = findService<DeviceCtl>(serviceRegistry());
+    if (controller && controller->isRotationInput() && deviceType == 2)
+        q->req(QStringLiteral("G90 G0 X%1 Z%2").arg(posX, 0, 'f', 3).arg(posZ, 0, 'f', 3));
+    else
+        q->req(QStringLiteral("G90 G0 X%1 Y%2").arg(posX, 0, 'f', 3).arg(posY, 0, 'f', 3));
+}
+
+void Device::reset()
+{
+    qInfo() << "rest position";
+    if (status() == DISCONNECT)
+        return;
+    d->autoHomingLeft = 3;
+    d->appendConsole(tr("Home") + QStringLiteral("<br>"), false);
+    req(QStringLiteral("$H"));
+    setStatus(READY);
+}
+
+void DevicePrivate::homeAutomatically()
+{
+    if (disableSendGcode || isOpenDoor) {
+        qInfo() << "automatic homing skipped: the lid is open";
+        return;
+    }
+    for (int run = 0; run < 3 && autoHomingLeft > 0 && status != Device::DISCONNECT; ++run) {
+        --autoHomingLeft;
+        appendConsole(QObject::tr("Home") + QStringLiteral("<br>"), false);
+        q->req(QStringLiteral("$H"));
+        q->setStatus(Device::READY);
+    }
+}
+
+void Device::fire(bool isOpen, int power)
+{
+    qInfo() << "fire: " << isOpen << " " << power;
+    if (status() != READY)
+        return;
+    if (isOpen) {
+        req(QStringLiteral("$x\n"));
+        req(QStringLiteral("M3 G1 F200 S") + QString::number(power * 10));
+    } else {
+        req(QStringLiteral("M5"));
+    }
+}
+
+void Device::setAirSetting()
+{
+    if (status() != READY)
+        return;
+    if (d->strongAir >= 0) {
+        req(QStringLiteral("$150=%1").arg(d->weakAir));
+        req(QStringLiteral("$151=%1").arg(d->strongAir));
+    }
+    if (d->fanSpeedHigh >= 0) {
+        req(QStringLiteral("$180=%1").arg(d->fanSpeedLow));
+        req(QStringLiteral("$181=%1").arg(d->fanSpeedHigh));
+    }
+}

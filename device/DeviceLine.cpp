@@ -1,0 +1,473 @@
+// Device: the serial line, the greeting and the reply dispatcher.
+#include "device/Device.h"
+
+#include "device/DeviceConfig.h"
+#include "device/DevicePrivate.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QTimer>
+
+namespace {
+
+constexpr int handshakeRetryMs = 200;
+
+// Waits without blocking the thread's events.
+void waitDeviceEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Whether a request text holds a line that moves the head or fires the laser: any G-code line,
+// homing and jogging; settings, queries and the maker's "$B1" signals do not.
+bool carriesMotionOrLaser(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed().toUpper();
+        if (line.isEmpty() || line == QLatin1String("!") || line == QLatin1String("~") || line == QLatin1String("?"))
+            continue;
+        if (!line.startsWith(QLatin1Char('$')) || line.startsWith(QLatin1String("$H"))
+            || line.startsWith(QLatin1String("$J")))
+            return true;
+    }
+    return false;
+}
+
+struct DeviceErrorText
+{
+    const char* text;
+    int number;
+};
+
+// The maker's error texts, in the order they are tested.
+const DeviceErrorText deviceErrorTexts[] = {
+    {"ERROR:11", 11}, {"ERROR:24", 24}, {"ERROR:14", 14}, {"ERROR:13", 13}, {"ERROR:12", 12},
+    {"ERROR:10", 10}, {"ERROR:09", 9},  {"ERROR:08", 8},  {"ERROR:07", 7},  {"ERROR:06", 6},
+    {"ERROR:05", 5},  {"ERROR:04", 4},  {"ERROR:01", 1},  {"ERROR:02", 2},  {"ERROR:25", 25},
+};
+
+} // namespace
+
+bool Device::connect(const QString& portName)
+{
+    if (!d->openPort(portName, true))
+        return false;
+    d->autoHomingLeft = 3;
+    bool greeted = false;
+    if (d->initialized) {
+        // Greeted before on this line: a live controller only has to answer.
+        greeted = !d->probeStatus().isEmpty();
+    } else {
+        greeted = d->initialize();
+        if (!greeted) {
+            qWarning() << "Device connected but failed to initialize.";
+            waitDeviceEvents(handshakeRetryMs);
+            greeted = d->portOpen && d->initialize();
+            if (!greeted)
+                qWarning() << "Second attempt to initialize failed.";
+        }
+        d->initialized = greeted;
+    }
+    if (!greeted) {
+        d->closePort();
+        return false;
+    }
+    setStatus(READY);
+    return true;
+}
+
+bool Device::connectQM11(const QString& portName)
+{
+    if (!d->openPort(portName, false))
+        return false;
+    if (d->probeStatus().isEmpty()) {
+        d->closePort();
+        return false;
+    }
+    const QString settings = sendCommand(QStringLiteral("$$\n"), 1000, true);
+    if (!settings.isEmpty())
+        d->parseSettings(settings);
+    return true;
+}
+
+bool Device::open()
+{
+    qInfo() << "open serial port: " << d->portName;
+    const bool opened = d->openPort(d->portName, false);
+    setStatus(opened ? READY : DISCONNECT);
+    return opened;
+}
+
+void Device::disconnect()
+{
+    qDebug() << "config" << (d->config ? d->config->displayName() : QString());
+    if (hasProfile() && d->portOpen)
+        d->closePort();
+    d->countdownTimer.stop();
+    setStatus(DISCONNECT);
+}
+
+QString Device::sendCommand(const QString& command, int timeout, bool enforce)
+{
+    if (!d->portOpen)
+        return {};
+    if (d->commandLoop) {
+        qWarning() << "sendCommand: another command is still waiting;" << command << "not sent";
+        return {};
+    }
+    if (!enforce)
+        timeout = qMin(timeout, 500);
+    qInfo() << "io begin" << command << timeout;
+    d->replyLines.clear();
+    d->replyComplete = false;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    d->commandLoop = &loop;
+    d->linkWrite(command.toUtf8(), !carriesMotionOrLaser(command));
+    timer.start(timeout);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    d->commandLoop = nullptr;
+    if (d->replyComplete)
+        qInfo() << d->replyLines;
+    else
+        qWarning() << "io end: no reply to" << command << "within" << timeout << "ms";
+    return d->replyLines.join(QStringLiteral("<br>"));
+}
+
+qlonglong Device::req(const QString& request, bool force)
+{
+    if (status() == DISCONNECT)
+        return 0;
+    const bool harmless = !carriesMotionOrLaser(request);
+    // With the lid open only the maker's signal texts pass, and only when they carry no motion.
+    if (!force && d->disableSendGcode && !(request.startsWith(QLatin1String("$B1")) && harmless))
+        return 0;
+    qInfo() << "req:" << request;
+    if (d->isShowAll)
+        d->appendConsole(QStringLiteral("<span style = \"color: blue; \">") + request + QStringLiteral("</span><br>"));
+    if (!d->portOpen)
+        return -1;
+    const QByteArray bytes = (request + QLatin1Char('\n')).toUtf8();
+    d->linkWrite(bytes, force || harmless);
+    return bytes.size();
+}
+
+qlonglong Device::reqHex(char byte)
+{
+    if (status() == DISCONNECT)
+        return 0;
+    if (d->isShowAll)
+        d->appendConsole(QStringLiteral("0x") + QString::number(static_cast<unsigned char>(byte), 16)
+                         + QStringLiteral("<br>"));
+    qlonglong written = -1;
+    if (d->portOpen) {
+        d->linkWrite(QByteArray(1, byte), true);
+        written = 1;
+    }
+    setStatus(READY);
+    return written;
+}
+
+QString DevicePrivate::probeStatus()
+{
+    QString reply;
+    for (int attempt = 0; attempt < 3 && reply.isEmpty() && portOpen; ++attempt)
+        reply = q->sendCommand(QStringLiteral("?\n"), 5000);
+    return reply;
+}
+
+bool DevicePrivate::initialize()
+{
+    const QString state = probeStatus();
+    if (state.isEmpty())
+        return false;
+    parseStatusReport(state);
+    if (q->sendCommand(QStringLiteral("$$\n"), 1000, true).isEmpty())
+        return false;
+    const QString info = q->sendCommand(QStringLiteral("$I\n"), 5000);
+    if (info.isEmpty())
+        return false;
+    const double power = config->parsePower(info);
+    if (q->hasProfile())
+        applyFirmwareInfo(info);
+    if (power > 0)
+        q->setDevicePower(power);
+    QSizeF area = parseSettings(info);
+    if (area.width() < 0) {
+        const QString settings = q->sendCommand(QStringLiteral("$$\n"), 1000, true);
+        if (settings.isEmpty())
+            return false;
+        area = parseSettings(settings);
+    }
+    // A controller that names no work area keeps the profile's.
+    if (area.width() >= 0 && area.height() >= 0)
+        q->setSize(area);
+    q->setAirStep(config->displayName() == QLatin1String("Brimlode Vektan2") ? 25 : 1);
+    emit q->onBufferReqRspChanged();
+    return true;
+}
+
+void DevicePrivate::parseStatusReport(const QString& text)
+{
+    static const QRegularExpression position(
+        QStringLiteral("(?:\\|MPos:)([-]?[\\d.]+),([-]?[\\d.]+),([-]?[\\d.]+)"));
+    const QRegularExpressionMatch match = position.match(text);
+    if (!match.hasMatch())
+        return;
+    posX = match.captured(1).toDouble();
+    posY = match.captured(2).toDouble();
+    posZ = match.captured(3).toDouble();
+    emit q->onPosXChanged();
+    emit q->onPosYChanged();
+    emit q->onPosZChanged();
+    isSetOrig = false;
+    if (isSetFinish && config) {
+        config->setUserFinishX(posX);
+        config->setUserFinishY(posY);
+        isSetFinish = false;
+    }
+}
+
+QSizeF DevicePrivate::parseSettings(const QString& text)
+{
+    auto setting = [&text](int number) -> QString {
+        const QRegularExpression pattern(QStringLiteral("(?:\\$%1=)([\\d]*)").arg(number));
+        const QRegularExpressionMatch match = pattern.match(text);
+        return match.hasMatch() ? match.captured(1) : QString();
+    };
+    for (int axis = 1; axis <= 4; ++axis) {
+        const QRegularExpression steps(QStringLiteral("\\$%1=([\\d]+\\.\\d+)").arg(99 + axis));
+        const QRegularExpressionMatch match = steps.match(text);
+        if (match.hasMatch())
+            stepsMap.insert(axis, match.captured(1).toFloat());
+    }
+    QSizeF area(-1, -1);
+    const QString width = setting(130);
+    const QString height = setting(131);
+    if (!width.isNull())
+        area.setWidth(width.left(9).toInt());
+    if (!height.isNull())
+        area.setHeight(height.left(9).toInt());
+    auto valueOr = [&setting](int number) {
+        const QString value = setting(number);
+        return value.isNull() ? -1 : value.left(9).toInt();
+    };
+    q->setWeakAir(valueOr(150));
+    q->setStrongAir(valueOr(151));
+    const QString shutdownDelay = setting(152);
+    if (!shutdownDelay.isNull() && (deviceType == 2 || deviceType == 5 || deviceType == 6 || deviceType == 7))
+        q->setFanShutdownDelay(shutdownDelay.left(9).toInt());
+    q->setFanSpeedLow(valueOr(180));
+    q->setFanSpeedHigh(valueOr(181));
+    return area;
+}
+
+void DevicePrivate::applyFirmwareInfo(const QString& text)
+{
+    static const QRegularExpression version(QStringLiteral("\\bV(\\d{1,9})\\.(\\d{1,9})\\.(\\d{1,9})\\b"));
+    static const QRegularExpression id(QStringLiteral("<br>ID:([0-9A-Fa-f]{1,64})<br>"));
+    const QRegularExpressionMatch versionMatch = version.match(text);
+    q->setFirmwareVersion(versionMatch.hasMatch() ? versionMatch.captured(0) : QString());
+    const QRegularExpressionMatch idMatch = id.match(text);
+    if (idMatch.hasMatch()) {
+        deviceId = idMatch.captured(1);
+        qInfo() << "update device ID:" << deviceId;
+    } else {
+        qWarning() << "No device ID found";
+        deviceId.clear();
+    }
+}
+
+void DevicePrivate::onLinkLines(const QStringList& lines, int programDone)
+{
+    if ((status == Device::TASK || status == Device::PAUSE) && jobLines > 0 && programDone <= jobLines)
+        q->setProcess(static_cast<double>(programDone) / jobLines);
+    for (const QString& line : lines)
+        handleLine(line);
+}
+
+void DevicePrivate::handleSettingLine(const QString& line)
+{
+    static const char* const numbers[] = {"$170", "$171", "$172", "$173"};
+    for (const char* number : numbers) {
+        if (!line.contains(QLatin1String(number)) || !line.contains(QLatin1Char('=')))
+            continue;
+        const QString value = line.section(QLatin1Char('='), 1);
+        qDebug() << QStringLiteral("%%%%%%%%%%%1=:").arg(QLatin1String(number)) << value;
+        if (qstrcmp(number, "$170") == 0)
+            q->setIsOpenSupCut(value.toInt() == 1);
+        return;
+    }
+}
+
+void DevicePrivate::handleLine(const QString& line)
+{
+    qDebug() << "rsp: " << line;
+    if (stopping) {
+        // The soft reset of stop: what comes before the banner belongs to the dropped work.
+        if (line.contains(QLatin1String("help")) && stopWaitTimer.isActive()) {
+            stopWaitTimer.stop();
+            afterStopReset();
+        }
+        return;
+    }
+    if (line.contains(QLatin1String("[abnormal ergodic]")))
+        return;
+    handleSettingLine(line);
+
+    const int s = q->status();
+    if (s == Device::BUSY || s == Device::TASK || s == Device::PAUSE || s == Device::HOLD) {
+        if (line.startsWith(QLatin1String("[Run"))) {
+            if (s == Device::PAUSE)
+                q->setStatus(Device::TASK);
+            else if (s == Device::HOLD)
+                q->setStatus(Device::BUSY);
+        } else if (line.startsWith(QLatin1String("[Hold")) && s != Device::PAUSE) {
+            if (s == Device::TASK)
+                q->setStatus(Device::PAUSE);
+            else if (s == Device::BUSY)
+                q->setStatus(Device::HOLD);
+        }
+    }
+    const bool statusReport = line.startsWith(QLatin1Char('[')) && line.contains(QLatin1String("|MPos:"));
+    if (s == Device::READY && (coordinatePolling || positionRefresh))
+        parseStatusReport(line);
+    // A requested position is final once the controller is no longer moving.
+    if (positionRefresh && statusReport && !line.startsWith(QLatin1String("[Run"))
+        && !line.startsWith(QLatin1String("[Jog")) && !line.startsWith(QLatin1String("[Home")))
+        positionRefresh = false;
+
+    const bool banner = line.contains(QLatin1String("Grbl"));
+    switch (q->status()) {
+    case Device::TASK:
+        if (line == QLatin1String("[MSG:Pgm End]"))
+            endJob(QObject::tr("Task End "));
+        else if (banner)
+            endJob(QObject::tr("Task Error!!! "));
+        break;
+    case Device::PAUSE:
+        if (banner)
+            endJob(QObject::tr("Task Error!!! "));
+        break;
+    case Device::BUSY:
+        if (line == QLatin1String("[MSG:Pgm End]")) {
+            appendConsole(QObject::tr("Task End ") + timeStamp() + QStringLiteral("<br>"));
+            if (cycleFlag)
+                linkStartProgram(borderPass(false));
+            else
+                q->setStatus(Device::READY);
+        } else if (banner) {
+            // start() reset the controller to end the framing: return and run the job.
+            if (startFrom == 0) {
+                q->req(QStringLiteral("$x"));
+                returnMove();
+            }
+            q->setStatus(Device::READY);
+            q->start();
+        }
+        break;
+    case Device::SUPCUT:
+        break;
+    default:
+        // Polled reports belong to no reply unless a command waits for one.
+        if (!statusReport || commandLoop)
+            handleReplyOutsideJob(line);
+        break;
+    }
+    handleAlarmsAndErrors(line);
+}
+
+void DevicePrivate::handleReplyOutsideJob(const QString& line)
+{
+    pendingReply.append(line);
+    if (commandLoop)
+        replyLines.append(line);
+    if (line.toLower() != QLatin1String("ok"))
+        return;
+    const QString reply = pendingReply.join(QStringLiteral("<br>"));
+    emit q->onNewRsp(reply);
+    replyComplete = true;
+    if (commandLoop)
+        commandLoop->quit();
+    appendConsole(reply + QStringLiteral("<br>"));
+    pendingReply.clear();
+}
+
+void DevicePrivate::handleAlarmsAndErrors(const QString& line)
+{
+    if (line.contains(QLatin1String("ALARM:8"))) {
+        qDebug() << "enter resetFail";
+        emit q->resetFail();
+        homeAutomatically();
+    }
+    if (line.contains(QLatin1String("ALARM:"))) {
+        if (line.contains(QLatin1String("ALARM:1")) || line.contains(QLatin1String("ALARM:2")))
+            emit q->triggerAlarm(1001601);
+        appendConsole(QStringLiteral("<p style='color:red;'>%1 %2</p>")
+                          .arg(QObject::tr("ALARM:3"),
+                               QObject::tr("Reset during motion. Grbl cannot guarantee position. Stepper loss may "
+                                           "occur. It is strongly recommended to re-home. Located at or near the line."))
+                      + timeStamp() + QStringLiteral("<br>"));
+        if (lastActivity == Device::BUSY)
+            q->setStatus(Device::READY);
+    }
+    if (line.contains(QLatin1String("door_state=0")) || line.contains(QLatin1String("SafeDoor Open"))) {
+        q->setDisableSendGcode(true);
+        emit q->doorStatus(0);
+        q->setIsOpenDoor(true);
+        openLid();
+    } else if (line.contains(QLatin1String("door_state=1")) || line.contains(QLatin1String("SafeDoor Close"))) {
+        q->setDisableSendGcode(false);
+        q->setIsOpenDoor(false);
+        emit q->doorStatus(1);
+    }
+    for (const DeviceErrorText& error : deviceErrorTexts) {
+        if (!line.contains(QLatin1String(error.text)))
+            continue;
+        if (error.number == 24)
+            q->setDisableSendGcode(true);
+        emit q->happenError(error.number);
+        if (error.number == 24)
+            openLid();
+        break;
+    }
+}
+
+void DevicePrivate::openLid()
+{
+    if (status == Device::TASK)
+        q->setStatus(Device::PAUSE);
+    else if (status == Device::BUSY)
+        q->setStatus(Device::HOLD);
+}
+
+void DevicePrivate::onPortError(int error)
+{
+    if (error == QSerialPort::NoError)
+        return;
+    qDebug() << "Serial error:" << error;
+    if (error != QSerialPort::ResourceError && error != QSerialPort::DeviceNotFoundError) {
+        emit q->sigSerialError(error);
+        return;
+    }
+    portOpen = false;
+    stopping = false;
+    stopWaitTimer.stop();
+    countdownTimer.stop();
+    q->setFirmwareVersion(QString());
+    q->setHasNewFirmware(false);
+    initialized = false;
+    q->setStatus(Device::DISCONNECT);
+    emit q->sigSerialError(error);
+    console.clear();
+    emit q->onBufferReqRspChanged();
+    if (commandLoop)
+        commandLoop->quit();
+}

@@ -1,0 +1,281 @@
+#include "device/SerialLink.h"
+
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QTimer>
+
+namespace vg::device {
+
+namespace {
+
+// A controller line longer than this without a line end is garbage, not a reply.
+constexpr qint64 maxLineBytes = 64 * 1024;
+constexpr int bannerWaitMs = 3000;
+constexpr int progressIntervalMs = 20;
+constexpr int requestTag = -1;
+constexpr int partOfProgramLineTag = -2;
+
+bool isRealtimeByte(char c)
+{
+    return c == '?' || c == '!' || c == '~' || c == 0x18;
+}
+
+bool isAcknowledgement(const QString& line)
+{
+    return line.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0
+           || line.startsWith(QLatin1String("error:"), Qt::CaseInsensitive);
+}
+
+int reportedFreeBytes(const QString& report)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\|Bf:(\\d+),(\\d+)"));
+    const QRegularExpressionMatch match = pattern.match(report);
+    return match.hasMatch() ? match.captured(2).toInt() : -1;
+}
+
+} // namespace
+
+SerialLink::SerialLink(QObject* parent)
+    : QObject(parent)
+{
+}
+
+SerialLink::~SerialLink()
+{
+    delete m_port;
+}
+
+bool SerialLink::open(const QString& portName, bool raiseDtr)
+{
+    if (!m_port) {
+        m_port = new QSerialPort(this);
+        QObject::connect(m_port, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
+    }
+    QObject::disconnect(m_port, &QSerialPort::errorOccurred, this, nullptr);
+    if (m_port->isOpen())
+        m_port->close();
+    m_port->setPortName(portName);
+    m_port->setBaudRate(QSerialPort::Baud115200);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    m_window = StreamWindow();
+    m_queue.clear();
+    m_programActive = false;
+    m_held = false;
+    m_awaitingBanner = false;
+    m_carryCost = 0;
+    const bool opened = m_port->open(QIODevice::ReadWrite);
+    // A terminal without modem lines (a USB bridge without DTR, a pseudo-terminal) still works.
+    if (opened && raiseDtr && !m_port->setDataTerminalReady(true))
+        qDebug() << "DTR not supported on" << portName;
+    m_port->clearError();
+    QObject::connect(m_port, &QSerialPort::errorOccurred, this,
+                     [this](QSerialPort::SerialPortError error) { onPortError(error); });
+    return opened;
+}
+
+void SerialLink::close()
+{
+    if (m_port && m_port->isOpen()) {
+        m_port->clear();
+        m_port->clearError();
+        m_port->close();
+    }
+    m_window.clear();
+    m_queue.clear();
+    m_programActive = false;
+    m_awaitingBanner = false;
+}
+
+void SerialLink::writeText(const QByteArray& text, bool bypassHold)
+{
+    QByteArray immediate;
+    QByteArray line;
+    for (const char c : text) {
+        if (isRealtimeByte(c)) {
+            immediate.append(c);
+            if (c == '?')
+                m_window.pollSent();
+            if (c == 0x18) {
+                writeNow(immediate);
+                immediate.clear();
+                afterSoftReset();
+            }
+            continue;
+        }
+        line.append(c);
+        if (c == '\n') {
+            m_queue.push_back({line, line.size() + m_carryCost, bypassHold});
+            m_carryCost = 0;
+            line.clear();
+        }
+    }
+    writeNow(immediate);
+    if (!line.isEmpty()) {
+        // A piece without a line end gets no reply of its own; its bytes count with the next line.
+        m_queue.push_back({line, 0, bypassHold});
+        m_carryCost += line.size();
+    }
+    pump();
+}
+
+void SerialLink::startProgram(const QStringList& lines, int windowMode)
+{
+    m_window.setMode(static_cast<WindowMode>(windowMode));
+    m_program = lines;
+    m_programNext = 0;
+    m_programDone = 0;
+    m_reportedDone = 0;
+    m_programActive = true;
+    m_sinceProgress.start();
+    pump();
+}
+
+void SerialLink::stopProgram()
+{
+    m_programActive = false;
+}
+
+void SerialLink::setHeld(bool held)
+{
+    m_held = held;
+    pump();
+}
+
+void SerialLink::afterSoftReset()
+{
+    // The controller empties its buffer and ignores what arrives before its banner.
+    m_window.clear();
+    m_queue.clear();
+    m_carryCost = 0;
+    m_programActive = false;
+    m_awaitingBanner = true;
+    QTimer::singleShot(bannerWaitMs, this, [this] {
+        if (!m_awaitingBanner)
+            return;
+        m_awaitingBanner = false;
+        pump();
+    });
+}
+
+void SerialLink::pump()
+{
+    if (!m_port || !m_port->isOpen() || m_awaitingBanner)
+        return;
+    QByteArray out;
+    while (!m_queue.empty()) {
+        const Pending& next = m_queue.front();
+        if (m_held && !next.bypassHold) {
+            qInfo() << "request held back while the lid is open:" << next.bytes.trimmed();
+            m_queue.pop_front();
+            continue;
+        }
+        if (!m_window.canSend(next.cost))
+            break;
+        out.append(next.bytes);
+        if (next.bytes.endsWith('\n'))
+            m_window.sent(next.cost, requestTag);
+        m_queue.pop_front();
+    }
+    while (m_programActive && !m_held && m_queue.empty() && m_programNext < m_program.size()) {
+        QByteArray bytes = m_program.at(m_programNext).toUtf8();
+        if (!bytes.endsWith('\n'))
+            bytes.append('\n');
+        if (!m_window.canSend(bytes.size()))
+            break;
+        // A program line that holds several lines gets one reply for each.
+        int start = 0;
+        for (int end = bytes.indexOf('\n'); end >= 0; end = bytes.indexOf('\n', start)) {
+            const bool last = end == bytes.size() - 1;
+            m_window.sent(end + 1 - start, last ? m_programNext : partOfProgramLineTag);
+            start = end + 1;
+        }
+        out.append(bytes);
+        ++m_programNext;
+    }
+    writeNow(out);
+}
+
+void SerialLink::writeNow(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || !m_port || !m_port->isOpen())
+        return;
+    if (m_port->write(bytes) != bytes.size())
+        qDebug() << "io write error:" << m_port->errorString();
+    // Out now rather than on the next turn of the loop: the controller's buffer drains in milliseconds.
+    m_port->flush();
+}
+
+bool SerialLink::handleLine(const QString& line, QStringList& forward)
+{
+    if (line.contains(QLatin1String("Grbl"))) {
+        // The controller restarted: whatever it held is gone.
+        m_window.clear();
+        m_awaitingBanner = false;
+        m_programActive = false;
+        forward.append(line);
+        return true;
+    }
+    if (isAcknowledgement(line)) {
+        if (m_awaitingBanner)
+            return false;
+        StreamWindow::Entry entry;
+        const bool matched = m_window.acknowledge(&entry);
+        if (matched && entry.tag >= 0)
+            m_programDone = entry.tag + 1;
+        const bool programAck = matched && entry.tag != requestTag;
+        if (!programAck || !line.startsWith(QLatin1String("ok"), Qt::CaseInsensitive))
+            forward.append(line);
+        return true;
+    }
+    forward.append(line);
+    return false;
+}
+
+void SerialLink::onReadyRead()
+{
+    QStringList forward;
+    bool changed = false;
+    while (m_port && m_port->canReadLine()) {
+        const QByteArray raw = m_port->readLine().trimmed();
+        if (raw.isEmpty())
+            continue;
+        if (raw.startsWith('<'))
+            m_window.report(reportedFreeBytes(QString::fromLatin1(raw)));
+        QString line = QString::fromUtf8(raw);
+        line.replace(QLatin1Char('<'), QLatin1Char('[')).replace(QLatin1Char('>'), QLatin1Char(']'));
+        changed = handleLine(line, forward) || changed;
+    }
+    if (m_port && !m_port->canReadLine() && m_port->bytesAvailable() > maxLineBytes) {
+        qWarning() << "serial line: dropped" << m_port->bytesAvailable() << "bytes without a line end";
+        m_port->readAll();
+    }
+    if (changed)
+        pump();
+    const bool programEnded = m_programDone == m_program.size() && m_programDone != m_reportedDone;
+    const bool progressDue = m_programDone != m_reportedDone
+                             && (programEnded || m_sinceProgress.elapsed() >= progressIntervalMs);
+    if (!forward.isEmpty() || progressDue) {
+        m_reportedDone = m_programDone;
+        m_sinceProgress.restart();
+        emit received(forward, m_programDone);
+    }
+}
+
+void SerialLink::onPortError(int error)
+{
+    if (error == QSerialPort::NoError || !m_port)
+        return;
+    if (error == QSerialPort::ResourceError || error == QSerialPort::DeviceNotFoundError) {
+        // Closing from inside the port's own signal is left to the next turn of the loop.
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        m_programActive = false;
+    } else {
+        m_port->clearError();
+    }
+    emit portError(error);
+}
+
+} // namespace vg::device

@@ -1,0 +1,76 @@
+#pragma once
+// The serial line to one engraver, served on a thread of its own so that the controller's small
+// receive buffer stays fed whatever the GUI thread is doing. It owns the port, splits the
+// incoming bytes into lines, keeps every line it writes counted in a StreamWindow until the
+// controller acknowledges it, and streams a program (job or framing pass) through that window.
+// All public slots are meant to be called through queued invocations from the owner's thread.
+#include "device/StreamWindow.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+#include <deque>
+
+class QSerialPort;
+
+namespace vg::device {
+
+class SerialLink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SerialLink(QObject* parent = nullptr);
+    ~SerialLink() override;
+
+public slots:
+    // Opens the port at 115200 8N1 without flow control; closes it first when open.
+    bool open(const QString& portName, bool raiseDtr);
+    void close();
+    // Request text: every "\n"-ended piece is a line queued under the window; the real-time bytes
+    // in it (? ! ~ 0x18) go out at once. bypassHold lets it out while the line is held.
+    void writeText(const QByteArray& text, bool bypassHold);
+    // A program of lines streamed through the window; the mode says how the window is sized.
+    void startProgram(const QStringList& lines, int windowMode);
+    // Sends no further program lines; those in flight are still counted until acknowledged.
+    void stopProgram();
+    // Held (lid open): neither program lines nor queued requests go out, except bypassing ones.
+    void setHeld(bool held);
+
+signals:
+    // Lines for the owner (trimmed, "<" and ">" read as "[" and "]"), with the program's count of
+    // acknowledged lines. Acknowledgements of program lines are counted here, not forwarded.
+    void received(const QStringList& lines, int programDone);
+    // The port reported an error; for a lost device the port is already closed.
+    void portError(int error);
+
+private:
+    struct Pending
+    {
+        QByteArray bytes;
+        int cost = 0;
+        bool bypassHold = false;
+    };
+
+    void onReadyRead();
+    void onPortError(int error);
+    void pump();
+    void writeNow(const QByteArray& bytes);
+    void afterSoftReset();
+    bool handleLine(const QString& line, QStringList& forward);
+
+    QSerialPort* m_port = nullptr;
+    StreamWindow m_window;
+    std::deque<Pending> m_queue;
+    QStringList m_program;
+    int m_programNext = 0;
+    int m_programDone = 0;
+    bool m_programActive = false;
+    bool m_held = false;
+    bool m_awaitingBanner = false;
+    int m_carryCost = 0;
+    int m_reportedDone = 0;
+    QElapsedTimer m_sinceProgress;
+};
+
+} // namespace vg::device

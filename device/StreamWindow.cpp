@@ -1,0 +1,78 @@
+#include "device/StreamWindow.h"
+
+#include <algorithm>
+
+namespace vg::device {
+
+int StreamWindow::limit() const
+{
+    if (m_mode == WindowMode::BufferReports)
+        return std::min(m_capacity * 8 / 10, windowCap) - headroom;
+    return m_capacity - headroom;
+}
+
+int StreamWindow::estimate() const
+{
+    if (m_mode == WindowMode::BufferReports && m_boundValid)
+        return static_cast<int>(std::max<long long>(0, std::min<long long>(m_inFlightBytes, m_boundBase + m_totalSent)));
+    return m_inFlightBytes;
+}
+
+bool StreamWindow::canSend(int bytes) const
+{
+    if (inFlightLines() >= lookaheadLines)
+        return false;
+    const int inFlight = estimate();
+    return inFlight == 0 || inFlight + bytes <= limit();
+}
+
+void StreamWindow::sent(int bytes, int tag)
+{
+    m_entries.push_back({bytes, tag});
+    m_inFlightBytes += bytes;
+    m_totalSent += bytes;
+}
+
+bool StreamWindow::acknowledge(Entry* entry)
+{
+    if (m_entries.empty())
+        return false;
+    if (entry)
+        *entry = m_entries.front();
+    m_inFlightBytes -= m_entries.front().bytes;
+    m_entries.pop_front();
+    return true;
+}
+
+void StreamWindow::pollSent()
+{
+    m_pollMarks.push_back(m_totalSent);
+}
+
+void StreamWindow::report(int freeBytes)
+{
+    if (freeBytes < 0) {
+        if (!m_pollMarks.empty())
+            m_pollMarks.pop_front();
+        return;
+    }
+    // Free space never exceeds the buffer; with nothing of ours in flight it is the whole buffer.
+    m_capacity = std::max({m_capacity, freeBytes, m_inFlightBytes == 0 ? freeBytes : 0});
+    if (m_pollMarks.empty())
+        return;
+    const long long mark = m_pollMarks.front();
+    m_pollMarks.pop_front();
+    // In the buffer when the report was made, plus everything written after its "?".
+    m_boundBase = static_cast<long long>(m_capacity - freeBytes) - mark;
+    m_boundValid = true;
+}
+
+void StreamWindow::clear()
+{
+    m_entries.clear();
+    m_inFlightBytes = 0;
+    m_pollMarks.clear();
+    m_boundValid = false;
+}
+
+} // namespace vg::device

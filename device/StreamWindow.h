@@ -1,0 +1,65 @@
+#pragma once
+// Bytes in flight to a GRBL controller's receive buffer. Every line written stays counted until
+// the controller acknowledges it ("ok" or an error); a status report's free count can only
+// tighten that count, never forget bytes. A line goes out when it fits the window, or when
+// nothing can be in the buffer at all.
+#include <deque>
+
+namespace vg::device {
+
+enum class WindowMode {
+    // Fixed window: the free count of the last idle report less a headroom.
+    CharacterCounting,
+    // Window of a share of the buffer, refreshed by the "Bf:" field of each status report.
+    BufferReports,
+};
+
+class StreamWindow
+{
+public:
+    static constexpr int headroom = 64;
+    static constexpr int lookaheadLines = 800;
+    static constexpr int minimumCapacity = 128;
+    static constexpr int windowCap = 4096;
+
+    struct Entry
+    {
+        int bytes = 0;
+        int tag = 0;
+    };
+
+    void setMode(WindowMode mode) { m_mode = mode; }
+    WindowMode mode() const { return m_mode; }
+    // Buffer size of the controller as learned from reports; never below the GRBL minimum.
+    int capacity() const { return m_capacity; }
+    // Largest estimate of bytes in flight that a new line may bring about.
+    int limit() const;
+
+    bool canSend(int bytes) const;
+    void sent(int bytes, int tag);
+    // Oldest line acknowledged; false when nothing was in flight.
+    bool acknowledge(Entry* entry);
+    // A "?" went out; its report will describe the buffer as of then.
+    void pollSent();
+    // The report of the oldest outstanding "?" with the free bytes it names (-1: the report has none).
+    void report(int freeBytes);
+    // The controller dropped its buffer (soft reset, restart): nothing is in flight.
+    void clear();
+
+    int inFlightBytes() const { return m_inFlightBytes; }
+    int inFlightLines() const { return static_cast<int>(m_entries.size()); }
+    // Bytes that may be in the buffer or on the wire: the tighter of the two counts.
+    int estimate() const;
+
+private:
+    WindowMode m_mode = WindowMode::CharacterCounting;
+    int m_capacity = minimumCapacity;
+    std::deque<Entry> m_entries;
+    int m_inFlightBytes = 0;
+    long long m_totalSent = 0;
+    std::deque<long long> m_pollMarks;
+    bool m_boundValid = false;
+    long long m_boundBase = 0;
+};
+
+} // namespace vg::device

@@ -1,0 +1,210 @@
+// The serial line of Device against the fake engraver: greeting, requests, replies, alarms, lid and a lost link.
+#include "SerialFixture.h"
+
+#include "../QtPrinters.h"
+
+#include "device/DeviceConfig.h"
+
+#include <QSerialPort>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+class DeviceLine : public SerialFixture
+{
+protected:
+    void connectDevice(const QString& profile = QStringLiteral("Brimlode Vektan Q7"))
+    {
+        config.setDisplayName(profile);
+        device.setConfig(&config);
+        ASSERT_TRUE(device.connect(port()));
+        takeReceived();
+    }
+
+    DeviceConfig config;
+    Device device;
+};
+
+TEST_F(DeviceLine, GreetingReadsTheControllerAndReportsReady)
+{
+    fakes::FakeSerialOptions options;
+    options.settings.erase(150);
+    options.settings.erase(151);
+    options.settings[130] = "380";
+    options.settings[131] = "300";
+    startFake(options);
+    config.setDisplayName(QStringLiteral("Brimlode Vektan2"));
+    device.setConfig(&config);
+
+    EXPECT_TRUE(device.connect(port()));
+
+    // "$I" names no work area, so the settings are asked for a second time.
+    EXPECT_EQ(takeReceived(), "?\n$$\n$I\n$$\n");
+    EXPECT_EQ(device.status(), Device::READY);
+    EXPECT_EQ(device.size(), QSizeF(380, 300));
+    EXPECT_EQ(device.weakAir(), -1);
+    EXPECT_EQ(device.strongAir(), -1);
+    EXPECT_EQ(device.fanSpeedLow(), 20);
+    EXPECT_EQ(device.fanSpeedHigh(), 80);
+    EXPECT_EQ(device.airStep(), 25);
+    EXPECT_EQ(device.firmwareVersion(), QStringLiteral("V1.2.3"));
+    EXPECT_EQ(device.deviceId(), QStringLiteral("1A2B3C4D"));
+    EXPECT_DOUBLE_EQ(device.devicePower(), 10.0);
+    EXPECT_FLOAT_EQ(device.stepsPerMm(1).value_or(0.0f), 80.0f);
+    EXPECT_FALSE(device.stepsPerMm(4).has_value() && device.stepsPerMm(4).value() != 8.9f);
+
+    // A line closed by disconnect is not greeted again, only asked whether it answers.
+    device.disconnect();
+    EXPECT_EQ(device.status(), Device::DISCONNECT);
+    EXPECT_TRUE(device.connect(port()));
+    EXPECT_EQ(takeReceived(), "?\n");
+}
+
+TEST_F(DeviceLine, ConnectFailsWhenNothingAnswers)
+{
+    // A terminal whose other side never reads nor writes.
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const QString silent = QString::fromLocal8Bit(::ptsname(master));
+
+    EXPECT_FALSE(device.connect(silent));
+    EXPECT_EQ(device.status(), Device::DISCONNECT);
+    EXPECT_FALSE(device.isPortOpen());
+    EXPECT_FALSE(device.connect(QStringLiteral("/dev/no-such-engraver")));
+    ::close(master);
+}
+
+TEST_F(DeviceLine, RequestsGoOutAsLinesAndRepliesCompleteOnOk)
+{
+    startFake();
+    connectDevice();
+    QSignalSpy replies(&device, &Device::onNewRsp);
+
+    EXPECT_EQ(device.req(QStringLiteral("$x\n")), 4);
+    EXPECT_EQ(receivedUntil("$x\n\n"), "$x\n\n");
+    // Both lines are answered; the command below gets its own reply.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return replies.size() >= 2; }, serialWaitMs));
+    const QString settings = device.sendCommand(QStringLiteral("$$,170\n"), 1000, true);
+    EXPECT_EQ(settings, QStringLiteral("$170=0<br>ok"));
+    EXPECT_EQ(device.reqHex('?'), 1);
+    EXPECT_EQ(receivedUntil("?"), "$$,170\n?");
+    EXPECT_EQ(replies.size(), 3);
+    EXPECT_TRUE(device.bufferReqRsp().contains(QStringLiteral("$170=0<br>ok<br>")));
+
+    device.disconnect();
+    EXPECT_EQ(device.req(QStringLiteral("M5")), 0);
+    EXPECT_EQ(device.sendCommand(QStringLiteral("?\n")), QString());
+}
+
+TEST_F(DeviceLine, ControllerErrorsAndAlarmsRaiseTheirSignals)
+{
+    startFake();
+    connectDevice();
+    QSignalSpy errors(&device, &Device::happenError);
+    QSignalSpy alarms(&device, &Device::triggerAlarm);
+
+    struct Case
+    {
+        const char* line;
+        int error;
+        int alarm;
+    };
+    const Case cases[] = {
+        {"ERROR:04", 4, 0}, {"ERROR:25", 25, 0}, {"error:04", 0, 0}, {"ALARM:1", 0, 1001601}, {"ALARM:2", 0, 1001601},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        alarms.clear();
+        fake->emitLine(c.line);
+        // The reply to an empty line comes after the emitted line, so it has been read by then.
+        ASSERT_FALSE(device.sendCommand(QStringLiteral("\n"), 1000, true).isEmpty());
+        EXPECT_EQ(errors.isEmpty() ? 0 : errors.first().first().toInt(), c.error) << c.line;
+        EXPECT_EQ(alarms.isEmpty() ? 0 : alarms.first().first().toInt(), c.alarm) << c.line;
+    }
+    EXPECT_TRUE(device.bufferReqRsp().contains(QStringLiteral("<p style='color:red;'>")));
+}
+
+TEST_F(DeviceLine, FailedHomingRetriesThreeTimesAtMost)
+{
+    startFake();
+    connectDevice();
+    QSignalSpy failures(&device, &Device::resetFail);
+    fake->failHoming(100);
+
+    fake->emitLine("ALARM:8");
+
+    // Each retry fails with ALARM:8 again; the retries stop after three.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures.size() >= 4; }, serialWaitMs));
+    QTest::qWait(300);
+    EXPECT_EQ(fake->homingRuns(), 3);
+    EXPECT_EQ(takeReceived(), "$H\n$H\n$H\n");
+}
+
+TEST_F(DeviceLine, OpenLidHoldsBackMotionUntilItCloses)
+{
+    startFake();
+    connectDevice();
+    QSignalSpy doors(&device, &Device::doorStatus);
+
+    fake->setLidOpen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.isOpenDoor(); }, serialWaitMs));
+    EXPECT_TRUE(device.disableSendGcode());
+    EXPECT_EQ(doors.first().first().toInt(), 0);
+
+    EXPECT_EQ(device.req(QStringLiteral("$H")), 0);
+    EXPECT_EQ(device.req(QStringLiteral("$B1\nG0 X50")), 0);
+    EXPECT_GT(device.req(QStringLiteral("$B1,500,500")), 0);
+    // A failed homing while the lid is open is not retried.
+    fake->emitLine("ALARM:8");
+    EXPECT_GT(device.req(QStringLiteral("$H"), true), 0);
+    EXPECT_EQ(receivedUntil("$H\n"), "$B1,500,500\n$H\n");
+
+    fake->setLidOpen(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !device.isOpenDoor(); }, serialWaitMs));
+    EXPECT_FALSE(device.disableSendGcode());
+    EXPECT_EQ(doors.last().first().toInt(), 1);
+    EXPECT_GT(device.req(QStringLiteral("M5")), 0);
+    EXPECT_EQ(receivedUntil("M5\n"), "M5\n");
+}
+
+TEST_F(DeviceLine, PolledPositionFollowsTheController)
+{
+    startFake();
+    connectDevice();
+    QSignalSpy moved(&device, &Device::onPosXChanged);
+    fake->setPosition(1.5, -2.0, 0.25);
+    const int consoleBefore = device.bufferReqRsp().size();
+
+    device.setCoordinatePolling(true);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.posY() == -2.0; }, serialWaitMs));
+    EXPECT_DOUBLE_EQ(device.posX(), 1.5);
+    EXPECT_DOUBLE_EQ(device.posZ(), 0.25);
+    EXPECT_FALSE(moved.isEmpty());
+    // Polled reports do not pile up in the console as replies.
+    QTest::qWait(600);
+    EXPECT_EQ(device.bufferReqRsp().size(), consoleBefore);
+}
+
+TEST_F(DeviceLine, PulledCableEndsInTheLostLinkPath)
+{
+    startFake();
+    connectDevice();
+    QSignalSpy serialErrors(&device, &Device::sigSerialError);
+    device.setGCodes({QStringLiteral("G1 X1 F600")});
+
+    fake->pullCable();
+
+    ASSERT_TRUE(waitForStatus(device, Device::DISCONNECT));
+    ASSERT_FALSE(serialErrors.isEmpty());
+    EXPECT_EQ(serialErrors.last().first().toInt(), static_cast<int>(QSerialPort::ResourceError));
+    EXPECT_FALSE(device.isPortOpen());
+    EXPECT_TRUE(device.bufferReqRsp().isEmpty());
+    EXPECT_TRUE(device.firmwareVersion().isEmpty());
+    EXPECT_FALSE(device.stop());
+}
+
+} // namespace

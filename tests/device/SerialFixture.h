@@ -1,0 +1,71 @@
+#pragma once
+// A Device (or serial connection) on one end of a pseudo-terminal and the fake engraver on the other.
+#include "FakeSerialEngraver.h"
+#include "device/Device.h"
+
+#include <QSignalSpy>
+#include <QString>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+// Generous: the suite runs on a loaded two-core machine.
+constexpr int serialWaitMs = 10000;
+
+class SerialFixture : public ::testing::Test
+{
+protected:
+    // Starts the fake; the Device is made by connectDevice so that each test can shape both first.
+    void startFake(fakes::FakeSerialOptions options = {})
+    {
+        fake = std::make_unique<fakes::FakeSerialEngraver>(options);
+        ASSERT_TRUE(fake->start());
+    }
+
+    QString port() const { return QString::fromStdString(fake->portPath()); }
+
+    // The bytes the fake received since the last call.
+    std::string takeReceived()
+    {
+        const std::string all = fake->receivedBytes();
+        std::string fresh = all.substr(std::min(all.size(), m_seen));
+        m_seen = all.size();
+        return fresh;
+    }
+
+    // Waits until the fake received bytes ending with tail; returns what came since the last take.
+    std::string receivedUntil(const std::string& tail)
+    {
+        const std::size_t from = m_seen;
+        QTest::qWaitFor([&] {
+            const std::string all = fake->receivedBytes();
+            return all.size() >= from + tail.size() && all.compare(all.size() - tail.size(), tail.size(), tail) == 0;
+        }, serialWaitMs);
+        return takeReceived();
+    }
+
+    // Waits until the bytes received since the last take hold needle; returns them.
+    std::string receivedContaining(const std::string& needle)
+    {
+        const std::size_t from = m_seen;
+        QTest::qWaitFor([&] { return fake->receivedBytes().find(needle, from) != std::string::npos; }, serialWaitMs);
+        return takeReceived();
+    }
+
+    static bool waitForStatus(const Device& device, int status)
+    {
+        return QTest::qWaitFor([&] { return device.status() == status; }, serialWaitMs);
+    }
+
+    void TearDown() override
+    {
+        if (fake)
+            fake->stop();
+    }
+
+    std::unique_ptr<fakes::FakeSerialEngraver> fake;
+
+private:
+    std::size_t m_seen = 0;
+};

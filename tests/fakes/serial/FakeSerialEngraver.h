@@ -1,0 +1,89 @@
+#pragma once
+// A serial engraver on a pseudo-terminal: a GRBL 1.1 controller with the maker's extensions
+// (uppercase ERROR codes, lid messages, maker settings, build-information fields), a receive
+// buffer of a fixed size that records overruns, optional pacing at a baud rate, a per-line
+// execution time, and a log of every byte that crossed the line.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fakes {
+
+struct FakeSerialOptions
+{
+    int rxBufferSize = 128;       // bytes the controller can hold before it overruns
+    int baud = 0;                 // 0: bytes cross at once; else 8N1 pacing (baud / 10 bytes/s) both ways
+    int lineExecutionUs = 0;      // run time of one motion line
+    int plannerBlocks = 15;       // motion lines queued before the parser waits
+    bool makerErrors = true;      // the maker's "ERROR:NN" in place of the stock "error:N"
+    bool keepByteLog = true;      // the byte logs of both directions
+    // "$$" settings; the maker's model defaults.
+    std::map<int, std::string> settings = {
+        {0, "10"}, {10, "255"}, {100, "80.000"}, {101, "80.000"}, {102, "80.000"},
+        {130, "400"}, {131, "415"}, {150, "10"}, {151, "100"}, {152, "30"},
+        {170, "0"}, {171, "1.5"}, {172, "0.8"}, {173, "3"}, {180, "20"}, {181, "80"}};
+    // "$I" lines before the "ok".
+    std::vector<std::string> buildInfo = {
+        "[VER:1.1h.20240101:]", "[OPT:VZL,15,128]", "QM22-MASTER V1.2.3", "power:10W", "ID:1A2B3C4D"};
+};
+
+class FakeSerialEngraver
+{
+public:
+    explicit FakeSerialEngraver(FakeSerialOptions options = {});
+    ~FakeSerialEngraver();
+    FakeSerialEngraver(const FakeSerialEngraver&) = delete;
+    FakeSerialEngraver& operator=(const FakeSerialEngraver&) = delete;
+
+    // Opens the pseudo-terminal pair and starts serving it; false when the system refuses a pty.
+    bool start();
+    void stop();
+    // Path of the terminal the program opens ("/dev/pts/N").
+    std::string portPath() const;
+
+    // The cable is pulled: the pty's controlling side closes and the program's reads fail (EIO).
+    void pullCable();
+    // Unsolicited output, written as one line ("ALARM:1", "[MSG:door_state=0]").
+    void emitLine(const std::string& line);
+    // The lid: opening holds motion, reports "[MSG:door_state=0]" and refuses motion with error 24.
+    void setLidOpen(bool open);
+    // The next count homing cycles fail with ALARM:8.
+    void failHoming(int count);
+    void setPosition(double x, double y, double z);
+
+    // Observations; every one is safe from any thread.
+    std::string receivedBytes() const;
+    std::string sentBytes() const;
+    void clearLogs();
+    std::uint64_t bytesReceived() const;
+    std::uint64_t overruns() const;
+    int maxRxUsed() const;
+    // Non-empty lines the parser took, and an order-sensitive digest of their texts.
+    std::uint64_t linesParsed() const;
+    std::uint64_t lineDigest() const;
+    // Lines of the job stream ("G"/"M"/"S"/"X"/"Y"/"F" words) parsed, same digest over them only.
+    std::uint64_t motionLines() const;
+    std::uint64_t motionDigest() const;
+    int homingRuns() const;
+    // Seconds the receiving wire was busy since the last clearLogs, over the time since its first byte.
+    double wireBusyRatio() const;
+
+    // CPU seconds the serving thread has used, so that a benchmark can leave the fake out of its figure.
+    double cpuSeconds() const;
+
+    // Waits (polling) up to timeoutMs for the condition; true when it held.
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs) const;
+
+    // FNV-1a digest step that the tests use to build the expected digest of a job.
+    static std::uint64_t digestStep(std::uint64_t digest, const std::string& line);
+    static constexpr std::uint64_t digestSeed = 1469598103934665603ULL;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace fakes

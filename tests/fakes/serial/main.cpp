@@ -1,0 +1,70 @@
+// The fake serial engraver as a program: prints the terminal to open and serves it until stopped.
+#include "FakeSerialEngraver.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onSignal(int)
+{
+    stopRequested = 1;
+}
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: scorvane-fake-engraver [--buffer BYTES] [--baud RATE] [--line-us MICROSECONDS] [--stock]\n"
+                 "  --buffer   receive buffer of the controller (default 128)\n"
+                 "  --baud     pace both directions at this rate, 8N1 (default: no pacing)\n"
+                 "  --line-us  run time of one motion line (default 0)\n"
+                 "  --stock    stock GRBL lower-case errors instead of the maker's ERROR:NN\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    fakes::FakeSerialOptions options;
+    options.keepByteLog = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--buffer" && hasValue)
+            options.rxBufferSize = std::max(16, std::atoi(argv[++i]));
+        else if (arg == "--baud" && hasValue)
+            options.baud = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--line-us" && hasValue)
+            options.lineExecutionUs = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--stock")
+            options.makerErrors = false;
+        else {
+            usage();
+            return arg == "--help" ? 0 : 2;
+        }
+    }
+    fakes::FakeSerialEngraver engraver(options);
+    if (!engraver.start()) {
+        std::fprintf(stderr, "no pseudo-terminal: %s\n", std::strerror(errno));
+        return 1;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::printf("%s\n", engraver.portPath().c_str());
+    std::fflush(stdout);
+    while (!stopRequested)
+        ::pause();
+    std::fprintf(stderr, "received %llu bytes, %llu lines, %llu overruns\n",
+                 static_cast<unsigned long long>(engraver.bytesReceived()),
+                 static_cast<unsigned long long>(engraver.linesParsed()),
+                 static_cast<unsigned long long>(engraver.overruns()));
+    return 0;
+}
