@@ -17,6 +17,9 @@ find_package(double-conversion REQUIRED)
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 pkg_check_modules(DXFLIB REQUIRED IMPORTED_TARGET dxflib)
+# FFmpeg 5.1 and SoundTouch (float samples) for the media player.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libavdevice libswscale libswresample)
+pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
 
 find_path(POTRACE_INCLUDE_DIR potracelib.h REQUIRED)
 find_library(POTRACE_LIBRARY NAMES potrace REQUIRED)

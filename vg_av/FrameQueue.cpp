@@ -1,0 +1,64 @@
+#include "vg_av/FrameQueue.h"
+
+#include "vg_av/PacketQueue.h"
+
+#include <algorithm>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+FrameQueue::FrameQueue()
+{
+    for (Slot& slot : m_slots)
+        slot.frame = av_frame_alloc();
+}
+
+FrameQueue::~FrameQueue()
+{
+    for (Slot& slot : m_slots)
+        av_frame_free(&slot.frame);
+}
+
+void FrameQueue::open(PacketQueue* packetQueue, int capacity)
+{
+    m_packetQueue = packetQueue;
+    m_capacity = std::clamp(capacity, 1, MaxCapacity);
+    for (Slot& slot : m_slots) {
+        slot.position = -1;
+        slot.serial = -1;
+    }
+}
+
+FrameQueue::Slot* FrameQueue::writableSlot()
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_size >= m_capacity && !m_packetQueue->isAborted())
+        m_condition.wait(&m_mutex);
+    if (m_packetQueue->isAborted())
+        return nullptr;
+    return &m_slots[size_t(m_writeIndex)];
+}
+
+void FrameQueue::push()
+{
+    m_writeIndex = (m_writeIndex + 1) % m_capacity;
+    QMutexLocker lock(&m_mutex);
+    m_size = std::min(m_size + 1, m_capacity);
+    m_condition.wakeOne();
+}
+
+void FrameQueue::next()
+{
+    m_readIndex = (m_readIndex + 1) % m_capacity;
+    QMutexLocker lock(&m_mutex);
+    m_size = std::max(m_size - 1, 0);
+    m_condition.wakeOne();
+}
+
+void FrameQueue::wakeAll()
+{
+    // Under the lock, so a producer between its abort test and its wait is not missed.
+    QMutexLocker lock(&m_mutex);
+    m_condition.wakeAll();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The libavcodec encoder; libx264 is tuned for animation with low latency.
+#include "vg_av/mxav/AVEncoder.h"
+
+extern "C" {
+#include <libavcodec/codec_id.h>
+#include <libavutil/samplefmt.h>
+}
+
+struct AVCodec;
+struct AVCodecParameters;
+
+namespace mxav {
+
+class AVEncoderFF : public AVEncoder
+{
+public:
+    AVEncoderFF() = default;
+    ~AVEncoderFF() override;
+
+    bool open() override;
+    bool close() override;
+    bool isOpen() const override { return m_opened; }
+    bool isEof() const override { return m_eof; }
+    bool isDraining() const override { return m_draining; }
+    AVCodecContext* codecContext() const override { return m_ctx; }
+    void setCodecContext(const AVCodecContext* context) override;
+    void setOptions(const AVDictionary* options) override;
+    bool sendFrame(const AVFrame* frame) override;
+    bool receivePacket() override;
+    bool encode(const AVFrame* frame) override;
+    AVPacket* packet() const override { return m_packet; }
+    int lastError() const override { return m_lastError; }
+
+private:
+    AVCodecContext* m_ctx = nullptr;
+    const AVCodec* m_codec = nullptr;
+    AVDictionary* m_dict = nullptr;
+    AVPacket* m_packet = nullptr;
+    bool m_opened = false;
+    int m_lastError = 0;
+    bool m_eof = false;
+    bool m_draining = false;
+};
+
+// A frame of silence, owned by the caller; null on failure.
+AVFrame* makeSilentFrame(int channels, int sampleRate, AVSampleFormat format, int samples);
+// One encoded packet of silence (duration = samples, pos -1), owned by the caller, with the
+// encoder's parameters written to parameters; null on failure.
+AVPacket* encodeSilentPacket(AVCodecID codecId, int channels, int sampleRate, AVSampleFormat format, int samples,
+                             AVCodecParameters* parameters);
+
+} // namespace mxav
