@@ -3,14 +3,12 @@
 #include "vg_av/PacketQueue.h"
 #include "vg_av/mxav/AVDecoder.h"
 
-#include <QWaitCondition>
-
 extern "C" {
 #include <libavcodec/packet.h>
 #include <libavutil/frame.h>
 }
 
-void DecoderState::open(PacketQueue* packetQueue, mxav::AVDecoder* decoder, QWaitCondition* continueRead)
+void DecoderState::open(PacketQueue* packetQueue, mxav::AVDecoder* decoder, std::condition_variable* continueRead)
 {
     m_packetQueue = packetQueue;
     m_decoder = decoder;
@@ -45,7 +43,7 @@ int DecoderState::decodeFrame(AVFrame* out)
     }
     for (;;) {
         if (m_packetQueue->count() == 0 && m_continueRead)
-            m_continueRead->wakeOne();
+            m_continueRead->notify_one();
         const std::shared_ptr<PacketQueue::Packet> packet = m_packetQueue->take();
         if (!packet)
             return -1;

@@ -1,10 +1,10 @@
 #pragma once
 // Ties a stream's packet queue to its decoder and performs one decoding step.
 #include <atomic>
+#include <condition_variable>
 
 struct AVFrame;
 class PacketQueue;
-class QWaitCondition;
 
 namespace mxav {
 class AVDecoder;
@@ -18,7 +18,7 @@ public:
     DecoderState& operator=(const DecoderState&) = delete;
 
     // continueRead is woken when the packet queue runs empty, so the demuxer reads at once.
-    void open(PacketQueue* packetQueue, mxav::AVDecoder* decoder, QWaitCondition* continueRead);
+    void open(PacketQueue* packetQueue, mxav::AVDecoder* decoder, std::condition_variable* continueRead);
     // 1: a frame is now referenced by out; 0: nothing to hand on yet; -1: the queue was aborted.
     int decodeFrame(AVFrame* out);
 
@@ -31,7 +31,7 @@ private:
 
     PacketQueue* m_packetQueue = nullptr;
     mxav::AVDecoder* m_decoder = nullptr;
-    QWaitCondition* m_continueRead = nullptr;
+    std::condition_variable* m_continueRead = nullptr;
     std::atomic<int> m_packetSerial{-1};
     std::atomic<int> m_finishedSerial{-1};
     bool m_frameHandedOut = false; // the decoder's current frame went to the caller

@@ -32,9 +32,8 @@ void FrameQueue::open(PacketQueue* packetQueue, int capacity)
 
 FrameQueue::Slot* FrameQueue::writableSlot()
 {
-    QMutexLocker lock(&m_mutex);
-    while (m_size >= m_capacity && !m_packetQueue->isAborted())
-        m_condition.wait(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_condition.wait(lock, [this] { return m_size < m_capacity || m_packetQueue->isAborted(); });
     if (m_packetQueue->isAborted())
         return nullptr;
     return &m_slots[size_t(m_writeIndex)];
@@ -43,22 +42,22 @@ FrameQueue::Slot* FrameQueue::writableSlot()
 void FrameQueue::push()
 {
     m_writeIndex = (m_writeIndex + 1) % m_capacity;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_size = std::min(m_size + 1, m_capacity);
-    m_condition.wakeOne();
+    m_condition.notify_one();
 }
 
 void FrameQueue::next()
 {
     m_readIndex = (m_readIndex + 1) % m_capacity;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_size = std::max(m_size - 1, 0);
-    m_condition.wakeOne();
+    m_condition.notify_one();
 }
 
 void FrameQueue::wakeAll()
 {
     // Under the lock, so a producer between its abort test and its wait is not missed.
-    QMutexLocker lock(&m_mutex);
-    m_condition.wakeAll();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_condition.notify_all();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // A ring of decoded frames between one decoder thread (producer) and one play thread (consumer),
 // each frame with its position in milliseconds and the serial of its packet.
-#include <QMutex>
-#include <QWaitCondition>
 #include <QtGlobal>
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 struct AVFrame;
 class PacketQueue;
@@ -51,6 +51,6 @@ private:
     int m_writeIndex = 0; // producer only
     std::atomic<int> m_size{0};
     int m_capacity = 1;
-    QMutex m_mutex;
-    QWaitCondition m_condition;
+    std::mutex m_mutex;
+    std::condition_variable m_condition;
 };

@@ -21,20 +21,20 @@ bool PacketQueue::put(const AVPacket* packet)
 {
     if (m_abort)
         return false;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (packet->flags & FlushFlag)
         ++m_serial;
     m_packets.push_back(std::make_shared<Packet>(packet, m_serial));
     ++m_count;
     m_size += packet->size;
     m_duration += packet->duration;
-    m_condition.wakeOne();
+    m_condition.notify_one();
     return true;
 }
 
 void PacketQueue::flush()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_packets.clear();
     m_count = 0;
     m_size = 0;
@@ -43,16 +43,15 @@ void PacketQueue::flush()
 
 void PacketQueue::abort()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_abort = true;
-    m_condition.wakeOne();
+    m_condition.notify_one();
 }
 
 std::shared_ptr<PacketQueue::Packet> PacketQueue::take()
 {
-    QMutexLocker lock(&m_mutex);
-    while (!m_abort && m_packets.empty())
-        m_condition.wait(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_condition.wait(lock, [this] { return m_abort || !m_packets.empty(); });
     if (m_abort)
         return nullptr;
     std::shared_ptr<Packet> first = m_packets.front();
@@ -65,12 +64,12 @@ std::shared_ptr<PacketQueue::Packet> PacketQueue::take()
 
 qint64 PacketQueue::size() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_size;
 }
 
 qint64 PacketQueue::duration() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_duration;
 }

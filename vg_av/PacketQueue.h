@@ -1,13 +1,13 @@
 #pragma once
 // A bounded hand-over of compressed packets from the demuxer thread to one decoder thread.
 // Every flush marker starts a new serial, so packets from before a seek are recognised.
-#include <QMutex>
-#include <QWaitCondition>
 #include <QtGlobal>
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 struct AVPacket;
 
@@ -53,8 +53,9 @@ public:
     qint64 duration() const;
 
 private:
-    mutable QMutex m_mutex;
-    QWaitCondition m_condition;
+    // Standard primitives, which ThreadSanitizer sees through.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_condition;
     std::deque<std::shared_ptr<Packet>> m_packets;
     std::atomic<bool> m_abort{false};
     std::atomic<int> m_count{0};
