@@ -11,15 +11,21 @@
 #include "source/logger/Logger.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QQmlApplicationEngine>
 #include <QFont>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
 #include <opencv2/core/utils/logger.hpp>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     const vg::util::SwitchMap switches = vg::util::initProgramConfig(argc, argv);
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
 
@@ -81,6 +87,14 @@ int main(int argc, char* argv[])
 
     QBreakpadHandler::instance()->setDumpPath(app.getAppDir() + QStringLiteral("/CrashDumps"));
     app.initQmlEngine();
+    // The start-up time the user waits through, logged once the window is first drawn.
+    if (auto* window = qobject_cast<QQuickWindow*>(app.engine()->rootObjects().value(0))) {
+        auto shown = std::make_shared<QMetaObject::Connection>();
+        *shown = QObject::connect(window, &QQuickWindow::frameSwapped, &app, [shown, sinceStart] {
+            QObject::disconnect(*shown);
+            qInfo("main window shown %lld ms after start", static_cast<long long>(sinceStart.elapsed()));
+        });
+    }
 
     if (!target.isEmpty()) {
         if (target.endsWith(QLatin1String("vnx")))

@@ -1,7 +1,9 @@
 #pragma once
-// Throughput reporting shared by the G-code benchmarks: MB of G-code per second.
+// Throughput and memory reporting shared by the G-code benchmarks: MB of G-code per second and
+// the process's peak resident memory.
 #include <QStringList>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 inline qint64 gcodeBytes(const QStringList& lines)
 {
@@ -16,4 +18,13 @@ inline void reportGcodeThroughput(benchmark::State& state, qint64 bytesPerIterat
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytesPerIteration);
     state.counters["MB_gcode_per_s"] = benchmark::Counter(static_cast<double>(bytesPerIteration) / 1e6,
                                                           benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The high-water mark of the whole process so far: run one benchmark per process
+// (--benchmark_filter) for a figure that belongs to it alone.
+inline void reportPeakMemory(benchmark::State& state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }

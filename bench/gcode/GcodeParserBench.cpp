@@ -1,8 +1,19 @@
-// Reading a job of 1,000,000 lines back for its segments and totals.
+// Reading G-code back for its segments and totals: a job of 1,000,000 lines handed over as lines,
+// and a 1,000,000-line raster program read from its file, beside a plain tokenizer on that file.
 #include "GcodeBenchSupport.h"
 #include "gcode/GcodeParser.h"
+#include "gcode/WkGCode.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtMath>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -33,6 +44,102 @@ void BM_ReadMillionLines(benchmark::State& state)
     reportGcodeThroughput(state, gcodeBytes(lines));
 }
 
+// A greyscale raster program as the writer makes it: relative runs of 0.05 to 0.4 mm at powers of
+// a noisy photograph, a row step with the laser off and an overscan at each row end; about
+// 12.7 MB.
+QString rasterProgramFile()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("raster.gc"));
+    if (QFile::exists(path))
+        return path;
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> run(1, 8);
+    std::uniform_int_distribution<int> noise(-40, 40);
+    std::string text = "; Scorvane 1.8.1\n; GRBL device profile, absolute coords\nG00 G17 G40 G21 G54\nG90\nM4\n"
+                       "G0X10Y10\nG91\nG1X0.1S0F6000\n";
+    int lines = 8;
+    for (int row = 0; lines < 1000000 - 3; ++row) {
+        const char* sign = row % 2 == 0 ? "" : "-";
+        for (int column = 0; column < 400 && lines < 1000000 - 3; ++lines) {
+            const int width = run(rng);
+            column += width;
+            const int s = std::clamp(500 + 400 * column / 400 - 200 * (row % 7) / 7 + noise(rng), 0, 1000);
+            const int hundredths = 5 * width;
+            const std::string fraction = hundredths % 10 == 0 ? std::to_string(hundredths / 10)
+                                                               : (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
+            text += "G1X" + std::string(sign) + "0." + fraction + "S" + std::to_string(s) + "\n";
+        }
+        text += std::string("G1X") + (row % 2 == 0 ? "0.5" : "-0.5") + "S0\nG1Y0.1\n";
+        lines += 2;
+    }
+    text += "G90\nG1 S0\nM5\nG0 X0Y0\nM2";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.data(), qint64(text.size()));
+    return path;
+}
+
+void BM_ReadRasterProgramFile(benchmark::State& state)
+{
+    const QString path = rasterProgramFile();
+    size_t count = 0;
+    for (auto _ : state) {
+        GcodeParser parser;
+        const QList<GcodeSegment> segments = parser.parse(WkGCode().readGCode(path));
+        count = size_t(segments.size());
+        benchmark::DoNotOptimize(parser.totalTime());
+    }
+    state.counters["segments"] = double(count);
+    reportGcodeThroughput(state, QFile(path).size());
+    reportPeakMemory(state);
+}
+
+// The reference: the file read whole, cut into lines and words, numbers read with from_chars and
+// summed; no dialect rules.
+void BM_ReadRasterProgramFilePlainTokenizer(benchmark::State& state)
+{
+    const QString path = rasterProgramFile();
+    const std::string name = path.toStdString();
+    for (auto _ : state) {
+        std::string text;
+        if (FILE* f = std::fopen(name.c_str(), "rb")) {
+            std::fseek(f, 0, SEEK_END);
+            text.resize(size_t(std::ftell(f)));
+            std::fseek(f, 0, SEEK_SET);
+            text.resize(std::fread(text.data(), 1, text.size(), f));
+            std::fclose(f);
+        }
+        double sum = 0;
+        size_t words = 0;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p < end) {
+            const char* lineEnd = static_cast<const char*>(memchr(p, '\n', size_t(end - p)));
+            if (!lineEnd)
+                lineEnd = end;
+            while (p < lineEnd) {
+                if (*p >= 'A' && *p <= 'Z') {
+                    double v = 0;
+                    const auto parsed = std::from_chars(p + 1, lineEnd, v);
+                    sum += v;
+                    ++words;
+                    p = parsed.ptr > p + 1 ? parsed.ptr : p + 1;
+                } else {
+                    ++p;
+                }
+            }
+            p = lineEnd + 1;
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(words);
+    }
+    reportGcodeThroughput(state, QFile(path).size());
+    reportPeakMemory(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadMillionLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRasterProgramFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRasterProgramFilePlainTokenizer)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,25 @@
-// Raster generation of a 4000 x 4000 picture at 10 lines/mm (a 400 mm square).
+// Raster generation of a 4000 x 4000 picture at 10 lines/mm (a 400 mm square): the writer alone
+// on concentric rings, and a noisy photograph made into a program and saved to a file, beside a
+// straightforward writer of the same kind of lines.
 #include "GcodeBenchSupport.h"
+#include "app/ServiceRegistry.h"
+#include "device/DeviceManager.h"
+#include "document/VgLayer.h"
 #include "gcode/GcodeAdapter.h"
+#include "gcode/VgJobItem.h"
+#include "gcode/WkGCode.h"
 
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -40,6 +57,110 @@ void BM_Raster4000Square(benchmark::State& state)
     reportGcodeThroughput(state, bytes);
 }
 
+// A photograph's stand-in: a diagonal gradient with soft blobs and pixel noise, so that nearly
+// every pixel starts a new power run, as dithered-free greyscale photographs do.
+QImage photoPicture()
+{
+    QImage image(4000, 4001, QImage::Format_Grayscale8);
+    std::mt19937 rng(11);
+    std::normal_distribution<double> noise(0.0, 12.0);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const double blob = 60.0 * std::sin(x / 310.0) * std::cos(y / 270.0);
+            const double v = 40.0 + 170.0 * (x + y) / 8000.0 + blob + noise(rng);
+            row[x] = static_cast<uchar>(std::clamp(v, 0.0, 255.0));
+        }
+    }
+    return image;
+}
+
+QTemporaryDir& outputDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void BM_RasterPhotoToFile(benchmark::State& state)
+{
+    static vg::device::DeviceManager manager;
+    registerService(serviceRegistry(), &manager);
+    VgLayer layer;
+    layer.setName("01");
+    layer.setMode(VgLayer::Image);
+    layer.setFillInterval(0.1);
+    layer.setSpeed(6000);
+    layer.setPower(80);
+    VgJobItem item;
+    item.layer = &layer;
+    item.image = photoPicture();
+    item.path.addRect(QRectF(0, 0, 400, 400.1));
+    const QList<VgJobItem> jobs{item};
+    const QString path = outputDir().filePath(QStringLiteral("photo.gc"));
+    WkGCode gcode;
+    for (auto _ : state) {
+        if (!gcode.saveGCode(path, gcode.genGCodes(jobs, true, 0)))
+            state.SkipWithError("the program was not saved");
+    }
+    reportGcodeThroughput(state, QFileInfo(path).size());
+    reportPeakMemory(state);
+}
+
+// The reference: one pass over the same picture writing relative power runs into one buffer with
+// to_chars, then one write of the file.
+void BM_RasterPhotoToFileStraightforward(benchmark::State& state)
+{
+    const QImage image = photoPicture();
+    const std::string path = outputDir().filePath(QStringLiteral("plain.gc")).toStdString();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out = "G00 G17 G40 G21 G54\nG90\nM4\nG0X0Y0\nG91\n";
+        char number[32];
+        const auto put = [&](const char* word, int value, int tenths) {
+            out += word;
+            if (value < 0) {
+                out += '-';
+                value = -value;
+            }
+            out.append(number, std::to_chars(number, number + sizeof number, value / tenths).ptr);
+            if (tenths == 10 && value % 10) {
+                out += '.';
+                out += char('0' + value % 10);
+            }
+        };
+        for (int y = image.height() - 1; y >= 0; --y) {
+            const uchar* row = image.constScanLine(y);
+            const int dir = y % 2 == 0 ? 1 : -1;
+            int run = 0;
+            int previous = -1;
+            for (int i = 0; i < image.width(); ++i) {
+                const int s = (255 - row[dir > 0 ? i : image.width() - 1 - i]) * 800 / 255;
+                if (s != previous && run > 0) {
+                    put("G1X", dir * run, 10);
+                    put("S", previous, 1);
+                    out += '\n';
+                    run = 0;
+                }
+                previous = s;
+                ++run;
+            }
+            put("G1X", dir * run, 10);
+            put("S", previous, 1);
+            out += "\nG1Y0.1S0\n";
+        }
+        out += "G90\nG1 S0\nM5\nG0 X0Y0\nM2";
+        if (FILE* f = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(out.data(), 1, out.size(), f);
+            std::fclose(f);
+        }
+        bytes = out.size();
+    }
+    reportGcodeThroughput(state, qint64(bytes));
+    reportPeakMemory(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_Raster4000Square)->Arg(0)->Arg(1)->ArgName("greyscale")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterPhotoToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterPhotoToFileStraightforward)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 // The boolean entry against polyclipping on the same polygons: pairs of 10,000-vertex outlines
-// and 1,000 overlapping circles split into two operands. The reported time is ours; the counter
+// (wavy, and random stars), and 1,000 overlapping circles split into two operands. The reported time is ours; the counter
 // ratio_to_clipper is our time divided by polyclipping's over the same iterations.
 #include "geometry/boolean/PathBoolOp.h"
 
@@ -29,6 +29,21 @@ Polygon wavyOutline(Geom::Point centre, double radius, int vertices, unsigned se
     for (int i = 0; i < vertices; i++) {
         double const a = 2 * M_PI * i / vertices;
         double const r = radius * (1 + 0.1 * std::sin(37 * a) + 0.05 * std::sin(101 * a + seed) + jitter(rng));
+        out.emplace_back(centre[Geom::X] + r * std::cos(a), centre[Geom::Y] + r * std::sin(a));
+    }
+    return out;
+}
+
+// A random star around (cx, cy): points alternately out and in, each radius and angle jittered,
+// so that the two operands' spikes cross at random along the rim.
+Polygon randomStar(Geom::Point centre, double radius, int vertices, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> jitter(-1, 1);
+    Polygon out;
+    for (int i = 0; i < vertices; i++) {
+        double const a = 2 * M_PI * (i + 0.3 * jitter(rng)) / vertices;
+        double const r = radius * (i % 2 == 0 ? 1.0 : 0.9) * (1 + 0.04 * jitter(rng));
         out.emplace_back(centre[Geom::X] + r * std::cos(a), centre[Geom::Y] + r * std::sin(a));
     }
     return out;
@@ -153,6 +168,18 @@ std::vector<Polygon> const& bigB()
     return p;
 }
 
+std::vector<Polygon> const& starA()
+{
+    static std::vector<Polygon> const p{randomStar({100, 100}, 50, 10000, 3)};
+    return p;
+}
+
+std::vector<Polygon> const& starB()
+{
+    static std::vector<Polygon> const p{randomStar({110, 95}, 50, 10000, 4)};
+    return p;
+}
+
 std::vector<Polygon> const& circlesA()
 {
     static std::vector<Polygon> const p = [] {
@@ -186,6 +213,16 @@ void BM_Intersection10kVertexPair(benchmark::State& state)
     run(state, bigA(), bigB(), 1, 0);
 }
 
+void BM_UnionRandomStars(benchmark::State& state)
+{
+    run(state, starA(), starB(), 0, 0);
+}
+
+void BM_IntersectionRandomStars(benchmark::State& state)
+{
+    run(state, starA(), starB(), 1, 0);
+}
+
 void BM_Union1000Circles(benchmark::State& state)
 {
     run(state, circlesA(), circlesB(), 0, 1);
@@ -206,6 +243,8 @@ void BM_Intersection1000Circles(benchmark::State& state)
 BENCHMARK(boolean_bench::BM_Union10kVertexPair)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Difference10kVertexPair)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Intersection10kVertexPair)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(boolean_bench::BM_UnionRandomStars)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(boolean_bench::BM_IntersectionRandomStars)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Union1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Difference1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Intersection1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);
