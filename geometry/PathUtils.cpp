@@ -1,5 +1,7 @@
 #include "geometry/PathUtils.h"
 
+#include "geometry/PathEndIndex.h"
+
 #include <QDebug>
 #include <QTransform>
 #include <QtGlobal>
@@ -260,35 +262,38 @@ WkDxfPathItemLists joinPathItems(const WkDxfPathItemMap& items, double tolerance
     using pathutils_detail::JoinCase;
     WkDxfPathItemLists result;
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        QList<WkDxfPathItem*> work = it.value();
-        while (!work.isEmpty()) {
-            WkDxfPathItem* q = work.takeFirst();
-            WkDxfPathItem* match = nullptr;
-            JoinCase joinCase = JoinCase::None;
-            for (WkDxfPathItem* r : qAsConst(work)) {
+        // The work list is the pieces not yet taken, in list order, with the piece being extended
+        // in front: the earliest untaken piece that meets it is the first match a scan would find.
+        const QList<WkDxfPathItem*>& list = it.value();
+        PathEndIndex index(list, tolerance);
+        for (int next = 0; next < list.size(); ++next) {
+            if (index.isTaken(next))
+                continue;
+            WkDxfPathItem* q = list[next];
+            index.take(next);
+            while (true) {
+                const int found = index.firstNear(q->start, q->end);
+                if (found < 0) {
+                    result.second.append(q);
+                    break;
+                }
+                WkDxfPathItem* r = list[found];
+                JoinCase joinCase = JoinCase::StartEnd;
                 if (pointsWithin(r->start, q->start, tolerance))
                     joinCase = JoinCase::StartStart;
                 else if (pointsWithin(r->start, q->end, tolerance))
                     joinCase = JoinCase::StartEnd;
                 else if (pointsWithin(r->end, q->start, tolerance))
                     joinCase = JoinCase::EndStart;
-                else if (pointsWithin(r->end, q->end, tolerance))
+                else
                     joinCase = JoinCase::EndEnd;
-                if (joinCase != JoinCase::None) {
-                    match = r;
+                pathutils_detail::orientForJoin(q, r, joinCase);
+                index.take(found);
+                if (pathutils_detail::appendItem(q, r, tolerance)) {
+                    result.first.append(q);
                     break;
                 }
             }
-            if (!match) {
-                result.second.append(q);
-                continue;
-            }
-            pathutils_detail::orientForJoin(q, match, joinCase);
-            work.removeOne(match);
-            if (pathutils_detail::appendItem(q, match, tolerance))
-                result.first.append(q);
-            else
-                work.prepend(q);
         }
     }
     return result;

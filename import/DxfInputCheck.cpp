@@ -1,8 +1,12 @@
 #include "import/DxfInputCheck.h"
 
 #include <QTextCodec>
-#include <QVector>
+
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace dxfinputcheck {
 
@@ -24,26 +28,131 @@ ValueKind kindOf(int code)
     return ValueKind::Text;
 }
 
-bool isInteger(const QByteArray& value)
+bool isSpace(char c)
 {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The file is read through views of its bytes: a copy per line and value cost more than all
+// the checking.
+using Text = std::string_view;
+
+// Without the white space that QByteArray::trimmed removes.
+Text trimmed(Text value)
+{
+    while (!value.empty() && isSpace(value.front()))
+        value.remove_prefix(1);
+    while (!value.empty() && isSpace(value.back()))
+        value.remove_suffix(1);
+    return value;
+}
+
+QString quoted(Text value)
+{
+    const Text shown = trimmed(value).substr(0, 40);
+    return QString::fromLatin1(shown.data(), int(shown.size()));
+}
+
+// Plain numbers, by far the most common values, are taken as valid without Qt's conversion;
+// anything else goes through it. A plain integer is an optional minus and 1 to 18 digits; a
+// plain real may add a point or a comma and 1 to 30 digits (Qt refuses values that underflow,
+// which so few digits cannot).
+enum class Plain
+{
+    No,
+    Integer,
+    Real
+};
+
+Plain plainNumber(Text trimmedValue)
+{
+    const char* p = trimmedValue.data();
+    const char* const end = p + trimmedValue.size();
+    if (p < end && *p == '-')
+        ++p;
+    const char* const digits = p;
+    while (p < end && isDigit(*p))
+        ++p;
+    const long long whole = p - digits;
+    if (whole == 0 || whole > 18)
+        return Plain::No;
+    if (p == end)
+        return Plain::Integer;
+    if (*p != '.' && *p != ',')
+        return Plain::No;
+    const char* const fraction = ++p;
+    while (p < end && isDigit(*p))
+        ++p;
+    return p == end && p > fraction && p - fraction <= 30 ? Plain::Real : Plain::No;
+}
+
+QByteArray copyOf(Text value)
+{
+    return QByteArray(value.data(), int(value.size()));
+}
+
+bool isInteger(Text value)
+{
+    if (plainNumber(trimmed(value)) == Plain::Integer)
+        return true;
     bool ok = false;
-    value.trimmed().toLongLong(&ok);
+    copyOf(trimmed(value)).toLongLong(&ok);
     return ok;
 }
 
-bool isFiniteReal(QByteArray value)
+bool isFiniteReal(Text value)
 {
-    value = value.trimmed();
-    value.replace(',', '.'); // some writers use the decimal comma, which dxflib accepts
+    if (plainNumber(trimmed(value)) != Plain::No)
+        return true;
+    QByteArray number = copyOf(trimmed(value));
+    number.replace(',', '.'); // some writers use the decimal comma, which dxflib accepts
     bool ok = false;
-    const double v = value.toDouble(&ok);
+    const double v = number.toDouble(&ok);
     return ok && std::isfinite(v);
+}
+
+// A group code line: its number, false when it holds none.
+bool groupCode(Text line, qlonglong* code)
+{
+    const Text digits = trimmed(line);
+    if (plainNumber(digits) != Plain::Integer || digits.size() > 6) {
+        bool ok = false;
+        *code = copyOf(digits).toLongLong(&ok);
+        return ok;
+    }
+    qlonglong value = 0;
+    for (const char ch : digits)
+        value = ch == '-' ? value : value * 10 + (ch - '0');
+    *code = digits.front() == '-' ? -value : value;
+    return true;
+}
+
+void append(QByteArray& out, Text text)
+{
+    out.append(text.data(), int(text.size()));
+}
+
+// Group codes as text, made once: most pairs are written back unchanged.
+Text codeText(int code)
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all;
+        for (int c = -5; c <= 1071; ++c)
+            all.push_back(std::to_string(c));
+        return all;
+    }();
+    return texts[size_t(code + 5)];
 }
 
 struct Pair
 {
     int code;
-    QByteArray value;
+    Text value;
 };
 
 // One entity's pairs, written out with its counts restated.
@@ -51,8 +160,8 @@ struct Entity
 {
     int line = 0;
     bool started = false; // begun by a code 0; the pairs before the first one are not
-    QByteArray type;
-    QVector<Pair> pairs;
+    Text type;
+    std::vector<Pair> pairs;
 
     int count(int code) const
     {
@@ -69,7 +178,7 @@ struct Entity
             return {};
         return QStringLiteral("line %1: %2 holds %3 values of group %4, more than %5")
             .arg(line)
-            .arg(QString::fromLatin1(type))
+            .arg(QString::fromLatin1(type.data(), int(type.size())))
             .arg(n)
             .arg(code)
             .arg(limit);
@@ -90,29 +199,40 @@ struct Entity
                                        {"SPLINE", 73, 10, DxfInputCheck::kMaxSplineControlPoints},
                                        {"SPLINE", 74, 11, DxfInputCheck::kMaxSplineFitPoints},
                                        {"LEADER", 76, 10, DxfInputCheck::kMaxVertices}};
-        QVector<int> restated;
-        QByteArray head;
+        int restated[3] = {};
+        int restatedCount = 0;
+        std::string head;
         for (const Count& c : counts) {
             if (type != c.type)
                 continue;
             const QString error = tooMany(c.dataCode, c.limit);
             if (!error.isEmpty())
                 return error;
-            head += QByteArray::number(c.countCode) + '\n' + QByteArray::number(count(c.dataCode)) + '\n';
-            restated.append(c.countCode);
+            head += codeText(c.countCode);
+            head += '\n';
+            head += std::to_string(count(c.dataCode));
+            head += '\n';
+            restated[restatedCount++] = c.countCode;
         }
-        if (started)
-            out += "0\n" + type + '\n' + head;
+        if (started) {
+            out += "0\n";
+            append(out, type);
+            out += '\n';
+            append(out, head);
+        }
         const bool lwpolyline = type == "LWPOLYLINE";
         bool vertexSeen = false;
         for (const Pair& p : pairs) {
-            if (restated.contains(p.code))
+            if (std::find(restated, restated + restatedCount, p.code) != restated + restatedCount)
                 continue;
             if (lwpolyline && p.code == 10)
                 vertexSeen = true;
             if (lwpolyline && p.code == 42 && !vertexSeen)
                 continue; // a bulge without a vertex
-            out += QByteArray::number(p.code) + '\n' + p.value + '\n';
+            append(out, codeText(p.code));
+            out += '\n';
+            append(out, p.value);
+            out += '\n';
         }
         return {};
     }
@@ -133,25 +253,25 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
     if (bytes.trimmed().isEmpty())
         return fail(QStringLiteral("the file is empty"));
     int lineNo = 0;
-    int pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a UTF-8 byte order mark
-    const int size = bytes.size();
-    auto nextLine = [&](QByteArray* line) {
-        if (pos >= size)
+    const Text file(bytes.constData(), size_t(bytes.size()));
+    size_t pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a UTF-8 byte order mark
+    auto nextLine = [&](Text* line) {
+        if (pos >= file.size())
             return false;
-        int end = bytes.indexOf('\n', pos);
-        if (end < 0)
-            end = size;
-        *line = bytes.mid(pos, end - pos);
+        size_t end = file.find('\n', pos);
+        if (end == Text::npos)
+            end = file.size();
+        *line = file.substr(pos, end - pos);
+        if (!line->empty() && line->back() == '\r')
+            line->remove_suffix(1);
         pos = end + 1;
         ++lineNo;
-        if (line->endsWith('\r'))
-            line->chop(1);
         return true;
     };
     // Blank lines, or the zeros of a write that never finished, up to the end of the file.
-    auto onlyBlankFrom = [&bytes, size](int from) {
-        for (int i = from; i < size; ++i) {
-            const char c = bytes[i];
+    auto onlyBlankFrom = [&file](size_t from) {
+        for (size_t i = from; i < file.size(); ++i) {
+            const char c = file[i];
             if (c != '\0' && c != ' ' && c != '\t' && c != '\r' && c != '\n')
                 return false;
         }
@@ -159,27 +279,26 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
     };
     const QString cutShort = QStringLiteral("the file ends at line %1 without its EOF marker");
     QByteArray out;
-    out.reserve(size + 1024);
+    out.reserve(bytes.size() + 1024);
     Entity entity; // the pairs before the first code 0 have no type
-    QByteArray codeLine;
-    QByteArray value;
-    int codeLineStart = pos;
+    Text codeLine;
+    Text value;
+    size_t codeLineStart = pos;
     while (nextLine(&codeLine)) {
         const int codeLineNo = lineNo;
-        if (codeLine.size() > kMaxLineLength)
+        if (codeLine.size() > size_t(kMaxLineLength))
             return fail(QStringLiteral("line %1 is longer than %2 characters").arg(codeLineNo).arg(kMaxLineLength));
-        bool ok = false;
-        const qlonglong code = codeLine.trimmed().toLongLong(&ok);
-        if (!ok && onlyBlankFrom(codeLineStart))
+        qlonglong code = 0;
+        const bool isCode = groupCode(codeLine, &code);
+        if (!isCode && onlyBlankFrom(codeLineStart))
             return fail(cutShort.arg(codeLineNo - 1));
-        if (!ok || code < -5 || code > 1071) {
-            return fail(QStringLiteral("line %1: a group code was expected, not \"%2\"")
-                            .arg(codeLineNo)
-                            .arg(QString::fromLatin1(codeLine.trimmed().left(40))));
+        if (!isCode || code < -5 || code > 1071) {
+            return fail(
+                QStringLiteral("line %1: a group code was expected, not \"%2\"").arg(codeLineNo).arg(quoted(codeLine)));
         }
         if (!nextLine(&value))
             break;
-        if (value.size() > kMaxLineLength)
+        if (value.size() > size_t(kMaxLineLength))
             return fail(QStringLiteral("line %1 is longer than %2 characters").arg(lineNo).arg(kMaxLineLength));
         const int c = int(code);
         const ValueKind kind = kindOf(c);
@@ -187,26 +306,26 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
             return fail(QStringLiteral("line %1: group %2 needs a finite number, not \"%3\"")
                             .arg(lineNo)
                             .arg(c)
-                            .arg(QString::fromLatin1(value.trimmed().left(40))));
+                            .arg(quoted(value)));
         if (kind == ValueKind::Integer && !isInteger(value))
             return fail(QStringLiteral("line %1: group %2 needs a whole number, not \"%3\"")
                             .arg(lineNo)
                             .arg(c)
-                            .arg(QString::fromLatin1(value.trimmed().left(40))));
+                            .arg(quoted(value)));
         if (c == 0) {
             const QString problem = entity.write(out);
             if (!problem.isEmpty())
                 return fail(problem);
-            entity = Entity();
+            entity.pairs.clear(); // keeps its capacity for the next entity
             entity.line = codeLineNo;
             entity.started = true;
-            entity.type = value.trimmed();
+            entity.type = trimmed(value);
             if (entity.type == "EOF") {
                 out += "0\nEOF\n";
                 return out; // anything after the end marker is not part of the drawing
             }
         } else {
-            entity.pairs.append({c, value});
+            entity.pairs.push_back({c, value});
         }
         codeLineStart = pos;
     }
