@@ -30,7 +30,7 @@ AutoSave::AutoSave(QObject* parent)
 {
     auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
     const QString appDir =
-        app ? app->getAppDir() : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        app ? app->getAppDir() : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     d->tmpFilePath = appDir + QStringLiteral("/_auto_save_temporary.vnx");
     // The loop ends with the event loop, before the objects it consults go away.
     if (QCoreApplication* instance = QCoreApplication::instance())

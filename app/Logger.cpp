@@ -1,6 +1,7 @@
 #include "app/Logger.h"
 
 #include "app/DebugOutputSink.h"
+#include "app/PrivateFiles.h"
 #include "app/ProgramConfig.h"
 #include "app/ServiceRegistry.h"
 
@@ -19,6 +20,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sys/stat.h>
 
 Logger* currentLogger = nullptr;
 
@@ -83,6 +85,15 @@ QString stripLambdaNames(const QString& message)
     return copy.remove(lambda);
 }
 
+QString redactUrlQueries(const QString& text)
+{
+    if (!text.contains(QLatin1String("://")))
+        return text;
+    static const QRegularExpression query(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^\\s?#\"'<>]*)\\?[^\\s#\"'<>]*"));
+    QString copy = text;
+    return copy.replace(query, QStringLiteral("\\1?(hidden)"));
+}
+
 QString formatConsoleLine(QtMsgType type, const QString& message)
 {
     static QMutex mutex;
@@ -98,11 +109,11 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
     auto logger = spdlog::default_logger();
     if (!logger || isDroppedMessage(message))
         return;
-    const QByteArray text = stripLambdaNames(message).toUtf8();
+    const QByteArray text = redactUrlQueries(stripLambdaNames(message)).toUtf8();
     logger->log(spdlog::source_loc{context.file, context.line, context.function}, messageKind(type).level,
                 spdlog::string_view_t(text.constData(), static_cast<size_t>(text.size())));
     if (consoleEchoEnabled()) {
-        const QByteArray line = formatConsoleLine(type, message).toUtf8();
+        const QByteArray line = formatConsoleLine(type, redactUrlQueries(message)).toUtf8();
         std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
@@ -134,16 +145,19 @@ bool Logger::init(bool daily, const QString& folder)
         sinks.push_back(d->debugSink);
     }
 
-    QDir().mkpath(folder);
+    vg::util::makePrivateFolder(folder);
     const std::string fileName = QStringLiteral("%1/vnx.log").arg(folder).toLocal8Bit().toStdString();
+    spdlog::file_event_handlers ownerOnly;
+    ownerOnly.after_open = [](const spdlog::filename_t&, std::FILE* file) { fchmod(fileno(file), 0600); };
     // A log folder without write access must not stop the program: it then logs without a file.
     try {
         if (daily) {
-            d->dailySink = std::make_shared<spdlog::sinks::daily_file_sink_mt>(fileName, 0, 0, false, 3);
+            d->dailySink = std::make_shared<spdlog::sinks::daily_file_sink_mt>(fileName, 0, 0, false, 3, ownerOnly);
             d->dailySink->set_level(spdlog::level::info);
             sinks.push_back(d->dailySink);
         } else {
-            d->rotatingSink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(fileName, 10485760, 3, true);
+            d->rotatingSink =
+                std::make_shared<spdlog::sinks::rotating_file_sink_mt>(fileName, 10485760, 3, true, ownerOnly);
             d->rotatingSink->set_level(spdlog::level::info);
             sinks.push_back(d->rotatingSink);
         }
@@ -187,7 +201,10 @@ void Logger::log(const char* file, int line, const char* function, int level, co
     auto logger = spdlog::default_logger();
     if (!logger)
         return;
-    logger->log(spdlog::source_loc{file, line, function}, static_cast<spdlog::level::level_enum>(level), message);
+    const std::string text = message.find("://") == std::string::npos
+        ? message
+        : redactUrlQueries(QString::fromStdString(message)).toStdString();
+    logger->log(spdlog::source_loc{file, line, function}, static_cast<spdlog::level::level_enum>(level), text);
 }
 
 void Logger::log(const char* file, int line, const char* function, int level, const QString& message)

@@ -1,6 +1,7 @@
 #pragma once
 // The program log: Qt's messages and direct records go asynchronously to the debugger output
-// and to a daily file; with the console switch each message is echoed to standard output.
+// and to a daily file (the user's alone: 0600 in a 0700 folder); with the console switch each
+// message is echoed to standard output. URL queries never reach it.
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -33,3 +34,6 @@ QString formatConsoleLine(QtMsgType type, const QString& message);
 bool isDroppedMessage(const QString& message);
 // Removes the generated part of anonymous-function names ("::<lambda_*>::operator ()").
 QString stripLambdaNames(const QString& message);
+// Every URL in the text keeps its scheme, host and path; its query, which may carry a token or
+// a login code, becomes "?(hidden)".
+QString redactUrlQueries(const QString& text);

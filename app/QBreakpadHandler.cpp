@@ -1,5 +1,7 @@
 #include "app/QBreakpadHandler.h"
 
+#include "app/PrivateFiles.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -9,10 +11,15 @@
 #include <backward.hpp>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <execinfo.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class QBreakpadHandlerPrivate
@@ -27,34 +34,161 @@ namespace {
 std::unique_ptr<QBreakpadHandler> handlerInstance;
 std::atomic<int> creationState{0}; // 0 not created, 1 being created, 2 created
 
-// Everything the signal handler needs is prepared beforehand: no allocation of names at crash time.
+// The signal handler may run while any lock is held or the heap is broken (a crash inside
+// malloc, or on the logger's own thread), so it only uses async-signal-safe calls on buffers
+// prepared here: open, write, close, _Fork, waitpid, nanosleep, kill, raise.
 char crashFolder[4096];
 char crashId[64];
+char dumpFile[sizeof(crashFolder) + sizeof(crashId) + 8];
 const int crashSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
+char signalNames[sizeof(crashSignals) / sizeof(crashSignals[0])][64];
+std::atomic<int> symbolizeLimitMs{10000};
+std::atomic<bool> crashing{false};
 
-void crashSignalHandler(int signal, siginfo_t* info, void* context)
+// Async-signal-safe text output: no stdio, no locale, no allocation.
+struct SafeWriter
 {
-    char fileName[sizeof(crashFolder) + sizeof(crashId) + 8];
-    std::snprintf(fileName, sizeof(fileName), "%s/%s.dmp", crashFolder, crashId);
-    bool written = false;
-    if (FILE* file = std::fopen(fileName, "w")) {
-        std::fprintf(file, "signal %d (%s) at address %p\n", signal, strsignal(signal), info ? info->si_addr : nullptr);
-        std::fflush(file);
-        backward::StackTrace trace;
-        auto* ucontext = static_cast<ucontext_t*>(context);
-        void* errorAddress = nullptr;
+    int fd;
+
+    void text(const char* s) const
+    {
+        size_t left = std::strlen(s);
+        while (left > 0) {
+            const ssize_t n = ::write(fd, s, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            s += n;
+            left -= size_t(n);
+        }
+    }
+
+    void number(unsigned long long value, unsigned base) const
+    {
+        char digits[32];
+        int i = sizeof(digits) - 1;
+        digits[i] = '\0';
+        do {
+            digits[--i] = "0123456789abcdef"[value % base];
+            value /= base;
+        } while (value > 0 && i > 0);
+        text(digits + i);
+    }
+
+    void address(const void* p) const
+    {
+        text("0x");
+        number(reinterpret_cast<unsigned long long>(p), 16);
+    }
+};
+
+const char* signalName(int signal)
+{
+    for (size_t i = 0; i < sizeof(crashSignals) / sizeof(crashSignals[0]); ++i) {
+        if (crashSignals[i] == signal)
+            return signalNames[i];
+    }
+    return "unknown signal";
+}
+
+void* faultingInstruction(void* context)
+{
 #if defined(__x86_64__)
-        if (ucontext)
-            errorAddress = reinterpret_cast<void*>(ucontext->uc_mcontext.gregs[REG_RIP]);
+    if (auto* ucontext = static_cast<ucontext_t*>(context))
+        return reinterpret_cast<void*>(ucontext->uc_mcontext.gregs[REG_RIP]);
 #endif
-        if (errorAddress)
-            trace.load_from(errorAddress, 64, ucontext, info ? info->si_addr : nullptr);
-        else
-            trace.load_here(64, ucontext, info ? info->si_addr : nullptr);
+    (void)context;
+    return nullptr;
+}
+
+// Runs in a copy of the crashed process: its heap or locks may be broken, so the crashed
+// process only waits for it a bounded time and keeps what it wrote by then. First the raw
+// frames (no allocation), then the symbolised trace with source lines.
+[[noreturn]] void writeTraceInChild(int fd, siginfo_t* info, void* context)
+{
+    const SafeWriter out{fd};
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    out.text("frames:\n");
+    backtrace_symbols_fd(frames, count, fd);
+    backward::StackTrace trace;
+    auto* ucontext = static_cast<ucontext_t*>(context);
+    if (void* pc = faultingInstruction(context))
+        trace.load_from(pc, 64, ucontext, info ? info->si_addr : nullptr);
+    else
+        trace.load_here(64, ucontext, info ? info->si_addr : nullptr);
+    out.text("trace:\n");
+    if (FILE* file = fdopen(dup(fd), "w")) {
         backward::Printer printer;
         printer.address = true;
         printer.print(trace, file);
-        written = std::fclose(file) == 0;
+        std::fclose(file);
+    }
+    _exit(0);
+}
+
+void waitForChild(pid_t child)
+{
+    const int limit = symbolizeLimitMs.load();
+    const struct timespec step{0, 10 * 1000 * 1000};
+    for (int waited = 0; waited < limit; waited += 10) {
+        int status = 0;
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child || (done < 0 && errno != EINTR))
+            return;
+        nanosleep(&step, nullptr);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// The process's memory map, which places every raw frame in its library.
+void copyMemoryMap(int fd)
+{
+    const int maps = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    if (maps < 0)
+        return;
+    SafeWriter{fd}.text("maps:\n");
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(maps, buffer, sizeof(buffer))) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0 && ::write(fd, buffer, size_t(n)) < 0)
+            break;
+    }
+    close(maps);
+}
+
+void crashSignalHandler(int signal, siginfo_t* info, void* context)
+{
+    // A second crash (another thread, or inside this handler) waits for the first to finish.
+    if (crashing.exchange(true)) {
+        const struct timespec pause{1, 0};
+        for (;;)
+            nanosleep(&pause, nullptr);
+    }
+    bool written = false;
+    const int fd = open(dumpFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        const SafeWriter out{fd};
+        out.text("signal ");
+        out.number(unsigned(signal), 10);
+        out.text(" (");
+        out.text(signalName(signal));
+        out.text(") at address ");
+        out.address(info ? info->si_addr : nullptr);
+        out.text("\npc ");
+        out.address(faultingInstruction(context));
+        out.text("\n");
+        const pid_t child = _Fork();
+        if (child == 0)
+            writeTraceInChild(fd, info, context);
+        if (child > 0)
+            waitForChild(child);
+        copyMemoryMap(fd);
+        written = close(fd) == 0;
     }
     dumpCallback(crashFolder, crashId, nullptr, written);
     // The crash then takes its normal course, so the parent and the shell see the real signal.
@@ -64,7 +198,12 @@ void crashSignalHandler(int signal, siginfo_t* info, void* context)
 
 void installCrashHandlers()
 {
-    // Symbolising needs room: the crashed thread's own stack may be what overflowed.
+    // The unwinder loads its library on first use: that happens here, not in a crash.
+    void* warmUp[4];
+    backtrace(warmUp, 4);
+    for (size_t i = 0; i < sizeof(crashSignals) / sizeof(crashSignals[0]); ++i)
+        std::snprintf(signalNames[i], sizeof(signalNames[i]), "%s", strsignal(crashSignals[i]));
+    // Writing the dump needs room: the crashed thread's own stack may be what overflowed.
     static char alternateStack[1 << 22];
     stack_t stack{};
     stack.ss_sp = alternateStack;
@@ -82,10 +221,21 @@ void installCrashHandlers()
 
 bool dumpCallback(const char* dumpFolder, const char* dumpId, void* /*context*/, bool succeeded)
 {
-    const QString path = QString::fromLocal8Bit(dumpFolder) + QLatin1Char('/') + QString::fromLocal8Bit(dumpId);
-    qDebug("%s, dump path: %s\n", succeeded ? "win Succeed to write minidump" : "Failed to write minidump",
-           path.toLocal8Bit().constData());
+    // Called from the signal handler: a direct write to standard error, nothing through Qt or the
+    // logger's queue.
+    const SafeWriter err{STDERR_FILENO};
+    err.text(succeeded ? "win Succeed to write minidump" : "Failed to write minidump");
+    err.text(", dump path: ");
+    err.text(dumpFolder);
+    err.text("/");
+    err.text(dumpId);
+    err.text("\n");
     return succeeded;
+}
+
+void setCrashTraceLimitMs(int milliseconds)
+{
+    symbolizeLimitMs.store(milliseconds);
 }
 
 QBreakpadHandler::QBreakpadHandler()
@@ -118,7 +268,7 @@ void QBreakpadHandler::setDumpPath(const QString& path)
     QString folder = path;
     if (QDir::isRelativePath(folder))
         folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + folder);
-    QDir().mkpath(folder);
+    vg::util::makePrivateFolder(folder);
     if (!QDir(folder).exists()) {
         qDebug("Failed to set dump path which not exists: %s", folder.toLocal8Bit().constData());
         return;
@@ -128,6 +278,7 @@ void QBreakpadHandler::setDumpPath(const QString& path)
     std::snprintf(crashFolder, sizeof(crashFolder), "%s", folderBytes.constData());
     const QByteArray id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1();
     std::snprintf(crashId, sizeof(crashId), "%s", id.constData());
+    std::snprintf(dumpFile, sizeof(dumpFile), "%s/%s.dmp", crashFolder, crashId);
     if (!d->handlerInstalled) {
         installCrashHandlers();
         d->handlerInstalled = true;

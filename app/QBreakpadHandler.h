@@ -1,6 +1,7 @@
 #pragma once
-// Writes one dump file (a symbolised stack trace of the crashed thread) into the dump folder
-// when the program crashes, for the crash report of the next start.
+// Writes one dump file into the dump folder (owner-only) when the program crashes, for the
+// crash report of the next start: the signal and faulting address, the crashed thread's raw
+// frames and symbolised trace, and the memory map that places the frames.
 #include <QObject>
 #include <QString>
 
@@ -23,3 +24,6 @@ private:
 
 // Called after a dump was attempted; true when the dump was written.
 bool dumpCallback(const char* dumpFolder, const char* dumpId, void* context, bool succeeded);
+// How long a crash waits for its trace to be symbolised (10 s unless set): the symbolising runs
+// in a copy of the crashed process, which a broken heap can stop; the dump keeps what it wrote.
+void setCrashTraceLimitMs(int milliseconds);

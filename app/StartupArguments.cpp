@@ -1,5 +1,7 @@
 #include "app/StartupArguments.h"
 
+#include "app/Logger.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
@@ -41,7 +43,9 @@ UrlSchemeRequest decodeUrlScheme(const QString& url, const FileFetcher& fetch)
             data = document.object();
             const QString downloadUrl = QUrl::fromPercentEncoding(data.value(QStringLiteral("u")).toString().toUtf8());
             request.target = fetch(downloadUrl, data.value(QStringLiteral("fileName")).toString());
-            qWarning() << "解码后的完整JSON数据:" << QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+            QJsonObject shown = data;
+            shown.insert(QStringLiteral("u"), redactUrlQueries(downloadUrl));
+            qWarning() << "解码后的完整JSON数据:" << QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
         }
         message.insert(QStringLiteral("type"), QStringLiteral("openFile"));
         message.insert(QStringLiteral("projectId"), data.value(QStringLiteral("id")).toString());

@@ -98,6 +98,8 @@ public:
     Q_ENUM(UserMode)
 
     static constexpr double defaultGridInterval = 10.0;
+    // Finest grid the settings file may ask for, in millimetres.
+    static constexpr double minGridInterval = 0.1;
 
     explicit SystemConfigCtl(QObject* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "app/SystemConfigFile.h"
 
 #include "app/JsonFieldList.h"
+#include "app/PrivateFiles.h"
 #include "app/SystemConfigCtl.h"
 #include "app/Utils.h"
 #include "app/VgApplication.h"
@@ -10,7 +11,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -130,7 +130,7 @@ QString SystemConfigFile::defaultPath()
     // The application object's data directory; the same location when it does not exist (tests).
     const auto* application = qobject_cast<const VgApplication*>(QCoreApplication::instance());
     const QString dir = application ? application->getAppDir()
-                                    : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+                                    : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return dir + QStringLiteral("/conf/scorvane.conf");
 }
 
@@ -158,9 +158,13 @@ std::vector<SystemConfigFile::Key> SystemConfigFile::keys()
 
         keptKey<int>("Grid", "GridColor", [c] { return c->m_gridColor; },
                      [c](int value) { c->m_gridColor = std::max(value, 0); }),
-        // The grid is drawn line by line: an interval of 0 or less would never end.
+        // The grid is drawn line by line: an interval of 0 or less would never end, and a tiny
+        // one would draw millions of lines.
         keptKey<double>("Grid", "Interval", [c] { return c->m_interval; },
-                        [c](double value) { c->m_interval = value > 0 ? value : SystemConfigCtl::defaultGridInterval; }),
+                        [c](double value) {
+                            c->m_interval = value >= SystemConfigCtl::minGridInterval ? value
+                                                                                        : SystemConfigCtl::defaultGridInterval;
+                        }),
         keptKey<double>("Grid", "ClickTolerance", SYSTEM_CONFIG_MEMBER(m_clickTolerance)),
 
         keptKey<double>("MoveIncrement", "CtrlArrow", SYSTEM_CONFIG_MEMBER(m_ctrlArrow)),
@@ -252,12 +256,22 @@ std::vector<SystemConfigFile::Key> SystemConfigFile::keys()
 
 int SystemConfigFile::load(const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     m_file.setFileName(path);
     QByteArray bytes;
-    if (m_file.open(QIODevice::ReadWrite)) {
+    if (!m_file.exists()) {
+        // A first start leaves an empty file, the user's alone, for the first save to fill.
+        vg::util::makePrivateFolder(QFileInfo(path).absolutePath());
+        if (m_file.open(QIODevice::WriteOnly))
+            vg::util::makeFilePrivate(m_file);
+        m_file.close();
+    } else if (m_file.open(QIODevice::ReadOnly)) {
+        // Only read: a file the user may read but not write still gives its settings.
         bytes = m_file.readAll();
         m_file.close();
+        if (!QFileInfo(path).isWritable())
+            qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file %1 is read-only: changes will not be saved").arg(path);
+    } else {
+        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file cannot be read: %1: %2").arg(path, m_file.errorString());
     }
     if (bytes.trimmed().isEmpty())
         return 0;
@@ -291,9 +305,10 @@ QJsonObject SystemConfigFile::document()
 int SystemConfigFile::save(const QString& path)
 {
     const QByteArray text = QJsonDocument(document()).toJson(QJsonDocument::Indented);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    vg::util::makePrivateFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !vg::util::makeFilePrivate(file) || file.write(text) != text.size()
+        || !file.commit()) {
         qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("config file write failed: %1: %2").arg(path, file.errorString());
         return -1;
     }

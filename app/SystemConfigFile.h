@@ -14,8 +14,9 @@ class SystemConfigFile
 public:
     SystemConfigFile(SystemConfigCtl* settings, DeviceCtl* deviceCtl);
 
-    // Fills the settings and merges the stored profiles. A file that is not valid JSON is renamed
-    // aside and logged, and nothing is applied. Returns 0.
+    // Fills the settings and merges the stored profiles; the file is only read (a read-only file
+    // is logged: later saves are refused). A missing file is created empty, the user's alone. A
+    // file that is not valid JSON is renamed aside and logged, and nothing is applied. Returns 0.
     int load(const QString& path);
     // Rewrites the whole file from the live values through a temporary file, so a failed or
     // interrupted save leaves the previous file whole. Returns 0, or -1 when the file was not written.

@@ -4,6 +4,8 @@
 #include "app/FactoryMode.h"
 #include "app/FramelessWindowHelper.h"
 #include "app/GuideVideo.h"
+#include "app/LocalPeer.h"
+#include "app/PrivateFiles.h"
 #include "app/QmlDragDropDisabler.h"
 #include "app/ServiceRegistry.h"
 #include "app/StartupArguments.h"
@@ -118,9 +120,13 @@ VgApplication::VgApplication(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Scorvane"));
     setApplicationVersion(vg::util::programVersion());
-    d->appDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    // One instance a user: the socket name carries the user id, and only that user may connect.
-    d->serverName = QFileInfo(applicationFilePath()).fileName() + QLatin1Char('-') + QString::number(getuid());
+    d->appDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    vg::util::makePrivateFolder(d->appDir);
+    // One instance a user: the socket lies in a folder only this user can enter, and each end
+    // checks that the other runs as this user.
+    const QString socketFolder = vg::util::privateRuntimeFolder();
+    if (!socketFolder.isEmpty())
+        d->serverName = socketFolder + QLatin1Char('/') + QFileInfo(applicationFilePath()).fileName() + QStringLiteral(".sock");
 
     d->deviceManager = new vg::device::DeviceManager(this);
     registerService(serviceRegistry(), d->deviceManager);
@@ -203,9 +209,18 @@ QString VgApplication::serverName() const
 void VgApplication::checkSingleInstance()
 {
     d->anotherInstance = false;
+    if (d->serverName.isEmpty()) {
+        qWarning() << "no private folder for the single-instance socket: this start runs on its own";
+        return;
+    }
     d->probeSocket.connectToServer(d->serverName, QIODevice::ReadWrite);
     if (d->probeSocket.waitForConnected(500)) {
-        d->anotherInstance = true;
+        if (vg::util::isSameUserPeer(d->probeSocket.socketDescriptor())) {
+            d->anotherInstance = true;
+            return;
+        }
+        qWarning() << "the single-instance socket is held by another user: nothing is sent to it";
+        d->probeSocket.abort();
         return;
     }
     startLocalServer();
@@ -241,6 +256,12 @@ void VgApplication::NewLocalConnection()
     QLocalSocket* socket = d->localServer->nextPendingConnection();
     if (!socket)
         return;
+    if (!vg::util::isSameUserPeer(socket->socketDescriptor())) {
+        qWarning() << "refused a local connection from another user";
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
     qDebug() << "localSocket";
     // The message is read when the sender closes; nothing blocks the GUI thread while it arrives.
     auto* buffer = new QByteArray;

@@ -54,6 +54,18 @@ void VgApplication::materialTestArray(int rows, int columns, double spacingRow, 
     using vgapp_material_detail::moveBy;
     WkProject* currProject = project();
     const bool isNew = editLayerIdx < 0;
+    // The grid is built here, cell by cell on the GUI thread, also from a file's stored counts:
+    // those are bounded like the dialog's, and a layer asking for more keeps what the file holds.
+    constexpr int kMaxCells = VgPreviewArray::kMaxCount;
+    if (rows < 1 || columns < 1 || rows > kMaxCells || columns > kMaxCells) {
+        qWarning().noquote() << VG_LOG_PREFIX
+                             << QStringLiteral("material test of %1 x %2 cells refused on layer %3: 1 to %4 rows and columns")
+                                    .arg(rows)
+                                    .arg(columns)
+                                    .arg(editLayerIdx)
+                                    .arg(kMaxCells);
+        return;
+    }
 
     // 1. The source shape and the test layer.
     VgShape* source = nullptr;

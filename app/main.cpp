@@ -29,9 +29,9 @@ int main(int argc, char* argv[])
     const vg::util::SwitchMap switches = vg::util::initProgramConfig(argc, argv);
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
 
-    // The application name is not set yet: this is the bare per-user configuration folder.
+    // The application name is not set yet: this is the application data directory spelt out.
     const QString logFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Scorvane/Logs");
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Scorvane/Logs");
     Logger programLog;
     programLog.init(true, logFolder);
     qInfo("\n\n========== app start ==========");

@@ -10,6 +10,8 @@
 #include <QPen>
 #include <QStringList>
 #include <QtMath>
+#include <algorithm>
+#include <limits>
 
 #include <algorithm>
 #include <cmath>
@@ -164,8 +166,10 @@ int VgPreviewArray::interpolateValue(int minimum, int maximum, int count, int in
         return minimum;
     if (index == count - 1)
         return maximum;
-    const double v = minimum + (maximum - minimum) * (static_cast<double>(index) / (count - 1));
-    return static_cast<int>(std::floor(v + 0.5));
+    // In doubles: the stored extremes of a file overflow the integer difference.
+    const double v = minimum + (double(maximum) - double(minimum)) * (static_cast<double>(index) / (count - 1));
+    return static_cast<int>(std::clamp(std::floor(v + 0.5), double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
 }
 
 QVector<QPointF> VgPreviewArray::gridOffsets() const
@@ -196,7 +200,7 @@ QVector<QTransform> VgPreviewArray::circularTransforms() const
 {
     QVector<QTransform> out;
     for (int k = 0; k < m_number; ++k) {
-        const int angle = m_rotationAngle + k * m_rotationOffset;
+        const qint64 angle = (qint64(m_rotationAngle) + qint64(k) * m_rotationOffset) % 360;
         QTransform t;
         t.translate(m_center.x(), m_center.y());
         t.rotate(angle);

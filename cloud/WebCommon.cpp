@@ -1,7 +1,9 @@
 #include "cloud/WebCommon.h"
 
+#include "app/Logger.h"
+#include "app/PrivateFiles.h"
+
 #include <QDebug>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -67,8 +69,8 @@ QString WebCommon::makeIt(const QString& url, const QString& fileName)
         return {};
     }
 
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1String("/tmp");
-    QDir().mkpath(folder);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/tmp");
+    vg::util::makePrivateFolder(folder);
     const QString path = folder + QLatin1Char('/') + name;
 
     QNetworkAccessManager manager;
@@ -85,10 +87,11 @@ QString WebCommon::makeIt(const QString& url, const QString& fileName)
     if (reply->isFinished() && reply->error() == QNetworkReply::NoError &&
         reply->url().host().compare(configuredFileHost, Qt::CaseInsensitive) == 0) {
         QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit())
+        if (file.open(QIODevice::WriteOnly) && vg::util::makeFilePrivate(file) && file.write(reply->readAll()) >= 0
+            && file.commit())
             result = QUrl::fromLocalFile(path).toString();
     } else {
-        qWarning() << "[makeIt] - download failed:" << reply->errorString();
+        qWarning().noquote() << "[makeIt] - download failed:" << redactUrlQueries(reply->errorString());
     }
     reply->abort();
     reply->deleteLater();

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 VgBackgroundGrid::VgBackgroundGrid(QObject* parent)
     : VgShape(parent)
@@ -14,9 +15,10 @@ void VgBackgroundGrid::genPath()
 {
     path = QPainterPath();
     const QRectF r = rect;
-    // The line loops divide by the interval: 0 would never end, so no lines are drawn for
-    // 0, negative or non-number intervals.
-    if (m_interval > 0) {
+    // The line loops divide by the interval: 0 would never end and a tiny one would draw
+    // millions of lines, so no lines are drawn for 0, negative, non-number or tiny intervals.
+    const double lines = std::max(r.width(), r.height()) / m_interval;
+    if (m_interval > 0 && lines <= kMaxLinesEachWay) {
         for (qint64 n = 0; n < r.width() / m_interval; ++n) {
             const double x = r.left() + n * m_interval;
             path.moveTo(x, r.top());

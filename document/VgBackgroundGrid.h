@@ -81,6 +81,8 @@ signals:
 
 private:
     double m_interval = 10.0;
+    // Most lines drawn across or down the area; a finer grid is left out.
+    static constexpr double kMaxLinesEachWay = 20000;
     QRectF m_imageRect;
     QImage m_image;
     bool m_isShow = true;

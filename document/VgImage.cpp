@@ -267,7 +267,7 @@ double VgImage::getGrayscale() const { return d->settings.grayscale; }
 void VgImage::setGrayscale(double value) { d->settings.grayscale = value; }
 double VgImage::getDpiZoom() const { return d->dpiZoom; }
 int VgImage::getEnhancedRadius() const { return d->settings.enhancedRadius; }
-void VgImage::setEnhancedRadius(int value) { d->settings.enhancedRadius = value; }
+void VgImage::setEnhancedRadius(int value) { d->settings.enhancedRadius = VgImagePipeline::boundedEnhancedRadius(value); }
 int VgImage::getEnhancementQuantity() const { return d->settings.enhancementQuantity; }
 void VgImage::setEnhancementQuantity(int value) { d->settings.enhancementQuantity = value; }
 double VgImage::getXScale() const { return d->xScale; }

@@ -29,7 +29,7 @@ cv::Mat VgImagePipeline::adjustTone(const cv::Mat& picture) const
     g = gammaCorrect(g, static_cast<float>(m_settings.grayscale));
     // Tiles are only meaningful when positive; amounts 1 to 4 give clip limit 0 (no clipping).
     if (m_settings.enhancedRadius > 0 && m_settings.enhancementQuantity != 0)
-        applyClahe(g, g, m_settings.enhancedRadius, m_settings.enhancementQuantity / 5);
+        applyClahe(g, g, boundedEnhancedRadius(m_settings.enhancedRadius), m_settings.enhancementQuantity / 5);
     return g;
 }
 

@@ -6,12 +6,18 @@
 #include "document/VgImageEditOp.h"
 
 #include <QSizeF>
+#include <algorithm>
 #include <QTransform>
 #include <opencv2/core/mat.hpp>
 
 class VgImagePipeline
 {
 public:
+    // Largest sharpening tile count per side, the top of the sharpness control: the equalisation
+    // keeps a table per tile, so a stored value of tens of thousands asked for gigabytes.
+    static constexpr int kMaxEnhancedRadius = 100;
+    static int boundedEnhancedRadius(int value) { return std::clamp(value, 0, kMaxEnhancedRadius); }
+
     struct Settings
     {
         int mode = 3;

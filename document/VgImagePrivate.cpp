@@ -18,7 +18,7 @@ void VgImagePrivate::readJson(const QJsonObject& o)
     settings.contrastRatio = jsonToInt(o.value(QStringLiteral("contrastRatio")));
     settings.brightness = jsonToInt(o.value(QStringLiteral("brightness")));
     settings.grayscale = jsonToNumber(o.value(QStringLiteral("grayscale")));
-    settings.enhancedRadius = jsonToInt(o.value(QStringLiteral("enhancedRadius")));
+    settings.enhancedRadius = VgImagePipeline::boundedEnhancedRadius(jsonToInt(o.value(QStringLiteral("enhancedRadius"))));
     settings.enhancementQuantity = jsonToInt(o.value(QStringLiteral("enhancementQuantity")));
     xScale = jsonToNumber(o.value(QStringLiteral("xScale")));
     yScale = jsonToNumber(o.value(QStringLiteral("yScale")));

@@ -1,5 +1,6 @@
 #include "document/WkProject.h"
 
+#include "app/PrivateFiles.h"
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "app/Utils.h"
@@ -17,14 +18,12 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QtConcurrent>
@@ -728,11 +727,18 @@ QVector<VgLayerParam> WkProject::lookupMaterialParams(int nameCode, double thick
 {
     // The diagnostic copy is written off this thread: every new layer looks its parameters up, and
     // the material list may be long. One writer keeps the copies in order, so the last lookup wins.
-    const QString debugPath =
-        QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/joMaterial_debug.json");
-    QtConcurrent::run(&d->debugWriter, [debugPath, nameCode, thickness, powerText, material = d->material] {
+    // The copy holds the user's materials: it goes to this user's own folder in the shared
+    // temporary folder, never to a fixed name that another user could have put there.
+    const QString folder = vg::util::privateTempFolder();
+    if (folder.isEmpty())
+        qWarning().noquote() << VG_LOG_PREFIX << "no private temporary folder: the material lookup copy is not written";
+    const QString debugPath = folder + QStringLiteral("/joMaterial_debug.json");
+    QtConcurrent::run(&d->debugWriter, [folder, debugPath, nameCode, thickness, powerText, material = d->material] {
+        if (folder.isEmpty())
+            return;
         QFile debugFile(debugPath);
-        if (!debugFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+        if (!debugFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)
+            || !vg::util::makeFilePrivate(debugFile)) {
             qWarning().noquote() << VG_LOG_PREFIX << QStringLiteral("无法写入调试文件:") << debugPath;
             return;
         }
@@ -916,7 +922,9 @@ void WkProject::saveInBackground(const QString& path, bool cloud)
                                d->pendingWrites.end());
         d->pendingWrites.append(QtConcurrent::run([this, path, cloud, head, data] {
             QString error;
-            const bool written = WkProjectFile::write(path, WkProjectFile::encode(head, data), &error);
+            // Automatic copies lie in the program's own folder: the user's alone.
+            const bool written =
+                WkProjectFile::write(path, WkProjectFile::encode(head, data), &error, WkProjectFile::Access::OwnerOnly);
             if (!written)
                 qDebug().noquote() << "[WkProject::saveInBackground] - open export project file failed" << error;
             if (cloud) {
@@ -939,7 +947,6 @@ bool WkProject::open(QString path)
 
 bool WkProject::open(const WkProjectLoad& load)
 {
-    QDir().mkpath(QFileInfo(load.path).absolutePath());
     QString error = load.error;
     bool opened = load.ok;
     if (opened) {

@@ -1,5 +1,7 @@
 #include "document/WkProjectFile.h"
 
+#include "app/PrivateFiles.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -167,10 +169,10 @@ bool WkProjectFile::read(const QString& path, Content* content, QString* error)
     return decode(bytes, content, error);
 }
 
-bool WkProjectFile::write(const QString& path, const QByteArray& bytes, QString* error)
+bool WkProjectFile::write(const QString& path, const QByteArray& bytes, QString* error, Access access)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || (access == Access::OwnerOnly && !vg::util::makeFilePrivate(file))) {
         *error = QStringLiteral("cannot open %1 for writing: %2").arg(path, file.errorString());
         return false;
     }

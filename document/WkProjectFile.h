@@ -34,7 +34,15 @@ public:
     static bool decode(const QByteArray& bytes, Content* content, QString* error);
 
     static bool read(const QString& path, Content* content, QString* error);
+    // Who may read a written file: as the user's umask says (a project the user saves), or the
+    // owner alone (the program's own copies: the recovery file and cloud drafts).
+    enum class Access
+    {
+        UserDefault,
+        OwnerOnly
+    };
     // Writes a temporary file beside path and renames it into place, so an interrupted or
     // failed write never leaves a damaged project behind.
-    static bool write(const QString& path, const QByteArray& bytes, QString* error);
+    static bool write(const QString& path, const QByteArray& bytes, QString* error,
+                      Access access = Access::UserDefault);
 };

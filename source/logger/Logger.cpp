@@ -116,8 +116,12 @@ int initialize(const std::string& configDir, const std::string& logDir)
     fileCategory.setPriority(threshold());
     consoleCategory.setPriority(threshold());
     // A repeated start keeps the appenders of the first one.
+    // The log is its user's alone; a file an older version left readable to all is closed too.
     if (fileCategory.getAllAppenders().empty())
-        attach(fileCategory, new log4cpp::FileAppender("fileAppender", logFile, true, 0644));
+        attach(fileCategory, new log4cpp::FileAppender("fileAppender", logFile, true, 0600));
+    std::error_code error;
+    std::filesystem::permissions(logFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, error);
     if (consoleCategory.getAllAppenders().empty())
         attach(consoleCategory, new log4cpp::OstreamAppender("console", &std::cout));
     return 0;

@@ -1,8 +1,76 @@
-// Arms the crash handler with the folder given as argument, then crashes.
+// Arms the crash handler with the folder given as first argument, then crashes: by a null
+// write (no second argument), inside malloc while it holds its lock ("malloc"), or on the
+// logger's own thread while the logger's queue is full ("logger").
+#include "app/Logger.h"
+#include "app/ProgramConfig.h"
 #include "app/QBreakpadHandler.h"
 
 #include <QCoreApplication>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <spdlog/async.h>
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
+#include <thread>
+
+namespace {
+
+// Waits until the logger's queue is full, then crashes on the logger's thread.
+class CrashingSink : public spdlog::sinks::base_sink<std::mutex>
+{
+protected:
+    void sink_it_(const spdlog::details::log_msg&) override
+    {
+        while (spdlog::thread_pool()->queue_size() < 8000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        volatile int* nowhere = nullptr;
+        *nowhere = 1;
+    }
+    void flush_() override {}
+};
+
+std::atomic<bool> crashInMalloc{false};
+std::mutex mallocLock;
+
+} // namespace
+
+extern "C" void* __libc_malloc(size_t size);
+
+// Every allocation of the process passes here and holds a lock, as the C library's allocator
+// does; armed, it crashes with the lock held, so a handler that allocates waits for ever.
+extern "C" void* malloc(size_t size)
+{
+    std::lock_guard<std::mutex> lock(mallocLock);
+    if (crashInMalloc.load()) {
+        volatile int* nowhere = nullptr;
+        *nowhere = 1;
+    }
+    return __libc_malloc(size);
+}
+
+namespace {
+
+void crashInsideMalloc()
+{
+    crashInMalloc = true;
+    std::printf("%p\n", std::malloc(64));
+}
+
+void crashOnTheLoggerThread(const QString& folder)
+{
+    vg::util::applyProgramArguments({}); // the logger's echo decision reads the switches
+    static Logger log;
+    log.init(true, folder + QStringLiteral("/Logs"));
+    spdlog::default_logger()->sinks().push_back(std::make_shared<CrashingSink>());
+    for (int i = 0; i < 20000; ++i)
+        qWarning("message %d", i);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,6 +80,13 @@ int main(int argc, char** argv)
     QBreakpadHandler::instance()->setDumpPath(QString::fromLocal8Bit(argv[1]));
     std::puts(QBreakpadHandler::instance()->dumpPath().toLocal8Bit().constData());
     std::fflush(stdout);
+    const QByteArray mode = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    if (mode == "malloc") {
+        setCrashTraceLimitMs(500);
+        crashInsideMalloc();
+    } else if (mode == "logger") {
+        crashOnTheLoggerThread(QString::fromLocal8Bit(argv[1]));
+    }
     volatile int* nowhere = nullptr;
     *nowhere = 1;
     return 0;

@@ -1,5 +1,6 @@
 #include "app/Logger.h"
 #include "app/ProgramConfig.h"
+#include "tests/FileModes.h"
 
 #include <QDate>
 #include <QDebug>
@@ -75,6 +76,19 @@ TEST_F(LoggerFile, noiseIsDroppedAndLambdaNamesStripped)
     EXPECT_TRUE(text.contains("[W] X failed\r\n"));
 }
 
+TEST_F(LoggerFile, isItsOwnersAloneAndHoldsNoUrlQuery)
+{
+    qWarning("fetch https://cloud.example/f.vnx?token=t0k3n&x=1 failed");
+    Logger::log(__FILE__, __LINE__, "f", 2, std::string("GET http://h/p?code=c0de done"));
+    const QString text = fileText();
+    EXPECT_TRUE(text.contains("fetch https://cloud.example/f.vnx?(hidden) failed")) << text.toStdString();
+    EXPECT_TRUE(text.contains("GET http://h/p?(hidden) done")) << text.toStdString();
+    EXPECT_FALSE(text.contains("t0k3n"));
+    EXPECT_FALSE(text.contains("c0de"));
+    EXPECT_EQ(fileModeBits(logFolder), 0700);
+    EXPECT_EQ(fileModeBits(logFolder + "/vnx_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log"), 0600);
+}
+
 TEST_F(LoggerFile, recordsFromTwoThreadsStayWhole)
 {
     auto writer = [](char tag) {
@@ -109,4 +123,16 @@ TEST(LoggerText, droppedTextsAreCaseSensitiveSubstrings)
     EXPECT_TRUE(isDroppedMessage("The resource https://a failed"));
     EXPECT_FALSE(isDroppedMessage("binding loop"));
     EXPECT_EQ(stripLambdaNames("a::<lambda_1>::operator ()::<lambda_2>::operator () b"), "a b");
+}
+
+TEST(LoggerText, urlQueriesAreHidden)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"no address here ?a=b", "no address here ?a=b"},
+        {"https://h/p", "https://h/p"},
+        {"QUrl(\"http://h:80/a/b?t=1#frag\") and vektan://login?code=x", "QUrl(\"http://h:80/a/b?(hidden)#frag\") and vektan://login?(hidden)"},
+        {"two: ftp://a?x ws://b/c?y=z end", "two: ftp://a?(hidden) ws://b/c?(hidden) end"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(redactUrlQueries(text).toStdString(), expected.toStdString());
 }

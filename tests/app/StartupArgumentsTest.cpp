@@ -97,6 +97,20 @@ TEST(UrlScheme, secretsAreBlankedForTheLog)
     EXPECT_FALSE(vg::util::redactedMessageText({{"type", "sessionId"}, {"sessionId", "s-1"}}).contains("s-1"));
 }
 
+QStringList urlSchemeLog;
+
+TEST(UrlScheme, downloadAddressIsLoggedWithoutItsQuery)
+{
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { urlSchemeLog << text; });
+    const auto fetch = [](const QString&, const QString&) { return QString(); };
+    vg::util::decodeUrlScheme(dataUrl({{"u", "http%3A%2F%2F127.0.0.1%2Fx.vnx%3Ftoken%3Ds3cret"}}), fetch);
+    qInstallMessageHandler(previous);
+    const QString log = urlSchemeLog.join('\n');
+    EXPECT_TRUE(log.contains("127.0.0.1/x.vnx")) << log.toStdString();
+    EXPECT_FALSE(log.contains("s3cret")) << log.toStdString();
+}
+
 TEST(GuideVideo, nameFollowsTheVersionTable)
 {
     EXPECT_EQ(vg::util::programVersion(), "1.8.1");

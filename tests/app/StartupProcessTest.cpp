@@ -16,11 +16,14 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "tests/FileModes.h"
+#include <unistd.h>
+
 namespace {
 
 const QString programPath = QStringLiteral(SCORVANE_BINARY_DIR "/Scorvane");
 
-// A private HOME and temp folder, so the local socket and the settings are the test's own.
+// A private HOME, runtime and temp folder, so the local socket and the settings are the test's own.
 class Sandbox
 {
 public:
@@ -28,10 +31,14 @@ public:
     {
         QDir(dir.path()).mkpath("home");
         QDir(dir.path()).mkpath("tmp");
+        QDir(dir.path()).mkpath("runtime");
+        QFile::setPermissions(dir.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", dir.path() + "/home");
         env.insert("XDG_CONFIG_HOME", dir.path() + "/home/.config");
+        env.insert("XDG_DATA_HOME", dir.path() + "/home/.local/share");
         env.insert("XDG_CACHE_HOME", dir.path() + "/home/.cache");
+        env.insert("XDG_RUNTIME_DIR", dir.path() + "/runtime");
         env.insert("TMPDIR", dir.path() + "/tmp");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QT_QUICK_BACKEND", "software");
@@ -110,6 +117,14 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
     ASSERT_TRUE(waitFor([&] { firstOutput.take(first); return firstOutput.err.contains("event loop start"); }, 30000))
         << firstOutput.err.constData();
     EXPECT_TRUE(firstOutput.err.contains("app load with factory model"));
+    // The socket lies in the user's runtime folder, which nobody else can enter; the shared
+    // temporary folder holds at most the user's own closed folder.
+    EXPECT_TRUE(QFileInfo(sandbox.dir.path() + "/runtime/Scorvane.sock").exists());
+    const QString ownTmp = "scorvane-" + QString::number(geteuid());
+    for (const QString& name : QDir(sandbox.dir.path() + "/tmp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        EXPECT_EQ(name, ownTmp);
+        EXPECT_EQ(fileModeBits(sandbox.dir.path() + "/tmp/" + name), 0700);
+    }
 
     auto runSecond = [&](const QStringList& args, const QByteArray& expected) {
         QProcess second;
@@ -148,7 +163,7 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
     const QString url = "vektan://open?data=" +
                         QString::fromLatin1(QUrl::toPercentEncoding(QJsonDocument(data).toJson(QJsonDocument::Compact).toBase64()));
     runSecond({"-s", url}, "open project requested: file://");
-    EXPECT_TRUE(firstOutput.err.contains("/tmp/cloud.vnx"));
+    EXPECT_TRUE(firstOutput.err.contains("/home/.local/share/Scorvane/tmp/cloud.vnx"));
 
     // A second start with nothing to forward ends at once.
     QProcess bare;
@@ -162,7 +177,11 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
     firstOutput.take(first);
     EXPECT_FALSE(firstOutput.err.contains("s3cretc0de"));
     EXPECT_FALSE(firstOutput.err.contains("5e55i0n"));
-    QFile log(sandbox.dir.path() + "/home/.config/Scorvane/Logs/vnx_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
+    // The program's folder is the application data directory, its user's alone.
+    const QString appData = sandbox.dir.path() + "/home/.local/share/Scorvane";
+    for (const char* folder : {"", "/Logs", "/tmp"})
+        EXPECT_EQ(fileModeBits(appData + folder), 0700) << folder;
+    QFile log(appData + "/Logs/vnx_" + QDate::currentDate().toString("yyyy-MM-dd") + ".log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray logText = log.readAll();
     EXPECT_TRUE(logText.contains("event loop start"));
@@ -187,7 +206,34 @@ TEST(CrashDump, crashLeavesOneDumpInTheFolder)
     const QByteArray text = dump.readAll();
     EXPECT_TRUE(text.startsWith("signal 11")) << text.left(200).constData();
     EXPECT_TRUE(text.contains("CrashChild.cpp")) << "the trace names the crashing source";
+    EXPECT_TRUE(text.contains("\nmaps:\n")) << "the memory map places the raw frames";
     EXPECT_TRUE(child.readAllStandardError().contains("Succeed to write minidump"));
+    EXPECT_EQ(fileModeBits(dumps), 0700);
+    EXPECT_EQ(fileModeBits(dumps + "/" + files.first()), 0600);
+}
+
+TEST(CrashDump, crashesInsideMallocOrOnTheLoggerThreadStillLeaveADump)
+{
+    // The handler can take no lock and allocate nothing: malloc's lock is held, or the logger's
+    // queue is full and its thread is the one that crashed. Each dump names where it crashed.
+    const std::pair<const char*, const char*> modes[] = {{"malloc", "(malloc+0x"}, {"logger", "sink_it_"}};
+    for (const auto& [mode, place] : modes) {
+        SCOPED_TRACE(mode);
+        QTemporaryDir dir;
+        const QString dumps = dir.path() + "/CrashDumps";
+        QProcess child;
+        child.start(QStringLiteral(SCORVANE_BINARY_DIR "/tests/app/crash_child"), {dumps, mode});
+        ASSERT_TRUE(child.waitForFinished(30000)) << "the crash handler hung";
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        const QStringList files = QDir(dumps).entryList({"*.dmp"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        QFile dump(dumps + "/" + files.first());
+        ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+        const QByteArray text = dump.readAll();
+        EXPECT_TRUE(text.startsWith("signal ")) << text.left(200).constData();
+        EXPECT_TRUE(text.contains(place)) << text.left(4000).constData();
+        EXPECT_TRUE(text.contains("\nmaps:\n")) << text.left(4000).constData();
+    }
 }
 
 TEST(CrashDump, relativeFolderLiesBesideTheProgram)

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <dlfcn.h>
+#include "tests/FileModes.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ TEST_F(SystemConfigFixture, FirstStartCreatesAnEmptyFileAndTheFirstSaveWritesThe
     EXPECT_TRUE(settings->isFirstStart());
 
     ASSERT_EQ(file->save(path), 0);
+    // The settings are the user's alone.
+    EXPECT_EQ(fileModeBits(path), 0600);
+    EXPECT_EQ(fileModeBits(QFileInfo(path).absolutePath()), 0700);
     QJsonObject written = fileObject();
     const QJsonArray profiles = written.take(QStringLiteral("DeviceConfig")).toArray();
     EXPECT_EQ(written.take(QStringLiteral("DefaultOpenSavePath")).toString(),
@@ -185,10 +189,11 @@ TEST_F(SystemConfigFixture, ValuesOfTheWrongTypeReadAsTheirFallbacks)
     EXPECT_EQ(settings->processingPathPlanning(), 0);
 }
 
-TEST_F(SystemConfigFixture, GridIntervalOfZeroOrLessFallsBackToTheDefault)
+TEST_F(SystemConfigFixture, GridIntervalOfZeroOrLessOrTinyFallsBackToTheDefault)
 {
     for (const char* text : {R"({"Grid": {"Interval": 0}})", R"({"Grid": {"Interval": -4}})",
-                             R"({"Grid": {"Interval": "wide"}})"}) {
+                             R"({"Grid": {"Interval": "wide"}})", R"({"Grid": {"Interval": 1e-300}})",
+                             R"({"Grid": {"Interval": 0.05}})"}) {
         recreate();
         writeFile(text);
         file->load(path);
@@ -324,6 +329,33 @@ TEST_F(SystemConfigFixture, SaveThenLoadRestoresEveryValueAndProfile)
     EXPECT_EQ(settingsTestProfileNames(*deviceCtl).last(), QStringLiteral("Workshop"));
     EXPECT_EQ(settings->laserOffset(), QPointF(1.5, -2.25));
     EXPECT_EQ(settings->shapeOrigin(), SystemConfigCtl::BOTTOM_RIGHT);
+}
+
+QStringList settingsTestWarnings;
+
+TEST_F(SystemConfigFixture, ReadOnlyFileIsReadAndTheRefusedSaveIsReported)
+{
+    writeFile(R"({"cameraPower": 55})");
+    const QByteArray stored = fileBytes();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    settingsTestWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                settingsTestWarnings << text;
+        });
+    int saved = 0;
+    withFilePermissionsEnforced([&] {
+        file->load(path);
+        saved = file->save(path);
+    });
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(settings->cameraPower(), 55);
+    EXPECT_EQ(saved, -1);
+    EXPECT_EQ(fileBytes(), stored);
+    const QString warnings = settingsTestWarnings.join('\n');
+    EXPECT_TRUE(warnings.contains("read-only")) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains("write failed")) << warnings.toStdString();
 }
 
 TEST_F(SystemConfigFixture, InvalidJsonIsKeptAsideAndNotApplied)

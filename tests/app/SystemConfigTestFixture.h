@@ -20,8 +20,8 @@ class SystemConfigFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        savedDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dir.path().toUtf8());
         path = SystemConfigFile::defaultPath();
         ASSERT_TRUE(path.startsWith(dir.path()));
         recreate();
@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         SystemConfigFile::setInstance(nullptr);
-        qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        qputenv("XDG_DATA_HOME", savedDataHome);
     }
     // A fresh start: new objects, the current profile selected as the application object does.
     void recreate()
@@ -57,7 +57,7 @@ protected:
     QJsonObject fileObject() const { return QJsonDocument::fromJson(fileBytes()).object(); }
 
     QTemporaryDir dir;
-    QByteArray savedConfigHome;
+    QByteArray savedDataHome;
     QString path;
     std::unique_ptr<SystemConfigCtl> settings;
     std::unique_ptr<DeviceCtl> deviceCtl;

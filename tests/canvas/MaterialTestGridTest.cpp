@@ -6,9 +6,11 @@
 #include "document/VgSubLayer.h"
 #include "document/VgText.h"
 #include "document/WkProject.h"
+#include "document/WkProjectFile.h"
 #include "tests/QtPrinters.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -181,4 +183,47 @@ TEST_F(MaterialTestGrid, openingAFileRebuildsEachGridWithoutUndo)
     EXPECT_EQ(group->getLayer(), project()->layerList().at(1));
     EXPECT_EQ(project()->layerList().at(1)->getSubLayers().size(), 25);
     EXPECT_EQ(group->originShapes().at(1)->getSubLayer()->getSpeed(), 13000);
+}
+
+QStringList materialGridWarnings;
+
+TEST_F(MaterialTestGrid, openingAFileWithAnOutOfBoundsGridKeepsWhatTheFileHolds)
+{
+    newGrid(rectangle(QRectF(100, 100, 10, 10)));
+    ASSERT_NE(onlyGroup(), nullptr);
+    const int members = onlyGroup()->originShapes().size();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grid.vnx");
+    project()->save(path);
+    // The stored record asks for 1000 rows: refused with a reason, the stored group stays.
+    WkProjectFile::Content content;
+    QString error;
+    ASSERT_TRUE(WkProjectFile::read(path, &content, &error)) << error.toStdString();
+    QJsonArray layers = content.data.value("layers").toArray();
+    QJsonObject layer = layers.at(1).toObject();
+    QJsonObject record = QJsonDocument::fromJson(layer.value("origJsonValue").toString().toUtf8()).object();
+    record.insert("rows", 1000);
+    layer.insert("origJsonValue", QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+    layers.replace(1, layer);
+    content.data.insert("layers", layers);
+    ASSERT_TRUE(WkProjectFile::write(path,
+                                     WkProjectFile::encode(QJsonDocument(content.head).toJson(QJsonDocument::Compact),
+                                                           QJsonDocument(content.data).toJson(QJsonDocument::Compact)),
+                                     &error));
+
+    app()->clearProject();
+    materialGridWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                materialGridWarnings << text;
+        });
+    const bool opened = project()->open(path);
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(opened) << project()->getFileError().toStdString();
+    ASSERT_EQ(project()->getShapes().size(), 1);
+    auto* group = qobject_cast<VgGroup*>(project()->getShapes().first());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->originShapes().size(), members);
+    EXPECT_TRUE(materialGridWarnings.join('\n').contains("1000 x 5 cells refused")) << materialGridWarnings.join('\n').toStdString();
 }

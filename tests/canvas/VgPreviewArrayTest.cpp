@@ -6,6 +6,7 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -29,7 +30,9 @@ TEST(PreviewArrayInterpolate, StepsBetweenMinimumAndMaximum)
         int a, b, n, k, expected;
     } cases[] = {{200, 13000, 5, 4, 13000}, {200, 13000, 5, 0, 200}, {10, 100, 4, 1, 40}, {10, 100, 4, 2, 70},
                  {200, 13000, 5, 1, 3400},  {10, 100, 1, 0, -1},      {10, 100, 4, 4, -1}, {10, 100, 4, -1, -1},
-                 {0, 5, 3, 1, 3}};
+                 {0, 5, 3, 1, 3},
+                 // A file's extremes: the span does not fit an int.
+                 {INT_MIN, INT_MAX, 3, 1, 0}, {INT_MAX, INT_MIN, 5, 2, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(VgPreviewArray::interpolateValue(c.a, c.b, c.n, c.k), c.expected)
             << c.a << " " << c.b << " " << c.n << " " << c.k;
@@ -82,6 +85,13 @@ TEST(PreviewArrayCircular, TurnsCopiesAboutTheCentre)
     const QPointF p = t[1].map(QPointF(10, 5));
     EXPECT_NEAR(p.x(), 5, 1e-9);
     EXPECT_NEAR(p.y(), 10, 1e-9);
+
+    // Angles that overflow an int still turn by their true amount.
+    array.setRotationOffset(INT_MAX);
+    const QPointF far = array.circularTransforms()[2].map(QPointF(10, 5)); // 2 * INT_MAX = 254 degrees mod 360
+    const QPointF expected = QTransform().translate(5, 5).rotate(254).translate(-5, -5).map(QPointF(10, 5));
+    EXPECT_NEAR(far.x(), expected.x(), 1e-6);
+    EXPECT_NEAR(far.y(), expected.y(), 1e-6);
 
     array.setNumber(0);
     EXPECT_TRUE(array.circularTransforms().isEmpty());

@@ -1,4 +1,5 @@
 #include "cloud/WebCommon.h"
+#include "tests/FileModes.h"
 #include "tests/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,8 @@ namespace {
 class FileHost : public QTcpServer
 {
 public:
-    explicit FileHost(QByteArray body)
-        : body(std::move(body))
+    explicit FileHost(QByteArray body, QByteArray status = "200 OK")
+        : body(std::move(body)), status(std::move(status))
     {
         listen(QHostAddress::LocalHost);
         connect(this, &QTcpServer::newConnection, this, [this] {
@@ -25,7 +26,7 @@ public:
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 ++requests;
                 socket->readAll();
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(this->body.size()) +
+                socket->write("HTTP/1.1 " + this->status + "\r\nContent-Length: " + QByteArray::number(this->body.size()) +
                               "\r\nConnection: close\r\n\r\n" + this->body);
                 socket->disconnectFromHost();
             });
@@ -34,12 +35,13 @@ public:
     QString url(const QString& path) const { return QString("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path); }
 
     QByteArray body;
+    QByteArray status;
     int requests = 0;
 };
 
 QString tmpFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/tmp";
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/tmp";
 }
 
 } // namespace
@@ -78,4 +80,28 @@ TEST(WebCommonMakeIt, failedDownloadGivesEmptyText)
     closed.close();
     EXPECT_EQ(WebCommon::makeIt(QString("http://127.0.0.1:%1/a.vnx").arg(port), "gone.vnx"), "");
     EXPECT_FALSE(QFile::exists(tmpFolder() + "/gone.vnx"));
+}
+
+QStringList loggedMessages;
+
+TEST(WebCommonMakeIt, failedDownloadLogsNoQuery)
+{
+    // The server names the whole address in its error; a token in the query stays out of the log.
+    FileHost host("gone", "404 Not Found");
+    loggedMessages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { loggedMessages << text; });
+    EXPECT_EQ(WebCommon::makeIt(host.url("a.vnx?token=t0ken-s3cret"), "gone.vnx"), "");
+    qInstallMessageHandler(previous);
+    ASSERT_FALSE(loggedMessages.isEmpty());
+    EXPECT_TRUE(loggedMessages.join('\n').contains("/a.vnx")) << loggedMessages.join('\n').toStdString();
+    EXPECT_FALSE(loggedMessages.join('\n').contains("t0ken-s3cret")) << loggedMessages.join('\n').toStdString();
+}
+
+TEST(WebCommonMakeIt, downloadsIntoAPrivateFolder)
+{
+    FileHost host("{}");
+    ASSERT_FALSE(WebCommon::makeIt(host.url("p.vnx"), "p.vnx").isEmpty());
+    EXPECT_EQ(fileModeBits(tmpFolder()), 0700);
+    EXPECT_EQ(fileModeBits(tmpFolder() + "/p.vnx"), 0600);
 }

@@ -9,12 +9,14 @@
 #include "tests/QtPrinters.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtConcurrent>
 #include <QtEndian>
 #include <thread>
+#include "tests/FileModes.h"
 
 using projecttest::ProjectTest;
 using projecttest::groupOf;
@@ -249,6 +251,9 @@ TEST_F(ProjectTest, unreadableFilesLeaveTheProjectUntouched)
     }
     EXPECT_FALSE(project.open(dir.filePath("missing.vnx")));
     EXPECT_EQ(project.layerList(), layers);
+    // A failed open creates nothing on the way.
+    EXPECT_FALSE(project.open(dir.filePath("no/such/folder/x.vnx")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
 }
 
 TEST_F(ProjectTest, saveManualNamesTheProjectAfterTheFile)
@@ -283,6 +288,12 @@ TEST_F(ProjectTest, backgroundSavesWriteOnThePoolAndOnlyTheCloudSaveAnswers)
     project.saveAutomaticCloud(dir.filePath("cloud.vnx"));
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_FALSE(readAll(dir.filePath("cloud.vnx")).isEmpty());
+    // The program's own copies are the user's alone, also when an older copy was readable to all.
+    QFile::setPermissions(automatic, QFile::permissions(automatic) | QFile::ReadOther);
+    project.saveAutomatic(automatic);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(fileModeBits(automatic), 0600);
+    EXPECT_EQ(fileModeBits(dir.filePath("cloud.vnx")), 0600);
 
     project.saveAutomaticCloud(dir.filePath("missing/cloud.vnx"));
     ASSERT_TRUE(failed.wait(5000));

@@ -59,9 +59,10 @@ TEST(VgBackgroundGrid, LinesAtTheIntervalWithoutTheRightEdge)
     EXPECT_EQ(verticalLines(grid.getPath()).last(), 400);
 }
 
-TEST(VgBackgroundGrid, NonPositiveIntervalDrawsNothing)
+TEST(VgBackgroundGrid, NonPositiveOrTinyIntervalDrawsNothing)
 {
-    for (double interval : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+    // A tiny interval would draw millions of lines (1e-300 would never finish).
+    for (double interval : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), 1e-3, 1e-300}) {
         VgBackgroundGrid grid;
         grid.setRect(QRectF(0, 0, 400, 300));
         grid.setInterval(interval);

@@ -135,6 +135,27 @@ TEST(VgImage, FillIntervalFloorOnlyInTheSetter)
     EXPECT_DOUBLE_EQ(read.getFillInterval(), 0.05);
 }
 
+TEST(VgImage, SharpeningStaysInTheControlsRange)
+{
+    // The tile count sizes the equalisation's tables: a stored value far out of range is clamped
+    // when read, set or applied.
+    VgImage image;
+    image.loadImage(greyImage(4, 2, 11811, 11811, {0, 127, 128, 255}));
+    image.setEnhancementQuantity(10);
+    const std::pair<int, int> cases[] = {{300, 100}, {-5, 0}, {7, 7}};
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(stored);
+        QJsonObject o = image.toJson().toObject();
+        o.insert("enhancedRadius", stored);
+        VgImage read;
+        read.fromJson(o);
+        EXPECT_EQ(read.getEnhancedRadius(), expected);
+        read.setEnhancedRadius(stored);
+        EXPECT_EQ(read.getEnhancedRadius(), expected);
+        EXPECT_EQ(read.getShowImage().size(), QSize(4, 2));
+    }
+}
+
 TEST(VgImage, JsonRoundTripRebuildsThePictures)
 {
     VgImage image;

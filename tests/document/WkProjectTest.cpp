@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "tests/FileModes.h"
+#include <unistd.h>
 
 using projecttest::ProjectTest;
 using projecttest::groupOf;
@@ -288,7 +290,7 @@ TEST(WkMaterialLookup, listTakesTheLastMatchDatabaseTheFirst)
     EXPECT_TRUE(result.isEmpty());
 }
 
-TEST(WkProjectMaterialDebug, theLastLookupIsTheCopyLeftInTheTemporaryFolder)
+TEST(WkProjectMaterialDebug, theLastLookupIsTheCopyLeftInTheUsersOwnTemporaryFolder)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
@@ -307,7 +309,11 @@ TEST(WkProjectMaterialDebug, theLastLookupIsTheCopyLeftInTheTemporaryFolder)
     else
         qunsetenv("TMPDIR");
 
-    QFile copy(tmp.filePath("joMaterial_debug.json"));
+    // The shared temporary folder gets a folder of this user's own; the copy goes there.
+    const QString folder = tmp.filePath("scorvane-" + QString::number(geteuid()));
+    EXPECT_EQ(fileModeBits(folder), 0700);
+    EXPECT_EQ(fileModeBits(folder + "/joMaterial_debug.json"), 0600);
+    QFile copy(folder + "/joMaterial_debug.json");
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString text = QString::fromUtf8(copy.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("=== joMaterial 调试信息 ===\nnamecode: 20\nthickness: 2\npower: 200\n")))
