@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
@@ -82,9 +82,14 @@ StreamResult streamJob(const QString& profile, int baud, const QStringList& job)
     const double cpuBefore = processCpuSeconds() - fake.cpuSeconds();
     QElapsedTimer clock;
     clock.start();
+    QEventLoop loop;
+    QObject::connect(&device, &Device::onStatusChanged, &loop, [&] {
+        if (device.status() != Device::TASK)
+            loop.quit();
+    });
     device.start();
-    while (device.status() == Device::TASK)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    if (device.status() == Device::TASK)
+        loop.exec();
     result.seconds = clock.nsecsElapsed() * 1e-9;
     result.programCpu = processCpuSeconds() - fake.cpuSeconds() - cpuBefore;
     result.bytes = fake.bytesReceived() - bytesBefore;
