@@ -126,6 +126,42 @@ Device::Device(QObject* parent)
 
 Device::~Device() = default;
 
+Device* Device::adoptProbe(const Device& probe, QObject* parent)
+{
+    auto* device = new Device(parent);
+    const DevicePrivate& from = *probe.d;
+    DevicePrivate& to = *device->d;
+    to.config = from.config;
+    to.posX = from.posX;
+    to.posY = from.posY;
+    to.posZ = from.posZ;
+    to.moveX = from.moveX;
+    to.moveY = from.moveY;
+    to.isSetOrig = from.isSetOrig;
+    to.console = from.console;
+    to.stepsMap = from.stepsMap;
+    to.isShowAll = from.isShowAll;
+    to.speed = from.speed;
+    to.distance = from.distance;
+    to.devicePower = from.devicePower;
+    to.size = from.size;
+    to.airStep = from.airStep;
+    to.strongAir = from.strongAir;
+    to.weakAir = from.weakAir;
+    to.fanSpeedHigh = from.fanSpeedHigh;
+    to.fanSpeedLow = from.fanSpeedLow;
+    to.isOpenSupCut = from.isOpenSupCut;
+    to.portName = from.portName;
+    qInfo() << "connect serial port:" << from.portName;
+    const QString name = to.config ? to.config->displayName() : QString();
+    device->setDeviceType(vg::device::deviceModelByDisplayName(name, 0));
+    qInfo() << "Device name:" << name << "| internal name:" << to.deviceType;
+    if (device->hasProfile())
+        to.applyFirmwareInfo(to.console);
+    device->setStatus(probe.status());
+    return device;
+}
+
 DeviceConfig* Device::getConfig() const
 {
     return d->config;

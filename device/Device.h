@@ -70,6 +70,9 @@ public:
 
     explicit Device(QObject* parent = nullptr);
     ~Device() override;
+    // A Device that takes over what a port probe learned of an engraver (state, profile, position,
+    // controller settings, console, port name); its line is opened again with open().
+    static Device* adoptProbe(const Device& probe, QObject* parent = nullptr);
 
     // The machine profile; a blank one of the device's own until another is set (then not owned).
     DeviceConfig* getConfig() const;

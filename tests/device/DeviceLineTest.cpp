@@ -189,6 +189,27 @@ TEST_F(DeviceLine, PolledPositionFollowsTheController)
     EXPECT_EQ(device.bufferReqRsp().size(), consoleBefore);
 }
 
+TEST_F(DeviceLine, AdoptedProbeKeepsWhatTheGreetingLearned)
+{
+    startFake();
+    connectDevice();
+    device.disconnect();
+
+    std::unique_ptr<Device> adopted(Device::adoptProbe(device));
+
+    EXPECT_EQ(adopted->getConfig(), &config);
+    EXPECT_EQ(adopted->portName(), port());
+    EXPECT_EQ(adopted->firmwareVersion(), QStringLiteral("V1.2.3"));
+    EXPECT_EQ(adopted->deviceId(), QStringLiteral("1A2B3C4D"));
+    EXPECT_EQ(adopted->deviceType(), 2);
+    EXPECT_DOUBLE_EQ(adopted->devicePower(), 10.0);
+    EXPECT_FALSE(adopted->isPortOpen());
+    EXPECT_TRUE(adopted->open());
+    EXPECT_EQ(adopted->status(), Device::READY);
+    EXPECT_GT(adopted->req(QStringLiteral("M5")), 0);
+    EXPECT_EQ(receivedUntil("M5\n"), "M5\n");
+}
+
 TEST_F(DeviceLine, PulledCableEndsInTheLostLinkPath)
 {
     startFake();

@@ -1,0 +1,112 @@
+// The count of bytes in flight to the controller's receive buffer, for both window modes.
+#include "device/StreamWindow.h"
+
+#include <gtest/gtest.h>
+
+using vg::device::StreamWindow;
+using vg::device::WindowMode;
+
+namespace {
+
+// A window that learned a buffer of the given size from an idle report.
+StreamWindow idleWindow(WindowMode mode, int capacity)
+{
+    StreamWindow window;
+    window.setMode(mode);
+    window.pollSent();
+    window.report(capacity);
+    return window;
+}
+
+} // namespace
+
+TEST(StreamWindow, WindowSizesFollowTheLearnedBuffer)
+{
+    struct Case
+    {
+        WindowMode mode;
+        int reportedFree;
+        int limit;
+    };
+    const Case cases[] = {
+        {WindowMode::CharacterCounting, 128, 64},
+        {WindowMode::CharacterCounting, 50, 64},  // never below the GRBL minimum of 128
+        {WindowMode::BufferReports, 128, 38},     // 80 % of the buffer less the headroom
+        {WindowMode::BufferReports, 20000, 4032}, // capped at 4096 less the headroom
+    };
+    for (const Case& c : cases) {
+        const StreamWindow window = idleWindow(c.mode, c.reportedFree);
+        EXPECT_EQ(window.limit(), c.limit) << c.reportedFree;
+    }
+}
+
+TEST(StreamWindow, EveryByteStaysCountedUntilItsLineIsAcknowledged)
+{
+    StreamWindow window = idleWindow(WindowMode::CharacterCounting, 128);
+    window.sent(30, 0);
+    window.sent(30, 1);
+    EXPECT_FALSE(window.canSend(10));
+    EXPECT_EQ(window.inFlightBytes(), 60);
+
+    StreamWindow::Entry entry;
+    ASSERT_TRUE(window.acknowledge(&entry));
+    EXPECT_EQ(entry.tag, 0);
+    EXPECT_EQ(window.inFlightBytes(), 30);
+    EXPECT_TRUE(window.canSend(30));
+    EXPECT_FALSE(window.canSend(35));
+    ASSERT_TRUE(window.acknowledge(&entry));
+    EXPECT_FALSE(window.acknowledge(&entry));
+
+    // With nothing in flight any single line goes, whatever its size.
+    EXPECT_TRUE(window.canSend(100));
+}
+
+TEST(StreamWindow, ReportNeverForgetsBytesWrittenAfterItsPoll)
+{
+    StreamWindow window = idleWindow(WindowMode::BufferReports, 1000);
+    ASSERT_EQ(window.limit(), 736);
+    window.sent(300, 0);
+    window.pollSent();
+    window.sent(300, 1);
+    // The controller had read all of the first line when it answered; the second was still on its way.
+    window.report(1000);
+    EXPECT_EQ(window.estimate(), 300);
+    EXPECT_TRUE(window.canSend(400));
+    EXPECT_FALSE(window.canSend(500));
+    // Acknowledgements never let the estimate fall below what the report still has to account for.
+    window.sent(100, 2);
+    StreamWindow::Entry entry;
+    window.acknowledge(&entry);
+    EXPECT_EQ(window.estimate(), 400);
+}
+
+TEST(StreamWindow, ReportOnlyTightensTheCount)
+{
+    StreamWindow window = idleWindow(WindowMode::BufferReports, 1000);
+    window.sent(100, 0);
+    window.pollSent();
+    // A report that claims less free space than the count explains changes nothing.
+    window.report(500);
+    EXPECT_EQ(window.estimate(), 100);
+    // In character counting the reports of a job are not used at all.
+    StreamWindow counting = idleWindow(WindowMode::CharacterCounting, 1000);
+    counting.sent(100, 0);
+    counting.pollSent();
+    counting.report(1000);
+    EXPECT_EQ(counting.estimate(), 100);
+}
+
+TEST(StreamWindow, LookaheadAndResetLimitWhatIsInFlight)
+{
+    StreamWindow window = idleWindow(WindowMode::BufferReports, 1000000);
+    for (int i = 0; i < StreamWindow::lookaheadLines; ++i)
+        window.sent(1, i);
+    EXPECT_FALSE(window.canSend(1));
+    window.clear();
+    EXPECT_EQ(window.inFlightLines(), 0);
+    EXPECT_TRUE(window.canSend(1));
+    // A report without a poll of ours (one from before the reset) sets no bound.
+    window.sent(10, 0);
+    window.report(1000000);
+    EXPECT_EQ(window.estimate(), 10);
+}
