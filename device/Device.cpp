@@ -193,6 +193,8 @@ void Device::setStatus(int status)
         return;
     const bool wasWorking = d->status >= READY && d->status <= HOLD;
     d->status = status;
+    if (status != BUSY)
+        d->framingReset = false;
     const bool working = status >= READY && status <= HOLD;
     if (working != wasWorking)
         emit keepAwakeChanged(working);

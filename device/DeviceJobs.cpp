@@ -37,6 +37,7 @@ void Device::start()
         // Framing runs: the reset ends it, and its banner starts the job.
         reqHex(0x18);
         setStatus(BUSY);
+        d->framingReset = true;
         return;
     }
     if (d->gCodes.isEmpty())

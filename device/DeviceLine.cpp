@@ -357,7 +357,7 @@ void DevicePrivate::handleLine(const QString& line)
             endJob(QObject::tr("Task Error!!! "));
         break;
     case Device::BUSY:
-        if (line == QLatin1String("[MSG:Pgm End]")) {
+        if (line == QLatin1String("[MSG:Pgm End]") && !framingReset) {
             appendConsole(QObject::tr("Task End ") + timeStamp() + QStringLiteral("<br>"));
             if (cycleFlag)
                 linkStartProgram(borderPass(false));
@@ -365,6 +365,7 @@ void DevicePrivate::handleLine(const QString& line)
                 q->setStatus(Device::READY);
         } else if (banner) {
             // start() reset the controller to end the framing: return and run the job.
+            framingReset = false;
             if (startFrom == 0) {
                 q->req(QStringLiteral("$x"));
                 returnMove();

@@ -112,6 +112,8 @@ public:
 
     int lastActivity = 0;
     bool cycleFlag = false;
+    // start() reset the controller to end framing; the banner, not a pass's end, comes next.
+    bool framingReset = false;
     QStringList borderCache;
     int jobLines = 0;
     int jobGeneration = 0;
