@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QJsonObject>
+#include <opencv2/core.hpp>
 
 void VgImagePrivate::readJson(const QJsonObject& o)
 {

@@ -3,6 +3,7 @@
 #include "app/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
+#include "device/IDeviceBase.h"
 #include "gcode/WkGCode.h"
 
 #include <QRegularExpression>

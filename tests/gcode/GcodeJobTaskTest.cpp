@@ -1,5 +1,6 @@
 #include "GcodeDesignFixture.h"
 
+#include "app/SystemConfigCtl.h"
 #include "device/DeviceCtl.h"
 #include "document/VgImage.h"
 #include "gcode/VgGCodeGenerator.h"

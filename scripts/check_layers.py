@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Keeps the program's folders in one-way layers: fails when a file includes a header of a higher
+layer, or when code below the application object fetches it from the Qt application instance.
+
+Usage: check_layers.py [source root]   (default: the folder above this script)
+Exit status 0 when the tree keeps the order, 1 with one line per fault otherwise.
+The order and its reasons are in docs/architecture.md.
+"""
+import os
+import re
+import sys
+
+# Lowest first; a file may include headers of its own layer and of the layers below it.
+LAYERS = [
+    ("vision", ["source"]),
+    ("shell", ["app"]),
+    ("geometry", ["geometry", "imageedit"]),
+    ("document", ["document"]),
+    ("services", ["import", "gcode", "net", "device", "autofill", "cloud", "camera", "focus", "firmware", "vg_av"]),
+    ("canvas", ["canvas"]),
+    ("application", []),
+]
+# The application object lives in app/ beside the shell helpers it sits far above.
+APPLICATION_FILES = re.compile(r"^app/(VgApplication[^/]*|main\.cpp)$")
+# Folders that are not part of the program (tests, benchmarks and fuzzers may reach anything).
+SKIPPED = {"tests", "bench", "fuzz", "build", "scripts", "cmake", "docs", "qml"}
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
+APPLICATION_LOOKUP = re.compile(r"qobject_cast\s*<\s*(const\s+)?VgApplication\s*\*\s*>")
+QT_HEADER = re.compile(r"^(Qt[A-Za-z]+/)?Q[A-Za-z0-9]+$")
+
+# Files that still reach upward, each with the reason. A file listed here that no longer does is
+# reported too, so the list only shrinks.
+ALLOWED = {
+    "app/AutoSave.cpp": "saves the project it fetches from the application; to be handed its saver",
+    "app/JsonFieldList.cpp": "uses the device folder's JSON readers, which belong with the shell",
+    "app/SystemConfigFile.cpp": "writes the machine profiles of the device controller it fetches",
+    "app/UpperToolbarModel.cpp": "switches the kit on the device controller; to signal instead",
+    "app/systemInfo.cpp": "reads the current engraver for its report; to be handed it",
+    "canvas/MeasureTool.cpp": "fetches the application for the display unit",
+    "canvas/VgCanvas.cpp": "fetches the application for its undo stack, cursor and edit commands",
+    "canvas/VgCanvasEdit.cpp": "fetches the application for its edit commands",
+    "canvas/VgCanvasFill.cpp": "fetches the application for its edit commands",
+    "canvas/VgCanvasInput.cpp": "fetches the application for its edit commands",
+    "canvas/VgCanvasPaint.cpp": "fetches the application for the display unit",
+    "canvas/VgCanvasPen.cpp": "fetches the application for the pen join command",
+    "canvas/VgEditNode.cpp": "fetches the application for its undo stack",
+    "canvas/VgEditNodeCommand.cpp": "fetches the application for its canvas",
+    "canvas/VgSelectInput.cpp": "fetches the application for its settings",
+    "canvas/VgSmartFill.cpp": "fetches the application for its canvas",
+    "document/VgLayerModel.cpp": "stops the canvas flashing on an output switch; to signal instead",
+    "document/WkProject.cpp": "asks the application to rebuild material-test grids; to signal instead",
+    "document/WkProject.h": "holds the job list, whose item type lives in gcode/",
+    "gcode/VgGCodeGenerator.cpp": "generates from the application's live project; to take a snapshot",
+    "gcode/VgPreviewView.cpp": "runs the application's generation task; to be handed it",
+    "gcode/WkGCodeFrames.cpp": "reads the canvas and project through the application; to be handed them",
+    "geometry/ShapeOperation.cpp": "pushes undo commands; to be split from its pure path functions",
+    "import/VgContoursShow.cpp": "fetches the application's current image",
+    "import/WkDxfHelperProject.cpp": "expands groups with the application's helper",
+}
+
+RANK = {name: i for i, (name, _) in enumerate(LAYERS)}
+FOLDER_LAYER = {folder: name for name, folders in LAYERS for folder in folders}
+
+
+def layer_of(path):
+    if APPLICATION_FILES.match(path):
+        return "application"
+    top = path.split("/", 1)[0]
+    if top == "vg_av":
+        return FOLDER_LAYER["vg_av"]
+    return FOLDER_LAYER.get(top)
+
+
+def source_files(root):
+    for folder, dirs, files in os.walk(root):
+        rel = os.path.relpath(folder, root).replace(os.sep, "/")
+        dirs.sort()
+        if rel == ".":
+            dirs[:] = [d for d in dirs if d not in SKIPPED and not d.startswith((".", "build"))]
+            continue
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield f"{rel}/{name}"
+
+
+def resolve(root, including, header):
+    """The repository path of an included header, or None for a system or library header."""
+    for candidate in (header, os.path.normpath(os.path.join(os.path.dirname(including), header))):
+        candidate = candidate.replace(os.sep, "/")
+        if not candidate.startswith("..") and os.path.isfile(os.path.join(root, candidate)):
+            return candidate
+    return None
+
+
+def check(root, allowed):
+    faults = []
+    allowed_seen = set()
+    for path in source_files(root):
+        own = layer_of(path)
+        if own is None:
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            lines = f.read().splitlines()
+        for number, line in enumerate(lines, 1):
+            where = f"{path}:{number}"
+            if own != "application" and APPLICATION_LOOKUP.search(line):
+                if path in allowed:
+                    allowed_seen.add(path)
+                else:
+                    faults.append(f"{where}: fetches the application object; hand the peer in or signal upward")
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            header = match.group(1)
+            target = resolve(root, path, header)
+            if target is None:
+                if own == "vision" and QT_HEADER.match(header):
+                    faults.append(f"{where}: the vision libraries use no Qt ({header})")
+                continue
+            theirs = layer_of(target)
+            if theirs is None:
+                continue
+            if own == "vision" and theirs != "vision":
+                faults.append(f"{where}: the vision libraries include nothing of the program ({target})")
+                continue
+            if RANK[theirs] <= RANK[own]:
+                continue
+            if path in allowed:
+                allowed_seen.add(path)
+                continue
+            faults.append(f"{where}: {own} layer includes {target} of the higher {theirs} layer")
+    for stale in sorted(set(allowed) - allowed_seen):
+        faults.append(f"{stale}: no longer reaches upward; remove it from ALLOWED")
+    return faults
+
+
+def main():
+    own_root = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+    root = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else own_root
+    # The exceptions name this repository's files; another tree (a test fixture) gets none.
+    faults = check(root, ALLOWED if root == own_root else {})
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"layer order: {len(faults)} fault(s); the order is in docs/architecture.md")
+        return 1
+    print("layer order: kept")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,3 @@
+// An upward include the layer check must report.
+#include "canvas/Item.h"
+#include "geometry/Fine.h"
