@@ -1,6 +1,6 @@
 #include "app/QmlUtils.h"
 
-#include "app/Utils.h"
+#include "app/LogPrefix.h"
 
 #include <QDebug>
 #include <QJSEngine>

@@ -1,9 +1,9 @@
 #include "app/SystemConfigFile.h"
 
 #include "app/JsonFieldList.h"
+#include "app/LogPrefix.h"
 #include "app/PrivateFiles.h"
 #include "app/SystemConfigCtl.h"
-#include "app/Utils.h"
 #include "app/VgApplication.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"

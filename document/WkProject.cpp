@@ -1,20 +1,20 @@
 #include "document/WkProject.h"
 
+#include "app/LogPrefix.h"
 #include "app/PrivateFiles.h"
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
-#include "app/Utils.h"
 #include "app/VgApplication.h"
 #include "device/DeviceCtl.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
+#include "document/VgImagePreload.h"
 #include "document/VgLayer.h"
 #include "document/VgShapeFactory.h"
 #include "document/VgText.h"
 #include "document/WkMaterialLookup.h"
 #include "document/WkProjectFile.h"
 #include "document/WkProjectLoad.h"
-#include "document/VgImagePreload.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "geometry/ShapeOperation.h"
 
-#include "app/Utils.h"
+#include "app/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
 #include "document/Custom.h"

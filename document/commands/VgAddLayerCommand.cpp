@@ -1,6 +1,6 @@
 #include "document/commands/VgAddLayerCommand.h"
 
-#include "app/Utils.h"
+#include "app/LogPrefix.h"
 #include "document/VgLayerModel.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "document/commands/VgBoolGroupShapeCommand.h"
 
-#include "app/Utils.h"
+#include "app/LogPrefix.h"
 #include "document/WkProject.h"
 
 #include <QDebug>

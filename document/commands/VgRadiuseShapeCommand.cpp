@@ -1,6 +1,6 @@
 #include "document/commands/VgRadiuseShapeCommand.h"
 
-#include "app/Utils.h"
+#include "app/LogPrefix.h"
 #include "document/Custom.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"

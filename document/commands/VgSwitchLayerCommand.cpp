@@ -1,6 +1,6 @@
 #include "document/commands/VgSwitchLayerCommand.h"
 
-#include "app/Utils.h"
+#include "app/LogPrefix.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
 

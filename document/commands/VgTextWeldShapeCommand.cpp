@@ -1,6 +1,6 @@
 #include "document/commands/VgTextWeldShapeCommand.h"
 
-#include "app/Utils.h"
+#include "app/LogPrefix.h"
 #include "document/VgText.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "document/commands/WkMagicWandImageCommand.h"
 
-#include "app/Utils.h"
+#include "app/LogPrefix.h"
 #include "document/VgImage.h"
 
 #include <QDebug>

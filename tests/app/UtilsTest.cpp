@@ -1,3 +1,4 @@
+#include "app/LogPrefix.h"
 #include "app/Utils.h"
 
 #include <QCoreApplication>

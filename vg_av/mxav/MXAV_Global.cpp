@@ -1,5 +1,6 @@
 #include "vg_av/mxav/MXAV_Global.h"
 
+#include "app/LogPrefix.h"
 #include "app/Logger.h"
 #include "app/Utils.h"
 
