@@ -1,14 +1,10 @@
 #include "gcode/GcodeAdapter.h"
 
-#include "app/ServiceRegistry.h"
-#include "device/Device.h"
-#include "device/DeviceConfig.h"
-#include "device/DeviceCtl.h"
 #include "device/DeviceTypes.h"
 #include "document/VgLayer.h"
 #include "document/VgSubLayer.h"
+#include "gcode/MachineSetup.h"
 #include "gcode/VgJobItem.h"
-#include "gcode/WkGCode.h"
 #include "imageedit/ImageConversion.h"
 
 #include <QDebug>
@@ -68,6 +64,7 @@ QString formatNumber(double x, int decimals)
 class GcodeAdapterPrivate
 {
 public:
+    MachineSetup machine;
     QRectF bounds;
     QStringList header;
     QStringList footer;
@@ -111,14 +108,6 @@ bool isRotaryKit(int kit)
     return kit == 2 || kit == 3;
 }
 
-// Only the model with a motorised Z steps the head down into the material on Cut layers.
-bool stepsZOnCutLayers()
-{
-    const Device* device = globalCurrentDevice();
-    const DeviceConfig* config = device ? device->getConfig() : nullptr;
-    return config && vg::device::deviceModelByDisplayName(config->displayName()) == vg::device::VektanQ7Pro;
-}
-
 double manhattan(const QPointF& a, const QPointF& b)
 {
     return qAbs(a.x() - b.x()) + qAbs(a.y() - b.y());
@@ -126,9 +115,10 @@ double manhattan(const QPointF& a, const QPointF& b)
 
 } // namespace gcodeAdapterDetail
 
-GcodeAdapter::GcodeAdapter(bool metric, bool absolute, bool silent)
+GcodeAdapter::GcodeAdapter(const MachineSetup& machine, bool metric, bool absolute, bool silent)
     : QObject(nullptr), d(new GcodeAdapterPrivate)
 {
+    d->machine = machine;
     d->metric = metric;
     d->absolute = absolute;
     d->silent = silent;
@@ -136,9 +126,15 @@ GcodeAdapter::GcodeAdapter(bool metric, bool absolute, bool silent)
     setupRotary();
 }
 
+GcodeAdapter::GcodeAdapter(bool metric, bool absolute, bool silent)
+    : GcodeAdapter(MachineSetup::current(), metric, absolute, silent)
+{
+}
+
 GcodeAdapter::GcodeAdapter(QObject* parent)
     : QObject(parent), d(new GcodeAdapterPrivate)
 {
+    d->machine = MachineSetup::current();
     d->lastPosition = QPointF(-1.0, -1.0);
     setupRotary();
 }
@@ -160,14 +156,14 @@ QString GcodeAdapter::errorString() const
 
 void GcodeAdapter::setupRotary()
 {
-    Device* device = globalCurrentDevice();
-    if (!device)
+    const MachineSetup& machine = d->machine;
+    if (!machine.hasDevice)
         return;
-    if (device->deviceType() == -1) {
+    if (machine.deviceType == -1) {
         qWarning("unknown device,can not set rotate type");
         return;
     }
-    const int kit = currentEngraveKit;
+    const int kit = machine.kit;
     if (kit == 0 || kit == 1) {
         d->rotateType = Y;
         d->yLetter = QStringLiteral("Y");
@@ -175,10 +171,10 @@ void GcodeAdapter::setupRotary()
     }
     if (!gcodeAdapterDetail::isRotaryKit(kit))
         return;
-    d->rotaryDiameter = kit == 2 ? 17.0 : WkGCode::getRotateD();
+    d->rotaryDiameter = kit == 2 ? 17.0 : machine.rotaryDiameter;
     d->rotaryCircumference = d->rotaryDiameter * 3.141592653589793;
     int axis;
-    switch (device->deviceType()) {
+    switch (machine.deviceType) {
     case 2:
         d->rotateType = Z;
         d->yLetter = QStringLiteral("Z");
@@ -195,7 +191,7 @@ void GcodeAdapter::setupRotary()
         axis = 2;
         break;
     }
-    const double steps = device->stepsPerMm(axis).value_or(3200.0f);
+    const double steps = machine.steps(axis).value_or(3200.0f);
     d->rotaryStepsFactor = 3200.0 / steps;
     const double scale = d->rotaryStepsFactor / d->rotaryCircumference;
     // A zero diameter or a zero steps setting would write "inf" or "nan" into the program.
@@ -435,7 +431,8 @@ bool GcodeAdapter::genItem(VgJobItem item)
         d->error = QStringLiteral("A job item has no processing layer");
         return false;
     }
-    const bool zSteps = gcodeAdapterDetail::stepsZOnCutLayers();
+    // Only the model with a motorised Z steps the head down into the material on Cut layers.
+    const bool zSteps = d->machine.motorisedZ;
     int passes = layer->getWorkNum();
     const bool sameLayer = layer == d->lastLayer;
     const bool mixed = layer->getIsMixed();
@@ -628,7 +625,7 @@ double GcodeAdapter::toUnit(double millimetres) const
 
 double GcodeAdapter::rotaryY(double y) const
 {
-    if (!gcodeAdapterDetail::isRotaryKit(currentEngraveKit) || d->rotaryScale == 0.0)
+    if (!gcodeAdapterDetail::isRotaryKit(d->machine.kit) || d->rotaryScale == 0.0)
         return y;
     return y * d->rotaryScale;
 }

@@ -13,6 +13,7 @@
 namespace cv {
 class Mat;
 }
+struct MachineSetup;
 struct VgJobItem;
 class GcodeAdapterPrivate;
 
@@ -26,6 +27,8 @@ public:
     enum RotateType { NONE = 0, Y = 1, Z = 2, A = 3 };
     Q_ENUM(RotateType)
 
+    // For the given machine; the forms without one read the current machine once, here.
+    GcodeAdapter(const MachineSetup& machine, bool metric, bool absolute, bool silent);
     GcodeAdapter(bool metric, bool absolute, bool silent);
     explicit GcodeAdapter(QObject* parent);
     ~GcodeAdapter() override;

@@ -3,14 +3,11 @@
 #include "app/FactoryMode.h"
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
-#include "device/Device.h"
-#include "device/DeviceCtl.h"
-#include "device/DeviceManager.h"
-#include "device/IDeviceBase.h"
+#include "device/EDeviceType.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
+#include "gcode/MachineSetup.h"
 #include "gcode/VgJobItem.h"
-#include "gcode/WkGCodeDetail.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
 
@@ -26,7 +23,6 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <atomic>
-#include <memory>
 
 namespace wkGCodeDetail {
 
@@ -45,29 +41,6 @@ QString localPath(const QString& fileurl)
 void ensureFolder(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-}
-
-vg::device::IDeviceBase* currentConnection()
-{
-    const auto manager = getService<vg::device::DeviceManager>(serviceRegistry());
-    return manager && *manager ? (*manager)->currentDevice() : nullptr;
-}
-
-bool isNetworked(const vg::device::IDeviceBase* device)
-{
-    return device && device->connectionKind() == 4;
-}
-
-QPointF originOffset(const vg::device::IDeviceBase* device)
-{
-    const vg::device::Coordinates origin = device ? device->originOffset() : vg::device::Coordinates();
-    return QPointF(origin.x, origin.y);
-}
-
-double deviceSpeed()
-{
-    const Device* state = globalCurrentDevice();
-    return state ? state->getSpeed() : Device().getSpeed();
 }
 
 struct CalibrationSetting
@@ -102,31 +75,46 @@ void addCalibrationDigit(QPainterPath& path, const QString& digit, double x, dou
     path.addText(QPointF(x, y), font, digit);
 }
 
-// The calibration is always written for a flat bed: the kit reads as the standard plate while
-// the writer is set up and its header written.
+// The calibration is always written for a flat bed, whatever kit is selected: plain Y moves.
 class FlatBedWriter
 {
 public:
-    FlatBedWriter(const QRectF& bounds, bool noComment)
-        : m_savedKit(currentEngraveKit)
+    FlatBedWriter(const MachineSetup& machine, const QRectF& bounds, bool noComment)
+        : m_adapter(machine.flatBed(), true, true, noComment)
     {
-        currentEngraveKit = 0;
-        m_adapter.reset(new GcodeAdapter(true, true, noComment));
-        m_adapter->setStartPosition(originOffset(currentConnection()));
+        m_adapter.setStartPosition(machine.originOffset);
         if (!noComment) {
-            m_adapter->setBounds(bounds);
-            m_adapter->setFeed(6000);
+            m_adapter.setBounds(bounds);
+            m_adapter.setFeed(6000);
         }
-        m_adapter->genHeader();
-        currentEngraveKit = m_savedKit;
+        m_adapter.genHeader();
     }
 
-    GcodeAdapter& adapter() { return *m_adapter; }
+    GcodeAdapter& adapter() { return m_adapter; }
 
 private:
-    int m_savedKit;
-    std::unique_ptr<GcodeAdapter> m_adapter;
+    GcodeAdapter m_adapter;
 };
+
+// The camera calibration target, sized for the machine's model.
+QPainterPath calibrationPattern(const MachineSetup& machine, double w, double h, double scale)
+{
+    const double size = machine.connectionModel == vg::device::VektanR5 ? 140.0 : 200.0;
+    const double d = size * scale / 2.0 - 10.0;
+    const QPointF c(w / 2.0, h / 2.0);
+    QPainterPath path;
+    path.addEllipse(c, 5, 5);
+    path.addEllipse(c, 10, 10);
+    addCalibrationMarker(path, c.x() - d, c.y() + d);
+    addCalibrationDigit(path, QStringLiteral("4"), c.x() - d + 15, c.y() + d + 7);
+    addCalibrationDigit(path, QStringLiteral("3"), c.x() + d - 25, c.y() + d + 7);
+    addCalibrationMarker(path, c.x() + d, c.y() + d);
+    addCalibrationDigit(path, QStringLiteral("2"), c.x() + d - 25, c.y() - d + 7);
+    addCalibrationMarker(path, c.x() + d, c.y() - d);
+    addCalibrationMarker(path, c.x() - d, c.y() - d);
+    addCalibrationDigit(path, QStringLiteral("1"), c.x() - d + 15, c.y() - d + 7);
+    return mirrorPathAboutCenter(path, 2);
+}
 
 } // namespace wkGCodeDetail
 
@@ -155,15 +143,19 @@ void WkGCode::setRotateD(double diameter)
 
 QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode)
 {
+    return genGCodes(jobs, MachineSetup::current(), metric, mode);
+}
+
+QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode)
+{
     QRectF bounds;
     for (const VgJobItem& item : jobs)
         bounds = bounds.united(item.path.boundingRect());
     if (bounds.isNull())
         return {};
 
-    vg::device::IDeviceBase* device = wkGCodeDetail::currentConnection();
-    const bool networked = wkGCodeDetail::isNetworked(device);
-    GcodeAdapter adapter(metric, mode == 1, false);
+    const bool networked = machine.networked;
+    GcodeAdapter adapter(machine, metric, mode == 1, false);
     const auto refuse = [this](const QString& message) {
         qWarning().noquote() << "genGCodes:" << message;
         emit generationFailed(message);
@@ -172,12 +164,12 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
     if (!adapter.isValid())
         return refuse(adapter.errorString());
 
-    const QPointF origin = wkGCodeDetail::originOffset(device);
+    const QPointF origin = machine.originOffset;
     adapter.setStartPosition(QPointF(adapter.toUnit(origin.x()), adapter.toUnit(origin.y())));
     adapter.setBounds(bounds);
     if (networked) {
         // The header's feed comment shows the engraver's own feed.
-        adapter.setFeed(wkGCodeDetail::deviceSpeed());
+        adapter.setFeed(machine.feed);
     }
     adapter.genHeader();
     for (const VgJobItem& item : jobs) {
@@ -193,29 +185,15 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
 
 QPainterPath WkGCode::genCalibationPath(double w, double h, double scale)
 {
-    const vg::device::IDeviceBase* device = wkGCodeDetail::currentConnection();
-    const double size = device && device->deviceType() == vg::device::VektanR5 ? 140.0 : 200.0;
-    const double d = size * scale / 2.0 - 10.0;
-    const QPointF c(w / 2.0, h / 2.0);
-    QPainterPath path;
-    path.addEllipse(c, 5, 5);
-    path.addEllipse(c, 10, 10);
-    wkGCodeDetail::addCalibrationMarker(path, c.x() - d, c.y() + d);
-    wkGCodeDetail::addCalibrationDigit(path, QStringLiteral("4"), c.x() - d + 15, c.y() + d + 7);
-    wkGCodeDetail::addCalibrationDigit(path, QStringLiteral("3"), c.x() + d - 25, c.y() + d + 7);
-    wkGCodeDetail::addCalibrationMarker(path, c.x() + d, c.y() + d);
-    wkGCodeDetail::addCalibrationDigit(path, QStringLiteral("2"), c.x() + d - 25, c.y() - d + 7);
-    wkGCodeDetail::addCalibrationMarker(path, c.x() + d, c.y() - d);
-    wkGCodeDetail::addCalibrationMarker(path, c.x() - d, c.y() - d);
-    wkGCodeDetail::addCalibrationDigit(path, QStringLiteral("1"), c.x() - d + 15, c.y() - d + 7);
-    return mirrorPathAboutCenter(path, 2);
+    return wkGCodeDetail::calibrationPattern(MachineSetup::current(), w, h, scale);
 }
 
 QStringList WkGCode::genCalibationPathGcodes(double w, double h, double scale, double devicePower, bool noComment)
 {
     const wkGCodeDetail::CalibrationSetting setting = wkGCodeDetail::calibrationSetting(devicePower);
-    const QPainterPath pattern = flattenPath(genCalibationPath(w, h, scale));
-    wkGCodeDetail::FlatBedWriter writer(pattern.boundingRect(), noComment);
+    const MachineSetup machine = MachineSetup::current();
+    const QPainterPath pattern = flattenPath(wkGCodeDetail::calibrationPattern(machine, w, h, scale));
+    wkGCodeDetail::FlatBedWriter writer(machine, pattern.boundingRect(), noComment);
     GcodeAdapter& adapter = writer.adapter();
     adapter.airOff();
     int power = setting.power * 10;
@@ -238,8 +216,9 @@ QStringList WkGCode::genCalibationPathGcodes(double w, double h, double scale, d
 
 QStringList WkGCode::genCalibationPathBorderGcodes(double w, double h, double scale, bool noComment)
 {
-    const QRectF frame = genCalibationPath(w, h, scale).boundingRect();
-    wkGCodeDetail::FlatBedWriter writer(frame, noComment);
+    const MachineSetup machine = MachineSetup::current();
+    const QRectF frame = wkGCodeDetail::calibrationPattern(machine, w, h, scale).boundingRect();
+    wkGCodeDetail::FlatBedWriter writer(machine, frame, noComment);
     GcodeAdapter& adapter = writer.adapter();
     adapter.setPower(10);
     adapter.setFeed(6000);

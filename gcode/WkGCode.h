@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+struct MachineSetup;
 struct VgJobItem;
 class WkProject;
 
@@ -28,6 +29,8 @@ public:
     // mode 1 writes absolute coordinates, any other mode relative ones. Empty when the list has no
     // extent, or when the program cannot be written (generationFailed then says why).
     QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
+    // The same for the given machine (the form above reads the current one).
+    QStringList genGCodes(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode);
     // The program of the project's job list, in the project's unit. The start point and the
     // bounding rectangle are accepted for the callers' sake: the job list already holds both.
     Q_INVOKABLE QStringList genGCodes(WkProject* project, QPointF startpoint, QRectF allboundingrect, int mode);

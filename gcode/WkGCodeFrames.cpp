@@ -12,7 +12,7 @@
 #include "document/VgShape.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
-#include "gcode/WkGCodeDetail.h"
+#include "gcode/MachineSetup.h"
 #include "geometry/ClipperPaths.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
@@ -110,15 +110,15 @@ struct FrameWriting
     bool liveContour = false;
 };
 
-QStringList writeFrame(const QPainterPath& path, const FrameWriting& how)
+QStringList writeFrame(const MachineSetup& machine, const QPainterPath& path, const FrameWriting& how)
 {
-    const bool networked = wkGCodeDetail::isNetworked(wkGCodeDetail::currentConnection());
-    GcodeAdapter adapter(how.metric, how.absolute, !networked);
+    const bool networked = machine.networked;
+    GcodeAdapter adapter(machine, how.metric, how.absolute, !networked);
     if (!adapter.isValid()) {
         qWarning().noquote() << "frame:" << adapter.errorString();
         return {};
     }
-    const double speed = wkGCodeDetail::deviceSpeed();
+    const double speed = machine.feed;
     adapter.setStartPosition(how.startPosition);
     if (networked) {
         adapter.setBounds(path.boundingRect());
@@ -133,23 +133,18 @@ QStringList writeFrame(const QPainterPath& path, const FrameWriting& how)
     return adapter.gcodes();
 }
 
-// Rectangle and hull frames: a serial engraver returns to its origin, a networked one to (0, 0).
-QPointF outlineFrameStart()
-{
-    const vg::device::IDeviceBase* device = wkGCodeDetail::currentConnection();
-    return wkGCodeDetail::isNetworked(device) ? QPointF() : wkGCodeDetail::originOffset(device);
-}
-
 QStringList writeOutlineFrame(const Design& design, const QPainterPath& outline, int unit, int power,
                               bool isrelative, bool liveContour)
 {
+    const MachineSetup machine = MachineSetup::current();
     FrameWriting how;
     how.metric = unit == 0;
     how.absolute = !isrelative;
-    how.startPosition = outlineFrameStart();
+    // A serial engraver returns to its origin, a networked one to (0, 0).
+    how.startPosition = machine.networked ? QPointF() : machine.originOffset;
     how.power = power;
     how.liveContour = liveContour;
-    return writeFrame(placeFrame(design, outline, isrelative, unit), how);
+    return writeFrame(machine, placeFrame(design, outline, isrelative, unit), how);
 }
 
 QPainterPath convexHullOf(const QPainterPath& path)
@@ -246,14 +241,15 @@ QStringList WkGCode::genContourBorder(int joborigin, int unit, int laserfirepowe
     contour.translate(wkGCodeFrames::laserOffset(design));
     contour = VgApplication::getUnitTransform(unit).map(contour);
 
+    const MachineSetup machine = MachineSetup::current();
     wkGCodeFrames::FrameWriting how;
     how.metric = unit == 0;
     how.absolute = !isrelative;
-    const QPointF origin = wkGCodeDetail::originOffset(wkGCodeDetail::currentConnection());
+    const QPointF origin = machine.originOffset;
     how.startPosition = QPointF(design.app->getMm2Unit(origin.x()), design.app->getMm2Unit(origin.y()));
     how.power = laserfirepower;
     how.liveContour = true;
-    return wkGCodeFrames::writeFrame(contour, how);
+    return wkGCodeFrames::writeFrame(machine, contour, how);
 }
 
 QStringList WkGCode::genAbsRectBorder(double width, double height)
@@ -264,12 +260,12 @@ QStringList WkGCode::genAbsRectBorder(double width, double height)
     const QPointF corner = app->getAbsStartPoint(width, height);
     QPainterPath rectangle;
     rectangle.addRect(QRectF(corner, QSizeF(width, height)));
-    const vg::device::IDeviceBase* device = wkGCodeDetail::currentConnection();
+    const MachineSetup machine = MachineSetup::current();
     wkGCodeFrames::FrameWriting how;
-    how.startPosition = wkGCodeDetail::originOffset(device);
+    how.startPosition = machine.originOffset;
     how.power = app->systemConfig()->laserFirePower() * 10;
-    QStringList lines = wkGCodeFrames::writeFrame(rectangle, how);
-    if (!lines.isEmpty() && !wkGCodeDetail::isNetworked(device))
+    QStringList lines = wkGCodeFrames::writeFrame(machine, rectangle, how);
+    if (!lines.isEmpty() && !machine.networked)
         lines.prepend(QStringLiteral("$H\n"));
     return lines;
 }
