@@ -17,6 +17,45 @@ AVLTree* AVLTree::Extreme(AVLTree* node, int side)
     }
 }
 
+AVLTree* AVLTree::LeftmostOfRight()
+{
+    return rightChild ? Extreme(rightChild, 0) : this;
+}
+
+AVLTree* AVLTree::NextInTree(int side)
+{
+    AVLTree* towards = side == 0 ? leftChild : rightChild;
+    if (towards)
+        return Extreme(towards, side == 0 ? 1 : 0);
+    AVLTree* node = this;
+    while (node->parent && (side == 0 ? node->parent->leftChild : node->parent->rightChild) == node)
+        node = node->parent;
+    return node->parent;
+}
+
+void AVLTree::SpliceBetween(AVLTree* before, AVLTree* after)
+{
+    prev = before;
+    next = after;
+    if (before)
+        before->next = this;
+    if (after)
+        after->prev = this;
+}
+
+void AVLTree::LinkNeighbour(AVLTree* other, int side)
+{
+    if (side == 0) {
+        prev = other;
+        if (other)
+            other->next = this;
+    } else {
+        next = other;
+        if (other)
+            other->prev = this;
+    }
+}
+
 void AVLTree::LeaveList()
 {
     if (prev)
@@ -71,18 +110,13 @@ int AVLTree::Link(AVLTree*& root, int code, AVLTree* insertLeft, AVLTree* insert
             insertLeft->rightChild = this;
             parent = insertLeft;
         } else {
-            AVLTree* host = Extreme(insertLeft->rightChild, 0);
+            AVLTree* host = insertLeft->LeftmostOfRight();
             if (host->leftChild)
                 return avlBadPosition;
             host->leftChild = this;
             parent = host;
         }
-        AVLTree* after = insertLeft->next;
-        prev = insertLeft;
-        next = after;
-        insertLeft->next = this;
-        if (after)
-            after->prev = this;
+        SpliceBetween(insertLeft, insertLeft->next);
         return avlOk;
     }
     case positionLeftmost:
@@ -90,22 +124,14 @@ int AVLTree::Link(AVLTree*& root, int code, AVLTree* insertLeft, AVLTree* insert
             return avlBadPosition;
         insertRight->leftChild = this;
         parent = insertRight;
-        prev = insertRight->prev;
-        if (prev)
-            prev->next = this;
-        next = insertRight;
-        insertRight->prev = this;
+        SpliceBetween(insertRight->prev, insertRight);
         return avlOk;
     case positionRightmost:
         if (!insertLeft || insertLeft->rightChild)
             return avlBadPosition;
         insertLeft->rightChild = this;
         parent = insertLeft;
-        next = insertLeft->next;
-        if (next)
-            next->prev = this;
-        prev = insertLeft;
-        insertLeft->next = this;
+        SpliceBetween(insertLeft, insertLeft->next);
         return avlOk;
     case positionBetween:
         if (!insertLeft || !insertRight)
@@ -119,10 +145,7 @@ int AVLTree::Link(AVLTree*& root, int code, AVLTree* insertLeft, AVLTree* insert
             insertLeft->rightChild = this;
             parent = insertLeft;
         }
-        prev = insertLeft;
-        next = insertRight;
-        insertLeft->next = this;
-        insertRight->prev = this;
+        SpliceBetween(insertLeft, insertRight);
         return avlOk;
     default:
         return avlBadPosition;

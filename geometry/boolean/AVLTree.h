@@ -37,7 +37,16 @@ public:
     // Called on the node whose `side` (-1 left, +1 right) may have lost height.
     int RebalanceAfterRemove(int side, AVLTree*& root);
     static AVLTree* Extreme(AVLTree* node, int side);
+    // The leftmost node of the right subtree, or this node when it has no right child.
+    AVLTree* LeftmostOfRight();
+    // The in-order neighbour on one side (0 left, 1 right) found through the tree links alone;
+    // null at that end of the tree.
+    AVLTree* NextInTree(int side);
     void TransferLinks(AVLTree* other);
+    // Puts this node into the in-order list between two nodes (either may be null).
+    void SpliceBetween(AVLTree* before, AVLTree* after);
+    // Makes other this node's list neighbour on one side (0: other comes before, 1: after).
+    void LinkNeighbour(AVLTree* other, int side);
     void LeaveList();
     void ClearLinks();
 

@@ -564,6 +564,29 @@ void Shape::OrderPointsRounded(int lo, int hi)
         [this](int i, int j) { ExchangePoints(i, j); });
 }
 
+void Shape::RotateEdges(int a, int b, int c)
+{
+    if (a == b || b == c || a == c)
+        return;
+    ExchangeEdges(a, b);
+    ExchangeEdges(b, c);
+}
+
+void Shape::RotatePoints(int a, int b, int c)
+{
+    if (a == b || b == c || a == c)
+        return;
+    ExchangePoints(a, b);
+    ExchangePoints(b, c);
+}
+
+void Shape::OrderPointsIfNeeded()
+{
+    if (needPointsOrder && numberOfPoints() > 0)
+        OrderPoints(0, numberOfPoints() - 1);
+    needPointsOrder = false;
+}
+
 void Shape::OrderAllPointsRounded()
 {
     if (numberOfPoints() > 0)

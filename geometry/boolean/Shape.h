@@ -154,10 +154,15 @@ public:
     void ReverseEdge(int e);
     void ExchangeEdges(int a, int b);
     void ExchangePoints(int a, int b);
+    // When a, b and c all differ: a exchanged with b, then b with c.
+    void RotateEdges(int a, int b, int c);
+    void RotatePoints(int a, int b, int c);
 
     // Ordering.
     void OrderIncidences();
     void OrderPoints(int lo, int hi);
+    // All points by y, then x, when points came or went since the last ordering.
+    void OrderPointsIfNeeded();
     void OrderPointsWithIndex(int lo, int hi);
     void OrderPointsRounded(int lo, int hi);
     void OrderAllPointsRounded();
@@ -184,7 +189,15 @@ public:
     // or with back data into the source paths' own line, cubic and arc pieces.
     void ToPath(Path& dest);
     void ToPathWithBackData(Path& dest, int pathCount, Path* const* paths, bool mergeAcrossJunctions);
+    // The back-data walk that also tells, for every contour written, the index of its first
+    // command in dest and the contour that encloses it (-1 none). Needs the point work that a
+    // conversion leaves behind. The two arrays are the caller's, to be released with g_free; both
+    // are null and the count 0 when no contour is written.
+    void ToPathNested(Path& dest, int pathCount, Path* const* paths, int& contourCount, int*& contourParent,
+                      int*& contourStart, bool mergeAcrossJunctions);
     void EmitChain(Path& dest, int pathCount, Path* const* paths, int firstEdge, bool mergeAcrossJunctions);
+    // A run of edges from one line command as one line-to; returns the chain's edge after it.
+    int EmitLinePiece(int edge, Path& dest, const Path& source, bool mergeAcrossJunctions);
     int EmitCubicPiece(int edge, Path& dest, const Path& source, bool mergeAcrossJunctions);
     int EmitArcPiece(int edge, Path& dest, const Path& source, bool mergeAcrossJunctions);
 
@@ -286,10 +299,22 @@ private:
     void keepBoundaryEdges(const std::function<bool(int)>& inside);
     void doubleCuttingEdges(int cutPathId);
     void orientCuttingEdges(int cutPathId);
-    bool prepareWalk(Path& dest, bool withBackData);
+    // What the nested walk reports: one entry a contour, and the walk's own parent and guard edge.
+    struct ContourNesting
+    {
+        int count = 0;
+        int* parent = nullptr;
+        int* start = nullptr;
+        int walkParent = -1;
+        int guardEdge = -1;
+    };
+    bool prepareWalk(Path& dest, bool withBackData, bool switchOnPointWork);
     int walkStartEdge(int point) const;
     int nextEdgeByTurn(int point, int arriving) const;
-    void walkContours(Path& dest, int pathCount, Path* const* paths, bool mergeAcrossJunctions, bool withBackData);
+    void walkContours(Path& dest, int pathCount, Path* const* paths, bool mergeAcrossJunctions, bool withBackData,
+                      ContourNesting* nesting = nullptr);
+    void beginNestedWalk(int point, ContourNesting& nesting) const;
+    void recordNestedContour(const Path& dest, int chainFirst, ContourNesting& nesting) const;
     int formRun(int b, bool mergeAcrossJunctions, double& tS, double& tE) const;
     bool needsForcedPoint(int p) const;
     void processEvent(SweepTree* left, SweepTree* right, int point, int rowStart, Shape*& chainShape, int& chainEdge,

@@ -9,10 +9,13 @@ int Shape::Boolean(Shape* a, Shape* b, int op, int cutPathId)
     if (!a || !b || a == b)
         return shapeBadInput;
     Reset(0, 0);
-    if (a->numberOfPoints() <= 1 || a->numberOfEdges() <= 1 || b->numberOfPoints() <= 1
+    const bool cutting = op == static_cast<int>(BooleanOp::divide) || op == static_cast<int>(BooleanOp::split);
+    // A cutting path may be one straight edge (its two directions merge into one when it is
+    // converted); any other operand needs two edges to enclose something.
+    const int leastEdgesOfA = cutting ? 1 : 2;
+    if (a->numberOfPoints() <= 1 || a->numberOfEdges() < leastEdgesOfA || b->numberOfPoints() <= 1
         || b->numberOfEdges() <= 1)
         return shapeOk;
-    const bool cutting = op == static_cast<int>(BooleanOp::divide) || op == static_cast<int>(BooleanOp::split);
     if (!cutting && (a->type != ShapeType::polygon || b->type != ShapeType::polygon))
         return shapeBadInput;
 

@@ -3,10 +3,13 @@
 #include "geometry/boolean/Path.h"
 #include "geometry/boolean/Shape.h"
 
+#include <glib.h>
+
 #include <cmath>
 
 // Common preparation; false when the graph is too small to hold a contour (dest stays untouched).
-bool Shape::prepareWalk(Path& dest, bool withBackData)
+// The nested walk reads the point work a conversion left behind, so it must not make a blank one.
+bool Shape::prepareWalk(Path& dest, bool withBackData, bool switchOnPointWork)
 {
     if (numberOfPoints() < 2 || numberOfEdges() < 2)
         return false;
@@ -15,7 +18,8 @@ bool Shape::prepareWalk(Path& dest, bool withBackData)
         return false;
     }
     dest.Reset();
-    SetPointWork(true);
+    if (switchOnPointWork)
+        SetPointWork(true);
     SetSweepDest(true);
     OrderIncidences();
     for (int e = 0; e < numberOfEdges(); ++e)
@@ -58,30 +62,78 @@ int Shape::nextEdgeByTurn(int point, int arriving) const
 
 void Shape::ToPath(Path& dest)
 {
-    if (!prepareWalk(dest, false))
+    if (!prepareWalk(dest, false, true))
         return;
     walkContours(dest, 0, nullptr, false, false);
 }
 
 void Shape::ToPathWithBackData(Path& dest, int pathCount, Path* const* paths, bool mergeAcrossJunctions)
 {
-    if (!prepareWalk(dest, true))
+    if (!prepareWalk(dest, true, true))
         return;
     walkContours(dest, pathCount, paths, mergeAcrossJunctions, true);
 }
 
+void Shape::ToPathNested(Path& dest, int pathCount, Path* const* paths, int& contourCount, int*& contourParent,
+                         int*& contourStart, bool mergeAcrossJunctions)
+{
+    contourCount = 0;
+    contourParent = nullptr;
+    contourStart = nullptr;
+    if (!prepareWalk(dest, true, false))
+        return;
+    ContourNesting nesting;
+    walkContours(dest, pathCount, paths, mergeAcrossJunctions, true, &nesting);
+    contourCount = nesting.count;
+    contourParent = nesting.parent;
+    contourStart = nesting.start;
+}
+
+// The contour enclosing a walk that starts at the point: the one of the edge the sweep found
+// left of the point, when that edge has been written already.
+void Shape::beginNestedWalk(int point, ContourNesting& nesting) const
+{
+    const int reference = point < static_cast<int>(pointWork.size()) ? pointWork[point].refEdge : -1;
+    if (reference < 0 || reference >= numberOfEdges()) {
+        nesting.walkParent = -1;
+        nesting.guardEdge = -1;
+        return;
+    }
+    nesting.guardEdge = points[point].firstEdge;
+    if (edges[reference].startPrev >= 0)
+        nesting.walkParent = sweepDest[reference].mark - 1;
+}
+
+void Shape::recordNestedContour(const Path& dest, int chainFirst, ContourNesting& nesting) const
+{
+    bool guarded = false;
+    for (int e = chainFirst; e >= 0 && !guarded; e = sweepDest[e].nextInChain)
+        guarded = e == nesting.guardEdge;
+    nesting.parent = static_cast<int*>(g_realloc(nesting.parent, sizeof(int) * static_cast<gsize>(nesting.count + 1)));
+    nesting.start = static_cast<int*>(g_realloc(nesting.start, sizeof(int) * static_cast<gsize>(nesting.count + 1)));
+    nesting.start[nesting.count] = static_cast<int>(dest.commands.size());
+    nesting.parent[nesting.count] = guarded ? nesting.walkParent : -1;
+    nesting.count++;
+}
+
 void Shape::walkContours(Path& dest, int pathCount, Path* const* paths, bool mergeAcrossJunctions,
-                         bool withBackData)
+                         bool withBackData, ContourNesting* nesting)
 {
     auto emitChain = [&](int chainFirst, int chainLast) {
         sweepDest[chainLast].nextInChain = -1;
+        if (nesting)
+            recordNestedContour(dest, chainFirst, *nesting);
         EmitChain(dest, pathCount, paths, chainFirst, mergeAcrossJunctions);
     };
+    // A nested walk marks each edge with the number of the contour it will belong to, plus one.
+    auto markOf = [nesting] { return nesting ? nesting->count + 1 : 1; };
     for (int l = 0; l < numberOfPoints(); ++l) {
         const int start = walkStartEdge(l);
         if (start < 0)
             continue;
-        sweepDest[start].mark = 1;
+        if (nesting)
+            beginNestedWalk(l, *nesting);
+        sweepDest[start].mark = markOf();
         sweepDest[start].prevInChain = -1;
         int cur = start;
         int chainFirst = start;
@@ -105,7 +157,7 @@ void Shape::walkContours(Path& dest, int pathCount, Path* const* paths, bool mer
                     emitChain(chainFirst, cur);
                     chainFirst = f;
                 }
-                sweepDest[f].mark = 1;
+                sweepDest[f].mark = markOf();
                 sweepDest[f].prevInChain = cur;
                 sweepDest[cur].nextInChain = f;
                 if (!withBackData)
@@ -181,14 +233,9 @@ void Shape::EmitChain(Path& dest, int pathCount, Path* const* paths, int firstEd
             continue;
         }
         switch (source->commands[bd.pieceId]->getType()) {
-        case PathDescrKind::lineTo: {
-            double tS = 0;
-            double tE = 0;
-            const int last = formRun(b, mergeAcrossJunctions, tS, tE);
-            dest.AppendLineTo(points[edges[last].en].x);
-            b = sweepDest[last].nextInChain;
+        case PathDescrKind::lineTo:
+            b = EmitLinePiece(b, dest, *source, mergeAcrossJunctions);
             break;
-        }
         case PathDescrKind::cubicTo:
             b = EmitCubicPiece(b, dest, *source, mergeAcrossJunctions);
             break;
@@ -206,6 +253,15 @@ void Shape::EmitChain(Path& dest, int pathCount, Path* const* paths, int firstEd
             dest.AppendForcedPoint();
     }
     dest.AppendClose();
+}
+
+int Shape::EmitLinePiece(int edge, Path& dest, const Path& /*source*/, bool mergeAcrossJunctions)
+{
+    double tS = 0;
+    double tE = 0;
+    const int last = formRun(edge, mergeAcrossJunctions, tS, tE);
+    dest.AppendLineTo(points[edges[last].en].x);
+    return sweepDest[last].nextInChain;
 }
 
 int Shape::EmitCubicPiece(int edge, Path& dest, const Path& source, bool mergeAcrossJunctions)

@@ -21,6 +21,18 @@ SweepEvent::~SweepEvent()
     Unlink();
 }
 
+void SweepEvent::Set(SweepTree* leftNode, SweepTree* rightNode, Geom::Point at, double tOnLeft, double tOnRight)
+{
+    left = leftNode;
+    right = rightNode;
+    position = at;
+    tLeft = tOnLeft;
+    tRight = tOnRight;
+    heapPos = -1;
+    left->rightEvent = this;
+    right->leftEvent = this;
+}
+
 void SweepEvent::Unlink()
 {
     if (left) {

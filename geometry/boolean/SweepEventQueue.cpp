@@ -74,14 +74,8 @@ SweepEvent* SweepEventQueue::Push(SweepTree* left, SweepTree* right, Geom::Point
     if (count >= capacity)
         return nullptr;
     SweepEvent* e = new (&eventSlots[count]) SweepEvent();
-    e->left = left;
-    e->right = right;
-    e->position = position;
-    e->tLeft = tLeft;
-    e->tRight = tRight;
+    e->Set(left, right, position, tLeft, tRight);
     e->heapPos = count;
-    left->rightEvent = e;
-    right->leftEvent = e;
     for (SweepTree* node : {left, right}) {
         const ShapeEdge& edge = node->shape->edges[node->edge];
         node->shape->pointWork[std::max(edge.st, edge.en)].mergeIndex++;
@@ -115,6 +109,27 @@ bool SweepEventQueue::Pop(SweepTree*& left, SweepTree*& right, Geom::Point& posi
     return true;
 }
 
+void SweepEventQueue::MoveToSlot(SweepEvent* event, int slot)
+{
+    SweepEvent& dst = eventSlots[slot];
+    if (&dst == event)
+        return;
+    dst.left = event->left;
+    dst.right = event->right;
+    dst.position = event->position;
+    dst.tLeft = event->tLeft;
+    dst.tRight = event->tRight;
+    dst.heapPos = event->heapPos;
+    if (dst.left)
+        dst.left->rightEvent = &dst;
+    if (dst.right)
+        dst.right->leftEvent = &dst;
+    if (dst.heapPos >= 0)
+        heap[dst.heapPos] = slot;
+    event->left = nullptr;
+    event->right = nullptr;
+}
+
 void SweepEventQueue::Erase(SweepEvent* event)
 {
     const int h = event->heapPos;
@@ -126,23 +141,8 @@ void SweepEventQueue::Erase(SweepEvent* event)
     }
     count--;
     const int m = count;
-    if (k != m) {
-        SweepEvent& src = eventSlots[m];
-        SweepEvent& dst = eventSlots[k];
-        dst.left = src.left;
-        dst.right = src.right;
-        dst.position = src.position;
-        dst.tLeft = src.tLeft;
-        dst.tRight = src.tRight;
-        dst.heapPos = src.heapPos;
-        if (dst.left)
-            dst.left->rightEvent = &dst;
-        if (dst.right)
-            dst.right->leftEvent = &dst;
-        heap[dst.heapPos] = k;
-        src.left = nullptr;
-        src.right = nullptr;
-    }
+    if (k != m)
+        MoveToSlot(&eventSlots[m], k);
     if (h != m) {
         heap[h] = heap[m];
         eventSlots[heap[h]].heapPos = h;

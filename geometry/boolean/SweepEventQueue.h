@@ -18,6 +18,8 @@ public:
     bool Peek(SweepTree*& left, SweepTree*& right, Geom::Point& position, double& tLeft, double& tRight) const;
     bool Pop(SweepTree*& left, SweepTree*& right, Geom::Point& position, double& tLeft, double& tRight);
     void Erase(SweepEvent* event);
+    // Copies the event into another slot; its nodes and its heap entry follow it there.
+    void MoveToSlot(SweepEvent* event, int slot);
 
     int count = 0;
     int capacity = 0;

@@ -10,10 +10,16 @@
 
 SweepTree::~SweepTree()
 {
+    Detach();
+}
+
+void SweepTree::Detach()
+{
     if (leftEvent)
         leftEvent->right = nullptr;
     if (rightEvent)
         rightEvent->left = nullptr;
+    LeaveList();
 }
 
 void SweepTree::Attach(Shape* s, int e)
@@ -60,6 +66,17 @@ Geom::Point SweepTree::roundedEnd() const
 
 int SweepTree::Locate(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, SweepTree*& insertRight, int sign)
 {
+    return locate(root, point, insertLeft, insertRight, sign, false);
+}
+
+int SweepTree::LocateExact(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, SweepTree*& insertRight)
+{
+    return locate(root, point, insertLeft, insertRight, 1, true);
+}
+
+int SweepTree::locate(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, SweepTree*& insertRight, int sign,
+                      bool exact)
+{
     insertLeft = nullptr;
     insertRight = nullptr;
     auto* n = static_cast<SweepTree*>(root);
@@ -70,7 +87,12 @@ int SweepTree::Locate(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, 
         const Geom::Point a = n->roundedStart();
         const Geom::Point d = n->orientedRoundedDirection();
         double side = (point[Geom::X] - a[Geom::X]) * d[Geom::Y] - (point[Geom::Y] - a[Geom::Y]) * d[Geom::X];
-        if (std::fabs(side) < 1e-6) {
+        if (exact && side == 0) {
+            insertLeft = n;
+            insertRight = n->nextNode();
+            return positionAfterFound;
+        }
+        if (!exact && std::fabs(side) < 1e-6) {
             // On the node's line: below the point the new edge lies on the side its direction leans to.
             side = own[Geom::X] * d[Geom::Y] - own[Geom::Y] * d[Geom::X];
             if (sign == 0)
@@ -203,24 +225,31 @@ int SweepTree::RemoveFromSweep(SweepTreeList& list, SweepEventQueue& queue, bool
     }
     list.count--;
     SweepTree* last = &list.nodes[list.count];
-    if (last != this) {
-        last->TransferLinks(this);
-        shape = last->shape;
-        edge = last->edge;
-        leftEvent = last->leftEvent;
-        rightEvent = last->rightEvent;
-        if (list.root == last)
-            list.root = this;
-        shape->sweepSource[edge].treeNode = this;
-        if (leftEvent)
-            leftEvent->right = this;
-        if (rightEvent)
-            rightEvent->left = this;
-        last->leftEvent = nullptr;
-        last->rightEvent = nullptr;
-        last->ClearLinks();
-    }
+    if (last != this)
+        last->MoveToSlot(list, this);
     return res;
+}
+
+void SweepTree::MoveToSlot(SweepTreeList& list, SweepTree* slot)
+{
+    if (slot == this)
+        return;
+    TransferLinks(slot);
+    slot->shape = shape;
+    slot->edge = edge;
+    slot->leftEvent = leftEvent;
+    slot->rightEvent = rightEvent;
+    if (list.root == this)
+        list.root = slot;
+    if (slot->shape && slot->shape->hasSweepSource && slot->edge >= 0)
+        slot->shape->sweepSource[slot->edge].treeNode = slot;
+    if (leftEvent)
+        leftEvent->right = slot;
+    if (rightEvent)
+        rightEvent->left = slot;
+    leftEvent = nullptr;
+    rightEvent = nullptr;
+    ClearLinks();
 }
 
 void SweepTree::ExchangeWithRight(SweepTreeList& /*list*/, SweepEventQueue& /*queue*/)

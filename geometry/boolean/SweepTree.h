@@ -25,12 +25,19 @@ public:
 
     void Attach(Shape* s, int e);
     void Reassign(Shape* s, int e);
+    // Clears its events' links back to it and leaves the in-order list.
+    void Detach();
     int Locate(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, SweepTree*& insertRight, int sign);
+    // As Locate, but only a point exactly on a node's line counts as on it, and then the new node
+    // goes right after that node whatever its direction.
+    int LocateExact(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, SweepTree*& insertRight);
     int InsertAtPoint(SweepTreeList& list, SweepEventQueue& queue, Shape* result, int point, bool rebalance,
                       int sign);
     int InsertNextTo(SweepTreeList& list, SweepEventQueue& queue, Shape* result, SweepTree* sibling,
                      int sourcePoint, bool rebalance, int sign);
     int RemoveFromSweep(SweepTreeList& list, SweepEventQueue& queue, bool rebalance);
+    // This node gives its place on the line, its edge and its events to a free slot of the pool.
+    void MoveToSlot(SweepTreeList& list, SweepTree* slot);
     void DropEvent(SweepEventQueue& queue, int side);
     void DropEvents(SweepEventQueue& queue);
     void ExchangeWithRight(SweepTreeList& list, SweepEventQueue& queue);
@@ -43,6 +50,8 @@ public:
     Geom::Point roundedEnd() const;
 
 private:
+    int locate(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, SweepTree*& insertRight, int sign,
+               bool exact);
     int insertBetween(SweepTreeList& list, SweepEventQueue& queue, SweepTree* insertLeft, SweepTree* insertRight,
                       int code, bool rebalance);
 };

@@ -249,6 +249,25 @@ TEST(PathBoolOp, DivideAndSplitAlongAKnife)
     EXPECT_NEAR(pieces[0], 8, 1e-9);
     EXPECT_NEAR(pieces[1], 8, 1e-9);
 
+    // A single straight knife divides as well, across or at a slant.
+    const std::pair<Geom::Point, Geom::Point> lines[] = {{{-1, 1}, {5, 1}}, {{-1, -1}, {5, 5}}, {{5, 3}, {-1, 3}}};
+    const double areas[][2] = {{4, 12}, {8, 8}, {4, 12}};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        Geom::Path line(lines[i].first);
+        line.appendNew<Geom::LineSegment>(lines[i].second);
+        std::vector<double> halves;
+        for (const Geom::Path& p : pathBoolOp(Geom::PathVector{line}, square, 4, 0, 0)) {
+            const double area = resultArea(Geom::PathVector{p});
+            if (area > 1e-9)
+                halves.push_back(area);
+        }
+        std::sort(halves.begin(), halves.end());
+        ASSERT_EQ(halves.size(), 2u);
+        EXPECT_NEAR(halves[0], areas[i][0], 1e-9);
+        EXPECT_NEAR(halves[1], areas[i][1], 1e-9);
+    }
+
     // Split: the square's own outline, opened into two pieces at the two crossings.
     const Geom::PathVector split = pathBoolOp(knife, square, 5, 0, 0);
     ASSERT_EQ(split.size(), 2u);

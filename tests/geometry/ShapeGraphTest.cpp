@@ -228,6 +228,51 @@ TEST(ShapeGraph, SideListSwitchesAndReset)
     EXPECT_EQ(g.edgeGeometry[1].weight, 1);
 }
 
+TEST(ShapeGraph, RotationsMoveThreeRecordsAtOnce)
+{
+    Shape s;
+    square(s);
+    s.NewEdge(0, 2);
+    const Geom::Point p0 = s.points[0].x, p1 = s.points[1].x, p2 = s.points[2].x;
+    s.RotatePoints(0, 1, 2);
+    EXPECT_EQ(s.points[0].x, p1);
+    EXPECT_EQ(s.points[1].x, p2);
+    EXPECT_EQ(s.points[2].x, p0);
+    const Geom::Point d0 = s.edges[0].dx, d1 = s.edges[1].dx, d4 = s.edges[4].dx;
+    s.RotateEdges(0, 1, 4);
+    EXPECT_EQ(s.edges[0].dx, d1);
+    EXPECT_EQ(s.edges[1].dx, d4);
+    EXPECT_EQ(s.edges[4].dx, d0);
+    for (const ShapeEdge& e : s.edges)
+        EXPECT_EQ(s.points[e.en].x - s.points[e.st].x, e.dx);
+    expectConsistentLists(s);
+    // Indices that repeat leave everything in place.
+    s.RotatePoints(1, 1, 2);
+    s.RotateEdges(3, 0, 3);
+    EXPECT_EQ(s.points[1].x, p2);
+    EXPECT_EQ(s.edges[0].dx, d1);
+}
+
+TEST(ShapeGraph, OrderPointsIfNeededOnlyAfterPointsCame)
+{
+    Shape s;
+    s.NewPoint({5, 3});
+    s.NewPoint({1, 3});
+    s.NewPoint({2, -1});
+    s.NewEdge(0, 1);
+    s.NewEdge(1, 2);
+    ASSERT_TRUE(s.needPointsOrder);
+    s.OrderPointsIfNeeded();
+    EXPECT_FALSE(s.needPointsOrder);
+    EXPECT_EQ(s.points[0].x, Geom::Point(2, -1));
+    EXPECT_EQ(s.points[2].x, Geom::Point(5, 3));
+    expectConsistentLists(s);
+    // Without new points a later call leaves the order alone.
+    s.ExchangePoints(0, 2);
+    s.OrderPointsIfNeeded();
+    EXPECT_EQ(s.points[0].x, Geom::Point(5, 3));
+}
+
 TEST(ShapeGraph, OrderPointsCarriesEdges)
 {
     Shape s;

@@ -1,7 +1,11 @@
 #include "geometry/boolean/Path.h"
+#include "geometry/boolean/PathBoolOp.h"
 #include "geometry/boolean/Shape.h"
 
 #include <gtest/gtest.h>
+
+#include <2geom/path.h>
+#include <glib.h>
 
 #include <cmath>
 
@@ -208,4 +212,95 @@ TEST(ShapeToPath, CurvesComeBackFromTheirParameterRanges)
     EXPECT_FALSE(arc.clockwise);
     EXPECT_FALSE(arc.large);
     EXPECT_EQ(arc.point, Geom::Point(0, 0));
+}
+
+TEST(ShapeToPath, NestedWalkTellsWhereContoursStartAndWhatEnclosesThem)
+{
+    // A square with a square hole, and a second square beside it, converted as the boolean entry
+    // does: the hole's contour lies in the first square's, the others in none.
+    auto square = [](double x0, double y0, double size) {
+        Geom::Path p(Geom::Point(x0, y0));
+        p.appendNew<Geom::LineSegment>(Geom::Point(x0 + size, y0));
+        p.appendNew<Geom::LineSegment>(Geom::Point(x0 + size, y0 + size));
+        p.appendNew<Geom::LineSegment>(Geom::Point(x0, y0 + size));
+        p.close(true);
+        return p;
+    };
+    Geom::PathVector drawing;
+    for (const Geom::Path& p : {square(0, 0, 10), square(3, 3, 4), square(20, 0, 5)})
+        drawing.push_back(p);
+    Path cut;
+    makeCutPath(cut, drawing, {});
+    Shape s;
+    ASSERT_EQ(makeFilledShape(s, cut, 0, 0, true), 0);
+    Path out;
+    Path* sources[] = {&cut};
+    int count = -1;
+    int* parents = nullptr;
+    int* starts = nullptr;
+    s.ToPathNested(out, 1, sources, count, parents, starts, false);
+    ASSERT_EQ(count, 3);
+    std::vector<int> moveTos;
+    for (size_t i = 0; i < out.commands.size(); ++i)
+        if (out.commands[i]->getType() == PathDescrKind::moveTo)
+            moveTos.push_back(static_cast<int>(i));
+    ASSERT_EQ(moveTos.size(), 3u);
+    int hole = -1;
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(starts[c], moveTos[c]);
+        const Geom::Point first = pointOf(out, starts[c]);
+        if (first[Geom::X] > 2 && first[Geom::X] < 8)
+            hole = c;
+    }
+    ASSERT_GE(hole, 0);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        if (c == hole) {
+            ASSERT_GE(parents[c], 0);
+            EXPECT_LT(pointOf(out, starts[parents[c]])[Geom::X], 11) << "the enclosing square";
+            EXPECT_NE(parents[c], hole);
+        } else {
+            EXPECT_EQ(parents[c], -1);
+        }
+    }
+    g_free(parents);
+    g_free(starts);
+
+    // Nothing written: no arrays.
+    Shape tiny;
+    tiny.NewPoint({0, 0});
+    tiny.ToPathNested(out, 1, sources, count, parents, starts, false);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(parents, nullptr);
+    EXPECT_EQ(starts, nullptr);
+}
+
+TEST(ShapeToPath, LinePieceWritesOneRunOfOneCommand)
+{
+    // Three edges chained: two halves of line command 1, then command 2.
+    Path source;
+    source.AppendMoveTo({0, 0});
+    source.AppendLineTo({4, 0});
+    source.AppendLineTo({4, 4});
+    Shape s;
+    s.NewPoint({0, 0});
+    s.NewPoint({2, 0});
+    s.NewPoint({4, 0});
+    s.NewPoint({4, 4});
+    s.SetBackData(true);
+    s.SetSweepDest(true);
+    const int e0 = s.NewEdge(0, 1), e1 = s.NewEdge(1, 2), e2 = s.NewEdge(2, 3);
+    s.backData[e0] = {0, 1, 0.0, 0.5};
+    s.backData[e1] = {0, 1, 0.5, 1.0};
+    s.backData[e2] = {0, 2, 0.0, 1.0};
+    s.sweepDest[e0].nextInChain = e1;
+    s.sweepDest[e1].nextInChain = e2;
+    s.sweepDest[e2].nextInChain = -1;
+    Path out;
+    out.AppendMoveTo({0, 0});
+    EXPECT_EQ(s.EmitLinePiece(e0, out, source, false), e2);
+    ASSERT_EQ(kinds(out), (std::vector<int>{PathDescrKind::moveTo, PathDescrKind::lineTo}));
+    EXPECT_EQ(pointOf(out, 1), Geom::Point(4, 0));
+    EXPECT_EQ(s.EmitLinePiece(e2, out, source, false), -1);
+    EXPECT_EQ(pointOf(out, 2), Geom::Point(4, 4));
 }

@@ -42,6 +42,11 @@ void checkTree(const AVLTree* root, const std::vector<int>& expectedKeys)
         EXPECT_EQ(static_cast<const KeyedNode*>(inOrder[i])->key, expectedKeys[i]);
         EXPECT_EQ(inOrder[i]->prev, i ? inOrder[i - 1] : nullptr);
         EXPECT_EQ(inOrder[i]->next, i + 1 < inOrder.size() ? inOrder[i + 1] : nullptr);
+        // The neighbours found through the tree links alone are the list's.
+        auto* node = const_cast<AVLTree*>(inOrder[i]);
+        EXPECT_EQ(node->NextInTree(0), node->prev);
+        EXPECT_EQ(node->NextInTree(1), node->next);
+        EXPECT_EQ(node->LeftmostOfRight(), node->rightChild ? node->next : node);
     }
 }
 
@@ -154,6 +159,30 @@ TEST(AVLTree, LinkRefusesUnusablePositions)
     EXPECT_EQ(c.Link(root, positionRightmost, &a, nullptr), avlBadPosition); // a already has a right child
 }
 
+TEST(AVLTree, SpliceAndLinkNeighbours)
+{
+    KeyedNode a, b, c, d;
+    b.SpliceBetween(&a, &c);
+    EXPECT_EQ(a.next, &b);
+    EXPECT_EQ(b.prev, &a);
+    EXPECT_EQ(b.next, &c);
+    EXPECT_EQ(c.prev, &b);
+    d.SpliceBetween(&c, nullptr); // at the end of the list
+    EXPECT_EQ(c.next, &d);
+    EXPECT_EQ(d.next, nullptr);
+    b.LeaveList();
+    EXPECT_EQ(a.next, &c);
+    EXPECT_EQ(c.prev, &a);
+    b.LinkNeighbour(&a, 0);
+    EXPECT_EQ(b.prev, &a);
+    EXPECT_EQ(a.next, &b);
+    b.LinkNeighbour(&c, 1);
+    EXPECT_EQ(b.next, &c);
+    EXPECT_EQ(c.prev, &b);
+    d.LinkNeighbour(nullptr, 1);
+    EXPECT_EQ(d.next, nullptr);
+}
+
 TEST(SweepTree, LocateBreaksTiesByDirection)
 {
     SweepFixture f;
@@ -179,6 +208,61 @@ TEST(SweepTree, LocateBreaksTiesByDirection)
     EXPECT_EQ(r, nullptr);
     // Off the line the side product decides.
     EXPECT_EQ(f.node(downLeft)->Locate(f.list.root, {-1, 5}, l, r, 1), positionLeftmost);
+}
+
+TEST(SweepTree, LocateExactCountsOnlyPointsExactlyOnTheLine)
+{
+    SweepFixture f;
+    const int vertical = f.edge({0, 0}, {0, 10});
+    const int downLeft = f.edge({0, 5}, {-3, 8});
+    f.prepare();
+    SweepTree* n = f.node(vertical);
+    f.list.root = n;
+    SweepTree* probe = f.node(downLeft);
+    SweepTree *l = nullptr, *r = nullptr;
+    // Exactly on the line: right after the node, whatever the new edge's direction.
+    EXPECT_EQ(probe->LocateExact(f.list.root, {0, 5}, l, r), positionAfterFound);
+    EXPECT_EQ(l, n);
+    EXPECT_EQ(r, nullptr);
+    // Within Locate's band but off the line: the side decides, not the direction.
+    EXPECT_EQ(probe->Locate(f.list.root, {1e-9, 5}, l, r, 1), positionLeftmost);
+    EXPECT_EQ(probe->LocateExact(f.list.root, {1e-9, 5}, l, r), positionRightmost);
+    EXPECT_EQ(l, n);
+}
+
+TEST(SweepTree, DetachAndMoveToSlotKeepEventsAndLinksTrue)
+{
+    SweepFixture f;
+    const int a = f.edge({0, 0}, {0, 10});
+    const int b = f.edge({1, 0}, {1, 10});
+    const int c = f.edge({2, 0}, {2, 10});
+    f.prepare();
+    SweepTree* na = f.node(a);
+    SweepTree* nb = f.node(b);
+    SweepTree* nc = f.node(c);
+    ASSERT_EQ(na->InsertAtPoint(f.list, f.queue, &f.shape, f.shape.edges[a].st, true, 1), 0);
+    ASSERT_EQ(nb->InsertAtPoint(f.list, f.queue, &f.shape, f.shape.edges[b].st, true, 1), 0);
+    ASSERT_EQ(nc->InsertAtPoint(f.list, f.queue, &f.shape, f.shape.edges[c].st, true, 1), 0);
+    SweepEvent* ab = f.queue.Push(na, nb, {0.5, 5}, 0.5, 0.5);
+    SweepEvent* bc = f.queue.Push(nb, nc, {1.5, 6}, 0.5, 0.5);
+
+    // The middle node moves to a free slot: line place, edge and both events go with it.
+    SweepTree* slot = &f.list.nodes[f.list.count];
+    nb->MoveToSlot(f.list, slot);
+    EXPECT_EQ(f.lineEdges(), (std::vector<int>{a, b, c}));
+    EXPECT_EQ(slot->edge, b);
+    EXPECT_EQ(f.shape.sweepSource[b].treeNode, slot);
+    EXPECT_EQ(ab->right, slot);
+    EXPECT_EQ(bc->left, slot);
+    EXPECT_EQ(nb->leftEvent, nullptr);
+    EXPECT_EQ(nb->next, nullptr);
+
+    // Detached, it leaves the list (its neighbours joined) and its events no longer name it.
+    slot->Detach();
+    EXPECT_EQ(na->next, nc);
+    EXPECT_EQ(nc->prev, na);
+    EXPECT_EQ(ab->right, nullptr);
+    EXPECT_EQ(bc->left, nullptr);
 }
 
 TEST(SweepTree, InsertNextToAndRemovalMovesTheLastSlot)
@@ -223,6 +307,36 @@ TEST(SweepTree, InsertNextToAndRemovalMovesTheLastSlot)
         f.list.nodes[0].RemoveFromSweep(f.list, f.queue, true);
     EXPECT_EQ(f.list.root, nullptr);
     EXPECT_EQ(f.queue.count, 0);
+}
+
+TEST(SweepEventQueue, SetAndMoveToSlotKeepNodesAndHeapPointingAtTheEvent)
+{
+    SweepFixture f;
+    const int a = f.edge({0, 0}, {0, 10});
+    const int b = f.edge({1, 0}, {1, 10});
+    f.prepare();
+    SweepTree* na = f.node(a);
+    SweepTree* nb = f.node(b);
+    SweepEvent loose;
+    loose.Set(na, nb, {0.5, 3}, 0.25, 0.75);
+    EXPECT_EQ(loose.heapPos, -1);
+    EXPECT_EQ(na->rightEvent, &loose);
+    EXPECT_EQ(nb->leftEvent, &loose);
+    EXPECT_EQ(loose.position, Geom::Point(0.5, 3));
+    EXPECT_EQ(loose.tLeft, 0.25);
+    EXPECT_EQ(loose.tRight, 0.75);
+    loose.left = loose.right = nullptr; // not queued: nothing to unlink
+    na->rightEvent = nb->leftEvent = nullptr;
+
+    SweepEvent* queued = f.queue.Push(na, nb, {0.5, 4}, 0.5, 0.5);
+    f.queue.MoveToSlot(queued, 5);
+    SweepEvent* moved = &f.queue.eventSlots[5];
+    EXPECT_EQ(f.queue.heap[moved->heapPos], 5);
+    EXPECT_EQ(na->rightEvent, moved);
+    EXPECT_EQ(nb->leftEvent, moved);
+    EXPECT_EQ(moved->position, Geom::Point(0.5, 4));
+    EXPECT_EQ(queued->left, nullptr);
+    EXPECT_EQ(queued->right, nullptr);
 }
 
 TEST(SweepEventQueue, OrderDensityAndPendingCounters)
