@@ -18,6 +18,11 @@
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvas.h"
 #include "cloud/AnalyticsReporter.h"
+#include "cloud/CustomMaterials.h"
+#include "cloud/MaterialImageCache.h"
+#include "cloud/MaterialImageCacheThread.h"
+#include "cloud/VgUser.h"
+#include "cloud/WebCommon.h"
 #include "canvas/VgCursor.h"
 #include "canvas/VgEditNode.h"
 #include "canvas/VgPreviewArray.h"
@@ -94,6 +99,11 @@ public:
     QPointer<VgCanvas> canvas;
     ShapeOperation* shapeOperation = nullptr;
     QPointer<AnalyticsReporter> analyticsReporter;
+    WebCommon* webCommon = nullptr;
+    // No parent: it outlives the client's last reply handler.
+    VgUser* user = nullptr;
+    CustomMaterials* customMaterials = nullptr;
+    std::unique_ptr<MaterialImageCacheThread> materialImageCache;
     std::unique_ptr<VgCursor> cursor;
     bool isUndoEnable = false;
     bool isRedoEnable = false;
@@ -157,12 +167,32 @@ VgApplication::VgApplication(int& argc, char** argv)
         if (materials.isObject())
             d->materialsDatabase = materials.object();
     }
+    initCloud();
     clearProject();
+}
+
+void VgApplication::initCloud()
+{
+    d->customMaterials = new CustomMaterials(this);
+    d->webCommon = new WebCommon(this);
+    d->webCommon->setAppDir(d->appDir);
+    d->webCommon->setMaterials(d->customMaterials);
+    d->webCommon->setProjectImporter([this](const QString& path) { return import(path, false, 0); });
+    d->customMaterials->setWebCommon(d->webCommon);
+    connect(d->customMaterials, &CustomMaterials::showToast, this, &VgApplication::showToastMessage);
+    d->user = new VgUser;
+    d->user->setWebCommon(d->webCommon);
+    d->webCommon->setUser(d->user);
+    d->webCommon->initUserConnections();
+    d->materialImageCache = std::make_unique<MaterialImageCacheThread>(d->appDir);
 }
 
 VgApplication::~VgApplication()
 {
     delete d->engine;
+    d->materialImageCache.reset();
+    delete d->webCommon;
+    delete d->user;
     d->cursor.reset();
     SystemConfigFile::setInstance(nullptr);
     delete d->configFile;
@@ -349,6 +379,12 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
     qmlRegisterType<VgCanvas>("org.Vg.qml", 1, 0, "VgCanvas");
     qmlRegisterType<AnalyticsReporter>("org.Vg.qml", 1, 0, "AnalyticsReporter");
+    qmlRegisterType<WebCommon>("org.Vg.qml", 1, 0, "WebCommon");
+    qmlRegisterType<VgUser>("org.Vg.qml", 1, 0, "VgUser");
+    context->setContextProperty(QStringLiteral("webCommon"), d->webCommon);
+    context->setContextProperty(QStringLiteral("user"), d->user);
+    QQmlEngine::setObjectOwnership(d->materialImageCache->cache(), QQmlEngine::CppOwnership);
+    context->setContextProperty(QStringLiteral("materialImageCache"), d->materialImageCache->cache());
     qmlRegisterType<VgSelect>("org.Vg.qml", 1, 0, "VgSelect");
     qmlRegisterType<ShapeOperation>("org.Vg.qml", 1, 0, "ShapeOperation");
     qmlRegisterType<VgEditNode>("org.Vg.qml", 1, 0, "VgEditNode");
@@ -629,11 +665,46 @@ ShapeOperation* VgApplication::shapeOperation() const
 void VgApplication::injectAnalyticsReporter(AnalyticsReporter* reporter)
 {
     d->analyticsReporter = reporter;
+    if (!reporter)
+        return;
+    reporter->setProcessingFacts([this] {
+        AnalyticsReporter::ProcessingFacts facts;
+        facts.engraveKit = d->deviceCtl->getCurentEngraveKit();
+        for (VgLayer* layer : d->project->layerList()) {
+            if (!layer)
+                continue;
+            facts.layerModes.append(layer->getMode());
+            facts.materials.insert(layer->getMaterialNameCode(),
+                                   d->project->getLayerMaterial(layer->getMaterialNameCode(),
+                                                                layer->getMaterialThickness()));
+        }
+        return facts;
+    });
 }
 
 AnalyticsReporter* VgApplication::analyticsReporter() const
 {
     return d->analyticsReporter;
+}
+
+WebCommon* VgApplication::webCommon() const
+{
+    return d->webCommon;
+}
+
+VgUser* VgApplication::user() const
+{
+    return d->user;
+}
+
+CustomMaterials* VgApplication::customMaterials() const
+{
+    return d->customMaterials;
+}
+
+MaterialImageCache* VgApplication::materialImageCache() const
+{
+    return d->materialImageCache->cache();
 }
 
 VgCursor* VgApplication::cursor() const

@@ -14,6 +14,10 @@
 
 class AnalyticsReporter;
 class AutoSave;
+class CustomMaterials;
+class MaterialImageCache;
+class VgUser;
+class WebCommon;
 class VgApplicationPrivate;
 class VgLayerModel;
 class VgShape;
@@ -86,6 +90,11 @@ public:
     // The usage reporter QML hands over once it is made (null when it goes); none until then.
     Q_INVOKABLE void injectAnalyticsReporter(AnalyticsReporter* reporter);
     AnalyticsReporter* analyticsReporter() const;
+    // The cloud client, the account, the user's own materials and the material picture cache.
+    WebCommon* webCommon() const;
+    VgUser* user() const;
+    CustomMaterials* customMaterials() const;
+    MaterialImageCache* materialImageCache() const;
     // A material-test grid of copies of the one selected shape (editLayerIdx negative), or the
     // grid of the mixed layer at editLayerIdx rebuilt from its stored record; doNotRecord
     // changes the project without an undo entry (project reading).
@@ -165,6 +174,7 @@ private slots:
     void NewLocalConnection();
 
 private:
+    void initCloud();
     void refreshUndoEnable();
     void handleLocalMessage(const QByteArray& bytes);
     void openText(const QString& text, const QJsonObject& message);

@@ -67,7 +67,9 @@ int main(int argc, char* argv[])
         }
     } else if (parser.isSet(QStringLiteral("s"))) {
         const vg::util::UrlSchemeRequest request =
-            vg::util::decodeUrlScheme(parser.value(QStringLiteral("s")), &WebCommon::makeIt);
+            vg::util::decodeUrlScheme(parser.value(QStringLiteral("s")), [&app](const QString& url, const QString& name) {
+                return app.webCommon()->makeIt(url, name);
+            });
         target = request.target;
         if (app.isAnotherInstanceRunning()) {
             app.sendToRunningInstance(QString::fromUtf8(QJsonDocument(request.message).toJson(QJsonDocument::Compact)));

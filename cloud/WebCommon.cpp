@@ -1,99 +1,332 @@
 #include "cloud/WebCommon.h"
 
-#include "app/Logger.h"
-#include "app/PrivateFiles.h"
+#include "cloud/CustomMaterials.h"
+#include "cloud/VgUser.h"
+#include "cloud/WebCommonPrivate.h"
+#include "net/HttpManagerReplyWrapper.h"
+#include "net/LogRedaction.h"
 
+#include <QCoreApplication>
 #include <QDebug>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSaveFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QNetworkConfigurationManager>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QUrl>
 
-namespace {
-QString configuredFileHost = QStringLiteral(SCORVANE_CLOUD_FILE_HOST);
-int downloadTimeoutMs = 60000;
-
-bool isPlainFileName(const QString& name)
+WebCommonPrivate::WebCommonPrivate(WebCommon* owner)
+    : q(owner), gate(owner)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
-QString localFileName(const QUrl& url, const QString& fileName)
+WebCommonPrivate::~WebCommonPrivate() = default;
+
+QString WebCommonPrivate::sessionId() const
 {
-    QString name = fileName.isEmpty() ? url.fileName() : fileName;
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix != QLatin1String("vnx") && suffix != QLatin1String("dxf") && suffix != QLatin1String("svg"))
-        name += QLatin1String(".vnx");
-    return name;
+    return user ? user->sessionId() : QString();
 }
-} // namespace
+
+bool WebCommonPrivate::loggedIn() const
+{
+    return user && user->loginStatus();
+}
+
+HttpHeaders WebCommonPrivate::agentHeaders() const
+{
+    HttpHeaders headers;
+    headers.insert("User-Agent", QCoreApplication::applicationName().toLatin1() + '/' +
+                                     QCoreApplication::applicationVersion().toLatin1());
+    return headers;
+}
+
+HttpHeaders WebCommonPrivate::jsonHeaders() const
+{
+    HttpHeaders headers = agentHeaders();
+    headers.insert("Content-Type", "application/json");
+    return headers;
+}
+
+bool WebCommonPrivate::signedJsonHeaders(HttpHeaders* headers) const
+{
+    const QString session = sessionId();
+    if (session.isEmpty()) {
+        qWarning() << "SessionId为空，登出操作失败";
+        return false;
+    }
+    *headers = jsonHeaders();
+    headers->insert("sessionId", session.toLatin1());
+    return true;
+}
+
+QString WebCommonPrivate::applicationServiceUrl(const QString& path) const
+{
+    return QUrl::fromUserInput(addresses.apiBase + QStringLiteral("pc-api/") + path).toString();
+}
+
+void WebCommonPrivate::track(const Wrapper& wrapper, CloudReplyGate::Handler handler)
+{
+    pendingReplies.append(wrapper);
+    HttpManagerReplyWrapper* raw = wrapper.get();
+    gate.deliver(wrapper, [this, raw, handler](const CloudReply& reply) {
+        for (int i = 0; i < pendingReplies.size(); ++i) {
+            if (pendingReplies.at(i).get() == raw) {
+                pendingReplies.removeAt(i);
+                break;
+            }
+        }
+        handler(reply);
+    });
+}
+
+QString WebCommonPrivate::tmpFolder() const
+{
+    return appDir + QStringLiteral("/tmp");
+}
+
+QString WebCommonPrivate::materialImageFolder() const
+{
+    return appDir + QStringLiteral("/conf/materialImage");
+}
 
 WebCommon::WebCommon(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), d(std::make_unique<WebCommonPrivate>(this))
 {
+    d->addresses = CloudAddresses::fromBuild();
+    d->appDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    d->transport = new HttpManager(this);
+    d->transport->start();
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    d->configManager = new QNetworkConfigurationManager(this);
+    d->online = d->configManager->isOnline();
+    connect(d->configManager, &QNetworkConfigurationManager::onlineStateChanged, this,
+            &WebCommon::onOnlineStateChanged);
+    QT_WARNING_POP
 }
 
-QString WebCommon::fileHost()
+WebCommon::~WebCommon()
 {
-    return configuredFileHost;
+    qDebug() << "enter ~WebCommon";
+    // Closed first: the replies aborted below end on the transport's thread, and none of their
+    // handlers may reach this object any more.
+    d->gate.close();
+    for (const WebCommonPrivate::Wrapper& wrapper : qAsConst(d->pendingReplies))
+        wrapper->abort();
+    d->pendingReplies.clear();
+    qDebug() << "enter ~WebCommon 2";
 }
 
-void WebCommon::setFileHost(const QString& host)
+void WebCommon::setAddresses(const CloudAddresses& addresses)
 {
-    configuredFileHost = host;
+    d->addresses = addresses;
+}
+
+const CloudAddresses& WebCommon::addresses() const
+{
+    return d->addresses;
+}
+
+void WebCommon::setAppDir(const QString& appDir)
+{
+    d->appDir = appDir;
+}
+
+QString WebCommon::appDir() const
+{
+    return d->appDir;
+}
+
+void WebCommon::setUser(VgUser* user)
+{
+    d->user = user;
+}
+
+VgUser* WebCommon::user() const
+{
+    return d->user;
+}
+
+void WebCommon::setMaterials(CustomMaterials* materials)
+{
+    d->materials = materials;
+}
+
+void WebCommon::setProjectImporter(ProjectImporter importer)
+{
+    d->importer = std::move(importer);
 }
 
 void WebCommon::setDownloadTimeoutMs(int milliseconds)
 {
-    downloadTimeoutMs = milliseconds;
+    d->downloadTimeoutMs = milliseconds;
 }
 
-QString WebCommon::makeIt(const QString& url, const QString& fileName)
+HttpManager* WebCommon::transport() const
 {
-    const QUrl source(url);
-    const QString scheme = source.scheme().toLower();
-    if (!source.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
-        source.host().compare(configuredFileHost, Qt::CaseInsensitive) != 0) {
-        qWarning() << "[makeIt] - refused download from" << source.host();
-        return {};
-    }
-    const QString name = localFileName(source, fileName);
-    if (!isPlainFileName(fileName.isEmpty() ? name : fileName)) {
-        qWarning() << "[makeIt] - refused file name" << fileName;
-        return {};
-    }
+    return d->transport;
+}
 
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/tmp");
-    vg::util::makePrivateFolder(folder);
-    const QString path = folder + QLatin1Char('/') + name;
+QString WebCommon::language() const
+{
+    return d->language;
+}
 
-    QNetworkAccessManager manager;
-    QNetworkRequest request(source);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(downloadTimeoutMs);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(downloadTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
+int WebCommon::pendingReplyCount() const
+{
+    return d->pendingReplies.size();
+}
 
-    QString result;
-    if (reply->isFinished() && reply->error() == QNetworkReply::NoError &&
-        reply->url().host().compare(configuredFileHost, Qt::CaseInsensitive) == 0) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && vg::util::makeFilePrivate(file) && file.write(reply->readAll()) >= 0
-            && file.commit())
-            result = QUrl::fromLocalFile(path).toString();
-    } else {
-        qWarning().noquote() << "[makeIt] - download failed:" << redactUrlQueries(reply->errorString());
+QString WebCommon::getCommonUrl() const
+{
+    return d->commonUrl;
+}
+
+void WebCommon::setCommonUrl(const QString& url)
+{
+    if (url == d->commonUrl)
+        return;
+    d->commonUrl = url;
+    emit CommonUrlChanged();
+}
+
+void WebCommon::setLanguage(const QString& languageCode)
+{
+    static const QHash<QString, QString> folders{
+        {QStringLiteral("zh_CN"), QStringLiteral("zh-CN/")}, {QStringLiteral("zh_TW"), QStringLiteral("zh-TW/")},
+        {QStringLiteral("de-de"), QStringLiteral("de/")},    {QStringLiteral("es-es"), QStringLiteral("es/")},
+        {QStringLiteral("fr-fr"), QStringLiteral("fr/")},    {QStringLiteral("ja-jp"), QStringLiteral("jp/")},
+        {QStringLiteral("it-it"), QStringLiteral("it/")},    {QStringLiteral("tur-tur"), QStringLiteral("tr/")},
+    };
+    d->language = languageCode;
+    setCommonUrl(d->addresses.webBase + folders.value(languageCode));
+}
+
+QString WebCommon::getBaseUrl() const
+{
+    return d->addresses.webBase;
+}
+
+QString WebCommon::getNewBaseUrl() const
+{
+    return d->addresses.apiBase;
+}
+
+QString WebCommon::getNewWebBaseUrl() const
+{
+    return d->addresses.webAppBase;
+}
+
+QString WebCommon::buildApiUrl(const QString& endpoint, const QString& targetPort) const
+{
+    static const QRegularExpression dottedAddress(QStringLiteral("\\d+\\.\\d+\\.\\d+\\.\\d+"));
+    static const QRegularExpression port(QStringLiteral(":(\\d+)/"));
+    QString base = d->addresses.apiBase;
+    // Services on a base written as an address listen on ports of their own.
+    if (base.contains(dottedAddress) && !targetPort.isEmpty()) {
+        const QString rewritten = QString(base).replace(port, QLatin1Char(':') + targetPort + QLatin1Char('/'));
+        qDebug().noquote() << "API URL端口替换：" << vg::util::loggedUrl(base) + QStringLiteral(" -> ") +
+                                                         vg::util::loggedUrl(rewritten);
+        base = rewritten;
     }
-    reply->abort();
-    reply->deleteLater();
-    return result;
+    const QString url = base + endpoint;
+    qDebug().noquote() << "构建API URL：" << vg::util::loggedUrl(url);
+    return url;
+}
+
+QString WebCommon::buildApiUrlByService(const QString& service, const QString& endpoint) const
+{
+    static const QHash<QString, QString> ports{{QStringLiteral("account-api"), QStringLiteral("6425")},
+                                               {QStringLiteral("file-api"), QStringLiteral("6431")},
+                                               {QStringLiteral("pc-api"), QString()}};
+    const QString path = endpoint.startsWith(QLatin1Char('/')) ? endpoint : QLatin1Char('/') + endpoint;
+    return buildApiUrl(service + path, ports.value(service));
+}
+
+bool WebCommon::isOnline() const
+{
+    return d->online;
+}
+
+void WebCommon::onOnlineStateChanged(bool online)
+{
+    if (online == d->online)
+        return;
+    d->online = online;
+    emit networkOnlineChanged(online);
+}
+
+QString WebCommon::getWebLoginUrl() const
+{
+    return d->addresses.webLoginPage;
+}
+
+QString WebCommon::getForgotPasswordUrl() const
+{
+    return d->addresses.forgotPasswordPage;
+}
+
+QString WebCommon::getRegisterUrl() const
+{
+    return d->addresses.registerPage;
+}
+
+void WebCommon::loginOut()
+{
+    const QString url = buildApiUrlByService(QStringLiteral("account-api"), QStringLiteral("/user/logout"));
+    const QString session = d->sessionId();
+    if (session.isEmpty()) {
+        qWarning() << "SessionId为空，登出操作失败";
+        return;
+    }
+    HttpHeaders headers = d->jsonHeaders();
+    headers.insert("sessionId", session.toLatin1());
+    qInfo() << "Sending the logout request";
+    qDebug().noquote() << "登出请求URL:" << vg::util::loggedUrl(url);
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{QStringLiteral("sessionId"), session}}).toJson(QJsonDocument::Compact);
+    d->track(d->transport->post(url, body, headers), [](const CloudReply& reply) {
+        if (reply.failed()) {
+            qWarning().noquote() << QStringLiteral("登出网络错误: %1").arg(reply.errorText);
+            return;
+        }
+        qDebug().noquote() << "登出响应数据:" << vg::util::loggedBody(reply.body);
+        const CloudEnvelope envelope = CloudEnvelope::read(reply);
+        if (envelope.kind != CloudEnvelope::Answer)
+            qWarning().noquote() << QStringLiteral("登出响应JSON解析错误: %1").arg(envelope.errorText);
+        else if (envelope.succeeded())
+            qInfo() << "登出成功";
+        else
+            qWarning().noquote() << QStringLiteral("登出API错误: %1 - %2").arg(envelope.code).arg(envelope.msg);
+    });
+}
+
+void WebCommon::initUserConnections()
+{
+    if (!d->user)
+        return;
+    connect(d->user, &VgUser::loginStatusChanged, this, [this] {
+        // Whatever runs for the previous state (a fetch, a sync chain) ends with it.
+        const int generation = ++d->syncGeneration;
+        if (!d->loggedIn()) {
+            qDebug() << "用户退出登录，清空云端材料数据";
+            if (d->materials)
+                d->materials->setCloudMaterials(QJsonObject());
+            emit cloudMaterialUpdate();
+            return;
+        }
+        requestCustomMaterials([this, generation](bool ok, const QJsonObject& result) {
+            if (generation != d->syncGeneration)
+                return;
+            if (!ok) {
+                qWarning() << "更新自定义材料失败";
+                return;
+            }
+            qDebug() << "登录后自定义材料下载成功";
+            if (d->materials)
+                d->materials->setCloudMaterials(result);
+            emit cloudMaterialUpdate();
+            uploadLocalOnlyMaterials();
+            addCloudOnlyMaterials();
+        });
+    });
 }

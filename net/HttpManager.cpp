@@ -229,6 +229,13 @@ std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QIODevic
 std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QHttpMultiPart* multipart,
                                                            HttpHeaders headers, int flags)
 {
+    return sendMultipart("POST", url, multipart, headers, flags);
+}
+
+std::shared_ptr<HttpManagerReplyWrapper> HttpManager::sendMultipart(const QByteArray& verb, QString url,
+                                                                    QHttpMultiPart* multipart, HttpHeaders headers,
+                                                                    int flags)
+{
     if (multipart)
         multipart->moveToThread(&d->thread);
     WrapperPointer result;
@@ -239,10 +246,12 @@ std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QHttpMul
             result = p->refusal(QStringLiteral("No multipart body"));
             return;
         }
-        const QString prefix = QStringLiteral("HttpManager::post");
+        const QString prefix = verb == "POST" ? QStringLiteral("HttpManager::post")
+                                              : QStringLiteral("HttpManager::") + QString::fromLatin1(verb);
         result = p->issue({prefix, url, headers, flags, true, nullptr,
-                           [multipart](QNetworkAccessManager& m, const QNetworkRequest& r) {
-                               return m.post(r, multipart);
+                           [multipart, verb](QNetworkAccessManager& m, const QNetworkRequest& r) {
+                               return verb == "POST" ? m.post(r, multipart)
+                                                     : m.sendCustomRequest(r, verb, multipart);
                            }});
         QNetworkReply* reply = result->reply();
         connect(reply, &QNetworkReply::uploadProgress, reply, [prefix](qint64 sent, qint64 total) {

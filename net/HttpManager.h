@@ -45,6 +45,10 @@ public:
     // Takes the multipart over, sent or not.
     std::shared_ptr<HttpManagerReplyWrapper> post(QString url, QHttpMultiPart* multipart, HttpHeaders headers = {},
                                                   int flags = 0);
+    // The same with another verb, such as a DELETE that carries a form.
+    std::shared_ptr<HttpManagerReplyWrapper> sendMultipart(const QByteArray& verb, QString url,
+                                                           QHttpMultiPart* multipart, HttpHeaders headers = {},
+                                                           int flags = 0);
     std::shared_ptr<HttpManagerReplyWrapper> deleteResource(QString url, HttpHeaders headers = {}, int flags = 0);
 
 private:

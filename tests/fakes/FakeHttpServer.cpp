@@ -75,6 +75,10 @@ private:
         busy = true;
         const HttpReply reply = answer(*request);
         QTimer::singleShot(reply.delayMs, this, [this, reply] {
+            if (reply.dropConnection) {
+                socket->abort();
+                return;
+            }
             socket->write(replyHead(reply));
             sendBody(reply, 0);
         });

@@ -26,6 +26,8 @@ struct HttpReply
     // With dripIntervalMs: the body goes out in pieces of dripBytes, one piece per interval.
     int dripBytes = 0;
     int dripIntervalMs = 0;
+    // Closes the connection (after delayMs) without answering.
+    bool dropConnection = false;
 };
 
 class FakeHttpServerCore;

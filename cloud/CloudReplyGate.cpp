@@ -1,0 +1,58 @@
+#include "cloud/CloudReplyGate.h"
+
+#include "app/Logger.h"
+#include "net/HttpManagerReplyWrapper.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QPointer>
+
+class CloudReplyGateState
+{
+public:
+    QMutex mutex;
+    QObject* receiver = nullptr;
+};
+
+CloudReplyGate::CloudReplyGate(QObject* receiver)
+    : state(std::make_shared<CloudReplyGateState>())
+{
+    state->receiver = receiver;
+}
+
+CloudReplyGate::~CloudReplyGate()
+{
+    close();
+}
+
+void CloudReplyGate::close()
+{
+    QMutexLocker lock(&state->mutex);
+    state->receiver = nullptr;
+}
+
+void CloudReplyGate::deliver(const std::shared_ptr<HttpManagerReplyWrapper>& wrapper, Handler handler)
+{
+    HttpManagerReplyWrapper* raw = wrapper.get();
+    std::shared_ptr<CloudReplyGateState> shared = state;
+    wrapper->onFinished([shared, raw, handler](QNetworkReply* reply) {
+        CloudReply outcome;
+        if (reply) {
+            outcome.error = reply->error();
+            // Qt names the whole address in its error texts, and a query may carry a token.
+            outcome.errorText = redactUrlQueries(reply->errorString());
+            outcome.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        } else {
+            // The transport was stopped and took its replies along.
+            outcome.error = QNetworkReply::OperationCanceledError;
+            outcome.errorText = QStringLiteral("Operation canceled");
+        }
+        outcome.body = raw->data();
+        // Posting holds the lock, so a closing owner waits until the event is queued, and its
+        // destructor then drops the event with the rest of its posted events.
+        QMutexLocker lock(&shared->mutex);
+        if (shared->receiver)
+            QMetaObject::invokeMethod(shared->receiver, [handler, outcome] { handler(outcome); }, Qt::QueuedConnection);
+    });
+}

@@ -1,0 +1,265 @@
+#include "cloud/WebCommon.h"
+
+#include "app/PrivateFiles.h"
+#include "cloud/WebCommonPrivate.h"
+#include "net/HttpManagerReplyWrapper.h"
+#include "net/LogRedaction.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+
+// Far above any project file; a peer that sends more is cut off.
+constexpr qint64 maxDownloadBytes = qint64(512) * 1024 * 1024;
+
+// One download in flight. The transport's thread writes the body as it arrives; the waiting
+// thread commits or drops the file once the request has ended.
+struct DownloadState
+{
+    QMutex mutex;
+    std::unique_ptr<QSaveFile> file;
+    qint64 written = 0;
+    bool tooLarge = false;
+    bool finished = false;
+    CloudReply reply;
+    QEventLoop* loop = nullptr;
+
+    // Under the lock.
+    void append(const QByteArray& bytes)
+    {
+        if (!file || tooLarge)
+            return;
+        written += bytes.size();
+        if (written > maxDownloadBytes)
+            tooLarge = true;
+        else
+            file->write(bytes);
+    }
+};
+
+QString urlSuffix(const QUrl& url)
+{
+    if (!url.isValid())
+        return {};
+    const QString path = url.path(QUrl::FullyDecoded);
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : path.mid(dot + 1).toLower();
+}
+
+bool isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QString localPathOf(const QString& urlOrPath)
+{
+    if (urlOrPath.startsWith(QLatin1String("file:")))
+        return QUrl(urlOrPath).toLocalFile();
+    const QUrl url = QUrl::fromUserInput(urlOrPath);
+    return url.isLocalFile() ? url.toLocalFile() : urlOrPath;
+}
+
+// Downloads url into name in the temporary folder; only http(s) addresses of the cloud file host
+// are fetched, and only a plain file name is written.
+QString fetchIntoTmp(WebCommon* client, const QString& fileHost, const QString& tmpFolder, const QUrl& source,
+                     const QString& name)
+{
+    const QString scheme = source.scheme().toLower();
+    if (!source.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        source.host().compare(fileHost, Qt::CaseInsensitive) != 0) {
+        qWarning() << "[makeIt] - refused download from" << source.host();
+        return {};
+    }
+    if (!isPlainFileName(name)) {
+        qWarning() << "[makeIt] - refused file name" << name;
+        return {};
+    }
+    const QString target = QUrl::fromLocalFile(tmpFolder + QLatin1Char('/') + name).toString();
+    return client->downloadFile(source.toString(), target) ? target : QString();
+}
+
+} // namespace
+
+bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
+{
+    const QUrl target(localFilePath);
+    const QString path = target.isLocalFile() ? target.toLocalFile() : QString();
+    auto state = std::make_shared<DownloadState>();
+    // The program's own folder is kept private; a folder the user chose is left as it is.
+    const bool intoTmp = !path.isEmpty() && QFileInfo(path).absolutePath() == QFileInfo(d->tmpFolder()).absoluteFilePath();
+    if (!path.isEmpty()) {
+        if (intoTmp)
+            vg::util::makePrivateFolder(d->tmpFolder());
+        else
+            QDir().mkpath(QFileInfo(path).absolutePath());
+        state->file = std::make_unique<QSaveFile>(path);
+    }
+    // Nothing is requested for a file that cannot be written.
+    if (!state->file || !state->file->open(QIODevice::WriteOnly) ||
+        (intoTmp && !vg::util::makeFilePrivate(*state->file))) {
+        qDebug() << "无法打开文件进行写入:" << localFilePath;
+        return false;
+    }
+
+    const WebCommonPrivate::Wrapper wrapper = d->transport->get(url);
+    wrapper->onReadyRead([state](QNetworkReply* reply) {
+        const QByteArray bytes = reply->readAll();
+        QMutexLocker lock(&state->mutex);
+        state->append(bytes);
+        if (state->tooLarge)
+            QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
+    });
+    QEventLoop loop;
+    state->loop = &loop;
+    d->track(wrapper, [state](const CloudReply& reply) {
+        state->finished = true;
+        state->reply = reply;
+        if (state->loop)
+            state->loop->quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(d->downloadTimeoutMs);
+    emit downloadBegin();
+    if (!state->finished)
+        loop.exec();
+    emit downloadEnd();
+    state->loop = nullptr;
+
+    QMutexLocker lock(&state->mutex);
+    if (!state->finished) {
+        qDebug() << "请求超时";
+        wrapper->abort();
+    } else {
+        // What the transport kept back after the last readyRead.
+        state->append(state->reply.body);
+        const int status = state->reply.httpStatus;
+        const bool complete = !state->reply.failed() && !state->tooLarge && status >= 200 && status < 300;
+        if (complete && state->file->commit()) {
+            qDebug() << "文件下载成功并保存到:" << path;
+            return true;
+        }
+        qDebug() << "下载文件时发生错误:"
+                 << (state->reply.failed() ? state->reply.errorText
+                     : state->tooLarge     ? QStringLiteral("more than %1 bytes").arg(maxDownloadBytes)
+                                           : QStringLiteral("HTTP status %1").arg(status));
+    }
+    // A failed download leaves nothing behind, and a file it would have replaced stays.
+    state->file->cancelWriting();
+    state->file.reset();
+    return false;
+}
+
+QString WebCommon::makeIt(const QString& url)
+{
+    const QUrl source(url);
+    if (!d->acceptedSuffixes.contains(urlSuffix(source)))
+        return {};
+    return fetchIntoTmp(this, d->addresses.fileHost, d->tmpFolder(), source, source.fileName(QUrl::FullyDecoded));
+}
+
+QString WebCommon::makeIt(const QString& urL, const QString& clouddFileName)
+{
+    const QUrl source(urL);
+    QString name = clouddFileName;
+    if (name.isEmpty())
+        name = source.fileName(QUrl::FullyDecoded);
+    else if (!d->acceptedSuffixes.contains(urlSuffix(QUrl(name))))
+        name += QStringLiteral(".vnx");
+    return fetchIntoTmp(this, d->addresses.fileHost, d->tmpFolder(), source, name);
+}
+
+bool WebCommon::saveSvg(const QString& content)
+{
+    const QString path = d->tmpFolder() + QStringLiteral("/_tmp_.svg");
+    vg::util::makePrivateFolder(d->tmpFolder());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << "无法打开文件进行写入:" << QUrl::fromLocalFile(path).toString();
+        return false;
+    }
+    file.write(content.toUtf8());
+    file.close();
+    return d->importer ? d->importer(path) : false;
+}
+
+bool WebCommon::fileExists(const QString& urlOrPath) const
+{
+    const QString path = localPathOf(urlOrPath);
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > 0;
+}
+
+QString WebCommon::normalizeLocalFileUrl(const QString& urlOrPath) const
+{
+    if (urlOrPath.startsWith(QLatin1String("file:")))
+        return QUrl(urlOrPath).toString(QUrl::FullyEncoded);
+    const QUrl url = QUrl::fromUserInput(urlOrPath);
+    if (url.isLocalFile())
+        return url.toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(urlOrPath).toString(QUrl::FullyEncoded);
+}
+
+QString WebCommon::createUniqueFileForUpload(const QString& sourcePath)
+{
+    qDebug() << "WebCommon::createUniqueFileForUpload: originalPath =" << sourcePath;
+    const QString folder = d->tmpFolder();
+    if (!QDir(folder).exists()) {
+        if (!vg::util::makePrivateFolder(folder)) {
+            qWarning() << "无法创建临时目录:" << folder;
+            return {};
+        }
+        qDebug() << "创建临时目录:" << folder;
+    }
+    const QString id = QUuid::createUuid().toString().remove(QRegularExpression(QStringLiteral("[{}\\-]")));
+    const QString name = QStringLiteral("upload_%1.%2").arg(id, QFileInfo(sourcePath).suffix());
+    const QString path = folder + QLatin1Char('/') + name;
+    qDebug() << "生成唯一文件路径:" << path;
+    if (!QFile::copy(sourcePath, path)) {
+        qWarning() << "文件复制失败: from" << sourcePath << "to" << path;
+        if (!QFile::exists(path))
+            return {};
+        qDebug() << "目标文件已存在，尝试删除后重新复制";
+        QFile::remove(path);
+        if (!QFile::copy(sourcePath, path)) {
+            qWarning() << "重新复制仍然失败";
+            return {};
+        }
+    }
+    qDebug() << "文件复制成功:" << path;
+    return path;
+}
+
+void WebCommon::cleanupUploadTempFile(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).fileName().startsWith(QLatin1String("upload_"))) {
+        qDebug() << "跳过清理，不是上传临时文件:" << path;
+        return;
+    }
+    if (!QFile::exists(path)) {
+        qDebug() << "临时文件不存在，无需清理:" << path;
+        return;
+    }
+    if (QFile::remove(path))
+        qDebug() << "临时文件清理成功:" << path;
+    else
+        qWarning() << "临时文件清理失败:" << path;
+}

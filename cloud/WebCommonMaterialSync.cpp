@@ -1,0 +1,133 @@
+#include "cloud/WebCommon.h"
+
+#include "cloud/CustomMaterials.h"
+#include "cloud/WebCommonPrivate.h"
+
+#include <QDebug>
+#include <QSet>
+
+namespace {
+
+QString materialName(const QJsonValue& record)
+{
+    return record.toObject().value(QStringLiteral("materialName")).toString();
+}
+
+QSet<QString> namesOf(const QJsonArray& records)
+{
+    QSet<QString> names;
+    for (const QJsonValue& record : records) {
+        const QString name = materialName(record);
+        if (!name.isEmpty())
+            names.insert(name);
+    }
+    return names;
+}
+
+// The records whose name is not among the names, in their order.
+QJsonArray missingFrom(const QJsonArray& records, const QSet<QString>& names, bool skipProjectMaterials)
+{
+    QJsonArray missing;
+    for (const QJsonValue& record : records) {
+        const QString name = materialName(record);
+        // The open project's materials belong to the project, not to the account.
+        if (skipProjectMaterials && record.toObject().value(QStringLiteral("isProject")).toBool())
+            continue;
+        if (!name.isEmpty() && !names.contains(name))
+            missing.append(record);
+    }
+    return missing;
+}
+
+} // namespace
+
+void WebCommon::uploadLocalOnlyMaterials()
+{
+    // A new sync ends one that still runs, so that no material goes up twice.
+    const int generation = ++d->syncGeneration;
+    const QJsonArray local =
+        d->materials ? d->materials->localDatabase().value(QStringLiteral("data")).toArray() : QJsonArray();
+    const QJsonArray cloud =
+        d->materials ? d->materials->cloudMaterials().value(QStringLiteral("data")).toArray() : QJsonArray();
+    const QJsonArray list = missingFrom(local, namesOf(cloud), true);
+    if (list.isEmpty()) {
+        qDebug() << "没有需要上传的本地材料";
+        return;
+    }
+    qDebug() << "发现" << list.size() << "个本地独有材料需要上传";
+    d->uploadStep(list, 0, generation);
+}
+
+void WebCommon::addCloudOnlyMaterials()
+{
+    if (!d->materials) {
+        qDebug() << "没有需要添加到本地的云端材料";
+        return;
+    }
+    const QJsonArray local = d->materials->localDatabase().value(QStringLiteral("data")).toArray();
+    const QJsonArray cloud = d->materials->cloudMaterials().value(QStringLiteral("data")).toArray();
+    const QJsonArray list = missingFrom(cloud, namesOf(local), false);
+    if (list.isEmpty()) {
+        qDebug() << "没有需要添加到本地的云端材料";
+        return;
+    }
+    qDebug() << "发现" << list.size() << "个云端独有材料需要添加到本地";
+    for (const QJsonValue& record : list) {
+        if (d->materials->addCustomMaterial(record.toObject()))
+            qDebug() << "成功添加云端材料到本地:" << materialName(record);
+        else
+            qWarning() << "添加云端材料到本地失败:" << materialName(record);
+    }
+    emit cloudMaterialUpdate();
+}
+
+void WebCommon::uploadNextMaterial(const QJsonArray& list, int index)
+{
+    d->uploadStep(list, index, d->syncGeneration);
+}
+
+void WebCommonPrivate::uploadStep(const QJsonArray& list, int index, int generation)
+{
+    if (generation != syncGeneration) {
+        qDebug() << "材料同步已结束：登录状态已改变";
+        return;
+    }
+    if (index >= list.size()) {
+        qDebug() << "所有本地材料上传完成";
+        return;
+    }
+    QJsonObject record = list.at(index).toObject();
+    const QString image = record.value(QStringLiteral("materialImg")).toString();
+    qDebug() << "开始上传材料:" << materialName(record);
+
+    // Each step waits for its own requests, and the next one starts from the event loop, so
+    // failures reported at once never nest the steps.
+    auto next = [this, list, index, generation] {
+        QMetaObject::invokeMethod(q, [this, list, index, generation] { uploadStep(list, index + 1, generation); },
+                                  Qt::QueuedConnection);
+    };
+    auto saved = [next](bool ok, const QString& message) {
+        if (ok)
+            qDebug() << "材料上传成功:" << message;
+        else
+            qWarning() << "材料上传失败:" << message;
+        next();
+    };
+    // The service gives the material an id of its own.
+    record.remove(QStringLiteral("id"));
+    if (image.isEmpty() || image.startsWith(QLatin1String("http"))) {
+        saveMaterial(record, saved);
+        return;
+    }
+    uploadImage(image, [this, record, saved, next, generation](bool ok, const QString& fileUrlOrError) mutable {
+        if (!ok) {
+            qWarning() << "材料图片上传失败，跳过该材料";
+            next();
+            return;
+        }
+        if (generation != syncGeneration)
+            return;
+        record.insert(QStringLiteral("materialImg"), fileUrlOrError);
+        saveMaterial(record, saved);
+    });
+}

@@ -1,0 +1,112 @@
+#include "tests/fakes/FakeCloudServer.h"
+
+#include <QHash>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace fakes {
+
+HttpReply cloudReply(int code, const QJsonValue& data, const QString& msg)
+{
+    QJsonObject envelope{{QStringLiteral("code"), code}};
+    if (!msg.isNull())
+        envelope.insert(QStringLiteral("msg"), msg);
+    if (!data.isNull() && !data.isUndefined())
+        envelope.insert(QStringLiteral("data"), data);
+    return jsonReply(envelope);
+}
+
+HttpReply jsonReply(const QJsonObject& object)
+{
+    HttpReply reply = rawReply(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    return reply;
+}
+
+HttpReply rawReply(const QByteArray& body, int status)
+{
+    HttpReply reply;
+    reply.status = status;
+    reply.body = body;
+    return reply;
+}
+
+HttpReply droppedReply()
+{
+    HttpReply reply;
+    reply.dropConnection = true;
+    return reply;
+}
+
+HttpReply delayed(HttpReply reply, int delayMs)
+{
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+// Shared with the handlers, which run on the server's thread.
+class FakeCloudServerScripts
+{
+public:
+    QMutex mutex;
+    QHash<QByteArray, QList<HttpReply>> pending;
+
+    HttpReply next(const QByteArray& path)
+    {
+        QMutexLocker lock(&mutex);
+        QList<HttpReply>& replies = pending[path];
+        return replies.size() > 1 ? replies.takeFirst() : replies.value(0);
+    }
+};
+
+FakeCloudServer::FakeCloudServer()
+    : scripts(std::make_shared<FakeCloudServerScripts>())
+{
+}
+
+FakeCloudServer::~FakeCloudServer() = default;
+
+bool FakeCloudServer::start(quint16 port)
+{
+    return server.start(QHostAddress(QHostAddress::LocalHost), port);
+}
+
+quint16 FakeCloudServer::port() const
+{
+    return server.port();
+}
+
+QString FakeCloudServer::baseUrl() const
+{
+    return QStringLiteral("http://localhost:%1/").arg(port());
+}
+
+void FakeCloudServer::script(const QByteArray& path, const QList<HttpReply>& replies)
+{
+    {
+        QMutexLocker lock(&scripts->mutex);
+        scripts->pending.insert(path, replies);
+    }
+    std::shared_ptr<FakeCloudServerScripts> shared = scripts;
+    server.route(path, [shared, path](const HttpRequest&) { return shared->next(path); });
+}
+
+QList<HttpRequest> FakeCloudServer::requests(const QByteArray& path) const
+{
+    QList<HttpRequest> all = server.requests();
+    if (path.isEmpty())
+        return all;
+    QList<HttpRequest> matching;
+    for (const HttpRequest& request : qAsConst(all))
+        if (request.path == path)
+            matching.append(request);
+    return matching;
+}
+
+void FakeCloudServer::clearRequests()
+{
+    server.clearRequests();
+}
+
+} // namespace fakes
