@@ -175,6 +175,21 @@ TEST_F(AnalyticsReporterRun, aBatchLeavesOneSecondAfterTheLastEventInTypeOrder)
                                  "buttonClickCanvasShape", "buttonClickSaveCloudFile"}));
 }
 
+TEST_F(AnalyticsReporterRun, theActiveTimeIsReportedInWholeSecondsWhenTheWindowGoesInactive)
+{
+    reporter.setBatchDelayMs(50);
+    flush(1);
+    reporter.setWindowActive(true);
+    QTest::qWait(1100);
+    reporter.setWindowActive(false);
+    EXPECT_EQ(flush(1).first().first().toObject(), QJsonObject({{"eventId", "userStayTime"}, {"eventValue", 1}}));
+    // Inactive: nothing is measured any more.
+    server.clearRequests();
+    reporter.reportDuration();
+    QTest::qWait(200);
+    EXPECT_EQ(server.requestCount(reportPath), 0);
+}
+
 TEST_F(AnalyticsReporterRun, nothingLeavesWithoutAnAppDirAndShortStaysAreNotReported)
 {
     reporter.setBatchDelayMs(50);

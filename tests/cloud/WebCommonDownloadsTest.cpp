@@ -116,6 +116,20 @@ TEST_F(WebCommonDownloads, downloadsGoIntoAPrivateFolder)
     EXPECT_EQ(fileModeBits(tmpPath("p.vnx")), 0600);
 }
 
+// SVG text a web page hands over is imported from the temporary folder; the import's answer is
+// the result.
+TEST_F(WebCommonDownloads, svgTextIsImportedThroughATemporaryFile)
+{
+    EXPECT_FALSE(client.saveSvg("<svg/>"));
+    QString imported;
+    client.setProjectImporter([&](const QString& path) {
+        imported = QString::fromUtf8(readFile(path));
+        return path == tmpPath("_tmp_.svg");
+    });
+    EXPECT_TRUE(client.saveSvg(QString::fromUtf8("<svg><text>Ü</text></svg>")));
+    EXPECT_EQ(imported, QString::fromUtf8("<svg><text>Ü</text></svg>"));
+}
+
 TEST_F(WebCommonDownloads, localFileTestsAcceptUrlsAndPaths)
 {
     writeFile(tmpPath("full file.svg"), "<svg/>");
