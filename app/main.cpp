@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
     VgApplication app(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    logger::initialize(std::string(), (app.getAppDir() + QLatin1Char('/')).toStdString());
+    // The vision libraries read their configuration from the settings folder, never the working directory.
+    logger::initialize((app.getAppDir() + QStringLiteral("/conf/")).toStdString(), (app.getAppDir() + QLatin1Char('/')).toStdString());
     registerService(serviceRegistry(), &app);
 
     QCommandLineParser parser;

@@ -8,6 +8,9 @@ find_package(spdlog REQUIRED)
 pkg_check_modules(LOG4CPP REQUIRED IMPORTED_TARGET log4cpp)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(rttr 0.9.6 CONFIG REQUIRED)
+# cpp-httplib is a compiled library here: its compile flags (TLS, compression) come from pkg-config.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(OpenSSL 3 REQUIRED)
 find_package(ZLIB REQUIRED)
 
 # lib2geom's CMake config needs Boost and cairo headers present.

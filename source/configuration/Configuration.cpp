@@ -1,5 +1,7 @@
 #include "Configuration.h"
 
+#include "source/logger/Logger.h"
+
 #include <mutex>
 
 namespace {
@@ -8,6 +10,7 @@ std::shared_ptr<Configuration> instance;
 } // namespace
 
 Configuration::Configuration()
+    : jsonPath(logger::configurationFile())
 {
     updateChildren();
 }

@@ -31,7 +31,9 @@ public:
     static int serializeToFile(std::shared_ptr<ConfigurationBase> config, const std::string& path);
     static int serializeToStr(std::shared_ptr<ConfigurationBase> config, std::string& text);
 
-    std::string jsonPath = "./configComputerVision.json";
+    // The file named by the vision log's start (the program's settings folder), else the working
+    // directory's.
+    std::string jsonPath;
     QM44AF110 configQM44AF110;
     ConfigDetectCross configDetectCross;
     ConfigLogger configLogger;

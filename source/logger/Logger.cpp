@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <mutex>
 
 namespace logger {
 
@@ -25,6 +26,8 @@ log4cpp::Category& fileCategory = log4cpp::Category::getInstance("logIns");
 log4cpp::Category& consoleCategory = log4cpp::Category::getInstance("printIns");
 // Kept from one initialize to the next: a later start without a usable name keeps the earlier one.
 std::string configuredPriority;
+std::mutex configFileMutex;
+std::string configFile = "./configComputerVision.json";
 constexpr std::uintmax_t largestKeptLog = 1073741824u;
 
 const std::string& statusName(int code)
@@ -111,7 +114,11 @@ log4cpp::CategoryStream stream(log4cpp::Category& category, log4cpp::Priority::V
 int initialize(const std::string& configDir, const std::string& logDir)
 {
     const std::string logFile = joinPath(logDir, "logAutoFocusing.log");
-    readConfiguredPriority(joinPath(configDir, "configComputerVision.json"));
+    {
+        const std::lock_guard<std::mutex> lock(configFileMutex);
+        configFile = joinPath(configDir, "configComputerVision.json");
+    }
+    readConfiguredPriority(configurationFile());
     removeOversizedLog(logFile);
     fileCategory.setPriority(threshold());
     consoleCategory.setPriority(threshold());
@@ -125,6 +132,12 @@ int initialize(const std::string& configDir, const std::string& logDir)
     if (consoleCategory.getAllAppenders().empty())
         attach(consoleCategory, new log4cpp::OstreamAppender("console", &std::cout));
     return 0;
+}
+
+std::string configurationFile()
+{
+    const std::lock_guard<std::mutex> lock(configFileMutex);
+    return configFile;
 }
 
 int terminate()

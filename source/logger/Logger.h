@@ -13,6 +13,9 @@ namespace logger {
 // <configDir>/configComputerVision.json (WARN when none); an empty directory stands for "./".
 VXLOG_EXPORT int initialize(const std::string& configDir, const std::string& logDir);
 VXLOG_EXPORT int terminate();
+// The vision configuration file of the latest start: <configDir>/configComputerVision.json, and
+// "./configComputerVision.json" before any start. The other vision libraries read it from here.
+VXLOG_EXPORT std::string configurationFile();
 
 // One file record for a status code: INFO for 0, WARN for a warning, ERROR for an error.
 VXLOG_EXPORT void log(std::string file, std::string function, int line, int code);

@@ -16,7 +16,13 @@ namespace {
 // Re-reads run on the callers' threads; the lock keeps every value whole while it changes.
 std::mutex settingsMutex;
 ToolSettings settings;
-std::string configJsonPath = "./configComputerVision.json";
+// Empty until set: the file named by the vision log's start is read then.
+std::string configJsonPath;
+
+std::string configPathLocked()
+{
+    return configJsonPath.empty() ? logger::configurationFile() : configJsonPath;
+}
 
 std::uint32_t sizeCapFrom(const nlohmann::json& value)
 {
@@ -64,7 +70,7 @@ bool takeToolMembers(const nlohmann::json& tools)
 int readConfigJson()
 {
     const std::lock_guard<std::mutex> lock(settingsMutex);
-    std::ifstream stream(configJsonPath);
+    std::ifstream stream(configPathLocked());
     if (!stream)
         return VXLOG_STATUS(STATUS_NO_CONFIG_FOR_LOGGER_WARN);
     nlohmann::json root;
@@ -98,7 +104,7 @@ const std::string& getConfigJsonPath()
 {
     thread_local std::string path;
     const std::lock_guard<std::mutex> lock(settingsMutex);
-    path = configJsonPath;
+    path = configPathLocked();
     return path;
 }
 

@@ -19,6 +19,7 @@ struct VXTOOLS_EXPORT Parameters
 VXTOOLS_EXPORT int readConfigJson();
 // Re-reads the file and returns the calling thread's copy of the parameters.
 VXTOOLS_EXPORT Parameters& fetchParameters();
+// The vision configuration file: the one set here, else the one the vision log was started with.
 VXTOOLS_EXPORT const std::string& getConfigJsonPath();
 VXTOOLS_EXPORT void setConfigJsonPath(const std::string& path);
 
