@@ -4,7 +4,6 @@
 
 #include "../QtPrinters.h"
 
-#include "device/DeviceConfig.h"
 
 #include <cstdio>
 #include <functional>
@@ -43,20 +42,7 @@ QStringList slowJob(int lines)
     return job;
 }
 
-class DeviceJob : public SerialFixture
-{
-protected:
-    void connectDevice(const QString& profile = QStringLiteral("Brimlode Vektan Q7"))
-    {
-        config.setDisplayName(profile);
-        device.setConfig(&config);
-        ASSERT_TRUE(device.connect(port()));
-        takeReceived();
-    }
-
-    DeviceConfig config;
-    Device device;
-};
+using DeviceJob = DeviceFixture;
 
 struct WindowCase
 {
@@ -147,14 +133,9 @@ TEST_F(DeviceJob, CommandTextsGoOutByteForByte)
 
 TEST_F(DeviceJob, ProgressAndRemainingTimeFollowTheJob)
 {
-    fakes::FakeSerialOptions options;
-    options.lineExecutionUs = 20000;
-    startFake(options);
-    connectDevice();
-    device.setGCodes(slowJob(60));
     QSignalSpy progress(&device, &Device::processChanged);
 
-    device.start();
+    startSlowJob(20000, slowJob(60));
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.restTime() >= 55; }, serialWaitMs));
     EXPECT_LE(device.restTime(), 60);
@@ -167,12 +148,7 @@ TEST_F(DeviceJob, ProgressAndRemainingTimeFollowTheJob)
 
 TEST_F(DeviceJob, HoldResumeAndStop)
 {
-    fakes::FakeSerialOptions options;
-    options.lineExecutionUs = 20000;
-    startFake(options);
-    connectDevice();
-    device.setGCodes(slowJob(400));
-    device.start();
+    startSlowJob(20000, slowJob(400));
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake->motionLines() > 20; }, serialWaitMs));
 
     device.pause(true);
@@ -207,13 +183,8 @@ TEST_F(DeviceJob, StopWithoutAnOpenLineFails)
 
 TEST_F(DeviceJob, OpenLidHoldsTheJobUntilTheUserResumes)
 {
-    fakes::FakeSerialOptions options;
-    options.lineExecutionUs = 10000;
-    startFake(options);
-    connectDevice();
     const QStringList job = slowJob(200);
-    device.setGCodes(job);
-    device.start();
+    startSlowJob(10000, job);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake->motionLines() > 20; }, serialWaitMs));
 
     fake->setLidOpen(true);

@@ -3,7 +3,6 @@
 
 #include "../QtPrinters.h"
 
-#include "device/DeviceConfig.h"
 
 #include <QSerialPort>
 #include <fcntl.h>
@@ -11,20 +10,7 @@
 
 namespace {
 
-class DeviceLine : public SerialFixture
-{
-protected:
-    void connectDevice(const QString& profile = QStringLiteral("Brimlode Vektan Q7"))
-    {
-        config.setDisplayName(profile);
-        device.setConfig(&config);
-        ASSERT_TRUE(device.connect(port()));
-        takeReceived();
-    }
-
-    DeviceConfig config;
-    Device device;
-};
+using DeviceLine = DeviceFixture;
 
 TEST_F(DeviceLine, GreetingReadsTheControllerAndReportsReady)
 {

@@ -2,6 +2,7 @@
 // A Device (or serial connection) on one end of a pseudo-terminal and the fake engraver on the other.
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
+#include "device/DeviceConfig.h"
 
 #include <QSignalSpy>
 #include <QString>
@@ -68,4 +69,31 @@ protected:
 
 private:
     std::size_t m_seen = 0;
+};
+
+// A Device with a machine profile of its own, connected to the fake by connectDevice.
+class DeviceFixture : public SerialFixture
+{
+protected:
+    void connectDevice(const QString& profile = QStringLiteral("Brimlode Vektan Q7"))
+    {
+        config.setDisplayName(profile);
+        device.setConfig(&config);
+        ASSERT_TRUE(device.connect(port()));
+        takeReceived();
+    }
+
+    // A fake whose motion lines take lineUs each, and a Device streaming a job of slow moves to it.
+    void startSlowJob(int lineUs, const QStringList& job)
+    {
+        fakes::FakeSerialOptions options;
+        options.lineExecutionUs = lineUs;
+        startFake(options);
+        connectDevice();
+        device.setGCodes(job);
+        device.start();
+    }
+
+    DeviceConfig config;
+    Device device;
 };
