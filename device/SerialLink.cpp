@@ -85,7 +85,7 @@ void SerialLink::close()
     }
     m_window.clear();
     m_queue.clear();
-    m_programActive = false;
+    stopProgram();
     m_awaitingBanner = false;
 }
 
@@ -125,6 +125,7 @@ void SerialLink::startProgram(const QStringList& lines, int windowMode)
 {
     m_window.setMode(static_cast<WindowMode>(windowMode));
     m_program = lines;
+    ++m_programGeneration;
     m_programNext = 0;
     m_programDone = 0;
     m_reportedDone = 0;
@@ -135,7 +136,10 @@ void SerialLink::startProgram(const QStringList& lines, int windowMode)
 
 void SerialLink::stopProgram()
 {
+    // Lines in flight stay counted; the program's text is no longer needed.
     m_programActive = false;
+    m_program.clear();
+    m_programNext = m_programDone = m_reportedDone = 0;
 }
 
 void SerialLink::setHeld(bool held)
@@ -150,7 +154,7 @@ void SerialLink::afterSoftReset()
     m_window.clear();
     m_queue.clear();
     m_carryCost = 0;
-    m_programActive = false;
+    stopProgram();
     m_awaitingBanner = true;
     QTimer::singleShot(bannerWaitMs, this, [this] {
         if (!m_awaitingBanner)
@@ -189,7 +193,7 @@ void SerialLink::pump()
         int start = 0;
         for (int end = bytes.indexOf('\n'); end >= 0; end = bytes.indexOf('\n', start)) {
             const bool last = end == bytes.size() - 1;
-            m_window.sent(end + 1 - start, last ? m_programNext : partOfProgramLineTag);
+            m_window.sent(end + 1 - start, last ? m_programNext : partOfProgramLineTag, m_programGeneration);
             start = end + 1;
         }
         out.append(bytes);
@@ -214,7 +218,7 @@ bool SerialLink::handleLine(const QString& line, QStringList& forward)
         // The controller restarted: whatever it held is gone.
         m_window.clear();
         m_awaitingBanner = false;
-        m_programActive = false;
+        stopProgram();
         forward.append(line);
         return true;
     }
@@ -223,7 +227,7 @@ bool SerialLink::handleLine(const QString& line, QStringList& forward)
             return false;
         StreamWindow::Entry entry;
         const bool matched = m_window.acknowledge(&entry);
-        if (matched && entry.tag >= 0)
+        if (matched && entry.tag >= 0 && entry.owner == m_programGeneration && m_programActive)
             m_programDone = entry.tag + 1;
         const bool programAck = matched && entry.tag != requestTag;
         if (!programAck || !line.startsWith(QLatin1String("ok"), Qt::CaseInsensitive))
@@ -271,7 +275,7 @@ void SerialLink::onPortError(int error)
     if (error == QSerialPort::ResourceError || error == QSerialPort::DeviceNotFoundError) {
         // Closing from inside the port's own signal is left to the next turn of the loop.
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-        m_programActive = false;
+        stopProgram();
     } else {
         m_port->clearError();
     }

@@ -65,6 +65,8 @@ private:
     QStringList m_program;
     int m_programNext = 0;
     int m_programDone = 0;
+    // Tells this program's acknowledgements from those of an earlier one still in flight.
+    int m_programGeneration = 0;
     bool m_programActive = false;
     bool m_held = false;
     bool m_awaitingBanner = false;

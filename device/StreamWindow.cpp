@@ -26,9 +26,9 @@ bool StreamWindow::canSend(int bytes) const
     return inFlight == 0 || inFlight + bytes <= limit();
 }
 
-void StreamWindow::sent(int bytes, int tag)
+void StreamWindow::sent(int bytes, int tag, int owner)
 {
-    m_entries.push_back({bytes, tag});
+    m_entries.push_back({bytes, tag, owner});
     m_inFlightBytes += bytes;
     m_totalSent += bytes;
 }

@@ -22,10 +22,12 @@ public:
     static constexpr int minimumCapacity = 128;
     static constexpr int windowCap = 4096;
 
+    // One line in flight: its bytes and what the sender wants back with its acknowledgement.
     struct Entry
     {
         int bytes = 0;
         int tag = 0;
+        int owner = 0;
     };
 
     void setMode(WindowMode mode) { m_mode = mode; }
@@ -36,7 +38,7 @@ public:
     int limit() const;
 
     bool canSend(int bytes) const;
-    void sent(int bytes, int tag);
+    void sent(int bytes, int tag, int owner = 0);
     // Oldest line acknowledged; false when nothing was in flight.
     bool acknowledge(Entry* entry);
     // A "?" went out; its report will describe the buffer as of then.

@@ -56,10 +56,11 @@ struct StreamResult
     double wireBusy = 0.0;
 };
 
-StreamResult streamJob(const QString& profile, int baud, const QStringList& job)
+StreamResult streamJob(const QString& profile, int baud, int rxBuffer, const QStringList& job)
 {
     fakes::FakeSerialOptions options;
     options.baud = baud;
+    options.rxBufferSize = rxBuffer;
     options.keepByteLog = false;
     fakes::FakeSerialEngraver fake(options);
     StreamResult result;
@@ -111,30 +112,49 @@ void reportStream(benchmark::State& state, const StreamResult& result, int lines
         state.SkipWithError("lost, repeated or overrun lines");
 }
 
+// Arguments: the window mode (1 character counting, 0 buffer reports) and the controller's receive
+// buffer: 128 bytes as stock GRBL has, 16384 as the maker's controllers report.
+QString benchProfile(const benchmark::State& state)
+{
+    return state.range(0) ? QStringLiteral("BL-Laser Vektan") : QStringLiteral("Brimlode Vektan Q7");
+}
+
 void BM_SerialStreamUnpaced(benchmark::State& state)
 {
-    const QString profile = state.range(0) ? QStringLiteral("BL-Laser Vektan") : QStringLiteral("Brimlode Vektan Q7");
     const int lines = benchLines();
     const QStringList job = benchRasterJob(lines);
     for (auto _ : state)
-        reportStream(state, streamJob(profile, 0, job), lines);
+        reportStream(state, streamJob(benchProfile(state), 0, static_cast<int>(state.range(1)), job), lines);
 }
-BENCHMARK(BM_SerialStreamUnpaced)->ArgName("counting")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SerialStreamUnpaced)
+    ->ArgNames({"counting", "buffer"})
+    ->Args({1, 128})
+    ->Args({0, 128})
+    ->Args({0, 16384})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 void BM_SerialStreamPaced115200(benchmark::State& state)
 {
-    const QString profile = state.range(0) ? QStringLiteral("BL-Laser Vektan") : QStringLiteral("Brimlode Vektan Q7");
     const int lines = benchLines();
     const QStringList job = benchRasterJob(lines);
     for (auto _ : state) {
-        const StreamResult result = streamJob(profile, 115200, job);
+        const StreamResult result = streamJob(benchProfile(state), 115200, static_cast<int>(state.range(1)), job);
         reportStream(state, result, lines);
         // Bytes sent per second over the 11,520 bytes per second that 115200 8N1 can carry.
         state.counters["line_use_percent"] = 100.0 * (result.bytes / result.seconds) / 11520.0;
         state.counters["wire_busy_percent"] = 100.0 * result.wireBusy;
     }
 }
-BENCHMARK(BM_SerialStreamPaced115200)->ArgName("counting")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SerialStreamPaced115200)
+    ->ArgNames({"counting", "buffer"})
+    ->Args({1, 128})
+    ->Args({0, 16384})
+    ->Args({0, 128})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 
