@@ -1,5 +1,6 @@
 #include "device/SerialLink.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QTimer>
