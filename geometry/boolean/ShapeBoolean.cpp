@@ -1,5 +1,18 @@
 // Two-operand combination: one sweep over both clean operands, then the edges the operation
 // selects by winding number.
+//
+// How to read it. Both operands are clean polygons (after ConvertToShape): no crossings, filled
+// side on the left of every edge (st to en). The sweep of ShapeSweep.cpp runs over the points of
+// both at once, taking the next point of either in sweep order, and only tests crossings between
+// an edge of one operand and an edge of the other (each alone has none). So every meeting of the
+// two outlines becomes a result point, and each result edge carries weight 1 in its direction.
+// Difference and exclusion write the second operand's edges reversed, which turns "inside b" into
+// "outside". Then every result edge gets the winding number of the region on each side (the sum
+// of the weights around it) and the operation keeps an edge when exactly one side is "inside":
+// union winding >= 1, intersection >= 2, exclusion |winding| >= 1; a kept edge is turned so the
+// inside is on its left, the others are removed. Divide keeps everything and doubles the cutting
+// path's edges (one each way); split removes them. Finally every point records dI + dO (edges in
+// plus edges out), and a result whose points do not each have as many edges in as out is refused.
 #include "geometry/boolean/Shape.h"
 
 #include <cstdlib>

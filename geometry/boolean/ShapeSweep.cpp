@@ -1,5 +1,24 @@
 // The sweep-line conversion: the main loop over source points and crossing events, the
 // work done at a crossing and at a source point, and the crossing test of two neighbours.
+//
+// How to read it. A Shape is a directed graph: point i knows how many edges end at it (dI, "degree
+// in") and start at it (dO, "degree out"); edge e runs from point st to point en, and every point
+// keeps its edges in an incidence list. The source graph may cross and overlap itself; the result
+// is the same drawing on a 1/512 grid with no crossings, no doubled edges and, under a fill rule,
+// only the edges between filled and empty area, filled side on the left.
+//
+// A horizontal line sweeps downwards (growing y, then x). The source points are visited in that
+// order, and so are the crossings of neighbouring edges on the line (events, found as edges become
+// neighbours). Each visit adds a result point:
+// - at a source point, the edges ending there leave the line and those starting there join it;
+//   the edges now side by side are tested for a crossing ahead;
+// - at a crossing, the two edges swap places on the line, and their new neighbours are tested.
+// Every visit is noted as a change. When the sweep moves to a new row (a larger rounded y), the
+// row is assembled: its points are sorted and merged where they coincide, the edges passing
+// within half a grid cell of a row point are found (walking left and right from each change),
+// and every touched source edge emits its result pieces between consecutive points on it. Each
+// result point remembers the edge just left of it on the line; after the sweep that edge gives
+// the winding number on either side of every result edge, and the fill rule keeps or drops it.
 #include "geometry/boolean/Shape.h"
 
 #include "geometry/boolean/SweepEvent.h"
