@@ -31,7 +31,10 @@
 #include "canvas/VgSmartFill.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
+#include "device/EDeviceType.h"
 #include "device/DeviceManager.h"
+#include "document/DesignEnums.h"
+#include "document/ShapeOperation.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
@@ -46,7 +49,6 @@
 #include "document/commands/VgTransformShapeCommand.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/WkGCode.h"
-#include "geometry/ShapeOperation.h"
 #include "import/VgContours.h"
 #include "import/VgContoursShow.h"
 #include "net/HttpManager.h"
@@ -161,6 +163,15 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->autoSave = new AutoSave;
     d->autoSave->setProject(d->project);
     d->shapeOperation = new ShapeOperation(this);
+    d->shapeOperation->setProject(d->project);
+    d->shapeOperation->setUndoStack(d->undoStack);
+    d->shapeOperation->setLayerModel(d->layerModel);
+    connect(d->shapeOperation, &ShapeOperation::shapesReplaced, this, [this] {
+        if (d->canvas)
+            d->canvas->update();
+    });
+    // Whoever pushes an edit, the undo action's state follows the stack.
+    connect(d->undoStack, &QUndoStack::indexChanged, this, [this] { refreshUndoEnable(); });
     QFile materialsFile(d->appDir + QStringLiteral("/offline-data/materials.json"));
     if (materialsFile.open(QIODevice::ReadOnly)) {
         const QJsonDocument materials = QJsonDocument::fromJson(materialsFile.readAll());
@@ -362,8 +373,17 @@ void VgApplication::callQmlRoot(const char* function, const QVariant& argument)
                               Q_ARG(QVariant, argument));
 }
 
+void VgApplication::registerQmlEnums()
+{
+    qmlRegisterUncreatableMetaObject(vg::device::staticMetaObject, "org.Vg.qml", 1, 0, "Engraver",
+                                     QStringLiteral("Engraver only names numbers"));
+    qmlRegisterUncreatableMetaObject(vg::design::staticMetaObject, "org.Vg.qml", 1, 0, "Design",
+                                     QStringLiteral("Design only names numbers"));
+}
+
 void VgApplication::initQmlEngine()
 {
+    registerQmlEnums();
     qmlRegisterType<SystemConfigCtl>("org.Vg.qml", 1, 0, "SystemConfigCtl");
     qmlRegisterType<DeviceConfig>("org.Vg.qml", 1, 0, "DeviceConfig");
     qmlRegisterType<QmlDragDropDisabler>("org.Vg.qml", 1, 0, "DragDropDisabler");

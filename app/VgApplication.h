@@ -63,6 +63,8 @@ public:
     QString serverName() const;
 
     void initQmlEngine();
+    // The numbers QML names (Engraver.ChuckKit, Design.Grayscale, ...), registered once here.
+    static void registerQmlEnums();
 
     Q_INVOKABLE bool importUrl(const QString& url);
     Q_INVOKABLE bool import(const QString& path, bool flag, int mode);

@@ -7,6 +7,7 @@
 #include "canvas/VgCanvas.h"
 #include "device/DeviceCtl.h"
 #include "document/Custom.h"
+#include "document/DesignEnums.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
@@ -99,7 +100,7 @@ VgJobItem bitmapItem(VgImage* image, const QTransform& toJob)
     area.addRect(image->getPath().boundingRect());
     item.path = toJob.map(area);
     const QImage picture = matToQImage(image->processScaledImage());
-    if (image->getMode() == 3) {
+    if (image->getMode() == vg::design::Grayscale) {
         item.image = picture;
         item.minPower = image->getMinPower();
         return item;
@@ -155,7 +156,7 @@ void VgApplication::orderShapes(WkProject* project, VgCanvas* canvas, QPointF st
             qDebug() << "continue1";
             continue;
         }
-        if (canvas->getStartFrom() == 1 && !shape->getIsWithinBoundary()) {
+        if (canvas->getStartFrom() == vg::design::AbsoluteCoordinates && !shape->getIsWithinBoundary()) {
             qDebug() << "continue2";
             continue;
         }

@@ -140,9 +140,6 @@ public:
     // returns the path unchanged), or a rectangle with a radius per corner.
     Q_INVOKABLE static QPainterPath getShapePathWithRadius(const QPainterPath& path, int radius);
     Q_INVOKABLE static QPainterPath getShapePathWithRadius(Custom* rectangle);
-    // The outline a shape is drawn, previewed and cut with: per-corner radii for rectangles,
-    // the shape's one radius otherwise.
-    static QPainterPath roundedShapePath(VgShape* shape);
     Q_INVOKABLE static bool checkSamePoint(const QPainterPath::Element& elem1, const QPainterPath::Element& elem2);
 
     // Pen joining and snapping.

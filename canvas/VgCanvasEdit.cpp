@@ -9,6 +9,7 @@
 #include "canvas/VgPreviewOffset.h"
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"
+#include "document/ShapeOutline.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
@@ -168,7 +169,7 @@ void VgCanvas::setPreviewShapes(const QString& type, int layerIdx)
     } else if (type == QLatin1String("offset")) {
         QList<QPainterPath> outlines;
         for (VgShape* shape : project->getSelectedShapes())
-            outlines << VgCanvas::roundedShapePath(shape);
+            outlines << roundedOutline(shape);
         d->previewOffset->setPaths(outlines);
     } else if (type == QLatin1String("editarr")) {
         if (layerIdx < 0 || layerIdx >= project->layerList().size())

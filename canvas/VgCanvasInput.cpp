@@ -10,11 +10,11 @@
 #include "canvas/VgPreviewOffset.h"
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"
+#include "document/ShapeOperation.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgText.h"
 #include "document/VgVector.h"
 #include "document/WkProject.h"
-#include "geometry/ShapeOperation.h"
 
 #include <QCoreApplication>
 #include <QCursor>

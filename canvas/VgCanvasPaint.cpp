@@ -4,6 +4,7 @@
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"
+#include "document/ShapeOutline.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
@@ -163,7 +164,7 @@ private:
             const QString type = shape->getType();
             if (type == QLatin1String("Image"))
                 continue;
-            const QPainterPath p = VgCanvas::roundedShapePath(shape);
+            const QPainterPath p = roundedOutline(shape);
             if (snaps) {
                 if (type == QLatin1String("Rectangle")) {
                     snaps->append(p);

@@ -252,7 +252,7 @@ void DeviceCtl::switchKitType(int kit)
     if (kit == currentEngraveKit)
         return;
     currentEngraveKit = kit;
-    if (kit != 0 && kit != 1) {
+    if (kit != vg::device::StandardPlate && kit != vg::device::HoneycombPlate) {
         setIsRotationInput(true);
         if (SystemConfigCtl* settings = findService<SystemConfigCtl>(serviceRegistry()))
             settings->setStartFrom(0);

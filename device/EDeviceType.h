@@ -1,6 +1,10 @@
 #pragma once
+// The engraver numbers that discovery, connections, profiles, the writers and QML share. The
+// properties and records that carry them stay int; these name the values.
+#include <QObject>
 
 namespace vg::device {
+Q_NAMESPACE
 
 // The supported engraver models; the numbers travel between discovery, connections and profiles.
 enum EDeviceType {
@@ -14,5 +18,25 @@ enum EDeviceType {
     Vektan2ProS = 7,
     VektanR5 = 8,
 };
+Q_ENUM_NS(EDeviceType)
+
+// How an engraver is reached.
+enum ConnectionKind {
+    NoConnection = 0,
+    SerialConnection = 2,
+    HttpConnection = 4,
+    // Reached over HTTP at an address that a broadcast reply gave.
+    BroadcastHttpConnection = 8,
+};
+Q_ENUM_NS(ConnectionKind)
+
+// What holds the work: the two plates lay it flat, the roller and chuck kits turn it.
+enum EngraveKit {
+    StandardPlate = 0,
+    HoneycombPlate = 1,
+    RollerKit = 2,
+    ChuckKit = 3,
+};
+Q_ENUM_NS(EngraveKit)
 
 } // namespace vg::device

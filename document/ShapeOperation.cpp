@@ -1,9 +1,8 @@
-#include "geometry/ShapeOperation.h"
+#include "document/ShapeOperation.h"
 
 #include "app/LogPrefix.h"
-#include "app/VgApplication.h"
-#include "canvas/VgCanvas.h"
 #include "document/Custom.h"
+#include "document/ShapeOutline.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/VgLayerModel.h"
@@ -12,32 +11,17 @@
 #include "geometry/ClipperPaths.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
-#include "geometry/PathVectorConversion.h"
-#include "geometry/boolean/PathBoolOp.h"
+#include "geometry/SplitBand.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QMap>
+#include <QPointer>
+#include <QUndoStack>
 #include <QtGlobal>
 
-#include <clipper.hpp>
-
-#include <cmath>
 #include <functional>
 
 namespace shapeoperation_detail {
-
-// Half the width of the strip the split line is widened into, in Clipper units (0.002 mm).
-constexpr double kBandHalfWidth = 2;
-constexpr double kBandMiterLimit = 2.0;
-constexpr double kBandArcTolerance = 0.25;
-// Lines reaching beyond this (mm) do not survive Clipper's integer scaling.
-constexpr double kClipperReach = 2.0e6;
-
-VgApplication* application()
-{
-    return qobject_cast<VgApplication*>(QCoreApplication::instance());
-}
 
 bool onMixedLayer(const VgShape* s)
 {
@@ -57,26 +41,27 @@ Custom* newOutline(VgLayer* layer, const QPainterPath& path, QObject* parent)
     return c;
 }
 
-bool fitsClipper(const QPainterPath& line)
-{
-    const QRectF r = line.controlPointRect();
-    return std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top()) &&
-           std::isfinite(r.bottom()) && std::fabs(r.left()) < kClipperReach && std::fabs(r.right()) < kClipperReach &&
-           std::fabs(r.top()) < kClipperReach && std::fabs(r.bottom()) < kClipperReach;
-}
-
 } // namespace shapeoperation_detail
 
 class ShapeOperationPrivate
 {
 public:
+    explicit ShapeOperationPrivate(ShapeOperation* owner)
+        : q(owner)
+    {
+    }
+
+    ShapeOperation* q;
+    QPointer<WkProject> project;
+    QPointer<QUndoStack> undoStack;
+    QPointer<VgLayerModel> layerModel;
     double closeLimit = 1;
     ShapeOperation::SplitLineType splitLineType = ShapeOperation::Line;
     // State of one splitShapesByLine call.
     QList<VgShape*> workList;
     QList<VgShape*> addedShapes;
     QList<VgShape*> removedShapes;
-    ClipperLib::Path splitBand;
+    QPainterPath splitBand;
 
     // The walk shared by closing and splitting: the selection in order, every group dissolved
     // into its members, which are appended to the walk. ownStep handles the outline shapes;
@@ -90,7 +75,8 @@ public:
     bool splitGroupMembers(VgGroup* g);
     // The shape minus the band, one new outline per resulting path.
     void appendCutPieces(const QPainterPath& outline, VgShape* s);
-    static void pushReplacement(const QList<VgShape*>& added, const QList<VgShape*>& removed);
+    void pushReplacement(const QList<VgShape*>& added, const QList<VgShape*>& removed);
+    bool canEdit() const { return project && undoStack; }
 };
 
 void ShapeOperationPrivate::walkSelection(WkProject* project, QList<VgShape*>& added, QList<VgShape*>& removed,
@@ -118,10 +104,7 @@ void ShapeOperationPrivate::walkSelection(WkProject* project, QList<VgShape*>& a
 
 void ShapeOperationPrivate::appendCutPieces(const QPainterPath& outline, VgShape* s)
 {
-    const QPainterPath band = fromClipperPath(splitBand, true);
-    const Geom::PathVector result =
-        pathBoolOp(painterPathToPathVector(band), painterPathToPathVector(outline), 2, 0, 0);
-    for (const QPainterPath& piece : pathVectorToPainterPaths(result))
+    for (const QPainterPath& piece : cutAlongBand(outline, splitBand))
         addedShapes.append(shapeoperation_detail::newOutline(s->getLayer(), piece, nullptr));
 }
 
@@ -145,7 +128,7 @@ bool ShapeOperationPrivate::splitGroupMembers(VgGroup* g)
             continue;
         }
         if (isPathClosed(c->getPath())) {
-            appendCutPieces(VgCanvas::roundedShapePath(c), c);
+            appendCutPieces(roundedOutline(c), c);
             cut = true;
         } else {
             addedShapes.append(newOutline(c->getLayer(), c->getPath(), nullptr));
@@ -158,20 +141,31 @@ bool ShapeOperationPrivate::splitGroupMembers(VgGroup* g)
 
 void ShapeOperationPrivate::pushReplacement(const QList<VgShape*>& added, const QList<VgShape*>& removed)
 {
-    VgApplication* app = shapeoperation_detail::application();
-    if (!app)
-        return;
-    app->addNewCommand(new VgAddAndDelShapesCommand(app->project(), added, removed));
-    if (VgCanvas* canvas = app->getCanvas())
-        canvas->update();
+    undoStack->push(new VgAddAndDelShapesCommand(project, added, removed));
+    emit q->shapesReplaced();
 }
 
 ShapeOperation::ShapeOperation(QObject* parent)
-    : QObject(parent), d(std::make_unique<ShapeOperationPrivate>())
+    : QObject(parent), d(std::make_unique<ShapeOperationPrivate>(this))
 {
 }
 
 ShapeOperation::~ShapeOperation() = default;
+
+void ShapeOperation::setProject(WkProject* project)
+{
+    d->project = project;
+}
+
+void ShapeOperation::setUndoStack(QUndoStack* stack)
+{
+    d->undoStack = stack;
+}
+
+void ShapeOperation::setLayerModel(VgLayerModel* model)
+{
+    d->layerModel = model;
+}
 
 double ShapeOperation::getCloseLimit() const
 {
@@ -202,10 +196,9 @@ void ShapeOperation::setSplitLineType(SplitLineType value)
 void ShapeOperation::closeShapes()
 {
     qDebug() << "closeShapes";
-    VgApplication* app = shapeoperation_detail::application();
-    if (!app)
+    if (!d->canEdit())
         return;
-    WkProject* project = app->project();
+    WkProject* project = d->project;
     QList<VgShape*> added;
     QList<VgShape*> removed;
     WkDxfPathItemMap items;
@@ -227,44 +220,29 @@ void ShapeOperation::closeShapes()
     });
 
     const WkDxfPathItemLists joined = closePathItems(items, d->closeLimit);
-    bool layersAdded = false;
-    for (const WkDxfPathItem* item : joined.first + joined.second) {
-        VgLayer* target = nullptr;
-        for (VgLayer* layer : qAsConst(project->layerList())) {
-            if (layer->getColor().compare(item->colour.name(), Qt::CaseInsensitive) == 0 &&
-                layer->getMode() != VgLayer::Image) {
-                target = layer;
-                break;
-            }
-        }
-        if (!target) {
-            target = project->newLayer(item->colour);
-            project->layerList().append(target);
-            layersAdded = true;
-        }
-        target->setNeedUpdate(true);
-        added.append(shapeoperation_detail::newOutline(target, item->path, nullptr));
-    }
+    const int layerCount = project->layerList().size();
+    for (const WkDxfPathItem* item : joined.first + joined.second)
+        added.append(shapeoperation_detail::newOutline(project->outlineLayerFor(item->colour), item->path, nullptr));
+    const bool layersAdded = project->layerList().size() != layerCount;
     for (const QList<WkDxfPathItem*>& list : qAsConst(items))
         qDeleteAll(list);
     // The layer panel lists the layers closing made.
-    if (layersAdded)
-        app->layerModel()->itemReset();
+    if (layersAdded && d->layerModel)
+        d->layerModel->itemReset();
 
     if (added.isEmpty())
         return;
-    ShapeOperationPrivate::pushReplacement(added, removed);
+    d->pushReplacement(added, removed);
 }
 
 void ShapeOperation::splitShapes()
 {
     qDebug() << "splitShapes";
-    VgApplication* app = shapeoperation_detail::application();
-    if (!app)
+    if (!d->canEdit())
         return;
     QList<VgShape*> added;
     QList<VgShape*> removed;
-    ShapeOperationPrivate::walkSelection(app->project(), added, removed, [&](VgShape* s, bool member) {
+    ShapeOperationPrivate::walkSelection(d->project, added, removed, [&](VgShape* s, bool member) {
         const QList<QPainterPath> pieces = splitPathIntoSegments(s->getPath());
         if (pieces.size() <= 1 && !member)
             return;
@@ -275,14 +253,14 @@ void ShapeOperation::splitShapes()
     });
     if (added.isEmpty())
         return;
-    ShapeOperationPrivate::pushReplacement(added, removed);
+    d->pushReplacement(added, removed);
 }
 
 bool ShapeOperation::SplitGroup(VgGroup* g)
 {
     qDebug() << "SplitGroup";
     // Only meaningful inside a split by line, which holds the band.
-    if (!g || d->splitBand.empty())
+    if (!g || d->splitBand.isEmpty())
         return false;
     const bool cut = d->splitGroupMembers(g);
     if (!cut)
@@ -293,17 +271,10 @@ bool ShapeOperation::SplitGroup(VgGroup* g)
 void ShapeOperation::splitShapesByLine(const QPainterPath& line)
 {
     using namespace shapeoperation_detail;
-    VgApplication* app = application();
-    if (app && fitsClipper(line)) {
-        ClipperLib::ClipperOffset offset(kBandMiterLimit, kBandArcTolerance);
-        offset.AddPath(toClipperPath(line), ClipperLib::jtMiter, ClipperLib::etOpenSquare);
-        ClipperLib::Paths bands;
-        offset.Execute(bands, kBandHalfWidth);
-        if (!bands.empty())
-            d->splitBand = bands.front();
-    }
-    if (!d->splitBand.empty()) {
-        d->workList = app->project()->getShapes();
+    if (d->canEdit())
+        d->splitBand = splitBandAround(line);
+    if (!d->splitBand.isEmpty()) {
+        d->workList = d->project->getShapes();
         while (!d->workList.isEmpty()) {
             VgShape* s = d->workList.takeFirst();
             if (onMixedLayer(s) || !s->getPath().intersects(line) || isImageOrText(s) || s->getIsLocked())
@@ -315,17 +286,17 @@ void ShapeOperation::splitShapesByLine(const QPainterPath& line)
             }
             if (!isPathClosed(s->getPath()))
                 continue;
-            d->appendCutPieces(VgCanvas::roundedShapePath(s), s);
+            d->appendCutPieces(roundedOutline(s), s);
             d->removedShapes.append(s);
         }
         if (!d->addedShapes.isEmpty()) {
             qInfo().noquote() << VG_LOG_PREFIX << "addShapes::" << d->addedShapes.size();
             qInfo().noquote() << VG_LOG_PREFIX << "delShapes::" << d->removedShapes.size();
-            ShapeOperationPrivate::pushReplacement(d->addedShapes, d->removedShapes);
+            d->pushReplacement(d->addedShapes, d->removedShapes);
         }
     }
     // Nothing of this call may reach the next one.
-    d->splitBand.clear();
+    d->splitBand = QPainterPath();
     d->workList.clear();
     d->addedShapes.clear();
     d->removedShapes.clear();

@@ -1,13 +1,16 @@
 #pragma once
 // The outline edits the user applies to the design: closing open lines into shapes, splitting
 // shapes into their single segments, and cutting closed shapes apart along a line drawn on the
-// canvas. Each edit replaces shapes through one undo command.
+// canvas. Each edit replaces shapes through one undo command on the undo stack it is given.
 #include <QObject>
 #include <QPainterPath>
 #include <memory>
 
+class QUndoStack;
 class ShapeOperationPrivate;
 class VgGroup;
+class VgLayerModel;
+class WkProject;
 
 class ShapeOperation : public QObject
 {
@@ -22,6 +25,12 @@ public:
     explicit ShapeOperation(QObject* parent = nullptr);
     ~ShapeOperation() override;
 
+    // The design edited, the stack its edits go on, and the layer list that shows new layers;
+    // without a project and a stack the edits do nothing.
+    void setProject(WkProject* project);
+    void setUndoStack(QUndoStack* stack);
+    void setLayerModel(VgLayerModel* model);
+
     // Largest gap in millimetres that closing bridges.
     double getCloseLimit() const;
     void setCloseLimit(double value);
@@ -31,6 +40,8 @@ public:
 signals:
     void closeLimitChanged();
     void splitLineTypeChanged();
+    // An edit replaced shapes: the views repaint.
+    void shapesReplaced();
 
 public:
     // Replaces the open lines of the selection by shapes joined and closed within closeLimit;

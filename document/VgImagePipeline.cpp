@@ -1,5 +1,6 @@
 #include "document/VgImagePipeline.h"
 
+#include "document/DesignEnums.h"
 #include "imageedit/ImageFilters.h"
 #include "imageedit/ImageShapeEditing.h"
 
@@ -36,16 +37,16 @@ cv::Mat VgImagePipeline::adjustTone(const cv::Mat& picture) const
 bool VgImagePipeline::applyMode(cv::Mat& g, cv::Mat& target) const
 {
     switch (m_settings.mode) {
-    case 0:
+    case vg::design::Threshold:
         target = binarizeImage(g);
         break;
-    case 1:
+    case vg::design::StuckiDither:
         target = stuckiDither(g);
         break;
-    case 2:
+    case vg::design::AtkinsonDither:
         target = atkinsonDither(g);
         break;
-    case 3:
+    case vg::design::Grayscale:
         target = g.clone();
         break;
     default:

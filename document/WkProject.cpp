@@ -6,6 +6,7 @@
 #include "app/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "device/DeviceCtl.h"
+#include "document/DesignEnums.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
 #include "document/VgImagePreload.h"
@@ -64,7 +65,7 @@ QJsonObject settingsMaterial()
 
 bool isGreyScaleImage(const VgImage* image)
 {
-    return image->getMode() == 3 && image->getShow() == 2;
+    return image->getMode() == vg::design::Grayscale && image->getShow() == 2;
 }
 
 }  // namespace wkproject_detail
@@ -356,6 +357,24 @@ VgLayer* WkProject::newLayer(const QColor& color)
     layer->setColor(color.name());
     const QVector<VgLayerParam> params = lookupMaterialParams(d->defaultNameCode, d->defaultThickness, devicePowerText());
     layer->setMaterial(d->defaultNameCode, d->defaultThickness, d->defaultSize, d->defaultThumbnail, params);
+    return layer;
+}
+
+VgLayer* WkProject::outlineLayerFor(const QColor& colour)
+{
+    VgLayer* layer = nullptr;
+    for (VgLayer* candidate : qAsConst(d->layers)) {
+        if (candidate->getColor().compare(colour.name(), Qt::CaseInsensitive) == 0 &&
+            candidate->getMode() != VgLayer::Image && !candidate->getIsMixed()) {
+            layer = candidate;
+            break;
+        }
+    }
+    if (!layer) {
+        layer = newLayer(colour);
+        d->layers.append(layer);
+    }
+    layer->setNeedUpdate(true);
     return layer;
 }
 

@@ -119,6 +119,10 @@ public slots:
     VgLayer* newLayer();
     VgLayer* newLayer(const QColor& color);
     VgLayer* newLayer(VgLayer* layer);
+    // The layer that outlines of the colour go to: the first of that colour (compared by name,
+    // case ignored) that is neither an Image layer nor a material-test layer, or else a new layer
+    // of the colour appended to the list. Either is marked for redrawing.
+    VgLayer* outlineLayerFor(const QColor& colour);
     QString genNewLayerName();
     int getLayerNumFromName(const QString& name) const;
     int getSelectedLayerIndex();

@@ -1,6 +1,7 @@
 #include "gcode/GcodeAdapter.h"
 
 #include "device/DeviceTypes.h"
+#include "device/EDeviceType.h"
 #include "document/VgLayer.h"
 #include "document/VgSubLayer.h"
 #include "gcode/MachineSetup.h"
@@ -105,7 +106,7 @@ namespace gcodeAdapterDetail {
 
 bool isRotaryKit(int kit)
 {
-    return kit == 2 || kit == 3;
+    return kit == vg::device::RollerKit || kit == vg::device::ChuckKit;
 }
 
 double manhattan(const QPointF& a, const QPointF& b)
@@ -164,14 +165,15 @@ void GcodeAdapter::setupRotary()
         return;
     }
     const int kit = machine.kit;
-    if (kit == 0 || kit == 1) {
+    if (kit == vg::device::StandardPlate || kit == vg::device::HoneycombPlate) {
         d->rotateType = Y;
         d->yLetter = QStringLiteral("Y");
         return;
     }
     if (!gcodeAdapterDetail::isRotaryKit(kit))
         return;
-    d->rotaryDiameter = kit == 2 ? 17.0 : machine.rotaryDiameter;
+    // The roller kit's rollers are 17 mm across; the chuck holds the workpiece itself.
+    d->rotaryDiameter = kit == vg::device::RollerKit ? 17.0 : machine.rotaryDiameter;
     d->rotaryCircumference = d->rotaryDiameter * 3.141592653589793;
     int axis;
     switch (machine.deviceType) {

@@ -27,7 +27,7 @@ MachineSetup MachineSetup::current()
     const auto manager = findService<vg::device::DeviceManager>(serviceRegistry());
     if (const vg::device::IDeviceBase* connection = manager ? manager->currentDevice() : nullptr) {
         machine.connectionModel = connection->deviceType();
-        machine.networked = connection->connectionKind() == 4;
+        machine.networked = connection->connectionKind() == vg::device::HttpConnection;
         const vg::device::Coordinates origin = connection->originOffset();
         machine.originOffset = QPointF(origin.x, origin.y);
     }

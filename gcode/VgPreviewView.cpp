@@ -2,6 +2,7 @@
 
 #include "app/QmlUtils.h"
 #include "app/VgApplication.h"
+#include "document/DesignEnums.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeParser.h"
@@ -419,7 +420,7 @@ void VgPreviewView::paint(QPainter* painter)
     QPointF prev = start;
     double acc = 0.0;
     for (const GcodeSegment& segment : qAsConst(d->segments)) {
-        const QPointF point = d->startFrom == 0 ? segment.point + start : segment.point;
+        const QPointF point = d->startFrom == vg::design::CurrentPosition ? segment.point + start : segment.point;
         acc += segment.length;
         QPen pen(segment.color, 1);
         if (!d->isShowTrajectory && segment.color == vgPreviewViewDetail::travelColor())

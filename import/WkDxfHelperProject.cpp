@@ -28,21 +28,7 @@ VgShape* WkDxfHelper::makeShape(const QPainterPath& path, const QColor& colour, 
 {
     auto* shape = new Custom;
     shape->setPath(path);
-    VgLayer* layer = nullptr;
-    if (project) {
-        for (VgLayer* candidate : project->layerList()) {
-            if (candidate->getColor().compare(colour.name(), Qt::CaseInsensitive) == 0
-                && candidate->getMode() != VgLayer::Image) {
-                layer = candidate;
-                break;
-            }
-        }
-        if (!layer) {
-            layer = project->newLayer(colour);
-            project->layerList().append(layer);
-        }
-        layer->setNeedUpdate(true);
-    }
+    VgLayer* layer = project ? project->outlineLayerFor(colour) : nullptr;
     d->layer = layer;
     shape->setLayer(layer);
     return shape;

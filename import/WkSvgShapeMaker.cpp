@@ -16,22 +16,7 @@ WkSvgShapeMaker::WkSvgShapeMaker(WkProject* project)
 
 VgLayer* WkSvgShapeMaker::outlineLayer(const QColor& colour)
 {
-    if (!m_project)
-        return nullptr;
-    VgLayer* layer = nullptr;
-    for (VgLayer* candidate : m_project->layerList()) {
-        if (QColor(candidate->getColor()).name().compare(colour.name(), Qt::CaseInsensitive) == 0
-            && candidate->getMode() != VgLayer::Image && !candidate->getIsMixed()) {
-            layer = candidate;
-            break;
-        }
-    }
-    if (!layer) {
-        layer = m_project->newLayer(colour);
-        m_project->layerList().append(layer);
-    }
-    layer->setNeedUpdate(true);
-    return layer;
+    return m_project ? m_project->outlineLayerFor(colour) : nullptr;
 }
 
 VgShape* WkSvgShapeMaker::make(const WkSvgRecord& record)

@@ -55,7 +55,6 @@ ALLOWED = {
     "gcode/VgGCodeGenerator.cpp": "generates from the application's live project; to take a snapshot",
     "gcode/VgPreviewView.cpp": "runs the application's generation task; to be handed it",
     "gcode/WkGCodeFrames.cpp": "reads the canvas and project through the application; to be handed them",
-    "geometry/ShapeOperation.cpp": "pushes undo commands; to be split from its pure path functions",
     "import/VgContoursShow.cpp": "fetches the application's current image",
     "import/WkDxfHelperProject.cpp": "expands groups with the application's helper",
 }

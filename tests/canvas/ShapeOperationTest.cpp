@@ -1,9 +1,9 @@
 #include "CanvasFixture.h"
 
 #include "document/Custom.h"
+#include "document/ShapeOperation.h"
 #include "document/VgGroup.h"
 #include "geometry/ClipperPaths.h"
-#include "geometry/ShapeOperation.h"
 #include "tests/QtPrinters.h"
 
 #include <QSignalSpy>

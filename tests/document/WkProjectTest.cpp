@@ -76,6 +76,29 @@ TEST_F(ProjectTest, newLayersFollowTheGoldenRatioHuesAndStayOutOfTheList)
     EXPECT_EQ(copy->getColor(), hsvName(0.708204));
 }
 
+TEST_F(ProjectTest, outlinesOfAColourGoToItsFirstOutlineLayerOrANewOne)
+{
+    project.clear();
+    VgLayer* red = project.layerList().first();
+    red->setColor("#FF0000");
+    red->setMode(VgLayer::Image);
+    VgLayer* mixed = project.newLayer(QColor("#ff0000"));
+    mixed->setIsMixed(true);
+    VgLayer* cut = project.newLayer(QColor("#FF0000"));
+    cut->setMode(VgLayer::Cut);
+    project.layerList() << mixed << cut;
+
+    EXPECT_EQ(project.outlineLayerFor(QColor("#ff0000")), cut) << "Image and material-test layers take no outlines";
+    EXPECT_TRUE(cut->getNeedUpdate());
+    EXPECT_EQ(project.layerList().size(), 3);
+
+    VgLayer* blue = project.outlineLayerFor(QColor(0, 0, 255, 90));
+    EXPECT_EQ(blue->getColor(), "#0000FF") << "alpha is not part of the colour";
+    EXPECT_EQ(project.layerList().last(), blue);
+    EXPECT_EQ(project.outlineLayerFor(Qt::blue), blue);
+    EXPECT_EQ(project.layerList().size(), 4);
+}
+
 TEST_F(ProjectTest, layerNamesRunThroughDigitsThenLetterPairsAndWrapAt2804)
 {
     project.clear();
