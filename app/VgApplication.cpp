@@ -53,6 +53,7 @@
 #include "import/VgContoursShow.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
+#include "vg_av/MediaQmlTypes.h"
 
 #include <QDebug>
 #include <QDir>
@@ -421,6 +422,7 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("gcode"), d->gcode);
     qmlRegisterType<VgContours>("org.Vg.qml", 1, 0, "VgContours");
     qmlRegisterType<VgContoursShow>("org.Vg.qml", 1, 0, "VgContoursShow");
+    registerMediaQmlTypes();
     context->setContextProperty(QStringLiteral("layerModel"), d->layerModel);
     context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
     context->setContextProperty(QStringLiteral("shapeOperation"), d->shapeOperation);

@@ -18,18 +18,13 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
-namespace {
-
-constexpr int stagingBytes = 4194304;
-
-} // namespace
-
 class AudioTempoSoundTouchPrivate
 {
 public:
     // Samples per channel that fit the staging buffer as floats.
     int chunkSamples() const { return stagingBytes / int(sizeof(float)) / std::max(1, format.channelCount()); }
 
+    int stagingBytes = 4194304;
     std::unique_ptr<soundtouch::SoundTouch> soundTouch;
     // SoundTouch here works on float samples: 16-bit samples are converted on the way in and out.
     std::vector<float> buffer;
@@ -54,6 +49,12 @@ AudioTempoSoundTouch::~AudioTempoSoundTouch()
     qDebug("[%s]", MXAV_FUNC);
 }
 
+void AudioTempoSoundTouch::setStagingBufferSize(int bytes)
+{
+    if (!d->soundTouch && bytes >= int(sizeof(float)) * 8)
+        d->stagingBytes = bytes;
+}
+
 bool AudioTempoSoundTouch::open(const QAudioFormat& format)
 {
     if (d->soundTouch)
@@ -62,7 +63,7 @@ bool AudioTempoSoundTouch::open(const QAudioFormat& format)
     // The rate goes first: setting the channels recomputes the processing with it.
     d->soundTouch->setSampleRate(uint(format.sampleRate()));
     d->soundTouch->setChannels(uint(format.channelCount()));
-    d->buffer.assign(size_t(stagingBytes) / sizeof(float), 0.0f);
+    d->buffer.assign(size_t(d->stagingBytes) / sizeof(float), 0.0f);
     d->format = format;
     return true;
 }

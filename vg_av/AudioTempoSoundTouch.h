@@ -16,6 +16,8 @@ public:
     explicit AudioTempoSoundTouch(QObject* parent = nullptr);
     ~AudioTempoSoundTouch() override;
 
+    // The staging buffer's size in bytes (4 MiB unless set before open).
+    void setStagingBufferSize(int bytes);
     // Prepares the library for the format; false when already open.
     bool open(const QAudioFormat& format);
     // Feeds one frame in the format given to open at the given tempo; always true.

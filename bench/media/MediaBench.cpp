@@ -2,6 +2,7 @@
 // converted to 32-bit RGB) and changing the tempo of a stereo tone to 1.5.
 #include "MediaDecoding.h"
 #include "MediaGenerator.h"
+#include "MediaBenchClip.h"
 
 #include "vg_av/AudioTempoSoundTouch.h"
 #include "vg_av/PcmAudioFormat.h"
@@ -32,8 +33,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 }
 const QtMessageHandler previousHandler = qInstallMessageHandler(quietHandler);
 
-constexpr int clipFps = 25;
-constexpr double clipSeconds = 4.0;
+} // namespace
 
 const QString& clip1080p()
 {
@@ -43,15 +43,18 @@ const QString& clip1080p()
         spec.seconds = clipSeconds;
         spec.withVideo = true;
         spec.video.encoder = "libx264";
-        spec.video.preset = "ultrafast";
+        spec.video.preset = "veryfast";
         spec.video.width = 1920;
         spec.video.height = 1080;
         spec.video.fps = clipFps;
+        spec.withAudio = true;
         const QString file = folder.filePath(QStringLiteral("clip1080p.mp4"));
         return mediatest::generateMedia(spec, file) ? file : QString();
     }();
     return path;
 }
+
+namespace {
 
 // Decodes the whole clip; with convert set, each picture is also converted to BGRA.
 int decodeClip(bool convert)
@@ -62,7 +65,7 @@ int decodeClip(bool convert)
         return 0;
     const AVStream* stream = demuxer.videoStream();
     mxav::AVDecoderFF decoder;
-    if (!mediatest::openDecoder(decoder, stream))
+    if (!mxav::openForStream(decoder, stream))
         return 0;
     mxav::ImageConverterFF converter;
     int frames = 0;

@@ -1,6 +1,7 @@
 #include "FFmpegPointers.h"
 #include "MediaDecoding.h"
 #include "MediaFiles.h"
+#include "PlayerTestSupport.h"
 
 #include "vg_av/AudioTempoSoundTouch.h"
 #include "vg_av/PcmAudioFormat.h"
@@ -26,17 +27,6 @@ void appendLeft(std::vector<qint16>& left, const AVFrame* frame)
         left.push_back(samples[2 * i]);
 }
 
-// Rising zero crossings a second over the middle of the signal.
-double toneFrequency(const std::vector<qint16>& samples, int rate)
-{
-    const size_t from = samples.size() / 4;
-    const size_t to = samples.size() * 3 / 4;
-    int crossings = 0;
-    for (size_t i = from + 1; i < to; ++i)
-        crossings += samples[i - 1] < 0 && samples[i] >= 0;
-    return crossings * double(rate) / double(to - from);
-}
-
 } // namespace
 
 TEST(AudioTempoSoundTouch, doubleTempoHalvesTheToneAndKeepsItsPitch)
@@ -45,7 +35,7 @@ TEST(AudioTempoSoundTouch, doubleTempoHalvesTheToneAndKeepsItsPitch)
     demuxer.setUrl(mediatest::toneWav());
     ASSERT_TRUE(demuxer.load());
     mxav::AVDecoderFF decoder;
-    ASSERT_TRUE(mediatest::openDecoder(decoder, demuxer.audioStream()));
+    ASSERT_TRUE(mxav::openForStream(decoder, demuxer.audioStream()));
 
     AudioTempoSoundTouch tempo;
     ASSERT_TRUE(tempo.open(pcmAudioFormat(44100, 2)));
@@ -59,7 +49,7 @@ TEST(AudioTempoSoundTouch, doubleTempoHalvesTheToneAndKeepsItsPitch)
     });
     ASSERT_EQ(input.size(), 441000u);
     EXPECT_NEAR(double(output.size()), 220500.0, 220500.0 * 0.05);
-    EXPECT_NEAR(toneFrequency(output, 44100), 1000.0, 20.0);
+    EXPECT_NEAR(mediatest::toneFrequency(output, 44100), 1000.0, 20.0);
 }
 
 TEST(AudioTempoSoundTouch, frameIsEmptyAfterOpenAndAfterClear)
@@ -81,16 +71,17 @@ TEST(AudioTempoSoundTouch, frameIsEmptyAfterOpenAndAfterClear)
 TEST(AudioTempoSoundTouch, frameLargerThanTheStagingBufferGoesInPieces)
 {
     AudioTempoSoundTouch tempo;
+    tempo.setStagingBufferSize(65536); // the 4 MiB of a real one, scaled down to keep the test short
     ASSERT_TRUE(tempo.open(pcmAudioFormat(44100, 2)));
-    // 4.4 MB of stereo 16-bit samples: more than the 4 MiB staging buffer holds.
-    const mediatest::FramePtr frame = mediatest::audioFrame(1100000, AV_SAMPLE_FMT_S16, 44100, 2);
+    constexpr int count = 100000; // 400 kB of stereo 16-bit samples: more than the buffer holds
+    const mediatest::FramePtr frame = mediatest::audioFrame(count, AV_SAMPLE_FMT_S16, 44100, 2);
     auto* samples = reinterpret_cast<qint16*>(frame->data[0]);
-    for (int i = 0; i < frame->nb_samples; ++i)
+    for (int i = 0; i < count; ++i)
         samples[2 * i] = samples[2 * i + 1] = qint16(16000 * std::sin(2.0 * M_PI * 1000.0 * i / 44100.0));
     ASSERT_TRUE(tempo.process(frame.get(), 1.0));
     const AVFrame* out = tempo.frame();
-    EXPECT_NEAR(double(out->nb_samples + tempo.numUnprocessedSamples()), 1100000.0, 20000.0);
+    EXPECT_NEAR(double(out->nb_samples + tempo.numUnprocessedSamples()), double(count), 10000.0);
     std::vector<qint16> left;
     appendLeft(left, out);
-    EXPECT_NEAR(toneFrequency(left, 44100), 1000.0, 20.0);
+    EXPECT_NEAR(mediatest::toneFrequency(left, 44100), 1000.0, 20.0);
 }

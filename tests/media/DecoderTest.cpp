@@ -127,7 +127,7 @@ TEST(AVDecoder, aacOfAnAudioVideoFileResamplesToTheOutputFormat)
     EXPECT_EQ(stream->codecpar->codec_id, AV_CODEC_ID_AAC);
 
     mxav::AVDecoderFF decoder;
-    ASSERT_TRUE(mediatest::openDecoder(decoder, stream));
+    ASSERT_TRUE(mxav::openForStream(decoder, stream));
     mxav::AudioResampler resampler;
     AVChannelLayout stereo{};
     av_channel_layout_default(&stereo, 2);

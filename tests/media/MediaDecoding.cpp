@@ -2,7 +2,6 @@
 
 #include "vg_av/mxav/AVDecoder.h"
 #include "vg_av/mxav/AVDemuxer.h"
-#include "vg_av/mxav/MXAV_Global.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,14 +9,6 @@ extern "C" {
 }
 
 namespace mediatest {
-
-bool openDecoder(mxav::AVDecoder& decoder, const AVStream* stream)
-{
-    AVCodecContext* context = mxav::newCodecContext(stream);
-    decoder.setCodecContext(context);
-    avcodec_free_context(&context);
-    return decoder.open();
-}
 
 void decodeStream(mxav::AVDemuxer& demuxer, mxav::AVDecoder& decoder, const AVStream* stream,
                   const std::function<void(const AVFrame*)>& onFrame)

@@ -12,8 +12,6 @@ class AVDemuxer;
 
 namespace mediatest {
 
-// Gives the decoder the stream's codec context and opens it.
-bool openDecoder(mxav::AVDecoder& decoder, const AVStream* stream);
 // Reads the demuxer to its end, decoding the stream's packets and draining at the end;
 // every frame goes to onFrame, in order.
 void decodeStream(mxav::AVDemuxer& demuxer, mxav::AVDecoder& decoder, const AVStream* stream,

@@ -28,6 +28,7 @@ QString bframeMp4()
 {
     MediaSpec spec;
     spec.withVideo = true;
+    spec.video.gopSize = 55;
     return cached(QStringLiteral("bframes.mp4"), spec);
 }
 
@@ -46,6 +47,34 @@ QString avMp4()
     spec.withVideo = true;
     spec.withAudio = true;
     return cached(QStringLiteral("av.mp4"), spec);
+}
+
+QString shortAvMp4()
+{
+    MediaSpec spec;
+    spec.seconds = 1.2;
+    spec.withVideo = true;
+    spec.withAudio = true;
+    return cached(QStringLiteral("short-av.mp4"), spec);
+}
+
+QString shortSoundAvMp4()
+{
+    MediaSpec spec;
+    spec.seconds = 3.0;
+    spec.audioSeconds = 1.0;
+    spec.withVideo = true;
+    spec.withAudio = true;
+    return cached(QStringLiteral("short-sound.mp4"), spec);
+}
+
+QString shortToneWav()
+{
+    MediaSpec spec;
+    spec.seconds = 4.0;
+    spec.withAudio = true;
+    spec.audio.encoder = "pcm_s16le";
+    return cached(QStringLiteral("tone-4s.wav"), spec);
 }
 
 QString toneTs()

@@ -137,7 +137,7 @@ AVCodecContext* videoContext(const VideoTrack& spec)
     context->pix_fmt = spec.pixelFormat;
     context->time_base = AVRational{1, spec.fps};
     context->framerate = AVRational{spec.fps, 1};
-    context->gop_size = 12;
+    context->gop_size = spec.gopSize;
     context->max_b_frames = spec.maxBFrames;
     context->bit_rate = qint64(spec.width) * spec.height * 4;
     if (spec.pixelFormat == AV_PIX_FMT_YUVJ420P)
@@ -199,7 +199,7 @@ bool generateMedia(const MediaSpec& spec, const QString& path)
         AVCodecContext* context = audioContext(spec.audio);
         ok = context && openTrack(audio, output, context, nullptr) && allocateFrame(audio);
         audio.rate = spec.audio.sampleRate;
-        audio.total = std::llround(spec.seconds * spec.audio.sampleRate);
+        audio.total = std::llround((spec.audioSeconds >= 0 ? spec.audioSeconds : spec.seconds) * spec.audio.sampleRate);
     }
     video.done = !spec.withVideo;
     audio.done = !spec.withAudio;

@@ -17,6 +17,7 @@ struct VideoTrack
     int height = 240;
     int fps = 25;
     int maxBFrames = 2;
+    int gopSize = 12;
     AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
     const char* preset = nullptr; // encoder option "preset", when set
 };
@@ -33,6 +34,7 @@ struct MediaSpec
 {
     double seconds = 10.0;
     double startSeconds = 0.0; // timestamps begin here
+    double audioSeconds = -1.0; // the sound's own length when not negative
     const char* container = nullptr; // from the file name when null
     bool withVideo = false;
     VideoTrack video;

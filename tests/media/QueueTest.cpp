@@ -90,7 +90,7 @@ TEST(DecoderState, handsOnEveryFrameBeforeTheStreamCountsAsFinished)
     demuxer.setUrl(mediatest::bframeMp4());
     ASSERT_TRUE(demuxer.load());
     mxav::AVDecoderFF decoder;
-    ASSERT_TRUE(mediatest::openDecoder(decoder, demuxer.videoStream()));
+    ASSERT_TRUE(mxav::openForStream(decoder, demuxer.videoStream()));
 
     PacketQueue queue;
     while (demuxer.readFrame())

@@ -4,6 +4,7 @@ struct AVCodecContext;
 struct AVDictionary;
 struct AVFrame;
 struct AVPacket;
+struct AVStream;
 
 namespace mxav {
 
@@ -36,5 +37,8 @@ public:
     virtual bool nextFrame() = 0;
     virtual int lastError() const = 0;
 };
+
+// Gives the decoder the codec context of the stream and opens it.
+bool openForStream(AVDecoder& decoder, const AVStream* stream);
 
 } // namespace mxav

@@ -14,6 +14,14 @@ namespace mxav {
 
 AVDecoder::~AVDecoder() = default;
 
+bool openForStream(AVDecoder& decoder, const AVStream* stream)
+{
+    AVCodecContext* context = newCodecContext(stream);
+    decoder.setCodecContext(context);
+    avcodec_free_context(&context);
+    return decoder.open();
+}
+
 AVDecoderFF::~AVDecoderFF()
 {
     AVDecoderFF::close();

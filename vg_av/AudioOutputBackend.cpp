@@ -1,0 +1,3 @@
+#include "vg_av/AudioOutputBackend.h"
+
+AudioOutputBackend::~AudioOutputBackend() = default;

@@ -1,0 +1,3 @@
+#include "vg_av/IAVSource.h"
+
+IAVSource::~IAVSource() = default;
