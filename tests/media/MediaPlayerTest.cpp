@@ -5,7 +5,9 @@
 #include "vg_av/MonotonicTime.h"
 #include "vg_av/QmlMediaPlayer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -14,6 +14,10 @@
 #include <mutex>
 #include <vector>
 
+extern "C" {
+#include <libavutil/rational.h>
+}
+
 class QmlMediaPlayer;
 
 namespace mediatest {
