@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds and runs every test. Tests never touch the user's own settings.
+# Usage: scripts/test.sh [--sanitize] [ctest arguments]
+#   --sanitize  builds into build-sanitize/ (or $BUILD_DIR) under AddressSanitizer and
+#               UndefinedBehaviorSanitizer and runs the suite there; any report fails its test.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+sanitize=()
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  sanitize=(-DSCORVANE_SANITIZE=address,undefined)
+  export BUILD_DIR="${BUILD_DIR:-$root/build-sanitize}"
+  # Qt, fontconfig and the GPU stack keep memory until exit: leaks are not reported.
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" Debug
+"$root/scripts/build.sh" Debug "${sanitize[@]}"
 sandbox="$(mktemp -d)"
 trap 'rm -rf "$sandbox"' EXIT
 mkdir -p "$sandbox/home" "$sandbox/runtime" "$sandbox/tmp" && chmod 700 "$sandbox/runtime"

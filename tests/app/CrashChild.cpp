@@ -38,6 +38,19 @@ std::mutex mallocLock;
 
 } // namespace
 
+// AddressSanitizer brings an allocator of its own: there this interposer would mix the two.
+#if defined(__SANITIZE_ADDRESS__)
+#define SCORVANE_CRASH_CHILD_OWN_MALLOC 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SCORVANE_CRASH_CHILD_OWN_MALLOC 0
+#endif
+#endif
+#ifndef SCORVANE_CRASH_CHILD_OWN_MALLOC
+#define SCORVANE_CRASH_CHILD_OWN_MALLOC 1
+#endif
+
+#if SCORVANE_CRASH_CHILD_OWN_MALLOC
 extern "C" void* __libc_malloc(size_t size);
 
 // Every allocation of the process passes here and holds a lock, as the C library's allocator
@@ -51,6 +64,7 @@ extern "C" void* malloc(size_t size)
     }
     return __libc_malloc(size);
 }
+#endif
 
 namespace {
 

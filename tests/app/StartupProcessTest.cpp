@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/FileModes.h"
 #include <unistd.h>
 
@@ -219,6 +221,10 @@ TEST(CrashDump, crashesInsideMallocOrOnTheLoggerThreadStillLeaveADump)
     const std::pair<const char*, const char*> modes[] = {{"malloc", "(malloc+0x"}, {"logger", "sink_it_"}};
     for (const auto& [mode, place] : modes) {
         SCOPED_TRACE(mode);
+#if defined(__SANITIZE_ADDRESS__)
+        if (std::string(mode) == "malloc")
+            continue; // the crash child's own allocator gives way to the sanitizer's
+#endif
         QTemporaryDir dir;
         const QString dumps = dir.path() + "/CrashDumps";
         QProcess child;
