@@ -111,9 +111,10 @@ bool SweepEventQueue::Pop(SweepTree*& left, SweepTree*& right, Geom::Point& posi
 
 void SweepEventQueue::MoveToSlot(SweepEvent* event, int slot)
 {
-    SweepEvent& dst = eventSlots[slot];
-    if (&dst == event)
+    if (&eventSlots[slot] == event)
         return;
+    // The slot is free (its event erased, or never used): an event of its own starts there.
+    SweepEvent& dst = *new (&eventSlots[slot]) SweepEvent();
     dst.left = event->left;
     dst.right = event->right;
     dst.position = event->position;

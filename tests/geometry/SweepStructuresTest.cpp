@@ -247,7 +247,7 @@ TEST(SweepTree, DetachAndMoveToSlotKeepEventsAndLinksTrue)
     SweepEvent* bc = f.queue.Push(nb, nc, {1.5, 6}, 0.5, 0.5);
 
     // The middle node moves to a free slot: line place, edge and both events go with it.
-    SweepTree* slot = &f.list.nodes[f.list.count];
+    SweepTree* slot = f.list.NewNode(&f.shape, b);
     nb->MoveToSlot(f.list, slot);
     EXPECT_EQ(f.lineEdges(), (std::vector<int>{a, b, c}));
     EXPECT_EQ(slot->edge, b);
