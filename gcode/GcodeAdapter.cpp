@@ -91,7 +91,11 @@ public:
     QPointF lastPosition;
     int lastS = -1;
     double lastF = -1.0;
-    QPointF relativeOffset;
+    // The position as written so far, in units of the last decimal (Y as a relative move writes
+    // it, scaled on a rotary axis): each relative move is measured from it, so rounding never
+    // adds up and a relative program's return brings the head back exactly.
+    qint64 writtenX = 0;
+    qint64 writtenY = 0;
     VgLayer* lastLayer = nullptr;
     double currentZ = 0.0;
     bool contourLive = false;
@@ -112,6 +116,12 @@ bool isRotaryKit(int kit)
 double manhattan(const QPointF& a, const QPointF& b)
 {
     return qAbs(a.x() - b.x()) + qAbs(a.y() - b.y());
+}
+
+// Units of the last written decimal per unit of length: 1000 for three decimals.
+double decimalScale(int decimals)
+{
+    return decimals == 3 ? 1e3 : 1e5;
 }
 
 } // namespace gcodeAdapterDetail
@@ -284,32 +294,37 @@ void GcodeAdapter::airOff()
 void GcodeAdapter::appendCoords(std::string& line, const QPointF& point)
 {
     const int decimals = d->metric ? 3 : 5;
+    const double scale = gcodeAdapterDetail::decimalScale(decimals);
     const char xLetter = d->xLetter.at(0).toLatin1();
     const char yLetter = d->yLetter.at(0).toLatin1();
     if (d->absolute) {
+        // Relative stretches (raster rows) continue from the position as written.
         const bool sameX = qFuzzyCompare(point.x(), d->lastPosition.x());
         if (!sameX) {
             line += xLetter;
             gcodeAdapterDetail::appendNumber(line, point.x(), decimals);
+            d->writtenX = std::llround(point.x() * scale);
         }
         if (sameX || !qFuzzyCompare(point.y(), d->lastPosition.y())) {
             line += yLetter;
             gcodeAdapterDetail::appendNumber(line, point.y(), decimals);
+            d->writtenY = std::llround(rotaryY(point.y()) * scale);
         }
     } else {
-        const double dx = point.x() - d->lastPosition.x();
-        const double dy = point.y() - d->lastPosition.y();
-        const bool noX = qAbs(dx) < 0.00001;
-        const bool noY = !noX && qAbs(dy) < 0.00001;
+        const qint64 dx = std::llround(point.x() * scale) - d->writtenX;
+        const qint64 dy = std::llround(rotaryY(point.y()) * scale) - d->writtenY;
+        const bool noX = dx == 0;
+        const bool noY = !noX && dy == 0;
         if (!noX) {
             line += xLetter;
-            gcodeAdapterDetail::appendNumber(line, dx, decimals);
+            gcodeAdapterDetail::appendNumber(line, double(dx) / scale, decimals);
+            d->writtenX += dx;
         }
         if (!noY) {
             line += yLetter;
-            gcodeAdapterDetail::appendNumber(line, rotaryY(dy), decimals);
+            gcodeAdapterDetail::appendNumber(line, double(dy) / scale, decimals);
+            d->writtenY += dy;
         }
-        d->relativeOffset += QPointF(noX ? 0.0 : dx, noY ? 0.0 : dy);
     }
     d->lastPosition = point;
 }
@@ -410,15 +425,18 @@ void GcodeAdapter::genFooter()
     d->footer.clear();
     if (d->airOn && !d->airUndetermined)
         d->footer << QStringLiteral("M9");
-    d->footer << QStringLiteral("G1 S0");
+    // A G1 before any feed word is refused by the controller (error 22): without one, S0 alone.
+    d->footer << (d->lastF < 0 ? QStringLiteral("S0") : QStringLiteral("G1 S0"));
     if (!d->contourLive)
         d->footer << QStringLiteral("M5");
     if (!d->silent)
         d->footer << QStringLiteral("; return to starting pos");
     QPointF target = d->startPosition;
     if (!d->absolute) {
-        target = QPointF(-d->relativeOffset.x(), rotaryY(-d->relativeOffset.y()));
-        d->relativeOffset = QPointF(0.0, 0.0);
+        const double scale = gcodeAdapterDetail::decimalScale(d->metric ? 3 : 5);
+        target = QPointF(double(-d->writtenX) / scale, double(-d->writtenY) / scale);
+        d->writtenX = 0;
+        d->writtenY = 0;
     }
     d->footer << QStringLiteral("G0 %3%1%4%2").arg(number(target.x()), number(target.y()), d->xLetter, d->yLetter);
     if (!d->contourLive)

@@ -5,6 +5,8 @@
 #include "gcode/WkGCode.h"
 
 #include <QPainterPath>
+#include <cmath>
+#include <opencv2/core.hpp>
 
 using GcodeAdapterTest = GcodeGlobalsTest;
 
@@ -51,7 +53,7 @@ TEST_F(GcodeAdapterTest, HeaderAndFooterOfAnEmptyAbsoluteProgram)
                                   "G00 G17 G40 G21 G54",
                                   "G90",
                                   "M4",
-                                  "G1 S0",
+                                  "S0", // no feed word yet: a G1 would be refused
                                   "M5",
                                   "; return to starting pos",
                                   "G0 X0Y0",
@@ -73,8 +75,10 @@ TEST_F(GcodeAdapterTest, InchProgramUsesG20FiveDecimalsAndConvertedFeed)
                            "; Feed speed: F236.22", "G00 G17 G40 G20 G54", "G91"}));
     adapter.setPower(500);
     adapter.setFeed(1234.56);
-    EXPECT_EQ(adapter.cutTo(QPointF(10 / 25.4, 0)), "G1X0.3937S500F48.6");
+    adapter.appendBody({adapter.cutTo(QPointF(10 / 25.4, 0))});
+    EXPECT_EQ(adapter.gcodes().last(), "G1X0.3937S500F48.6");
     EXPECT_EQ(adapter.number(1.0 / 3.0), "0.33333");
+    EXPECT_GRBL(adapter.gcodes());
 }
 
 TEST_F(GcodeAdapterTest, SilentProgramHasNoCommentLines)
@@ -98,22 +102,26 @@ TEST_F(GcodeAdapterTest, MovesCarryOnlyTheWordsThatChanged)
     adapter.genHeader();
     adapter.setPower(600);
     adapter.setFeed(1500);
-    EXPECT_EQ(adapter.travelTo(QPointF(0, 10)), "G0X0Y10");
-    EXPECT_EQ(adapter.cutTo(QPointF(20, 10)), "G1X20S600F1500");
-    EXPECT_EQ(adapter.cutTo(QPointF(25, 10)), "G1X25");
+    LineLog made;
+    EXPECT_EQ(made(adapter.travelTo(QPointF(0, 10))), "G0X0Y10");
+    EXPECT_EQ(made(adapter.cutTo(QPointF(20, 10))), "G1X20S600F1500");
+    EXPECT_EQ(made(adapter.cutTo(QPointF(25, 10))), "G1X25");
     adapter.setPower(300);
-    EXPECT_EQ(adapter.cutTo(QPointF(25, 12)), "G1Y12S300");
-    EXPECT_EQ(adapter.cutTo(QPointF(25, 12)), "G1Y12") << "a move to the same point writes the Y word alone";
-    EXPECT_EQ(adapter.cutTo(QPointF(30, 14)), "G1X30Y14");
+    EXPECT_EQ(made(adapter.cutTo(QPointF(25, 12))), "G1Y12S300");
+    EXPECT_EQ(made(adapter.cutTo(QPointF(25, 12))), "G1Y12") << "a move to the same point writes the Y word alone";
+    EXPECT_EQ(made(adapter.cutTo(QPointF(30, 14))), "G1X30Y14");
     adapter.setFeed(2000);
-    EXPECT_EQ(adapter.cutTo(QPointF(0, 0)), "G1X0Y0F2000");
+    EXPECT_EQ(made(adapter.cutTo(QPointF(0, 0))), "G1X0Y0F2000");
+    EXPECT_GRBL(made.lines);
 
     GcodeAdapter relative(true, false, true);
     relative.setPower(10);
     relative.setFeed(100);
-    EXPECT_EQ(relative.cutTo(QPointF(0, 0)), "G1Y0S10F100");
-    EXPECT_EQ(relative.cutTo(QPointF(2.5, 0)), "G1X2.5");
-    EXPECT_EQ(relative.cutTo(QPointF(1, 3)), "G1X-1.5Y3");
+    LineLog relativeMade;
+    EXPECT_EQ(relativeMade(relative.cutTo(QPointF(0, 0))), "G1Y0S10F100");
+    EXPECT_EQ(relativeMade(relative.cutTo(QPointF(2.5, 0))), "G1X2.5");
+    EXPECT_EQ(relativeMade(relative.cutTo(QPointF(1, 3))), "G1X-1.5Y3");
+    EXPECT_GRBL(QStringList{"G91"} + relativeMade.lines);
 }
 
 TEST_F(GcodeAdapterTest, PowerIsClampedToTheDialectRange)
@@ -121,11 +129,13 @@ TEST_F(GcodeAdapterTest, PowerIsClampedToTheDialectRange)
     GcodeAdapter adapter(true, true, true);
     adapter.setFeed(1000);
     adapter.setPower(1500);
-    EXPECT_EQ(adapter.cutTo(QPointF(1, 1)), "G1X1Y1S1000F1000");
+    LineLog made;
+    EXPECT_EQ(made(adapter.cutTo(QPointF(1, 1))), "G1X1Y1S1000F1000");
     adapter.setPower(-20);
-    EXPECT_EQ(adapter.cutTo(QPointF(2, 1)), "G1X2S0");
+    EXPECT_EQ(made(adapter.cutTo(QPointF(2, 1))), "G1X2S0");
     adapter.setPower(555);
-    EXPECT_EQ(adapter.cutTo(QPointF(3, 1)), "G1X3S555");
+    EXPECT_EQ(made(adapter.cutTo(QPointF(3, 1))), "G1X3S555");
+    EXPECT_GRBL(made.lines);
 }
 
 TEST_F(GcodeAdapterTest, AirRequestsAreWrittenOnlyWhenTheStateChanges)
@@ -137,15 +147,17 @@ TEST_F(GcodeAdapterTest, AirRequestsAreWrittenOnlyWhenTheStateChanges)
     adapter.airOn();
     adapter.airOn();
     adapter.genFooter();
-    EXPECT_EQ(adapter.gcodes(), QStringList({"G00 G17 G40 G21 G54", "G90", "M4", "M9", "M8", "M9", "G1 S0", "M5",
+    EXPECT_EQ(adapter.gcodes(), QStringList({"G00 G17 G40 G21 G54", "G90", "M4", "M9", "M8", "M9", "S0", "M5",
                                              "G0 X0Y0", "M2", "\n"}));
+    EXPECT_GRBL(adapter.gcodes());
 
     GcodeAdapter first(true, true, true);
     first.genHeader();
     first.airOn();
     first.airOff();
     first.genFooter();
-    EXPECT_EQ(first.gcodes().mid(3, 3), QStringList({"M8", "M9", "G1 S0"})) << "no second M9 in the footer";
+    EXPECT_EQ(first.gcodes().mid(3, 3), QStringList({"M8", "M9", "S0"})) << "no second M9 in the footer";
+    EXPECT_GRBL(first.gcodes());
 }
 
 TEST_F(GcodeAdapterTest, ContourLiveSwitchesTheLaserAroundTravels)
@@ -180,6 +192,7 @@ TEST_F(GcodeAdapterTest, CurvesAreRunThroughWithTheLaserOff)
     adapter.genVectorPath(path);
     EXPECT_EQ(adapter.gcodes(),
               QStringList({"G0X0Y0", "G1X10S400F1200", "G1X12S0", "G1Y2", "G1X10", "G1X0S400"}));
+    EXPECT_GRBL(adapter.gcodes());
 }
 
 TEST_F(GcodeAdapterTest, RelativeFooterReturnsByTheSumOfTheMoves)
@@ -193,6 +206,42 @@ TEST_F(GcodeAdapterTest, RelativeFooterReturnsByTheSumOfTheMoves)
     adapter.genFooter();
     EXPECT_EQ(adapter.gcodes().mid(7), QStringList({"G0X3Y4", "G1X4.5S1000F500", "G1Y-5", "G1 S0", "M5",
                                                     "; return to starting pos", "G0 X-7.5Y1", "M2", "\n"}));
+    EXPECT_GRBL(adapter.gcodes());
+}
+
+TEST_F(GcodeAdapterTest, RelativeProgramsReturnExactlyToTheirStart)
+{
+    // Thousands of moves whose deltas all round: a metric and an inch program, then one on a
+    // rotary A axis, whose moves are scaled as well. Each sums to exactly 0.
+    QPainterPath spiral(QPointF(0.1234567, 0.7654321));
+    for (int i = 1; i < 3000; ++i)
+        spiral.lineTo(40 + std::sqrt(i) * std::cos(i * 0.7), 40 + std::sqrt(i) * std::sin(i * 0.7) / 3);
+    const cv::Mat stripes = (cv::Mat_<uchar>(3, 4) << 0, 255, 0, 255, 255, 0, 255, 0, 0, 255, 0, 255);
+    struct Case
+    {
+        bool metric;
+        int kit;
+        QChar yAxis;
+    };
+    for (const Case& c : {Case{true, 0, 'Y'}, Case{false, 0, 'Y'}, Case{true, 2, 'A'}}) {
+        SCOPED_TRACE(c.yAxis.toLatin1() + std::to_string(c.metric));
+        if (c.kit) {
+            useDevice(3);
+            setKit(c.kit);
+        }
+        GcodeAdapter adapter(c.metric, false, false);
+        adapter.setBounds(QRectF(0, 0, 80, 80));
+        adapter.genHeader();
+        adapter.setPower(300);
+        adapter.setFeed(1200);
+        adapter.genVectorPath(spiral);
+        ASSERT_TRUE(adapter.genRaster(stripes, QRectF(3.3333333, 7.7777777, 1.1, 0.3), 0.1, 0.7, 0.2, 1.0));
+        adapter.genFooter();
+        const QStringList program = adapter.gcodes();
+        EXPECT_EQ(relativeSum(program, 'X'), 0);
+        EXPECT_EQ(relativeSum(program, c.yAxis), 0);
+        EXPECT_EQ(grblGrammarError(program, GrblGrammarOptions{c.kit != 0}), QString());
+    }
 }
 
 TEST_F(GcodeAdapterTest, AbsoluteFooterReturnsToTheStartPosition)
@@ -202,6 +251,7 @@ TEST_F(GcodeAdapterTest, AbsoluteFooterReturnsToTheStartPosition)
     adapter.genHeader();
     adapter.genFooter();
     EXPECT_TRUE(adapter.gcodes().contains("G0 X400Y415"));
+    EXPECT_GRBL(adapter.gcodes());
 }
 
 TEST_F(GcodeAdapterTest, RotaryKitOnAnAAxisScalesRelativeMovesAndStartsWithX0)
@@ -214,9 +264,10 @@ TEST_F(GcodeAdapterTest, RotaryKitOnAnAAxisScalesRelativeMovesAndStartsWithX0)
     EXPECT_EQ(adapter.gcodes().at(2), "; Bounds: X0 A0 to X10 A67.323");
     adapter.setPower(200);
     adapter.setFeed(800);
-    EXPECT_EQ(adapter.cutTo(QPointF(0, 10)), "G1X0A67.323S200F800");
-    EXPECT_EQ(adapter.cutTo(QPointF(0, 5)), "G1A-33.661");
-    EXPECT_EQ(adapter.cutTo(QPointF(4, 5)), "G1X4");
+    const QStringList cuts = {adapter.cutTo(QPointF(0, 10)), adapter.cutTo(QPointF(0, 5)), adapter.cutTo(QPointF(4, 5))};
+    // Each move from the position as written (67.323 written for 67.3230): the return is exact.
+    EXPECT_EQ(cuts, QStringList({"G1X0A67.323S200F800", "G1A-33.662", "G1X4"}));
+    adapter.appendBody(cuts);
     adapter.genFooter();
     EXPECT_EQ(adapter.gcodes().at(adapter.gcodes().size() - 3), "G0 X-4A-33.661");
     EXPECT_GRBL_WITH_A(adapter.gcodes());
@@ -247,7 +298,9 @@ TEST_F(GcodeAdapterTest, RotaryAxisFollowsTheModel)
         adapter.setPower(100);
         adapter.setFeed(100);
         EXPECT_TRUE(adapter.isValid());
-        EXPECT_EQ(adapter.cutTo(QPointF(0, 10)), c.firstCut) << c.deviceType << " kit " << c.kit;
+        const QString cut = adapter.cutTo(QPointF(0, 10));
+        EXPECT_EQ(cut, c.firstCut) << c.deviceType << " kit " << c.kit;
+        EXPECT_GRBL(QStringList({"G91", cut}));
     }
 }
 
@@ -257,7 +310,9 @@ TEST_F(GcodeAdapterTest, AbsoluteMovesAreNotScaledOnTheRotary)
     setKit(2);
     GcodeAdapter adapter(true, true, true);
     adapter.setFeed(100);
-    EXPECT_EQ(adapter.cutTo(QPointF(0, 10)), "G1X0A10S0F100");
+    const QString cut = adapter.cutTo(QPointF(0, 10));
+    EXPECT_EQ(cut, "G1X0A10S0F100");
+    EXPECT_GRBL_WITH_A(QStringList{cut});
 }
 
 TEST_F(GcodeAdapterTest, UnusableRotaryScaleRefusesTheProgram)

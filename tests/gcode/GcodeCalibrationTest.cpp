@@ -86,6 +86,7 @@ TEST_F(GcodeCalibrationTest, ProgramWithCommentsAndTheFactoryStationsOwnValues)
     serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
     EXPECT_EQ(factory.at(4), "; Line @ 1500 mm/min, 35% power");
     EXPECT_TRUE(factory.at(7).endsWith("S350F1500"));
+    EXPECT_GRBL(factory);
 }
 
 TEST_F(GcodeCalibrationTest, WrittenForAFlatBedWhateverKitIsSelected)

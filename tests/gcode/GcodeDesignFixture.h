@@ -50,10 +50,15 @@ protected:
     // A rectangle shape on the layer, in design coordinates.
     Custom* addRect(const QRectF& rect, bool withinBoundary = true)
     {
-        auto* shape = new Custom;
-        shape->setLayer(layer.get());
         QPainterPath path;
         path.addRect(rect);
+        return addPath(path, withinBoundary);
+    }
+
+    Custom* addPath(const QPainterPath& path, bool withinBoundary = true)
+    {
+        auto* shape = new Custom;
+        shape->setLayer(layer.get());
         shape->setPath(path);
         shape->setIsWithinBoundary(withinBoundary);
         project()->addShape(shape);

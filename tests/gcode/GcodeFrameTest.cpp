@@ -7,10 +7,18 @@
 #include "gcode/WkGCode.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace {
 
 const QStringList serialFooter = {"G1 S0", "M5", "G0 X0Y0", "M2", "\n"};
+
+// Every frame a test makes, checked against the controller's grammar on the way.
+QStringList checked(const QStringList& program, bool aAxis = false)
+{
+    EXPECT_EQ(grblGrammarError(program, GrblGrammarOptions{aAxis}), QString());
+    return program;
+}
 
 QStringList concat(std::initializer_list<QStringList> parts)
 {
@@ -102,15 +110,15 @@ TEST_F(GcodeFrameTest, FramesPickTheOutputShapesOfTheJobScope)
 
     // Absolute frames leave out what lies outside the work area; relative ones take it.
     placeOrigin(1);
-    EXPECT_EQ(absoluteExtent(gcode.genRectBorder(0, 0, 10, false)), QRectF(QPointF(10, 220), QPointF(150, 290)));
-    const QStringList withOutside = gcode.genRectBorder(0, 0, 10, true);
+    EXPECT_EQ(absoluteExtent(checked(gcode.genRectBorder(0, 0, 10, false))), QRectF(QPointF(10, 220), QPointF(150, 290)));
+    const QStringList withOutside = checked(gcode.genRectBorder(0, 0, 10, true));
     EXPECT_TRUE(withOutside.contains("G1X410")) << withOutside.join(" | ").toStdString();
 
     // Only the selection when the job is limited to it; everything while nothing is selected.
     app()->setIsCutSelected(true);
-    EXPECT_EQ(absoluteExtent(gcode.genRectBorder(0, 0, 10, false)), QRectF(QPointF(10, 220), QPointF(150, 290)));
+    EXPECT_EQ(absoluteExtent(checked(gcode.genRectBorder(0, 0, 10, false))), QRectF(QPointF(10, 220), QPointF(150, 290)));
     project()->setSelectedShapes({other});
-    EXPECT_EQ(absoluteExtent(gcode.genRectBorder(0, 0, 10, false)), QRectF(QPointF(10, 280), QPointF(20, 290)));
+    EXPECT_EQ(absoluteExtent(checked(gcode.genRectBorder(0, 0, 10, false))), QRectF(QPointF(10, 280), QPointF(20, 290)));
     project()->setSelectedShapes({outside});
     EXPECT_TRUE(gcode.genRectBorder(0, 0, 10, false).isEmpty()) << "nothing to frame";
     EXPECT_TRUE(gcode.genCirularBorder(0, 0, 10, false).isEmpty());
@@ -182,7 +190,7 @@ TEST_F(GcodeFrameTest, FixedRectangleIsCentredInTheWorkAreaAtTheFirePower)
     EXPECT_EQ(serial, concat({{"$H\n", "G00 G17 G40 G21 G54", "G90", "M4", "G0X150Y125", "G1X250S30F6000", "G1Y175",
                                "G1X150", "G1Y125"},
                               serialFooter}));
-    EXPECT_GRBL(serial.mid(1));
+    EXPECT_GRBL(serial);
 
     useConnection(4)->device()->setSpeed(3000);
     const QStringList networked = gcode.genAbsRectBorder(100, 50);
@@ -203,5 +211,33 @@ TEST_F(GcodeFrameTest, NoFrameIsWrittenWithAnUnusableRotaryAxis)
     EXPECT_TRUE(gcode.genCirularBorder(0, 0, 10, true).isEmpty());
     EXPECT_TRUE(gcode.genContourBorder(0, 0, 10, true).isEmpty());
     gcode.setRotateD(20);
-    EXPECT_FALSE(gcode.genRectBorder(0, 0, 10, true).isEmpty());
+    EXPECT_FALSE(checked(gcode.genRectBorder(0, 0, 10, true)).isEmpty());
+}
+
+TEST_F(GcodeFrameTest, RelativeFramesReturnExactlyToTheirStart)
+{
+    // Corners off the written decimals, and a rotary job whose moves are scaled: the moves of
+    // every relative frame sum to exactly 0, so the head ends where it started.
+    QPainterPath polygon(QPointF(100.1234567, 50.7654321));
+    for (int i = 1; i < 40; ++i)
+        polygon.lineTo(140 + 20.1234567 * std::cos(i * 0.157), 70 + 19.7654321 * std::sin(i * 0.157));
+    polygon.closeSubpath();
+    addPath(polygon);
+    addRect(QRectF(180.9876543, 70.4567891, 10.0000003, 30.9999997));
+    placeOrigin(0, 6);
+    WkGCode gcode;
+    for (int kit : {0, 2}) {
+        SCOPED_TRACE(kit);
+        if (kit) {
+            useDevice(3);
+            setKit(kit);
+        }
+        const QChar y = kit ? QChar('A') : QChar('Y');
+        for (const QStringList& frame : {gcode.genRectBorder(0, 0, 10, true), gcode.genCirularBorder(0, 0, 10, true),
+                                         gcode.genContourBorder(0, 0, 10, true), gcode.genRectBorder(0, 1, 10, true)}) {
+            ASSERT_FALSE(frame.isEmpty());
+            EXPECT_EQ(relativeSum(checked(frame, kit != 0), 'X'), 0) << frame.join(" | ").toStdString();
+            EXPECT_EQ(relativeSum(frame, y), 0) << frame.join(" | ").toStdString();
+        }
+    }
 }

@@ -80,7 +80,7 @@ TEST_F(GcodeJobTaskTest, BackgroundGeneratorWritesTheProgramOffTheGuiThreadBesid
     ASSERT_GT(cut, 0) << delivery.lines.join(" | ").toStdString();
     EXPECT_EQ(delivery.lines.mid(cut, 5), QStringList({"G0X100Y250", "G1X150S600F1500", "G1Y220", "G1X100", "G1Y250"}));
     EXPECT_EQ(delivery.lines.first(), "$H\n");
-    EXPECT_GRBL(delivery.lines.mid(1));
+    EXPECT_GRBL(delivery.lines);
     EXPECT_EQ(project()->jobList().size(), 1);
 
     QByteArray small;
@@ -119,6 +119,7 @@ TEST_F(GcodeJobTaskTest, OneGenerationAtATimeAcrossTheApplicationAndTheGenerator
     ASSERT_TRUE(other.generateGCodeAsync(project(), canvas.get(), 0, delivery.receiver()));
     ASSERT_TRUE(waitFor([&] { return !other.isBusy() && !app()->isGCodeTaskBusy(); }));
     EXPECT_EQ(delivery.calls.load(), 1) << "refused requests never call back";
+    EXPECT_GRBL(delivery.lines);
 
     // Incomplete requests are refused without taking the mark.
     EXPECT_FALSE(other.generateGCodeAsync(nullptr, canvas.get(), 0, delivery.receiver()));
@@ -132,13 +133,14 @@ TEST_F(GcodeJobTaskTest, ScriptCallersGetTheLinesAndTheirCharacterCount)
     addRect(QRectF(100, 50, 50, 30));
     placeOrigin(1);
     QJSEngine engine;
-    const QJSValue callback = engine.evaluate(
-        "var got = null; (function (lines, total) { got = [lines.length, total, lines.join('').length]; })");
+    const QJSValue callback = engine.evaluate("var got = null; (function (lines, total) { got = [lines.length, total, "
+                                              "lines.join('').length, lines.join('\\u0001')]; })");
     ASSERT_TRUE(app()->execGenGCodeTask(callback));
     ASSERT_TRUE(waitFor([&] { return !engine.globalObject().property("got").isNull(); }));
     const QJSValue got = engine.globalObject().property("got");
     EXPECT_GT(got.property(0).toInt(), 10);
     EXPECT_EQ(got.property(1).toInt(), got.property(2).toInt()) << "the characters of all lines, no separators";
+    EXPECT_GRBL(got.property(3).toString().split(QChar(1)));
     EXPECT_FALSE(app()->isGCodeTaskBusy());
 }
 

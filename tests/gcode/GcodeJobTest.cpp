@@ -128,10 +128,14 @@ TEST_F(GcodeJobTest, SerialEngraverHomesFirstInAbsoluteModeAndReturnsToItsOrigin
     EXPECT_EQ(absolute.at(4), "; Feed speed: F0.00") << "no feed is set before the header of a serial job";
     EXPECT_TRUE(absolute.contains("G0 X400Y415"));
     EXPECT_GRBL(absolute);
-    EXPECT_NE(gcode.genGCodes({outlineItem(&layer, square)}, true, 0).first(), "$H\n");
+    const QStringList relative = gcode.genGCodes({outlineItem(&layer, square)}, true, 0);
+    EXPECT_NE(relative.first(), "$H\n");
+    EXPECT_GRBL(relative);
 
     useConnection(4);
-    EXPECT_NE(gcode.genGCodes({outlineItem(&layer, square)}, true, 1).first(), "$H\n");
+    const QStringList networked = gcode.genGCodes({outlineItem(&layer, square)}, true, 1);
+    EXPECT_NE(networked.first(), "$H\n");
+    EXPECT_GRBL(networked);
 }
 
 TEST_F(GcodeJobTest, JobWithoutExtentIsEmpty)
@@ -176,6 +180,7 @@ TEST_F(GcodeJobTest, PowerWordAndCommentOfAFractionalPercent)
     const QStringList program = gcode.genGCodes({outlineItem(&layer, square)}, true, 1);
     EXPECT_TRUE(program.contains("; Line @ 1234.6 mm/min, 55% power"));
     EXPECT_TRUE(program.contains("G1X20S555F1234.6"));
+    EXPECT_GRBL(program);
     const QStringList inches = gcode.genGCodes({outlineItem(&layer, QRectF(0.3937, 0.3937, 0.3937, 0.3937))}, false, 1);
     EXPECT_TRUE(inches.contains("; Line @ 48.6 inch/min, 55% power"));
     EXPECT_TRUE(inches.contains("G00 G17 G40 G20 G54"));
@@ -213,6 +218,7 @@ TEST_F(GcodeJobTest, MixedLayerTakesTheShapesOwnValues)
     layer.setOrigJsonValue("not json");
     const QStringList fallback = gcode.genGCodes({text}, true, 1);
     EXPECT_TRUE(fallback.contains("G1X35S600F1500")) << "mode 0: the Line record";
+    EXPECT_GRBL(fallback);
 }
 
 TEST_F(GcodeJobTest, CutLayersStepZOnTheModelWithAMotorisedZ)
@@ -244,11 +250,15 @@ TEST_F(GcodeJobTest, CutLayersStepZOnTheModelWithAMotorisedZ)
     ASSERT_GT(deep, 0);
     EXPECT_NE(relative.at(deep - 1), "G91");
     EXPECT_TRUE(relative.contains("G0Z4")) << "the footer lifts the head back";
-    EXPECT_TRUE(gcode.genGCodes({outlineItem(&cut, square)}, false, 0).contains("G0Z-0.15748"));
+    EXPECT_GRBL(relative);
+    const QStringList inches = gcode.genGCodes({outlineItem(&cut, square)}, false, 0);
+    EXPECT_TRUE(inches.contains("G0Z-0.15748"));
+    EXPECT_GRBL(inches);
 
     device->getConfig()->setDisplayName("Brimlode Vektan Q7");
     const QStringList otherModel = gcode.genGCodes({outlineItem(&cut, square)}, true, 1);
     EXPECT_TRUE(otherModel.filter("Z").filter("G0").isEmpty());
+    EXPECT_GRBL(otherModel);
 }
 
 TEST_F(GcodeJobTest, FillHatchTurnaroundsRunWithTheLaserOff)
@@ -287,6 +297,26 @@ TEST_F(GcodeJobTest, ImageItemsAreEngravedRowByRow)
     const int travel = program.indexOf("G0X0Y0");
     ASSERT_GT(travel, 0);
     EXPECT_EQ(program.mid(travel, 5), QStringList({"G0X0Y0", "G91", "G1X0.2S800F6000", "G1X10S0", "G1Y0.1"}));
+    EXPECT_GRBL(program);
+}
+
+TEST_F(GcodeJobTest, AJobThatNeverCutsEndsWithoutAFeedMove)
+{
+    // An all-white picture writes no feed word: the footer turns the laser down with S0 alone,
+    // as a G1 before any F is refused by the controller.
+    VgLayer image;
+    setUpLayer(image, "I", VgLayer::Image, 6000, 80, 1, false);
+    image.setFillInterval(0.1);
+    QImage white(2, 3, QImage::Format_Grayscale8);
+    white.fill(255);
+    VgJobItem item;
+    item.layer = &image;
+    item.image = white;
+    item.path.addRect(QRectF(0, 0, 0.2, 0.3));
+    const QStringList program = WkGCode().genGCodes({item}, true, 1);
+    ASSERT_FALSE(program.isEmpty());
+    EXPECT_TRUE(program.contains("S0"));
+    EXPECT_FALSE(program.contains("G1 S0"));
     EXPECT_GRBL(program);
 }
 

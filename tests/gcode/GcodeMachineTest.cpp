@@ -55,6 +55,8 @@ TEST_F(GcodeMachineTest, JobAndCalibrationOnTwoThreadsWriteWhatEachWritesAlone)
     const QStringList job = WkGCode().genGCodes(jobs, true, 0);
     const QStringList calibration = WkGCode().genCalibationPathGcodes(400, 400, 1.0, 10, false);
     ASSERT_TRUE(job.filter("A").size() > 2) << "the job turns the rotary";
+    EXPECT_GRBL_WITH_A(job);
+    EXPECT_GRBL(calibration);
 
     std::atomic<bool> calibrating{true};
     std::atomic<int> jobDiffers{0};

@@ -8,6 +8,8 @@
 #include "device/SerialPortDevice.h"
 #include "gcode/WkGCode.h"
 
+#include <QRegularExpression>
+
 namespace gcodeTestSupport {
 
 class FakeConnection : public vg::device::SerialPortDevice
@@ -87,4 +89,30 @@ vg::device::IDeviceBase* GcodeGlobalsTest::useConnection(int connectionKind, int
     delete m_connection;
     m_connection = connection;
     return connection;
+}
+
+qint64 relativeSum(const QStringList& program, QChar axis)
+{
+    static const QRegularExpression word(QStringLiteral("([A-Z])(-?)(\\d*)(?:\\.(\\d*))?"));
+    qint64 sum = 0;
+    bool relative = false;
+    for (const QString& line : program) {
+        if (line.startsWith(QLatin1Char(';')))
+            continue;
+        auto words = word.globalMatch(QString(line).remove(QLatin1Char(' ')));
+        while (words.hasNext()) {
+            const QRegularExpressionMatch m = words.next();
+            const QChar letter = m.captured(1).at(0);
+            if (letter == QLatin1Char('G') && m.captured(3) == QLatin1String("91"))
+                relative = true;
+            else if (letter == QLatin1Char('G') && m.captured(3) == QLatin1String("90"))
+                relative = false;
+            if (!relative || letter != axis)
+                continue;
+            // Decimal digits to whole units, without a binary fraction on the way.
+            const qint64 units = m.captured(3).toLongLong() * 100000 + m.captured(4).leftJustified(5, QLatin1Char('0')).toLongLong();
+            sum += m.captured(2).isEmpty() ? units : -units;
+        }
+    }
+    return sum;
 }

@@ -45,5 +45,21 @@ private:
     vg::device::IDeviceBase* m_connection = nullptr;
 };
 
+// The sum of one axis's words over the program's relative (G91) stretches, exactly, in units of
+// 0.00001: a relative program that returns to its start sums to 0 on every axis.
+qint64 relativeSum(const QStringList& program, QChar axis);
+
+// The lines a test makes one at a time, kept in order to be checked as one program.
+class LineLog
+{
+public:
+    QString operator()(const QString& line)
+    {
+        lines << line;
+        return line;
+    }
+    QStringList lines;
+};
+
 #define EXPECT_GRBL(program) EXPECT_EQ(grblGrammarError(program), QString())
 #define EXPECT_GRBL_WITH_A(program) EXPECT_EQ(grblGrammarError(program, GrblGrammarOptions{true}), QString())
