@@ -122,6 +122,8 @@ Device::Device(QObject* parent)
     QObject::connect(&d->countdownTimer, &QTimer::timeout, this, [this] { setRestTime(d->restTime - 1); });
     d->stopWaitTimer.setSingleShot(true);
     QObject::connect(&d->stopWaitTimer, &QTimer::timeout, this, [this] { d->afterStopReset(); });
+    d->cameraSettleTimer.setSingleShot(true);
+    QObject::connect(&d->cameraSettleTimer, &QTimer::timeout, this, [this] { d->settleCameraStatus(); });
 }
 
 Device::~Device() = default;

@@ -161,6 +161,14 @@ public:
     QString portName() const;
     bool isPortOpen() const;
 
+    // A networked engraver's state code (single bits: 2, 32, 64, 128, 256 drive the status; 1, 8
+    // and 512 leave it alone) as the status it drives, none when it drives none. 128 holds a
+    // framing run and pauses anything else.
+    std::optional<Status> httpStatusToConvert(int code) const;
+    // Every code as a status, for the log.
+    Status httpStatusToCustom(int code) const;
+    bool hasPendingCameraStatus() const;
+
 public slots:
     void selectProfile(const QString& displayName);
     QString deviceId() const;
@@ -193,6 +201,17 @@ public slots:
     void reset();
     void fire(bool isOpen, int power);
     void setAirSetting();
+
+    // The status channel of a networked engraver: one pushed message of modules ("printer",
+    // "safeDoor", "ota", "camera", "alarm"), alone or in a "modulelist".
+    void websocketReply(const QByteArray& data);
+    // Applies an engraver state code (pushed, or read when the channel opened).
+    void onAskHttpState(int code);
+    // Raises the alarm or error of an engraver number; false for a number it does not know.
+    bool errorHandling(int errorCode);
+    void setIsDoorOpen(bool isOpen);
+    // The camera status once it stayed the same for delayMs (at once for 0 or less).
+    void setCameraStatusDelayed(int status, int delayMs);
 
 signals:
     void onConfigChanged();
@@ -243,6 +262,13 @@ signals:
     void sigSerialError(int errorEnum);
     // The engraver works (true) or rests: the owner keeps the computer awake meanwhile.
     void keepAwakeChanged(bool keepAwake);
+    void onIsDoorOpened(bool isOpen);
+    void sigOtaStatus(int state, int process);
+    // Brackets the requests of a networked engraver; value is an OperatingFunction.
+    void sigStartWaiting(int value);
+    void sigStopWaiting();
+    // A request of the kind (an OperatingFunction) failed in a way that no engraver number tells.
+    void sigOperationFailed(int function, const QString& message);
 
 protected:
     void timerEvent(QTimerEvent* event) override;

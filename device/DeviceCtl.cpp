@@ -229,6 +229,16 @@ int DeviceCtl::getPowerIndex(double power) const
     return 0;
 }
 
+int DeviceCtl::getDevicePowerIndex() const
+{
+    return m_currDevice ? m_powers.indexOf(m_currDevice->devicePower()) : -1;
+}
+
+void DeviceCtl::refreshPowerIndex()
+{
+    setPowerIndex(getDevicePowerIndex());
+}
+
 QString DeviceCtl::getPowerString() const
 {
     if (m_powerIndex < 0 || m_powerIndex >= m_powers.size()) {

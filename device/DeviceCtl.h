@@ -78,6 +78,10 @@ public:
     Q_INVOKABLE int getPowerIndex(double power) const;
     // The selected power as text, with its laser kind when it has one ("2-IR").
     Q_INVOKABLE QString getPowerString() const;
+    // Where the current device's power stands in the power list (exact match); -1 when absent.
+    int getDevicePowerIndex() const;
+    // Selects the current device's power, after a connection read it from the engraver.
+    void refreshPowerIndex();
 
 signals:
     void powerTypesChanged(const QList<vg::device::LaserType>& powerTypes);
@@ -93,6 +97,9 @@ signals:
     void laserOriginIndexChanged();
     void displayNameChanged();
     void isRotationInputChanged(bool val);
+    // A connection by address failed, or its status channel did not open in time; and success.
+    void tryConnectByIPError();
+    void tryConnectByIPSuccess();
 
 private:
     DeviceConfig* currentConfig() const;

@@ -11,6 +11,17 @@ struct SerialAddress
     QString portName;
 };
 
+// Where a networked engraver answers: its HTTP interface on ip:httpPort, its status channel on
+// ws://webSocketHost:webSocketPort.
+struct NetworkAddress
+{
+    QString ip;
+    QString httpPort;
+    QString subnet;
+    QString webSocketHost;
+    QString webSocketPort;
+};
+
 struct DeviceInfo
 {
     QString version;
@@ -18,6 +29,7 @@ struct DeviceInfo
     // How it is reached: 2 serial, 4 HTTP by address or USB network, 8 HTTP found by broadcast.
     int connectionKind = 0;
     std::optional<SerialAddress> serialAddress;
+    std::optional<NetworkAddress> networkAddress;
 };
 
 } // namespace vg::device

@@ -1,5 +1,8 @@
 #include "device/DeviceManager.h"
 
+#include "app/ServiceRegistry.h"
+#include "device/DeviceCtl.h"
+#include "device/HttpDevice.h"
 #include "device/IDeviceBase.h"
 #include "device/SerialPortDevice.h"
 
@@ -16,15 +19,25 @@ IDeviceBase* DeviceManager::tryConnect(EDeviceType type, const QString& key)
 {
     IDeviceBase* device = m_devices.value(key);
     if (!device) {
-        // Models 3 and 8 are networked; their connection comes with the HTTP device.
-        if (type == VektanQ7Pro || type == VektanR5) {
-            qWarning() << "[tryConnect] - no connection kind for networked model" << type;
-            return nullptr;
-        }
-        device = new SerialPortDevice(this, type, DeviceInfo());
+        // Models 3 and 8 are networked: on their USB network link until discovery finds them.
+        if (type == VektanQ7Pro || type == VektanR5)
+            device = makeHttpDevice(type);
+        else
+            device = new SerialPortDevice(this, type, DeviceInfo());
         m_devices.insert(key, device);
     }
     setCurrentDevice(device);
+    return device;
+}
+
+HttpDevice* DeviceManager::makeHttpDevice(EDeviceType type)
+{
+    auto* device = new HttpDevice(this, type);
+    // The profile controller tells the user how connections by address end.
+    if (DeviceCtl* controller = findService<DeviceCtl>(serviceRegistry())) {
+        connect(device, &HttpDevice::tryConnectByIPError, controller, &DeviceCtl::tryConnectByIPError);
+        connect(device, &HttpDevice::tryConnectByIPSuccess, controller, &DeviceCtl::tryConnectByIPSuccess);
+    }
     return device;
 }
 

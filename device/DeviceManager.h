@@ -8,6 +8,7 @@
 
 namespace vg::device {
 
+class HttpDevice;
 class IDeviceBase;
 
 class DeviceManager : public QObject
@@ -26,6 +27,8 @@ signals:
     void currentDeviceChanged();
 
 private:
+    HttpDevice* makeHttpDevice(EDeviceType type);
+
     QMap<QString, IDeviceBase*> m_devices;
     IDeviceBase* m_current = nullptr;
 };

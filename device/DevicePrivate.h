@@ -2,9 +2,11 @@
 // Members and helpers of Device; shared by its sources, seen by nobody else.
 #include "device/Device.h"
 
+#include <QJsonObject>
 #include <QMap>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
 
 class QEventLoop;
 class QThread;
@@ -56,6 +58,15 @@ public:
     void afterStopReset();
     void finishStop();
     void homeAutomatically();
+
+    // Status channel of a networked engraver: one handler per module.
+    void handlePrinterModule(const QJsonObject& module);
+    void handleSafeDoorModule(const QJsonObject& module);
+    void handleOtaModule(const QJsonObject& module);
+    void handleCameraModule(const QJsonObject& module);
+    void handleAlarmModule(const QJsonObject& module);
+    void dispatchModule(const QJsonObject& module);
+    void settleCameraStatus();
 
     Device* q;
     DeviceConfig* config = nullptr;
@@ -122,4 +133,8 @@ public:
     QTimer stopWaitTimer;
     // Automatic homing runs left after a failed homing; a user's homing or connection renews them.
     int autoHomingLeft = 3;
+
+    bool doorOpenFlag = false;
+    std::optional<int> pendingCameraStatus;
+    QTimer cameraSettleTimer;
 };

@@ -1,5 +1,6 @@
 #include "net/HttpClient.h"
 
+#include "net/HeaderText.h"
 #include "net/LogRedaction.h"
 #include "net/ReplyText.h"
 
@@ -66,15 +67,6 @@ void waitUntilFinished(QNetworkReply* reply)
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-// A name or file name placed inside a quoted header parameter.
-QString quotedSafe(QString text)
-{
-    for (QChar& c : text)
-        if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char('_');
-    return text;
 }
 
 bool isBodyMethod(HttpClientMethod method)
@@ -231,7 +223,7 @@ void HttpClientPrivate::upload(const QStringList& paths, const QByteArray& data)
     for (const auto& item : items) {
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(quotedSafe(item.first)));
+                       QStringLiteral("form-data; name=\"%1\"").arg(vg::util::quotedParameterSafe(item.first)));
         part.setBody(item.second.toUtf8());
         multipart->append(part);
     }
@@ -255,7 +247,7 @@ void HttpClientPrivate::upload(const QStringList& paths, const QByteArray& data)
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
                        QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
-                           .arg(partName, quotedSafe(QFileInfo(path).fileName())));
+                           .arg(partName, vg::util::quotedParameterSafe(QFileInfo(path).fileName())));
         part.setBodyDevice(file);
         multipart->append(part);
     }

@@ -137,6 +137,16 @@ int WebSocketClient::heartbeatMode() const
     return mode;
 }
 
+void WebSocketClient::setHeartbeatIntervalMs(int milliseconds)
+{
+    intervalOverrideMs = qMax(0, milliseconds);
+}
+
+int WebSocketClient::intervalMs() const
+{
+    return intervalOverrideMs > 0 ? intervalOverrideMs : heartbeatIntervalMs(mode);
+}
+
 bool WebSocketClient::isConnected() const
 {
     return socket && socket->state() == QAbstractSocket::ConnectedState;
@@ -187,7 +197,7 @@ void WebSocketClient::startHeartbeat()
 {
     if (mode == 0)
         return;
-    const int interval = heartbeatIntervalMs(mode);
+    const int interval = intervalMs();
     pingTimer.setInterval(interval);
     pongTimer.setInterval(interval);
     connect(socket, &QWebSocket::pong, this, &WebSocketClient::onPongReceived, Qt::UniqueConnection);
@@ -210,7 +220,7 @@ void WebSocketClient::pingTick()
     if (!isConnected() || pongTimer.isActive())
         return;
     socket->ping(QByteArray());
-    pongTimer.start(heartbeatIntervalMs(mode));
+    pongTimer.start(intervalMs());
 }
 
 void WebSocketClient::onPongReceived(quint64, const QByteArray&)

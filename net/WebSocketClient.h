@@ -37,6 +37,8 @@ public:
     // Takes effect at once while connected, otherwise at the next connection.
     void setHeartbeatMode(int mode);
     int heartbeatMode() const;
+    // Replaces the mode's ping interval and pong wait (tests shorten it); 0 keeps the mode's own.
+    void setHeartbeatIntervalMs(int milliseconds);
 
 signals:
     void messageReceived(const QByteArray& message, bool isBinary);
@@ -59,6 +61,7 @@ private:
     void pingTick();
     void storeMessage(const QByteArray& message, bool binary);
     bool isConnected() const;
+    int intervalMs() const;
 
     QWebSocket* socket = nullptr;
     QUrl url;
@@ -68,6 +71,7 @@ private:
     QTimer pongTimer;
     QTimer pingTimer;
     int mode = 0;
+    int intervalOverrideMs = 0;
     int missCount = 0;
     const int maxMisses = 3;
 };

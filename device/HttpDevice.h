@@ -1,0 +1,131 @@
+#pragma once
+// A networked engraver (USB network link or WiFi): driven through its HTTP control interface,
+// followed through the status it pushes over a WebSocket, mirrored into a Device. Lives on the
+// GUI thread; requests run on the HTTP manager's thread and on pool tasks, and every change their
+// replies make comes back here by a queued call that is dropped once the target is gone.
+#include "device/IDeviceBase.h"
+
+#include <QList>
+#include <QMap>
+#include <QSize>
+#include <memory>
+#include <optional>
+
+class WebSocketClient;
+
+namespace vgd {
+class HttpDeviceDriver;
+}
+
+namespace vg::device {
+
+// Time limits of a networked connection (milliseconds); tests shorten them.
+struct HttpDeviceLimits
+{
+    // The status channel has to open within this after tryConnect.
+    int connectMs = 2000;
+    // The queries after it opened, all together; what has not answered then keeps its default.
+    int setupMs = 10000;
+    // A query that the caller waits for (serial number, camera values, update permission).
+    int queryMs = 5000;
+    // A coordinate move has to be confirmed within this.
+    int moveMs = 30000;
+    // Replaces the WiFi heartbeat's ping interval and pong wait; 0 keeps the mode's own.
+    int heartbeatMs = 0;
+};
+
+// Power in watts and laser kind read from a laser type text such as "X-10W-Diode".
+struct LaserTypeText
+{
+    float power = 0.0f;
+    int kind = 0;
+};
+
+class HttpDevicePrivate;
+struct CoordinateMove;
+
+class HttpDevice : public IDeviceBase
+{
+    Q_OBJECT
+public:
+    HttpDevice(QObject* parent, int deviceType, DeviceInfo info);
+    // The engraver on its USB network link, at the fixed address.
+    HttpDevice(QObject* parent, int deviceType);
+    ~HttpDevice() override;
+
+    bool isConnected() const override;
+    // Opens the status channel and waits, with the interface kept running, until the engraver is
+    // ready (true) or the attempt failed (false); at once true when connected, and false for a
+    // call made while an attempt runs.
+    bool tryConnect() override;
+    void disconnect() override;
+    int deviceType() const override;
+    int connectionKind() const override { return 4; }
+
+    void startEngrave() override;
+    void pauseEngrave(bool pause) override;
+    void stopEngrave() override;
+    void moveUp(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue) override;
+    void moveLeft(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue) override;
+    void moveRight(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue) override;
+    void moveDown(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue) override;
+    void home() override;
+    void zUp(double distance) override;
+    void zDown(double distance) override;
+    void zReset() override;
+    void fire(bool isOpen, int power) override;
+    void workframeReset() override;
+    void startBorder(bool cycleFlag) override;
+    void stopBorder() override;
+    void restartBorder() override;
+
+    // Read from the engraver when it connected; asked again (within the query limit) when that failed.
+    QString SN() const override;
+    QString DN() const override;
+    QString firmwareVersion() const override;
+    void setFireDetectLevel(Device::FireDetectLevel level) override;
+    void requestWorkProgress() override;
+    bool isAllowOta() override;
+    void setAssistLight(int index, bool isOpen) override;
+    void movingCoordinates(const QVariantList& coordinates, const QVariantList& values, bool needResetting) override;
+    Coordinates coordinates() const override;
+    void setFanShutdownDelay(int delay) override;
+    void coordinateRequest(bool isOpen) override;
+
+    // "address:port" of the HTTP interface (read by the camera and the firmware transfer).
+    QString host() const;
+    QList<QSize> cameraFrameSizes();
+    // 333 when not connected or when the engraver does not answer.
+    int cameraExposure();
+    void requestMpos();
+    // Shared with the camera, focus and firmware code, which borrow it.
+    std::shared_ptr<vgd::HttpDeviceDriver> driver() const;
+    WebSocketClient* webSocket() const;
+    HttpDeviceLimits limits() const;
+    void setLimits(const HttpDeviceLimits& limits);
+
+    static LaserTypeText parseLaserType(const QString& text);
+    // x, y, z, a of a machine position text "<x,y,z,a>"; missing values are 0.
+    static Coordinates parseMachinePosition(const QString& text);
+    // Axis index (0 X, 1 Y, 2 Z, 3 A) to value of "<x, y, z, a>"; empty when the text does not match.
+    static QMap<int, double> parseLaserPos(const QString& text);
+
+public slots:
+    void onWebSocketConnected();
+    void onWebSocketDisconnected();
+    void handleWebSocketMessage(const QByteArray& message);
+
+signals:
+    // The status channel did not open in time (or the attempt failed otherwise), and success.
+    void tryConnectByIPError();
+    void tryConnectByIPSuccess();
+    // The engraver's serial number; empty after a disconnection.
+    void serialNumberChanged(const QString& serialNumber);
+
+private:
+    friend class HttpDevicePrivate;
+    friend struct CoordinateMove;
+    std::unique_ptr<HttpDevicePrivate> d;
+};
+
+} // namespace vg::device

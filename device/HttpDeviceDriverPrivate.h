@@ -1,0 +1,44 @@
+#pragma once
+// What the driver's endpoint sources share: the host, the manager, the four kinds of request
+// and the reply handling.
+#include "device/HttpDeviceDriver.h"
+#include "net/HttpManager.h"
+
+#include <QMutex>
+#include <QPointer>
+#include <QVariantMap>
+
+class HttpManagerReplyWrapper;
+
+namespace vgd {
+
+using ReplyWrapper = std::shared_ptr<HttpManagerReplyWrapper>;
+
+class HttpDeviceDriverPrivate
+{
+public:
+    explicit HttpDeviceDriverPrivate(HttpManager* manager);
+
+    QString buildUrl(const QString& path) const;
+
+    // The request operations; without a manager they give a wrapper that has already failed.
+    ReplyWrapper get(const QString& path, int flags, const HttpHeaders& headers = {}) const;
+    ReplyWrapper postJson(const QString& path, const QVariantMap& fields, int flags) const;
+    ReplyWrapper postRaw(const QString& path, const QByteArray& bytes, int flags) const;
+    ReplyWrapper postFile(const QString& path, const QString& fileName, int flags) const;
+
+    // Runs the callback once the reply has ended, on the manager's thread.
+    static void commonProcess(HttpFinishedFunc callback, const ReplyWrapper& wrapper);
+    static void commonProcess(HttpFinishedFunc2 callback, const ReplyWrapper& wrapper);
+
+    mutable QMutex hostMutex;
+    QString host;
+    QPointer<HttpManager> manager;
+};
+
+// Log flags of the manager's requests.
+constexpr int LogRequestLine = HttpManager::LogRequest;
+constexpr int LogResponseLine = HttpManager::LogResponse;
+constexpr int LogBoth = HttpManager::LogRequest | HttpManager::LogResponse;
+
+} // namespace vgd

@@ -1,0 +1,337 @@
+// What a networked engraver is asked to do: jobs, framing, jogging, homing, Z moves, firing and
+// settings. Requests that carry a job or end the waiting indicator leave from pool tasks.
+#include "device/BlockingDeviceRequests.h"
+#include "device/DeviceConfig.h"
+#include "device/HttpDevice.h"
+#include "device/HttpDevicePrivate.h"
+#include "gcode/GcodeParser.h"
+#include "net/WebSocketClient.h"
+
+#include <QDebug>
+#include <QThreadPool>
+#include <cmath>
+
+namespace vg::device {
+
+namespace {
+
+// The number raised when a motion or job request meets an open lid.
+constexpr int lidOpenError = 22;
+constexpr int homeXY = 6;
+constexpr int homeZ = 2;
+constexpr int zJogSpeed = 1000;
+
+bool succeeded(bool failed, const vgd::HttpResponse& response)
+{
+    return !failed && response.errorcode == 0;
+}
+
+int resultOf(const vgd::HttpResponse& response)
+{
+    return response.payload.toMap().value(QStringLiteral("result")).toInt();
+}
+
+// Why a request failed, for the user.
+QString failureText(bool failed, const vgd::HttpResponse& response)
+{
+    if (failed)
+        return QObject::tr("the engraver did not answer");
+    return QObject::tr("the engraver refused it (error %1, result %2)").arg(response.errorcode).arg(resultOf(response));
+}
+
+void stopWaitingAndReport(const HandOver<Device>& toState, Device::OperatingFunction function, const QString& message)
+{
+    qWarning().noquote() << message;
+    toState([function, message](Device* state) {
+        emit state->sigStopWaiting();
+        emit state->sigOperationFailed(function, message);
+    });
+}
+
+// Once the job is on the engraver: its remaining time from the G-code, then the start.
+void startUploadedJob(const std::shared_ptr<vgd::HttpDeviceDriver>& driver, const HandOver<Device>& toState,
+                      const QStringList& lines, int statusAtStart)
+{
+    GcodeParser parser;
+    parser.parse(lines);
+    const int restTime = static_cast<int>(std::ceil(parser.totalTime()));
+    toState([restTime](Device* state) {
+        state->setRestTime(restTime);
+        state->setProcess(0.0);
+    });
+    driver->workStart([toState, statusAtStart](bool failed, const vgd::HttpResponse& response) {
+        if (succeeded(failed, response) && resultOf(response) == 0) {
+            toState([statusAtStart](Device* state) {
+                state->setIsEnableProgress(true);
+                // A job started over a framing run leaves the waiting to the framing's end.
+                if (statusAtStart != Device::BUSY)
+                    emit state->sigStopWaiting();
+            });
+            return;
+        }
+        const int result = resultOf(response);
+        const QString message = QObject::tr("The job did not start: %1").arg(failureText(failed, response));
+        toState([failed, result, message](Device* state) {
+            const bool explained = !failed && state->errorHandling(result);
+            emit state->sigStopWaiting();
+            if (!explained)
+                emit state->sigOperationFailed(Device::Carvings, message);
+        });
+    });
+}
+
+// "; Frequency: single" before the first line that is not a comment.
+QStringList singleFramingPass(QStringList lines)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).trimmed().startsWith(QLatin1Char(';'))) {
+            lines.insert(i, QStringLiteral("; Frequency: single"));
+            break;
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+bool HttpDevicePrivate::refuseOpenLid() const
+{
+    if (!state->isOpenDoor())
+        return false;
+    emit state->happenError(lidOpenError);
+    return true;
+}
+
+void HttpDevicePrivate::sendAndStopWaiting(DriverCall call) const
+{
+    const std::shared_ptr<vgd::HttpDeviceDriver> sender = driver;
+    const HandOver<Device> target = toState;
+    QThreadPool::globalInstance()->start([sender, target, call] {
+        call(*sender, [target](bool, const vgd::HttpResponse&) {
+            target([](Device* state) { emit state->sigStopWaiting(); });
+        });
+    });
+}
+
+void HttpDevice::startEngrave()
+{
+    if (d->refuseOpenLid())
+        return;
+    emit d->state->sigStartWaiting(Device::Carvings);
+    // No ping may compete with the upload on the link.
+    const int heartbeat = d->socket->heartbeatMode();
+    d->socket->setHeartbeatMode(0);
+    const QStringList lines = d->state->gCodes();
+    const int statusAtStart = d->state->status();
+    const std::shared_ptr<vgd::HttpDeviceDriver> driver = d->driver;
+    const HandOver<Device> toState = d->toState;
+    const HandOver<WebSocketClient> toSocket = d->toSocket;
+    QThreadPool::globalInstance()->start([=] {
+        driver->workUpload(lines.join(QLatin1Char('\n')).toUtf8(), [=](bool failed, const vgd::HttpResponse& response) {
+            toSocket([heartbeat](WebSocketClient* socket) { socket->setHeartbeatMode(heartbeat); });
+            if (!succeeded(failed, response)) {
+                stopWaitingAndReport(toState, Device::Carvings,
+                                     tr("The job was not uploaded: %1").arg(failureText(failed, response)));
+                return;
+            }
+            // The estimate reads the whole job: off the network thread, which serves every engraver.
+            QThreadPool::globalInstance()->start(
+                [driver, toState, lines, statusAtStart] { startUploadedJob(driver, toState, lines, statusAtStart); });
+        });
+    });
+}
+
+void HttpDevice::pauseEngrave(bool pause)
+{
+    qInfo() << "pause engraver:" << pause;
+    const int status = d->state->status();
+    if (pause && status == Device::TASK)
+        d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workPause(done); });
+    else if (!pause && status == Device::PAUSE)
+        d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workRestart(done); });
+}
+
+void HttpDevice::stopEngrave()
+{
+    emit d->state->sigStartWaiting(Device::Carvings);
+    d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workStop(done); });
+}
+
+void HttpDevicePrivate::jog(int axis, double sign, bool isShiftPressed, bool isCtrlPressed, double distanceValue,
+                            double speedValue)
+{
+    if (refuseOpenLid())
+        return;
+    double step = distanceValue;
+    if (isShiftPressed)
+        step *= 5.0;
+    else if (isCtrlPressed)
+        step /= 5.0;
+    const double distance = sign * step;
+    driver->workSetJog(axis, static_cast<float>(distance), static_cast<int>(speedValue), {});
+    // The shown position follows at once; the next position report corrects it.
+    if (axis == 0)
+        state->setPosX(state->posX() + distance);
+    else
+        state->setPosY(state->posY() + distance);
+}
+
+void HttpDevice::moveUp(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue)
+{
+    d->jog(1, 1.0, isShiftPressed, isCtrlPressed, distanceValue, speedValue);
+}
+
+void HttpDevice::moveLeft(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue)
+{
+    d->jog(0, -1.0, isShiftPressed, isCtrlPressed, distanceValue, speedValue);
+}
+
+void HttpDevice::moveRight(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue)
+{
+    d->jog(0, 1.0, isShiftPressed, isCtrlPressed, distanceValue, speedValue);
+}
+
+void HttpDevice::moveDown(bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue)
+{
+    d->jog(1, -1.0, isShiftPressed, isCtrlPressed, distanceValue, speedValue);
+}
+
+void HttpDevice::home()
+{
+    if (!d->refuseOpenLid())
+        d->driver->workHome(homeXY, {});
+}
+
+void HttpDevice::zUp(double distance)
+{
+    if (!d->refuseOpenLid())
+        d->driver->workSetJog(2, static_cast<float>(distance), zJogSpeed, {});
+}
+
+void HttpDevice::zDown(double distance)
+{
+    if (!d->refuseOpenLid())
+        d->driver->workSetJog(2, static_cast<float>(-distance), zJogSpeed, {});
+}
+
+void HttpDevice::zReset()
+{
+    if (!d->refuseOpenLid())
+        d->driver->workHome(homeZ, {});
+}
+
+void HttpDevice::fire(bool isOpen, int power)
+{
+    if (d->state->status() != Device::READY)
+        return;
+    // Switching the laser off is never held back; switching it on is, with the lid open.
+    if (isOpen && d->refuseOpenLid())
+        return;
+    emit d->state->sigStartWaiting(Device::Fire);
+    if (isOpen)
+        d->sendAndStopWaiting(
+            [power](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workFire(power, done); });
+    else
+        d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workUnfire(done); });
+}
+
+void HttpDevice::workframeReset()
+{
+    if (d->refuseOpenLid())
+        return;
+    const DeviceConfig* config = d->state->getConfig();
+    if (config && config->displayName() == QLatin1String("Brimlode Vektan Q7 Pro")) {
+        d->driver->workHome(vgd::HttpFinishedFunc());
+        d->driver->setAssistLight(true, {});
+    } else {
+        d->driver->workReset({});
+    }
+}
+
+void HttpDevice::startBorder(bool cycleFlag)
+{
+    if (d->refuseOpenLid())
+        return;
+    const QStringList lines = cycleFlag ? d->state->borderGCodes() : singleFramingPass(d->state->borderGCodes());
+    const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8();
+    emit d->state->sigStartWaiting(Device::Border);
+    const int before = d->state->status();
+    d->state->setStatus(Device::BUSY);
+    const std::shared_ptr<vgd::HttpDeviceDriver> driver = d->driver;
+    const HandOver<Device> toState = d->toState;
+    // A framing run that did not start leaves the status as it was, unless the engraver moved it.
+    const auto restore = [before](Device* state) {
+        if (state->status() == Device::BUSY)
+            state->setStatus(before);
+    };
+    QThreadPool::globalInstance()->start([=] {
+        driver->workUpload(text, [=](bool failed, const vgd::HttpResponse& response) {
+            if (!succeeded(failed, response)) {
+                toState(restore);
+                stopWaitingAndReport(toState, Device::Border,
+                                     tr("The frame was not uploaded: %1").arg(failureText(failed, response)));
+                return;
+            }
+            driver->workPreview([=](bool failed, const vgd::HttpResponse& response) {
+                if (succeeded(failed, response) && resultOf(response) == 0) {
+                    toState([](Device* state) { emit state->sigStopWaiting(); });
+                    return;
+                }
+                const int result = resultOf(response);
+                const QString message = tr("Framing did not start: %1").arg(failureText(failed, response));
+                toState([=](Device* state) {
+                    emit state->sigStopWaiting();
+                    const bool explained = !failed && state->errorHandling(result);
+                    restore(state);
+                    if (!explained)
+                        emit state->sigOperationFailed(Device::Border, message);
+                });
+            });
+        });
+    });
+}
+
+void HttpDevice::stopBorder()
+{
+    qInfo() << "stop task";
+    if (d->state->status() == Device::DISCONNECT)
+        return;
+    emit d->state->sigStartWaiting(Device::Border);
+    d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workStop(done); });
+}
+
+void HttpDevice::restartBorder()
+{
+    d->driver->workRestart({});
+}
+
+void HttpDevice::setFireDetectLevel(Device::FireDetectLevel level)
+{
+    // The Device's level follows the engraver, not the request.
+    d->driver->setfireDetectLevel(level, [](bool failed, const vgd::HttpResponse& response) {
+        if (!succeeded(failed, response))
+            qWarning() << "setfireDetectLevel error";
+    });
+}
+
+void HttpDevice::setFanShutdownDelay(int delay)
+{
+    d->driver->setFanDelay(delay, [](bool failed, const vgd::HttpResponse& response) {
+        if (!succeeded(failed, response))
+            qWarning() << "setFanDelay error";
+    });
+}
+
+void HttpDevice::setAssistLight(int index, bool isOpen)
+{
+    if (index < 0 || index > 1)
+        return;
+    d->driver->setAssistLight(isOpen, {});
+}
+
+bool HttpDevice::isAllowOta()
+{
+    return detail::IsOtaAllowedSync(d->driver, d->limits.queryMs).value_or(false);
+}
+
+} // namespace vg::device

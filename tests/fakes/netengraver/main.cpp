@@ -1,0 +1,59 @@
+// The fake networked engraver as a program: prints where its HTTP interface and status channel
+// listen, and pushes every line read from standard input as a status message.
+#include "tests/fakes/netengraver/FakeNetEngraver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Fake networked engraver on loopback. Each line of standard "
+                                                    "input, e.g. {\"module\":\"printer\",\"curState\":32}, is pushed "
+                                                    "over the status channel."));
+    parser.addHelpOption();
+    const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("loopback address (127.0.0.1)"),
+                                     QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption httpPort(QStringLiteral("http-port"), QStringLiteral("HTTP port (8080)"),
+                                      QStringLiteral("port"), QStringLiteral("8080"));
+    const QCommandLineOption wsPort(QStringLiteral("ws-port"), QStringLiteral("status channel port (11111)"),
+                                    QStringLiteral("port"), QStringLiteral("11111"));
+    const QCommandLineOption noPong(QStringLiteral("no-pong"), QStringLiteral("withhold the pongs"));
+    parser.addOptions({address, httpPort, wsPort, noPong});
+    parser.process(app);
+
+    const QHostAddress host(parser.value(address));
+    if (!host.isLoopback()) {
+        std::fprintf(stderr, "only loopback addresses are served\n");
+        return 2;
+    }
+    fakes::FakeNetEngraver engraver;
+    engraver.setAnswersPings(!parser.isSet(noPong));
+    if (!engraver.start(host, parser.value(httpPort).toUShort(), parser.value(wsPort).toUShort())) {
+        std::fprintf(stderr, "cannot listen on %s\n", qPrintable(host.toString()));
+        return 1;
+    }
+    std::printf("http://%s:%u ws://%s:%u\n", qPrintable(host.toString()), engraver.httpPort(),
+                qPrintable(host.toString()), engraver.webSocketPort());
+    std::fflush(stdout);
+
+    QFile input;
+    input.open(stdin, QIODevice::ReadOnly);
+    QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
+        const QByteArray line = input.readLine();
+        if (line.isEmpty()) {
+            notifier.setEnabled(false);
+            return;
+        }
+        if (!line.trimmed().isEmpty())
+            engraver.push(line.trimmed());
+    });
+    return app.exec();
+}
