@@ -71,7 +71,7 @@ QString HttpDeviceDriverPrivate::buildUrl(const QString& path) const
 {
     QString current;
     {
-        QMutexLocker lock(&hostMutex);
+        QMutexLocker lock(&mutex);
         current = host;
     }
     QUrl url(QStringLiteral("http://%1%2").arg(current, path), QUrl::TolerantMode);
@@ -162,14 +162,26 @@ HttpDeviceDriver::~HttpDeviceDriver()
 
 void HttpDeviceDriver::setHost(const QString& host)
 {
-    QMutexLocker lock(&d->hostMutex);
+    QMutexLocker lock(&d->mutex);
     d->host = host;
 }
 
 QString HttpDeviceDriver::host() const
 {
-    QMutexLocker lock(&d->hostMutex);
+    QMutexLocker lock(&d->mutex);
     return d->host;
+}
+
+void HttpDeviceDriver::setIdleLimits(const DriverIdleLimits& limits)
+{
+    QMutexLocker lock(&d->mutex);
+    d->idleLimits = limits;
+}
+
+DriverIdleLimits HttpDeviceDriver::idleLimits() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->idleLimits;
 }
 
 QString HttpDeviceDriver::buildUrl(const QString& path) const
@@ -276,17 +288,10 @@ void HttpDeviceDriver::workProbeCalibration(HttpFinishedFunc callback)
                      d->postJson(QStringLiteral("/work/probe"), {{"updateFocus", 1}}, LogRequestLine));
 }
 
-namespace {
-
-// Focus calibrations run for minutes without a byte on the line.
-constexpr int calibrationIdleLimitMs = 180000;
-
-} // namespace
-
 void HttpDeviceDriver::QM44FucusCalib(HttpFinishedFunc callback)
 {
     const ReplyWrapper wrapper = d->postJson(QStringLiteral("/work/probe"), {{"focusType", 1}}, LogRequestLine);
-    wrapper->setIdleTimeout(calibrationIdleLimitMs);
+    wrapper->setIdleTimeout(idleLimits().calibrationMs);
     d->commonProcess(std::move(callback), wrapper);
 }
 
@@ -294,7 +299,7 @@ void HttpDeviceDriver::laserHeadCalib(quint16 step, HttpFinishedFunc callback)
 {
     const ReplyWrapper wrapper =
         d->postJson(QStringLiteral("/work/probe"), {{"focusType", 2}, {"step", int(step)}}, LogRequestLine);
-    wrapper->setIdleTimeout(calibrationIdleLimitMs);
+    wrapper->setIdleTimeout(idleLimits().calibrationMs);
     d->commonProcess(std::move(callback), wrapper);
 }
 

@@ -43,6 +43,15 @@ struct DeviceRestoreFlags
     bool faultclear = false;
 };
 
+// Idle limits (milliseconds) of the requests that may stay silent long; tests shorten them.
+struct DriverIdleLimits
+{
+    // A focus calibration runs for minutes without a byte on the line.
+    int calibrationMs = 180000;
+    // A log download may be slow; only a stall this long gives it up.
+    int logMs = 60000;
+};
+
 class HttpDeviceDriverPrivate;
 
 class HttpDeviceDriver : public QObject
@@ -58,6 +67,8 @@ public:
     // "address" or "address:port"; requests issued afterwards go there.
     void setHost(const QString& host);
     QString host() const;
+    void setIdleLimits(const DriverIdleLimits& limits);
+    DriverIdleLimits idleLimits() const;
     // The request URL of a path (which may bring a query): "from=vektan" is always the last item.
     QString buildUrl(const QString& path) const;
     static HttpResponse parseResponse(const QVariantMap& reply);

@@ -31,8 +31,10 @@ public:
     static void commonProcess(HttpFinishedFunc callback, const ReplyWrapper& wrapper);
     static void commonProcess(HttpFinishedFunc2 callback, const ReplyWrapper& wrapper);
 
-    mutable QMutex hostMutex;
+    // Guards the host and the limits, which may change while other threads send.
+    mutable QMutex mutex;
     QString host;
+    DriverIdleLimits idleLimits;
     QPointer<HttpManager> manager;
 };
 

@@ -8,13 +8,6 @@
 
 namespace vgd {
 
-namespace {
-
-// A log download may take long; only a stall of this length gives it up.
-constexpr int logIdleLimitMs = 60000;
-
-} // namespace
-
 void HttpDeviceDriver::systemGetSN(HttpFinishedFunc callback)
 {
     d->commonProcess(std::move(callback), d->get(QStringLiteral("/system/getSN"), LogRequestLine));
@@ -135,7 +128,7 @@ void HttpDeviceDriver::systemSetDevRestore(const DeviceRestoreFlags& flags, Http
 void HttpDeviceDriver::getLog(HttpFinishedFunc2 callback, HttpProgressFunc progress)
 {
     const ReplyWrapper wrapper = d->get(QStringLiteral("/system/log"), LogRequestLine);
-    wrapper->setIdleTimeout(logIdleLimitMs);
+    wrapper->setIdleTimeout(idleLimits().logMs);
     if (progress)
         wrapper->onDownloadProgress(std::move(progress));
     d->commonProcess(std::move(callback), wrapper);
