@@ -17,11 +17,6 @@ using Send = std::function<void(vgd::HttpFinishedFunc)>;
 template <typename T>
 using Read = std::function<T(const QVariantMap& payload)>;
 
-bool succeeded(bool failed, const vgd::HttpResponse& response)
-{
-    return !failed && response.errorcode == 0;
-}
-
 // Blocks the calling thread until the reply or the limit. A late reply finds the promise still
 // alive (the callback shares it) and is dropped.
 template <typename T>
@@ -30,7 +25,7 @@ std::optional<T> waitOnPromise(const Send& send, Read<T> read, int limitMs)
     auto promise = std::make_shared<std::promise<std::optional<T>>>();
     std::future<std::optional<T>> future = promise->get_future();
     send([promise, read](bool failed, const vgd::HttpResponse& response) {
-        promise->set_value(succeeded(failed, response) ? std::optional<T>(read(response.payload.toMap()))
+        promise->set_value(vgd::succeeded(failed, response) ? std::optional<T>(read(response.payload.toMap()))
                                                        : std::nullopt);
     });
     if (future.wait_for(std::chrono::milliseconds(limitMs)) != std::future_status::ready)
@@ -61,7 +56,7 @@ std::optional<T> waitInLoop(const Send& send, Read<T> read, int limitMs)
     }
     send([wait, read](bool failed, const vgd::HttpResponse& response) {
         QMutexLocker lock(&wait->mutex);
-        if (succeeded(failed, response))
+        if (vgd::succeeded(failed, response))
             wait->value = read(response.payload.toMap());
         wait->answered = true;
         if (wait->loop)

@@ -251,12 +251,11 @@ void HttpDevicePrivate::runSetupStep(int step)
     const int generation = setupGeneration;
     // The replies hold their own hand-over: this object may be gone by the time they come.
     const HandOver<HttpDevice> self = toSelf;
-    const auto succeeded = [](bool failed, const vgd::HttpResponse& r) { return !failed && r.errorcode == 0; };
     switch (step) {
     case 0:
-        driver->getfireDetectLevel([self, generation, succeeded](bool failed, const vgd::HttpResponse& r) {
+        driver->getfireDetectLevel([self, generation](bool failed, const vgd::HttpResponse& r) {
             int level = 0;
-            if (!succeeded(failed, r))
+            if (!vgd::succeeded(failed, r))
                 qWarning() << "GetfireDetectLevel error";
             else
                 level = fireDetectLevelNames().byName.value(r.payload.toMap().value(QStringLiteral("switch")).toString(), 0);
@@ -266,8 +265,8 @@ void HttpDevicePrivate::runSetupStep(int step)
         });
         return;
     case 1:
-        driver->getFanDelay([self, generation, succeeded](bool failed, const vgd::HttpResponse& r) {
-            if (!succeeded(failed, r)) {
+        driver->getFanDelay([self, generation](bool failed, const vgd::HttpResponse& r) {
+            if (!vgd::succeeded(failed, r)) {
                 qWarning() << "getFanDelay error";
                 continueSetup(self, generation, 2, [](HttpDevicePrivate&) {});
                 return;
@@ -277,9 +276,9 @@ void HttpDevicePrivate::runSetupStep(int step)
         });
         return;
     case 2:
-        driver->systemGetCurVersion([self, generation, succeeded](bool failed, const vgd::HttpResponse& r) {
+        driver->systemGetCurVersion([self, generation](bool failed, const vgd::HttpResponse& r) {
             const QString version =
-                succeeded(failed, r) ? r.payload.toMap().value(QStringLiteral("curversion")).toString() : QString();
+                vgd::succeeded(failed, r) ? r.payload.toMap().value(QStringLiteral("curversion")).toString() : QString();
             continueSetup(self, generation, 3, [version](HttpDevicePrivate& p) {
                 if (!version.isEmpty())
                     p.state->setFirmwareVersion(version);
@@ -287,8 +286,8 @@ void HttpDevicePrivate::runSetupStep(int step)
         });
         return;
     case 3:
-        driver->systemGetSN([self, generation, succeeded](bool failed, const vgd::HttpResponse& r) {
-            const QVariantMap payload = succeeded(failed, r) ? r.payload.toMap() : QVariantMap();
+        driver->systemGetSN([self, generation](bool failed, const vgd::HttpResponse& r) {
+            const QVariantMap payload = vgd::succeeded(failed, r) ? r.payload.toMap() : QVariantMap();
             const QString sn = payload.value(QStringLiteral("SN")).toString();
             const QString dn = payload.value(QStringLiteral("DN")).toString();
             continueSetup(self, generation, 4, [sn, dn](HttpDevicePrivate& p) {
@@ -299,9 +298,9 @@ void HttpDevicePrivate::runSetupStep(int step)
         });
         return;
     case 4:
-        driver->workGetLayerType([self, generation, succeeded](bool failed, const vgd::HttpResponse& r) {
+        driver->workGetLayerType([self, generation](bool failed, const vgd::HttpResponse& r) {
             std::optional<QPair<QString, QString>> type;
-            if (succeeded(failed, r)) {
+            if (vgd::succeeded(failed, r)) {
                 const QVariantMap payload = r.payload.toMap();
                 type = qMakePair(payload.value(QStringLiteral("laserType")).toString(),
                                  payload.value(QStringLiteral("laserClass")).toString());
@@ -310,9 +309,9 @@ void HttpDevicePrivate::runSetupStep(int step)
         });
         return;
     case 5:
-        driver->workState([self, generation, succeeded](bool failed, const vgd::HttpResponse& r) {
+        driver->workState([self, generation](bool failed, const vgd::HttpResponse& r) {
             std::optional<int> code;
-            if (succeeded(failed, r))
+            if (vgd::succeeded(failed, r))
                 code = r.payload.toMap().value(QStringLiteral("state")).toInt();
             continueSetup(self, generation, 6, [code](HttpDevicePrivate& p) { p.workState = code; });
         });
@@ -416,7 +415,7 @@ void HttpDevice::requestWorkProgress()
 {
     const HandOver<Device> toState = d->toState;
     d->driver->workProgress([toState](bool failed, const vgd::HttpResponse& r) {
-        if (failed || r.errorcode != 0)
+        if (!vgd::succeeded(failed, r))
             return;
         bool ok = false;
         const double progress = r.payload.toMap().value(QStringLiteral("progress")).toString().toDouble(&ok);
@@ -433,7 +432,7 @@ void HttpDevice::requestMpos()
 {
     const HandOver<HttpDevice> toSelf = d->toSelf;
     d->driver->workMpos(true, [toSelf](bool failed, const vgd::HttpResponse& r) {
-        if (failed || r.errorcode != 0) {
+        if (!vgd::succeeded(failed, r)) {
             qWarning() << "Get workeMpos error:" << r.errorcode;
             return;
         }

@@ -28,6 +28,12 @@ struct HttpResponse
     QVariant payload;
 };
 
+// The callers' convention: a reply succeeded when it did not fail and its errorcode is 0.
+inline bool succeeded(bool failed, const HttpResponse& response)
+{
+    return !failed && response.errorcode == 0;
+}
+
 using HttpFinishedFunc = std::function<void(bool failed, const HttpResponse& response)>;
 // Also hands over the raw reply body (photos, the log, downloads).
 using HttpFinishedFunc2 = std::function<void(bool failed, const HttpResponse& response, QByteArray body)>;

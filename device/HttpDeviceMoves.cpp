@@ -14,11 +14,6 @@ constexpr int moveSpeed = 10000;
 constexpr int homeAllAxes = 6;
 constexpr int axisA = 3;
 
-bool answered(bool failed, const vgd::HttpResponse& response)
-{
-    return !failed && response.errorcode == 0;
-}
-
 int axisIndex(const QString& name)
 {
     static const QStringList names{QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("A")};
@@ -30,7 +25,7 @@ void readPosition(const std::shared_ptr<CoordinateMove>& move)
     move->driver->workMpos(true, [move](bool failed, const vgd::HttpResponse& response) {
         if (move->cancelled)
             return;
-        if (!answered(failed, response)) {
+        if (!vgd::succeeded(failed, response)) {
             qWarning() << "Get workeMpos error";
             move->end(QObject::tr("The engraver did not report its position"));
             return;
@@ -80,7 +75,7 @@ void CoordinateMove::step(const std::shared_ptr<CoordinateMove>& move)
                                  [move](bool failed, const vgd::HttpResponse& response) {
                                      if (move->cancelled)
                                          return;
-                                     if (answered(failed, response))
+                                     if (vgd::succeeded(failed, response))
                                          step(move);
                                      else
                                          move->end(QObject::tr("The engraver did not take the move"));
@@ -152,7 +147,7 @@ void HttpDevice::movingCoordinates(const QVariantList& coordinates, const QVaria
     d->driver->workHome(homeAllAxes, [move](bool failed, const vgd::HttpResponse& response) {
         if (move->cancelled)
             return;
-        if (!answered(failed, response)) {
+        if (!vgd::succeeded(failed, response)) {
             qWarning() << "Get workeMpos error";
             move->end(QObject::tr("The engraver did not home"));
             return;

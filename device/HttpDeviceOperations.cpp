@@ -21,11 +21,6 @@ constexpr int homeXY = 6;
 constexpr int homeZ = 2;
 constexpr int zJogSpeed = 1000;
 
-bool succeeded(bool failed, const vgd::HttpResponse& response)
-{
-    return !failed && response.errorcode == 0;
-}
-
 int resultOf(const vgd::HttpResponse& response)
 {
     return response.payload.toMap().value(QStringLiteral("result")).toInt();
@@ -60,7 +55,7 @@ void startUploadedJob(const std::shared_ptr<vgd::HttpDeviceDriver>& driver, cons
         state->setProcess(0.0);
     });
     driver->workStart([toState, statusAtStart](bool failed, const vgd::HttpResponse& response) {
-        if (succeeded(failed, response) && resultOf(response) == 0) {
+        if (vgd::succeeded(failed, response) && resultOf(response) == 0) {
             toState([statusAtStart](Device* state) {
                 state->setIsEnableProgress(true);
                 // A job started over a framing run leaves the waiting to the framing's end.
@@ -129,7 +124,7 @@ void HttpDevice::startEngrave()
     QThreadPool::globalInstance()->start([=] {
         driver->workUpload(lines.join(QLatin1Char('\n')).toUtf8(), [=](bool failed, const vgd::HttpResponse& response) {
             toSocket([heartbeat](WebSocketClient* socket) { socket->setHeartbeatMode(heartbeat); });
-            if (!succeeded(failed, response)) {
+            if (!vgd::succeeded(failed, response)) {
                 stopWaitingAndReport(toState, Device::Carvings,
                                      tr("The job was not uploaded: %1").arg(failureText(failed, response)));
                 return;
@@ -266,14 +261,14 @@ void HttpDevice::startBorder(bool cycleFlag)
     };
     QThreadPool::globalInstance()->start([=] {
         driver->workUpload(text, [=](bool failed, const vgd::HttpResponse& response) {
-            if (!succeeded(failed, response)) {
+            if (!vgd::succeeded(failed, response)) {
                 toState(restore);
                 stopWaitingAndReport(toState, Device::Border,
                                      tr("The frame was not uploaded: %1").arg(failureText(failed, response)));
                 return;
             }
             driver->workPreview([=](bool failed, const vgd::HttpResponse& response) {
-                if (succeeded(failed, response) && resultOf(response) == 0) {
+                if (vgd::succeeded(failed, response) && resultOf(response) == 0) {
                     toState([](Device* state) { emit state->sigStopWaiting(); });
                     return;
                 }
@@ -309,7 +304,7 @@ void HttpDevice::setFireDetectLevel(Device::FireDetectLevel level)
 {
     // The Device's level follows the engraver, not the request.
     d->driver->setfireDetectLevel(level, [](bool failed, const vgd::HttpResponse& response) {
-        if (!succeeded(failed, response))
+        if (!vgd::succeeded(failed, response))
             qWarning() << "setfireDetectLevel error";
     });
 }
@@ -317,7 +312,7 @@ void HttpDevice::setFireDetectLevel(Device::FireDetectLevel level)
 void HttpDevice::setFanShutdownDelay(int delay)
 {
     d->driver->setFanDelay(delay, [](bool failed, const vgd::HttpResponse& response) {
-        if (!succeeded(failed, response))
+        if (!vgd::succeeded(failed, response))
             qWarning() << "setFanDelay error";
     });
 }
