@@ -3,6 +3,7 @@
 
 #include "../QtPrinters.h"
 #include "device/DeviceManager.h"
+#include "device/HttpDevice.h"
 #include "device/SerialPortDevice.h"
 
 #include <algorithm>
@@ -137,7 +138,9 @@ TEST(DeviceManagerSerial, SerialModelsGetASerialConnection)
     ASSERT_NE(device, nullptr);
     EXPECT_NE(qobject_cast<SerialPortDevice*>(device), nullptr);
     EXPECT_EQ(manager.currentDevice(), device);
-    EXPECT_EQ(manager.tryConnect(vg::device::VektanR5, QStringLiteral("Brimlode Vektan R5")), nullptr);
+    // Networked models get a networked connection.
+    EXPECT_NE(qobject_cast<vg::device::HttpDevice*>(manager.tryConnect(vg::device::VektanR5, QStringLiteral("Brimlode Vektan R5"))),
+              nullptr);
 }
 
 } // namespace
