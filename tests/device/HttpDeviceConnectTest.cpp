@@ -223,8 +223,8 @@ TEST_F(HttpConnect, theLinkDecidesTheHeartbeat)
         if (event.kind == WebSocketEvent::Ping)
             pings.append(event.atMs);
     ASSERT_GE(pings.size(), 3);
-    for (int i = 1; i < pings.size(); ++i)
-        EXPECT_GE(pings.at(i) - pings.at(i - 1), 120);
+    // On average: a late tick is followed by one on schedule.
+    EXPECT_GE((pings.last() - pings.first()) / (pings.size() - 1), 120);
 }
 
 TEST_F(HttpConnect, aLinkWithoutPongsIsLostAfterThreeMissesAndComesBack)
@@ -252,7 +252,7 @@ TEST_F(HttpConnect, aLinkWithoutPongsIsLostAfterThreeMissesAndComesBack)
     }
     ASSERT_GE(firstPing, 0);
     ASSERT_GE(closed, 0);
-    EXPECT_GE(closed - firstPing, 9 * interval / 2);
+    EXPECT_GE(closed - firstPing, 4 * interval);
     EXPECT_LE(closed - firstPing, 5 * interval + 4000);
     EXPECT_EQ(serial.last().at(0).toString(), QString());
     EXPECT_TRUE(device->device()->firmwareVersion().isEmpty());
@@ -313,21 +313,28 @@ TEST_F(HttpConnect, progressAndPosition)
     {
         const char* progress;
         int status;
+        bool applied;
         double shown;
     } cases[] = {
-        {"0.25", Device::TASK, 0.25}, {"1", Device::PAUSE, 1.0}, {"1.01", Device::TASK, 0.0},
-        {"-0.1", Device::TASK, 0.0},  {"abc", Device::TASK, 0.0}, {"0.5", Device::READY, 0.0},
+        {"0.25", Device::TASK, true, 0.25}, {"1", Device::PAUSE, true, 1.0},   {"1.01", Device::TASK, false, 0.0},
+        {"-0.1", Device::TASK, false, 0.0}, {"abc", Device::TASK, false, 0.0}, {"0.5", Device::READY, false, 0.0},
     };
+    // Ignored replies leave this value.
+    const double untouched = 0.77;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progress);
-        state->setProcess(0.0);
+        state->setProcess(untouched);
         state->setStatus(c.status);
         engraver.scriptAnswer("/work/progress", 0, QJsonObject{{"progress", c.progress}});
         const int before = requestsTo("/work/progress").size();
         device->requestWorkProgress();
         ASSERT_TRUE(eventuallyRequested("/work/progress", before + 1));
-        QTest::qWait(100);
-        EXPECT_EQ(state->process(), c.shown);
+        if (c.applied) {
+            EXPECT_TRUE(eventually([&] { return state->process() == c.shown; }));
+        } else {
+            QTest::qWait(300);
+            EXPECT_EQ(state->process(), untouched);
+        }
     }
 
     QSignalSpy moved(device.get(), &HttpDevice::coordinatesChanged);

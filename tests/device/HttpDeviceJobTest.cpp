@@ -6,6 +6,7 @@
 
 #include "device/DeviceConfig.h"
 #include "net/WebSocketClient.h"
+#include "tests/net/NetTestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -356,7 +357,7 @@ TEST_F(HttpJob, noPingCompetesWithAJobUpload)
 {
     fakes::FakeNetEngraver wifi;
     ASSERT_TRUE(wifi.start(wifiAddress()));
-    wifi.setDelay("/work/upload", 1000);
+    wifi.setDelay("/work/upload", 1500);
     const auto overWifi = makeDevice(wifi);
     vg::device::HttpDeviceLimits limits = shortLimits();
     limits.heartbeatMs = 150;
@@ -377,6 +378,8 @@ TEST_F(HttpJob, noPingCompetesWithAJobUpload)
                 return true;
         return false;
     }));
+    // A ping sent just before the heartbeat stopped may still be on its way.
+    QTest::qWait(150);
     const int beforeUpload = pings();
     QTest::qWait(600);
     EXPECT_EQ(pings(), beforeUpload);
