@@ -1,7 +1,5 @@
 #include "app/AutoSave.h"
 
-#include "app/VgApplication.h"
-#include "document/WkProject.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +13,9 @@
 class AutoSavePrivate
 {
 public:
-    QPointer<WkProject> project;
+    AutoSaveDocument* project = nullptr;
+    QPointer<QObject> projectAlive;
+    std::function<bool()> saveCondition;
     QString tmpFilePath;
     std::thread loopThread;
     std::atomic<bool> running{false};
@@ -28,9 +28,7 @@ public:
 AutoSave::AutoSave(QObject* parent)
     : QObject(parent), d(std::make_unique<AutoSavePrivate>())
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    const QString appDir =
-        app ? app->getAppDir() : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString appDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     d->tmpFilePath = appDir + QStringLiteral("/_auto_save_temporary.vnx");
     // The loop ends with the event loop, before the objects it consults go away.
     if (QCoreApplication* instance = QCoreApplication::instance())
@@ -42,14 +40,15 @@ AutoSave::~AutoSave()
     stop();
 }
 
-void AutoSave::setProject(WkProject* project)
+void AutoSave::setProject(AutoSaveDocument* project)
 {
     d->project = project;
+    d->projectAlive = dynamic_cast<QObject*>(project);
 }
 
-WkProject* AutoSave::getProject() const
+void AutoSave::setSaveCondition(std::function<bool()> condition)
 {
-    return d->project;
+    d->saveCondition = std::move(condition);
 }
 
 void AutoSave::setPeriod(std::chrono::milliseconds period)
@@ -85,7 +84,7 @@ int AutoSave::getTmpFile()
 
 void AutoSave::loadTmpFile()
 {
-    if (!d->project)
+    if (!d->project || !d->projectAlive)
         return;
     d->project->open(d->tmpFilePath);
     d->project->setSavePath(d->tmpFilePath);
@@ -105,13 +104,12 @@ QString AutoSave::getTmpFilePath()
 
 bool AutoSave::shouldSave() const
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    return app && !app->isEmpty() && app->isModified() && !app->isGCodeTaskBusy();
+    return d->saveCondition && d->saveCondition();
 }
 
 void AutoSave::saveIfNeeded()
 {
-    if (d->project && d->running && shouldSave())
+    if (d->project && d->projectAlive && d->running && shouldSave())
         d->project->saveAutomatic(d->tmpFilePath);
 }
 

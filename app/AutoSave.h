@@ -5,10 +5,23 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class AutoSavePrivate;
-class WkProject;
+
+// What auto-save needs of the document it keeps a copy of (the project implements it).
+class AutoSaveDocument
+{
+public:
+    // Writes a copy of the document to the file; the writing leaves the calling thread.
+    virtual void saveAutomatic(QString path) = 0;
+    virtual bool open(QString path) = 0;
+    virtual void setSavePath(const QString& value) = 0;
+
+protected:
+    virtual ~AutoSaveDocument() = default;
+};
 
 class AutoSave : public QObject
 {
@@ -17,8 +30,10 @@ public:
     explicit AutoSave(QObject* parent = nullptr);
     ~AutoSave() override;
 
-    void setProject(WkProject* project);
-    WkProject* getProject() const;
+    // The document (a QObject too, so that its end is noticed) and the owner's answer to whether
+    // a cycle writes: the document holds shapes, has unsaved changes and no G-code generation runs.
+    void setProject(AutoSaveDocument* project);
+    void setSaveCondition(std::function<bool()> condition);
     // Time between two looks at the project; a minute unless set before start.
     void setPeriod(std::chrono::milliseconds period);
 
@@ -31,9 +46,8 @@ public slots:
     QString getTmpFilePath();
 
 protected:
-    // Whether this cycle writes; asked on the project's thread, where its answers cannot race
-    // the edits: the project holds shapes, differs from its last save or open, and no G-code
-    // generation runs.
+    // Whether this cycle writes: the save condition, asked on the project's thread, where its
+    // answers cannot race the edits; false without one.
     virtual bool shouldSave() const;
 
 private:

@@ -1,6 +1,6 @@
 #include "app/JsonFieldList.h"
 
-#include "device/JsonHelpers.h"
+#include "app/JsonHelpers.h"
 
 #include <QJsonArray>
 #include <cmath>

@@ -1,13 +1,10 @@
 #include "app/SystemConfigFile.h"
 
 #include "app/JsonFieldList.h"
+#include "app/JsonHelpers.h"
 #include "app/LogPrefix.h"
 #include "app/PrivateFiles.h"
 #include "app/SystemConfigCtl.h"
-#include "app/VgApplication.h"
-#include "device/DeviceConfig.h"
-#include "device/DeviceCtl.h"
-#include "device/JsonHelpers.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -110,8 +107,8 @@ SystemConfigKey fallbackKey(const char* section, const char* key, T fallback, st
 // A member read directly and written through its setter.
 #define SYSTEM_CONFIG_SETTER(member, setter) [c] { return c->member; }, [c](auto value) { c->setter(value); }
 
-SystemConfigFile::SystemConfigFile(SystemConfigCtl* settings, DeviceCtl* deviceCtl)
-    : m_settings(settings), m_deviceCtl(deviceCtl)
+SystemConfigFile::SystemConfigFile(SystemConfigCtl* settings, ProfileSection profiles)
+    : m_settings(settings), m_profiles(std::move(profiles))
 {
 }
 
@@ -127,11 +124,8 @@ void SystemConfigFile::setInstance(SystemConfigFile* file)
 
 QString SystemConfigFile::defaultPath()
 {
-    // The application object's data directory; the same location when it does not exist (tests).
-    const auto* application = qobject_cast<const VgApplication*>(QCoreApplication::instance());
-    const QString dir = application ? application->getAppDir()
-                                    : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return dir + QStringLiteral("/conf/scorvane.conf");
+    // The application's data directory.
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/conf/scorvane.conf");
 }
 
 // Every key of the file in load order. Keys not named here are dropped at the next save.
@@ -181,8 +175,15 @@ std::vector<SystemConfigFile::Key> SystemConfigFile::keys()
         fallbackKey<int>(nullptr, "DefaultDev", 0, SYSTEM_CONFIG_MEMBER(m_defaultDev)),
         fallbackKey<int>(nullptr, "ShapeOrigin", 0, [c] { return int(c->m_shapeOrigin); },
                          [c](int value) { c->m_shapeOrigin = SystemConfigCtl::ShapeOrigin(value); }),
-        {nullptr, [this](const QJsonObject& top) { mergeProfiles(top.value(QLatin1String("DeviceConfig"))); },
-         [this](QJsonObject& top) { top.insert(QLatin1String("DeviceConfig"), profileArray()); }},
+        {nullptr,
+         [this](const QJsonObject& top) {
+             if (m_profiles.merge)
+                 m_profiles.merge(top.value(QLatin1String("DeviceConfig")));
+         },
+         [this](QJsonObject& top) {
+             if (m_profiles.store)
+                 top.insert(QLatin1String("DeviceConfig"), m_profiles.store());
+         }},
 
         keptKey<int>("ImageSettings", "ImageMode", SYSTEM_CONFIG_MEMBER(m_imageMode)),
         keptKey<int>("ImageSettings", "DPI", SYSTEM_CONFIG_MEMBER(m_dpi)),
@@ -326,36 +327,4 @@ void SystemConfigFile::keepAside(const QString& path, const QString& reason)
         qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file is not valid JSON (%1); kept as %2").arg(reason, aside);
     else
         qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file is not valid JSON (%1); could not keep it aside").arg(reason);
-}
-
-void SystemConfigFile::mergeProfiles(const QJsonValue& stored)
-{
-    const QList<DeviceConfig*> configs = m_deviceCtl->deviceConfigs();
-    QStringList names;
-    for (const DeviceConfig* config : configs)
-        names << config->displayName();
-    for (const QJsonValue& element : stored.toArray()) {
-        const QJsonObject record = element.toObject();
-        const QString name = jsonValueToString(record.value(QLatin1String("displayName")));
-        if (name == QLatin1String("QM-77 Pro"))
-            continue;
-        const int index = names.indexOf(name);
-        if (index >= 0) {
-            DeviceConfig* config = configs.at(index);
-            // A built-in model's hardware comes from the program, so corrections reach stored profiles.
-            config->storedFields().read(record, m_deviceCtl->isBuiltIn(config) ? DeviceConfig::hardwareKeys() : QStringList());
-        } else if (!name.isEmpty()) {
-            auto* config = new DeviceConfig;
-            config->storedFields().read(record);
-            m_deviceCtl->insertDeviceConfig(config);
-        }
-    }
-}
-
-QJsonValue SystemConfigFile::profileArray() const
-{
-    QJsonArray array;
-    for (DeviceConfig* config : m_deviceCtl->deviceConfigs())
-        array.append(config->storedFields().toObject());
-    return array;
 }

@@ -3,16 +3,25 @@
 // values of the settings object and the machine profiles of the profile controller.
 #include <QFile>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
+#include <functional>
 #include <vector>
 
-class DeviceCtl;
 class SystemConfigCtl;
 
 class SystemConfigFile
 {
 public:
-    SystemConfigFile(SystemConfigCtl* settings, DeviceCtl* deviceCtl);
+    // The "DeviceConfig" part of the file, kept by the profile controller's side: merge takes the
+    // stored value in at load, store gives the value to write. Without it the part is left out.
+    struct ProfileSection
+    {
+        std::function<void(const QJsonValue&)> merge;
+        std::function<QJsonValue()> store;
+    };
+
+    explicit SystemConfigFile(SystemConfigCtl* settings, ProfileSection profiles = {});
 
     // Fills the settings and merges the stored profiles; the file is only read (a read-only file
     // is logged: later saves are refused). A missing file is created empty, the user's alone. A
@@ -36,11 +45,9 @@ public:
 private:
     std::vector<Key> keys();
     void apply(const QJsonObject& top);
-    void mergeProfiles(const QJsonValue& stored);
-    QJsonValue profileArray() const;
     void keepAside(const QString& path, const QString& reason);
 
     SystemConfigCtl* m_settings;
-    DeviceCtl* m_deviceCtl;
+    ProfileSection m_profiles;
     QFile m_file;
 };

@@ -1,11 +1,12 @@
 #include "app/UpperToolbarModel.h"
 
+#include "app/ItemAnnouncer.h"
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
-#include "device/DeviceCtl.h"
 
 UpperToolbarModel::UpperToolbarModel(QObject* parent) : QObject(parent)
 {
+    ItemAnnouncer::instance().announce(this);
     setKitIndex((*getService<SystemConfigCtl>(serviceRegistry()))->engraveKit());
 }
 
@@ -14,7 +15,6 @@ void UpperToolbarModel::setKitIndex(int index)
     if (index == m_kitIndex)
         return;
     m_kitIndex = index;
-    (*getService<DeviceCtl>(serviceRegistry()))->switchKitType(index);
     (*getService<SystemConfigCtl>(serviceRegistry()))->setEngraveKit(index);
     emit onKitIndexChanged(index);
 }

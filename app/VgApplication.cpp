@@ -4,6 +4,7 @@
 #include "app/FactoryMode.h"
 #include "app/FramelessWindowHelper.h"
 #include "app/GuideVideo.h"
+#include "app/ItemAnnouncer.h"
 #include "app/LocalPeer.h"
 #include "app/LogPrefix.h"
 #include "app/PrivateFiles.h"
@@ -31,6 +32,7 @@
 #include "canvas/VgSmartFill.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
+#include "device/DeviceProfilesSection.h"
 #include "device/EDeviceType.h"
 #include "device/DeviceManager.h"
 #include "document/DesignEnums.h"
@@ -147,7 +149,7 @@ VgApplication::VgApplication(int& argc, char** argv)
     registerService(serviceRegistry(), d->systemConfig);
     d->deviceCtl = new DeviceCtl;
     registerService(serviceRegistry(), d->deviceCtl);
-    d->configFile = new SystemConfigFile(d->systemConfig, d->deviceCtl);
+    d->configFile = new SystemConfigFile(d->systemConfig, deviceProfilesSection(d->deviceCtl));
     SystemConfigFile::setInstance(d->configFile);
     d->deviceCtl->setCurrConfigIdx(0);
     d->configFile->load(SystemConfigFile::defaultPath());
@@ -158,11 +160,24 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->fontModel = new VgFontModel;
     d->undoStack = new QUndoStack(this);
     d->project = new WkProject(this);
+    d->project->setDevicePowerTextSource([this] { return d->deviceCtl->getPowerString(); });
+    d->project->setMaterialsDatabaseSource([this] { return d->materialsDatabase; });
+    connect(d->project, &WkProject::materialTestGridNeeded, this, &VgApplication::rebuildMaterialTest);
+    connect(&ItemAnnouncer::instance(), &ItemAnnouncer::announced, this, &VgApplication::adoptItem);
     // Neither has a parent: the model is handed to QML, and the auto-save loop outlives this object.
     d->layerModel = new VgLayerModel;
     d->layerModel->setProject(d->project);
+    connect(d->layerModel, &VgLayerModel::outputSwitched, this, [this] {
+        if (!d->canvas)
+            return;
+        d->canvas->stopFlashing();
+        if (VgSelect* select = d->canvas->getSelect())
+            select->clear();
+        d->canvas->update();
+    });
     d->autoSave = new AutoSave;
     d->autoSave->setProject(d->project);
+    d->autoSave->setSaveCondition([this] { return !isEmpty() && isModified() && !isGCodeTaskBusy(); });
     d->shapeOperation = new ShapeOperation(this);
     d->shapeOperation->setProject(d->project);
     d->shapeOperation->setUndoStack(d->undoStack);
@@ -481,18 +496,7 @@ void VgApplication::setSelectTolerance(double tolerance)
 
 QList<VgShape*> VgApplication::getAllShape(const QList<VgShape*>& shapes, bool containsGroup)
 {
-    QList<VgShape*> all;
-    for (VgShape* shape : shapes) {
-        auto* group = shape && shape->isGroup() ? qobject_cast<VgGroup*>(shape) : nullptr;
-        if (!group) {
-            all.append(shape);
-            continue;
-        }
-        if (containsGroup)
-            all.append(group);
-        all.append(getAllShape(group->originShapes(), containsGroup));
-    }
-    return all;
+    return VgGroup::expanded(shapes, containsGroup);
 }
 
 QUndoStack* VgApplication::undoStack() const
@@ -768,4 +772,22 @@ void VgApplication::transformShapes(const QList<VgShape*>& shapes, const QList<Q
 void VgApplication::transformShapes(const QList<VgShape*>& shapes, const QTransform& transform)
 {
     addNewCommand(new VgTransformShapeCommand(shapes, {transform}));
+}
+
+void VgApplication::adoptItem(QObject* item)
+{
+    if (auto* contours = qobject_cast<VgContoursShow*>(item)) {
+        // The selection when it is exactly one image, otherwise the project's current image.
+        contours->setPictureSource([project = QPointer<WkProject>(d->project)] {
+            if (!project)
+                return QImage();
+            const QList<VgShape*> selection = project->getSelectedShapes();
+            VgImage* image = selection.size() == 1 ? qobject_cast<VgImage*>(selection.first()) : nullptr;
+            if (!image)
+                image = project->getDefaultImage();
+            return image ? image->getOrginImage() : QImage();
+        });
+    } else if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item)) {
+        connect(toolbar, &UpperToolbarModel::onKitIndexChanged, d->deviceCtl, &DeviceCtl::switchKitType);
+    }
 }

@@ -178,6 +178,10 @@ private slots:
 private:
     void initCloud();
     void refreshUndoEnable();
+    // Makes the grid of the material-test layer at layerIndex again from its stored record.
+    void rebuildMaterialTest(int layerIndex);
+    // Hands an object that QML made (and announced) the peers it uses.
+    void adoptItem(QObject* item);
     void handleLocalMessage(const QByteArray& bytes);
     void openText(const QString& text, const QJsonObject& message);
     void callQmlRoot(const char* function, const QVariant& argument);

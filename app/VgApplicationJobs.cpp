@@ -9,11 +9,12 @@
 #include "document/Custom.h"
 #include "document/DesignEnums.h"
 #include "document/VgBackgroundGrid.h"
+#include "document/VgGroup.h"
 #include "document/VgImage.h"
+#include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
-#include "gcode/VgJobItem.h"
 #include "gcode/WkGCode.h"
 #include "geometry/ClipperPaths.h"
 #include "geometry/PathFlatten.h"
@@ -134,14 +135,15 @@ void VgApplication::orderShapes(WkProject* project, VgCanvas* canvas, QPointF st
     Q_UNUSED(pathplanning)
     if (!project)
         return;
-    QList<VgJobItem>& jobs = project->jobList();
-    jobs.clear();
-    if (!canvas || !canvas->getBackgroundGrid())
+    QList<VgJobItem> jobs;
+    if (!canvas || !canvas->getBackgroundGrid()) {
+        project->setJobList(jobs);
         return;
+    }
 
     const QList<VgShape*> selection = project->getSelectedShapes();
     const QList<VgShape*> candidates =
-        getAllShape(getIsCutSelected() && !selection.isEmpty() ? selection : project->getShapes());
+        VgGroup::expanded(getIsCutSelected() && !selection.isEmpty() ? selection : project->getShapes());
     QTransform job = canvas->getBackgroundGrid()->getTransform();
     job.translate(startpoint.x(), startpoint.y());
     if (deviceCtl()->laserOffsetEnabled())
@@ -184,6 +186,7 @@ void VgApplication::orderShapes(WkProject* project, VgCanvas* canvas, QPointF st
     }
     for (const QList<VgShape*>& shapes : qAsConst(fills))
         jobs.append(vgApplicationJobs::hatchItem(shapes, toJob));
+    project->setJobList(jobs);
 }
 
 QStringList VgApplication::genJobGCodes(WkProject* project, VgCanvas* canvas, WkGCode* gcode, int pathplanning)

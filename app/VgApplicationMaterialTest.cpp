@@ -237,3 +237,21 @@ void VgApplication::materialTestArray(int rows, int columns, double spacingRow, 
     if (VgCanvas* canvas = getCanvas())
         canvas->update();
 }
+
+void VgApplication::rebuildMaterialTest(int layerIndex)
+{
+    const QList<VgLayer*>& layers = d->project->layerList();
+    if (layerIndex < 0 || layerIndex >= layers.size())
+        return;
+    VgLayer* layer = layers.at(layerIndex);
+    const QJsonDocument stored = QJsonDocument::fromJson(layer->getOrigJsonValue().toUtf8());
+    if (!stored.isObject())
+        return;
+    const QJsonObject r = stored.object();
+    const auto number = [&r](const char* key) { return r.value(QLatin1String(key)).toInt(); };
+    materialTestArray(number("rows"), number("columns"), r.value(QStringLiteral("spacingRow")).toDouble(),
+                      r.value(QStringLiteral("spacingColumn")).toDouble(), number("minPower"), number("maxPower"),
+                      number("minSpeed"), number("maxSpeed"), layer->getMode(), layerIndex,
+                      r.value(QStringLiteral("modeName")).toString(), r.value(QStringLiteral("title")).toString(),
+                      number("textMode"), number("textSpeed"), number("textPower"), true);
+}

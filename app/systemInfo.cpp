@@ -1,8 +1,5 @@
 #include "app/systemInfo.h"
 
-#include "app/ServiceRegistry.h"
-#include "device/DeviceManager.h"
-#include "device/IDeviceBase.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -17,13 +14,14 @@
 
 systemInfo::systemInfo(QObject* parent) : QObject(parent) {}
 
+void systemInfo::setDeviceNameSource(std::function<QString()> source)
+{
+    deviceNameSource = std::move(source);
+}
+
 QString systemInfo::toJson()
 {
-    QString deviceName;
-    if (auto* manager = findService<vg::device::DeviceManager>(serviceRegistry())) {
-        if (const vg::device::IDeviceBase* device = manager->currentDevice())
-            deviceName = device->displayName();
-    }
+    const QString deviceName = deviceNameSource ? deviceNameSource() : QString();
     QString macAddress;
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();

@@ -2,12 +2,16 @@
 // Facts about the host and the program for crash reports, as one compact JSON text.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class systemInfo : public QObject
 {
     Q_OBJECT
 public:
     explicit systemInfo(QObject* parent = nullptr);
+
+    // The name of the engraver connected now, as its owner reads it; empty without a source.
+    void setDeviceNameSource(std::function<QString()> source);
 
     // Nine keys, every value a string: app, cpu, deviceName, hostName, lang, macAddress, mem, os,
     // screen (Base64 of the screen descriptions).
@@ -22,4 +26,5 @@ private:
     QString memory;
     QString screens;
     QString language;
+    std::function<QString()> deviceNameSource;
 };

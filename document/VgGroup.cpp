@@ -98,3 +98,19 @@ VgShape* VgGroup::clone()
     copy->boundingPath = boundingPath;
     return copy;
 }
+
+QList<VgShape*> VgGroup::expanded(const QList<VgShape*>& shapes, bool keepGroups)
+{
+    QList<VgShape*> all;
+    for (VgShape* shape : shapes) {
+        auto* group = shape && shape->isGroup() ? qobject_cast<VgGroup*>(shape) : nullptr;
+        if (!group) {
+            all.append(shape);
+            continue;
+        }
+        if (keepGroups)
+            all.append(group);
+        all.append(expanded(group->originShapes(), keepGroups));
+    }
+    return all;
+}

@@ -21,6 +21,9 @@ public:
     void updateGroupPath();
     // Rebuilds the outermost group that contains shape, when there is one.
     static void updateTopGroupPath(VgShape* shape);
+    // The shapes in order with every group replaced by its members, recursively; a group is kept
+    // in front of its members only with keepGroups.
+    static QList<VgShape*> expanded(const QList<VgShape*>& shapes, bool keepGroups = false);
 
     QList<VgShape*>& originShapes() { return m_originShapes; }
     const QList<VgShape*>& originShapes() const { return m_originShapes; }

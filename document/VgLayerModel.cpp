@@ -1,8 +1,5 @@
 #include "document/VgLayerModel.h"
 
-#include "app/VgApplication.h"
-#include "canvas/VgCanvas.h"
-#include "canvas/VgSelect.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
@@ -112,14 +109,7 @@ bool VgLayerModel::setData(const QModelIndex& index, const QVariant& value, int 
             if (shape->getType() == QLatin1String("VgGroup"))
                 static_cast<VgGroup*>(shape)->updateGroupPath();
         }
-        if (auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance())) {
-            if (VgCanvas* canvas = app->getCanvas()) {
-                canvas->stopFlashing();
-                if (VgSelect* select = canvas->getSelect())
-                    select->clear();
-                canvas->update();
-            }
-        }
+        emit outputSwitched();
         break;
     case Show: layer->setShow(value.toBool()); break;
     case Air: layer->setAir(value.toBool()); break;

@@ -56,6 +56,9 @@ public slots:
 
 signals:
     void updateCountChanged();
+    // A layer's output was switched: views showing the design stop flashing and drop their
+    // selection, since what is engraved changed.
+    void outputSwitched();
 
 private:
     VgLayer* layerAt(const QModelIndex& index) const;

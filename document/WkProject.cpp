@@ -4,8 +4,6 @@
 #include "app/PrivateFiles.h"
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
-#include "app/VgApplication.h"
-#include "device/DeviceCtl.h"
 #include "document/DesignEnums.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
@@ -23,6 +21,8 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QSet>
 #include <QTextStream>
@@ -99,7 +99,11 @@ public:
     QString deviceName;
     QString projectId;
     CloudFileInfo cloudFileInfo;
+    // Orderings on generation threads write it while the GUI thread may read it.
+    mutable QMutex jobListLock;
     QList<VgJobItem> jobList;
+    std::function<QString()> powerTextSource;
+    std::function<QJsonObject()> materialsDatabaseSource;
 
     // Every layer this project made, also those only undo commands still hold: all of them are
     // freed by clear, which the application runs after it emptied the undo stack.
@@ -187,14 +191,16 @@ int WkProject::getUnit() const
     return d->unit;
 }
 
-QList<VgJobItem>& WkProject::jobList()
+QList<VgJobItem> WkProject::jobList() const
 {
+    QMutexLocker lock(&d->jobListLock);
     return d->jobList;
 }
 
-const QList<VgJobItem>& WkProject::jobList() const
+void WkProject::setJobList(const QList<VgJobItem>& jobs)
 {
-    return d->jobList;
+    QMutexLocker lock(&d->jobListLock);
+    d->jobList = jobs;
 }
 
 void WkProject::setUnit(int unit)
@@ -279,10 +285,19 @@ QString WkProject::getFileError() const
     return d->fileError;
 }
 
-QString WkProject::devicePowerText()
+QString WkProject::devicePowerText() const
 {
-    const DeviceCtl* devices = findService<DeviceCtl>(serviceRegistry());
-    return devices ? devices->getPowerString() : QString();
+    return d->powerTextSource ? d->powerTextSource() : QString();
+}
+
+void WkProject::setDevicePowerTextSource(std::function<QString()> source)
+{
+    d->powerTextSource = std::move(source);
+}
+
+void WkProject::setMaterialsDatabaseSource(std::function<QJsonObject()> source)
+{
+    d->materialsDatabaseSource = std::move(source);
 }
 
 VgImage* WkProject::getDefaultImage() const
@@ -415,7 +430,7 @@ int WkProject::getLayerNumFromName(const QString& name) const
 
 int WkProject::getSelectedLayerIndex()
 {
-    const QList<VgShape*> leaves = VgApplication::getAllShape(d->selectedShapes, false);
+    const QList<VgShape*> leaves = VgGroup::expanded(d->selectedShapes);
     if (leaves.isEmpty())
         return d->layers.indexOf(d->currLayer);
     return d->layers.indexOf(leaves.first()->getLayer());
@@ -538,7 +553,7 @@ int WkProject::getGreyScaleImagePower() const
 QList<VgShape*> WkProject::getLayerShapes(VgLayer* layer) const
 {
     QList<VgShape*> images;
-    for (VgShape* shape : VgApplication::getAllShape(d->shapes, true)) {
+    for (VgShape* shape : VgGroup::expanded(d->shapes, true)) {
         if (qobject_cast<VgImage*>(shape) && shape->getLayer() == layer)
             images.append(shape);
     }
@@ -783,12 +798,7 @@ QVector<VgLayerParam> WkProject::lookupMaterialParams(int nameCode, double thick
 void WkProject::lookupDatabaseParams(int nameCode, double thickness, const QString& powerText,
                                      QVector<VgLayerParam>& result)
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    if (!app) {
-        qWarning().noquote() << VG_LOG_PREFIX << QStringLiteral("VgApplication实例不可用");
-        return;
-    }
-    const QJsonObject database = app->getMaterialsDatabase();
+    const QJsonObject database = d->materialsDatabaseSource ? d->materialsDatabaseSource() : QJsonObject();
     if (database.isEmpty()) {
         qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("materialsDatabase为空");
         return;
@@ -981,21 +991,6 @@ bool WkProject::open(const WkProjectLoad& load)
     return true;
 }
 
-void WkProject::rebuildMaterialTest(VgApplication* app, int index)
-{
-    VgLayer* layer = d->layers.at(index);
-    const QJsonDocument stored = QJsonDocument::fromJson(layer->getOrigJsonValue().toUtf8());
-    if (!stored.isObject())
-        return;
-    const QJsonObject r = stored.object();
-    const auto number = [&r](const char* key) { return r.value(QLatin1String(key)).toInt(); };
-    app->materialTestArray(number("rows"), number("columns"), r.value(QStringLiteral("spacingRow")).toDouble(),
-                           r.value(QStringLiteral("spacingColumn")).toDouble(), number("minPower"), number("maxPower"),
-                           number("minSpeed"), number("maxSpeed"), layer->getMode(), index,
-                           r.value(QStringLiteral("modeName")).toString(), r.value(QStringLiteral("title")).toString(),
-                           number("textMode"), number("textSpeed"), number("textPower"), true);
-}
-
 bool WkProject::readProject(const QString& path, const WkProjectFile::Content& content, QString* error)
 {
     const QJsonArray layerArray = content.data.value(QStringLiteral("layers")).toArray();
@@ -1039,7 +1034,6 @@ bool WkProject::readProject(const QString& path, const WkProjectFile::Content& c
     d->layers = layers;
 
     const QJsonArray shapeArray = content.data.value(QStringLiteral("shapes")).toArray();
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
     QSet<int> rebuiltLayers;
     for (const QJsonValue& element : shapeArray) {
         VgShape* shape = VgShapeFactory::createFromJson(element, parent());
@@ -1057,9 +1051,9 @@ bool WkProject::readProject(const QString& path, const WkProjectFile::Content& c
             shape->setLayer(d->layers.at(index));
             // The first shape met of a material-test layer stands for its grid: the grid is made
             // again from the layer's stored parameters.
-            if (app && !rebuiltLayers.contains(index)) {
+            if (!rebuiltLayers.contains(index)) {
                 rebuiltLayers.insert(index);
-                rebuildMaterialTest(app, index);
+                emit materialTestGridNeeded(index);
             }
         }
     }

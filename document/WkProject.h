@@ -2,11 +2,12 @@
 // The design document: the ordered processing layers, the top-level shapes, the selection, the
 // view-to-work transform, title and save path, the cloud copy's identifiers and the material
 // information. One per application; it lives on the GUI thread.
+#include "app/AutoSave.h"
 #include "document/CloudFileInfo.h"
+#include "document/VgJobItem.h"
 #include "document/VgLayerParam.h"
 #include "document/VgShape.h"
 #include "document/WkProjectFile.h"
-#include "gcode/VgJobItem.h"
 
 #include <QColor>
 #include <QJsonArray>
@@ -20,18 +21,18 @@
 #include <QTransform>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include <opencv2/core/types.hpp>
 
-class VgApplication;
 class WkProjectLoad;
 class VgImage;
 class VgLayer;
 class VgText;
 class WkProjectPrivate;
 
-class WkProject : public QObject
+class WkProject : public QObject, public AutoSaveDocument
 {
     Q_OBJECT
     Q_PROPERTY(QString title READ getTitle WRITE setTitle NOTIFY onTitleChanged)
@@ -55,10 +56,10 @@ public:
     void setSelectedType(const QString& type);
     int getUnit() const;
     void setUnit(int unit);
-    // The job in processing order: rebuilt by the application's ordering, read by the G-code
-    // generator and the job preview.
-    QList<VgJobItem>& jobList();
-    const QList<VgJobItem>& jobList() const;
+    // The job in processing order: rebuilt by every ordering (also one on a generation's thread),
+    // read by the G-code generator and the job preview. A copy, taken under a lock.
+    QList<VgJobItem> jobList() const;
+    void setJobList(const QList<VgJobItem>& jobs);
     int getVersionNum() const;
 
     // Shapes whose path bounds lie inside rect (edges included); a group counts as one shape.
@@ -80,8 +81,13 @@ public:
     void assignShapeLayers(VgShape* shape, const QList<VgLayer*>& layers, VgLayer* groupLayer);
     // Why the last open failed; empty after a successful one.
     QString getFileError() const;
-    // The project's laser-power text: the device controller's, empty without one.
-    static QString devicePowerText();
+    // The laser-power text material lookups use, as its source gives it now (the device
+    // controller's, handed in by the owner); empty without a source.
+    QString devicePowerText() const;
+    void setDevicePowerTextSource(std::function<QString()> source);
+    // The recommended parameters by material, thickness and power ({"data":[{"materials":[...]}]})
+    // that lookups fall back on, as its source gives it now; empty without a source.
+    void setMaterialsDatabaseSource(std::function<QJsonObject()> source);
 
     // Materials.
     double getPower() const;
@@ -109,13 +115,13 @@ public:
 
 public slots:
     void clear();
-    void saveAutomatic(QString path);
+    void saveAutomatic(QString path) override;
     void saveAutomaticCloud(QString path);
     void saveManual(QString path);
     QByteArray genVnxHead();
     QByteArray genVnxData();
     void save(QString path);
-    bool open(QString path);
+    bool open(QString path) override;
     VgLayer* newLayer();
     VgLayer* newLayer(const QColor& color);
     VgLayer* newLayer(VgLayer* layer);
@@ -132,7 +138,7 @@ public slots:
     QString getTitle() const;
     void setTitle(const QString& value);
     QString getSavePath() const;
-    void setSavePath(const QString& value);
+    void setSavePath(const QString& value) override;
     QList<VgShape*> getSelectedShapes() const;
     void setSelectedShapes(const QList<VgShape*>& newSelectedShapes);
     QJsonArray getMateCust();
@@ -166,6 +172,9 @@ signals:
     void autoSaveFailed();
     void manualSaveFinish(QString path);
     void manualSaveFailed(QString path);
+    // A material-test layer was read: its grid is to be made again from the layer's stored
+    // record, without an undo entry (the owner, who makes grids, answers at once).
+    void materialTestGridNeeded(int layerIndex);
 
 private:
     // The greyscale image the image settings apply to: in the selection, or with none on the
@@ -173,8 +182,6 @@ private:
     VgImage* greyScaleImage() const;
     void saveInBackground(const QString& path, bool cloud);
     bool readProject(const QString& path, const WkProjectFile::Content& content, QString* error);
-    // Calls the application's grid maker with the stored record of the mixed layer at index.
-    void rebuildMaterialTest(VgApplication* app, int index);
 
     std::unique_ptr<WkProjectPrivate> d;
 };

@@ -2,10 +2,10 @@
 
 #include "device/DeviceTypes.h"
 #include "device/EDeviceType.h"
+#include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "document/VgSubLayer.h"
 #include "gcode/MachineSetup.h"
-#include "gcode/VgJobItem.h"
 #include "imageedit/ImageConversion.h"
 
 #include <QDebug>

@@ -4,9 +4,9 @@
 #include "app/VgApplication.h"
 #include "document/DesignEnums.h"
 #include "document/VgBackgroundGrid.h"
+#include "document/VgJobItem.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeParser.h"
-#include "gcode/VgJobItem.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

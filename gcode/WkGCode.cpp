@@ -4,10 +4,10 @@
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "device/EDeviceType.h"
+#include "document/VgJobItem.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
 #include "gcode/MachineSetup.h"
-#include "gcode/VgJobItem.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
 

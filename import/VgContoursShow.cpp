@@ -1,8 +1,6 @@
 #include "import/VgContoursShow.h"
 
-#include "app/VgApplication.h"
-#include "document/VgImage.h"
-#include "document/WkProject.h"
+#include "app/ItemAnnouncer.h"
 #include "imageedit/ImageConversion.h"
 #include "imageedit/ImageFilters.h"
 #include "import/ContourCurveFit.h"
@@ -39,21 +37,6 @@ bool assign(T& field, T value)
         return false;
     field = value;
     return true;
-}
-
-// The application's current image: the selection when it is exactly one image, otherwise the
-// project's current image; its unprocessed picture is what a potrace preview traces.
-QImage currentImagePicture()
-{
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    WkProject* project = app ? app->project() : nullptr;
-    if (!project)
-        return {};
-    const QList<VgShape*> selection = project->getSelectedShapes();
-    VgImage* image = selection.size() == 1 ? qobject_cast<VgImage*>(selection.first()) : nullptr;
-    if (!image)
-        image = project->getDefaultImage();
-    return image ? image->getOrginImage() : QImage();
 }
 
 struct TraceResult
@@ -97,7 +80,8 @@ VgContoursShow::VgContoursShow(QQuickItem* parent)
     , d(new VgContoursShowPrivate)
 {
     setAcceptedMouseButtons(Qt::AllButtons);
-    d->source = vgcontoursshow::currentImagePicture;
+    // Its owner hands it the picture source.
+    ItemAnnouncer::instance().announce(this);
     connect(&d->timer, &QTimer::timeout, this, &VgContoursShow::onTimout);
     connect(this, &VgContoursShow::controlTimer, this, &VgContoursShow::slot_onLoadingChanged);
 }

@@ -31,8 +31,8 @@ class VgContoursShow : public QQuickPaintedItem
     // True when the outline shown is only part of the trace: the time limit stopped it.
     Q_PROPERTY(bool cutOff READ getCutOff NOTIFY cutOffChanged)
 public:
-    // Gives the picture a potrace preview traces: by default the unprocessed picture of the
-    // application's current image (the selected image, else the project's current one).
+    // Gives the picture a potrace preview traces: the unprocessed picture of the current image
+    // (the selected image, else the project's current one), handed in by the owner; none without.
     using PictureSource = std::function<QImage()>;
 
     explicit VgContoursShow(QQuickItem* parent = nullptr);

@@ -1,7 +1,7 @@
 // The DXF import's side facing the project: outlines read from a drawing become Custom shapes
 // on processing layers, and a project's shapes are written out as a drawing.
-#include "app/VgApplication.h"
 #include "document/Custom.h"
+#include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
 #include "import/WkDxfHelper.h"
@@ -42,7 +42,7 @@ bool WkDxfHelper::save(const QString& fileName, WkProject* project)
         for (const VgLayer* layer : project->layerList())
             layers.append(layer->getLayer());
         // Bitmaps have no outline to cut; every other shape, group members included, is written.
-        for (VgShape* shape : VgApplication::getAllShape(project->getShapes())) {
+        for (VgShape* shape : VgGroup::expanded(project->getShapes())) {
             if (!shape || shape->getType() == QLatin1String("Image") || shape->getPath().isEmpty())
                 continue;
             const VgLayer* layer = shape->getLayer();

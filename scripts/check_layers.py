@@ -33,11 +33,6 @@ QT_HEADER = re.compile(r"^(Qt[A-Za-z]+/)?Q[A-Za-z0-9]+$")
 # Files that still reach upward, each with the reason. A file listed here that no longer does is
 # reported too, so the list only shrinks.
 ALLOWED = {
-    "app/AutoSave.cpp": "saves the project it fetches from the application; to be handed its saver",
-    "app/JsonFieldList.cpp": "uses the device folder's JSON readers, which belong with the shell",
-    "app/SystemConfigFile.cpp": "writes the machine profiles of the device controller it fetches",
-    "app/UpperToolbarModel.cpp": "switches the kit on the device controller; to signal instead",
-    "app/systemInfo.cpp": "reads the current engraver for its report; to be handed it",
     "canvas/MeasureTool.cpp": "fetches the application for the display unit",
     "canvas/VgCanvas.cpp": "fetches the application for its undo stack, cursor and edit commands",
     "canvas/VgCanvasEdit.cpp": "fetches the application for its edit commands",
@@ -49,14 +44,9 @@ ALLOWED = {
     "canvas/VgEditNodeCommand.cpp": "fetches the application for its canvas",
     "canvas/VgSelectInput.cpp": "fetches the application for its settings",
     "canvas/VgSmartFill.cpp": "fetches the application for its canvas",
-    "document/VgLayerModel.cpp": "stops the canvas flashing on an output switch; to signal instead",
-    "document/WkProject.cpp": "asks the application to rebuild material-test grids; to signal instead",
-    "document/WkProject.h": "holds the job list, whose item type lives in gcode/",
     "gcode/VgGCodeGenerator.cpp": "generates from the application's live project; to take a snapshot",
     "gcode/VgPreviewView.cpp": "runs the application's generation task; to be handed it",
     "gcode/WkGCodeFrames.cpp": "reads the canvas and project through the application; to be handed them",
-    "import/VgContoursShow.cpp": "fetches the application's current image",
-    "import/WkDxfHelperProject.cpp": "expands groups with the application's helper",
 }
 
 RANK = {name: i for i, (name, _) in enumerate(LAYERS)}

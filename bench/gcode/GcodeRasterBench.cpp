@@ -1,13 +1,13 @@
 // Raster generation of a 4000 x 4000 picture at 10 lines/mm (a 400 mm square): the writer alone
 // on concentric rings, and a noisy photograph made into a program and saved to a file, beside a
 // straightforward writer of the same kind of lines.
-#include "GcodeBenchSupport.h"
 #include "app/ServiceRegistry.h"
 #include "device/DeviceManager.h"
+#include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "gcode/GcodeAdapter.h"
-#include "gcode/VgJobItem.h"
 #include "gcode/WkGCode.h"
+#include "GcodeBenchSupport.h"
 
 #include <QFileInfo>
 #include <QImage>

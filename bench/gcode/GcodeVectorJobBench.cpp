@@ -1,8 +1,8 @@
 // Job generation of 10,000 vector shapes on three layers (line, fill hatch with turnarounds, cut).
-#include "GcodeBenchSupport.h"
+#include "document/VgJobItem.h"
 #include "document/VgLayer.h"
-#include "gcode/VgJobItem.h"
 #include "gcode/WkGCode.h"
+#include "GcodeBenchSupport.h"
 
 #include "app/ServiceRegistry.h"
 #include "device/DeviceManager.h"

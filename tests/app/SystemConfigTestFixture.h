@@ -4,6 +4,7 @@
 #include "app/SystemConfigCtl.h"
 #include "app/SystemConfigFile.h"
 #include "device/DeviceCtl.h"
+#include "device/DeviceProfilesSection.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -38,7 +39,7 @@ protected:
         file.reset();
         settings = std::make_unique<SystemConfigCtl>();
         deviceCtl = std::make_unique<DeviceCtl>();
-        file = std::make_unique<SystemConfigFile>(settings.get(), deviceCtl.get());
+        file = std::make_unique<SystemConfigFile>(settings.get(), deviceProfilesSection(deviceCtl.get()));
         SystemConfigFile::setInstance(file.get());
         deviceCtl->setCurrConfigIdx(0);
     }

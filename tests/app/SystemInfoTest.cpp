@@ -1,4 +1,3 @@
-#include "app/ServiceRegistry.h"
 #include "app/systemInfo.h"
 #include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
@@ -9,13 +8,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-QJsonObject systemInfoTestFacts()
+QJsonObject systemInfoTestFacts(std::function<QString()> deviceName = {})
 {
     systemInfo info;
+    info.setDeviceNameSource(std::move(deviceName));
     return QJsonDocument::fromJson(info.toJson().toUtf8()).object();
 }
 
@@ -58,9 +59,11 @@ TEST(SystemInfo, ScreensAreCompactObjectsJoinedByNewlines)
 TEST(SystemInfo, DeviceNameOfTheCurrentDevice)
 {
     vg::device::DeviceManager manager;
-    registerService(serviceRegistry(), &manager);
-    EXPECT_EQ(systemInfoTestFacts().value(QStringLiteral("deviceName")).toString(), QString());
+    const auto current = [&manager] {
+        const vg::device::IDeviceBase* device = manager.currentDevice();
+        return device ? device->displayName() : QString();
+    };
+    EXPECT_EQ(systemInfoTestFacts(current).value(QStringLiteral("deviceName")).toString(), QString());
     const vg::device::IDeviceBase* device = manager.tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
-    EXPECT_EQ(systemInfoTestFacts().value(QStringLiteral("deviceName")).toString(), device->displayName());
-    serviceRegistry().erase(vg::device::DeviceManager::staticMetaObject.className());
+    EXPECT_EQ(systemInfoTestFacts(current).value(QStringLiteral("deviceName")).toString(), device->displayName());
 }

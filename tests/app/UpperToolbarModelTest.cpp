@@ -1,5 +1,6 @@
 #include "SystemConfigTestFixture.h"
 
+#include "app/ItemAnnouncer.h"
 #include "app/ServiceRegistry.h"
 #include "app/UpperToolbarModel.h"
 
@@ -12,13 +13,16 @@ protected:
     {
         SystemConfigFixture::SetUp();
         registerService(serviceRegistry(), settings.get());
-        registerService(serviceRegistry(), deviceCtl.get());
+        // As the application does: a tool bar's kit goes to the profile controller.
+        QObject::connect(&ItemAnnouncer::instance(), &ItemAnnouncer::announced, deviceCtl.get(), [this](QObject* item) {
+            if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item))
+                QObject::connect(toolbar, &UpperToolbarModel::onKitIndexChanged, deviceCtl.get(), &DeviceCtl::switchKitType);
+        });
     }
     void TearDown() override
     {
         deviceCtl->switchKitType(0);
         serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
-        serviceRegistry().erase(DeviceCtl::staticMetaObject.className());
         SystemConfigFixture::TearDown();
     }
 };

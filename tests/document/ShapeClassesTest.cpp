@@ -1,4 +1,3 @@
-#include "app/VgApplication.h"
 #include "document/Custom.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
@@ -319,6 +318,6 @@ TEST(VgGroup, AllShapesFlattensNestedGroups)
     outer.originShapes() << inner << b;
     Custom last;
     const QList<VgShape*> shapes{&first, &outer, &last};
-    EXPECT_EQ(VgApplication::getAllShape(shapes), (QList<VgShape*>{&first, a, b, &last}));
-    EXPECT_EQ(VgApplication::getAllShape(shapes, true), (QList<VgShape*>{&first, &outer, inner, a, b, &last}));
+    EXPECT_EQ(VgGroup::expanded(shapes), (QList<VgShape*>{&first, a, b, &last}));
+    EXPECT_EQ(VgGroup::expanded(shapes, true), (QList<VgShape*>{&first, &outer, inner, a, b, &last}));
 }

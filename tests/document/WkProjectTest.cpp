@@ -420,8 +420,8 @@ TEST_F(ProjectTest, nameTableAndHeadValue)
 
 namespace projectservicestest {
 
-// Registers a settings object with a chosen material and a device controller at a laser power,
-// and takes them out of the registry again afterwards.
+// Registers a settings object with a chosen material (and takes it out of the registry again
+// afterwards), and hands the project the power text of a device controller at a laser power.
 class ProjectServicesTest : public projecttest::ProjectTest
 {
 protected:
@@ -433,7 +433,7 @@ protected:
         devices.setPowers({20, 40});
         devices.setPowerIndex(0);
         registerService(serviceRegistry(), &settings);
-        registerService(serviceRegistry(), &devices);
+        project.setDevicePowerTextSource([this] { return devices.getPowerString(); });
         ProjectTest::SetUp();
     }
 
@@ -441,7 +441,6 @@ protected:
     {
         ProjectTest::TearDown();
         serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
-        serviceRegistry().erase(DeviceCtl::staticMetaObject.className());
     }
 
     SystemConfigCtl settings;

@@ -3,8 +3,8 @@
 #include "app/SystemConfigCtl.h"
 #include "device/DeviceCtl.h"
 #include "document/VgImage.h"
+#include "document/VgJobItem.h"
 #include "gcode/VgGCodeGenerator.h"
-#include "gcode/VgJobItem.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/VgThumbnailGenerator.h"
 

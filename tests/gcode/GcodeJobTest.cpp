@@ -2,10 +2,10 @@
 
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
+#include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "document/VgSubLayer.h"
 #include "document/WkProject.h"
-#include "gcode/VgJobItem.h"
 #include "gcode/WkGCode.h"
 
 #include <QSignalSpy>
@@ -352,7 +352,7 @@ TEST_F(GcodeJobTest, ProjectJobListInTheProjectsUnit)
     WkProject project;
     WkGCode gcode;
     EXPECT_TRUE(gcode.genGCodes(&project, QPointF(), QRectF(), 1).isEmpty()) << "an empty job list";
-    project.jobList() = {outlineItem(&layer, QRectF(0.5, 0.5, 1, 1))};
+    project.setJobList({outlineItem(&layer, QRectF(0.5, 0.5, 1, 1))});
     project.setUnit(1);
     const QStringList program = gcode.genGCodes(&project, QPointF(3, 3), QRectF(0, 0, 9, 9), 1);
     EXPECT_TRUE(program.contains("G00 G17 G40 G20 G54"));

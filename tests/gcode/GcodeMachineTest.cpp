@@ -2,10 +2,10 @@
 
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
+#include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "gcode/GcodeAdapter.h"
 #include "gcode/MachineSetup.h"
-#include "gcode/VgJobItem.h"
 #include "gcode/WkGCode.h"
 
 #include <atomic>

@@ -1,9 +1,9 @@
 #include "GcodeTestSupport.h"
 
 #include "document/VgBackgroundGrid.h"
+#include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
-#include "gcode/VgJobItem.h"
 #include "gcode/VgPreviewView.h"
 
 #include <QImage>
@@ -154,7 +154,7 @@ TEST(VgPreviewView, JobStatisticsInMillimetresAndSeconds)
     picture.layer = &layer;
     picture.minPower = 20; // greyscale: the points decide
     picture.pointList = {{QPointF(0, 0), 0.5}, {QPointF(0, 100), 0.5}, {QPointF(0, 300), 0.0}, {QPointF(0, 400), 1.0}};
-    project.jobList() = {cut, picture};
+    project.setJobList({cut, picture});
 
     VgPreviewView view;
     view.setCurrProject(&project);

@@ -1,4 +1,4 @@
-#include "device/JsonHelpers.h"
+#include "app/JsonHelpers.h"
 
 bool jsonHasKey(const QJsonObject& object, const char* key)
 {
