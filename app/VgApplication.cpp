@@ -1,6 +1,7 @@
 #include "app/VgApplication.h"
 
 #include "app/AutoSave.h"
+#include "app/DisplayUnit.h"
 #include "app/FactoryMode.h"
 #include "app/FramelessWindowHelper.h"
 #include "app/GuideVideo.h"
@@ -167,14 +168,6 @@ VgApplication::VgApplication(int& argc, char** argv)
     // Neither has a parent: the model is handed to QML, and the auto-save loop outlives this object.
     d->layerModel = new VgLayerModel;
     d->layerModel->setProject(d->project);
-    connect(d->layerModel, &VgLayerModel::outputSwitched, this, [this] {
-        if (!d->canvas)
-            return;
-        d->canvas->stopFlashing();
-        if (VgSelect* select = d->canvas->getSelect())
-            select->clear();
-        d->canvas->update();
-    });
     d->autoSave = new AutoSave;
     d->autoSave->setProject(d->project);
     d->autoSave->setSaveCondition([this] { return !isEmpty() && isModified() && !isGCodeTaskBusy(); });
@@ -478,8 +471,7 @@ QString VgApplication::getVideoPath() const
 
 double VgApplication::getMm2Unit(double mm) const
 {
-    const int unit = d->systemConfig->unit();
-    return unit == 0 ? mm : unit == 1 ? mm / 25.4 : 0;
+    return millimetresInUnit(mm, d->systemConfig->unit());
 }
 
 bool VgApplication::usingInch() const
@@ -676,6 +668,11 @@ WkGCode* VgApplication::gcode() const
 void VgApplication::setCanvas(VgCanvas* canvas)
 {
     d->canvas = canvas;
+    if (!canvas)
+        return;
+    canvas->setPeers({d->project, d->undoStack, d->systemConfig, cursor(), d->layerModel, d->shapeOperation});
+    canvas->setAnalyticsReporter(d->analyticsReporter);
+    connect(canvas, &VgCanvas::currTextChanged, this, &VgApplication::onCurrTextChanged, Qt::UniqueConnection);
 }
 
 VgCanvas* VgApplication::getCanvas() const
@@ -691,6 +688,8 @@ ShapeOperation* VgApplication::shapeOperation() const
 void VgApplication::injectAnalyticsReporter(AnalyticsReporter* reporter)
 {
     d->analyticsReporter = reporter;
+    if (d->canvas)
+        d->canvas->setAnalyticsReporter(reporter);
     if (!reporter)
         return;
     reporter->setProcessingFacts([this] {
@@ -787,6 +786,10 @@ void VgApplication::adoptItem(QObject* item)
                 image = project->getDefaultImage();
             return image ? image->getOrginImage() : QImage();
         });
+    } else if (auto* canvas = qobject_cast<VgCanvas*>(item)) {
+        setCanvas(canvas);
+    } else if (auto* smartFill = qobject_cast<VgSmartFill*>(item)) {
+        smartFill->setCursors(cursor());
     } else if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item)) {
         connect(toolbar, &UpperToolbarModel::onKitIndexChanged, d->deviceCtl, &DeviceCtl::switchKitType);
     }

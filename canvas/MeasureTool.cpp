@@ -1,6 +1,6 @@
 #include "canvas/MeasureTool.h"
 
-#include "app/VgApplication.h"
+#include "app/DisplayUnit.h"
 
 #include <QCoreApplication>
 #include <QPainterPath>
@@ -142,11 +142,10 @@ void adjustMeasurePerpendicular(const QPointF& first, MeasureRecord& r, const QP
         r.point = foot;
 }
 
-QString measureLabelText(double distanceMm)
+QString measureLabelText(double distanceMm, int unit)
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    const double value = app ? app->getMm2Unit(distanceMm) : distanceMm;
-    const bool inch = app && app->usingInch();
+    const double value = millimetresInUnit(distanceMm, unit);
+    const bool inch = unit != 0;
     return QStringLiteral("%1 %2").arg(value, 0, 'f', 2, QLatin1Char(' ')).arg(inch ? QStringLiteral("inch")
                                                                                       : QStringLiteral("mm"));
 }

@@ -36,8 +36,9 @@ MeasureRecord snapMeasurePoint(const MeasureSnapPaths& geometry, const QPointF& 
 // Moves r's point to the foot of the perpendicular from first onto r's segment when that foot
 // lies within 10 view pixels of the pointer q.
 void adjustMeasurePerpendicular(const QPointF& first, MeasureRecord& r, const QPointF& q, double scale);
-// The distance label "<value> mm" or "<value> inch" of a measured distance in millimetres.
-QString measureLabelText(double distanceMm);
+// The distance label "<value> mm" or "<value> inch" of a measured distance in millimetres, in
+// the display unit (0 millimetres, 1 inches).
+QString measureLabelText(double distanceMm, int unit);
 // Where the label of the line from a to l (view pixels) starts, relative to the view point of
 // its midpoint: beside the line on its upper side, text-height away.
 QPointF measureLabelOffset(const QPointF& a, const QPointF& l, int textWidth, int textHeight);

@@ -1,7 +1,7 @@
 #include "canvas/VgCanvas.h"
 
+#include "app/DisplayUnit.h"
 #include "app/SystemConfigCtl.h"
-#include "app/VgApplication.h"
 #include "app/WorkerThread.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvasPrivate.h"
@@ -12,8 +12,11 @@
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"
 #include "document/VgBackgroundGrid.h"
+#include "document/VgLayerModel.h"
 #include "document/VgVector.h"
 #include "document/WkProject.h"
+#include "document/commands/VgDeleteShapesCommand.h"
+#include "document/commands/VgTransformShapeCommand.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -21,6 +24,7 @@
 #include <QNativeGestureEvent>
 #include <QPixmap>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <cmath>
 
@@ -72,9 +76,17 @@ VgCanvasPrivate::VgCanvasPrivate(VgCanvas* canvas)
 
 VgCanvasPrivate::~VgCanvasPrivate() = default;
 
-VgApplication* VgCanvasPrivate::app()
+void VgCanvasPrivate::push(QUndoCommand* command)
 {
-    return qobject_cast<VgApplication*>(QCoreApplication::instance());
+    if (undoStack)
+        undoStack->push(command);
+    else
+        delete command;
+}
+
+double VgCanvasPrivate::inDisplayUnit(double mm) const
+{
+    return systemConfig ? millimetresInUnit(mm, systemConfig->unit()) : mm;
 }
 
 QPointF VgCanvasPrivate::toWork(const QPointF& view) const
@@ -107,16 +119,11 @@ VgCanvas::VgCanvas(QQuickItem* parent)
     : QQuickPaintedItem(parent), d(std::make_unique<VgCanvasPrivate>(this))
 {
     using namespace vgcanvas_core_detail;
-    VgApplication* app = VgCanvasPrivate::app();
     d->worker = std::make_unique<WorkerThread>();
     d->autoFill = new AutoFill;
     setAntialiasing(true);
 
-    d->currProject = app ? app->project() : nullptr;
-    d->systemConfig = app ? app->systemConfig() : nullptr;
     d->backgroundGrid = new VgBackgroundGrid(this);
-    if (d->systemConfig)
-        d->backgroundGrid->setInterval(d->systemConfig->interval());
     d->backgroundGrid->genPath();
     d->backgroundGrid->ignoreShape();
 
@@ -131,9 +138,7 @@ VgCanvas::VgCanvas(QQuickItem* parent)
     connect(d->flashTimer, &QTimer::timeout, this, &VgCanvas::onFlashingTimer);
     connect(this, &QQuickItem::stateChanged, this, &VgCanvas::stateChanged);
 
-    QTransform* work = d->currProject ? &d->currProject->getTransformWork() : nullptr;
     d->editNode = new VgEditNode(this);
-    d->editNode->setTransform(work);
     connect(d->editNode, &VgEditNode::updateGraphic, this, [this] { update(); });
     connect(d->editNode, &VgEditNode::editNodeEnter, this, &VgCanvas::editNodeEnter);
     // Leaving node editing returns to Select, unless another tool was chosen and ended it.
@@ -145,10 +150,13 @@ VgCanvas::VgCanvas(QQuickItem* parent)
     d->editText = new VgEditText(this);
     d->editText->setVisible(false);
     connect(d->editText, &VgEditText::updateGraphic, this, [this] { update(); });
-    if (app)
-        connect(d->editText, &VgEditText::isEmptyText, app, &VgApplication::deleteSelectedShapes);
+    // A text left empty goes, with the rest of the selection.
+    connect(d->editText, &VgEditText::isEmptyText, this, [this] {
+        if (d->currProject && !d->currProject->getSelectedShapes().isEmpty())
+            d->push(new VgDeleteShapesCommand(d->currProject, d->currProject->getSelectedShapes()));
+        editNodeExit();
+    });
     d->previewArray = new VgPreviewArray(this);
-    d->previewArray->setWorkTransform(work);
     d->previewArray->setBackgroundGrid(d->backgroundGrid);
     // A material test edited in the preview shows its layer again, with the output flag it had,
     // once the edit ends, whether the dialog was confirmed or cancelled.
@@ -159,12 +167,12 @@ VgCanvas::VgCanvas(QQuickItem* parent)
         d->editedLayer = nullptr;
     });
     d->previewOffset = new VgPreviewOffset(this);
-    d->previewOffset->setWorkTransform(work);
     d->select = new VgSelect(this);
-    if (app) {
-        connect(d->select, &VgSelect::transformTo, app,
-                qOverload<const QList<VgShape*>&, const QList<QTransform>&>(&VgApplication::transformShapes));
-    }
+    // Every geometric edit of the selection is one undoable transform.
+    connect(d->select, &VgSelect::transformTo, this,
+            [this](const QList<VgShape*>& shapes, const QList<QTransform>& transforms) {
+                d->push(new VgTransformShapeCommand(shapes, transforms));
+            });
     connect(d->select, &VgSelect::selectedChanged, this, &VgCanvas::selectedChanged);
     connect(d->select, &VgSelect::onEditText, this, &VgCanvas::onEnterEditText);
     connect(d->select, &VgSelect::onEditNode, this, &VgCanvas::onEnterEditNode);
@@ -522,6 +530,44 @@ WkProject* VgCanvas::getCurrProject() const
 void VgCanvas::setCurrProject(WkProject* project)
 {
     d->currProject = project;
+    // The project's work transform is shared by reference with the overlays.
+    QTransform* work = project ? &project->getTransformWork() : nullptr;
+    d->editNode->setTransform(work);
+    d->previewArray->setWorkTransform(work);
+    d->previewOffset->setWorkTransform(work);
+}
+
+void VgCanvas::setPeers(const Peers& peers)
+{
+    setCurrProject(peers.project);
+    d->undoStack = peers.undoStack;
+    d->systemConfig = peers.settings;
+    d->cursor = peers.cursor;
+    d->shapeOperation = peers.shapeOperation;
+    d->editNode->setDocument(peers.project, peers.undoStack);
+    d->select->setCursors(peers.cursor);
+    if (d->systemConfig) {
+        d->backgroundGrid->setInterval(d->systemConfig->interval());
+        d->backgroundGrid->genPath();
+    }
+    if (d->layerModel != peers.layerModel) {
+        if (d->layerModel)
+            disconnect(d->layerModel, nullptr, this, nullptr);
+        d->layerModel = peers.layerModel;
+        // What is engraved changed: no flashing layer and no selection stay behind.
+        if (d->layerModel) {
+            connect(d->layerModel, &VgLayerModel::outputSwitched, this, [this] {
+                stopFlashing();
+                d->select->clear();
+                update();
+            });
+        }
+    }
+}
+
+void VgCanvas::setAnalyticsReporter(AnalyticsReporter* reporter)
+{
+    d->analyticsReporter = reporter;
 }
 
 void VgCanvas::reset()
@@ -647,8 +693,7 @@ void VgCanvas::stateChanged(const QString& s)
         setCursor(Qt::ArrowCursor);
         if (VgVector* stroke = d->openStroke()) {
             if (stroke->getPoints().size() <= 6) {
-                if (VgApplication* app = VgCanvasPrivate::app())
-                    app->deleteShapes({stroke});
+                d->push(new VgDeleteShapesCommand(d->currProject, {stroke}));
             } else {
                 QList<QPointF> points = stroke->getPoints();
                 points.erase(points.end() - 3, points.end());

@@ -18,15 +18,20 @@
 #include <QVariant>
 #include <memory>
 
+class AnalyticsReporter;
 class AutoFill;
 class Custom;
+class QUndoStack;
+class ShapeOperation;
 class SystemConfigCtl;
 class VgBackgroundGrid;
 class VgCanvasPrivate;
 class VgContours;
+class VgCursor;
 class VgEditNode;
 class VgEditText;
 class VgLayer;
+class VgLayerModel;
 class VgPreviewArray;
 class VgPreviewOffset;
 class VgSelect;
@@ -173,6 +178,22 @@ public:
     // Gives every pixel that is not exactly transparent the alpha.
     Q_INVOKABLE static void setImageAlpha(QImage& image, int alpha);
 
+    // The objects of the design the canvas works with, handed in by its owner: the project, the
+    // undo stack its edits go on, the settings (display unit, grid), the overlay cursors, the
+    // layer list, and the shape operations of its "Split" state.
+    struct Peers
+    {
+        WkProject* project = nullptr;
+        QUndoStack* undoStack = nullptr;
+        SystemConfigCtl* settings = nullptr;
+        VgCursor* cursor = nullptr;
+        VgLayerModel* layerModel = nullptr;
+        ShapeOperation* shapeOperation = nullptr;
+    };
+    void setPeers(const Peers& peers);
+    // The usage reporter told of new shapes; none until QML makes one.
+    void setAnalyticsReporter(AnalyticsReporter* reporter);
+
     // State, views and coordinates.
     Q_INVOKABLE WkProject* getCurrProject() const;
     Q_INVOKABLE void setCurrProject(WkProject* project);
@@ -231,6 +252,8 @@ signals:
     void mouseLeftPress(const QPointF& pointF);
     void openReszieWarDlg();
     void laserMoved(const QPointF& pointF, bool needResetting);
+    // A text was placed or entered for editing: the current text changed.
+    void currTextChanged();
 
 protected:
     bool event(QEvent* event) override;

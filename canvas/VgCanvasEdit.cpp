@@ -1,6 +1,5 @@
 #include "canvas/VgCanvas.h"
 
-#include "app/VgApplication.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgEditNode.h"
@@ -18,6 +17,7 @@
 #include "document/VgText.h"
 #include "document/VgVector.h"
 #include "document/WkProject.h"
+#include "document/commands/VgAddShapesCommand.h"
 #include "imageedit/ImageConversion.h"
 #include "import/VgContours.h"
 
@@ -86,8 +86,7 @@ void VgCanvas::extractingContours(VgContours* contours)
         group->originShapes().append(member);
     }
     group->setLayer(project->getGroupLayer());
-    if (VgApplication* app = VgCanvasPrivate::app())
-        app->addShapesAction({group});
+    d->push(new VgAddShapesCommand(project, {group}));
     update();
 }
 
@@ -99,8 +98,7 @@ void VgCanvas::onEnterEditText(VgShape* shape, const QPointF& point)
     setState(QStringLiteral("Edit Text"));
     d->currProject->setSelectedShapes({shape});
     d->select->updateSelected();
-    if (auto* app = VgCanvasPrivate::app())
-        emit app->onCurrTextChanged();
+    emit currTextChanged();
     text->setFocus(true);
     text->genPath();
     update();

@@ -1,7 +1,6 @@
 #include "canvas/VgCanvas.h"
 
 #include "app/QmlUtils.h"
-#include "app/VgApplication.h"
 #include "app/WorkerThread.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvasPrivate.h"
@@ -10,6 +9,7 @@
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
+#include "document/commands/VgAddShapesCommand.h"
 
 #include <QTimer>
 
@@ -65,10 +65,8 @@ void VgCanvas::autoFillAll(bool cloudMode, const QRectF& rect, const QJSValue& c
             this,
             [this, result, id, snapshot] {
                 const QList<QList<VgShape*>> sets = VgFillRun::copies(result, snapshot->shapes);
-                if (VgApplication* app = VgCanvasPrivate::app()) {
-                    for (const QList<VgShape*>& copies : qAsConst(sets))
-                        app->addShapesAction(copies);
-                }
+                for (const QList<VgShape*>& copies : qAsConst(sets))
+                    d->push(new VgAddShapesCommand(d->currProject, copies));
                 if (!sets.isEmpty())
                     update();
                 QmlUtils::invokeMethod(this, id, {result.code}, true, false);

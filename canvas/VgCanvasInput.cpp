@@ -1,6 +1,6 @@
 #include "canvas/VgCanvas.h"
 
-#include "app/VgApplication.h"
+#include "app/ItemAnnouncer.h"
 #include "cloud/AnalyticsReporter.h"
 #include "canvas/ToolPath.h"
 #include "canvas/VgCanvasPrivate.h"
@@ -15,6 +15,8 @@
 #include "document/VgText.h"
 #include "document/VgVector.h"
 #include "document/WkProject.h"
+#include "document/commands/VgAddShapesCommand.h"
+#include "document/commands/VgTransformShapeCommand.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -78,14 +80,12 @@ QPointF VgCanvasPrivate::snapped(const QPointF& work) const
 
 void VgCanvasPrivate::addShape(VgShape* shape)
 {
-    VgApplication* app = VgCanvasPrivate::app();
     drawingCommand = nullptr;
-    if (!app)
+    if (!undoStack)
         return;
-    app->addShapesAction({shape});
-    QUndoStack* stack = app->undoStack();
-    drawingCommand = stack->index() > 0 ? stack->command(stack->index() - 1) : nullptr;
-    if (AnalyticsReporter* reporter = app->analyticsReporter()) {
+    push(new VgAddShapesCommand(currProject, {shape}));
+    drawingCommand = undoStack->index() > 0 ? undoStack->command(undoStack->index() - 1) : nullptr;
+    if (AnalyticsReporter* reporter = analyticsReporter) {
         const QString type = shape->getType();
         reporter->reportCommonEvent(type == QLatin1String("Text")       ? AnalyticsReporter::NewTextEvent
                                         : type == QLatin1String("Vector") ? AnalyticsReporter::NewVectorEvent
@@ -101,8 +101,7 @@ void VgCanvasPrivate::dropClickedShape()
     currProject->shapeList().removeLast();
     // The add command of a shape that was only clicked goes too, so that neither undo nor redo
     // brings a shape back that the user never drew.
-    VgApplication* app = VgCanvasPrivate::app();
-    QUndoStack* stack = app ? app->undoStack() : nullptr;
+    QUndoStack* stack = undoStack;
     if (stack && drawingCommand && stack->index() > 0 && stack->command(stack->index() - 1) == drawingCommand) {
         const_cast<QUndoCommand*>(drawingCommand)->setObsolete(true);
         stack->undo();
@@ -275,8 +274,7 @@ void VgCanvasPrivate::placeText(const QPointF& p)
     text->setType(QStringLiteral("Text"));
     currProject->setSelectedShapes({text});
     select->updateSelected();
-    if (VgApplication* app = VgCanvasPrivate::app())
-        emit app->onCurrTextChanged();
+    emit q->currTextChanged();
     editText->setVisible(true);
     editText->setTextShape(text);
     editText->setViewTransform(&currProject->getTransformWork());
@@ -362,8 +360,7 @@ void VgCanvas::mouseMoveEvent(QMouseEvent* event)
                 if (line && line == d->drawnShape)
                     line->setPath(makeToolPath(s, c, p, 6));
             } else if (d->drawingShape) {
-                VgApplication* app = VgCanvasPrivate::app();
-                const ShapeOperation* operation = app ? app->shapeOperation() : nullptr;
+                const ShapeOperation* operation = d->shapeOperation;
                 const bool lock = operation && operation->getSplitLineType() != ShapeOperation::Line;
                 d->drawingShape->setPath(makeToolPath(lock ? QStringLiteral("Lock") : QStringLiteral("Line"), c, p, 6));
             }
@@ -417,8 +414,8 @@ void VgCanvas::mouseReleaseEvent(QMouseEvent* event)
                 const QPainterPath line = d->drawingShape->getPath();
                 delete d->drawingShape;
                 d->drawingShape = nullptr;
-                if (VgApplication* app = VgCanvasPrivate::app())
-                    app->shapeOperation()->splitShapesByLine(line);
+                if (d->shapeOperation)
+                    d->shapeOperation->splitShapesByLine(line);
             }
             setState(QStringLiteral("Select"));
         } else {
@@ -518,8 +515,7 @@ void VgCanvas::keyPressEvent(QKeyEvent* event)
         const QTransform nudge = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right
                                      ? QTransform::fromTranslate(x, 0)
                                      : QTransform::fromTranslate(0, -x);
-        if (VgApplication* app = VgCanvasPrivate::app())
-            app->transformShapes(selection, nudge);
+        d->push(new VgTransformShapeCommand(selection, {nudge}));
         d->select->updateSelected();
         break;
     }
@@ -585,6 +581,6 @@ void VgCanvas::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
     d->backgroundGrid->genPath();
-    if (VgApplication* app = VgCanvasPrivate::app())
-        app->setCanvas(this);
+    // The owner takes the canvas and hands it its peers.
+    ItemAnnouncer::instance().announce(this);
 }

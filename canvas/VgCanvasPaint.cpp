@@ -1,6 +1,6 @@
 #include "canvas/VgCanvas.h"
 
-#include "app/VgApplication.h"
+#include "app/SystemConfigCtl.h"
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"
@@ -33,13 +33,11 @@ QRectF markerRect(const QPointF& centre)
     return QRectF(centre.x() - 5, centre.y() - 5, 10, 10);
 }
 
-QString coordinateText(const QPointF& p)
+QString coordinateText(const QPointF& p, const VgCanvasPrivate& canvas)
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    const auto unit = [app](double mm) { return app ? app->getMm2Unit(mm) : mm; };
     return QStringLiteral("[x:%1, y:%2]")
-        .arg(unit(p.x()), 0, 'f', 2, QLatin1Char(' '))
-        .arg(unit(p.y()), 0, 'f', 2, QLatin1Char(' '));
+        .arg(canvas.inDisplayUnit(p.x()), 0, 'f', 2, QLatin1Char(' '))
+        .arg(canvas.inDisplayUnit(p.y()), 0, 'f', 2, QLatin1Char(' '));
 }
 
 QPainterPath rectPath(const QRectF& r)
@@ -305,12 +303,12 @@ void VgCanvasPrivate::paintLaserMove(QPainter* painter)
         painter->setPen(Qt::red);
         painter->drawEllipse(a, 3, 3);
         painter->setPen(Qt::black);
-        painter->drawText(a + QPointF(10, -10), coordinateText(laserMoveTarget));
+        painter->drawText(a + QPointF(10, -10), coordinateText(laserMoveTarget, *this));
     }
     const QPointF c = q->mapFromGlobal(QCursor::pos());
     const QPointF m = grid.map(w.inverted().map(c));
     painter->setPen(Qt::black);
-    painter->drawText(c + QPointF(10, -10), coordinateText(m));
+    painter->drawText(c + QPointF(10, -10), coordinateText(m, *this));
     painter->setFont(savedFont);
 }
 
@@ -336,7 +334,7 @@ void VgCanvasPrivate::paintMeasure(QPainter* painter)
         painter->drawLine(w.map(measureA.segment));
     painter->drawLine(w.map(QLineF(measureA.point, live.point)));
     painter->drawEllipse(w.map(measureA.point), 3, 3);
-    const QString label = measureLabelText(QLineF(measureA.point, live.point).length());
+    const QString label = measureLabelText(QLineF(measureA.point, live.point).length(), systemConfig ? systemConfig->unit() : 0);
     const QFontMetrics metrics = painter->fontMetrics();
     const QPointF offset =
         measureLabelOffset(measureA.point, live.point, metrics.horizontalAdvance(label), metrics.height());

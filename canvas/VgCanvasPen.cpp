@@ -1,12 +1,12 @@
 #include "canvas/VgCanvas.h"
 
-#include "app/VgApplication.h"
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgSelect.h"
 #include "document/VgLayer.h"
 #include "document/VgLayerModel.h"
 #include "document/VgVector.h"
 #include "document/WkProject.h"
+#include "document/commands/VgConnectVecorsCommand.h"
 #include "geometry/PathUtils.h"
 
 #include <QCoreApplication>
@@ -58,8 +58,8 @@ VgLayer* VgCanvas::getVectorLayer()
     project->layerList().append(layer);
     layer->setNeedUpdate(true);
     project->setCurrLayer(layer);
-    if (VgApplication* app = VgCanvasPrivate::app())
-        app->layerModel()->itemReset();
+    if (d->layerModel)
+        d->layerModel->itemReset();
     return layer;
 }
 
@@ -176,8 +176,7 @@ bool VgCanvas::concatenationVector(VgVector*& vector)
     else
         points << ss << se;
     result->setPoints(points + vector->getPoints());
-    if (auto* app = VgCanvasPrivate::app())
-        app->connectVectorsAction(partner, vector, result);
+    d->push(new VgConnectVecorsCommand(d->currProject, partner, vector, result));
     d->select->updateSelected();
     return true;
 }

@@ -16,17 +16,21 @@
 #include <limits>
 #include <memory>
 
+class AnalyticsReporter;
 class AutoFill;
 class Custom;
 class QPainter;
 class QTimer;
 class QUndoCommand;
+class QUndoStack;
+class ShapeOperation;
 class SystemConfigCtl;
-class VgApplication;
 class VgBackgroundGrid;
+class VgCursor;
 class VgEditNode;
 class VgEditText;
 class VgLayer;
+class VgLayerModel;
 class VgPreviewArray;
 class VgPreviewOffset;
 class VgSelect;
@@ -40,7 +44,10 @@ public:
     explicit VgCanvasPrivate(VgCanvas* canvas);
     ~VgCanvasPrivate();
 
-    static VgApplication* app();
+    // Pushes one edit onto the undo stack, which runs it; without a stack nothing happens.
+    void push(QUndoCommand* command);
+    // A length in millimetres in the display unit of the settings.
+    double inDisplayUnit(double mm) const;
     // The work point of a view point.
     QPointF toWork(const QPointF& view) const;
     // Snaps a work point to the drawn outlines' vertices when snapping is on.
@@ -71,6 +78,11 @@ public:
     VgCanvas* q;
     WkProject* currProject = nullptr;
     SystemConfigCtl* systemConfig = nullptr;
+    QPointer<QUndoStack> undoStack;
+    VgCursor* cursor = nullptr;
+    QPointer<VgLayerModel> layerModel;
+    QPointer<ShapeOperation> shapeOperation;
+    QPointer<AnalyticsReporter> analyticsReporter;
     VgBackgroundGrid* backgroundGrid = nullptr;
     AutoFill* autoFill = nullptr;
     QRectF allBoundingRect;

@@ -1,6 +1,5 @@
 #include "canvas/VgEditNode.h"
 
-#include "app/VgApplication.h"
 #include "canvas/NodePathGeometry.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgEditNodeCommand.h"
@@ -9,11 +8,13 @@
 #include "canvas/VgEditNodePrivate.h"
 #include "document/VgGroup.h"
 #include "document/VgShape.h"
+#include "document/WkProject.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QPainter>
+#include <QUndoStack>
 
 bool VgEditNodePrivate::isCurveEnd(const QPainterPath& path, int index)
 {
@@ -54,11 +55,11 @@ void VgEditNodePrivate::pushEdit(const QPainterPath& after, const QList<int>& se
 
 void VgEditNodePrivate::push(QUndoCommand* command)
 {
-    if (auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance())) {
-        app->addNewCommand(command);
+    if (undoStack) {
+        undoStack->push(command);
         return;
     }
-    // Without an application there is no undo stack: the edit still takes effect.
+    // Without an undo stack the edit still takes effect.
     command->redo();
     delete command;
 }
@@ -97,6 +98,17 @@ VgEditNode::~VgEditNode() = default;
 void VgEditNode::setTransform(QTransform* transform)
 {
     d->transform = transform;
+}
+
+void VgEditNode::setDocument(WkProject* project, QUndoStack* undoStack)
+{
+    d->project = project;
+    d->undoStack = undoStack;
+}
+
+WkProject* VgEditNode::project() const
+{
+    return d->project;
 }
 
 void VgEditNode::clear()
@@ -138,7 +150,7 @@ void VgEditNode::setSelectIndexes(const QList<int>& indexes)
 void VgEditNode::editNodeEnterAction(VgShape* shape)
 {
     if (shape)
-        VgEditNodePrivate::push(new VgEditNodeEnterCommand(this, shape));
+        d->push(new VgEditNodeEnterCommand(this, shape));
 }
 
 void VgEditNode::enter(VgShape* shape)
@@ -156,7 +168,7 @@ void VgEditNode::enter(VgShape* shape)
 void VgEditNode::editNodeExitAction()
 {
     if (d->graphic)
-        VgEditNodePrivate::push(new VgEditNodeExitCommand(this, d->graphic));
+        d->push(new VgEditNodeExitCommand(this, d->graphic));
 }
 
 void VgEditNode::exit()

@@ -15,8 +15,10 @@
 
 class QAction;
 class QUndoCommand;
+class QUndoStack;
 class VgEditNodePrivate;
 class VgShape;
+class WkProject;
 
 class VgEditNode : public QQuickPaintedItem
 {
@@ -29,6 +31,10 @@ public:
 
     // Work millimetres to item pixels: the project's transform, shared and not owned.
     void setTransform(QTransform* transform);
+    // The project edited and the undo stack its edits go on; without a stack an edit still
+    // takes effect, only it cannot be undone.
+    void setDocument(WkProject* project, QUndoStack* undoStack);
+    WkProject* project() const;
 
     Q_INVOKABLE void clear();
     Q_INVOKABLE void setGraphic(VgShape* shape);

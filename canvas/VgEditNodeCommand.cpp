@@ -1,6 +1,5 @@
 #include "canvas/VgEditNodeCommand.h"
 
-#include "app/VgApplication.h"
 #include "canvas/VgEditNode.h"
 #include "document/VgGroup.h"
 #include "document/VgShape.h"
@@ -18,12 +17,6 @@ namespace vgeditnodecommand_detail {
 bool fuzzyEqual(double p, double q)
 {
     return std::abs(p - q) * 1e12 <= std::min(std::abs(p), std::abs(q));
-}
-
-WkProject* currentProject()
-{
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    return app ? app->project() : nullptr;
 }
 
 } // namespace vgeditnodecommand_detail
@@ -187,7 +180,7 @@ void VgEditNodeCommand::redo()
     editor->setPath(pathAfter);
     refresh(selectionAfter);
     if (pathAfter.elementCount() <= 1) {
-        if (WkProject* project = vgeditnodecommand_detail::currentProject()) {
+        if (WkProject* project = editor->project()) {
             removedAt = project->shapeIndex(shape);
             project->delShape(shape);
         }
@@ -201,7 +194,7 @@ void VgEditNodeCommand::undo()
     shape->setNodeKinds(nodeModesBefore);
     refresh(selectionBefore);
     if (pathAfter.elementCount() <= 1) {
-        if (WkProject* project = vgeditnodecommand_detail::currentProject())
+        if (WkProject* project = editor->project())
             project->insertShape(shape, removedAt);
     }
     emit editor->updateGraphic();

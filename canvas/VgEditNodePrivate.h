@@ -38,7 +38,7 @@ public:
     void writeShapePath(const QPainterPath& path);
     // Pushes a node-edit command from the snapshot to `after`.
     void pushEdit(const QPainterPath& after, const QList<int>& selectionBefore, const QList<int>& selectionAfter);
-    static void push(QUndoCommand* command);
+    void push(QUndoCommand* command);
     // Rebuilds the outline of the group that holds the edited shape.
     void refreshGroup();
     void emitSelectionMode();
@@ -51,6 +51,8 @@ public:
     QPointer<VgShape> graphic;
     QPainterPath editPath;
     QTransform* transform = nullptr;
+    QPointer<WkProject> project;
+    QPointer<QUndoStack> undoStack;
     QPointF pressPos;
     QPointF movePos;
     QPointF releasePos;

@@ -132,6 +132,11 @@ void VgSelect::activate(WkProject* newProject)
     setVisible(true);
 }
 
+void VgSelect::setCursors(VgCursor* cursors)
+{
+    d->cursors = cursors;
+}
+
 void VgSelect::deactivate()
 {
     setVisible(false);

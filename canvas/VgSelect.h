@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <memory>
 
+class VgCursor;
 class VgSelectPrivate;
 class VgShape;
 class WkProject;
@@ -31,6 +32,8 @@ public:
     // Entering the Select state: the project's last shape becomes the selection; the item shows
     // and takes the left, right and middle buttons and hover.
     void activate(WkProject* project);
+    // The handle cursors; none leaves the pointer as it is.
+    void setCursors(VgCursor* cursors);
     // Every other state: hidden, no buttons, no hover, empty selection.
     void deactivate();
     void clearHoverShape();

@@ -2,7 +2,6 @@
 // a handle, a shape, a group member or a rubber band, the drags and the release that commits
 // them, the context-menu press, middle-button panning and the double click into node or text
 // editing.
-#include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/HandleScale.h"
 #include "canvas/VgCursor.h"
@@ -88,10 +87,8 @@ bool VgSelectPrivate::onOutputLayer(const VgShape* shape)
 void VgSelectPrivate::setHandleCursor(int kind, const QTransform& turn)
 {
     cursorTransform = turn;
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    if (!app || !app->cursor())
-        return;
-    q->setCursor(app->cursor()->cursorFor(kind, degreesOf(turn)));
+    if (cursors)
+        q->setCursor(cursors->cursorFor(kind, degreesOf(turn)));
 }
 
 void VgSelectPrivate::writeSelection(const QList<VgShape*>& shapes)

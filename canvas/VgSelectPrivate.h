@@ -87,6 +87,7 @@ public:
     QRectF startRect;
     QRectF selectBoundingRect;
     QTransform cursorTransform;
+    VgCursor* cursors = nullptr;
     std::array<QTransform, handleCount> handleOrients;
     QPainterPath outline;
     QRectF groupRect;

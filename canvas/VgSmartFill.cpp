@@ -1,6 +1,6 @@
 #include "canvas/VgSmartFill.h"
 
-#include "app/VgApplication.h"
+#include "app/ItemAnnouncer.h"
 #include "canvas/HandleScale.h"
 #include "canvas/VgCursor.h"
 
@@ -18,6 +18,12 @@
 VgSmartFill::VgSmartFill(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
+    ItemAnnouncer::instance().announce(this);
+}
+
+void VgSmartFill::setCursors(VgCursor* value)
+{
+    cursors = value;
 }
 
 QRectF VgSmartFill::getRectBackground() const
@@ -196,8 +202,7 @@ void VgSmartFill::wheelEvent(QWheelEvent* event)
 
 void VgSmartFill::hoverMoveEvent(QHoverEvent* event)
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    if (!app || !app->cursor())
+    if (!cursors)
         return;
     int kind = VgCursor::Stretch;
     double angle = 0;
@@ -224,7 +229,7 @@ void VgSmartFill::hoverMoveEvent(QHoverEvent* event)
         kind = VgCursor::Arrow;
         break;
     }
-    setCursor(app->cursor()->cursorFor(kind, angle));
+    setCursor(cursors->cursorFor(kind, angle));
 }
 
 void VgSmartFill::paint(QPainter* painter)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTransform>
 
+class VgCursor;
+
 class VgSmartFill : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -17,7 +19,10 @@ class VgSmartFill : public QQuickPaintedItem
     Q_PROPERTY(QTransform transformCanvas READ getTransformCanvas WRITE setTransformCanvas NOTIFY
                    transformCanvasChanged)
 public:
+    // Announces itself: its owner hands it the handle cursors.
     explicit VgSmartFill(QQuickItem* parent = nullptr);
+    // The handle cursors; none leaves the pointer as it is.
+    void setCursors(VgCursor* cursors);
 
     QRectF getRectBackground() const;
     void setRectBackground(const QRectF& rect);
@@ -57,6 +62,7 @@ private:
     void rebuildHandles();
 
     QRectF rectBackground{0, 0, 0, 0};
+    VgCursor* cursors = nullptr;
     QRectF selectionRect{0, 0, 0, 0};
     QList<QRectF> handles;
     int pressedHandle = -1;

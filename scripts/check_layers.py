@@ -33,17 +33,6 @@ QT_HEADER = re.compile(r"^(Qt[A-Za-z]+/)?Q[A-Za-z0-9]+$")
 # Files that still reach upward, each with the reason. A file listed here that no longer does is
 # reported too, so the list only shrinks.
 ALLOWED = {
-    "canvas/MeasureTool.cpp": "fetches the application for the display unit",
-    "canvas/VgCanvas.cpp": "fetches the application for its undo stack, cursor and edit commands",
-    "canvas/VgCanvasEdit.cpp": "fetches the application for its edit commands",
-    "canvas/VgCanvasFill.cpp": "fetches the application for its edit commands",
-    "canvas/VgCanvasInput.cpp": "fetches the application for its edit commands",
-    "canvas/VgCanvasPaint.cpp": "fetches the application for the display unit",
-    "canvas/VgCanvasPen.cpp": "fetches the application for the pen join command",
-    "canvas/VgEditNode.cpp": "fetches the application for its undo stack",
-    "canvas/VgEditNodeCommand.cpp": "fetches the application for its canvas",
-    "canvas/VgSelectInput.cpp": "fetches the application for its settings",
-    "canvas/VgSmartFill.cpp": "fetches the application for its canvas",
     "gcode/VgGCodeGenerator.cpp": "generates from the application's live project; to take a snapshot",
     "gcode/VgPreviewView.cpp": "runs the application's generation task; to be handed it",
     "gcode/WkGCodeFrames.cpp": "reads the canvas and project through the application; to be handed them",

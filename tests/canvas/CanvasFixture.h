@@ -31,6 +31,8 @@ protected:
         window = std::make_unique<QQuickWindow>();
         window->resize(1000, 800);
         canvas = new VgCanvas(window->contentItem());
+        // QML hands a completed canvas over; one made here is handed over by hand.
+        app()->setCanvas(canvas);
         canvas->setBackgroundRect(QRectF(0, 0, 400, 400));
         canvas->setSize(QSizeF(1000, 800));
         canvas->setState(QStringLiteral("Select"));
@@ -46,6 +48,7 @@ protected:
             if (QGuiApplication::mouseButtons() & button)
                 QTest::mouseRelease(window.get(), button, {}, QPoint(1, 1));
         }
+        app()->setCanvas(nullptr);
         window.reset();
         resetDesign();
     }

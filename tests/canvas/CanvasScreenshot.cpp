@@ -87,6 +87,7 @@ int main(int argc, char** argv)
     QQuickWindow window;
     window.resize(1000, 700);
     auto* canvas = new VgCanvas(window.contentItem());
+    app.setCanvas(canvas);
     canvas->setBackgroundRect(QRectF(0, 0, 300, 200));
     canvas->setSize(QSizeF(1000, 700));
     const QList<VgShape*> shapes = showcase(project);

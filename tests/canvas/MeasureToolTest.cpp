@@ -1,7 +1,5 @@
 #include "canvas/MeasureTool.h"
 
-#include "app/SystemConfigCtl.h"
-#include "app/VgApplication.h"
 #include "tests/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -109,11 +107,6 @@ TEST(MeasureTool, LabelSitsAboveTheLine)
 
 TEST(MeasureTool, LabelTextInTheDisplayUnit)
 {
-    SystemConfigCtl* settings = qobject_cast<VgApplication*>(QCoreApplication::instance())->systemConfig();
-    const int unit = settings->unit();
-    settings->setUnit(1);
-    EXPECT_EQ(measureLabelText(25.4), "1.00 inch");
-    settings->setUnit(0);
-    EXPECT_EQ(measureLabelText(12.5), "12.50 mm");
-    settings->setUnit(unit);
+    EXPECT_EQ(measureLabelText(25.4, 1), "1.00 inch");
+    EXPECT_EQ(measureLabelText(12.5, 0), "12.50 mm");
 }
