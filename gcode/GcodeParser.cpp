@@ -1,9 +1,13 @@
 #include "gcode/GcodeParser.h"
 
+#include <QByteArray>
 #include <QRegularExpression>
-#include <cctype>
-#include <string>
 #include <QtMath>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace gcodeParserDetail {
 
@@ -19,9 +23,14 @@ const QRegularExpression& semicolonComment()
     return pattern;
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 bool isDigitOrPoint(char c)
 {
-    return (c >= '0' && c <= '9') || c == '.';
+    return isDigit(c) || c == '.';
 }
 
 bool isLetter(char c)
@@ -29,43 +38,209 @@ bool isLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// 2^11 slots, picked by the top 11 bits of a multiplicative hash.
+constexpr size_t kPowerColourSlots = 2048;
+
 const QColor& travelColor()
 {
     static const QColor color(QStringLiteral("#75DFED"));
     return color;
 }
 
-// Cuts a line into words (a letter run followed by a number); calls sink with each word in order.
-template <typename Sink>
-void walkWords(const QString& line, Sink&& sink)
+// A line's characters as Latin-1 bytes, others as '?', which nothing reads as a word.
+void appendLatin1(const QString& line, std::string& out)
 {
-    // One buffer for the whole line: words are handed out as views of it.
-    std::string word;
-    const auto emitWord = [&word, &sink] { sink(QByteArray::fromRawData(word.data(), static_cast<int>(word.size()))); };
-    bool inNumber = false;
-    for (const QChar ch : line) {
-        const char c = ch.unicode() < 256 ? static_cast<char>(ch.unicode()) : '?';
-        if (inNumber && !isDigitOrPoint(c)) {
-            emitWord();
-            word.clear();
-            inNumber = false;
-            if (isLetter(c))
-                word.push_back(c);
-        } else if (isDigitOrPoint(c) || c == '-') {
-            word.push_back(c);
-            inNumber = true;
-        } else if (isLetter(c)) {
-            word.push_back(c);
+    out.clear();
+    out.reserve(size_t(line.size()));
+    for (const QChar ch : line)
+        out.push_back(ch.unicode() < 256 ? static_cast<char>(ch.unicode()) : '?');
+}
+
+// A word: its first byte, the letters after it and the number that ends it. Its text is the
+// three together; the skipped bytes between letters (as in "X 10") are not part of it.
+struct Word
+{
+    char first;
+    std::string_view letters;
+    std::string_view number;
+
+    // The word's text after its first byte; a copy only when there are letters before the number.
+    std::string_view rest(std::string& scratch) const
+    {
+        if (letters.empty())
+            return number;
+        scratch.assign(letters.data(), letters.size());
+        scratch.append(number.data(), number.size());
+        return scratch;
+    }
+};
+
+// Cuts a line into words, a letter run followed by a number, and calls sink with each in order.
+// Inside a number a byte other than a digit or point ends the word; a letter there starts the
+// next word, anything else (a second "-" too) is dropped. Outside a number, "-", digits and
+// points start the number, letters extend the word and other bytes are skipped.
+template <typename Sink>
+void walkWords(std::string_view line, std::string& letterScratch, Sink&& sink)
+{
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p < end) {
+        const char first = *p;
+        const bool letter = isLetter(first);
+        if (!letter && !isDigitOrPoint(first) && first != '-') {
+            ++p;
+            continue;
+        }
+        std::string_view letters;
+        const char* numberStart = p; // a word without letters is all number
+        if (letter) {
+            const char* q = ++p;
+            while (q < end && isLetter(*q))
+                ++q;
+            letters = std::string_view(p, size_t(q - p));
+            // Skipped bytes between letters: the letters after them join the word.
+            while (q < end && !isDigitOrPoint(*q) && *q != '-') {
+                if (isLetter(*q)) {
+                    if (letters.data() != letterScratch.data()) {
+                        letterScratch.assign(letters.data(), letters.size());
+                    }
+                    letterScratch.push_back(*q);
+                    letters = letterScratch;
+                }
+                ++q;
+            }
+            numberStart = q;
+        } else {
+            numberStart = ++p;
+        }
+        const char* q = numberStart;
+        if (letter && q < end)
+            ++q; // the "-", digit or point that starts the number
+        while (q < end && isDigitOrPoint(*q))
+            ++q;
+        sink(Word{first, letters, std::string_view(numberStart, size_t(q - numberStart))});
+        p = q;
+        if (p < end && !isLetter(*p))
+            ++p;
+    }
+}
+
+// True when a line holds a comment character; such a line is cleaned first.
+bool hasComment(std::string_view line)
+{
+    for (const char c : line) {
+        if (c == '(' || c == ';')
+            return true;
+    }
+    return false;
+}
+
+// Writes the line without its comments, as stripComments removes them, into out: "(" runs up to
+// the last ")" before the next "(" go, then ";" and the rest up to a line feed.
+void stripCommentBytes(std::string_view line, std::string& out)
+{
+    out.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] != '(') {
+            out.push_back(line[i++]);
+            continue;
+        }
+        size_t next = i;
+        while (next < line.size() && line[next] == '(')
+            ++next;
+        size_t lastClose = std::string_view::npos;
+        while (next < line.size() && line[next] != '(') {
+            if (line[next] == ')')
+                lastClose = next;
+            ++next;
+        }
+        if (lastClose != std::string_view::npos) {
+            i = lastClose + 1;
+        } else {
+            out.append(line.data() + i, next - i);
+            i = next;
         }
     }
-    if (!word.empty())
-        emitWord();
+    size_t semicolon = out.find(';');
+    while (semicolon != std::string::npos) {
+        const size_t lineFeed = out.find('\n', semicolon);
+        out.erase(semicolon, lineFeed == std::string::npos ? std::string::npos : lineFeed - semicolon);
+        semicolon = out.find(';', semicolon);
+    }
+}
+
+// Powers of ten that doubles hold exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of a word's number part: 0 when it is no number, as QByteArray's conversion gives.
+// A plain number (an optional minus, digits, a point and digits) of at most 15 digits is an
+// integer below 2^53 over an exact power of ten, which one division rounds correctly, as every
+// correct conversion does; longer plain numbers go to from_chars, anything else to Qt.
+Q_ALWAYS_INLINE double wordValue(std::string_view text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    const char* const whole = p;
+    while (p < end && isDigit(*p)) {
+        mantissa = mantissa * 10 + std::uint64_t(*p - '0');
+        ++p;
+    }
+    digits = int(p - whole);
+    bool plain = digits > 0;
+    if (plain && p < end) {
+        plain = *p == '.';
+        const char* const point = ++p;
+        while (p < end && isDigit(*p)) {
+            mantissa = mantissa * 10 + std::uint64_t(*p - '0');
+            ++p;
+        }
+        fraction = int(p - point);
+        plain = plain && p == end && fraction > 0;
+        digits += fraction;
+    }
+    if (plain && digits <= 15) {
+        const double value = fraction == 0 ? double(mantissa) : double(mantissa) / kExactPowersOfTen[fraction];
+        return negative ? -value : value;
+    }
+    double value = 0.0;
+    if (plain && text.size() <= 40) {
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+    if (text.empty())
+        return 0.0;
+    return QByteArray(text.data(), int(text.size())).toDouble();
+}
+
+Q_ALWAYS_INLINE int wordInteger(std::string_view text)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 9) {
+        int value = 0;
+        for (const char c : digits) {
+            if (!isDigit(c))
+                return QByteArray(text.data(), int(text.size())).toInt();
+            value = value * 10 + (c - '0');
+        }
+        return negative ? -value : value;
+    }
+    if (text.empty())
+        return 0;
+    return QByteArray(text.data(), int(text.size())).toInt();
 }
 
 } // namespace gcodeParserDetail
 
 GcodeParser::GcodeParser(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_travelColour(gcodeParserDetail::travelColor())
 {
 }
 
@@ -81,14 +256,19 @@ QString GcodeParser::stripComments(const QString& line)
 
 QStringList GcodeParser::splitWords(const QString& line)
 {
+    std::string bytes;
+    gcodeParserDetail::appendLatin1(line, bytes);
     QStringList words;
-    gcodeParserDetail::walkWords(line, [&words](const QByteArray& word) {
-        words.append(QString::fromLatin1(word.constData(), word.size()));
+    std::string letters;
+    std::string rest;
+    gcodeParserDetail::walkWords(bytes, letters, [&words, &rest](const gcodeParserDetail::Word& word) {
+        const std::string_view tail = word.rest(rest);
+        words.append(QLatin1Char(word.first) + QString::fromLatin1(tail.data(), int(tail.size())));
     });
     return words;
 }
 
-QList<GcodeSegment> GcodeParser::parse(const QStringList& lines)
+void GcodeParser::reset()
 {
     m_totalLength = 0.0;
     m_totalTime = 0.0;
@@ -99,24 +279,70 @@ QList<GcodeSegment> GcodeParser::parse(const QStringList& lines)
     m_deltaY = 0.0;
     m_power = 0.0;
     m_feed = 0.0;
+}
 
+QList<GcodeSegment> GcodeParser::parse(const QStringList& lines)
+{
+    reset();
     QList<GcodeSegment> segments;
+    std::string bytes;
     for (const QString& line : lines) {
-        const QString cleaned = stripComments(line);
-        if (cleaned.isEmpty())
-            continue;
-        gcodeParserDetail::walkWords(cleaned, [this, &segments](const QByteArray& word) { readWord(word, segments); });
+        gcodeParserDetail::appendLatin1(line, bytes);
+        readLine(bytes, gcodeParserDetail::hasComment(bytes), segments);
     }
     return segments;
 }
 
-void GcodeParser::readWord(const QByteArray& word, QList<GcodeSegment>& segments)
+std::vector<GcodeSegment> GcodeParser::parseProgram(std::string_view program)
 {
-    const char letter = static_cast<char>(toupper(static_cast<unsigned char>(word.at(0))));
-    const QByteArray rest = QByteArray::fromRawData(word.constData() + 1, word.size() - 1);
+    reset();
+    std::vector<GcodeSegment> segments;
+    // Room for a move a line: the array is not moved while it grows, and pages never reached
+    // are never touched.
+    segments.reserve(size_t(std::count(program.begin(), program.end(), '\n')) + 1);
+    // The next comment characters of the whole program, so that a line without one costs nothing.
+    size_t nextParenthesis = program.find('(');
+    size_t nextSemicolon = program.find(';');
+    size_t start = 0;
+    while (start < program.size()) {
+        size_t end = program.find('\n', start);
+        if (end == std::string_view::npos)
+            end = program.size();
+        if (nextParenthesis < start)
+            nextParenthesis = program.find('(', start);
+        if (nextSemicolon < start)
+            nextSemicolon = program.find(';', start);
+        readLine(program.substr(start, end - start), std::min(nextParenthesis, nextSemicolon) < end, segments);
+        start = end + 1;
+    }
+    return segments;
+}
+
+template <typename Segments>
+void GcodeParser::readLine(std::string_view line, bool hasComment, Segments& segments)
+{
+    // Spaces and comment-only lines give no words; trimming the cleaned line changes nothing.
+    if (hasComment) {
+        gcodeParserDetail::stripCommentBytes(line, m_cleaned);
+        line = m_cleaned;
+    }
+    gcodeParserDetail::walkWords(line, m_letters, [this, &segments](const gcodeParserDetail::Word& word) {
+        readWord(word.first, word.letters, word.number, segments);
+    });
+}
+
+template <typename Segments>
+Q_ALWAYS_INLINE void GcodeParser::readWord(char first, std::string_view letters, std::string_view number, Segments& segments)
+{
+    // Words without a letter change nothing; the rest of a word after letters is no number,
+    // which Qt's conversion reads as 0 (or, spelt so, as infinity or NaN).
+    const char letter = first >= 'a' && first <= 'z' ? char(first - 'a' + 'A') : first;
+    if (letter < 'A' || letter > 'Z')
+        return;
+    const std::string_view rest = letters.empty() ? number : gcodeParserDetail::Word{first, letters, number}.rest(m_rest);
     switch (letter) {
     case 'X': {
-        const double x = rest.toDouble() + (m_absolute ? 0.0 : m_position.x());
+        const double x = gcodeParserDetail::wordValue(rest) + (m_absolute ? 0.0 : m_position.x());
         m_deltaX = qAbs(x - m_position.x());
         m_position.setX(x);
         break;
@@ -124,23 +350,24 @@ void GcodeParser::readWord(const QByteArray& word, QList<GcodeSegment>& segments
     case 'Y':
     case 'A':
     case 'Z': {
-        const double y = rest.toDouble() + (m_absolute ? 0.0 : m_position.y());
+        const double y = gcodeParserDetail::wordValue(rest) + (m_absolute ? 0.0 : m_position.y());
         m_deltaY = qAbs(y - m_position.y());
         m_position.setY(y);
         break;
     }
     case 'F':
-        m_feed = rest.toDouble() / 60.0 / 1000.0;
+        m_feed = gcodeParserDetail::wordValue(rest) / 60.0 / 1000.0;
         if (!m_metric)
             m_feed *= 25.4;
         break;
     case 'S':
-        m_power = rest.toDouble() / 1000.0;
+        m_power = gcodeParserDetail::wordValue(rest) / 1000.0;
         break;
     case 'G': {
-        if (word == "G0" || word == "G1")
+        // Only the exact words G0 and G1 complete a move: not G00, not g1.
+        if (first == 'G' && letters.empty() && (number == "0" || number == "1"))
             completeSegment(segments);
-        switch (rest.toInt()) {
+        switch (gcodeParserDetail::wordInteger(rest)) {
         case 0:
             m_motionMode = 0;
             break;
@@ -170,17 +397,9 @@ void GcodeParser::readWord(const QByteArray& word, QList<GcodeSegment>& segments
     }
 }
 
-void GcodeParser::completeSegment(QList<GcodeSegment>& segments)
+template <typename Segments>
+void GcodeParser::completeSegment(Segments& segments)
 {
-    GcodeSegment segment;
-    segment.mode = m_motionMode;
-    segment.point = m_position;
-    // Alpha is kept within 0..1 so that an S above 1000 in a foreign file still gives a valid colour.
-    segment.color = (m_motionMode == 0 || qFuzzyCompare(m_power, 0.0))
-                        ? gcodeParserDetail::travelColor()
-                        : QColor::fromRgbF(0.0, 0.0, 0.0, qBound(0.0, m_power, 1.0));
-    segment.feed = m_feed;
-    segment.power = m_power;
     double length;
     if (m_deltaY == 0.0)
         length = m_deltaX;
@@ -190,11 +409,28 @@ void GcodeParser::completeSegment(QList<GcodeSegment>& segments)
         length = qSqrt(m_deltaX * m_deltaX + m_deltaY * m_deltaY);
     if (!m_metric)
         length *= 25.4;
-    segment.length = length;
-    segment.time = m_feed != 0.0 ? length / m_feed : 0.0;
+    const double time = m_feed != 0.0 ? length / m_feed : 0.0;
     m_totalLength += length;
-    m_totalTime += segment.time / 1000.0;
-    segments.append(segment);
+    m_totalTime += time / 1000.0;
+    const bool travel = m_motionMode == 0 || qFuzzyCompare(m_power, 0.0);
+    const QColor* colour = &m_travelColour;
+    if (!travel) {
+        // A program uses a thousand powers or so; their colours are made once, in a table with a
+        // slot for each of many powers.
+        if (m_powerColours.empty())
+            m_powerColours.resize(gcodeParserDetail::kPowerColourSlots);
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &m_power, sizeof bits);
+        PowerColour& slot = m_powerColours[size_t((bits * 0x9E3779B97F4A7C15ull) >> 53)];
+        if (!(slot.power == m_power)) {
+            slot.power = m_power;
+            // Alpha is kept within 0..1 so that an S above 1000 in a foreign file still gives a
+            // valid colour.
+            slot.colour = QColor::fromRgbF(0.0, 0.0, 0.0, qBound(0.0, m_power, 1.0));
+        }
+        colour = &slot.colour;
+    }
+    segments.push_back(GcodeSegment{m_motionMode, m_position, *colour, m_feed, m_power, length, time});
     m_deltaX = 0.0;
     m_deltaY = 0.0;
 }

@@ -2,11 +2,17 @@
 // Reads G-code lines back into motion segments with the total path length (mm) and run time (s).
 #include "gcode/GcodeSegment.h"
 
-#include <QByteArray>
+#include <QColor>
+
 #include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QStringList>
+
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class GcodeParser : public QObject
 {
@@ -15,6 +21,9 @@ public:
     explicit GcodeParser(QObject* parent = nullptr);
 
     QList<GcodeSegment> parse(const QStringList& lines);
+    // The same reading of a whole program's text, lines ending in '\n' (as a file holds it),
+    // into one contiguous array; no copy of the text is made.
+    std::vector<GcodeSegment> parseProgram(std::string_view program);
 
     double totalLength() const { return m_totalLength; }
     double totalTime() const { return m_totalTime; }
@@ -23,8 +32,14 @@ public:
     static QStringList splitWords(const QString& line);
 
 private:
-    void readWord(const QByteArray& word, QList<GcodeSegment>& segments);
-    void completeSegment(QList<GcodeSegment>& segments);
+    void reset();
+    template <typename Segments>
+    void readLine(std::string_view line, bool hasComment, Segments& segments);
+    // A word: its first byte, the letters after it and the number that ends it.
+    template <typename Segments>
+    void readWord(char first, std::string_view letters, std::string_view number, Segments& segments);
+    template <typename Segments>
+    void completeSegment(Segments& segments);
 
     double m_totalLength = 0.0;
     double m_totalTime = 0.0;
@@ -36,4 +51,17 @@ private:
     double m_deltaY = 0.0;
     double m_power = 0.0;
     double m_feed = 0.0;
+    QColor m_travelColour;
+    // Colours of cutting powers met; NaN equals no power, so an empty slot is never taken.
+    struct PowerColour
+    {
+        double power = std::numeric_limits<double>::quiet_NaN();
+        QColor colour;
+    };
+    std::vector<PowerColour> m_powerColours;
+    // A line with comments, cleaned, and the text of words with letters split by other bytes;
+    // kept between lines for their capacity.
+    std::string m_cleaned;
+    std::string m_letters;
+    std::string m_rest;
 };

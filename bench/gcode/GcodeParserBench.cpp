@@ -85,12 +85,30 @@ void BM_ReadRasterProgramFile(benchmark::State& state)
     const QString path = rasterProgramFile();
     size_t count = 0;
     for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray text = file.readAll();
         GcodeParser parser;
-        const QList<GcodeSegment> segments = parser.parse(WkGCode().readGCode(path));
-        count = size_t(segments.size());
+        const std::vector<GcodeSegment> segments =
+            parser.parseProgram(std::string_view(text.constData(), size_t(text.size())));
+        count = segments.size();
         benchmark::DoNotOptimize(parser.totalTime());
     }
     state.counters["segments"] = double(count);
+    reportGcodeThroughput(state, QFile(path).size());
+    reportPeakMemory(state);
+}
+
+// The same file read as the program's line list, one string a line, and parsed from it.
+void BM_ReadRasterProgramFileAsLines(benchmark::State& state)
+{
+    const QString path = rasterProgramFile();
+    for (auto _ : state) {
+        GcodeParser parser;
+        const QList<GcodeSegment> segments = parser.parse(WkGCode().readGCode(path));
+        benchmark::DoNotOptimize(segments.size());
+        benchmark::DoNotOptimize(parser.totalTime());
+    }
     reportGcodeThroughput(state, QFile(path).size());
     reportPeakMemory(state);
 }
@@ -142,4 +160,5 @@ void BM_ReadRasterProgramFilePlainTokenizer(benchmark::State& state)
 
 BENCHMARK(BM_ReadMillionLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRasterProgramFileAsLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFilePlainTokenizer)->Unit(benchmark::kMillisecond);
