@@ -2,7 +2,10 @@
 
 #include <QImage>
 #include <QtDebug>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <potracelib.h>
 #include <vector>
@@ -36,7 +39,59 @@ struct Bitmap
     {
         words[size_t(y) * size_t(bm.dy) + size_t(x / kWordBits)] |= potrace_word(1) << (kWordBits - 1 - x % kWordBits);
     }
+
+    potrace_word* line(int y) { return words.data() + size_t(y) * size_t(bm.dy); }
 };
+
+// The grey value of a pixel: transparent counts as white.
+inline unsigned greyOf(QRgb pixel)
+{
+    const unsigned a = unsigned(qAlpha(pixel));
+    const unsigned sum = unsigned(qRed(pixel) + qGreen(pixel) + qBlue(pixel));
+    return sum * a / 256 + 3 * (255 - a);
+}
+
+inline unsigned channelSum(QRgb pixel)
+{
+    return unsigned(qRed(pixel) + qGreen(pixel) + qBlue(pixel));
+}
+
+// Calls visit(y, line, opaque) with every row of the image as 32-bit ARGB pixels; opaque says
+// that the alpha bytes are to be read as 255 (an opaque format's unused top byte, which the
+// conversion sets). A 32-bit image is read in place; any other is converted a band of rows at
+// a time, so that no full-colour copy of a large picture is ever made.
+template <typename Visit>
+void forEachArgbLine(const QImage& image, Visit&& visit)
+{
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_ARGB32 || format == QImage::Format_RGB32) {
+        for (int y = 0; y < image.height(); ++y)
+            visit(y, reinterpret_cast<const QRgb*>(image.constScanLine(y)), format == QImage::Format_RGB32);
+        return;
+    }
+    constexpr int kBand = 64;
+    for (int top = 0; top < image.height(); top += kBand) {
+        const QImage band = image.copy(0, top, image.width(), std::min(kBand, image.height() - top))
+                                .convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < band.height(); ++y)
+            visit(top + y, reinterpret_cast<const QRgb*>(band.constScanLine(y)), false);
+    }
+}
+
+// Packs one byte a pixel (0 or 1) into bitmap words, the first pixel in the top bit. Eight bytes
+// at a time: the multiplication moves byte i's bit to bit 63 - i, with no carries between them.
+void packRow(const std::uint8_t* dark, int words, potrace_word* out)
+{
+    for (int w = 0; w < words; ++w) {
+        potrace_word word = 0;
+        for (int k = 0; k < kWordBits / 8; ++k) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, dark + size_t(w) * kWordBits + size_t(k) * 8, 8);
+            word = (word << 8) | potrace_word((eight * 0x8040201008040201ull) >> 56);
+        }
+        out[w] = word;
+    }
+}
 
 } // namespace potracetracer
 
@@ -92,19 +147,16 @@ bool PotraceTracer::isRunning() const
 
 GreyImage PotraceTracer::toGreyImage(const QImage& image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     GreyImage grey;
-    grey.width = argb.width();
-    grey.height = argb.height();
+    grey.width = image.width();
+    grey.height = image.height();
     grey.data.resize(size_t(grey.width) * size_t(grey.height));
-    for (int y = 0; y < grey.height; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < grey.width; ++x) {
-            const unsigned a = unsigned(qAlpha(line[x]));
-            const unsigned sum = unsigned(qRed(line[x]) + qGreen(line[x]) + qBlue(line[x]));
-            grey.data[size_t(y) * size_t(grey.width) + size_t(x)] = sum * a / 256 + 3 * (255 - a);
-        }
-    }
+    const int width = grey.width;
+    potracetracer::forEachArgbLine(image, [&grey, width](int y, const QRgb* line, bool opaque) {
+        unsigned* out = grey.data.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x)
+            out[x] = potracetracer::greyOf(opaque ? line[x] | 0xff000000u : line[x]);
+    });
     return grey;
 }
 
@@ -170,19 +222,35 @@ QList<QPainterPath> PotraceTracer::trace(const QImage& image)
     m_cutOff = false;
     if (image.isNull())
         return {};
-    GreyImage grey = toGreyImage(image);
     potracetracer::Bitmap bitmap;
-    if (!bitmap.allocate(grey.width, grey.height)) {
+    if (!bitmap.allocate(image.width(), image.height())) {
         qWarning("Failed to allocate memory for potrace_bitmap_t!");
         return {};
     }
-    if (m_mode == 0 || m_mode == 2) {
-        if (m_mode == 2)
-            grey = edgeBitmap(grey, 0.4, m_threshold / 255.0);
-        const unsigned limit = m_mode == 0 ? unsigned(std::max(0, 3 * m_threshold)) : 1;
-        for (int y = 0; y < grey.height; ++y) {
-            for (int x = 0; x < grey.width; ++x) {
-                if (grey.at(x, y) < limit)
+    if (m_mode == 0) {
+        // Dark pixels go straight from the picture into the bitmap, a row at a time. An opaque
+        // pixel's grey value rises with its channel sum, so a sum limit decides it alone.
+        const unsigned limit = unsigned(std::max(0, 3 * m_threshold));
+        unsigned sumLimit = 0;
+        while (sumLimit <= 765 && sumLimit * 255 / 256 < limit)
+            ++sumLimit;
+        const int width = image.width();
+        std::vector<std::uint8_t> dark(size_t(bitmap.bm.dy) * potracetracer::kWordBits, 0);
+        potracetracer::forEachArgbLine(image, [&](int y, const QRgb* line, bool opaque) {
+            if (opaque) {
+                for (int x = 0; x < width; ++x)
+                    dark[size_t(x)] = potracetracer::channelSum(line[x]) < sumLimit;
+            } else {
+                for (int x = 0; x < width; ++x)
+                    dark[size_t(x)] = potracetracer::greyOf(line[x]) < limit;
+            }
+            potracetracer::packRow(dark.data(), bitmap.bm.dy, bitmap.line(y));
+        });
+    } else if (m_mode == 2) {
+        const GreyImage edges = edgeBitmap(toGreyImage(image), 0.4, m_threshold / 255.0);
+        for (int y = 0; y < edges.height; ++y) {
+            for (int x = 0; x < edges.width; ++x) {
+                if (edges.at(x, y) < 1)
                     bitmap.set(x, y);
             }
         }
@@ -225,6 +293,7 @@ QList<QPainterPath> PotraceTracer::toPainterPath(const potrace_path_s* node, Sta
             const potrace_dpoint_t& start = curve.c[curve.n - 1][2];
             if (starts.insert({start.x, start.y}).second) {
                 QPainterPath path;
+                path.reserve(1 + 3 * curve.n); // a move, then at most three elements a segment
                 path.moveTo(start.x, start.y);
                 for (int i = 0; i < curve.n; ++i) {
                     const potrace_dpoint_t* c = curve.c[i];

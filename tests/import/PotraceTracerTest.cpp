@@ -154,3 +154,72 @@ TEST(PotraceTracer, clearedRunningFlagReportsACutOffTrace)
     EXPECT_EQ(tracer.trace(squareImage()).size(), 1);
     EXPECT_FALSE(tracer.wasCutOff());
 }
+
+namespace {
+
+// A picture with soft edges, partly transparent, in the given format; 150 x 90 pixels, so that
+// rows end inside a bitmap word and the picture spans more than one band of rows.
+QImage softPicture(QImage::Format format)
+{
+    QImage argb(150, 90, QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            argb.setPixel(x, y, qRgba((x * 7) % 256, (y * 11) % 256, ((x + y) * 5) % 256, x < 20 ? 255 - y : 255));
+    QPainter p(&argb);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(75, 45), 30, 20);
+    p.end();
+    return argb.convertToFormat(format);
+}
+
+bool samePaths(const QList<QPainterPath>& a, const QList<QPainterPath>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].elementCount() != b[i].elementCount())
+            return false;
+        for (int e = 0; e < a[i].elementCount(); ++e) {
+            const QPainterPath::Element p = a[i].elementAt(e), q = b[i].elementAt(e);
+            if (p.type != q.type || p.x != q.x || p.y != q.y)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(PotraceTracer, everyFormatReadsAsItsFullColourConversion)
+{
+    const QImage::Format formats[] = {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_RGB888, QImage::Format_Grayscale8, QImage::Format_Indexed8,
+                                      QImage::Format_Mono, QImage::Format_RGBA8888};
+    for (const QImage::Format format : formats) {
+        SCOPED_TRACE(int(format));
+        const QImage picture = softPicture(format);
+        const GreyImage reference = PotraceTracer::toGreyImage(picture.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(PotraceTracer::toGreyImage(picture).data, reference.data);
+        for (const int threshold : {60, 128, 250}) {
+            // The dark pixels of the full-colour conversion, as an image of their own.
+            QImage dark(picture.size(), QImage::Format_ARGB32);
+            for (int y = 0; y < dark.height(); ++y)
+                for (int x = 0; x < dark.width(); ++x)
+                    dark.setPixel(x, y, reference.at(x, y) < unsigned(3 * threshold) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            PotraceTracer tracer;
+            tracer.setThreshold(threshold);
+            const QList<QPainterPath> fromPicture = tracer.trace(picture);
+            tracer.setThreshold(128);
+            EXPECT_FALSE(fromPicture.isEmpty());
+            EXPECT_TRUE(samePaths(fromPicture, tracer.trace(dark))) << threshold;
+        }
+    }
+
+    // An opaque picture whose unused top bytes are not 0xff still reads as opaque.
+    QImage raw(70, 3, QImage::Format_RGB32);
+    for (int y = 0; y < raw.height(); ++y)
+        for (int x = 0; x < raw.width(); ++x)
+            reinterpret_cast<QRgb*>(raw.scanLine(y))[x] = QRgb(x * 3) << 16;
+    EXPECT_EQ(PotraceTracer::toGreyImage(raw).data,
+              PotraceTracer::toGreyImage(raw.convertToFormat(QImage::Format_ARGB32)).data);
+}
