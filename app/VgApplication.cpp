@@ -15,6 +15,7 @@
 #include "app/SystemConfigCtl.h"
 #include "app/SystemConfigFile.h"
 #include "app/UpperToolbarModel.h"
+#include "app/VgApplicationCloud.h"
 #include "app/VgFontModel.h"
 #include "app/WindowAgent.h"
 #include "autofill/AutoFill.h"
@@ -110,6 +111,7 @@ public:
     VgUser* user = nullptr;
     CustomMaterials* customMaterials = nullptr;
     std::unique_ptr<MaterialImageCacheThread> materialImageCache;
+    std::unique_ptr<VgApplicationCloudServices> cloudServices;
     std::unique_ptr<VgCursor> cursor;
     bool isUndoEnable = false;
     bool isRedoEnable = false;
@@ -205,13 +207,16 @@ void VgApplication::initCloud()
     d->webCommon->setUser(d->user);
     d->webCommon->initUserConnections();
     d->materialImageCache = std::make_unique<MaterialImageCacheThread>(d->appDir);
+    d->cloudServices = std::make_unique<VgApplicationCloudServices>(this);
 }
 
 VgApplication::~VgApplication()
 {
     delete d->engine;
     d->materialImageCache.reset();
+    // The client first: it ends the library download, which reads the services' model.
     delete d->webCommon;
+    d->cloudServices.reset();
     delete d->user;
     d->cursor.reset();
     SystemConfigFile::setInstance(nullptr);
@@ -414,6 +419,7 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("user"), d->user);
     QQmlEngine::setObjectOwnership(d->materialImageCache->cache(), QQmlEngine::CppOwnership);
     context->setContextProperty(QStringLiteral("materialImageCache"), d->materialImageCache->cache());
+    d->cloudServices->registerQml(context);
     qmlRegisterType<VgSelect>("org.Vg.qml", 1, 0, "VgSelect");
     qmlRegisterType<ShapeOperation>("org.Vg.qml", 1, 0, "ShapeOperation");
     qmlRegisterType<VgEditNode>("org.Vg.qml", 1, 0, "VgEditNode");
@@ -715,6 +721,21 @@ AnalyticsReporter* VgApplication::analyticsReporter() const
 WebCommon* VgApplication::webCommon() const
 {
     return d->webCommon;
+}
+
+ImageDataManager* VgApplication::imageDataManager() const
+{
+    return d->cloudServices->imageLibrary;
+}
+
+VgUserService* VgApplication::userService() const
+{
+    return d->cloudServices->userService;
+}
+
+VgCloudUploader* VgApplication::cloudUploader() const
+{
+    return d->cloudServices->uploader;
 }
 
 VgUser* VgApplication::user() const

@@ -15,7 +15,10 @@
 class AnalyticsReporter;
 class AutoSave;
 class CustomMaterials;
+class ImageDataManager;
 class MaterialImageCache;
+class VgCloudUploader;
+class VgUserService;
 class VgUser;
 class WebCommon;
 class VgApplicationPrivate;
@@ -97,6 +100,10 @@ public:
     VgUser* user() const;
     CustomMaterials* customMaterials() const;
     MaterialImageCache* materialImageCache() const;
+    // The image library model, the collection service and the cloud project uploader.
+    ImageDataManager* imageDataManager() const;
+    VgUserService* userService() const;
+    VgCloudUploader* cloudUploader() const;
     // A material-test grid of copies of the one selected shape (editLayerIdx negative), or the
     // grid of the mixed layer at editLayerIdx rebuilt from its stored record; doNotRecord
     // changes the project without an undo entry (project reading).

@@ -9,6 +9,7 @@ CloudAddresses CloudAddresses::fromBuild()
     if (addresses.webAppBase.isEmpty())
         addresses.webAppBase = addresses.apiBase;
     addresses.analyticsBase = QStringLiteral(SCORVANE_CLOUD_ANALYTICS_BASE);
+    addresses.feedbackBase = QStringLiteral(SCORVANE_CLOUD_FEEDBACK_BASE);
     addresses.webLoginPage = QStringLiteral(SCORVANE_CLOUD_WEB_LOGIN_PAGE);
     addresses.forgotPasswordPage = QStringLiteral(SCORVANE_CLOUD_ACCOUNT_SITE "forgot-password");
     addresses.registerPage = QStringLiteral(SCORVANE_CLOUD_ACCOUNT_SITE "sign-up");

@@ -11,6 +11,8 @@ struct CloudAddresses
     QString apiBase;
     // Usage analytics service, without a trailing "/".
     QString analyticsBase;
+    // Feedback service, without a trailing "/".
+    QString feedbackBase;
     QString webLoginPage;
     QString forgotPasswordPage;
     QString registerPage;

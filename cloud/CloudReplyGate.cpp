@@ -15,6 +15,19 @@ public:
     QObject* receiver = nullptr;
 };
 
+namespace {
+
+void postTo(CloudReplyGateState& state, std::function<void()> call)
+{
+    // Posting holds the lock, so a closing owner waits until the event is queued, and its
+    // destructor then drops the event with the rest of its posted events.
+    QMutexLocker lock(&state.mutex);
+    if (state.receiver)
+        QMetaObject::invokeMethod(state.receiver, std::move(call), Qt::QueuedConnection);
+}
+
+} // namespace
+
 CloudReplyGate::CloudReplyGate(QObject* receiver)
     : state(std::make_shared<CloudReplyGateState>())
 {
@@ -49,10 +62,17 @@ void CloudReplyGate::deliver(const std::shared_ptr<HttpManagerReplyWrapper>& wra
             outcome.errorText = QStringLiteral("Operation canceled");
         }
         outcome.body = raw->data();
-        // Posting holds the lock, so a closing owner waits until the event is queued, and its
-        // destructor then drops the event with the rest of its posted events.
-        QMutexLocker lock(&shared->mutex);
-        if (shared->receiver)
-            QMetaObject::invokeMethod(shared->receiver, [handler, outcome] { handler(outcome); }, Qt::QueuedConnection);
+        postTo(*shared, [handler, outcome] { handler(outcome); });
     });
+}
+
+void CloudReplyGate::post(std::function<void()> call)
+{
+    postTo(*state, std::move(call));
+}
+
+CloudReplyGate::Poster CloudReplyGate::poster() const
+{
+    std::shared_ptr<CloudReplyGateState> shared = state;
+    return [shared](std::function<void()> call) { postTo(*shared, std::move(call)); };
 }

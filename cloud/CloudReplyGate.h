@@ -36,6 +36,11 @@ public:
 
     // The handler runs once, from the receiver's event loop, unless the gate closes first.
     void deliver(const std::shared_ptr<HttpManagerReplyWrapper>& wrapper, Handler handler);
+    // Runs call once from the receiver's event loop, unless the gate closes first; any thread.
+    void post(std::function<void()> call);
+    // The same as a callable that may outlive the gate (for work on other threads).
+    using Poster = std::function<void(std::function<void()>)>;
+    Poster poster() const;
     void close();
 
 private:

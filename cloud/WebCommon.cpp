@@ -1,5 +1,7 @@
 #include "cloud/WebCommon.h"
 
+#include "app/PrivateFiles.h"
+#include "cloud/CloudPaths.h"
 #include "cloud/CustomMaterials.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommonPrivate.h"
@@ -8,8 +10,13 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
+#include <QSaveFile>
+#include <QTimer>
 #include <QNetworkConfigurationManager>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -88,11 +95,83 @@ QString WebCommonPrivate::materialImageFolder() const
     return appDir + QStringLiteral("/conf/materialImage");
 }
 
+QString WebCommonPrivate::email() const
+{
+    return user ? user->email() : QString();
+}
+
+QString WebCommonPrivate::personalFolder() const
+{
+    const QString address = email();
+    return address.isEmpty() ? QString() : vg::util::personalFolder(appDir, address);
+}
+
+CloudReply WebCommonPrivate::waitFor(const Wrapper& wrapper, int timeoutMs, bool* timedOut)
+{
+    struct Wait
+    {
+        bool finished = false;
+        CloudReply reply;
+        QEventLoop* loop = nullptr;
+    };
+    auto wait = std::make_shared<Wait>();
+    QEventLoop loop;
+    wait->loop = &loop;
+    track(wrapper, [wait](const CloudReply& reply) {
+        wait->finished = true;
+        wait->reply = reply;
+        if (wait->loop)
+            wait->loop->quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(timeoutMs);
+    if (!wait->finished)
+        loop.exec();
+    wait->loop = nullptr;
+    *timedOut = !wait->finished;
+    if (*timedOut)
+        wrapper->abort();
+    return wait->reply;
+}
+
+QString WebCommonPrivate::copyIntoTmp(const QString& source, const QString& name, const char* context)
+{
+    const QString folder = tmpFolder();
+    if (!QDir(folder).exists()) {
+        if (!vg::util::makePrivateFolder(folder)) {
+            qWarning() << "无法创建tmp目录:" << folder;
+            return {};
+        }
+        qDebug() << "创建tmp目录成功:" << folder;
+    }
+    const QString target = folder + QLatin1Char('/') + name;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qWarning() << context << "无法打开源文件:" << source;
+        return {};
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || !vg::util::makeFilePrivate(out)) {
+        qWarning() << context << "无法创建目标文件:" << target;
+        return {};
+    }
+    const QByteArray bytes = in.readAll();
+    if (out.write(bytes) != bytes.size() || !out.commit()) {
+        qWarning() << context << "文件复制失败，写入字节数不匹配";
+        return {};
+    }
+    qDebug() << context << "文件复制到tmp目录成功:" << target;
+    return target;
+}
+
 WebCommon::WebCommon(QObject* parent)
     : QObject(parent), d(std::make_unique<WebCommonPrivate>(this))
 {
     d->addresses = CloudAddresses::fromBuild();
     d->appDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    d->svgInstallFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/offline-data/svgimage");
     d->transport = new HttpManager(this);
     d->transport->start();
     QT_WARNING_PUSH
@@ -110,6 +189,7 @@ WebCommon::~WebCommon()
     // Closed first: the replies aborted below end on the transport's thread, and none of their
     // handlers may reach this object any more.
     d->gate.close();
+    stopImageWorker();
     for (const WebCommonPrivate::Wrapper& wrapper : qAsConst(d->pendingReplies))
         wrapper->abort();
     d->pendingReplies.clear();
@@ -159,6 +239,31 @@ void WebCommon::setProjectImporter(ProjectImporter importer)
 void WebCommon::setDownloadTimeoutMs(int milliseconds)
 {
     d->downloadTimeoutMs = milliseconds;
+}
+
+void WebCommon::setImageLibrary(ImageDataManager* model)
+{
+    d->imageLibrary = model;
+}
+
+ImageDataManager* WebCommon::imageLibrary() const
+{
+    return d->imageLibrary;
+}
+
+void WebCommon::setSvgInstallFolder(const QString& folder)
+{
+    d->svgInstallFolder = folder;
+}
+
+void WebCommon::setCollectedImagesTimeoutMs(int milliseconds)
+{
+    d->collectedImagesTimeoutMs = milliseconds;
+}
+
+void WebCommon::setImageWorkerTimeoutMs(int milliseconds)
+{
+    d->imageWorkerTimeoutMs = milliseconds;
 }
 
 HttpManager* WebCommon::transport() const

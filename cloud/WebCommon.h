@@ -6,6 +6,7 @@
 // thread and reported through the signals below or a callback.
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 struct CloudAddresses;
 class CustomMaterials;
 class HttpManager;
+class ImageDataManager;
 class VgUser;
 class WebCommonPrivate;
 
@@ -47,6 +49,15 @@ public:
     void setMaterials(CustomMaterials* materials);
     void setProjectImporter(ProjectImporter importer);
     void setDownloadTimeoutMs(int milliseconds);
+    // The image library's model, which the library download and the account's images fill.
+    void setImageLibrary(ImageDataManager* model);
+    ImageDataManager* imageLibrary() const;
+    // The library copy installed with the program (default: "offline-data/svgimage" beside it).
+    void setSvgInstallFolder(const QString& folder);
+    // The longest the collected-images query holds its caller (default 5000 ms).
+    void setCollectedImagesTimeoutMs(int milliseconds);
+    // The limit of each request of the library download (default 5000 ms).
+    void setImageWorkerTimeoutMs(int milliseconds);
     // The transport the client sends through; the account object shares it.
     HttpManager* transport() const;
     // The last code handed to setLanguage.
@@ -78,6 +89,11 @@ public:
     // A private copy of a file in the temporary folder for an upload, and its removal.
     QString createUniqueFileForUpload(const QString& sourcePath);
     void cleanupUploadTempFile(const QString& path);
+    // The ids of the stored collected-images answer of the account; empty on any failure.
+    QList<int> loadCollectedImagesFromLocal() const;
+    // Ends the library download and waits until its thread has ended.
+    void stopImageWorker();
+    bool isImageWorkerRunning() const;
 
 signals:
     void CommonUrlChanged();
@@ -130,6 +146,20 @@ public:
     Q_INVOKABLE QString getForgotPasswordUrl() const;
     Q_INVOKABLE QString getRegisterUrl() const;
     Q_INVOKABLE bool isOnline() const;
+
+    // Image library: collecting, the collected ids (the service's, else the stored ones), and
+    // importing a downloaded drawing.
+    Q_INVOKABLE void collectImage(int imageId, int collectType);
+    Q_INVOKABLE QList<int> requestCollectedImages();
+    Q_INVOKABLE bool importImageToProject(int imageId);
+    // Uploads an SVG drawing and registers it among the account's own images.
+    Q_INVOKABLE void uploadSVGToImageLibrary(const QString& filePath);
+    // The account's own images: the list with a local copy of each, deletion, import.
+    Q_INVOKABLE void requestMyImages();
+    Q_INVOKABLE void deleteMyImage(const QString& imageId, const QString& imageUrl);
+    Q_INVOKABLE void importCustomImageToProject(const QString& imageUrl, const QString& thumbnail);
+    // Brings the shared library up to date on a thread of its own; nothing while one runs.
+    Q_INVOKABLE void initImagesDatabase();
 
 private slots:
     void onOnlineStateChanged(bool online);

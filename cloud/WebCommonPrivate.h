@@ -4,6 +4,7 @@
 #include "cloud/CloudAddresses.h"
 #include "cloud/CloudEnvelope.h"
 #include "cloud/CloudReplyGate.h"
+#include "cloud/ImageDataManager.h"
 #include "cloud/WebCommon.h"
 #include "net/HttpManager.h"
 
@@ -12,11 +13,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <functional>
 #include <memory>
 
 class CustomMaterials;
 class HttpManagerReplyWrapper;
+
+
 class QNetworkConfigurationManager;
 class VgUser;
 
@@ -46,6 +50,27 @@ public:
     // The folder of the temporary copies and downloads.
     QString tmpFolder() const;
     QString materialImageFolder() const;
+    // The account's own folder, "" without an e-mail address.
+    QString personalFolder() const;
+    QString email() const;
+    // Waits, events running, until the reply has been handled or timeoutMs has passed; a reply
+    // still out then is aborted and *timedOut set.
+    CloudReply waitFor(const Wrapper& wrapper, int timeoutMs, bool* timedOut);
+    // A byte copy of source as name in the temporary folder, written whole or not at all; the
+    // copy's path, or "" with a warning of the caller's words.
+    QString copyIntoTmp(const QString& source, const QString& name, const char* context);
+
+    // Image library upload, its two steps.
+    void uploadSvgFile(const QString& tempPath);
+    void registerImageToLibrary(const QString& imageName, const QString& imageUrl, const QString& tempPath);
+    void failSvgUpload(const QString& tempPath, const QString& error);
+    // The account's own images.
+    void downloadMyImages(const QJsonArray& images, const QString& userFolder);
+    void saveMyImagesToLocal(const QJsonArray& images);
+    void tryLoadMyImagesFromLocal(const QString& reason);
+    bool isCustomImageCached(const QString& imageUrl) const;
+    void downloadCustomImageAsync(const QString& remoteUrl, const QString& localUrl);
+    void importCachedImageToProject(const QString& localUrl);
 
     // The material operations with a completion of their own for the login sync, so that each
     // step waits for its own request; the public operations and their signals stay as they are.
@@ -74,6 +99,11 @@ public:
     QPointer<CustomMaterials> materials;
     WebCommon::ProjectImporter importer;
     int downloadTimeoutMs = 60000;
+    QPointer<ImageDataManager> imageLibrary;
+    QString svgInstallFolder;
+    int collectedImagesTimeoutMs = 5000;
+    int imageWorkerTimeoutMs = 5000;
+    QPointer<QThread> imageWorkerThread;
     // A login or logout ends the running sync chain: each chain runs only while its number is current.
     int syncGeneration = 0;
 };

@@ -1,0 +1,102 @@
+#include "app/VgApplicationCloud.h"
+
+#include "app/SystemConfigCtl.h"
+#include "app/VgApplication.h"
+#include "cloud/CloudProjectSource.h"
+#include "cloud/FeedbackReporter.h"
+#include "cloud/ImageDataManager.h"
+#include "cloud/VgCloudUploader.h"
+#include "cloud/VgUserService.h"
+#include "cloud/WebCommon.h"
+#include "document/VgImage.h"
+#include "document/VgLayer.h"
+#include "document/VgShape.h"
+#include "gcode/VgGCodeGenerator.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace vgApplicationCloud {
+
+class ApplicationProjectSource : public CloudProjectSource
+{
+public:
+    explicit ApplicationProjectSource(VgApplication* app) : app(app) {}
+
+    WkProject* currentProject() const override { return app->project(); }
+    bool canGenerateGCode() const override { return app->project() && app->getCanvas(); }
+    QObject* startGCode(QObject* parent, std::function<void(const QStringList&)> deliver) override
+    {
+        auto* generator = new VgGCodeGenerator(parent);
+        if (generator->generateGCodeAsync(app->project(), app->getCanvas(), app->systemConfig()->processingPathPlanning(),
+                                          std::move(deliver)))
+            return generator;
+        delete generator;
+        return nullptr;
+    }
+
+private:
+    VgApplication* app;
+};
+
+// One shape as the library drawing shows it: pictures in their place, outlines with their
+// layer's pen and brush, groups member by member.
+void paintForLibrary(VgShape* shape, QPainter& painter)
+{
+    painter.save();
+    const QList<VgShape*> members = VgApplication::getAllShape({shape});
+    for (VgShape* member : members) {
+        if (auto* picture = qobject_cast<VgImage*>(member)) {
+            painter.drawImage(member->getPath().boundingRect(),
+                              picture->getShowImage().transformed(member->getTransform(), Qt::SmoothTransformation));
+        } else if (VgLayer* layer = member->getLayer()) {
+            painter.setPen(*layer->getPen());
+            painter.setBrush(*layer->getBrush());
+            painter.drawPath(member->getPath());
+        }
+    }
+    painter.restore();
+}
+
+} // namespace vgApplicationCloud
+
+VgApplicationCloudServices::VgApplicationCloudServices(VgApplication* app)
+    : source(std::make_unique<vgApplicationCloud::ApplicationProjectSource>(app))
+{
+    WebCommon* webCommon = app->webCommon();
+    imageLibrary = new ImageDataManager(app);
+    imageLibrary->setWebCommon(webCommon);
+    webCommon->setImageLibrary(imageLibrary);
+
+    userService = new VgUserService;
+    userService->setWebCommon(webCommon);
+    userService->setProjectProvider([app] { return app->project(); });
+    userService->setShapePainter(&vgApplicationCloud::paintForLibrary);
+
+    uploader = new VgCloudUploader(app);
+    uploader->setWebCommon(webCommon);
+    uploader->setProjectSource(source.get());
+
+    qInfo() << "Initializing images database...";
+    webCommon->initImagesDatabase();
+    QObject::connect(app, &QCoreApplication::aboutToQuit, webCommon, [webCommon] { webCommon->stopImageWorker(); });
+}
+
+VgApplicationCloudServices::~VgApplicationCloudServices()
+{
+    delete uploader;
+    delete userService;
+    delete imageLibrary;
+}
+
+void VgApplicationCloudServices::registerQml(QQmlContext* context)
+{
+    qmlRegisterType<FeedbackReporter>("org.Vg.qml", 1, 0, "FeedbackReporter");
+    qmlRegisterType<VgUserService>("org.Vg.qml", 1, 0, "VgUserService");
+    qmlRegisterType<ImageDataManager>("org.Vg.qml", 1, 0, "ImageDataManager");
+    context->setContextProperty(QStringLiteral("userService"), userService);
+    context->setContextProperty(QStringLiteral("imageDataManager"), imageLibrary);
+    context->setContextProperty(QStringLiteral("cloudUploader"), uploader);
+}

@@ -1,0 +1,167 @@
+#include "cloud/WebCommon.h"
+
+#include "app/PrivateFiles.h"
+#include "cloud/CloudPaths.h"
+#include "cloud/WebCommonPrivate.h"
+#include "net/HttpManagerReplyWrapper.h"
+#include "net/LogRedaction.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace collectionDetail {
+
+QString collectedImagesPath(const QString& personalFolder)
+{
+    return personalFolder + QStringLiteral("/collectImage.json");
+}
+
+// The "id" of every element of "data", in order; an element without a whole number gives 0.
+QList<int> idsOf(const QJsonValue& data)
+{
+    QList<int> ids;
+    const QJsonArray array = data.toArray();
+    for (const QJsonValue& element : array)
+        ids.append(element.toObject().value(QStringLiteral("id")).toInt(0));
+    return ids;
+}
+
+} // namespace collectionDetail
+
+void WebCommon::collectImage(int imageId, int collectType)
+{
+    qInfo() << "WebCommon::collectImage: imageId =" << imageId << "collectType =" << collectType;
+    const QString url = buildApiUrlByService(QStringLiteral("pc-api"), QStringLiteral("/images/collect"));
+    qInfo().noquote() << "Collect URL:" << vg::util::loggedUrl(url);
+    const QString session = d->sessionId();
+    if (session.isEmpty()) {
+        qWarning() << "SessionId为空，收藏操作失败";
+        emit collectImageFailed(imageId, collectType, tr("User is not logged in"));
+        return;
+    }
+    HttpHeaders headers = d->jsonHeaders();
+    headers.insert("sessionId", session.toLatin1());
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("collectType"), collectType},
+                                                      {QStringLiteral("imageId"), imageId}})
+                                .toJson(QJsonDocument::Compact);
+    qInfo().noquote() << "收藏请求JSON:" << body;
+    d->track(d->transport->post(url, body, headers), [this, imageId, collectType](const CloudReply& reply) {
+        const CloudEnvelope envelope = CloudEnvelope::read(reply);
+        if (envelope.kind == CloudEnvelope::TransportFailure) {
+            qWarning() << "收藏网络请求失败:" << envelope.errorText;
+            emit collectImageFailed(imageId, collectType, tr("Network error. Please try again later"));
+            return;
+        }
+        qInfo().noquote() << "收藏响应:" << vg::util::loggedBody(reply.body);
+        if (envelope.kind == CloudEnvelope::ParseFailure) {
+            qWarning() << "收藏响应JSON解析失败:" << envelope.errorText;
+            emit collectImageFailed(imageId, collectType, tr("Response data parsing failed"));
+            return;
+        }
+        if (!envelope.succeeded()) {
+            qWarning() << "收藏操作失败: code =" << envelope.code << "msg =" << envelope.msg;
+            emit collectImageFailed(imageId, collectType,
+                                    envelope.msg.isEmpty() ? tr("Collect operation failed") : envelope.msg);
+            return;
+        }
+        qInfo() << "收藏操作成功: imageId =" << imageId << "collectType =" << collectType;
+        // The stored list is brought up to date before the popup hears of the change.
+        requestCollectedImages();
+        emit collectImageSuccess(imageId, collectType);
+    });
+}
+
+QList<int> WebCommon::requestCollectedImages()
+{
+    qInfo() << "WebCommon::requestCollectedImages: 开始获取用户收藏图片";
+    const QString session = d->sessionId();
+    if (session.isEmpty()) {
+        qWarning() << "用户未登录，无法获取收藏图片";
+        return {};
+    }
+    const QString url = buildApiUrlByService(QStringLiteral("pc-api"), QStringLiteral("/images/pageList"));
+    qInfo().noquote() << "Request Collected Images URL:" << vg::util::loggedUrl(url);
+    HttpHeaders headers = d->jsonHeaders();
+    headers.insert("sessionId", session.toLatin1());
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("collectType"), 1}}).toJson(QJsonDocument::Compact);
+    qDebug().noquote() << "获取收藏图片请求JSON:" << body;
+
+    // The caller (the library query) holds the user interface; a silent service costs it the
+    // limit at most, and the stored list serves.
+    bool timedOut = false;
+    const CloudReply reply = d->waitFor(d->transport->post(url, body, headers), d->collectedImagesTimeoutMs, &timedOut);
+    if (timedOut) {
+        qWarning() << "获取收藏图片网络请求失败: no answer within" << d->collectedImagesTimeoutMs << "ms";
+        return loadCollectedImagesFromLocal();
+    }
+    const CloudEnvelope envelope = CloudEnvelope::read(reply);
+    if (envelope.kind == CloudEnvelope::TransportFailure) {
+        qWarning() << "获取收藏图片网络请求失败:" << envelope.errorText;
+        return loadCollectedImagesFromLocal();
+    }
+    qDebug().noquote() << "获取收藏图片响应:" << vg::util::loggedBody(reply.body);
+    if (envelope.kind == CloudEnvelope::ParseFailure) {
+        qWarning() << "收藏图片响应JSON解析失败:" << envelope.errorText;
+        return loadCollectedImagesFromLocal();
+    }
+    if (!envelope.succeeded()) {
+        qWarning() << "获取收藏图片失败: code =" << envelope.code << "msg =" << envelope.msg;
+        return loadCollectedImagesFromLocal();
+    }
+    const QString folder = d->personalFolder();
+    if (!folder.isEmpty()) {
+        const QString path = collectionDetail::collectedImagesPath(folder);
+        QSaveFile file(path);
+        if (vg::util::makePrivateFolder(folder) && file.open(QIODevice::WriteOnly) &&
+            vg::util::makeFilePrivate(file) && file.write(reply.body) == reply.body.size() && file.commit())
+            qDebug() << "收藏图片数据保存到本地:" << path;
+        else
+            qWarning() << "无法写入收藏图片JSON文件:" << path;
+    }
+    const QList<int> ids = collectionDetail::idsOf(envelope.data);
+    qDebug() << "获取收藏图片成功，共" << ids.size() << "张";
+    return ids;
+}
+
+QList<int> WebCommon::loadCollectedImagesFromLocal() const
+{
+    qDebug() << "WebCommon::loadCollectedImagesFromLocal: 尝试从本地加载收藏图片数据";
+    const QString folder = d->personalFolder();
+    if (folder.isEmpty()) {
+        qWarning() << "用户邮箱为空，无法加载本地收藏图片数据";
+        return {};
+    }
+    const QString path = collectionDetail::collectedImagesPath(folder);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "无法打开本地收藏图片JSON文件:" << path;
+        return {};
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        qWarning() << "本地收藏图片JSON解析错误:" << error.errorString();
+        return {};
+    }
+    const QList<int> ids = collectionDetail::idsOf(document.object().value(QStringLiteral("data")));
+    qDebug() << "从本地加载收藏图片数据成功，共" << ids.size() << "张";
+    return ids;
+}
+
+bool WebCommon::importImageToProject(int imageId)
+{
+    const QString source = vg::util::svgLibraryFolder(d->appDir) + QStringLiteral("/%1.svg").arg(imageId);
+    if (!QFileInfo::exists(source)) {
+        qDebug() << "本地SVG文件不存在:" << source;
+        return false;
+    }
+    const QString target = d->copyIntoTmp(source, QStringLiteral("_tmp_.svg"), "importImageToProject:");
+    if (target.isEmpty())
+        return false;
+    qDebug() << "导入图片到工程:" << target;
+    return d->importer ? d->importer(target) : false;
+}
