@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSet>
@@ -79,9 +80,8 @@ public:
 
     QPointer<WebCommon> webCommon;
     QHash<int, LibraryEntry> entries;
-    // Category names in the order they were first met.
-    QStringList categoryNames;
-    QHash<QString, QList<int>> categoryIndex;
+    // Category names in ascending order.
+    QMap<QString, QList<int>> categoryIndex;
     QList<int> current;
     QList<int> userImages;
     QHash<int, QVariantMap> myImages;
@@ -107,7 +107,6 @@ void ImageDataManager::loadImagesFromJsonObject(const QJsonObject& jsonData)
 {
     d->entries.clear();
     d->categoryIndex.clear();
-    d->categoryNames.clear();
     d->current.clear();
     const QJsonArray data = jsonData.value(QStringLiteral("data")).toArray();
     for (const QJsonValue& value : data) {
@@ -127,11 +126,8 @@ void ImageDataManager::loadImagesFromJsonObject(const QJsonObject& jsonData)
                               }));
     }
     for (auto it = d->entries.cbegin(); it != d->entries.cend(); ++it) {
-        if (it->category.isEmpty())
-            continue;
-        if (!d->categoryIndex.contains(it->category))
-            d->categoryNames.append(it->category);
-        d->categoryIndex[it->category].append(it.key());
+        if (!it->category.isEmpty())
+            d->categoryIndex[it->category].append(it.key());
     }
     emit categoriesChanged();
     d->current = d->entries.keys();
@@ -194,7 +190,7 @@ QVariantList ImageDataManager::getImagesList() const
 
 QStringList ImageDataManager::getCategories() const
 {
-    return d->categoryNames;
+    return d->categoryIndex.keys();
 }
 
 int ImageDataManager::getTotalCount() const

@@ -1,5 +1,6 @@
 #include "cloud/ImageDownloadWorker.h"
 
+#include "app/Logger.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/ImageDataManager.h"
 #include "net/LogRedaction.h"

@@ -255,10 +255,11 @@ namespace uploaderFlowDetail {
 
 const QString uploadLabel = QStringLiteral("VgCloudUploader::uploadProjectFile(const QString& filePath, const QString& fileName)");
 
-// The local path of a "file:///" address; anything else stays as it is.
+// The local path of a "file:///" address (the scheme and host part go, the path's own "/" stays);
+// anything else stays as it is.
 QString withoutFileScheme(const QString& path)
 {
-    return path.startsWith(QLatin1String("file:///")) ? path.mid(8) : path;
+    return path.startsWith(QLatin1String("file:///")) ? path.mid(7) : path;
 }
 
 } // namespace uploaderFlowDetail
