@@ -19,13 +19,16 @@
 #include <QUrl>
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace imageLibraryDetail {
 
-// One entry as handed out, with the keys the queries read kept beside it.
+// One entry as handed out, not collected and collected (so that handing out the list copies no
+// map), with the keys the queries read kept beside it.
 struct LibraryEntry
 {
-    QVariantMap map;
+    QVariantMap shown[2];
     QString name;
     QString category;
     int collectCount = 0;
@@ -36,7 +39,10 @@ struct LibraryEntry
 LibraryEntry entryOf(const QVariantMap& map)
 {
     LibraryEntry entry;
-    entry.map = map;
+    entry.shown[0] = map;
+    entry.shown[0].insert(QStringLiteral("isCollected"), false);
+    entry.shown[1] = map;
+    entry.shown[1].insert(QStringLiteral("isCollected"), true);
     entry.name = map.value(QStringLiteral("imageName")).toString();
     entry.category = map.value(QStringLiteral("category")).toString();
     entry.collectCount = map.value(QStringLiteral("collectCount")).toInt();
@@ -66,16 +72,22 @@ public:
         return webCommon && webCommon->user() && webCommon->user()->loginStatus();
     }
     QString appDir() const { return webCommon ? webCommon->appDir() : QString(); }
+    // Orders the current list by the sort key, reading each entry's key once.
     void sortCurrent()
     {
-        if (sortKey == QLatin1String("latest"))
-            std::sort(current.begin(), current.end(), [this](int a, int b) {
-                return entries.value(a).createdMs > entries.value(b).createdMs;
-            });
-        else
-            std::sort(current.begin(), current.end(), [this](int a, int b) {
-                return entries.value(a).collectCount > entries.value(b).collectCount;
-            });
+        const bool latest = sortKey == QLatin1String("latest");
+        std::vector<std::pair<qint64, int>> keyed;
+        keyed.reserve(size_t(current.size()));
+        for (int id : qAsConst(current)) {
+            const auto it = entries.constFind(id);
+            const qint64 key = it == entries.cend() ? std::numeric_limits<qint64>::min()
+                               : latest              ? it->createdMs
+                                                     : qint64(it->collectCount);
+            keyed.emplace_back(key, id);
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            current[int(i)] = keyed[i].second;
     }
 
     QPointer<WebCommon> webCommon;
@@ -158,10 +170,14 @@ void ImageDataManager::queryImages(int sortType, int collectType, const QString&
     const QStringList parts = category.split(QLatin1Char('&'));
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
                                     [this, &searchText, &category, &parts](int id) {
-                                        const LibraryEntry& entry = d->entries[id];
-                                        if (!searchText.isEmpty() && !entry.name.contains(searchText, Qt::CaseInsensitive))
+                                        // The list may have been reloaded while the collected
+                                        // ids were fetched.
+                                        const auto entry = d->entries.constFind(id);
+                                        if (entry == d->entries.cend())
                                             return true;
-                                        return !category.isEmpty() && !parts.contains(entry.category);
+                                        if (!searchText.isEmpty() && !entry->name.contains(searchText, Qt::CaseInsensitive))
+                                            return true;
+                                        return !category.isEmpty() && !parts.contains(entry->category);
                                     }),
                      candidates.end());
     d->sortKey = sortType != 0 ? QStringLiteral("hot") : QStringLiteral("latest");
@@ -181,9 +197,7 @@ QVariantList ImageDataManager::getImagesList() const
         const auto it = d->entries.constFind(id);
         if (it == d->entries.cend())
             continue;
-        QVariantMap map = it->map;
-        map.insert(QStringLiteral("isCollected"), loggedIn && collected.contains(id));
-        list.append(map);
+        list.append(it->shown[loggedIn && collected.contains(id) ? 1 : 0]);
     }
     return list;
 }

@@ -47,6 +47,9 @@ public:
     void sendFile(QHttpMultiPart* multipart, CloudReplyGate::Handler handler);
     void sendRecord(const QJsonObject& body, const char* label, bool warnWithoutSession, CloudReplyGate::Handler handler);
     void track(const Wrapper& wrapper, CloudReplyGate::Handler handler);
+    // The running project's cloud entry: scene, source, the three addresses, and for a cloud
+    // project name, id and draft id.
+    QJsonObject cloudEntryBody(const char* scene, const QString& name) const;
     // A temporary file for the running step, kept until the step ends.
     bool createStepFile(const QString& nameTemplate, const QByteArray& bytes);
     void endStep(const UploadCallback& done, bool success, const QString& message);

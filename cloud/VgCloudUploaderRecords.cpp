@@ -150,23 +150,28 @@ void VgCloudUploaderPrivate::executeCloudSpaceStep(const QVariantMap&, const Upl
                [this, done](const CloudReply& reply) { answerCloudSpace(reply, false, done); });
 }
 
-void VgCloudUploaderPrivate::executeCloudSpaceStepForCloudProject(const QVariantMap&, const UploadCallback& done)
+QJsonObject VgCloudUploaderPrivate::cloudEntryBody(const char* scene, const QString& name) const
 {
     using namespace uploaderRecordDetail;
+    QJsonObject body = recordBody(scene);
+    putAddresses(body, projectFileUrl, thumbnailUrl, gcodeUrl);
+    if (isCloudProject()) {
+        const CloudFileInfo info = cloudInfo();
+        body.insert(QStringLiteral("fileName"), name);
+        body.insert(QStringLiteral("fileId"), info.fileId);
+        putNonZero(body, "targetDraftFileId", info.targetDraftFileId);
+    }
+    return body;
+}
+
+void VgCloudUploaderPrivate::executeCloudSpaceStepForCloudProject(const QVariantMap&, const UploadCallback& done)
+{
     if (sessionId().isEmpty()) {
         qWarning() << "SessionId为空，可能影响云空间上传";
         done(false, QStringLiteral("SessionId为空，可能影响云空间上传"));
         return;
     }
-    QJsonObject body = recordBody("draft");
-    putAddresses(body, projectFileUrl, thumbnailUrl, gcodeUrl);
-    if (isCloudProject()) {
-        const CloudFileInfo info = cloudInfo();
-        body.insert(QStringLiteral("fileName"), fileName);
-        body.insert(QStringLiteral("fileId"), info.fileId);
-        putNonZero(body, "targetDraftFileId", info.targetDraftFileId);
-    }
-    sendRecord(body, "开始上传到云空间（云存储项目）:", false,
+    sendRecord(cloudEntryBody("draft", fileName), "开始上传到云空间（云存储项目）:", false,
                [this, done](const CloudReply& reply) { answerCloudSpace(reply, true, done); });
 }
 
@@ -196,21 +201,12 @@ void VgCloudUploaderPrivate::executeRecentFilesStep(const QVariantMap&, const Up
 
 void VgCloudUploaderPrivate::executeRecentFilesStepForCloudProject(const QVariantMap&, const UploadCallback& done)
 {
-    using namespace uploaderRecordDetail;
     if (sessionId().isEmpty()) {
         qWarning() << "SessionId为空，可能影响最近打开上传";
         done(false, QStringLiteral("SessionId为空，可能影响最近打开上传:"));
         return;
     }
-    QJsonObject body = recordBody("recent");
-    putAddresses(body, projectFileUrl, thumbnailUrl, gcodeUrl);
-    if (isCloudProject()) {
-        const CloudFileInfo info = cloudInfo();
-        body.insert(QStringLiteral("fileName"), fileName);
-        body.insert(QStringLiteral("fileId"), info.fileId);
-        putNonZero(body, "targetDraftFileId", info.targetDraftFileId);
-    }
-    sendRecord(body, "开始上传到最近打开（云存储项目）:", false,
+    sendRecord(cloudEntryBody("recent", fileName), "开始上传到最近打开（云存储项目）:", false,
                [this, done](const CloudReply& reply) { answerRecentFiles(reply, true, false, done); });
 }
 
@@ -264,14 +260,8 @@ void VgCloudUploader::cloudSpaceUploadToCloudSpace()
 {
     d->runDirect([this] {
         using namespace uploaderRecordDetail;
-        QJsonObject body = recordBody("draft");
-        putAddresses(body, d->projectFileUrl, d->thumbnailUrl, d->gcodeUrl);
-        if (d->isCloudProject()) {
-            const CloudFileInfo info = d->cloudInfo();
-            body.insert(QStringLiteral("fileName"), info.targetDraftFileId != 0 ? info.fileName : d->fileName);
-            body.insert(QStringLiteral("fileId"), info.fileId);
-            putNonZero(body, "targetDraftFileId", info.targetDraftFileId);
-        }
+        const CloudFileInfo info = d->cloudInfo();
+        const QJsonObject body = d->cloudEntryBody("draft", info.targetDraftFileId != 0 ? info.fileName : d->fileName);
         d->sendRecord(body, "开始上传到云空间（云存储项目）:", true, [this](const CloudReply& reply) {
             const CloudEnvelope envelope = CloudEnvelope::read(reply);
             if (envelope.kind == CloudEnvelope::TransportFailure) {
@@ -294,15 +284,7 @@ void VgCloudUploader::cloudSpaceUploadToCloudSpace()
 void VgCloudUploader::cloudSpaceUploadToRecent()
 {
     d->runDirect([this] {
-        using namespace uploaderRecordDetail;
-        QJsonObject body = recordBody("recent");
-        putAddresses(body, d->projectFileUrl, d->thumbnailUrl, d->gcodeUrl);
-        if (d->isCloudProject()) {
-            const CloudFileInfo info = d->cloudInfo();
-            body.insert(QStringLiteral("fileName"), info.fileName);
-            body.insert(QStringLiteral("fileId"), info.fileId);
-            putNonZero(body, "targetDraftFileId", info.targetDraftFileId);
-        }
+        const QJsonObject body = d->cloudEntryBody("recent", d->cloudInfo().fileName);
         d->sendRecord(body, "开始上传到最近打开（云存储项目）:", true, [this](const CloudReply& reply) {
             const CloudEnvelope envelope = CloudEnvelope::read(reply);
             if (envelope.kind == CloudEnvelope::TransportFailure) {
