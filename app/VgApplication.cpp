@@ -54,6 +54,9 @@
 #include "gcode/VgPreviewView.h"
 #include "gcode/WkGCode.h"
 #include "import/VgContours.h"
+#include "imageedit/EventForwarder.h"
+#include "imageedit/ImageCropTool.h"
+#include "imageedit/ImageEditTool.h"
 #include "import/VgContoursShow.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
@@ -427,6 +430,9 @@ void VgApplication::initQmlEngine()
     qmlRegisterType<VgPreviewOffset>("org.Vg.qml", 1, 0, "VgPreviewOffset");
     qmlRegisterType<VgSmartFill>("org.Vg.qml", 1, 0, "VgSmartFill");
     qmlRegisterType<AutoFill>("org.Vg.qml", 1, 0, "AutoFill");
+    qmlRegisterType<ImageEditTool>("org.Vg.qml", 1, 0, "ImageEditTool");
+    qmlRegisterType<ImageCropTool>("org.Vg.qml", 1, 0, "ImageCropTool");
+    qmlRegisterType<EventForwarder>("org.Vg.qml", 1, 0, "EventForwarder");
     qmlRegisterType<VgLayer>("org.Vg.qml", 1, 0, "VgLayer");
     qmlRegisterType<VgBackgroundGrid>("org.Vg.qml", 1, 0, "VgBackgroundGrid");
     qmlRegisterType<VgImage>("org.Vg.qml", 1, 0, "VgImage");
@@ -678,6 +684,7 @@ void VgApplication::setCanvas(VgCanvas* canvas)
         return;
     canvas->setPeers({d->project, d->undoStack, d->systemConfig, cursor(), d->layerModel, d->shapeOperation});
     canvas->setAnalyticsReporter(d->analyticsReporter);
+    canvas->getAutoFill()->setUser(d->user);
     connect(canvas, &VgCanvas::currTextChanged, this, &VgApplication::onCurrTextChanged, Qt::UniqueConnection);
 }
 

@@ -1,9 +1,13 @@
 #include "autofill/AutoFill.h"
 
 #include "autofill/PatternMatcher.h"
+#include "cloud/VgUser.h"
+#include "document/VgShape.h"
 #include "imageedit/ImageConversion.h"
 
 #include <QDebug>
+#include <QMutexLocker>
+#include <QPainterPath>
 
 #include <opencv2/imgproc.hpp>
 
@@ -43,6 +47,18 @@ void AutoFill::setMat(const QImage& worldImage, const QImage& image, int width, 
         qWarning() << "AutoFill::setMat - an empty picture is ignored";
         return;
     }
+    QMutexLocker lock(&runMutex);
+    // The run reads the pictures and the area without a lock of its own; the GUI thread must not
+    // wait for it (the filling library may wait on the network), so the picture waits instead.
+    if (running) {
+        pending = PendingPicture{worldImage, image, width, height};
+        return;
+    }
+    applyMat(worldImage, image, width, height);
+}
+
+void AutoFill::applyMat(const QImage& worldImage, const QImage& image, int width, int height)
+{
     m_hasPicture = true;
     autofill_detail::centreSpan(area.x, area.width, width);
     autofill_detail::centreSpan(area.y, area.height, height);
@@ -53,6 +69,52 @@ void AutoFill::setMat(const QImage& worldImage, const QImage& image, int width, 
     fullPicture = qImageToMat(worldImage).clone();
     const cv::Rect fullArea(area.x * scale, area.y * scale, area.width * scale, area.height * scale);
     fullAreaPicture = fullPicture(fullArea & cv::Rect(0, 0, fullPicture.cols, fullPicture.rows));
+}
+
+AutoFill::RunScope::RunScope(AutoFill& fill)
+    : fill(fill)
+{
+    fill.beginRun();
+}
+
+AutoFill::RunScope::~RunScope()
+{
+    fill.endRun();
+}
+
+void AutoFill::beginRun()
+{
+    QMutexLocker lock(&runMutex);
+    running = true;
+}
+
+void AutoFill::endRun()
+{
+    std::optional<PendingPicture> next;
+    {
+        QMutexLocker lock(&runMutex);
+        running = false;
+        next.swap(pending);
+    }
+    if (next) {
+        QMetaObject::invokeMethod(
+            this, [this, picture = *next] { setMat(picture.worldImage, picture.image, picture.width, picture.height); },
+            Qt::QueuedConnection);
+    }
+}
+
+void AutoFill::setUser(VgUser* value)
+{
+    if (user == value)
+        return;
+    if (user)
+        disconnect(user, nullptr, this, nullptr);
+    user = value;
+    uploadAllowed = user && user->loginStatus();
+    if (!user)
+        return;
+    connect(user, &VgUser::loginStatusChanged, this, [this] { uploadAllowed = user && user->loginStatus(); });
+    connect(user, &QObject::destroyed, this, [this] { uploadAllowed = false; });
 }
 
 cv::Mat AutoFill::getMat() const
@@ -108,7 +170,46 @@ int AutoFill::matchPattern()
 int AutoFill::intelligentFill()
 {
     transforms.clear();
-    // The filling library is not part of this build yet.
-    qWarning() << "AutoFill::intelligentFill - no filling library available";
-    return -1;
+    // The work bed's picture goes to the filling service only for a logged-in account.
+    if (!uploadAllowed) {
+        qWarning() << "AutoFill::intelligentFill - no account is logged in; nothing was sent";
+        return -1;
+    }
+    const cv::Rect pattern(patternRect.x * scale, patternRect.y * scale, patternRect.width * scale,
+                           patternRect.height * scale);
+    const std::vector<cv::Point> referenceBox{{pattern.x, pattern.y},
+                                              {pattern.x, pattern.y + pattern.height},
+                                              {pattern.x + pattern.width, pattern.y + pattern.height},
+                                              {pattern.x + pattern.width, pattern.y}};
+    // The designs' bounds, each rounded to whole canvas units, then in pixels of the area picture.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < shapes.size(); ++i) {
+        const QRectF b = shapes.at(i)->getPath().boundingRect();
+        const int x = qRound(b.x()), y = qRound(b.y());
+        const int r = x + qRound(b.width()), t = y + qRound(b.height());
+        left = i == 0 ? x : std::min(left, x);
+        top = i == 0 ? y : std::min(top, y);
+        right = i == 0 ? r : std::max(right, r);
+        bottom = i == 0 ? t : std::max(bottom, t);
+    }
+    const cv::Point designCorner((left - area.x) * scale, (top - area.y) * scale);
+    const cv::Point anchor(designCorner.x - (pattern.x + pattern.width / 2),
+                           designCorner.y - (pattern.y + pattern.height / 2));
+    // The library is handed the picture with the reference box outlined.
+    cv::Mat picture = fullAreaPicture.clone();
+    if (!picture.empty())
+        cv::rectangle(picture, pattern, cv::Scalar(255, 255, 0, 255), 1, cv::LINE_8);
+    std::vector<cv::Mat_<double>> results;
+    const int status = vision.filling(picture, referenceBox, anchor, 0.0, results);
+    if (status != 0) {
+        qWarning() << "itgf::intelligentFilling:" << status;
+        return -1;
+    }
+    qInfo() << "itgf::intelligentFilling:" << results.size();
+    for (const cv::Mat_<double>& m : results) {
+        if (m.rows != 3 || m.cols != 3)
+            continue;
+        transforms.append(QTransform(m(0, 0), -m(0, 1), 0, -m(1, 0), m(1, 1), 0, m(0, 2) / scale, m(1, 2) / scale, 1));
+    }
+    return 0;
 }

@@ -44,6 +44,8 @@ cv::Rect VgFillRun::normalisedFrame(const QRectF& rect)
 VgFillRun::Result VgFillRun::execute(AutoFill& engine, const QRectF& rect, const QList<VgShape*>& snapshot,
                                      bool cloudMode)
 {
+    // A new camera picture waits until the run has read what it needs.
+    const AutoFill::RunScope running(engine);
     Result result = check(engine, rect, snapshot, cloudMode);
     result.origin = QPointF(engine.getArea().x, engine.getArea().y);
     if (result.placement == Placement::PatternMatches) {
