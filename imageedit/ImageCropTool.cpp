@@ -39,11 +39,8 @@ double ImageCropTool::scale() const
 
 void ImageCropTool::setScale(double value)
 {
-    const double current = scale();
-    if (value == current)
+    if (!paintedtool::rescale(d->viewTransform, scale(), value, width()))
         return;
-    const double quarter = width() / 4;
-    d->viewTransform *= paintedtool::zoomAbout(value / current, QPointF(quarter, quarter));
     update();
     emit scaleChanged();
 }

@@ -74,16 +74,12 @@ void ImageCropToolPrivate::setCropSize(const QSizeF& requested)
 
 void ImageCropToolPrivate::setViewTransform(const QTransform& value)
 {
-    viewTransform = value;
-    owner->update();
-    emit owner->scaleChanged();
+    paintedtool::replaceTransform(owner, viewTransform, value);
 }
 
 void ImageCropToolPrivate::setDragTransform(const QTransform& value)
 {
-    dragTransform = value;
-    owner->update();
-    emit owner->scaleChanged();
+    paintedtool::replaceTransform(owner, dragTransform, value);
 }
 
 void ImageCropToolPrivate::resetView()

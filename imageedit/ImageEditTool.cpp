@@ -48,11 +48,8 @@ double ImageEditTool::scale() const
 
 void ImageEditTool::setScale(double value)
 {
-    const double current = scale();
-    if (value == current)
+    if (!paintedtool::rescale(d->viewTransform, scale(), value, width()))
         return;
-    const double quarter = width() / 4;
-    d->viewTransform *= paintedtool::zoomAbout(value / current, QPointF(quarter, quarter));
     update();
     emit scaleChanged();
 }
@@ -183,7 +180,8 @@ QImage ImageEditTool::exportImage()
         return QImage();
     if (d->resultDirty)
         d->updateResult();
-    return d->result.copy();
+    // Shared: a later rebuild writes into a fresh buffer, never into the exported picture.
+    return d->result;
 }
 
 void ImageEditTool::runAiMatting(const QJSValue& callback)

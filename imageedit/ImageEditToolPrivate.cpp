@@ -108,16 +108,12 @@ void ImageEditToolPrivate::layout()
 
 void ImageEditToolPrivate::setViewTransform(const QTransform& value)
 {
-    viewTransform = value;
-    owner->update();
-    emit owner->scaleChanged();
+    paintedtool::replaceTransform(owner, viewTransform, value);
 }
 
 void ImageEditToolPrivate::setDragTransform(const QTransform& value)
 {
-    dragTransform = value;
-    owner->update();
-    emit owner->scaleChanged();
+    paintedtool::replaceTransform(owner, dragTransform, value);
 }
 
 void ImageEditToolPrivate::setMask(const QImage& value)
@@ -142,12 +138,15 @@ void ImageEditToolPrivate::updateResult()
     const QRgb tintColour = tint.rgb() & 0x00FFFFFFu;
     const int tintAlpha = tint.alpha();
     const int width = image.width();
+    // Detached here, once: an exported result may still share the old pixels.
+    uchar* const resultBits = result.bits();
+    uchar* const overlayBits = overlay.bits();
     cv::parallel_for_(cv::Range(0, image.height()), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             const auto* source = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             const uchar* kept = mask.constScanLine(y);
-            auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-            auto* tinted = reinterpret_cast<QRgb*>(overlay.scanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(resultBits + y * result.bytesPerLine());
+            auto* tinted = reinterpret_cast<QRgb*>(overlayBits + y * overlay.bytesPerLine());
             for (int x = 0; x < width; ++x) {
                 const int alpha = qAlpha(source[x]);
                 out[x] = (static_cast<QRgb>(divide255(alpha * kept[x])) << 24) | (source[x] & 0x00FFFFFFu);

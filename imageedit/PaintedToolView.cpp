@@ -79,6 +79,15 @@ QTransform rotationAbout(double degrees, const QPointF& point)
         * QTransform::fromTranslate(point.x(), point.y());
 }
 
+bool rescale(QTransform& view, double current, double target, double itemWidth)
+{
+    if (target == current)
+        return false;
+    const double quarter = itemWidth / 4;
+    view *= zoomAbout(target / current, QPointF(quarter, quarter));
+    return true;
+}
+
 double wheelFactor(double scale, double value)
 {
     return paintedtool_detail::clampedFactor(scale, value, value < 0 ? 0.9 : 1.1);

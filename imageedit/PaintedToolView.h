@@ -27,6 +27,17 @@ double scaleOf(const QTransform& transform);
 QTransform zoomAbout(double factor, const QPointF& point);
 // The step that turns by degrees (clockwise on screen) about point.
 QTransform rotationAbout(double degrees, const QPointF& point);
+// Writing the scale: the view zoomed by target / current about (W/4, W/4) of an item W wide,
+// not about a panel's centre; false (view unchanged) when target is the current scale.
+bool rescale(QTransform& view, double current, double target, double itemWidth);
+// Replaces a view transform of a tool, which repaints and announces a new scale.
+template <typename Tool>
+void replaceTransform(Tool* tool, QTransform& transform, const QTransform& value)
+{
+    transform = value;
+    tool->update();
+    emit tool->scaleChanged();
+}
 // The factor a wheel notch (value = vertical angle delta) or a pinch (value = the gesture's
 // value) zooms by at scale, kept to the limits; 0 when the view is at the limit it points to.
 double wheelFactor(double scale, double value);

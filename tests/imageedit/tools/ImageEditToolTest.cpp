@@ -78,6 +78,8 @@ private:
     // the left panel and from (402, 0) in the right one.
     std::unique_ptr<ToolTestWindow> window;
     ImageEditTool* tool = nullptr;
+    // Logged in unless a test says otherwise.
+    std::unique_ptr<VgUser> user;
 
     // A matting function that answers with the given status and reply.
     static VisionCalls mattingAnswering(int status, const cv::Mat& reply, int* calls = nullptr)
@@ -97,9 +99,16 @@ private slots:
     {
         window = std::make_unique<ToolTestWindow>(QSize(802, 300));
         tool = window->add<ImageEditTool>(QRectF(0, 0, 802, 300));
+        user = std::make_unique<VgUser>();
+        user->setLoginStatus(true);
+        tool->setUser(user.get());
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        user.reset();
+    }
 
     void loadingStartsFromThePicturesAlpha_data()
     {
@@ -132,8 +141,11 @@ private slots:
     {
         QVERIFY(tool->loadImage(squareOnWhite()));
         QSignalSpy undoChanges(tool, &ImageEditTool::canUndoChanged);
+        const QImage exportedEarlier = tool->exportImage();
         window->click(QPoint(10, 10));
         QImage result = tool->exportImage();
+        // An exported picture is the caller's: later edits do not reach it.
+        QCOMPARE(alphaAt(exportedEarlier, 5, 5), 255);
         QCOMPARE(alphaAt(result, 5, 5), 0);
         QCOMPARE(alphaAt(result, 395, 295), 0);
         QCOMPARE(alphaAt(result, 200, 150), 255);
@@ -262,9 +274,6 @@ private slots:
 
     void aiMattingIsOneUndoableStep()
     {
-        VgUser user;
-        user.setLoginStatus(true);
-        tool->setUser(&user);
         cv::Mat reply(300, 400, CV_8UC1, cv::Scalar(255));
         reply.colRange(0, 200).setTo(0);
         tool->setVisionCalls(mattingAnswering(0, reply));
@@ -283,9 +292,6 @@ private slots:
 
     void aiMattingWhileRunningCallsBackAtOnce()
     {
-        VgUser user;
-        user.setLoginStatus(true);
-        tool->setUser(&user);
         QSemaphore entered, proceed;
         VisionCalls vision = VisionCalls::libraries();
         vision.matting = [&](const cv::Mat& picture, cv::Mat& out) {
@@ -330,9 +336,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, replyType);
         QFETCH(int, expectedCalls);
-        VgUser user;
-        user.setLoginStatus(loggedIn);
-        tool->setUser(&user);
+        user->setLoginStatus(loggedIn);
         int calls = 0;
         const cv::Mat reply = replyType < 0 ? cv::Mat() : cv::Mat(300, 400, replyType, cv::Scalar::all(0));
         tool->setVisionCalls(mattingAnswering(status, reply, &calls));
@@ -361,9 +365,6 @@ private slots:
     {
         QFETCH(int, replyType);
         QFETCH(QSize, replySize);
-        VgUser user;
-        user.setLoginStatus(true);
-        tool->setUser(&user);
         const double full = CV_MAT_DEPTH(replyType) == CV_16U ? 65535 : CV_MAT_DEPTH(replyType) == CV_32F ? 1 : 255;
         cv::Mat reply(replySize.height(), replySize.width(), replyType, cv::Scalar::all(full));
         // The left half is background.
