@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace imageedittoolbench {
 
 // Painted items want a GUI application; the offscreen platform needs no display.
 void ensureApplication()
@@ -74,7 +74,6 @@ void BM_MagicWandStep(benchmark::State& state)
     }
     state.counters["megapixels"] = 24;
 }
-BENCHMARK(BM_MagicWandStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ResultRebuild(benchmark::State& state)
 {
@@ -92,6 +91,7 @@ void BM_ResultRebuild(benchmark::State& state)
         benchmark::DoNotOptimize(tool.exportImage());
     }
 }
-BENCHMARK(BM_ResultRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace imageedittoolbench
 
-} // namespace
+BENCHMARK(imageedittoolbench::BM_MagicWandStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(imageedittoolbench::BM_ResultRebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
