@@ -240,7 +240,7 @@ void VgApplication::materialTestArray(int rows, int columns, double spacingRow, 
 
 void VgApplication::rebuildMaterialTest(int layerIndex)
 {
-    const QList<VgLayer*>& layers = d->project->layerList();
+    const QList<VgLayer*>& layers = project()->layerList();
     if (layerIndex < 0 || layerIndex >= layers.size())
         return;
     VgLayer* layer = layers.at(layerIndex);

@@ -85,7 +85,8 @@ public:
                                                      : qint64(it->collectCount);
             keyed.emplace_back(key, id);
         }
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        // Stable, so equal keys keep the server's order.
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (size_t i = 0; i < keyed.size(); ++i)
             current[int(i)] = keyed[i].second;
     }
@@ -121,10 +122,13 @@ void ImageDataManager::loadImagesFromJsonObject(const QJsonObject& jsonData)
     d->categoryIndex.clear();
     d->current.clear();
     const QJsonArray data = jsonData.value(QStringLiteral("data")).toArray();
+    QList<int> listed;
     for (const QJsonValue& value : data) {
         const QJsonObject element = value.toObject();
         const QString imageUrl = element.value(QStringLiteral("imageUrl")).toString();
         const int id = element.value(QStringLiteral("id")).toInt();
+        if (!d->entries.contains(id))
+            listed.append(id);
         d->entries.insert(id, entryOf(QVariantMap{
                                   {QStringLiteral("id"), id},
                                   {QStringLiteral("imageName"), element.value(QStringLiteral("imageName")).toString()},
@@ -137,12 +141,13 @@ void ImageDataManager::loadImagesFromJsonObject(const QJsonObject& jsonData)
                                   {QStringLiteral("label"), element.value(QStringLiteral("label")).toVariant()},
                               }));
     }
-    for (auto it = d->entries.cbegin(); it != d->entries.cend(); ++it) {
-        if (!it->category.isEmpty())
-            d->categoryIndex[it->category].append(it.key());
+    for (int id : qAsConst(listed)) {
+        const QString& category = d->entries.value(id).category;
+        if (!category.isEmpty())
+            d->categoryIndex[category].append(id);
     }
     emit categoriesChanged();
-    d->current = d->entries.keys();
+    d->current = listed;
     d->sortCurrent();
     emit imagesListChanged();
 }
@@ -154,7 +159,9 @@ void ImageDataManager::queryImages(int sortType, int collectType, const QString&
         qWarning() << "ImageDataManager: 无效的collectType:" << collectType;
         return;
     }
+    // Ascending ids, so drawings with equal sort keys always come in one order.
     QList<int> candidates = d->entries.keys();
+    std::sort(candidates.begin(), candidates.end());
     if (collectType == 1) {
         const QList<int> ids = d->webCommon ? d->webCommon->requestCollectedImages() : QList<int>();
         if (ids.isEmpty())
