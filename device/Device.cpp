@@ -6,6 +6,7 @@
 #include "device/DevicePrivate.h"
 #include "device/DeviceTypes.h"
 #include "device/SerialLink.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -26,6 +27,7 @@ DevicePrivate::DevicePrivate(Device* owner)
 
 DevicePrivate::~DevicePrivate()
 {
+    releaseOtaTask();
     if (!link)
         return;
     QMetaObject::invokeMethod(link, [l = link] { l->close(); }, Qt::BlockingQueuedConnection);
@@ -46,6 +48,10 @@ void DevicePrivate::ensureLink()
     QObject::connect(link, &vg::device::SerialLink::received, q,
                      [this](const QStringList& lines, int done) { onLinkLines(lines, done); });
     QObject::connect(link, &vg::device::SerialLink::portError, q, [this](int error) { onPortError(error); });
+    QObject::connect(link, &vg::device::SerialLink::rawReceived, q, [this](const QByteArray& bytes) {
+        if (otaTask)
+            QMetaObject::invokeMethod(otaTask, [t = otaTask, bytes] { t->machineReply(bytes); }, Qt::QueuedConnection);
+    });
     linkThread->start();
 }
 
@@ -77,11 +83,14 @@ void DevicePrivate::linkWrite(const QByteArray& bytes, bool bypassHold)
                               Qt::QueuedConnection);
 }
 
-void DevicePrivate::linkStartProgram(const QStringList& lines)
+void DevicePrivate::linkStartProgram(const QStringList& lines, int limitCap, bool oneLine)
 {
-    const int mode = static_cast<int>(isCharacterCounting() ? vg::device::WindowMode::CharacterCounting
-                                                            : vg::device::WindowMode::BufferReports);
-    QMetaObject::invokeMethod(link, [l = link, lines, mode] { l->startProgram(lines, mode); }, Qt::QueuedConnection);
+    const vg::device::WindowMode window = oneLine                ? vg::device::WindowMode::OneLine
+                                          : isCharacterCounting() ? vg::device::WindowMode::CharacterCounting
+                                                                  : vg::device::WindowMode::BufferReports;
+    const int mode = static_cast<int>(window);
+    QMetaObject::invokeMethod(
+        link, [l = link, lines, mode, limitCap] { l->startProgram(lines, mode, limitCap); }, Qt::QueuedConnection);
 }
 
 void DevicePrivate::linkStopProgram()
@@ -94,6 +103,18 @@ void DevicePrivate::linkSetHeld(bool held)
 {
     if (link)
         QMetaObject::invokeMethod(link, [l = link, held] { l->setHeld(held); }, Qt::QueuedConnection);
+}
+
+void DevicePrivate::linkSetRaw(bool raw)
+{
+    if (link)
+        QMetaObject::invokeMethod(link, [l = link, raw] { l->setRaw(raw); }, Qt::QueuedConnection);
+}
+
+void DevicePrivate::linkWriteRaw(const QByteArray& bytes)
+{
+    if (link)
+        QMetaObject::invokeMethod(link, [l = link, bytes] { l->writeRaw(bytes); }, Qt::QueuedConnection);
 }
 
 void DevicePrivate::appendConsole(const QString& entry, bool notify)
@@ -124,6 +145,7 @@ Device::Device(QObject* parent)
     QObject::connect(&d->stopWaitTimer, &QTimer::timeout, this, [this] { d->afterStopReset(); });
     d->cameraSettleTimer.setSingleShot(true);
     QObject::connect(&d->cameraSettleTimer, &QTimer::timeout, this, [this] { d->settleCameraStatus(); });
+    d->connectSupCut();
 }
 
 Device::~Device() = default;
@@ -153,6 +175,9 @@ Device* Device::adoptProbe(const Device& probe, QObject* parent)
     to.fanSpeedHigh = from.fanSpeedHigh;
     to.fanSpeedLow = from.fanSpeedLow;
     to.isOpenSupCut = from.isOpenSupCut;
+    to.supCut->setParam171(from.supCut->param171());
+    to.supCut->setParam172(from.supCut->param172());
+    to.supCut->setParam173(from.supCut->param173());
     to.portName = from.portName;
     qInfo() << "connect serial port:" << from.portName;
     const QString name = to.config ? to.config->displayName() : QString();

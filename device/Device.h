@@ -3,15 +3,21 @@
 // the rest of the program reads of the engraver. For a serial engraver it also speaks the GRBL
 // dialect over its line (served on the line's own thread) and streams jobs and framing runs.
 // Lives on the thread that created it; its slots are invokable from QML.
+#include <QList>
 #include <QObject>
+#include <QPainterPath>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class DeviceConfig;
+class OTAOnlineMatch;
+class TaskOtaUpdate;
 class DevicePrivate;
+class OnlineSupCut;
 
 class Device : public QObject
 {
@@ -160,6 +166,15 @@ public:
     void setStepsPerMm(int axis, float steps);
     QString portName() const;
     bool isPortOpen() const;
+    // The analysis of the engraver's report after a recorded job.
+    OnlineSupCut* onlineSupCut() const;
+
+    // The firmware transfer and lookup this Device uses: a new transfer object per update (made
+    // without parent; the Device moves it to a thread of its own and owns it), and the lookup (owned).
+    void setFirmwareTransferFactory(std::function<TaskOtaUpdate*()> factory);
+    void setFirmwareMatch(OTAOnlineMatch* match);
+    // How long matchFirmware waits before it asks (2000 ms).
+    void setFirmwareMatchDelay(int ms);
 
     // A networked engraver's state code (single bits: 2, 32, 64, 128, 256 drive the status; 1, 8
     // and 512 leave it alone) as the status it drives, none when it drives none. 128 holds a
@@ -173,6 +188,12 @@ public slots:
     void selectProfile(const QString& displayName);
     QString deviceId() const;
     void setNewFirmwareFile(const QString& path);
+    // Transfers the announced firmware file: over the serial line, or for the networked models
+    // through their HTTP interface with the progress their status channel reports.
+    void updateFirmware();
+    void cancelUpdateFirmware();
+    // Asks the firmware service for a newer firmware of the profile's model (after a short delay).
+    void matchFirmware();
     void setCoordinatePolling(bool on);
     // Polls the position while ready until the controller reports it at rest.
     void refreshPosition();
@@ -213,6 +234,20 @@ public slots:
     // The camera status once it stayed the same for delayMs (at once for 0 or less).
     void setCameraStatusDelayed(int status, int delayMs);
 
+    // Supplementary cut: the engraver records a cutting job ($170), reports the places it may have
+    // missed, and a short re-cut program made of them runs when the user starts it.
+    void openSupCut();
+    void closeSupCut();
+    void inquireDevSupCutStatus();
+    void inquireDevSupCutSpeedPower();
+    // The owner hands in the job's cut paths (engraver coordinates, mm; none: nothing to record)
+    // and its first Cut layer's power in percent, speed in mm/min and air assist.
+    void setRawPath(const QList<QPainterPath>& rawPaths);
+    void setSupCutLayer(double powerPercent, double speed, bool air);
+    // Streams the re-cut program the analysis produced, or a given one.
+    void startOnlineSupCut();
+    void slot_RcvSupCutGcode(const QStringList& supCutGcodeList);
+
 signals:
     void onConfigChanged();
     void onBufferReqRspChanged();
@@ -252,7 +287,18 @@ signals:
     void cameraStatusChanged(int status);
     void startFromChanged();
 
+    void sigOpenSupCutDlg();
+    void sigSupCutProgress(const QString& progress);
+    void sigSupCutCurProgress(int progress);
+    void sigSupCutErrMsg(const QString& msg);
+
     void sigFirmwareUpdateShow();
+    void sigUploadFirmwareProgress(int value);
+    void sigFirmwareUpdateFinished();
+    void sigFirmwareUpdateFailed();
+    void sigFirmwareUpdateCancel();
+    // A networked engraver's firmware update state (1 progress, 2 finished, 3 failed) and progress.
+    void sigOtaStatus(int state, int process);
     // A reply outside a job completed with "ok"; its lines joined with "<br>".
     void onNewRsp(const QString& rsp);
     void happenError(int errornum);
@@ -263,7 +309,6 @@ signals:
     // The engraver works (true) or rests: the owner keeps the computer awake meanwhile.
     void keepAwakeChanged(bool keepAwake);
     void onIsDoorOpened(bool isOpen);
-    void sigOtaStatus(int state, int process);
     // Brackets the requests of a networked engraver; value is an OperatingFunction.
     void sigStartWaiting(int value);
     void sigStopWaiting();

@@ -48,20 +48,24 @@ void Device::start()
     // One unlock line in front; the job lines themselves stay as they are.
     const QStringList job = QStringList{QStringLiteral("$x")} + d->gCodes;
     d->jobLines = job.size();
-
-    // The estimate of a long job is read off the GUI thread; a later job's estimate wins.
-    const int generation = ++d->jobGeneration;
-    auto* watcher = new QFutureWatcher<int>(this);
-    QObject::connect(watcher, &QFutureWatcher<int>::finished, this, [this, watcher, generation] {
-        if (generation == d->jobGeneration && (status() == TASK || status() == PAUSE))
-            setRestTime(watcher->result());
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run(estimatedJobSeconds, job));
-
+    d->estimateRestTime(job);
+    const int windowCap = d->beginRecording();
     d->countdownTimer.start();
     if (d->portOpen)
-        d->linkStartProgram(job);
+        d->linkStartProgram(job, windowCap);
+}
+
+void DevicePrivate::estimateRestTime(const QStringList& lines)
+{
+    // The estimate of a long program is read off the GUI thread; a later program's estimate wins.
+    const int generation = ++jobGeneration;
+    auto* watcher = new QFutureWatcher<int>(q);
+    QObject::connect(watcher, &QFutureWatcher<int>::finished, q, [this, watcher, generation] {
+        if (generation == jobGeneration && (status == Device::TASK || status == Device::PAUSE || status == Device::SUPCUT))
+            q->setRestTime(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(estimatedJobSeconds, lines));
 }
 
 void Device::startBorder(bool cycleFlag)
@@ -158,6 +162,8 @@ void DevicePrivate::finishStop()
     if (!stopping)
         return;
     stopping = false;
+    // A recorded job that is stopped ends without "@end:".
+    supCutStartSent = false;
     if (status == Device::BUSY && startFrom == 0)
         returnMove();
     q->setStatus(Device::READY);

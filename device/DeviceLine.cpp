@@ -3,6 +3,7 @@
 
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -108,6 +109,10 @@ void Device::disconnect()
     qDebug() << "config" << (d->config ? d->config->displayName() : QString());
     if (hasProfile() && d->portOpen)
         d->closePort();
+    if (d->otaTask)
+        QMetaObject::invokeMethod(d->otaTask, [t = d->otaTask] { t->notifyIOStatus(); }, Qt::QueuedConnection);
+    if (d->supCut->stage() > 0)
+        emit sigSupCutErrMsg(QStringLiteral("Device disconnected"));
     d->countdownTimer.stop();
     setStatus(DISCONNECT);
 }
@@ -287,7 +292,8 @@ void DevicePrivate::applyFirmwareInfo(const QString& text)
 
 void DevicePrivate::onLinkLines(const QStringList& lines, int programDone)
 {
-    if ((status == Device::TASK || status == Device::PAUSE) && jobLines > 0 && programDone <= jobLines)
+    if ((status == Device::TASK || status == Device::PAUSE || status == Device::SUPCUT) && jobLines > 0
+        && programDone <= jobLines)
         q->setProcess(static_cast<double>(programDone) / jobLines);
     for (const QString& line : lines)
         handleLine(line);
@@ -303,6 +309,12 @@ void DevicePrivate::handleSettingLine(const QString& line)
         qDebug() << QStringLiteral("%%%%%%%%%%%1=:").arg(QLatin1String(number)) << value;
         if (qstrcmp(number, "$170") == 0)
             q->setIsOpenSupCut(value.toInt() == 1);
+        else if (qstrcmp(number, "$171") == 0)
+            supCut->setParam171(value.toDouble());
+        else if (qstrcmp(number, "$172") == 0)
+            supCut->setParam172(value.toDouble());
+        else
+            supCut->setParam173(value.toDouble());
         return;
     }
 }
@@ -318,8 +330,10 @@ void DevicePrivate::handleLine(const QString& line)
         }
         return;
     }
-    if (line.contains(QLatin1String("[abnormal ergodic]")))
+    if (line.contains(QLatin1String("[abnormal ergodic]"))) {
+        takeSupCutReport(line);
         return;
+    }
     handleSettingLine(line);
 
     const int s = q->status();
@@ -347,10 +361,14 @@ void DevicePrivate::handleLine(const QString& line)
     const bool banner = line.contains(QLatin1String("Grbl"));
     switch (q->status()) {
     case Device::TASK:
-        if (line == QLatin1String("[MSG:Pgm End]"))
+        if (line == QLatin1String("[MSG:Pgm End]")) {
             endJob(QObject::tr("Task End "));
-        else if (banner)
+            endRecording();
+        } else if (banner) {
             endJob(QObject::tr("Task Error!!! "));
+            // The controller restarted: nothing is recorded any more.
+            supCutStartSent = false;
+        }
         break;
     case Device::PAUSE:
         if (banner)
@@ -375,6 +393,9 @@ void DevicePrivate::handleLine(const QString& line)
         }
         break;
     case Device::SUPCUT:
+        // Acknowledgements are the link's; a restarted controller ends the re-cut too.
+        if (line == QLatin1String("[MSG:Pgm End]") || banner)
+            endSupCut();
         break;
     default:
         // Polled reports belong to no reply unless a command waits for one.
@@ -459,6 +480,8 @@ void DevicePrivate::onPortError(int error)
         return;
     }
     portOpen = false;
+    if (otaTask)
+        QMetaObject::invokeMethod(otaTask, [t = otaTask] { t->notifyIOStatus(); }, Qt::QueuedConnection);
     stopping = false;
     stopWaitTimer.stop();
     countdownTimer.stop();

@@ -1,15 +1,21 @@
 #pragma once
 // Members and helpers of Device; shared by its sources, seen by nobody else.
 #include "device/Device.h"
+#include "gcode/OnlineSupCut.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
+#include <QPainterPath>
 #include <QStringList>
 #include <QTimer>
 #include <optional>
+#include <memory>
 
+class OTAOnlineMatch;
 class QEventLoop;
 class QThread;
+class TaskOtaUpdate;
 
 namespace vg::device {
 class SerialLink;
@@ -26,9 +32,12 @@ public:
     bool openPort(const QString& name, bool raiseDtr);
     void closePort();
     void linkWrite(const QByteArray& bytes, bool bypassHold);
-    void linkStartProgram(const QStringList& lines);
+    // limitCap narrows the window (bytes, 0: none); oneLine sends a line per acknowledgement.
+    void linkStartProgram(const QStringList& lines, int limitCap = 0, bool oneLine = false);
     void linkStopProgram();
     void linkSetHeld(bool held);
+    void linkSetRaw(bool raw);
+    void linkWriteRaw(const QByteArray& bytes);
 
     // Console text: appended entries end with "<br>".
     void appendConsole(const QString& entry, bool notify = true);
@@ -58,6 +67,31 @@ public:
     void afterStopReset();
     void finishStop();
     void homeAutomatically();
+    // The remaining time of a program, estimated on the pool.
+    void estimateRestTime(const QStringList& lines);
+
+    // Supplementary cut.
+    void connectSupCut();
+    void switchSupCut(bool on);
+    void keepStatusAfterSupCutRequest();
+    // At job start: asks the engraver to record when it applies; the window cap for the job (0: none).
+    int beginRecording();
+    void endRecording();
+    void takeSupCutReport(const QString& line);
+    void appendSupCutLog(const char* label);
+    void relaySupCutProgress(int progress);
+    void supCutNothingToCut();
+    void supCutProgramReady(const QStringList& program);
+    void supCutHeartbeat();
+    void endSupCut();
+
+    // Firmware link.
+    void connectOtaTask(bool httpPath);
+    void onOtaSendMsg(const QByteArray& bytes);
+    void onOtaStatus(int state, int process);
+    void endFirmwareTransfer(bool backToReady);
+    void releaseOtaTask();
+    OTAOnlineMatch* firmwareMatch();
 
     // Status channel of a networked engraver: one handler per module.
     void handlePrinterModule(const QJsonObject& module);
@@ -137,4 +171,27 @@ public:
     bool doorOpenFlag = false;
     std::optional<int> pendingCameraStatus;
     QTimer cameraSettleTimer;
+
+    std::unique_ptr<OnlineSupCut> supCut;
+    QList<QPainterPath> rawPaths;
+    double cutLayerPower = 800.0;
+    double cutLayerSpeed = 1000.0;
+    bool cutLayerAir = true;
+    // The program the analysis produced, and the one being sent.
+    QStringList supCutGcode;
+    QStringList supCutProgram;
+    bool supCutReceived = false;
+    bool supCutStartSent = false;
+    bool logReceiveStart = false;
+    QString supCutLog;
+    int lastSupCutProgress = 0;
+
+    std::function<TaskOtaUpdate*()> otaTaskFactory;
+    TaskOtaUpdate* otaTask = nullptr;
+    QThread* otaThread = nullptr;
+    // Owned by the Device (a child).
+    OTAOnlineMatch* otaMatch = nullptr;
+    bool otaMatchHandlersConnected = false;
+    int firmwareMatchDelayMs = 2000;
+    QMetaObject::Connection otaStatusConnection;
 };

@@ -65,6 +65,7 @@ bool SerialLink::open(const QString& portName, bool raiseDtr)
     m_queue.clear();
     m_programActive = false;
     m_held = false;
+    m_raw = false;
     m_awaitingBanner = false;
     m_carryCost = 0;
     const bool opened = m_port->open(QIODevice::ReadWrite);
@@ -122,9 +123,10 @@ void SerialLink::writeText(const QByteArray& text, bool bypassHold)
     pump();
 }
 
-void SerialLink::startProgram(const QStringList& lines, int windowMode)
+void SerialLink::startProgram(const QStringList& lines, int windowMode, int limitCap)
 {
     m_window.setMode(static_cast<WindowMode>(windowMode));
+    m_window.setLimitCap(limitCap);
     m_program = lines;
     ++m_programGeneration;
     m_programNext = 0;
@@ -139,6 +141,7 @@ void SerialLink::stopProgram()
 {
     // Lines in flight stay counted; the program's text is no longer needed.
     m_programActive = false;
+    m_window.setLimitCap(0);
     m_program.clear();
     m_programNext = m_programDone = m_reportedDone = 0;
 }
@@ -147,6 +150,25 @@ void SerialLink::setHeld(bool held)
 {
     m_held = held;
     pump();
+}
+
+void SerialLink::setRaw(bool raw)
+{
+    if (raw == m_raw)
+        return;
+    m_raw = raw;
+    // Acknowledgements of the lines in flight go to the transfer, or were eaten by it.
+    m_window.clear();
+    if (!raw) {
+        if (m_port)
+            onReadyRead();
+        pump();
+    }
+}
+
+void SerialLink::writeRaw(const QByteArray& bytes)
+{
+    writeNow(bytes);
 }
 
 void SerialLink::afterSoftReset()
@@ -167,7 +189,7 @@ void SerialLink::afterSoftReset()
 
 void SerialLink::pump()
 {
-    if (!m_port || !m_port->isOpen() || m_awaitingBanner)
+    if (!m_port || !m_port->isOpen() || m_awaitingBanner || m_raw)
         return;
     QByteArray out;
     while (!m_queue.empty()) {
@@ -241,6 +263,11 @@ bool SerialLink::handleLine(const QString& line, QStringList& forward)
 
 void SerialLink::onReadyRead()
 {
+    if (m_raw) {
+        if (m_port && m_port->canReadLine())
+            emit rawReceived(m_port->readAll());
+        return;
+    }
     QStringList forward;
     bool changed = false;
     while (m_port && m_port->canReadLine()) {

@@ -30,17 +30,25 @@ public slots:
     // Request text: every "\n"-ended piece is a line queued under the window; the real-time bytes
     // in it (? ! ~ 0x18) go out at once. bypassHold lets it out while the line is held.
     void writeText(const QByteArray& text, bool bypassHold);
-    // A program of lines streamed through the window; the mode says how the window is sized.
-    void startProgram(const QStringList& lines, int windowMode);
+    // A program of lines streamed through the window; the mode says how the window is sized, and
+    // limitCap (bytes, 0: none) narrows it for this program.
+    void startProgram(const QStringList& lines, int windowMode, int limitCap = 0);
     // Sends no further program lines; those in flight are still counted until acknowledged.
     void stopProgram();
     // Held (lid open): neither program lines nor queued requests go out, except bypassing ones.
     void setHeld(bool held);
+    // Raw (a firmware transfer owns the line): what arrives goes out whole as rawReceived once it
+    // holds a line end, queued requests wait, and nothing is counted.
+    void setRaw(bool raw);
+    // Bytes written as they are, outside the window.
+    void writeRaw(const QByteArray& bytes);
 
 signals:
     // Lines for the owner (trimmed, "<" and ">" read as "[" and "]"), with the program's count of
     // acknowledged lines. Acknowledgements of program lines are counted here, not forwarded.
     void received(const QStringList& lines, int programDone);
+    // What arrived while raw.
+    void rawReceived(const QByteArray& bytes);
     // The port reported an error; for a lost device the port is already closed.
     void portError(int error);
 
@@ -69,6 +77,7 @@ private:
     int m_programGeneration = 0;
     bool m_programActive = false;
     bool m_held = false;
+    bool m_raw = false;
     bool m_awaitingBanner = false;
     int m_carryCost = 0;
     int m_reportedDone = 0;

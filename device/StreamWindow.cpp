@@ -6,9 +6,9 @@ namespace vg::device {
 
 int StreamWindow::limit() const
 {
-    if (m_mode == WindowMode::BufferReports)
-        return std::min(m_capacity * 8 / 10, windowCap) - headroom;
-    return m_capacity - headroom;
+    const int learned =
+        m_mode == WindowMode::BufferReports ? std::min(m_capacity * 8 / 10, windowCap) - headroom : m_capacity - headroom;
+    return m_limitCap > 0 ? std::min(learned, m_limitCap) : learned;
 }
 
 int StreamWindow::estimate() const
@@ -20,7 +20,7 @@ int StreamWindow::estimate() const
 
 bool StreamWindow::canSend(int bytes) const
 {
-    if (inFlightLines() >= lookaheadLines)
+    if (inFlightLines() >= lookaheadLines || (m_mode == WindowMode::OneLine && inFlightLines() > 0))
         return false;
     const int inFlight = estimate();
     return inFlight == 0 || inFlight + bytes <= limit();

@@ -12,6 +12,8 @@ enum class WindowMode {
     CharacterCounting,
     // Window of a share of the buffer, refreshed by the "Bf:" field of each status report.
     BufferReports,
+    // One line at a time: the next goes out on the acknowledgement of the last.
+    OneLine,
 };
 
 class StreamWindow
@@ -32,6 +34,8 @@ public:
 
     void setMode(WindowMode mode) { m_mode = mode; }
     WindowMode mode() const { return m_mode; }
+    // At most this many bytes in flight whatever the mode learns (0: no cap); reports never widen it.
+    void setLimitCap(int bytes) { m_limitCap = bytes; }
     // Buffer size of the controller as learned from reports; never below the GRBL minimum.
     int capacity() const { return m_capacity; }
     // Largest estimate of bytes in flight that a new line may bring about.
@@ -55,6 +59,7 @@ public:
 
 private:
     WindowMode m_mode = WindowMode::CharacterCounting;
+    int m_limitCap = 0;
     int m_capacity = minimumCapacity;
     std::deque<Entry> m_entries;
     int m_inFlightBytes = 0;

@@ -93,6 +93,10 @@ struct FakeSerialEngraver::Private
     std::uint64_t motions = 0;
     std::uint64_t motionHash = digestSeed;
     int homings = 0;
+    int recordingCount = 0;
+    std::string recordingTask;
+    std::uint64_t recordedMotions = 0;
+    int firmwareFrameCount = 0;
     double busySeconds = 0.0;
     FakeClock::time_point firstArrival{};
     FakeClock::time_point lastDelivery{};
@@ -117,6 +121,11 @@ struct FakeSerialEngraver::Private
     double targetX = 0.0, targetY = 0.0, targetZ = 0.0;
     std::string txOut;
     FakeClock::time_point txClock{};
+    bool recording = false;
+    std::uint64_t motionsAtRecordStart = 0;
+    FakeAbnormalReport report;
+    // Lines due at a later time (the abnormal report with its pauses), in time order.
+    std::deque<std::pair<FakeClock::time_point, std::string>> scheduled;
 
     double byteSeconds() const { return options.baud > 0 ? 10.0 / options.baud : 0.0; }
 
@@ -263,6 +272,63 @@ struct FakeSerialEngraver::Private
         }
     }
 
+    // The maker's "@" lines: the recording around a job and the firmware frames.
+    void runMakerLine(const std::string& raw)
+    {
+        if (raw.rfind("@start:", 0) == 0) {
+            const auto it = options.settings.find(170);
+            if (it != options.settings.end() && it->second == "1") {
+                recording = true;
+                std::lock_guard<std::mutex> lock(mutex);
+                ++recordingCount;
+                recordingTask = raw.substr(7);
+                motionsAtRecordStart = motions;
+                recordedMotions = 0;
+            }
+            outputLine("ok");
+        } else if (raw.rfind("@end:", 0) == 0) {
+            outputLine("ok");
+            if (recording) {
+                recording = false;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    recordedMotions = motions - motionsAtRecordStart;
+                }
+                scheduleReport(FakeClock::now());
+            }
+        } else if (raw.rfind("@fw", 0) == 0) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++firmwareFrameCount;
+            }
+            outputLine("ok");
+        } else {
+            respondError(20);
+        }
+    }
+
+    void scheduleReport(FakeClock::time_point now)
+    {
+        const int places = static_cast<int>(report.places.size());
+        const int announced = report.announced < 0 ? places : report.announced;
+        const int count = report.sendCount < 0 ? places : std::min(report.sendCount, places);
+        FakeClock::time_point at = now;
+        for (int i = 0; i < count; ++i) {
+            if (i == report.pauseAfter)
+                at += std::chrono::milliseconds(report.pauseMs);
+            scheduled.emplace_back(at, "[abnormal ergodic] " + report.places[static_cast<std::size_t>(i)] + " in:"
+                                           + std::to_string(announced));
+        }
+    }
+
+    void releaseScheduled(FakeClock::time_point now)
+    {
+        while (!scheduled.empty() && scheduled.front().first <= now) {
+            outputLine(scheduled.front().second);
+            scheduled.pop_front();
+        }
+    }
+
     // A G-code line: queues a motion block, handles the program end; false on a word it rejects.
     void runGcode(const std::string& line)
     {
@@ -341,7 +407,7 @@ struct FakeSerialEngraver::Private
             std::lock_guard<std::mutex> lock(mutex);
             ++parsed;
             digest = digestStep(digest, raw);
-            if (line[0] != '$') {
+            if (line[0] != '$' && line[0] != '@') {
                 ++motions;
                 motionHash = digestStep(motionHash, raw);
             }
@@ -352,6 +418,8 @@ struct FakeSerialEngraver::Private
             respondError(11);
         else if (line[0] == '$')
             runSystemCommand(line);
+        else if (line[0] == '@')
+            runMakerLine(raw);
         else
             runGcode(line);
     }
@@ -482,6 +550,8 @@ struct FakeSerialEngraver::Private
             consider(byteSeconds() > 0.0 ? txClock + byteTime : now);
         if (blockRunning && !hold && !lid)
             consider(blockEnd);
+        if (!scheduled.empty())
+            consider(scheduled.front().first);
         return static_cast<int>(std::min<long>(best, 200000));
     }
 
@@ -507,6 +577,7 @@ struct FakeSerialEngraver::Private
                 parse();
                 execute(now);
                 parse();
+                releaseScheduled(now);
                 flushOutput(now);
             }
             now = FakeClock::now();
@@ -635,6 +706,35 @@ void FakeSerialEngraver::setPosition(double x, double y, double z)
         p->posY = p->targetY = y;
         p->posZ = p->targetZ = z;
     });
+}
+
+void FakeSerialEngraver::setAbnormalReport(FakeAbnormalReport report)
+{
+    d->post([p = d.get(), report = std::move(report)] { p->report = report; });
+}
+
+int FakeSerialEngraver::recordings() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->recordingCount;
+}
+
+std::string FakeSerialEngraver::recordedTask() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->recordingTask;
+}
+
+std::uint64_t FakeSerialEngraver::recordedMotionLines() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->recordedMotions;
+}
+
+int FakeSerialEngraver::firmwareFrames() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->firmwareFrameCount;
 }
 
 std::string FakeSerialEngraver::receivedBytes() const

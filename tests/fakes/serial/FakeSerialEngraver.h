@@ -30,6 +30,17 @@ struct FakeSerialOptions
         "[VER:1.1h.20240101:]", "[OPT:VZL,15,128]", "QM22-MASTER V1.2.3", "power:10W", "ID:1A2B3C4D"};
 };
 
+// The report the engraver sends after a recorded job ("@start:" to "@end:" with $170=1): one
+// "[abnormal ergodic]" line per place, each ending with the announced line count.
+struct FakeAbnormalReport
+{
+    std::vector<std::string> places;  // the fields of each line, e.g. "state:1 X:50 Y:0 F:3000 S:800"
+    int announced = -1;               // the in:N of every line; -1: the number of places
+    int sendCount = -1;               // lines sent; fewer than announced models a lost tail; -1: all
+    int pauseAfter = -1;              // a silence of pauseMs after this many lines; -1: none
+    int pauseMs = 0;
+};
+
 class FakeSerialEngraver
 {
 public:
@@ -53,6 +64,8 @@ public:
     // The next count homing cycles fail with ALARM:8.
     void failHoming(int count);
     void setPosition(double x, double y, double z);
+    // Sent after each recorded job ends with "@end:"; none by default.
+    void setAbnormalReport(FakeAbnormalReport report);
 
     // Observations; every one is safe from any thread.
     std::string receivedBytes() const;
@@ -68,6 +81,12 @@ public:
     std::uint64_t motionLines() const;
     std::uint64_t motionDigest() const;
     int homingRuns() const;
+    // Recorded jobs so far, the task name of the last one, and the motion lines it recorded (once ended).
+    int recordings() const;
+    std::string recordedTask() const;
+    std::uint64_t recordedMotionLines() const;
+    // Firmware frames ("@fw" lines) taken.
+    int firmwareFrames() const;
     // Seconds the receiving wire was busy since the last clearLogs, over the time since its first byte.
     double wireBusyRatio() const;
 

@@ -23,10 +23,13 @@ void usage()
 {
     std::fprintf(stderr,
                  "usage: scorvane-fake-engraver [--buffer BYTES] [--baud RATE] [--line-us MICROSECONDS] [--stock]\n"
+                 "                              [--abnormal FIELDS]...\n"
                  "  --buffer   receive buffer of the controller (default 128)\n"
                  "  --baud     pace both directions at this rate, 8N1 (default: no pacing)\n"
                  "  --line-us  run time of one motion line (default 0)\n"
-                 "  --stock    stock GRBL lower-case errors instead of the maker's ERROR:NN\n");
+                 "  --stock    stock GRBL lower-case errors instead of the maker's ERROR:NN\n"
+                 "  --abnormal one place of the report sent after a recorded job, e.g.\n"
+                 "             \"state:1 X:50 Y:0 F:3000 S:800\" (repeat for more places)\n");
 }
 
 } // namespace
@@ -35,6 +38,7 @@ int main(int argc, char** argv)
 {
     fakes::FakeSerialOptions options;
     options.keepByteLog = false;
+    fakes::FakeAbnormalReport report;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -46,6 +50,8 @@ int main(int argc, char** argv)
             options.lineExecutionUs = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--stock")
             options.makerErrors = false;
+        else if (arg == "--abnormal" && hasValue)
+            report.places.emplace_back(argv[++i]);
         else {
             usage();
             return arg == "--help" ? 0 : 2;
@@ -56,6 +62,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no pseudo-terminal: %s\n", std::strerror(errno));
         return 1;
     }
+    engraver.setAbnormalReport(report);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::printf("%s\n", engraver.portPath().c_str());

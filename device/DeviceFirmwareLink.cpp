@@ -1,0 +1,211 @@
+// Device: the firmware link. The transfer runs on a thread of its own; the Device carries its bytes
+// to the serial line (which then belongs to it alone), its replies back, and turns its outcome
+// into the Device's signals and status.
+#include "device/Device.h"
+
+#include "device/DeviceConfig.h"
+#include "device/DevicePrivate.h"
+#include "firmware/OTAOnlineMatch.h"
+#include "firmware/TaskOtaUpdate.h"
+
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// The firmware service's model code of each firmware-name pattern; others have none.
+QString firmwareModelCode(const QString& pattern)
+{
+    static const QMap<QString, QString> codes = {
+        {QStringLiteral("QM22PRO-MASTER.*$"), QStringLiteral("QM22-Pro")},
+        {QStringLiteral("QM22-MASTER.*$"), QStringLiteral("QM22")},
+        {QStringLiteral("QM33-S-MASTER.*$"), QStringLiteral("QM33-S")},
+        {QStringLiteral("QM33-Pro-MASTER.*$"), QStringLiteral("QM33-Pro")},
+        {QStringLiteral("QM33-MASTER.*$"), QStringLiteral("QM33")},
+        {QStringLiteral("QM11-Pro.*$"), QStringLiteral("QM11-Pro")},
+        {QStringLiteral("QM-11.*$"), QStringLiteral("QM-11")},
+    };
+    return codes.value(pattern);
+}
+
+// The networked models take their firmware through their HTTP interface.
+bool usesHttpFirmwarePath(const QString& displayName)
+{
+    return displayName == QLatin1String("Brimlode Vektan Q7 Pro") || displayName == QLatin1String("Brimlode Vektan R5");
+}
+
+} // namespace
+
+void Device::setFirmwareTransferFactory(std::function<TaskOtaUpdate*()> factory)
+{
+    d->otaTaskFactory = std::move(factory);
+}
+
+void Device::setFirmwareMatch(OTAOnlineMatch* match)
+{
+    delete d->otaMatch;
+    d->otaMatch = match;
+    d->otaMatchHandlersConnected = false;
+    if (match)
+        match->setParent(this);
+}
+
+void Device::setFirmwareMatchDelay(int ms)
+{
+    d->firmwareMatchDelayMs = ms;
+}
+
+OTAOnlineMatch* DevicePrivate::firmwareMatch()
+{
+    if (!otaMatch)
+        otaMatch = new OTAOnlineMatch(q);
+    return otaMatch;
+}
+
+void Device::updateFirmware()
+{
+    emit sigUploadFirmwareProgress(0);
+    qInfo() << "request update firmware";
+    d->releaseOtaTask();
+    d->otaTask = d->otaTaskFactory ? d->otaTaskFactory() : new TaskOtaUpdate;
+    d->otaThread = new QThread;
+    d->otaThread->setObjectName(QStringLiteral("FirmwareTransfer"));
+    d->otaTask->moveToThread(d->otaThread);
+    d->otaThread->start(QThread::InheritPriority);
+    setStatus(UPGRADE);
+    const bool httpPath = d->config && usesHttpFirmwarePath(d->config->displayName());
+    d->connectOtaTask(httpPath);
+    TaskOtaUpdate* task = d->otaTask;
+    const QString file = d->firmwareFile;
+    if (httpPath) {
+        QMetaObject::invokeMethod(task, [task, file] { task->httpUpload(file); }, Qt::QueuedConnection);
+        return;
+    }
+    // The serial line carries nothing but the transfer until it ends.
+    d->linkSetRaw(true);
+    const QString version = d->firmwareVersion;
+    const QString id = d->deviceId;
+    QMetaObject::invokeMethod(task, [task, version, file, id] {
+        task->setVersion(version);
+        task->startUpload(file, id);
+    }, Qt::QueuedConnection);
+}
+
+void DevicePrivate::connectOtaTask(bool httpPath)
+{
+    TaskOtaUpdate* task = otaTask;
+    QObject::connect(task, &TaskOtaUpdate::sigSendMsg, q, [this](const QByteArray& bytes) { onOtaSendMsg(bytes); });
+    QObject::connect(task, &TaskOtaUpdate::sigUpdateFinished, q, [this] {
+        emit q->sigFirmwareUpdateFinished();
+        // The next connect greets the controller again: it restarted with the new firmware.
+        initialized = false;
+        q->setHasNewFirmware(false);
+        endFirmwareTransfer(true);
+    });
+    QObject::connect(task, &TaskOtaUpdate::sigUpdateFailed, q, [this] {
+        emit q->sigFirmwareUpdateFailed();
+        endFirmwareTransfer(true);
+    });
+    QObject::connect(task, &TaskOtaUpdate::sigUpdateCancel, q, [this] {
+        emit q->sigFirmwareUpdateCancel();
+        endFirmwareTransfer(true);
+    });
+    QObject::connect(task, &TaskOtaUpdate::sigUploadError, q, [this](const QString& message) {
+        qDebug() << message;
+        emit q->sigFirmwareUpdateFailed();
+        endFirmwareTransfer(true);
+    });
+    QObject::connect(task, &TaskOtaUpdate::sigSendProgress, q,
+                     [this](float percent) { emit q->sigUploadFirmwareProgress(static_cast<int>(percent)); });
+    if (httpPath)
+        otaStatusConnection = QObject::connect(q, &Device::sigOtaStatus, q,
+                                               [this](int state, int process) { onOtaStatus(state, process); });
+}
+
+void DevicePrivate::onOtaSendMsg(const QByteArray& bytes)
+{
+    if (!portOpen) {
+        // No line to write on: the transfer cannot go on.
+        if (otaTask)
+            QMetaObject::invokeMethod(otaTask, [t = otaTask] { t->notifyIOStatus(); }, Qt::QueuedConnection);
+        return;
+    }
+    linkWriteRaw(bytes);
+}
+
+void DevicePrivate::onOtaStatus(int state, int process)
+{
+    switch (state) {
+    case 1:
+        emit q->sigUploadFirmwareProgress(process);
+        break;
+    case 2:
+        emit q->sigFirmwareUpdateFinished();
+        q->setHasNewFirmware(false);
+        endFirmwareTransfer(false);
+        q->disconnect();
+        break;
+    case 3:
+        emit q->sigFirmwareUpdateFailed();
+        endFirmwareTransfer(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void DevicePrivate::endFirmwareTransfer(bool backToReady)
+{
+    // Replies belong to the dispatcher again, and status pushes to nothing of this transfer.
+    linkSetRaw(false);
+    QObject::disconnect(otaStatusConnection);
+    if (otaTask)
+        QObject::disconnect(otaTask, nullptr, q, nullptr);
+    if (backToReady && status == Device::UPGRADE)
+        q->setStatus(Device::READY);
+}
+
+void DevicePrivate::releaseOtaTask()
+{
+    if (!otaTask)
+        return;
+    QObject::disconnect(otaTask, nullptr, q, nullptr);
+    QObject::disconnect(otaStatusConnection);
+    // The thread ends before its object goes, so no running thread is destroyed.
+    otaThread->quit();
+    otaThread->wait();
+    delete otaTask;
+    delete otaThread;
+    otaTask = nullptr;
+    otaThread = nullptr;
+}
+
+void Device::cancelUpdateFirmware()
+{
+    if (!d->otaTask)
+        return;
+    qInfo() << "cancel update firmware";
+    QMetaObject::invokeMethod(d->otaTask, [t = d->otaTask] { t->cancelUpdate(); }, Qt::QueuedConnection);
+}
+
+void Device::matchFirmware()
+{
+    OTAOnlineMatch* match = d->firmwareMatch();
+    if (!d->otaMatchHandlersConnected) {
+        QObject::connect(match, &OTAOnlineMatch::matchSuccess, this, &Device::setNewFirmwareFile);
+        QObject::connect(match, &OTAOnlineMatch::matchFail, this,
+                         [](const QString& text) { qInfo() << "ota error:" << text; });
+        d->otaMatchHandlersConnected = true;
+    }
+    QTimer::singleShot(d->firmwareMatchDelayMs, this, [this] {
+        const QString code = firmwareModelCode(d->config ? d->config->patternStr() : QString());
+        if (code.isEmpty())
+            return;
+        OTAOnlineMatch* lookup = d->firmwareMatch();
+        if (lookup->match(code, d->firmwareVersion))
+            lookup->downloadFirmware();
+        else
+            qInfo() << "ota message:" << lookup->errorString();
+    });
+}
