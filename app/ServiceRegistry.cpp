@@ -1,5 +1,7 @@
 #include "app/ServiceRegistry.h"
 
+#include <atomic>
+
 ServiceMap& serviceRegistry()
 {
     static ServiceMap map;
@@ -7,15 +9,16 @@ ServiceMap& serviceRegistry()
 }
 
 namespace {
-Device* currentDevicePointer = nullptr;
+// Written on the GUI thread, read by G-code generation on the pool.
+std::atomic<Device*> currentDevicePointer{nullptr};
 }
 
 Device* globalCurrentDevice()
 {
-    return currentDevicePointer;
+    return currentDevicePointer.load();
 }
 
 void setGlobalCurrentDevice(Device* device)
 {
-    currentDevicePointer = device;
+    currentDevicePointer.store(device);
 }

@@ -35,6 +35,8 @@
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceProfilesSection.h"
+#include "device/DeviceModel.h"
+#include "device/DevicePowerModel.h"
 #include "device/EDeviceType.h"
 #include "device/DeviceManager.h"
 #include "document/DesignEnums.h"
@@ -98,6 +100,8 @@ public:
     vg::device::DeviceManager* deviceManager = nullptr;
     SystemConfigCtl* systemConfig = nullptr;
     DeviceCtl* deviceCtl = nullptr;
+    DeviceModel* deviceModel = nullptr;
+    DevicePowerModel* devicePowerModel = nullptr;
     SystemConfigFile* configFile = nullptr;
     VgFontModel* fontModel = nullptr;
     WkProject* project = nullptr;
@@ -159,6 +163,7 @@ VgApplication::VgApplication(int& argc, char** argv)
     SystemConfigFile::setInstance(d->configFile);
     d->deviceCtl->setCurrConfigIdx(0);
     d->configFile->load(SystemConfigFile::defaultPath());
+    initDeviceModels();
     d->isCutSelected = d->systemConfig->onlyEngraveSelectedGraphic();
     d->gcode = new WkGCode(this);
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { d->configFile->save(SystemConfigFile::defaultPath()); });
@@ -196,6 +201,19 @@ VgApplication::VgApplication(int& argc, char** argv)
     clearProject();
 }
 
+void VgApplication::initDeviceModels()
+{
+    d->deviceModel = new DeviceModel;
+    d->deviceModel->setDeviceConfigs(d->deviceCtl->deviceConfigsRef());
+    d->devicePowerModel = new DevicePowerModel;
+    d->devicePowerModel->setPowers(d->deviceCtl->powersRef());
+    connect(d->deviceCtl, &DeviceCtl::deviceConfigsChanged, d->deviceModel, &DeviceModel::onDevicesConfigChanged);
+    connect(d->deviceCtl, &DeviceCtl::powersChanged, d->devicePowerModel, &DevicePowerModel::onPowersChanged);
+    d->devicePowerModel->onUpdateTypes(d->deviceCtl->powerTypes());
+    connect(d->deviceCtl, &DeviceCtl::powerTypesChanged, d->devicePowerModel, &DevicePowerModel::onUpdateTypes);
+    connect(d->deviceCtl, &DeviceCtl::showToast, this, &VgApplication::showToastMessage);
+}
+
 void VgApplication::initCloud()
 {
     d->customMaterials = new CustomMaterials(this);
@@ -224,6 +242,8 @@ VgApplication::~VgApplication()
     d->cursor.reset();
     SystemConfigFile::setInstance(nullptr);
     delete d->configFile;
+    delete d->deviceModel;
+    delete d->devicePowerModel;
     delete d->deviceCtl;
     delete d->systemConfig;
     delete d;
@@ -403,6 +423,7 @@ void VgApplication::initQmlEngine()
     registerQmlEnums();
     qmlRegisterType<SystemConfigCtl>("org.Vg.qml", 1, 0, "SystemConfigCtl");
     qmlRegisterType<DeviceConfig>("org.Vg.qml", 1, 0, "DeviceConfig");
+    qmlRegisterType<Device>("org.Vg.qml", 1, 0, "Device");
     qmlRegisterType<QmlDragDropDisabler>("org.Vg.qml", 1, 0, "DragDropDisabler");
     qmlRegisterType<UpperToolbarModel>("CppToolbar", 1, 0, "UpperToolbarModel");
     qmlRegisterType<FramelessWindowHelper>("FramelessWindowHelper", 1, 0, "FramelessWindowHelper");
@@ -411,6 +432,8 @@ void VgApplication::initQmlEngine()
     QQmlContext* context = d->engine->rootContext();
     context->setContextProperty(QStringLiteral("systemConfigCtl"), d->systemConfig);
     context->setContextProperty(QStringLiteral("deviceCtl"), d->deviceCtl);
+    context->setContextProperty(QStringLiteral("deviceModel"), d->deviceModel);
+    context->setContextProperty(QStringLiteral("devicePowerModel"), d->devicePowerModel);
     context->setContextProperty(QStringLiteral("fontModel"), d->fontModel);
     context->setContextProperty(QStringLiteral("vgApplication"), this);
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);

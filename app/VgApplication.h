@@ -183,6 +183,7 @@ private slots:
     void NewLocalConnection();
 
 private:
+    void initDeviceModels();
     void initCloud();
     void refreshUndoEnable();
     // Makes the grid of the material-test layer at layerIndex again from its stored record.

@@ -146,8 +146,10 @@ void VgApplication::orderShapes(WkProject* project, VgCanvas* canvas, QPointF st
         VgGroup::expanded(getIsCutSelected() && !selection.isEmpty() ? selection : project->getShapes());
     QTransform job = canvas->getBackgroundGrid()->getTransform();
     job.translate(startpoint.x(), startpoint.y());
-    if (deviceCtl()->laserOffsetEnabled())
-        job.translate(-deviceCtl()->laserOffset().x(), -deviceCtl()->laserOffset().y());
+    // Read once: this runs on the pool while the user may edit the machine.
+    const DeviceCtlSnapshot machine = deviceCtl()->snapshot();
+    if (machine.laserOffsetEnabled)
+        job.translate(-machine.laserOffset.x(), -machine.laserOffset.y());
     const QTransform toJob = job.inverted() * getUnitTransform(systemConfig()->unit());
 
     // Fill shapes of a plain Fill layer become one hatch per layer, after the other items.

@@ -468,12 +468,11 @@ bool Device::isPortOpen() const
 
 void Device::selectProfile(const QString& displayName)
 {
+    // The first profile of the name, as everywhere else that profiles are found by name.
     if (const DeviceCtl* controller = findService<DeviceCtl>(serviceRegistry())) {
-        const QList<DeviceConfig*> configs = controller->deviceConfigs();
-        for (DeviceConfig* config : configs) {
-            if (config->displayName() == displayName)
-                setConfig(config);
-        }
+        const int index = controller->getDeviceConfigIndex(displayName);
+        if (index >= 0)
+            setConfig(controller->deviceConfigs().at(index));
     }
     d->deviceType = vg::device::deviceModelByDisplayName(displayName, 0);
     qInfo() << "Device name:" << displayName << "| internal name:" << d->deviceType;

@@ -4,9 +4,15 @@
 #include "app/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
+#include "device/DeviceManager.h"
 #include "device/DeviceTypes.h"
+#include "device/IDeviceBase.h"
+#include "gcode/WkGCode.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QMutexLocker>
+#include <QTimer>
 
 int currentEngraveKit = 0;
 
@@ -66,6 +72,7 @@ DeviceCtl::DeviceCtl(QObject* parent) : QObject(parent)
         qWarning() << "Unknown device type for display name:" << startName;
     setCurrConfigIdx(2);
     setPowerIndex(m_powers.indexOf(m_deviceConfigs.at(2)->power()));
+    setWifiInfoModel(new vg::device::DeviceInfoModel);
 }
 
 DeviceCtl::~DeviceCtl()
@@ -73,6 +80,8 @@ DeviceCtl::~DeviceCtl()
     if (globalCurrentDevice() == m_ownDevice)
         setGlobalCurrentDevice(nullptr);
     delete m_ownDevice;
+    delete m_editDevice;
+    delete m_wifiInfoModel;
     qDeleteAll(m_owned);
 }
 
@@ -93,7 +102,10 @@ void DeviceCtl::setPowers(const QList<double>& powers)
 {
     if (m_powers == powers)
         return;
-    m_powers = powers;
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_powers = powers;
+    }
     emit powersChanged();
 }
 
@@ -126,7 +138,10 @@ void DeviceCtl::setSize(const QSizeF& size)
 {
     if (m_size == size)
         return;
-    m_size = size;
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_size = size;
+    }
     if (DeviceConfig* config = currentConfig())
         config->setSize(size);
     emit sizeChanged();
@@ -136,7 +151,10 @@ void DeviceCtl::setLaserOffset(const QPointF& offset)
 {
     if (m_laserOffset == offset)
         return;
-    m_laserOffset = offset;
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_laserOffset = offset;
+    }
     if (DeviceConfig* config = currentConfig())
         config->setLaserOffset(offset);
     emit laserOffsetChanged();
@@ -146,7 +164,10 @@ void DeviceCtl::setLaserOffsetEnabled(bool enabled)
 {
     if (m_laserOffsetEnabled == enabled)
         return;
-    m_laserOffsetEnabled = enabled;
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_laserOffsetEnabled = enabled;
+    }
     if (DeviceConfig* config = currentConfig())
         config->setLaserOffsetEnabled(enabled);
     emit laserOffsetEnabledChanged();
@@ -166,7 +187,10 @@ void DeviceCtl::setDisplayName(const QString& name)
 {
     if (m_displayName == name)
         return;
-    m_displayName = name;
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_displayName = name;
+    }
     if (DeviceConfig* config = currentConfig())
         config->setDisplayName(name);
     emit displayNameChanged();
@@ -189,18 +213,60 @@ void DeviceCtl::setFocalLength(double value)
     emit focalLengthChanged(value);
 }
 
+void DeviceCtl::setEditIndex(int index)
+{
+    m_editIndex = index;
+}
+
+void DeviceCtl::setPortIndex(int index)
+{
+    if (index == m_portIndex)
+        return;
+    m_portIndex = index;
+    if (m_currDevice)
+        m_currDevice->disconnect();
+    emit onPortIndexChanged();
+}
+
+Device* DeviceCtl::editDevice()
+{
+    if (!m_editDevice)
+        m_editDevice = new Device;
+    return m_editDevice;
+}
+
+void DeviceCtl::setWifiInfoModel(vg::device::DeviceInfoModel* model)
+{
+    if (model == m_wifiInfoModel)
+        return;
+    m_wifiInfoModel = model;
+    emit wifiInfoModelChanged(model);
+}
+
 void DeviceCtl::setCurrDevice(Device* device)
 {
     if (device == m_currDevice)
         return;
-    m_currDevice = device;
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_currDevice = device;
+    }
     setGlobalCurrentDevice(device);
-    if (const DeviceConfig* config = device ? device->getConfig() : nullptr) {
+    const DeviceConfig* config = device ? device->getConfig() : nullptr;
+    if (config) {
         const int index = getDeviceConfigIndex(config->displayName());
         if (index >= 0)
             setCurrConfigIdx(index);
-        setPowerTypes(config->powerTypes());
     }
+    const int power = getDevicePowerIndex();
+    if (config)
+        setPowerTypes(config->powerTypes());
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_powerIndex = -1;
+    }
+    emit powerIndexChanged();
+    setPowerIndex(power);
     emit currDeviceChanged();
 }
 
@@ -208,25 +274,42 @@ void DeviceCtl::setPowerTypes(const QList<vg::device::LaserType>& types)
 {
     if (m_powerTypes == types)
         return;
-    m_powerTypes = types;
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_powerTypes = types;
+    }
     emit powerTypesChanged(types);
+}
+
+vg::device::DeviceManager* DeviceCtl::deviceManager() const
+{
+    return findService<vg::device::DeviceManager>(serviceRegistry());
+}
+
+Device* DeviceCtl::connectionState() const
+{
+    const vg::device::DeviceManager* manager = deviceManager();
+    const vg::device::IDeviceBase* connection = manager ? manager->currentDevice() : nullptr;
+    return connection ? connection->device() : nullptr;
 }
 
 void DeviceCtl::setPowerIndex(int index)
 {
     if (index == m_powerIndex)
         return;
-    m_powerIndex = index;
-    emit powerIndexChanged();
-}
-
-int DeviceCtl::getPowerIndex(double power) const
-{
-    for (int i = 0; i < m_powers.size(); ++i) {
-        if (qFuzzyCompare(power, m_powers.at(i)))
-            return i;
+    {
+        QMutexLocker lock(&m_readMutex);
+        m_powerIndex = index;
     }
-    return 0;
+    if (Device* state = connectionState()) {
+        if (index >= 0 && index < m_powers.size())
+            state->setDevicePower(m_powers.at(index));
+        DeviceConfig* profile = state->getConfig();
+        if (profile && profile->powerTypes().size() == profile->supportPowers().size() && index >= 0
+            && index < m_powerTypes.size())
+            profile->setCurPowerType(m_powerTypes.at(index));
+    }
+    emit powerIndexChanged();
 }
 
 int DeviceCtl::getDevicePowerIndex() const
@@ -239,8 +322,18 @@ void DeviceCtl::refreshPowerIndex()
     setPowerIndex(getDevicePowerIndex());
 }
 
+int DeviceCtl::getPowerIndex(double power) const
+{
+    for (int i = 0; i < m_powers.size(); ++i) {
+        if (qFuzzyCompare(power, m_powers.at(i)))
+            return i;
+    }
+    return -1;
+}
+
 QString DeviceCtl::getPowerString() const
 {
+    QMutexLocker lock(&m_readMutex);
     if (m_powerIndex < 0 || m_powerIndex >= m_powers.size()) {
         qWarning() << "powerIndex out of bounds:" << m_powerIndex << "powers size:" << m_powers.size();
         return {};
@@ -255,6 +348,21 @@ QString DeviceCtl::getPowerString() const
     const vg::device::LaserType type = m_powerTypes.at(m_powerIndex);
     const QString kind = vg::device::laserTypeNames().byType.value(type);
     return kind.isEmpty() || type == 0 ? power : power + QLatin1Char('-') + kind;
+}
+
+DeviceCtlSnapshot DeviceCtl::snapshot() const
+{
+    QMutexLocker lock(&m_readMutex);
+    DeviceCtlSnapshot values;
+    values.currDevice = m_currDevice;
+    values.displayName = m_displayName;
+    values.size = m_size;
+    values.laserOffset = m_laserOffset;
+    values.laserOffsetEnabled = m_laserOffsetEnabled;
+    values.powers = m_powers;
+    values.powerIndex = m_powerIndex;
+    values.powerTypes = m_powerTypes;
+    return values;
 }
 
 void DeviceCtl::switchKitType(int kit)
@@ -272,6 +380,125 @@ void DeviceCtl::switchKitType(int kit)
     qInfo() << "switchKitType" << kit;
 }
 
+bool DeviceCtl::checkEngraveReady()
+{
+    const bool rotary = currentEngraveKit != vg::device::StandardPlate && currentEngraveKit != vg::device::HoneycombPlate;
+    if (rotary && WkGCode::getRotateD() < 0.01) {
+        emit showToast(QCoreApplication::translate("DeviceCtl", "Please input material perimeter or diameter"), 2000);
+        return false;
+    }
+    return true;
+}
+
+bool DeviceCtl::setCurrConfigIdxByQml(int index)
+{
+    if (index == m_currConfigIdx)
+        return true;
+    vg::device::DeviceManager* manager = deviceManager();
+    if (!manager)
+        return false;
+    manager->disconnectCurrentDevice();
+    if (index < 0 || index >= m_deviceConfigs.size())
+        return false;
+    setCurrConfigIdx(index);
+    return tryConnect();
+}
+
+bool DeviceCtl::tryConnect()
+{
+    const DeviceConfig* config = currentConfig();
+    const QString name = config ? config->displayName() : QString();
+    const auto type = static_cast<vg::device::EDeviceType>(vg::device::deviceModelByDisplayName(name, 0));
+    vg::device::DeviceManager* manager = *getService<vg::device::DeviceManager>(serviceRegistry());
+    vg::device::IDeviceBase* connection = manager->tryConnect(type, name);
+    if (!connection)
+        return false;
+    const bool ok = connection->tryConnect();
+    const Device* state = connection->device();
+    double power = state ? state->devicePower() : -1.0;
+    if (state && state->getConfig())
+        setPowerTypes(state->getConfig()->powerTypes());
+    if (ok) {
+        if (power < 0)
+            power = connection->defaultPower();
+        setPowerIndex(m_powers.indexOf(power));
+    }
+    return ok;
+}
+
+bool DeviceCtl::tryDisconnect()
+{
+    if (vg::device::DeviceManager* manager = deviceManager()) {
+        if (vg::device::IDeviceBase* connection = manager->currentDevice())
+            connection->disconnect();
+    }
+    return true;
+}
+
+void DeviceCtl::resetSize()
+{
+    const vg::device::DeviceManager* manager = deviceManager();
+    if (const vg::device::IDeviceBase* connection = manager ? manager->currentDevice() : nullptr)
+        setSize(QSizeF(connection->canvasWidth(), connection->canvasHeight()));
+}
+
+void DeviceCtl::tryConnectByIP(const QString& ip)
+{
+    vg::device::DeviceManager* manager = deviceManager();
+    if (!manager)
+        return;
+    qDebug() << "ip:" << ip;
+    manager->tryConnectByIp(ip);
+}
+
+void DeviceCtl::startWifiScan()
+{
+    m_wifiInfoModel->setDeviceInfos({});
+    if (vg::device::DeviceManager* manager = deviceManager())
+        manager->controlWifiScan(0);
+}
+
+void DeviceCtl::stopWifiScan()
+{
+    if (vg::device::DeviceManager* manager = deviceManager())
+        manager->controlWifiScan(1);
+}
+
+void DeviceCtl::restartWifiScan()
+{
+    stopWifiScan();
+    startWifiScan();
+}
+
+void DeviceCtl::tryConnectByWifi(int index)
+{
+    vg::device::DeviceManager* manager = deviceManager();
+    if (!manager || index < 0 || index >= m_wifiInfoModel->count())
+        return;
+    const std::optional<vg::device::DeviceInfo> info = m_wifiInfoModel->deviceInfoAt(index);
+    if (!info)
+        return;
+    // After the click that chose it has been handled.
+    QTimer::singleShot(0, manager, [manager, device = *info] { manager->connectDevice(device); });
+}
+
+void DeviceCtl::tryWifiToUsb()
+{
+    if (vg::device::DeviceManager* manager = deviceManager())
+        QTimer::singleShot(0, manager, [manager] { manager->connectUsbNetDevice(); });
+}
+
+void DeviceCtl::tryCancelWifiToUsb()
+{
+    if (vg::device::DeviceManager* manager = deviceManager())
+        QTimer::singleShot(0, manager, [manager] { manager->startConnectionListener(); });
+}
+
+Device* DeviceCtl::newDevice()
+{
+    return new Device;
+}
+
 void DeviceCtl::insertDeviceConfig(DeviceConfig* config)
 {
     if (!m_owned.contains(config))
@@ -283,9 +510,31 @@ void DeviceCtl::insertDeviceConfig(DeviceConfig* config)
 void DeviceCtl::deleteDeviceConfig(int index)
 {
     // The profile object stays alive: devices may still point at it.
-    if (index >= 0 && index < m_deviceConfigs.size())
+    if (index >= 0 && index < m_deviceConfigs.size()) {
         m_deviceConfigs.removeAt(index);
+        if (index < m_currConfigIdx)
+            m_currConfigIdx -= 1;
+        else if (index == m_currConfigIdx)
+            reselectProfile(std::min(index, m_deviceConfigs.size() - 1));
+    }
     emit deviceConfigsChanged();
+}
+
+void DeviceCtl::reselectProfile(int index)
+{
+    // The index names another profile now: mirror it as a fresh selection.
+    m_currConfigIdx = -1;
+    setCurrConfigIdx(index);
+}
+
+int DeviceCtl::importDevice(const QString&)
+{
+    return 0;
+}
+
+int DeviceCtl::exportDevice(const QString&)
+{
+    return -1;
 }
 
 int DeviceCtl::getCurentEngraveKit() const

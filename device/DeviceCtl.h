@@ -1,10 +1,14 @@
 #pragma once
 // The machine-profile controller: builds the built-in profiles, keeps the list and the current
-// profile, mirrors the current profile's values for the user interface and holds the engrave kit.
+// profile, mirrors the current profile's values for the user interface, tracks the current
+// connection's state object and the selected power, holds the engrave kit, and hands the user's
+// connect commands to the device manager.
 #include "device/Device.h"
+#include "device/DeviceInfoModel.h"
 #include "device/LaserType.h"
 
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
@@ -12,8 +16,25 @@
 
 class DeviceConfig;
 
+namespace vg::device {
+class DeviceManager;
+}
+
 // The selected engrave kit: 0 standard plate, 1 honeycomb plate, 2 roller kit, 3 chuck kit.
 extern int currentEngraveKit;
+
+// The controller's values as one consistent copy, for work off the GUI thread.
+struct DeviceCtlSnapshot
+{
+    Device* currDevice = nullptr;
+    QString displayName;
+    QSizeF size;
+    QPointF laserOffset;
+    bool laserOffsetEnabled = false;
+    QList<double> powers;
+    int powerIndex = -1;
+    QList<vg::device::LaserType> powerTypes;
+};
 
 class DeviceCtl : public QObject
 {
@@ -21,16 +42,20 @@ class DeviceCtl : public QObject
     Q_PROPERTY(QList<DeviceConfig*> deviceConfigs READ deviceConfigs WRITE setDeviceConfigs NOTIFY deviceConfigsChanged)
     Q_PROPERTY(QList<double> powers READ powers WRITE setPowers NOTIFY powersChanged)
     Q_PROPERTY(int currConfigIdx READ currConfigIdx WRITE setCurrConfigIdx NOTIFY currConfigIdxChanged)
+    Q_PROPERTY(Device* currDevice READ currDevice WRITE setCurrDevice NOTIFY currDeviceChanged)
+    Q_PROPERTY(int powerIndex READ powerIndex WRITE setPowerIndex NOTIFY powerIndexChanged)
+    Q_PROPERTY(int editIndex READ editIndex WRITE setEditIndex NOTIFY onEditIndexChanged)
+    Q_PROPERTY(int portIndex READ portIndex WRITE setPortIndex NOTIFY onPortIndexChanged)
+    Q_PROPERTY(Device* editDevice READ editDevice NOTIFY onEditDeviceChanged)
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY sizeChanged)
     Q_PROPERTY(QPointF laserOffset READ laserOffset WRITE setLaserOffset NOTIFY laserOffsetChanged)
     Q_PROPERTY(bool laserOffsetEnabled READ laserOffsetEnabled WRITE setLaserOffsetEnabled NOTIFY laserOffsetEnabledChanged)
     Q_PROPERTY(int laserOriginIndex READ laserOriginIndex WRITE setLaserOriginIndex NOTIFY laserOriginIndexChanged)
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
     Q_PROPERTY(bool isRotationInput READ isRotationInput WRITE setIsRotationInput NOTIFY isRotationInputChanged)
-    Q_PROPERTY(double focalLength READ focalLength WRITE setFocalLength NOTIFY focalLengthChanged)
-    Q_PROPERTY(Device* currDevice READ currDevice WRITE setCurrDevice NOTIFY currDeviceChanged)
-    Q_PROPERTY(int powerIndex READ powerIndex WRITE setPowerIndex NOTIFY powerIndexChanged)
     Q_PROPERTY(QList<vg::device::LaserType> powerTypes READ powerTypes WRITE setPowerTypes NOTIFY powerTypesChanged)
+    Q_PROPERTY(vg::device::DeviceInfoModel* wifiInfoModel READ wifiInfoModel WRITE setWifiInfoModel NOTIFY wifiInfoModelChanged)
+    Q_PROPERTY(double focalLength READ focalLength WRITE setFocalLength NOTIFY focalLengthChanged)
 public:
     explicit DeviceCtl(QObject* parent = nullptr);
     ~DeviceCtl() override;
@@ -56,6 +81,14 @@ public:
     void setIsRotationInput(bool value);
     double focalLength() const { return m_focalLength; }
     void setFocalLength(double value);
+    int editIndex() const { return m_editIndex; }
+    void setEditIndex(int index);
+    int portIndex() const { return m_portIndex; }
+    void setPortIndex(int index);
+    // A blank state object for the profile editor, owned by the controller; the same one on every read.
+    Device* editDevice();
+    vg::device::DeviceInfoModel* wifiInfoModel() const { return m_wifiInfoModel; }
+    void setWifiInfoModel(vg::device::DeviceInfoModel* model);
 
     // The state object of the current connection; never null.
     Device* currDevice() const { return m_currDevice; }
@@ -65,28 +98,58 @@ public:
     void setPowerTypes(const QList<vg::device::LaserType>& types);
 
     void switchKitType(int kit);
-
-public slots:
-    void insertDeviceConfig(DeviceConfig* config);
-    void deleteDeviceConfig(int index);
-
-public:
-    Q_INVOKABLE int getCurentEngraveKit() const;
-    Q_INVOKABLE int getDeviceConfigIndex(const QString& displayName) const;
-    Q_INVOKABLE void setPowerIndex(int index);
-    // The first power fuzzy-equal to the given one; 0 when none is.
-    Q_INVOKABLE int getPowerIndex(double power) const;
-    // The selected power as text, with its laser kind when it has one ("2-IR").
-    Q_INVOKABLE QString getPowerString() const;
+    // The live lists, for the list models that show them.
+    const QList<DeviceConfig*>* deviceConfigsRef() const { return &m_deviceConfigs; }
+    const QList<double>* powersRef() const { return &m_powers; }
+    // Safe from any thread.
+    DeviceCtlSnapshot snapshot() const;
     // Where the current device's power stands in the power list (exact match); -1 when absent.
     int getDevicePowerIndex() const;
     // Selects the current device's power, after a connection read it from the engraver.
     void refreshPowerIndex();
+    // Work area of the current connection's model.
+    Q_INVOKABLE void resetSize();
+
+public slots:
+    // A new state object without parent; the caller owns it.
+    Device* newDevice();
+    void insertDeviceConfig(DeviceConfig* config);
+    void deleteDeviceConfig(int index);
+    // Profiles are neither imported from nor exported to files.
+    int importDevice(const QString& fileurl);
+    int exportDevice(const QString& fileurl);
+
+public:
+    Q_INVOKABLE int getCurentEngraveKit() const;
+    // The first profile with the name (case-sensitive); -1 when none has it.
+    Q_INVOKABLE int getDeviceConfigIndex(const QString& displayName) const;
+    Q_INVOKABLE void setPowerIndex(int index);
+    // A rotary kit needs the workpiece's diameter before a job or framing run.
+    Q_INVOKABLE bool checkEngraveReady();
+    // Disconnects the current device, selects the profile and connects with it.
+    Q_INVOKABLE bool setCurrConfigIdxByQml(int index);
+    Q_INVOKABLE bool tryConnect();
+    Q_INVOKABLE bool tryDisconnect();
+    // The first power fuzzy-equal to the given one; -1 when none is.
+    Q_INVOKABLE int getPowerIndex(double power) const;
+    // The selected power as text, with its laser kind when it has one ("2-IR"). Safe from any thread.
+    Q_INVOKABLE QString getPowerString() const;
+    Q_INVOKABLE void tryConnectByIP(const QString& ip);
+    Q_INVOKABLE void startWifiScan();
+    Q_INVOKABLE void stopWifiScan();
+    Q_INVOKABLE void restartWifiScan();
+    Q_INVOKABLE void tryConnectByWifi(int index);
+    Q_INVOKABLE void tryWifiToUsb();
+    Q_INVOKABLE void tryCancelWifiToUsb();
 
 signals:
     void powerTypesChanged(const QList<vg::device::LaserType>& powerTypes);
+    void wifiInfoModelChanged(vg::device::DeviceInfoModel* model);
     void focalLengthChanged(double focalLength);
     void currDeviceChanged();
+    void onEditIndexChanged();
+    void onEditDeviceChanged();
+    void onPortIndexChanged();
     void deviceConfigsChanged();
     void currConfigIdxChanged();
     void powerIndexChanged();
@@ -97,22 +160,35 @@ signals:
     void laserOriginIndexChanged();
     void displayNameChanged();
     void isRotationInputChanged(bool val);
+    // Raised by the device manager: a networked engraver can be reached over its USB network link.
+    void openWifiToUsbDlg();
     // A connection by address failed, or its status channel did not open in time; and success.
     void tryConnectByIPError();
     void tryConnectByIPSuccess();
+    // A message for the user; the application shows it as a toast for holdMs.
+    void showToast(const QString& text, int holdMs);
 
 private:
     DeviceConfig* currentConfig() const;
+    // The current connection's state object; null without a device manager or connection.
+    Device* connectionState() const;
+    vg::device::DeviceManager* deviceManager() const;
+    // Reselects the profile at index after the list changed under it.
+    void reselectProfile(int index);
 
     QList<vg::device::LaserType> m_powerTypes;
+    vg::device::DeviceInfoModel* m_wifiInfoModel = nullptr;
+    double m_focalLength = 0.0;
+    int m_editIndex = 0;
+    int m_portIndex = -1;
     QList<DeviceConfig*> m_deviceConfigs;
     QList<DeviceConfig*> m_builtIn;
     // Every profile the controller was given; a profile removed from the list stays alive.
     QList<DeviceConfig*> m_owned;
-    double m_focalLength = 0.0;
     Device* m_currDevice = nullptr;
-    // The blank state object the controller starts with.
+    // The blank state objects the controller starts with and lends to the profile editor.
     Device* m_ownDevice = nullptr;
+    Device* m_editDevice = nullptr;
     int m_currConfigIdx = -1;
     int m_powerIndex = -1;
     QList<double> m_powers;
@@ -122,4 +198,6 @@ private:
     int m_laserOriginIndex = 0;
     QString m_displayName;
     bool m_isRotationInput = false;
+    // Guards the members other threads read (snapshot, power text); only the GUI thread writes.
+    mutable QMutex m_readMutex;
 };

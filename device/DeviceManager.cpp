@@ -57,7 +57,42 @@ void DeviceManager::setCurrentDevice(IDeviceBase* device)
     if (!device || device == m_current)
         return;
     m_current = device;
+    if (DeviceCtl* controller = findService<DeviceCtl>(serviceRegistry()); controller && device->device())
+        controller->setCurrDevice(device->device());
     emit currentDeviceChanged();
+}
+
+bool DeviceManager::disconnectCurrentDevice()
+{
+    if (m_current)
+        m_current->disconnect();
+    return true;
+}
+
+// Discovery makes these connections; until it exists there is nothing to find or listen for.
+void DeviceManager::tryConnectByIp(const QString& ip)
+{
+    qInfo() << "[tryConnectByIp] - no discovery available yet for" << ip;
+}
+
+void DeviceManager::connectDevice(const DeviceInfo& info)
+{
+    qInfo() << "[connectDevice] - no discovery available yet for a device of type" << info.type;
+}
+
+void DeviceManager::connectUsbNetDevice()
+{
+    qInfo("[connectUsbNetDevice] - no discovery available yet");
+}
+
+void DeviceManager::controlWifiScan(int op)
+{
+    qInfo() << "[controlWifiScan] - no discovery available yet for" << op;
+}
+
+void DeviceManager::startConnectionListener()
+{
+    qInfo("[startConnectionListener] - no discovery available yet");
 }
 
 } // namespace vg::device

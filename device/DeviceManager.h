@@ -1,5 +1,6 @@
 #pragma once
 // Keeps the engraver connections by key and knows which one is current.
+#include "device/DeviceInfo.h"
 #include "device/EDeviceType.h"
 
 #include <QMap>
@@ -17,11 +18,24 @@ class DeviceManager : public QObject
 public:
     explicit DeviceManager(QObject* parent = nullptr);
 
-    IDeviceBase* tryConnect(EDeviceType type, const QString& key);
+    // The connection stored under key, else a new one of the type; it is made current. Null when
+    // none could be made.
+    virtual IDeviceBase* tryConnect(EDeviceType type, const QString& key);
     void launchAutoScan();
     IDeviceBase* currentDevice() const;
-    // Makes the connection current; null and the current one are ignored.
+    // Makes the connection current and its state object the profile controller's; null and the
+    // current one are ignored.
     void setCurrentDevice(IDeviceBase* device);
+    // Disconnects the current connection when there is one; always true.
+    bool disconnectCurrentDevice();
+
+    // Connections that discovery makes: by address, to a scanned engraver, over the USB network
+    // link; the WiFi scan (0 start, 1 stop, 2 restart) and the listener for engravers.
+    virtual void tryConnectByIp(const QString& ip);
+    virtual void connectDevice(const DeviceInfo& info);
+    virtual void connectUsbNetDevice();
+    virtual void controlWifiScan(int op);
+    virtual void startConnectionListener();
 
 signals:
     void currentDeviceChanged();

@@ -68,7 +68,8 @@ QList<VgShape*> frameShapes(const Design& design, bool isrelative)
 QPointF laserOffset(const Design& design)
 {
     const DeviceCtl* device = design.app->deviceCtl();
-    return device && device->laserOffsetEnabled() ? device->laserOffset() : QPointF();
+    const DeviceCtlSnapshot machine = device ? device->snapshot() : DeviceCtlSnapshot();
+    return machine.laserOffsetEnabled ? machine.laserOffset : QPointF();
 }
 
 // Design coordinates onto the machine, starting at the corner nearest the job origin; relative

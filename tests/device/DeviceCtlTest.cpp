@@ -3,6 +3,9 @@
 #include "device/DeviceConfig.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
+#include "gcode/WkGCode.h"
+
+#include <memory>
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -58,6 +61,74 @@ TEST(DeviceCtl, ProfileListEdits)
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST(DeviceCtl, DeletingProfilesKeepsTheCurrentOneValid)
+{
+    DeviceCtl controller;
+    DeviceConfig* q7Pro = controller.deviceConfigs().at(6);
+    controller.setCurrConfigIdx(6);
+    // A profile before the current one: the same profile stays current.
+    controller.deleteDeviceConfig(0);
+    EXPECT_EQ(controller.currConfigIdx(), 5);
+    EXPECT_EQ(controller.deviceConfigs().at(controller.currConfigIdx()), q7Pro);
+    // The current, last profile: its neighbour becomes current and is mirrored.
+    controller.deleteDeviceConfig(6);
+    controller.deleteDeviceConfig(5);
+    ASSERT_EQ(controller.deviceConfigs().size(), 5);
+    EXPECT_EQ(controller.currConfigIdx(), 4);
+    EXPECT_EQ(controller.displayName(), QStringLiteral("Brimlode Vektan Q7"));
+    EXPECT_EQ(controller.size(), QSizeF(381, 305));
+    // Mirror writes land in a profile of the list.
+    controller.setLaserOriginIndex(3);
+    EXPECT_EQ(controller.deviceConfigs().at(4)->laserOriginIndex(), 3);
+    EXPECT_EQ(q7Pro->displayName(), QStringLiteral("Brimlode Vektan Q7 Pro")) << "a removed profile is left as it was";
+}
+
+TEST(DeviceCtl, DuplicateNamesResolveToTheFirstProfile)
+{
+    DeviceCtl controller;
+    registerService(serviceRegistry(), &controller);
+    auto* copy = new DeviceConfig;
+    copy->setDisplayName(QStringLiteral("Brimlode Vektan Q7"));
+    controller.insertDeviceConfig(copy);
+    EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")), 5);
+    Device device;
+    device.selectProfile(QStringLiteral("Brimlode Vektan Q7"));
+    EXPECT_EQ(device.getConfig(), controller.deviceConfigs().at(5));
+    serviceRegistry().erase(DeviceCtl::staticMetaObject.className());
+}
+
+TEST(DeviceCtl, EditDeviceIsOneObjectOwnedByTheController)
+{
+    DeviceCtl controller;
+    Device* first = controller.editDevice();
+    EXPECT_EQ(controller.editDevice(), first);
+    EXPECT_EQ(first->parent(), nullptr);
+    std::unique_ptr<Device> made(controller.newDevice());
+    EXPECT_NE(made.get(), first);
+}
+
+TEST(DeviceCtl, RotaryKitNeedsADiameter)
+{
+    DeviceCtl controller;
+    QSignalSpy toast(&controller, &DeviceCtl::showToast);
+    WkGCode gcode;
+    gcode.setRotateD(0);
+    for (int kit : {2, 3}) {
+        controller.switchKitType(kit);
+        EXPECT_FALSE(controller.checkEngraveReady()) << kit;
+    }
+    ASSERT_EQ(toast.count(), 2);
+    EXPECT_EQ(toast.at(0).at(0).toString(), QStringLiteral("Please input material perimeter or diameter"));
+    EXPECT_EQ(toast.at(0).at(1).toInt(), 2000);
+    gcode.setRotateD(40);
+    EXPECT_TRUE(controller.checkEngraveReady());
+    gcode.setRotateD(0);
+    controller.switchKitType(1);
+    EXPECT_TRUE(controller.checkEngraveReady());
+    controller.switchKitType(0);
+    EXPECT_EQ(toast.count(), 2);
+}
+
 TEST(DeviceCtl, RotaryKitsSetRotationInputAndStartFromTheHead)
 {
     SystemConfigCtl settings;
@@ -94,7 +165,8 @@ TEST(DeviceCtl, PowerText)
 
     controller.setPowers({5, 7.5, 10});
     EXPECT_EQ(controller.getPowerIndex(7.5), 1);
-    EXPECT_EQ(controller.getPowerIndex(8), 0);
+    EXPECT_EQ(controller.getPowerIndex(8), -1);
+    EXPECT_EQ(controller.snapshot().powers, (QList<double>{5, 7.5, 10}));
 }
 
 TEST(DeviceCtl, CurrentDeviceSelectsItsProfile)
