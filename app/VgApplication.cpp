@@ -53,6 +53,10 @@
 #include "document/commands/VgConnectVecorsCommand.h"
 #include "document/commands/VgDeleteShapesCommand.h"
 #include "document/commands/VgTransformShapeCommand.h"
+#include "camera/VgCamera.h"
+#include "camera/VgCameraConfig.h"
+#include "camera/VgCameraConfigModel.h"
+#include "camera/VgImageShow.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/WkGCode.h"
 #include "import/VgContours.h"
@@ -132,6 +136,10 @@ public:
     int openGeneration = 0;
     bool isCutSelected = false;
     WkGCode* gcode = nullptr;
+    // The camera calibration and its two record lists (the second is the factory tools').
+    VgCamera* camera = nullptr;
+    VgCameraConfigModel* cameraConfigModel = nullptr;
+    VgCameraConfigModel* firmwareConfigModel = nullptr;
 
     void recordCleanCommand()
     {
@@ -166,6 +174,17 @@ VgApplication::VgApplication(int& argc, char** argv)
     initDeviceModels();
     d->isCutSelected = d->systemConfig->onlyEngraveSelectedGraphic();
     d->gcode = new WkGCode(this);
+    d->camera = new VgCamera(this);
+    d->cameraConfigModel = new VgCameraConfigModel(this);
+    d->firmwareConfigModel = new VgCameraConfigModel(this);
+    d->camera->setDeviceManager(d->deviceManager);
+    d->camera->setDeviceCtl(d->deviceCtl);
+    d->camera->setConfigModel(d->cameraConfigModel);
+    d->camera->setAppDir(d->appDir);
+    d->camera->setCameraCheck(factoryMode);
+    d->cameraConfigModel->setCamera(d->camera);
+    connect(this, &QCoreApplication::aboutToQuit, d->camera,
+            [this] { d->camera->saveLocalConfigs(d->camera->getDefaultDeviceName()); });
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { d->configFile->save(SystemConfigFile::defaultPath()); });
     // Lives until the process ends, like the font database it lists.
     d->fontModel = new VgFontModel;
@@ -469,6 +488,14 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("layerModel"), d->layerModel);
     context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
     context->setContextProperty(QStringLiteral("shapeOperation"), d->shapeOperation);
+    qRegisterMetaType<VgCameraConfig>();
+    qmlRegisterType<VgCameraConfig>("org.Vg.qml", 1, 0, "VgCameraConfig");
+    qmlRegisterType<VgCameraConfigModel>("org.Vg.qml", 1, 0, "VgCameraConfigModel");
+    qmlRegisterType<VgImageShow>("org.Vg.qml", 1, 0, "VgImageShow");
+    context->setContextProperty(QStringLiteral("vgCamera"), d->camera);
+    context->setContextProperty(QStringLiteral("cameraConfigModel"), d->cameraConfigModel);
+    context->setContextProperty(QStringLiteral("firmwareConfigModel"), d->firmwareConfigModel);
+    d->camera->loadLocalConfigs();
     d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (d->engine->rootObjects().isEmpty()) {
         qCritical() << "[initQmlEngine] - main document failed to load";
@@ -708,6 +735,8 @@ void VgApplication::setCanvas(VgCanvas* canvas)
     canvas->setPeers({d->project, d->undoStack, d->systemConfig, cursor(), d->layerModel, d->shapeOperation});
     canvas->setAnalyticsReporter(d->analyticsReporter);
     canvas->getAutoFill()->setUser(d->user);
+    d->camera->setCallbackContext(canvas);
+    connect(d->camera, &VgCamera::worldPictureReady, canvas->getAutoFill(), &AutoFill::setMat, Qt::UniqueConnection);
     connect(canvas, &VgCanvas::currTextChanged, this, &VgApplication::onCurrTextChanged, Qt::UniqueConnection);
 }
 
@@ -841,6 +870,8 @@ void VgApplication::adoptItem(QObject* item)
         setCanvas(canvas);
     } else if (auto* smartFill = qobject_cast<VgSmartFill*>(item)) {
         smartFill->setCursors(cursor());
+    } else if (auto* pictureView = qobject_cast<VgImageShow*>(item)) {
+        pictureView->setAppDir(d->appDir);
     } else if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item)) {
         connect(toolbar, &UpperToolbarModel::onKitIndexChanged, d->deviceCtl, &DeviceCtl::switchKitType);
     }

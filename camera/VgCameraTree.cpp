@@ -1,0 +1,343 @@
+// The record tree of the camera calibration controller: default plates, the plate order, the
+// current keys and record, and the exchange of records with the list model.
+#include "camera/VgCamera.h"
+#include "camera/VgCameraConfigModel.h"
+#include "camera/VgCameraPrivate.h"
+#include "device/Device.h"
+#include "device/DeviceCtl.h"
+#include "device/IDeviceBase.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString singlePlateModel = QStringLiteral("Brimlode Vektan2 Pro S");
+
+} // namespace
+
+QString VgCamera::machineIdFromBuildInfo(const QString& reply)
+{
+    const QStringList lines = reply.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const int at = line.indexOf(QLatin1String("ID:"));
+        if (at < 0)
+            continue;
+        QString id = line.mid(at + 3);
+        const int br = id.indexOf(QLatin1String("<br>"));
+        if (br >= 0)
+            id.truncate(br);
+        return id;
+    }
+    return {};
+}
+
+void VgCamera::checkConfigs(const QString& machineName, const QString& cameraId)
+{
+    const QByteArray m = camera::treeKey(machineName);
+    const QByteArray c = camera::treeKey(cameraId);
+    const QByteArray standard = camera::treeKey(camera::standardPlate());
+    const QByteArray honeycomb = camera::treeKey(camera::honeycombPlate());
+    if (!d->configTree.contains(m)) {
+        PlateConfigMap& plates = d->configTree[m][c];
+        plates[standard];
+        if (machineName != singlePlateModel)
+            plates[honeycomb];
+    } else {
+        PlateConfigMap& plates = d->configTree[m][c];
+        if (!plates.contains(standard))
+            plates[standard];
+        if (!plates.contains(honeycomb))
+            plates[honeycomb];
+    }
+    QStringList& order = d->plateOrder[m][c];
+    if (order.isEmpty())
+        order = QStringList{camera::standardPlate(), camera::honeycombPlate()};
+}
+
+void VgCamera::clearSelect(const QString& machineName, const QString& cameraId)
+{
+    if (!d->model)
+        return;
+    const QByteArray m = camera::treeKey(machineName);
+    const QByteArray c = camera::treeKey(cameraId);
+    if (!d->configTree.contains(m) || !d->configTree[m].contains(c))
+        return;
+    PlateConfigMap& plates = d->configTree[m][c];
+    const QStringList names = d->model->getPlateList();
+    for (int i = 0; i < names.size(); ++i) {
+        if (i == d->model->getPlateIndex())
+            continue;
+        const auto plate = plates.find(camera::treeKey(names.at(i)));
+        if (plate == plates.end())
+            continue;
+        for (VgCameraConfig& record : plate.value())
+            record.Selected = false;
+    }
+}
+
+void VgCamera::changeConfigs(const QString& machineName, const QString& cameraId, const QString& plateName)
+{
+    checkConfigs(machineName, cameraId);
+    clearSelect(machineName, cameraId);
+    d->crrConfigs.clear();
+    int selected = -1;
+    const QByteArray m = camera::treeKey(machineName);
+    const QByteArray c = camera::treeKey(cameraId);
+    if (d->configTree.contains(m) && d->configTree[m].contains(c)) {
+        const PlateConfigMap& plates = d->configTree[m][c];
+        if (d->model)
+            d->model->setPlateList(d->plateOrder.value(m).value(c));
+        if (plateName.isEmpty()) {
+            if (!plates.isEmpty())
+                d->crrConfigs = plates.first();
+        } else if (plates.contains(camera::treeKey(plateName))) {
+            d->crrConfigs = plates.value(camera::treeKey(plateName));
+            for (int i = 0; i < d->crrConfigs.size(); ++i)
+                if (d->crrConfigs.at(i).Selected)
+                    selected = i;
+        }
+    }
+    if (!d->model)
+        return;
+    d->model->setConfigs(d->crrConfigs);
+    if (selected == -1)
+        d->model->changeCrrConfig(d->materialThickness());
+    else
+        d->model->setSelectIndex(selected);
+    d->model->itemReset();
+}
+
+void VgCamera::changeConfigs()
+{
+    if (!d->crrMachineId.isEmpty() && !d->crrDeviceName.isEmpty() && !d->crrPlateName.isEmpty())
+        changeConfigs(d->crrMachineId, d->crrDeviceName, d->crrPlateName);
+}
+
+std::pair<VgCameraConfig, QString> VgCamera::selectOptimalConfig(const PlateConfigMap& plateConfigMap) const
+{
+    for (const QString& plate : {camera::standardPlate(), camera::honeycombPlate()}) {
+        const CameraConfigList records = plateConfigMap.value(camera::treeKey(plate));
+        if (records.isEmpty())
+            continue;
+        int best = 0;
+        for (int i = 1; i < records.size(); ++i)
+            if (records.at(i).From < records.at(best).From)
+                best = i;
+        return {records.at(best), plate};
+    }
+    return {VgCameraConfig(), QString()};
+}
+
+void VgCamera::initConfigs(const QString& machineName, const QString& cameraId)
+{
+    const QByteArray m = camera::treeKey(machineName);
+    const QByteArray c = camera::treeKey(cameraId);
+    if (d->configTree.contains(m) && d->configTree[m].contains(c)) {
+        auto [record, plate] = selectOptimalConfig(d->configTree[m][c]);
+        if (!plate.isEmpty()) {
+            record.IsCalibration = true;
+            setCrrConfig(record);
+            return;
+        }
+    }
+    checkConfigs(machineName, cameraId);
+}
+
+void VgCamera::initConfigs()
+{
+    if (!d->crrMachineId.isEmpty() && !d->crrDeviceName.isEmpty())
+        initConfigs(d->crrMachineId, d->crrDeviceName);
+}
+
+void VgCamera::genInitConfig()
+{
+    if (!d->model)
+        return;
+    if (d->model->configsSize() == 0) {
+        VgCameraConfig record;
+        record.From = 0;
+        const bool fixedPlate = d->crrPlateName == camera::standardPlate() || d->crrPlateName == camera::honeycombPlate();
+        record.To = d->factoryCheck && fixedPlate ? 10 : 2;
+        d->model->setConfigs({record});
+        const QByteArray m = camera::treeKey(d->crrMachineId);
+        const QByteArray c = camera::treeKey(d->crrDeviceName);
+        if (d->configTree.contains(m) && d->configTree[m].contains(c))
+            d->plateList(d->crrMachineId, d->crrDeviceName, d->crrPlateName) = {record};
+    }
+    d->model->itemReset();
+}
+
+void VgCamera::updateConfigs(const QString& machineName, const QString& cameraId, const QString& plateName)
+{
+    if (machineName.isEmpty() || cameraId.isEmpty() || plateName.isEmpty())
+        return;
+    CameraConfigList& records = d->plateList(machineName, cameraId, plateName);
+    // The record under calibration replaces the one of its thickness range; the plate's other
+    // ranges stay.
+    for (VgCameraConfig& record : records) {
+        if (record.From == d->calibrationConfig.From && record.To == d->calibrationConfig.To) {
+            record = d->calibrationConfig;
+            return;
+        }
+    }
+    records.append(d->calibrationConfig);
+}
+
+void VgCamera::updateConfigs()
+{
+    updateConfigs(d->crrMachineId, d->crrDeviceName, d->crrPlateName);
+}
+
+void VgCamera::editConfigs()
+{
+    if (d->crrMachineId.isEmpty() || d->crrDeviceName.isEmpty() || d->crrPlateName.isEmpty())
+        return;
+    CameraConfigList& records = d->plateList(d->crrMachineId, d->crrDeviceName, d->crrPlateName);
+    // The offsets belong to the record in use; the plate's other ranges stay.
+    bool replaced = false;
+    for (VgCameraConfig& record : records) {
+        if (record.From == d->crrConfig.From && record.To == d->crrConfig.To) {
+            record = d->crrConfig;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        records.append(d->crrConfig);
+    saveDefaultConfig();
+}
+
+void VgCamera::updateChangeToConfigs()
+{
+    if (!d->model || d->crrMachineId.isEmpty() || d->crrDeviceName.isEmpty() || d->crrPlateName.isEmpty())
+        return;
+    d->plateList(d->crrMachineId, d->crrDeviceName, d->crrPlateName) = d->model->getConfigs();
+}
+
+void VgCamera::updatePlates(const QString& machineName, const QString& cameraId)
+{
+    if (machineName.isEmpty() || cameraId.isEmpty() || !d->model)
+        return;
+    const QByteArray m = camera::treeKey(machineName);
+    const QByteArray c = camera::treeKey(cameraId);
+    const QStringList names = d->model->getPlateList();
+    if (d->plateOrder.contains(m)) {
+        QStringList& order = d->plateOrder[m][c];
+        order = names;
+        for (const QString& name : qAsConst(order)) {
+            PlateConfigMap& plates = d->configTree[m][c];
+            if (!plates.contains(camera::treeKey(name)))
+                plates[camera::treeKey(name)];
+        }
+    }
+    d->model->itemReset();
+}
+
+void VgCamera::updatePlates()
+{
+    if (!d->crrMachineId.isEmpty() && !d->crrDeviceName.isEmpty() && !d->crrPlateName.isEmpty())
+        updatePlates(d->crrMachineId, d->crrDeviceName);
+}
+
+QString VgCamera::getCrrPlateName() const
+{
+    return d->crrPlateName;
+}
+
+QString VgCamera::getCrrDeviceName() const
+{
+    return d->crrDeviceName;
+}
+
+QString VgCamera::getCrrMachineId() const
+{
+    return d->crrMachineId;
+}
+
+void VgCamera::setCrrPlateName(const QString& platename)
+{
+    d->crrPlateName = platename;
+}
+
+void VgCamera::setCrrDeviceName(const QString& devicename)
+{
+    d->crrDeviceName = devicename;
+}
+
+void VgCamera::setCrrMachineId(const QString& machinename)
+{
+    d->crrMachineId = machinename;
+}
+
+void VgCamera::updateMachineId(const QString& machinename)
+{
+    QString id;
+    Device* device = d->serialDevice();
+    if (machinename != QLatin1String("Brimlode Vektan Q7")) {
+        if (vg::device::IDeviceBase* current = d->currentDevice()) {
+            id = current->DN();
+            if (id.isEmpty())
+                id = current->SN();
+        }
+        if (id.isEmpty()) {
+            id = machinename;
+            if (machinename == QLatin1String("Brimlode Vektan Q7 Pro"))
+                emit sigMachineIDIsEmpty();
+        }
+    } else if (device) {
+        id = device->deviceId();
+        if (id.isEmpty()) {
+            const QString reply = device->sendCommand(QStringLiteral("$I\n"), 5000, false);
+            if (reply != QLatin1String("ERROR"))
+                id = machineIdFromBuildInfo(reply);
+        }
+    }
+    if (id.isEmpty()) {
+        id = device ? device->deviceId() : QString();
+        if (id.isEmpty()) {
+            id = machinename;
+            qCritical() << "current machineId id is empty";
+        }
+    }
+    setCrrMachineId(id);
+}
+
+void VgCamera::setCrrConfig(const VgCameraConfig& config)
+{
+    d->crrConfig = config;
+    emit onCrrConfigChanged();
+}
+
+void VgCamera::reSetCrrConfig()
+{
+    d->crrConfig = VgCameraConfig();
+    emit onCrrConfigChanged();
+}
+
+VgCameraConfig VgCamera::getCrrConfig() const
+{
+    return d->crrConfig;
+}
+
+VgCameraConfig VgCamera::getCalibrationConfig() const
+{
+    return d->calibrationConfig;
+}
+
+void VgCamera::setCalibrationConfig(const VgCameraConfig& config)
+{
+    qInfo() << "setCalibrationConfig" << config.IsCalibration << config.IsConfirm << config.SaveTime;
+    d->calibrationConfig = config;
+    d->calibrationConfig.OffsetX = 0.0;
+    d->calibrationConfig.OffsetY = 0.0;
+}
+
+bool VgCamera::isCalibrationConfigParams1Valid() const
+{
+    return d->calibrationConfig.getCalibration();
+}
+
+bool VgCamera::isCalibrationConfigParams2Valid() const
+{
+    return d->calibrationConfig.getWorldStatus();
+}
