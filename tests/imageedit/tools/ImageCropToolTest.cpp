@@ -204,6 +204,8 @@ private slots:
         QTest::newRow("bottom-right corner") << QPoint(870, 625) << QPoint(500, 350) << QSizeF(200, 150) << QPointF(0, 0);
         // Across the opposite edge: the frame turns inside out, the release normalises it.
         QTest::newRow("left edge past the right") << QPoint(119, 350) << QPoint(975, 350) << QSizeF(50, 300) << QPointF(-400, 0);
+        // Onto the opposite edge: the region keeps one picture pixel, so the fit still has a scale.
+        QTest::newRow("right edge onto the left") << QPoint(879, 350) << QPoint(120, 350) << QSizeF(1, 300) << QPointF(0, 0);
     }
 
     void handleDragsChooseTheRegion()
