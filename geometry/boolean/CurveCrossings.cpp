@@ -5,8 +5,11 @@
 #include <2geom/exception.h>
 #include <2geom/rect.h>
 
+#include <2geom/bezier-curve.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace CurveCrossings {
 namespace {
@@ -93,6 +96,8 @@ std::vector<Geom::CurveIntersection> bySubdivision(Geom::Curve const& a, Geom::C
     return s.found;
 }
 
+enum class CurveKind { line, arc, other };
+
 struct CurveRef
 {
     Geom::Curve const* curve;
@@ -100,7 +105,15 @@ struct CurveRef
     unsigned path;
     unsigned index;
     int set;
+    CurveKind kind;
 };
+
+CurveKind kindOf(Geom::Curve const& c)
+{
+    if (dynamic_cast<Geom::LineSegment const*>(&c))
+        return CurveKind::line;
+    return dynamic_cast<Geom::EllipticalArc const*>(&c) ? CurveKind::arc : CurveKind::other;
+}
 
 void addCurves(std::vector<CurveRef>& out, Geom::PathVector const& paths, int set)
 {
@@ -108,18 +121,16 @@ void addCurves(std::vector<CurveRef>& out, Geom::PathVector const& paths, int se
         Geom::Path const& path = paths[i];
         for (unsigned j = 0; j < path.size_default(); ++j) {
             Geom::Curve const& c = path[j];
-            out.push_back({&c, c.boundsFast(), i, j, set});
+            out.push_back({&c, c.boundsFast(), i, j, set, kindOf(c)});
         }
     }
 }
 
-} // namespace
-
-std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve const& b, double precision)
+// Pairs of arcs go straight to the subdivision search (see the header).
+std::vector<Geom::CurveIntersection> crossingsOf(Geom::Curve const& a, Geom::Curve const& b, bool arcPair,
+                                                 double precision)
 {
-    const bool circularPair =
-        dynamic_cast<Geom::EllipticalArc const*>(&a) && dynamic_cast<Geom::EllipticalArc const*>(&b);
-    if (!circularPair) {
+    if (!arcPair) {
         try {
             return a.intersect(b, precision);
         } catch (Geom::Exception const&) {
@@ -127,6 +138,112 @@ std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve c
         }
     }
     return bySubdivision(a, b, precision);
+}
+
+// The curves sorted by the left of their boxes, in horizontal bands of the whole extent: a
+// curve is listed in every band its box reaches (a curve reaching over many bands, or with no
+// finite box, in one list of its own), so that the curves whose boxes may meet a box are those
+// of its bands, however many curves lie to its left and right.
+class BandedCurves
+{
+public:
+    explicit BandedCurves(std::vector<CurveRef> const& curves)
+        : m_curves(curves), m_stamp(curves.size(), -1)
+    {
+        double top = std::numeric_limits<double>::infinity();
+        double bottom = -top;
+        for (CurveRef const& c : curves) {
+            if (std::isfinite(c.box.top()) && std::isfinite(c.box.bottom())) {
+                top = std::min(top, c.box.top());
+                bottom = std::max(bottom, c.box.bottom());
+            }
+        }
+        const size_t count = std::clamp<size_t>(size_t(std::sqrt(double(curves.size()))), 1, 4096);
+        if (top < bottom) {
+            m_top = top;
+            m_bandHeight = (bottom - top) / double(count);
+        }
+        m_bands.resize(m_bandHeight > 0 ? count : 1);
+    }
+
+    // Appends to out, in ascending order, the curves added so far that are still open at the left
+    // of box and share a band with it; drops the curves that close before that left side.
+    void candidates(Geom::Rect const& box, int current, std::vector<int>& out)
+    {
+        out.clear();
+        const auto visit = [&](std::vector<int>& list) {
+            // Boxes come by their left sides: a box that ends before this one starts meets no later box.
+            size_t kept = 0;
+            for (const int i : list) {
+                if (m_curves[size_t(i)].box.right() < box.left())
+                    continue;
+                list[kept++] = i;
+                if (m_stamp[size_t(i)] != current) {
+                    m_stamp[size_t(i)] = current;
+                    out.push_back(i);
+                }
+            }
+            list.resize(kept);
+        };
+        int first = 0;
+        int last = 0;
+        if (bandsOf(box, first, last)) {
+            for (int band = first; band <= last; ++band)
+                visit(m_bands[size_t(band)]);
+        } else {
+            for (std::vector<int>& band : m_bands)
+                visit(band);
+        }
+        visit(m_wide);
+        std::sort(out.begin(), out.end());
+    }
+
+    void add(int index)
+    {
+        int first = 0;
+        int last = 0;
+        if (!bandsOf(m_curves[size_t(index)].box, first, last) || last - first >= kMaxBandsOfOne) {
+            m_wide.push_back(index);
+            return;
+        }
+        for (int band = first; band <= last; ++band)
+            m_bands[size_t(band)].push_back(index);
+    }
+
+private:
+    static constexpr int kMaxBandsOfOne = 16;
+
+    // False when the box has no finite vertical extent.
+    bool bandsOf(Geom::Rect const& box, int& first, int& last) const
+    {
+        if (!std::isfinite(box.top()) || !std::isfinite(box.bottom()))
+            return false;
+        first = bandAt(box.top());
+        last = bandAt(box.bottom());
+        return true;
+    }
+
+    int bandAt(double y) const
+    {
+        if (!(m_bandHeight > 0))
+            return 0;
+        const double band = std::floor((y - m_top) / m_bandHeight);
+        return int(std::clamp(band, 0.0, double(m_bands.size() - 1)));
+    }
+
+    std::vector<CurveRef> const& m_curves;
+    std::vector<std::vector<int>> m_bands;
+    std::vector<int> m_wide;
+    std::vector<int> m_stamp;
+    double m_top = 0;
+    double m_bandHeight = 0;
+};
+
+} // namespace
+
+std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve const& b, double precision)
+{
+    return crossingsOf(a, b, kindOf(a) == CurveKind::arc && kindOf(b) == CurveKind::arc, precision);
 }
 
 std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& a, Geom::PathVector const* b,
@@ -139,12 +256,12 @@ std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& 
     std::sort(curves.begin(), curves.end(),
               [](CurveRef const& u, CurveRef const& v) { return u.box.left() < v.box.left(); });
     std::vector<Geom::PathVectorIntersection> result;
-    std::vector<CurveRef const*> active;
-    for (CurveRef const& c : curves) {
-        active.erase(std::remove_if(active.begin(), active.end(),
-                                    [&c](CurveRef const* x) { return x->box.right() < c.box.left(); }),
-                     active.end());
-        if (!b) {
+    BandedCurves banded(curves);
+    std::vector<int> candidates;
+    for (size_t k = 0; k < curves.size(); ++k) {
+        CurveRef const& c = curves[k];
+        // A line segment never crosses itself.
+        if (!b && c.kind != CurveKind::line) {
             std::vector<Geom::CurveIntersection> own;
             try {
                 own = c.curve->intersectSelf(precision);
@@ -155,16 +272,21 @@ std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& 
                 result.emplace_back(Geom::PathVectorTime(c.path, c.index, x.first),
                                     Geom::PathVectorTime(c.path, c.index, x.second), x.point());
         }
-        for (CurveRef const* other : active) {
-            if ((b && other->set == c.set) || !other->box.intersects(c.box))
+        // Earlier curves first, as they came: the pairs and their order are those of a scan of
+        // every open curve.
+        banded.candidates(c.box, int(k), candidates);
+        for (const int i : candidates) {
+            CurveRef const& other = curves[size_t(i)];
+            if ((b && other.set == c.set) || !other.box.intersects(c.box))
                 continue;
-            CurveRef const& first = other->set <= c.set ? *other : c;
-            CurveRef const& second = other->set <= c.set ? c : *other;
-            for (Geom::CurveIntersection const& x : between(*first.curve, *second.curve, precision))
+            CurveRef const& first = other.set <= c.set ? other : c;
+            CurveRef const& second = other.set <= c.set ? c : other;
+            const bool arcPair = first.kind == CurveKind::arc && second.kind == CurveKind::arc;
+            for (Geom::CurveIntersection const& x : crossingsOf(*first.curve, *second.curve, arcPair, precision))
                 result.emplace_back(Geom::PathVectorTime(first.path, first.index, x.first),
                                     Geom::PathVectorTime(second.path, second.index, x.second), x.point());
         }
-        active.push_back(&c);
+        banded.add(int(k));
     }
     return result;
 }

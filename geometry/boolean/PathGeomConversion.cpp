@@ -73,7 +73,8 @@ void Path::AddCurve(Geom::Curve const& curve)
 
 void Path::LoadPath(Geom::Path const& path, Geom::Affine const& transform, bool doTransformation, bool append)
 {
-    std::cout << "LoadPath" << std::endl;
+    // Trace lines end without a flush: a flush a line dominated the conversion of large paths.
+    std::cout << "LoadPath" << '\n';
     if (!append) {
         SetBackData(false);
         Reset();
@@ -155,7 +156,7 @@ Geom::PathVector Path::ToPathVector() const
     };
     for (PathDescr const* d : commands) {
         int const kind = d->getType();
-        std::cout << "c->getType():" << kind << std::endl;
+        std::cout << "c->getType():" << kind << '\n';
         try {
             switch (kind) {
             case PathDescrKind::moveTo:
@@ -173,10 +174,10 @@ Geom::PathVector Path::ToPathVector() const
                 auto const* c = static_cast<PathDescrCubicTo const*>(d);
                 Geom::Point const c1 = last + c->startTangent / 3;
                 Geom::Point const c2 = c->point - c->endTangent / 3;
-                std::cout << "pathChangecub:lastP=" << last[Geom::X] << "," << 415 - last[Geom::Y] << std::endl;
-                std::cout << "pathChangecub:jiedian1=" << c1[Geom::X] << "," << 415 - c1[Geom::Y] << std::endl;
-                std::cout << "pathChangecub:jiedian2=" << c2[Geom::X] << "," << 415 - c2[Geom::Y] << std::endl;
-                std::cout << "pathChangecub:p=" << c->point[Geom::X] << "," << 415 - c->point[Geom::Y] << std::endl;
+                std::cout << "pathChangecub:lastP=" << last[Geom::X] << "," << 415 - last[Geom::Y] << '\n';
+                std::cout << "pathChangecub:jiedian1=" << c1[Geom::X] << "," << 415 - c1[Geom::Y] << '\n';
+                std::cout << "pathChangecub:jiedian2=" << c2[Geom::X] << "," << 415 - c2[Geom::Y] << '\n';
+                std::cout << "pathChangecub:p=" << c->point[Geom::X] << "," << 415 - c->point[Geom::Y] << '\n';
                 open().appendNew<Geom::CubicBezier>(c1, c2, c->point);
                 last = c->point;
                 break;

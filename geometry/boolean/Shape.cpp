@@ -6,9 +6,11 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace ShapeGraphDetail {
 
@@ -34,6 +36,28 @@ struct IncidenceEntry
     bool starts;
     Geom::Point direction;
 };
+
+// Ranges at least this long are ordered through an index list and moved once; shorter ones, such
+// as the points of one sweep row, point by point.
+constexpr int kReorderAtLeast = 32;
+
+// Runs the quicksort on the keys of points lo..hi, exchanging keys and indices where it would
+// exchange points, so that the places come out exactly as the point-by-point sort leaves them:
+// order[k] is the point that goes to place lo + k.
+template <class Key, class Before>
+std::vector<int> sortedOrder(int lo, std::vector<Key>& keys, Before before)
+{
+    std::vector<int> order(keys.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = lo + static_cast<int>(k);
+    BooleanSort::quickSort(
+        0, static_cast<int>(keys.size()) - 1, [&keys](int i) { return keys[static_cast<size_t>(i)]; }, before,
+        [&keys, &order](int i, int j) {
+            std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
+            std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)]);
+        });
+    return order;
+}
 
 } // namespace ShapeGraphDetail
 
@@ -537,31 +561,71 @@ void Shape::OrderIncidences()
     g_free(list);
 }
 
+template <class KeyAt, class Before>
+void Shape::orderPoints(int lo, int hi, KeyAt keyAt, Before before)
+{
+    if (hi - lo + 1 < ShapeGraphDetail::kReorderAtLeast) {
+        BooleanSort::quickSort(lo, hi, keyAt, before, [this](int i, int j) { ExchangePoints(i, j); });
+        return;
+    }
+    std::vector<decltype(keyAt(lo))> keys;
+    keys.reserve(static_cast<size_t>(hi - lo + 1));
+    for (int i = lo; i <= hi; ++i)
+        keys.push_back(keyAt(i));
+    movePoints(lo, ShapeGraphDetail::sortedOrder(lo, keys, before));
+}
+
+void Shape::movePoints(int lo, const std::vector<int>& order)
+{
+    std::vector<int> place(static_cast<size_t>(numberOfPoints()));
+    for (size_t p = 0; p < place.size(); ++p)
+        place[p] = static_cast<int>(p);
+    for (size_t k = 0; k < order.size(); ++k)
+        place[static_cast<size_t>(order[k])] = lo + static_cast<int>(k);
+    // Every edge at a point is on that point's incidence lists, so renaming all edge ends is the
+    // renaming that the lists would give.
+    for (ShapeEdge& e : edges) {
+        if (e.st >= 0)
+            e.st = place[static_cast<size_t>(e.st)];
+        if (e.en >= 0)
+            e.en = place[static_cast<size_t>(e.en)];
+    }
+    std::vector<ShapePoint> moved;
+    moved.reserve(order.size());
+    for (const int from : order)
+        moved.push_back(points[static_cast<size_t>(from)]);
+    std::copy(moved.begin(), moved.end(), points.begin() + lo);
+    if (hasPointWork) {
+        std::vector<PointWork> movedWork;
+        movedWork.reserve(order.size());
+        for (const int from : order)
+            movedWork.push_back(pointWork[static_cast<size_t>(from)]);
+        std::copy(movedWork.begin(), movedWork.end(), pointWork.begin() + lo);
+    }
+}
+
 void Shape::OrderPoints(int lo, int hi)
 {
-    BooleanSort::quickSort(
+    orderPoints(
         lo, hi, [this](int i) { return std::make_pair(points[i].x[Geom::Y], points[i].x[Geom::X]); },
-        [](const std::pair<double, double>& u, const std::pair<double, double>& v) { return u < v; },
-        [this](int i, int j) { ExchangePoints(i, j); });
+        [](const std::pair<double, double>& u, const std::pair<double, double>& v) { return u < v; });
 }
 
 void Shape::OrderPointsWithIndex(int lo, int hi)
 {
-    BooleanSort::quickSort(
+    orderPoints(
         lo, hi,
         [this](int i) {
             return std::make_tuple(points[i].x[Geom::Y], points[i].x[Geom::X], pointWork[i].priorIndex);
         },
-        [](const std::tuple<double, double, int>& u, const std::tuple<double, double, int>& v) { return u < v; },
-        [this](int i, int j) { ExchangePoints(i, j); });
+        [](const std::tuple<double, double, int>& u, const std::tuple<double, double, int>& v) { return u < v; });
 }
 
 void Shape::OrderPointsRounded(int lo, int hi)
 {
-    BooleanSort::quickSort(
+    orderPoints(
         lo, hi, [this](int i) { return std::make_pair(pointWork[i].ry, pointWork[i].rx); },
-        [](const std::pair<double, double>& u, const std::pair<double, double>& v) { return u < v; },
-        [this](int i, int j) { ExchangePoints(i, j); });
+        [](const std::pair<double, double>& u, const std::pair<double, double>& v) { return u < v; });
 }
 
 void Shape::RotateEdges(int a, int b, int c)

@@ -288,6 +288,11 @@ private:
     int beginOffset(Shape* source, double amount);
     void finishOffset(Shape* source, bool reverseJoins);
     int joinEdge(int from, int to, int pathId, int pieceId, double t);
+    // Orders points lo..hi by their keys as a quicksort exchanging points would.
+    template <class KeyAt, class Before>
+    void orderPoints(int lo, int hi, KeyAt keyAt, Before before);
+    // Puts point order[k] at place lo + k, renaming the edges' ends.
+    void movePoints(int lo, const std::vector<int>& order);
     void growEdgeCapacity(int capacity);
     void growPointCapacity(int capacity);
     void relabelIncidences(int listOwner, int from, int to);

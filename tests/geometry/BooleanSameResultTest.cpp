@@ -1,0 +1,166 @@
+// The crossing search and the point ordering take shortcuts; each must give exactly what the
+// plain form gives: every pair of curves whose boxes meet, in the same order and orientation,
+// and points in the places that exchanging them one by one leaves.
+#include "geometry/boolean/CurveCrossings.h"
+#include "geometry/boolean/QuickSort.h"
+#include "geometry/boolean/Shape.h"
+
+#include <2geom/bezier-curve.h>
+#include <2geom/elliptical-arc.h>
+#include <2geom/exception.h>
+#include <2geom/path.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct ScanCurve
+{
+    Geom::Curve const* curve;
+    Geom::Rect box;
+    unsigned path, index;
+    int set;
+};
+
+// The search as a scan of every curve still open to the left of each curve.
+std::vector<Geom::PathVectorIntersection> crossingsByScan(Geom::PathVector const& a, Geom::PathVector const* b,
+                                                          double precision)
+{
+    std::vector<ScanCurve> curves;
+    for (int set = 0; set < (b ? 2 : 1); ++set) {
+        Geom::PathVector const& paths = set == 0 ? a : *b;
+        for (unsigned i = 0; i < paths.size(); ++i)
+            for (unsigned j = 0; j < paths[i].size_default(); ++j)
+                curves.push_back({&paths[i][j], paths[i][j].boundsFast(), i, j, set});
+    }
+    std::sort(curves.begin(), curves.end(),
+              [](ScanCurve const& u, ScanCurve const& v) { return u.box.left() < v.box.left(); });
+    std::vector<Geom::PathVectorIntersection> result;
+    std::vector<ScanCurve const*> open;
+    for (ScanCurve const& c : curves) {
+        open.erase(std::remove_if(open.begin(), open.end(),
+                                  [&c](ScanCurve const* x) { return x->box.right() < c.box.left(); }),
+                   open.end());
+        if (!b) {
+            std::vector<Geom::CurveIntersection> own;
+            try {
+                own = c.curve->intersectSelf(precision);
+            } catch (Geom::Exception const&) {
+            }
+            for (auto const& x : own)
+                result.emplace_back(Geom::PathVectorTime(c.path, c.index, x.first),
+                                    Geom::PathVectorTime(c.path, c.index, x.second), x.point());
+        }
+        for (ScanCurve const* other : open) {
+            if ((b && other->set == c.set) || !other->box.intersects(c.box))
+                continue;
+            ScanCurve const& first = other->set <= c.set ? *other : c;
+            ScanCurve const& second = other->set <= c.set ? c : *other;
+            for (auto const& x : CurveCrossings::between(*first.curve, *second.curve, precision))
+                result.emplace_back(Geom::PathVectorTime(first.path, first.index, x.first),
+                                    Geom::PathVectorTime(second.path, second.index, x.second), x.point());
+        }
+        open.push_back(&c);
+    }
+    return result;
+}
+
+// A closed outline around centre of lines, cubics and arcs, with spikes at random radii.
+Geom::Path mixedOutline(Geom::Point centre, double radius, int pieces, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> reach(0.5, 1.0);
+    const auto at = [&](int i) {
+        const double angle = 2 * M_PI * i / pieces;
+        return centre + Geom::Point(std::cos(angle), std::sin(angle)) * radius * reach(rng);
+    };
+    Geom::Path path(at(0));
+    for (int i = 1; i <= pieces; ++i) {
+        const Geom::Point end = i == pieces ? path.initialPoint() : at(i);
+        if (i % 5 == 0)
+            path.appendNew<Geom::CubicBezier>(path.finalPoint() + Geom::Point(3, 0), end - Geom::Point(0, 3), end);
+        else if (i % 7 == 0)
+        {
+            const double r = 2.0 + Geom::distance(path.finalPoint(), end);
+            path.appendNew<Geom::EllipticalArc>(r, r, 0.3, false, true, end);
+        }
+        else
+            path.appendNew<Geom::LineSegment>(end);
+    }
+    path.close(true);
+    return path;
+}
+
+void expectSame(std::vector<Geom::PathVectorIntersection> const& scan,
+                std::vector<Geom::PathVectorIntersection> const& search)
+{
+    ASSERT_EQ(scan.size(), search.size());
+    for (size_t i = 0; i < scan.size(); ++i) {
+        EXPECT_TRUE(scan[i].first == search[i].first && scan[i].second == search[i].second
+                    && scan[i].point() == search[i].point())
+            << "crossing " << i;
+    }
+}
+
+} // namespace
+
+TEST(BooleanSameResult, CrossingSearchFindsThePairsOfTheScanInItsOrder)
+{
+    for (unsigned seed : {1u, 2u}) {
+        Geom::PathVector a;
+        a.push_back(mixedOutline({0, 0}, 50, 300, seed));
+        a.push_back(mixedOutline({30, 5}, 10, 80, seed + 10));
+        const Geom::PathVector b{mixedOutline({12, 7}, 50, 300, seed + 20)};
+        const auto both = crossingsByScan(a, &b, 1e-6);
+        EXPECT_GT(both.size(), 100u);
+        expectSame(both, CurveCrossings::inPathVectors(a, &b, 1e-6));
+        expectSame(crossingsByScan(a, nullptr, 1e-6), CurveCrossings::inPathVectors(a, nullptr, 1e-6));
+    }
+    // Boxes of no height (horizontal lines on one row) and a lone curve.
+    Geom::Path row(Geom::Point(0, 0));
+    for (int i = 1; i < 40; ++i)
+        row.appendNew<Geom::LineSegment>(Geom::Point(i % 2 ? i : i - 3, 0));
+    const Geom::PathVector flat{row};
+    expectSame(crossingsByScan(flat, nullptr, 1e-6), CurveCrossings::inPathVectors(flat, nullptr, 1e-6));
+}
+
+TEST(BooleanSameResult, PointOrderIsThatOfExchangingPointsOneByOne)
+{
+    std::mt19937 rng(4);
+    std::uniform_int_distribution<int> coordinate(0, 12); // many equal keys, as on a rounding grid
+    for (const int count : {10, 40, 400}) {
+        Shape byExchange;
+        for (int i = 0; i < count; ++i)
+            byExchange.NewPoint(Geom::Point(coordinate(rng), coordinate(rng)));
+        std::uniform_int_distribution<int> point(0, count - 1);
+        for (int i = 0; i < 2 * count; ++i)
+            byExchange.NewEdge(point(rng), point(rng));
+        byExchange.SetPointWork(true);
+        byExchange.PreparePointWork();
+        Shape ordered;
+        ordered.CopyFrom(&byExchange);
+        ordered.SetPointWork(true);
+        ordered.PreparePointWork();
+
+        BooleanSort::quickSort(
+            0, count - 1,
+            [&byExchange](int i) { return std::make_pair(byExchange.pointWork[i].ry, byExchange.pointWork[i].rx); },
+            [](const std::pair<double, double>& u, const std::pair<double, double>& v) { return u < v; },
+            [&byExchange](int i, int j) { byExchange.ExchangePoints(i, j); });
+        ordered.OrderAllPointsRounded();
+
+        for (int p = 0; p < count; ++p) {
+            EXPECT_EQ(ordered.points[p].x, byExchange.points[p].x) << count << " point " << p;
+            EXPECT_EQ(ordered.points[p].firstEdge, byExchange.points[p].firstEdge);
+            EXPECT_EQ(ordered.points[p].lastEdge, byExchange.points[p].lastEdge);
+        }
+        for (int e = 0; e < ordered.numberOfEdges(); ++e) {
+            EXPECT_EQ(ordered.edges[e].st, byExchange.edges[e].st) << count << " edge " << e;
+            EXPECT_EQ(ordered.edges[e].en, byExchange.edges[e].en);
+        }
+    }
+}
