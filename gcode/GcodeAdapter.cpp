@@ -67,9 +67,9 @@ class GcodeAdapterPrivate
 public:
     MachineSetup machine;
     QRectF bounds;
-    QStringList header;
-    QStringList footer;
-    QStringList body;
+    GcodeLines header;
+    GcodeLines footer;
+    GcodeLines body;
     bool silent = false;
     bool metric = true;
     bool absolute = true;
@@ -79,7 +79,7 @@ public:
     double feed = 0.0;
     QString xLetter = QStringLiteral("X");
     QString yLetter = QStringLiteral("Y");
-    // Move lines are built here (capacity kept between lines), then copied out once.
+    // Move lines are built here (capacity kept between lines), then copied into the body once.
     std::string line;
     int rotateType = GcodeAdapter::NONE;
     double rotaryStepsFactor = 0.0;
@@ -250,34 +250,34 @@ void GcodeAdapter::genHeader()
 {
     d->header.clear();
     if (!d->silent) {
-        d->header << QStringLiteral("; Scorvane 1.8.1");
-        d->header << (d->absolute ? QStringLiteral("; GRBL device profile, absolute coords")
+        d->header.append(QStringLiteral("; Scorvane 1.8.1"));
+        d->header.append(d->absolute ? QStringLiteral("; GRBL device profile, absolute coords")
                                   : QStringLiteral("; GRBL device profile, current position"));
-        d->header << QStringLiteral("; Bounds: %1%3 %2%4 to %1%5 %2%6")
+        d->header.append(QStringLiteral("; Bounds: %1%3 %2%4 to %1%5 %2%6")
                          .arg(d->xLetter, d->yLetter, number(d->bounds.left()),
                               number(rotaryY(d->bounds.top())), number(d->bounds.right()),
-                              number(rotaryY(d->bounds.bottom())));
-        d->header << QStringLiteral("; Feed speed: F%1").arg(QString::number(d->feed, 'f', 2));
+                              number(rotaryY(d->bounds.bottom()))));
+        d->header.append(QStringLiteral("; Feed speed: F%1").arg(QString::number(d->feed, 'f', 2)));
         if (d->contourLive)
-            d->header << QStringLiteral("; Contour: live");
+            d->header.append(QStringLiteral("; Contour: live"));
     }
-    d->header << QStringLiteral("G00 G17 G40 %1 G54").arg(d->metric ? QStringLiteral("G21") : QStringLiteral("G20"));
-    d->header << (d->absolute ? QStringLiteral("G90") : QStringLiteral("G91"));
-    d->header << (d->contourLive ? QStringLiteral("M3") : QStringLiteral("M4"));
+    d->header.append(QStringLiteral("G00 G17 G40 %1 G54").arg(d->metric ? QStringLiteral("G21") : QStringLiteral("G20")));
+    d->header.append(d->absolute ? QStringLiteral("G90") : QStringLiteral("G91"));
+    d->header.append(d->contourLive ? QStringLiteral("M3") : QStringLiteral("M4"));
     d->airOn = false;
     d->airUndetermined = true;
 }
 
 void GcodeAdapter::appendBody(const QStringList& lines)
 {
-    d->body << lines;
+    d->body.append(lines);
 }
 
 void GcodeAdapter::airOn()
 {
     if (!d->airUndetermined && d->airOn)
         return;
-    d->body << QStringLiteral("M8");
+    d->body.append(QStringLiteral("M8"));
     d->airOn = true;
     d->airUndetermined = false;
 }
@@ -286,7 +286,7 @@ void GcodeAdapter::airOff()
 {
     if (!d->airUndetermined && !d->airOn)
         return;
-    d->body << QStringLiteral("M9");
+    d->body.append(QStringLiteral("M9"));
     d->airOn = false;
     d->airUndetermined = false;
 }
@@ -338,12 +338,35 @@ QString GcodeAdapter::coords(const QPointF& point)
 
 QString GcodeAdapter::travelTo(const QPointF& point)
 {
-    d->line.assign("G0");
-    appendCoords(d->line, point);
+    buildTravel(point);
     return QString::fromLatin1(d->line.data(), static_cast<int>(d->line.size()));
 }
 
 QString GcodeAdapter::cutTo(const QPointF& point)
+{
+    buildCut(point);
+    return QString::fromLatin1(d->line.data(), static_cast<int>(d->line.size()));
+}
+
+void GcodeAdapter::buildTravel(const QPointF& point)
+{
+    d->line.assign("G0");
+    appendCoords(d->line, point);
+}
+
+void GcodeAdapter::emitTravel(const QPointF& point)
+{
+    buildTravel(point);
+    d->body.append(d->line);
+}
+
+void GcodeAdapter::emitCut(const QPointF& point)
+{
+    buildCut(point);
+    d->body.append(d->line);
+}
+
+void GcodeAdapter::buildCut(const QPointF& point)
 {
     std::string& line = d->line;
     line.assign("G1");
@@ -363,12 +386,10 @@ QString GcodeAdapter::cutTo(const QPointF& point)
         gcodeAdapterDetail::appendNumber(line, d->feed, 1);
         d->lastF = d->feed;
     }
-    return QString::fromLatin1(line.data(), static_cast<int>(line.size()));
 }
 
 void GcodeAdapter::genVectorPath(QPainterPath path)
 {
-    QStringList lines;
     bool cutting = false;
     const int count = path.elementCount();
     for (int i = 0; i < count; ++i) {
@@ -378,16 +399,16 @@ void GcodeAdapter::genVectorPath(QPainterPath path)
         case QPainterPath::MoveToElement:
             if (gcodeAdapterDetail::manhattan(point, d->lastPosition) > 0.002) {
                 if (cutting && d->contourLive)
-                    lines << QStringLiteral("M5");
-                lines << travelTo(point);
+                    d->body.append("M5");
+                emitTravel(point);
             }
             cutting = false;
             break;
         case QPainterPath::LineToElement:
             if (gcodeAdapterDetail::manhattan(point, d->lastPosition) > 0.002) {
                 if (!cutting && d->contourLive)
-                    lines << QStringLiteral("M3");
-                lines << cutTo(point);
+                    d->body.append("M3");
+                emitCut(point);
             }
             cutting = true;
             break;
@@ -398,9 +419,9 @@ void GcodeAdapter::genVectorPath(QPainterPath path)
             const QPainterPath::Element end = path.elementAt(i + 2);
             // Curves reaching the writer are turnarounds: run through them with the laser off.
             d->currentS = 0;
-            lines << cutTo(point);
-            lines << cutTo(QPointF(c2.x, c2.y));
-            lines << cutTo(QPointF(end.x, end.y));
+            emitCut(point);
+            emitCut(QPointF(c2.x, c2.y));
+            emitCut(QPointF(end.x, end.y));
             d->currentS = d->power;
             i += 2;
             break;
@@ -409,7 +430,6 @@ void GcodeAdapter::genVectorPath(QPainterPath path)
             break;
         }
     }
-    d->body << lines;
 }
 
 void GcodeAdapter::genFooter()
@@ -417,20 +437,20 @@ void GcodeAdapter::genFooter()
     if (d->currentZ != 0.0) {
         const QString zLine = QStringLiteral("G0Z%1").arg(number(0.0 - d->currentZ));
         if (d->absolute)
-            d->body << QStringLiteral("G91") << zLine << QStringLiteral("G90");
+            d->body.append(QStringList{QStringLiteral("G91"), zLine, QStringLiteral("G90")});
         else
-            d->body << zLine;
+            d->body.append(zLine);
         d->currentZ = 0.0;
     }
     d->footer.clear();
     if (d->airOn && !d->airUndetermined)
-        d->footer << QStringLiteral("M9");
+        d->footer.append(QStringLiteral("M9"));
     // A G1 before any feed word is refused by the controller (error 22): without one, S0 alone.
-    d->footer << (d->lastF < 0 ? QStringLiteral("S0") : QStringLiteral("G1 S0"));
+    d->footer.append(d->lastF < 0 ? QStringLiteral("S0") : QStringLiteral("G1 S0"));
     if (!d->contourLive)
-        d->footer << QStringLiteral("M5");
+        d->footer.append(QStringLiteral("M5"));
     if (!d->silent)
-        d->footer << QStringLiteral("; return to starting pos");
+        d->footer.append(QStringLiteral("; return to starting pos"));
     QPointF target = d->startPosition;
     if (!d->absolute) {
         const double scale = gcodeAdapterDetail::decimalScale(d->metric ? 3 : 5);
@@ -438,10 +458,10 @@ void GcodeAdapter::genFooter()
         d->writtenX = 0;
         d->writtenY = 0;
     }
-    d->footer << QStringLiteral("G0 %3%1%4%2").arg(number(target.x()), number(target.y()), d->xLetter, d->yLetter);
+    d->footer.append(QStringLiteral("G0 %3%1%4%2").arg(number(target.x()), number(target.y()), d->xLetter, d->yLetter));
     if (!d->contourLive)
-        d->footer << QStringLiteral("M2");
-    d->footer << QStringLiteral("\n");
+        d->footer.append(QStringLiteral("M2"));
+    d->footer.append(QStringLiteral("\n"));
 }
 
 bool GcodeAdapter::genItem(VgJobItem item)
@@ -485,10 +505,10 @@ bool GcodeAdapter::genItem(VgJobItem item)
 
     if (!d->silent && !sameLayer) {
         const char* modeName = QMetaEnum::fromType<VgLayer::Mode>().valueToKey(layer->getMode());
-        d->body << QStringLiteral("; %1 @ %2 %3, %4% power")
+        d->body.append(QStringLiteral("; %1 @ %2 %3, %4% power")
                        .arg(QString::fromLatin1(modeName ? modeName : ""), formatNumber(d->speed, 1),
                             d->metric ? QStringLiteral("mm/min") : QStringLiteral("inch/min"),
-                            formatNumber(d->power / 10, 1));
+                            formatNumber(d->power / 10, 1)));
     }
 
     if (!layer->getAir() || (mixed && !item.subLayer))
@@ -503,17 +523,17 @@ bool GcodeAdapter::genItem(VgJobItem item)
         if (!qFuzzyCompare(z, d->currentZ)) {
             const QString zLine = QStringLiteral("G0Z%1").arg(number(z - d->currentZ));
             if (d->absolute)
-                d->body << QStringLiteral("G91") << zLine << QStringLiteral("G90");
+                d->body.append(QStringList{QStringLiteral("G91"), zLine, QStringLiteral("G90")});
             else
-                d->body << zLine;
+                d->body.append(zLine);
             d->currentZ = z;
         }
     }
 
     for (int pass = 1; pass <= passes; ++pass) {
         if (!d->silent && !sameLayer) {
-            d->body << (passes == 1 ? QStringLiteral("; Layer %1").arg(layer->getName())
-                                    : QStringLiteral("; Layer %1 Pass %2 of %3").arg(layer->getName()).arg(pass).arg(passes));
+            d->body.append(passes == 1 ? QStringLiteral("; Layer %1").arg(layer->getName())
+                                       : QStringLiteral("; Layer %1 Pass %2 of %3").arg(layer->getName()).arg(pass).arg(passes));
         }
         const bool raster = layer->getMode() == VgLayer::Image && !(mixed && item.outline);
         if (!raster) {
@@ -558,7 +578,6 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
 
     const int channels = pixels.channels();
     const int columns = pixels.cols;
-    QStringList lines;
     QPointF pos = rect.topLeft();
     double previous = 0.0;
     bool travelPending = true;
@@ -580,19 +599,19 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
                 f = v < 128 ? 1.0 : 0.0;
             if (!qFuzzyCompare(f, previous)) {
                 if (travelPending) {
-                    lines << travelTo(pos);
+                    emitTravel(pos);
                     travelPending = false;
                     if (d->absolute) {
-                        lines << QStringLiteral("G91");
+                        d->body.append("G91");
                         d->absolute = false;
                     }
                 } else {
                     if (!qFuzzyCompare(pos.y(), d->lastPosition.y())) {
                         d->currentS = 0;
-                        lines << cutTo(QPointF(pos.x() - dir * overScan, pos.y()));
+                        emitCut(QPointF(pos.x() - dir * overScan, pos.y()));
                     }
                     d->currentS = runS(previous);
-                    lines << cutTo(pos);
+                    emitCut(pos);
                 }
                 previous = f;
             }
@@ -601,18 +620,18 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
         if (overScan != 0.0) {
             if (previous != 0.0) {
                 d->currentS = runS(previous);
-                lines << cutTo(pos);
+                emitCut(pos);
             }
             d->currentS = 0;
             if (!travelPending)
-                lines << cutTo(d->lastPosition + QPointF(dir * overScan, 0.0));
+                emitCut(d->lastPosition + QPointF(dir * overScan, 0.0));
             previous = 0.0;
         }
         if (previous == 0.0) {
             pos.ry() += interval;
         } else {
             d->currentS = runS(previous);
-            lines << cutTo(pos);
+            emitCut(pos);
             pos.ry() += interval;
             previous = 0.0;
         }
@@ -620,16 +639,28 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
 
     d->absolute = wasAbsolute;
     if (d->absolute)
-        lines << QStringLiteral("G90");
-    d->body << lines;
+        d->body.append("G90");
     return true;
 }
 
 QStringList GcodeAdapter::gcodes() const
 {
-    QStringList lines;
-    lines.reserve(d->header.size() + d->body.size() + d->footer.size());
-    lines << d->header << d->body << d->footer;
+    return program().toStringList();
+}
+
+GcodeLines GcodeAdapter::program() const
+{
+    GcodeLines lines(d->header);
+    lines.append(d->body);
+    lines.append(d->footer);
+    return lines;
+}
+
+GcodeLines GcodeAdapter::takeProgram()
+{
+    GcodeLines lines = std::move(d->body);
+    lines.prepend(d->header);
+    lines.append(d->footer);
     return lines;
 }
 

@@ -2,6 +2,8 @@
 // Writer of the program's G-code dialect (GRBL with the laser in dynamic-power mode). One adapter
 // serves one program: it tracks the controller's modal state so that each line carries only the
 // words that changed.
+#include "gcode/GcodeLines.h"
+
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
@@ -57,6 +59,9 @@ public:
     QString coords(const QPointF& point);
     void genFooter();
     QStringList gcodes() const;
+    // The same program in one buffer; take it to move the body out instead of copying it.
+    GcodeLines program() const;
+    GcodeLines takeProgram();
 
     QString number(double value) const;
     double toUnit(double millimetres) const;
@@ -65,6 +70,11 @@ public:
 private:
     void setupRotary();
     void appendCoords(std::string& line, const QPointF& point);
+    // Build the move line in the line buffer; the emit forms add it to the body.
+    void buildTravel(const QPointF& point);
+    void buildCut(const QPointF& point);
+    void emitTravel(const QPointF& point);
+    void emitCut(const QPointF& point);
 
     GcodeAdapterPrivate* d;
 };

@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <atomic>
+#include <string_view>
 
 namespace wkGCodeDetail {
 
@@ -42,6 +43,26 @@ void ensureFolder(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
 }
+
+// Written beside the target and renamed over it, so a failed write never leaves half a program.
+bool writeProgramFile(const QString& fileurl, std::string_view bytes)
+{
+    const QString path = localPath(fileurl);
+    ensureFolder(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "saveGCode: cannot open" << path << file.errorString();
+        return false;
+    }
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (!file.commit()) {
+        qWarning().noquote() << "saveGCode: cannot write" << path << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+constexpr int kUtf8Mib = 106;
 
 struct CalibrationSetting
 {
@@ -148,6 +169,11 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
 
 QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode)
 {
+    return genProgram(jobs, machine, metric, mode).toStringList();
+}
+
+GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode)
+{
     QRectF bounds;
     for (const VgJobItem& item : jobs)
         bounds = bounds.united(item.path.boundingRect());
@@ -159,7 +185,7 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, const MachineSetup&
     const auto refuse = [this](const QString& message) {
         qWarning().noquote() << "genGCodes:" << message;
         emit generationFailed(message);
-        return QStringList();
+        return GcodeLines();
     };
     if (!adapter.isValid())
         return refuse(adapter.errorString());
@@ -177,9 +203,12 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, const MachineSetup&
             return refuse(adapter.errorString());
     }
     adapter.genFooter();
-    QStringList lines = adapter.gcodes();
-    if (mode == 1 && !networked)
-        lines.prepend(QStringLiteral("$H\n"));
+    GcodeLines lines = adapter.takeProgram();
+    if (mode == 1 && !networked) {
+        GcodeLines homing;
+        homing.append("$H\n");
+        lines.prepend(homing);
+    }
     return lines;
 }
 
@@ -240,20 +269,18 @@ QStringList WkGCode::genGCodes(WkProject* project, QPointF startpoint, QRectF al
 
 bool WkGCode::saveGCode(const QString& fileurl, const QStringList& gcodes)
 {
-    const QString path = wkGCodeDetail::localPath(fileurl);
-    wkGCodeDetail::ensureFolder(path);
-    // Written beside the target and renamed over it, so a failed write never leaves half a program.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "saveGCode: cannot open" << path << file.errorString();
-        return false;
-    }
-    file.write(gcodes.join(QLatin1Char('\n')).toLocal8Bit());
-    if (!file.commit()) {
-        qWarning().noquote() << "saveGCode: cannot write" << path << file.errorString();
-        return false;
-    }
-    return true;
+    const QByteArray bytes = gcodes.join(QLatin1Char('\n')).toLocal8Bit();
+    return wkGCodeDetail::writeProgramFile(fileurl, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+bool WkGCode::saveProgram(const QString& fileurl, const GcodeLines& program)
+{
+    const std::string_view text = program.joined();
+    // The lines are UTF-8; a file is written in the locale's encoding, as saveGCode writes it.
+    if (QTextCodec::codecForLocale()->mibEnum() == wkGCodeDetail::kUtf8Mib)
+        return wkGCodeDetail::writeProgramFile(fileurl, text);
+    const QByteArray local = QString::fromUtf8(text.data(), static_cast<int>(text.size())).toLocal8Bit();
+    return wkGCodeDetail::writeProgramFile(fileurl, std::string_view(local.constData(), static_cast<size_t>(local.size())));
 }
 
 QStringList WkGCode::readGCode(const QString& fileurl)

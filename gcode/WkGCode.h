@@ -1,6 +1,8 @@
 #pragma once
 // QML-facing facade of G-code generation: the job program, program files, framing and the
 // calibration pattern.
+#include "gcode/GcodeLines.h"
+
 #include <QList>
 #include <QObject>
 #include <QPainterPath>
@@ -31,6 +33,8 @@ public:
     QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
     // The same for the given machine (the form above reads the current one).
     QStringList genGCodes(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode);
+    // The same program in one buffer, for callers that save or read it without a string per line.
+    GcodeLines genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode);
     // The program of the project's job list, in the project's unit. The start point and the
     // bounding rectangle are accepted for the callers' sake: the job list already holds both.
     Q_INVOKABLE QStringList genGCodes(WkProject* project, QPointF startpoint, QRectF allboundingrect, int mode);
@@ -54,6 +58,7 @@ public:
 
     // Writes the lines joined by "\n" (no final line feed); false when the file cannot be written.
     Q_INVOKABLE bool saveGCode(const QString& fileurl, const QStringList& gcodes);
+    bool saveProgram(const QString& fileurl, const GcodeLines& program);
     Q_INVOKABLE QStringList readGCode(const QString& fileurl);
 
 signals:

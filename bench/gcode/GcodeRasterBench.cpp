@@ -1,11 +1,13 @@
 // Raster generation of a 4000 x 4000 picture at 10 lines/mm (a 400 mm square): the writer alone
-// on concentric rings, and a noisy photograph made into a program and saved to a file, beside a
-// straightforward writer of the same kind of lines.
+// on concentric rings, and a noisy photograph made into a program and saved to a file (through the
+// string list and through the program buffer), beside a straightforward writer of the same kind
+// of lines. Run one photo benchmark per process for its own peak memory.
 #include "app/ServiceRegistry.h"
 #include "device/DeviceManager.h"
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "gcode/GcodeAdapter.h"
+#include "gcode/MachineSetup.h"
 #include "gcode/WkGCode.h"
 #include "GcodeBenchSupport.h"
 
@@ -81,25 +83,52 @@ QTemporaryDir& outputDir()
     return dir;
 }
 
+// The photograph on an engraving layer, as the application hands it to the writer.
+struct PhotoJob
+{
+    PhotoJob()
+    {
+        static vg::device::DeviceManager manager;
+        registerService(serviceRegistry(), &manager);
+        layer.setName("01");
+        layer.setMode(VgLayer::Image);
+        layer.setFillInterval(0.1);
+        layer.setSpeed(6000);
+        layer.setPower(80);
+        VgJobItem item;
+        item.layer = &layer;
+        item.image = photoPicture();
+        item.path.addRect(QRectF(0, 0, 400, 400.1));
+        jobs = {item};
+    }
+
+    VgLayer layer;
+    QList<VgJobItem> jobs;
+};
+
+// Through the interface that hands the program out as a list of strings.
 void BM_RasterPhotoToFile(benchmark::State& state)
 {
-    static vg::device::DeviceManager manager;
-    registerService(serviceRegistry(), &manager);
-    VgLayer layer;
-    layer.setName("01");
-    layer.setMode(VgLayer::Image);
-    layer.setFillInterval(0.1);
-    layer.setSpeed(6000);
-    layer.setPower(80);
-    VgJobItem item;
-    item.layer = &layer;
-    item.image = photoPicture();
-    item.path.addRect(QRectF(0, 0, 400, 400.1));
-    const QList<VgJobItem> jobs{item};
+    const PhotoJob photo;
     const QString path = outputDir().filePath(QStringLiteral("photo.gc"));
     WkGCode gcode;
     for (auto _ : state) {
-        if (!gcode.saveGCode(path, gcode.genGCodes(jobs, true, 0)))
+        if (!gcode.saveGCode(path, gcode.genGCodes(photo.jobs, true, 0)))
+            state.SkipWithError("the program was not saved");
+    }
+    reportGcodeThroughput(state, QFileInfo(path).size());
+    reportPeakMemory(state);
+}
+
+// Through the program buffer, as the application's own callers save it.
+void BM_RasterPhotoProgramToFile(benchmark::State& state)
+{
+    const PhotoJob photo;
+    const QString path = outputDir().filePath(QStringLiteral("photo-buffer.gc"));
+    const MachineSetup machine = MachineSetup::current();
+    WkGCode gcode;
+    for (auto _ : state) {
+        if (!gcode.saveProgram(path, gcode.genProgram(photo.jobs, machine, true, 0)))
             state.SkipWithError("the program was not saved");
     }
     reportGcodeThroughput(state, QFileInfo(path).size());
@@ -163,4 +192,5 @@ void BM_RasterPhotoToFileStraightforward(benchmark::State& state)
 
 BENCHMARK(BM_Raster4000Square)->Arg(0)->Arg(1)->ArgName("greyscale")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RasterPhotoToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasterPhotoProgramToFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RasterPhotoToFileStraightforward)->Unit(benchmark::kMillisecond);
