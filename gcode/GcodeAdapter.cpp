@@ -113,6 +113,19 @@ bool isRotaryKit(int kit)
     return kit == vg::device::RollerKit || kit == vg::device::ChuckKit;
 }
 
+// The controller acts on '?', '!', '~' and bytes from 0x80 wherever they stand, comments included
+// (a UTF-8 "\u00c4" carries 0x84, the safety door): a user's text in a comment keeps printable ASCII only.
+QString commentText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u > 0x7e || u == '?' || u == '!' || u == '~')
+            c = QLatin1Char('_');
+    }
+    return out;
+}
+
 double manhattan(const QPointF& a, const QPointF& b)
 {
     return qAbs(a.x() - b.x()) + qAbs(a.y() - b.y());
@@ -532,8 +545,9 @@ bool GcodeAdapter::genItem(VgJobItem item)
 
     for (int pass = 1; pass <= passes; ++pass) {
         if (!d->silent && !sameLayer) {
-            d->body.append(passes == 1 ? QStringLiteral("; Layer %1").arg(layer->getName())
-                                       : QStringLiteral("; Layer %1 Pass %2 of %3").arg(layer->getName()).arg(pass).arg(passes));
+            const QString name = gcodeAdapterDetail::commentText(layer->getName());
+            d->body.append(passes == 1 ? QStringLiteral("; Layer %1").arg(name)
+                                       : QStringLiteral("; Layer %1 Pass %2 of %3").arg(name).arg(pass).arg(passes));
         }
         const bool raster = layer->getMode() == VgLayer::Image && !(mixed && item.outline);
         if (!raster) {

@@ -172,6 +172,29 @@ TEST_F(GcodeJobTest, CommentsAppearWhenTheLayerChanges)
     EXPECT_GRBL(program);
 }
 
+TEST_F(GcodeJobTest, LayerNamesInCommentsCarryNoByteTheControllerActsOn)
+{
+    useConnection(4);
+    const struct
+    {
+        QString name;
+        QString comment;
+    } cases[] = {
+        {QStringLiteral("Cut!"), QStringLiteral("; Layer Cut_")},          // feed hold
+        {QStringLiteral("why?~"), QStringLiteral("; Layer why__")},        // status query, cycle start
+        {QString::fromUtf8("\xc3\x84tzen"), QStringLiteral("; Layer _tzen")}, // 0x84: safety door
+        {QStringLiteral("Plain 01"), QStringLiteral("; Layer Plain 01")},
+    };
+    for (const auto& c : cases) {
+        VgLayer layer;
+        setUpLayer(layer, c.name, VgLayer::Line, 1000, 50, 1, false);
+        WkGCode gcode;
+        const QStringList program = gcode.genGCodes({outlineItem(&layer, square)}, true, 1);
+        EXPECT_EQ(program.count(c.comment), 1) << c.name.toStdString();
+        EXPECT_GRBL(program);
+    }
+}
+
 TEST_F(GcodeJobTest, PowerWordAndCommentOfAFractionalPercent)
 {
     VgLayer layer;
