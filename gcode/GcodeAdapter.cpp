@@ -16,6 +16,7 @@
 #include <opencv2/imgproc.hpp>
 #include <QtMath>
 #include <cmath>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <double-conversion/double-to-string.h>
@@ -53,12 +54,49 @@ void appendNumber(std::string& out, double x, int decimals)
     out.append(buffer, static_cast<size_t>(length));
 }
 
+// Appends units / 10^decimals as appendNumber writes it, from the integer itself: relative moves
+// and powers are whole counts, and a raster program holds millions of them.
+void appendUnits(std::string& out, qint64 units, int decimals)
+{
+    if (units == 0) {
+        out += '0';
+        return;
+    }
+    if (units < 0)
+        out += '-';
+    const quint64 magnitude = units < 0 ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
+    quint64 divisor = 1;
+    for (int i = 0; i < decimals; ++i)
+        divisor *= 10;
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude / divisor).ptr);
+    quint64 fraction = magnitude % divisor;
+    if (fraction == 0)
+        return;
+    int width = decimals;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --width;
+    }
+    char* end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
+    out += '.';
+    out.append(static_cast<size_t>(width - (end - digits)), '0');
+    out.append(digits, end);
+}
+
 } // namespace gcodeAdapterDetail
 
 QString formatNumber(double x, int decimals)
 {
     std::string text;
     gcodeAdapterDetail::appendNumber(text, x, decimals);
+    return QString::fromStdString(text);
+}
+
+QString formatUnits(qint64 units, int decimals)
+{
+    std::string text;
+    gcodeAdapterDetail::appendUnits(text, units, decimals);
     return QString::fromStdString(text);
 }
 
@@ -330,12 +368,12 @@ void GcodeAdapter::appendCoords(std::string& line, const QPointF& point)
         const bool noY = !noX && dy == 0;
         if (!noX) {
             line += xLetter;
-            gcodeAdapterDetail::appendNumber(line, double(dx) / scale, decimals);
+            gcodeAdapterDetail::appendUnits(line, dx, decimals);
             d->writtenX += dx;
         }
         if (!noY) {
             line += yLetter;
-            gcodeAdapterDetail::appendNumber(line, double(dy) / scale, decimals);
+            gcodeAdapterDetail::appendUnits(line, dy, decimals);
             d->writtenY += dy;
         }
     }
@@ -391,7 +429,7 @@ void GcodeAdapter::buildCut(const QPointF& point)
     }
     if (d->currentS != d->lastS) {
         line += 'S';
-        gcodeAdapterDetail::appendNumber(line, d->currentS, 1);
+        gcodeAdapterDetail::appendUnits(line, d->currentS, 0);
         d->lastS = d->currentS;
     }
     if (!qFuzzyCompare(d->lastF, d->feed)) {

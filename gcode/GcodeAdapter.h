@@ -21,6 +21,8 @@ class GcodeAdapterPrivate;
 
 // x in fixed notation with the given decimals, trailing zeros (and a bare point) removed; "0" near zero.
 QString formatNumber(double x, int decimals);
+// units / 10^decimals (decimals 0 to 18), written as formatNumber writes it.
+QString formatUnits(qint64 units, int decimals);
 
 class GcodeAdapter : public QObject
 {

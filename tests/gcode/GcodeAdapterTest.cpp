@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <cmath>
 #include <opencv2/core.hpp>
+#include <random>
+#include <vector>
 
 using GcodeAdapterTest = GcodeGlobalsTest;
 
@@ -37,6 +39,21 @@ TEST(FormatNumber, TrimsTrailingZerosAndTheBarePoint)
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value << " " << c.decimals;
+}
+
+// Relative moves and powers are written from their integer counts: the same text as the number.
+TEST(FormatNumber, WholeCountsOfTheLastDecimalReadAsTheNumber)
+{
+    std::mt19937_64 rng(3);
+    std::uniform_int_distribution<qint64> wide(-4'000'000'000LL, 4'000'000'000LL);
+    std::vector<qint64> units = {0, 1, -1, 9, 10, 100, 1000, -1000, 1001, 99999, 100000, -100001, 120050};
+    for (int i = 0; i < 2000; ++i)
+        units.push_back(i % 2 ? wide(rng) : wide(rng) % 2000);
+    for (const int decimals : {0, 3, 5}) {
+        const double scale = std::pow(10.0, decimals);
+        for (const qint64 u : units)
+            ASSERT_EQ(formatUnits(u, decimals), formatNumber(double(u) / scale, decimals)) << u << " " << decimals;
+    }
 }
 
 TEST_F(GcodeAdapterTest, HeaderAndFooterOfAnEmptyAbsoluteProgram)
