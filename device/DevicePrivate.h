@@ -73,7 +73,8 @@ public:
     // Supplementary cut.
     void connectSupCut();
     void switchSupCut(bool on);
-    void keepStatusAfterSupCutRequest();
+    // Logs and sends a switch or query; false (nothing sent) while disconnected.
+    bool sendSupCutRequest(const QString& consoleText, const QString& command);
     // At job start: asks the engraver to record when it applies; the window cap for the job (0: none).
     int beginRecording();
     void endRecording();

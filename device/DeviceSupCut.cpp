@@ -53,39 +53,32 @@ void Device::closeSupCut()
 
 void DevicePrivate::switchSupCut(bool on)
 {
-    if (status == Device::DISCONNECT)
-        return;
-    appendConsole((on ? QObject::tr("openPathComplement") : QObject::tr("closePathComplement")) + QStringLiteral("<br>"),
-                  false);
-    q->req(on ? QStringLiteral("$170=1") : QStringLiteral("$170=0"));
-    keepStatusAfterSupCutRequest();
+    const QString label = on ? QObject::tr("openPathComplement") : QObject::tr("closePathComplement");
     // The engraver's "$170" reply confirms it with the change signal.
-    isOpenSupCut = on;
+    if (sendSupCutRequest(label, on ? QStringLiteral("$170=1") : QStringLiteral("$170=0")))
+        isOpenSupCut = on;
 }
 
-void DevicePrivate::keepStatusAfterSupCutRequest()
+bool DevicePrivate::sendSupCutRequest(const QString& consoleText, const QString& command)
 {
+    if (status == Device::DISCONNECT)
+        return false;
+    appendConsole(consoleText + QStringLiteral("<br>"), false);
+    q->req(command);
     // A job, framing run, re-cut or firmware transfer keeps its state; only focusing ends here.
     if (status == Device::JOG)
         q->setStatus(Device::READY);
+    return true;
 }
 
 void Device::inquireDevSupCutStatus()
 {
-    if (status() == DISCONNECT)
-        return;
-    d->appendConsole(tr("查询路径补切开关状态:") + QStringLiteral("$$,170<br>"), false);
-    req(QStringLiteral("$$,170"));
-    d->keepStatusAfterSupCutRequest();
+    d->sendSupCutRequest(tr("查询路径补切开关状态:") + QStringLiteral("$$,170"), QStringLiteral("$$,170"));
 }
 
 void Device::inquireDevSupCutSpeedPower()
 {
-    if (status() == DISCONNECT)
-        return;
-    d->appendConsole(tr("查询路径补切速度功率:") + QStringLiteral("$$<br>"), false);
-    req(QStringLiteral("$$"));
-    d->keepStatusAfterSupCutRequest();
+    d->sendSupCutRequest(tr("查询路径补切速度功率:") + QStringLiteral("$$"), QStringLiteral("$$"));
 }
 
 void Device::setRawPath(const QList<QPainterPath>& rawPaths)
