@@ -180,6 +180,15 @@ void SystemConfigCtl::setSmartAds(bool value)
     saveConfig();
 }
 
+void SystemConfigCtl::setCrashReportConsent(bool value)
+{
+    if (m_crashReportConsent == value)
+        return;
+    m_crashReportConsent = value;
+    emit crashReportConsentChanged();
+    saveConfig();
+}
+
 void SystemConfigCtl::setContinuousDrawing(bool value)
 {
     if (m_continuousDrawing == value)

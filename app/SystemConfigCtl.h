@@ -23,6 +23,8 @@ class SystemConfigCtl : public QObject
     Q_PROPERTY(int language READ language WRITE setLanguage NOTIFY onLanguageChanged)
     Q_PROPERTY(int scaleFactor READ scaleFactor WRITE setScaleFactor NOTIFY scaleFactorChanged)
     Q_PROPERTY(bool smartAds READ smartAds WRITE setSmartAds NOTIFY onSmartAdsChanged)
+    // The user allows crash reports (dump, log and computer description) to be sent.
+    Q_PROPERTY(bool crashReportConsent READ crashReportConsent WRITE setCrashReportConsent NOTIFY crashReportConsentChanged)
     Q_PROPERTY(bool continuousDrawing READ continuousDrawing WRITE setContinuousDrawing NOTIFY continuousDrawingChanged)
     Q_PROPERTY(bool overScanSetting READ overScanSetting WRITE setOverScanSetting NOTIFY overScanSettingChanged)
     Q_PROPERTY(bool consoleSetting READ consoleSetting WRITE setConsoleSetting NOTIFY consoleSettingChanged)
@@ -136,6 +138,8 @@ public:
     void setScaleFactor(int value);
     bool smartAds() const { return m_smartAds; }
     void setSmartAds(bool value);
+    bool crashReportConsent() const { return m_crashReportConsent; }
+    void setCrashReportConsent(bool value);
     bool continuousDrawing() const { return m_continuousDrawing; }
     void setContinuousDrawing(bool value);
     bool overScanSetting() const { return m_overScanSetting; }
@@ -262,6 +266,7 @@ signals:
     void onLanguageChanged();
     void scaleFactorChanged();
     void onSmartAdsChanged();
+    void crashReportConsentChanged();
     void continuousDrawingChanged();
     void overScanSettingChanged();
     void rotateSettingChanged();
@@ -338,6 +343,7 @@ private:
     int m_language = -1;
     int m_scaleFactor = 0;
     bool m_smartAds = true;
+    bool m_crashReportConsent = false;
     bool m_continuousDrawing = false;
     bool m_overScanSetting = false;
     bool m_rotateSetting = false;

@@ -144,6 +144,7 @@ std::vector<SystemConfigFile::Key> SystemConfigFile::keys()
         keptKey<int>("Basic", "Language", SYSTEM_CONFIG_MEMBER(m_language)),
         keptKey<int>("Basic", "ScaleFactor", SYSTEM_CONFIG_MEMBER(m_scaleFactor)),
         keptKey<bool>("Basic", "SmartAds", SYSTEM_CONFIG_MEMBER(m_smartAds)),
+        keptKey<bool>("Basic", "CrashReportConsent", SYSTEM_CONFIG_MEMBER(m_crashReportConsent)),
         keptKey<bool>("Basic", "ContinuousDrawing", SYSTEM_CONFIG_MEMBER(m_continuousDrawing)),
         keptKey<bool>("Basic", "SaveLogs", SYSTEM_CONFIG_MEMBER(m_saveLogs)),
         keptKey<bool>("Basic", "BeginnerGuide", [c] { return c->m_beginnerGuide != 0; },

@@ -16,6 +16,7 @@
 #include "app/SystemConfigFile.h"
 #include "app/UpperToolbarModel.h"
 #include "app/VgApplicationCloud.h"
+#include "app/VgApplicationEdges.h"
 #include "app/VgFontModel.h"
 #include "app/WindowAgent.h"
 #include "autofill/AutoFill.h"
@@ -140,6 +141,7 @@ public:
     VgCamera* camera = nullptr;
     VgCameraConfigModel* cameraConfigModel = nullptr;
     VgCameraConfigModel* firmwareConfigModel = nullptr;
+    std::unique_ptr<VgApplicationEdges> edges;
 
     void recordCleanCommand()
     {
@@ -183,9 +185,6 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->camera->setAppDir(d->appDir);
     d->camera->setCameraCheck(factoryMode);
     d->cameraConfigModel->setCamera(d->camera);
-    connect(this, &QCoreApplication::aboutToQuit, d->camera,
-            [this] { d->camera->saveLocalConfigs(d->camera->getDefaultDeviceName()); });
-    connect(this, &QCoreApplication::aboutToQuit, this, [this] { d->configFile->save(SystemConfigFile::defaultPath()); });
     // Lives until the process ends, like the font database it lists.
     d->fontModel = new VgFontModel;
     d->undoStack = new QUndoStack(this);
@@ -210,14 +209,20 @@ VgApplication::VgApplication(int& argc, char** argv)
     });
     // Whoever pushes an edit, the undo action's state follows the stack.
     connect(d->undoStack, &QUndoStack::indexChanged, this, [this] { refreshUndoEnable(); });
-    QFile materialsFile(d->appDir + QStringLiteral("/offline-data/materials.json"));
-    if (materialsFile.open(QIODevice::ReadOnly)) {
-        const QJsonDocument materials = QJsonDocument::fromJson(materialsFile.readAll());
-        if (materials.isObject())
-            d->materialsDatabase = materials.object();
-    }
     initCloud();
     clearProject();
+    d->edges = std::make_unique<VgApplicationEdges>(this);
+    initEdges();
+}
+
+VgApplicationEdges* VgApplication::edges() const
+{
+    return d->edges.get();
+}
+
+VgCamera* VgApplication::camera() const
+{
+    return d->camera;
 }
 
 void VgApplication::initDeviceModels()
@@ -253,6 +258,7 @@ void VgApplication::initCloud()
 VgApplication::~VgApplication()
 {
     delete d->engine;
+    d->edges.reset();
     d->materialImageCache.reset();
     // The client first: it ends the library download, which reads the services' model.
     delete d->webCommon;
@@ -456,6 +462,7 @@ void VgApplication::initQmlEngine()
     context->setContextProperty(QStringLiteral("fontModel"), d->fontModel);
     context->setContextProperty(QStringLiteral("vgApplication"), this);
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
+    context->setContextProperty(QStringLiteral("disable3DTo2D"), true);
     qmlRegisterType<VgCanvas>("org.Vg.qml", 1, 0, "VgCanvas");
     qmlRegisterType<AnalyticsReporter>("org.Vg.qml", 1, 0, "AnalyticsReporter");
     qmlRegisterType<WebCommon>("org.Vg.qml", 1, 0, "WebCommon");
@@ -503,9 +510,7 @@ void VgApplication::initQmlEngine()
         QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
         return;
     }
-    HttpManager* httpManager = sharedHttpManager(this);
-    httpManager->start();
-    connect(this, &QCoreApplication::aboutToQuit, httpManager, [httpManager] { httpManager->stop(); });
+    sharedHttpManager(this)->start();
 }
 
 bool VgApplication::importUrl(const QString& url)
@@ -580,7 +585,7 @@ bool VgApplication::getIsRedoEnable() const
     return d->isRedoEnable;
 }
 
-QJsonObject VgApplication::getMaterialsDatabase() const
+QJsonObject VgApplication::materialsDatabase() const
 {
     return d->materialsDatabase;
 }
@@ -738,6 +743,8 @@ void VgApplication::setCanvas(VgCanvas* canvas)
     d->camera->setCallbackContext(canvas);
     connect(d->camera, &VgCamera::worldPictureReady, canvas->getAutoFill(), &AutoFill::setMat, Qt::UniqueConnection);
     connect(canvas, &VgCanvas::currTextChanged, this, &VgApplication::onCurrTextChanged, Qt::UniqueConnection);
+    connectCanvasHooks(canvas);
+    applyWorkAreaSize();
 }
 
 VgCanvas* VgApplication::getCanvas() const

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTransform>
+#include <QVariant>
 #include <functional>
 
 class AnalyticsReporter;
@@ -22,6 +23,10 @@ class VgUserService;
 class VgUser;
 class WebCommon;
 class VgApplicationPrivate;
+class VgApplicationMaterials;
+class VgCamera;
+struct VgApplicationEdges;
+class QNetworkAccessManager;
 class VgLayerModel;
 class VgShape;
 class WkProject;
@@ -48,6 +53,10 @@ class VgApplication : public QGuiApplication
     Q_PROPERTY(bool isUndoEnable READ getIsUndoEnable NOTIFY onIsUndoEnableChanged)
     Q_PROPERTY(bool isRedoEnable READ getIsRedoEnable NOTIFY onIsRedoEnableChanged)
     Q_PROPERTY(bool isCutSelected READ getIsCutSelected WRITE setIsCutSelected NOTIFY onIsCutSelectedChanged)
+    Q_PROPERTY(QString materialString READ getMaterialString NOTIFY materialStringChanged)
+    Q_PROPERTY(QString materialThumbnail READ getMaterialThumbnail NOTIFY materialThumbnailChanged)
+    Q_PROPERTY(int videoDownloadPercent READ getVideoDownloadPercent NOTIFY videoDownloadPercentChanged)
+    Q_PROPERTY(QString transString READ transString NOTIFY transStringChanged)
 public:
     VgApplication(int& argc, char** argv);
     ~VgApplication() override;
@@ -89,7 +98,7 @@ public:
     bool getIsUndoEnable() const;
     bool getIsRedoEnable() const;
     // Recommended parameters by material, thickness and laser power ({"data":[{"materials":[...]}]}).
-    QJsonObject getMaterialsDatabase() const;
+    QJsonObject materialsDatabase() const;
     void setMaterialsDatabase(const QJsonObject& database);
     VgLayerModel* layerModel() const;
     // The usage reporter QML hands over once it is made (null when it goes); none until then.
@@ -164,6 +173,73 @@ public:
     bool tryBeginGCodeTask();
     void endGCodeTask();
 
+    // Materials: the library filtered for the laser, the selection documents, the user's own
+    // materials and the selection that sets the layers (the work is done by materials()).
+    VgApplicationMaterials* materials() const;
+    // The camera whose records the quit work writes.
+    VgCamera* camera() const;
+    // The application's own network access (update check, material requests, uploads, video).
+    QNetworkAccessManager* networkManager() const;
+    Q_INVOKABLE QVariant getMaterialsDatabase() const;
+    Q_INVOKABLE QString buildMaterialJson(int nameCode, QString thickness, QString size, bool applyToAllLayers) const;
+    Q_INVOKABLE int checkMaterialValidity(int nameCode, QString materialJson) const;
+    Q_INVOKABLE QString getLocalSvgPath(int imageId) const;
+    QString getMaterialString() const;
+    QString getMaterialThumbnail() const;
+    Q_INVOKABLE QVariant getCustomMaterialsDatabase() const;
+    Q_INVOKABLE QVariant getCloudCustomMaterialsDatabase() const;
+    Q_INVOKABLE bool addCustomMaterial(QJsonObject materialData);
+    Q_INVOKABLE bool updateCustomMaterial(QJsonObject materialData);
+    Q_INVOKABLE void deleteCustomMaterial(QString id);
+    Q_INVOKABLE QString buildCustomMaterialJson(QJsonObject customMaterialData, QString thickness, QString size,
+                                                bool applyToAllLayers) const;
+    Q_INVOKABLE int getVideoDownloadPercent() const;
+    QString transString() const;
+    // Asks the cloud for the newest release: alreadyLatest, findNewVersion or checkError follows.
+    Q_INVOKABLE void checkUpdateAction();
+    // Starts the 3D-to-2D program (once at a time); its SVG outlines are imported when it ends.
+    Q_INVOKABLE void open3DTo2DProgram();
+    void set3DTo2DProgram(const QString& program);
+    // The files named by the program's "svg_path:" lines, in order.
+    static QStringList svgPathsFromOutput(const QByteArray& output);
+    // Imports the SVG files the 3D-to-2D program reported, laid out side by side when several.
+    void importConvertedSvgs(const QStringList& paths);
+    // The centres of count cells of the area's size in a near-square grid (row by row) centred
+    // on the area; grid gets the whole grid.
+    static QList<QPointF> gridCentres(int count, const QRectF& area, QRectF* grid);
+    // Adds the SVG file to the logged-in user's image collection.
+    Q_INVOKABLE void uploadSVGData(const QString& path);
+    // The quit work: materials and settings saved, workers and device let go, in a fixed order.
+    void runQuitSequence();
+
+public slots:
+    void materialCustomLoad(QString path);
+    void materialCustomSave(QString path);
+    void materialCustomToJson();
+    QJsonObject convertOldMaterialToNew(QJsonObject oldMaterial);
+    void materialCustomAdd(QString json);
+    void materialCustomUpdate(QString json);
+    void materialCustomDelete(QString id);
+    void updateMaterial(QString json);
+    void updateMaterial(QJsonObject jsonObj);
+    void updateProjectPower(int index, bool force = false);
+    double getMaterialThickness();
+    QString getCurrLayerMaterial();
+    QString getCurrLayerMaterialName();
+    QString getCurrLayerMaterialThickness();
+    int getMaterialLayerMode(QString json);
+    QString getMaterialName(QString json);
+    QString getMaterialThickness(QString json);
+    void changeDefaultmMaterial();
+    void reqMaterialCode(QString url);
+    void reqMaterialNo();
+    void reqMaterial(QString code);
+    void updateQRMaterial(QString json, int mode);
+    void updateMaterialNameMap();
+    void setBtnStatus(int status);
+    void setFlagstatus(int status);
+    void startTimerqrurl();
+
 public slots:
     // Each transform applies to its shape, or one transform to all.
     void transformShapes(const QList<VgShape*>& shapes, const QList<QTransform>& transforms);
@@ -178,6 +254,21 @@ signals:
     void cloudFileInfoReady(const QVariantMap& info);
     void activateWindow();
     void onIsCutSelectedChanged();
+    void materialStringChanged();
+    void materialThumbnailChanged();
+    void customMaterialRefresh();
+    void requestUpdateMaterialParams(int index);
+    void newQRCode(const QString& json, const QString& code, const QString& name);
+    void videoDownloadPercentChanged(int percent);
+    void transStringChanged();
+    void alreadyLatest();
+    void findNewVersion(const QString& version, const QString& releaseNote);
+    void checkError(const QString& error);
+    void onSvgAddToMineSuccess();
+
+protected:
+    // File-open and quit requests of the platform; every other event goes to the base class.
+    bool event(QEvent* event) override;
 
 private slots:
     void NewLocalConnection();
@@ -185,6 +276,13 @@ private slots:
 private:
     void initDeviceModels();
     void initCloud();
+    // The edges of the program's life: the video check, the crash report, the quit handler.
+    void initEdges();
+    // Ties the canvas to the machine profile and the engraver (first canvas of the process).
+    void connectCanvasHooks(VgCanvas* canvas);
+    void applyWorkAreaSize();
+    void sendCrashReport();
+    VgApplicationEdges* edges() const;
     void refreshUndoEnable();
     // Makes the grid of the material-test layer at layerIndex again from its stored record.
     void rebuildMaterialTest(int layerIndex);

@@ -81,7 +81,6 @@ VgApplicationCloudServices::VgApplicationCloudServices(VgApplication* app)
 
     qInfo() << "Initializing images database...";
     webCommon->initImagesDatabase();
-    QObject::connect(app, &QCoreApplication::aboutToQuit, webCommon, [webCommon] { webCommon->stopImageWorker(); });
 }
 
 VgApplicationCloudServices::~VgApplicationCloudServices()

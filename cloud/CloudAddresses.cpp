@@ -14,6 +14,7 @@ CloudAddresses CloudAddresses::fromBuild()
     addresses.forgotPasswordPage = QStringLiteral(SCORVANE_CLOUD_ACCOUNT_SITE "forgot-password");
     addresses.registerPage = QStringLiteral(SCORVANE_CLOUD_ACCOUNT_SITE "sign-up");
     addresses.loginRedirectHost = QStringLiteral(SCORVANE_CLOUD_LOGIN_REDIRECT_HOST);
+    addresses.fileBucket = QStringLiteral(SCORVANE_CLOUD_FILE_BUCKET);
     addresses.fileHost = QStringLiteral(SCORVANE_CLOUD_FILE_HOST);
     addresses.crashClientKey = QStringLiteral(SCORVANE_CRASH_CLIENT_KEY);
     return addresses;

@@ -18,6 +18,8 @@ struct CloudAddresses
     QString registerPage;
     // Host of the page the account service sends the browser to after a login.
     QString loginRedirectHost;
+    // Cloud file storage, without a trailing "/" (the guide video lies under "/video/").
+    QString fileBucket;
     // The only host cloud project files are fetched from by link.
     QString fileHost;
     // How the crash-report service knows the program (32 lower-case hex digits).

@@ -1,9 +1,11 @@
 #include "cloud/CustomMaterials.h"
 
 #include "cloud/WebCommon.h"
+#include "document/CustomMaterialRecords.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJsonDocument>
 #include <QUuid>
 #include <memory>
 
@@ -31,19 +33,19 @@ void CustomMaterials::setProjectMaterials(ProjectMaterials provider)
 
 QJsonObject CustomMaterials::localDatabase()
 {
-    QJsonArray records;
-    for (const QJsonValue& record : database.value(dataKey).toArray())
-        if (!record.toObject().value(QStringLiteral("isProject")).toBool())
-            records.append(record);
-    if (projectMaterials) {
-        for (const QJsonValue& value : projectMaterials()) {
-            QJsonObject record = value.toObject();
-            record.insert(QStringLiteral("isProject"), true);
-            records.append(record);
-        }
-    }
-    database.insert(dataKey, records);
+    const QJsonArray own = database.isEmpty() ? QJsonArray() : database.value(dataKey).toArray();
+    database = QJsonObject{{dataKey, CustomMaterialRecords::mergedWithProject(own, projectMaterials ? projectMaterials() : QJsonArray())}};
     return database;
+}
+
+void CustomMaterials::load(const QString& path)
+{
+    CustomMaterialRecords::load(path, &database);
+}
+
+bool CustomMaterials::save(const QString& path) const
+{
+    return CustomMaterialRecords::save(path, database);
 }
 
 bool CustomMaterials::addCustomMaterial(const QJsonObject& record)
@@ -57,6 +59,90 @@ bool CustomMaterials::addCustomMaterial(const QJsonObject& record)
     qDebug() << "New material added with UUID id:" << id;
     emit customMaterialRefresh();
     return true;
+}
+
+bool CustomMaterials::updateCustomMaterial(const QJsonObject& record)
+{
+    if (!database.contains(dataKey)) {
+        qWarning() << "customMaterialsDatabase does not contain data field";
+        return false;
+    }
+    if (!record.contains(idKey)) {
+        qWarning() << "Material data does not contain id field";
+        return false;
+    }
+    const QString id = idText(record.value(idKey));
+    QJsonArray records = database.value(dataKey).toArray();
+    for (int i = 0; i < records.size(); ++i) {
+        if (idText(records.at(i).toObject().value(idKey)) != id)
+            continue;
+        records.replace(i, record);
+        database.insert(dataKey, records);
+        qDebug() << "Material with id" << id << "updated successfully";
+        emit customMaterialRefresh();
+        return true;
+    }
+    qWarning() << "Material with id" << id << "not found";
+    return true;
+}
+
+namespace {
+
+bool customListParseEntry(const QString& json, QJsonObject* entry)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (document.isEmpty() || error.error != QJsonParseError::NoError)
+        return false;
+    *entry = document.object();
+    return true;
+}
+
+int customListIndexOf(const QJsonArray& entries, const QString& id)
+{
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries.at(i).toObject().value(QStringLiteral("id")).toString() == id)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void CustomMaterials::listAdd(const QString& json)
+{
+    QJsonObject entry;
+    if (!customListParseEntry(json, &entry))
+        return;
+    QJsonArray entries = materialList.value(QStringLiteral("material")).toArray();
+    entries.append(entry);
+    materialList.insert(QStringLiteral("material"), entries);
+}
+
+void CustomMaterials::listUpdate(const QString& json)
+{
+    QJsonObject entry;
+    if (!customListParseEntry(json, &entry))
+        return;
+    QJsonArray entries = materialList.value(QStringLiteral("material")).toArray();
+    const int index = customListIndexOf(entries, entry.value(idKey).toString());
+    if (index >= 0)
+        entries.removeAt(index);
+    entries.append(entry);
+    materialList.insert(QStringLiteral("material"), entries);
+}
+
+void CustomMaterials::listDelete(const QString& id)
+{
+    QJsonArray entries = materialList.value(QStringLiteral("material")).toArray();
+    const int index = customListIndexOf(entries, id);
+    if (index >= 0)
+        entries.removeAt(index);
+    materialList.insert(QStringLiteral("material"), entries);
+}
+
+QJsonObject CustomMaterials::list() const
+{
+    return materialList;
 }
 
 QJsonObject CustomMaterials::cloudMaterials() const
@@ -88,25 +174,26 @@ QString CustomMaterials::idText(const QJsonValue& id)
 
 void CustomMaterials::deleteCustomMaterial(const QString& id)
 {
-    QJsonArray records = database.value(dataKey).toArray();
-    QString name;
-    for (int i = 0; i < records.size(); ++i) {
-        if (idText(records.at(i).toObject().value(idKey)) == id) {
-            name = records.at(i).toObject().value(QStringLiteral("materialName")).toString();
-            records.removeAt(i);
-            break;
+    qDebug() << "VgApplication::deleteCustomMaterial: id =" << id;
+    if (database.contains(dataKey)) {
+        QJsonArray records = database.value(dataKey).toArray();
+        for (int i = 0; i < records.size(); ++i) {
+            if (idText(records.at(i).toObject().value(idKey)) == id) {
+                records.removeAt(i);
+                qDebug() << "Material with id" << id << "removed from local database";
+                break;
+            }
         }
+        database.insert(dataKey, records);
     }
-    database.insert(dataKey, records);
 
-    // The cloud copies: those of the same name, and the one whose id is the given one; each
-    // cloud id is deleted once.
+    // Only the cloud record of this very id goes: records that merely share the name may be
+    // other materials of the user's.
     QList<qint64> cloudIds;
     for (const QJsonValue& value : cloud.value(dataKey).toArray()) {
         const QJsonObject record = value.toObject();
-        const bool sameName = !name.isEmpty() && record.value(QStringLiteral("materialName")).toString() == name;
         const qint64 cloudId = cloudMaterialId(record.value(idKey));
-        if ((sameName || idText(record.value(idKey)) == id) && cloudId > 0 && !cloudIds.contains(cloudId))
+        if (idText(record.value(idKey)) == id && cloudId > 0 && !cloudIds.contains(cloudId))
             cloudIds.append(cloudId);
     }
 

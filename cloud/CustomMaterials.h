@@ -15,7 +15,7 @@ class CustomMaterials : public QObject
 {
     Q_OBJECT
 public:
-    // The open project's own materials, already in the record form of the dialogs.
+    // The open project's own materials, in the project's record form.
     using ProjectMaterials = std::function<QJsonArray()>;
 
     explicit CustomMaterials(QObject* parent = nullptr);
@@ -23,15 +23,27 @@ public:
     void setWebCommon(WebCommon* webCommon);
     void setProjectMaterials(ProjectMaterials provider);
 
-    // {"data": [records]}: the user's records, then the open project's marked "isProject".
+    // {"data": [records]}: the user's records, then the open project's converted and marked
+    // "isProject" (each id once).
     QJsonObject localDatabase();
+    // The records of the file, kept in memory until save; a missing file is created empty.
+    void load(const QString& path);
+    bool save(const QString& path) const;
     // Stores a copy under a new id (a UUID without braces); always true.
     bool addCustomMaterial(const QJsonObject& record);
+    // Replaces the record with the record's id; false without a list or an id, true otherwise
+    // (also when no record has the id, which changes nothing).
+    bool updateCustomMaterial(const QJsonObject& record);
+    // The separate "material" list the material list slots edit.
+    void listAdd(const QString& json);
+    void listUpdate(const QString& json);
+    void listDelete(const QString& id);
+    QJsonObject list() const;
     // {"data": [records]} as the service gave them; empty while logged out.
     QJsonObject cloudMaterials() const;
     void setCloudMaterials(const QJsonObject& materials);
-    // Removes the local record and its cloud copies (same name, or the same id); the success
-    // message comes once every cloud delete has succeeded.
+    // Removes the local record and the cloud record of the same id; the success message comes
+    // once the cloud delete has succeeded (at once when there is none to delete).
     void deleteCustomMaterial(const QString& id);
 
     // A cloud material id as the number the service uses: a JSON number or a text of digits;
@@ -47,6 +59,7 @@ signals:
 private:
     QJsonObject database;
     QJsonObject cloud;
+    QJsonObject materialList;
     QPointer<WebCommon> webCommon;
     ProjectMaterials projectMaterials;
 };

@@ -671,6 +671,11 @@ void WkProject::setDefaultMaterial(int nameCode, double thickness, double power,
     d->defaultThumbnail = thumbnail;
 }
 
+double WkProject::getDefaultMaterialThickness() const
+{
+    return d->defaultThickness;
+}
+
 void WkProject::updatePower(double power)
 {
     const QString powerText = devicePowerText();

@@ -95,6 +95,7 @@ public:
     void updateMaterial(int nameCode, double thickness, double power, const QString& powerText, const QString& size,
                         const QString& thumbnail, int layerIndex);
     void setDefaultMaterial(int nameCode, double thickness, double power, const QString& size, const QString& thumbnail);
+    double getDefaultMaterialThickness() const;
     void updatePower(double power);
     void setMapName(const QMap<int, QString>& names);
     QString getMapName(int code);

@@ -37,36 +37,40 @@ TEST(CustomMaterials, cloudIdsAreReadAsTheNumbersTheServiceUses)
     EXPECT_EQ(CustomMaterials::idText("ab-1"), "ab-1");
 }
 
-// The cloud copies of a deleted material go by their numeric ids, and the success message waits
-// for the service's answers.
-TEST_F(CustomMaterialsDelete, successIsToldOnlyAfterEveryCloudDeleteSucceeded)
+// A delete reaches the cloud record of that very id only, never others that share its name, and
+// the success message waits for the service's answer.
+TEST_F(CustomMaterialsDelete, onlyTheRecordOfThatIdGoesAndSuccessWaitsForTheAnswer)
 {
     server.answer("/pc-api/materialUsers/delById", fakes::delayed(fakes::cloudReply(1), 300));
     QSignalSpy toast(&materials, &CustomMaterials::showToast);
-    materials.deleteCustomMaterial(localId);
-    EXPECT_TRUE(materials.localDatabase().value("data").toArray().isEmpty());
+    materials.deleteCustomMaterial("12");
     EXPECT_EQ(toast.count(), 0);
     ASSERT_TRUE(toast.wait(nettest::eventuallyMs));
     EXPECT_EQ(toast.at(0), QVariantList({QString("Successful deletion"), 2000}));
     QStringList targets;
     for (const fakes::HttpRequest& request : server.requests("/pc-api/materialUsers/delById"))
         targets.append(QString::fromLatin1(request.query));
-    targets.sort();
-    EXPECT_EQ(targets, QStringList({"id=12", "id=13"}));
+    EXPECT_EQ(targets, QStringList({"id=12"}));
     const QJsonArray left = materials.cloudMaterials().value("data").toArray();
-    ASSERT_EQ(left.size(), 1);
-    EXPECT_EQ(left.first().toObject().value("id").toInt(), 14);
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left.first().toObject().value("id").toString(), "13");
+
+    // The local record named like the cloud ones goes locally only.
+    materials.deleteCustomMaterial(localId);
+    EXPECT_TRUE(materials.localDatabase().value("data").toArray().isEmpty());
+    QTest::qWait(100);
+    EXPECT_EQ(server.requestCount("/pc-api/materialUsers/delById"), 1);
 }
 
 TEST_F(CustomMaterialsDelete, aRefusedCloudDeleteTellsNoSuccess)
 {
-    server.script("/pc-api/materialUsers/delById", {fakes::cloudReply(1), fakes::cloudReply(0, QJsonValue(), "no")});
+    server.answer("/pc-api/materialUsers/delById", fakes::cloudReply(0, QJsonValue(), "no"));
     QSignalSpy toast(&materials, &CustomMaterials::showToast);
     QSignalSpy refresh(&materials, &CustomMaterials::customMaterialRefresh);
     QSignalSpy failed(&client, &WebCommon::deleteCloudMaterialFail);
-    materials.deleteCustomMaterial(localId);
+    materials.deleteCustomMaterial("13");
     ASSERT_TRUE(eventually([&] { return failed.count() == 1 && refresh.count() == 2; }));
     QTest::qWait(100);
     EXPECT_EQ(toast.count(), 0);
-    EXPECT_EQ(materials.cloudMaterials().value("data").toArray().size(), 2);
+    EXPECT_EQ(materials.cloudMaterials().value("data").toArray().size(), 3);
 }

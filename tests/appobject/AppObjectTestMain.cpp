@@ -1,0 +1,22 @@
+// Entry of the application object's tests: a VgApplication on the offscreen platform, with its
+// settings and data under a temporary home.
+#include "app/VgApplication.h"
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    ::testing::InitGoogleTest(&argc, argv);
+    VgApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
