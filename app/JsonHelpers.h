@@ -8,5 +8,8 @@
 bool jsonHasKey(const QJsonObject& object, const char* key);
 // The string of a string value; the empty string for null and every other type.
 QString jsonValueToString(const QJsonValue& value);
+// The object of a JSON text that parses without error and is not empty (an array gives an empty
+// object); false, leaving object alone, otherwise.
+bool jsonObjectFromText(const QString& text, QJsonObject* object);
 // Inserts the value, replacing one already held under the key.
 void jsonInsert(QJsonObject& object, const char* key, const QJsonValue& value);

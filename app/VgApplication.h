@@ -211,6 +211,9 @@ public:
     Q_INVOKABLE void uploadSVGData(const QString& path);
     // The quit work: materials and settings saved, workers and device let go, in a fixed order.
     void runQuitSequence();
+    // Sends the newest crash dump with its day's log, with the user's consent (5 s after start);
+    // the dumps go once the service has the report.
+    void sendCrashReport();
 
 public slots:
     void materialCustomLoad(QString path);
@@ -281,7 +284,6 @@ private:
     // Ties the canvas to the machine profile and the engraver (first canvas of the process).
     void connectCanvasHooks(VgCanvas* canvas);
     void applyWorkAreaSize();
-    void sendCrashReport();
     VgApplicationEdges* edges() const;
     void refreshUndoEnable();
     // Makes the grid of the material-test layer at layerIndex again from its stored record.

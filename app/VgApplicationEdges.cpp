@@ -8,6 +8,7 @@
 #include "app/GuideVideoCheck.h"
 #include "app/SystemConfigCtl.h"
 #include "app/SystemConfigFile.h"
+#include "app/JsonHelpers.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationMaterials.h"
 #include "app/systemInfo.h"
@@ -50,15 +51,6 @@ namespace {
 // The crash report waits until the start has settled.
 constexpr int crashReportDelayMs = 5000;
 
-bool edgesParseJsonObject(const QString& json, QJsonObject* object)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (document.isEmpty() || error.error != QJsonParseError::NoError)
-        return false;
-    *object = document.object();
-    return true;
-}
 
 } // namespace
 
@@ -230,7 +222,7 @@ void VgApplication::materialCustomDelete(QString id)
 void VgApplication::updateMaterial(QString json)
 {
     QJsonObject selection;
-    if (edgesParseJsonObject(json, &selection))
+    if (jsonObjectFromText(json, &selection))
         updateMaterial(selection);
 }
 
@@ -268,19 +260,19 @@ QString VgApplication::getCurrLayerMaterialThickness()
 int VgApplication::getMaterialLayerMode(QString json)
 {
     QJsonObject selection;
-    return edgesParseJsonObject(json, &selection) ? selection.value(QStringLiteral("layermodel")).toInt() : 0;
+    return jsonObjectFromText(json, &selection) ? selection.value(QStringLiteral("layermodel")).toInt() : 0;
 }
 
 QString VgApplication::getMaterialName(QString json)
 {
     QJsonObject record;
-    return edgesParseJsonObject(json, &record) ? record.value(QStringLiteral("name")).toString() : QString();
+    return jsonObjectFromText(json, &record) ? record.value(QStringLiteral("name")).toString() : QString();
 }
 
 QString VgApplication::getMaterialThickness(QString json)
 {
     QJsonObject record;
-    return edgesParseJsonObject(json, &record) ? record.value(QStringLiteral("thickness")).toString() : QString();
+    return jsonObjectFromText(json, &record) ? record.value(QStringLiteral("thickness")).toString() : QString();
 }
 
 void VgApplication::changeDefaultmMaterial()

@@ -2,6 +2,7 @@
 
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
+#include "app/JsonHelpers.h"
 #include "app/VgApplication.h"
 #include "cloud/CustomMaterials.h"
 #include "cloud/MaterialImageCache.h"
@@ -35,15 +36,6 @@ constexpr int firstCustomNameKey = -1;
 // A material code scanned again within this time after the user applied it is the same sticker.
 constexpr qint64 repeatedScanMs = 2000;
 
-bool materialsParseObject(const QString& json, QJsonObject* object)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (document.isEmpty() || error.error != QJsonParseError::NoError)
-        return false;
-    *object = document.object();
-    return true;
-}
 
 double materialsNumberOf(const QJsonValue& value)
 {
@@ -266,7 +258,7 @@ void VgApplicationMaterials::changeDefaultMaterial()
     if (type != 1 && type != 3)
         return;
     QJsonObject selection;
-    if (materialsParseObject(buildMaterialJson(91, QStringLiteral("2"), QStringLiteral("Non-standard"), false), &selection))
+    if (jsonObjectFromText(buildMaterialJson(91, QStringLiteral("2"), QStringLiteral("Non-standard"), false), &selection))
         updateMaterial(selection);
 }
 
@@ -334,7 +326,7 @@ void VgApplicationMaterials::getCloud(const QString& path, std::function<void(co
         network, cloudRequest(path),
         [handler, failed](const QString& body) {
             QJsonObject reply;
-            if (!materialsParseObject(body, &reply)) {
+            if (!jsonObjectFromText(body, &reply)) {
                 qDebug() << "Response is Empty or not a vaild json";
                 failed();
                 return;
@@ -374,7 +366,7 @@ void VgApplicationMaterials::reqMaterial(const QString& code)
 void VgApplicationMaterials::updateQRMaterial(const QString& json, int mode)
 {
     QJsonObject material;
-    if (materialsParseObject(json, &material))
+    if (jsonObjectFromText(json, &material))
         updateMaterial(QJsonObject{{QStringLiteral("layermodel"), mode}, {QStringLiteral("material"), material}});
 }
 

@@ -1,5 +1,6 @@
 #include "cloud/CustomMaterials.h"
 
+#include "app/JsonHelpers.h"
 #include "cloud/WebCommon.h"
 #include "document/CustomMaterialRecords.h"
 
@@ -88,15 +89,6 @@ bool CustomMaterials::updateCustomMaterial(const QJsonObject& record)
 
 namespace {
 
-bool customListParseEntry(const QString& json, QJsonObject* entry)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (document.isEmpty() || error.error != QJsonParseError::NoError)
-        return false;
-    *entry = document.object();
-    return true;
-}
 
 int customListIndexOf(const QJsonArray& entries, const QString& id)
 {
@@ -111,7 +103,7 @@ int customListIndexOf(const QJsonArray& entries, const QString& id)
 void CustomMaterials::listAdd(const QString& json)
 {
     QJsonObject entry;
-    if (!customListParseEntry(json, &entry))
+    if (!jsonObjectFromText(json, &entry))
         return;
     QJsonArray entries = materialList.value(QStringLiteral("material")).toArray();
     entries.append(entry);
@@ -121,7 +113,7 @@ void CustomMaterials::listAdd(const QString& json)
 void CustomMaterials::listUpdate(const QString& json)
 {
     QJsonObject entry;
-    if (!customListParseEntry(json, &entry))
+    if (!jsonObjectFromText(json, &entry))
         return;
     QJsonArray entries = materialList.value(QStringLiteral("material")).toArray();
     const int index = customListIndexOf(entries, entry.value(idKey).toString());

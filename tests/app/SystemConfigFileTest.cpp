@@ -19,7 +19,7 @@ namespace {
 bool settingsTestDieOnRename = false;
 
 const char* const settingsTestDefaults = R"({
-  "Basic": {"Unit": 0, "SpeedUnit": 0, "Language": -1, "ScaleFactor": 0, "SmartAds": true,
+  "Basic": {"Unit": 0, "SpeedUnit": 0, "Language": -1, "ScaleFactor": 0, "SmartAds": true, "CrashReportConsent": false,
             "ContinuousDrawing": false, "SaveLogs": true, "BeginnerGuide": true, "UserMode": 0},
   "advanced": {"overScanSetting": false, "rotateSetting": false, "consoleSetting": false,
                "carvingOperateGuide": false, "isMaterialAutofill": true},

@@ -180,7 +180,7 @@ TEST_F(WebCommonMaterials, loginSyncUploadsLocalOnlyAndAddsCloudOnlyMaterials)
 {
     materials.addCustomMaterial({{"materialName", "A"}, {"materialImg", "https://pics.test/a.png"}});
     materials.addCustomMaterial({{"materialName", "B"}});
-    materials.setProjectMaterials([] { return QJsonArray{QJsonObject{{"materialName", "P"}}}; });
+    materials.setProjectMaterials([] { return QJsonArray{QJsonObject{{"id", "p"}, {"nameCode", "P"}}}; });
     materials.setCloudMaterials({{"data", QJsonArray{QJsonObject{{"id", 1}, {"materialName", "B"}},
                                                      QJsonObject{{"id", 2}, {"materialName", "C"}},
                                                      QJsonObject{{"id", 3}}}}});
