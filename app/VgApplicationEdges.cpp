@@ -556,10 +556,10 @@ void VgApplication::uploadSVGData(const QString& path)
 void VgApplication::applyWorkAreaSize()
 {
     VgCanvas* canvas = getCanvas();
-    if (!canvas || deviceCtl()->currConfigIdx() < 0 || !canvas->getBackgroundGrid())
+    if (!canvas || deviceCtl()->currConfigIdx() < 0)
         return;
-    canvas->getBackgroundGrid()->setWidth(deviceCtl()->size().width());
-    canvas->getBackgroundGrid()->setHeight(deviceCtl()->size().height());
+    // Through the canvas, which keeps the grid's origin corner where the machine has it.
+    canvas->setBackgroundRect(QRectF(canvas->getBackgroundRect().topLeft(), deviceCtl()->size()));
 }
 
 void VgApplication::connectCanvasHooks(VgCanvas* canvas)

@@ -5,6 +5,7 @@
 
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
+#include "device/DeviceCtl.h"
 #include "document/Custom.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgLayer.h"
@@ -28,7 +29,8 @@ protected:
         project()->clear();
         app()->setIsCutSelected(false);
         canvas = std::make_unique<VgCanvas>();
-        canvas->setBackgroundRect(QRectF(0, 0, 400, 300));
+        // The work area follows the machine profile's once the canvas is handed over.
+        app()->deviceCtl()->setSize(QSizeF(400, 300));
         app()->setCanvas(canvas.get());
         layer = std::make_unique<VgLayer>();
         layer->setMaterial(0, 3.0, QString(), QString(), {}); // a new layer has no mode records yet
