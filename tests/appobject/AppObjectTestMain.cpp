@@ -2,6 +2,8 @@
 // settings and data under a temporary home.
 #include "app/VgApplication.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,7 +16,11 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
+    // A runtime folder of this process's own: its single-instance socket meets no other test's.
+    const QString runtime = home.path() + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     ::testing::InitGoogleTest(&argc, argv);
     VgApplication app(argc, argv);
