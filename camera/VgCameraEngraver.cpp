@@ -1,5 +1,6 @@
 // The calibration records on the engraver (the compressed document, the older per-value layouts),
 // the local calibration file and the exchange with files the user picks.
+#include "camera/CalibrationCard.h"
 #include "camera/CameraConfigFile.h"
 #include "camera/DeviceRecordStore.h"
 #include "camera/EngraverConfigDocument.h"
@@ -12,7 +13,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <cmath>
@@ -414,7 +414,8 @@ void VgCamera::exportDotPng(const QString& filePath)
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (QFileInfo::exists(path))
         return;
-    QFile::copy(QStringLiteral(":/image/picture/Camera Calibration Card.pdf"), path);
+    if (!CalibrationCard::writePdf(path))
+        qWarning() << "calibration card not written to" << path;
 }
 
 void VgCamera::saveTest(const QString&, const QString& url)

@@ -80,8 +80,6 @@ public:
     QString crrPlateName;
     QMap<int, std::vector<cv::Point2f>> calibImagePoints;
     QVariantMap calibMarks;
-    // A lens solve runs on the pool; further solves wait for it.
-    bool solving = false;
     std::unique_ptr<FirmwareStrategy> strategy;
     QByteArray chunkBuffer;
     int recordCount = 97;

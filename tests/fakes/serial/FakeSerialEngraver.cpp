@@ -93,6 +93,7 @@ struct FakeSerialEngraver::Private
     std::uint64_t motions = 0;
     std::uint64_t motionHash = digestSeed;
     int homings = 0;
+    std::map<std::string, std::string> recordStore;
     int recordingCount = 0;
     std::string recordingTask;
     std::uint64_t recordedMotions = 0;
@@ -400,6 +401,41 @@ struct FakeSerialEngraver::Private
         outputLine("ok");
     }
 
+    static bool isRecordCommand(const std::string& text)
+    {
+        const bool write = text.size() == 44 && text.rfind("WRITE", 0) == 0 && text.compare(40, 4, ":END") == 0;
+        const bool read = text.size() == 7 && text.rfind("READ", 0) == 0 && text[6] == ':';
+        return write || read;
+    }
+
+    // Stored values answer "READkk:<value>:END" and "ok"; a key never written reads "Default".
+    void runRecordCommand(const std::string& command)
+    {
+        if (options.recordScript) {
+            if (const auto lines = options.recordScript(command)) {
+                for (const std::string& line : *lines)
+                    outputLine(line);
+                return;
+            }
+        }
+        const bool write = command[0] == 'W';
+        const std::string key = command.substr(write ? 5 : 4, 2);
+        std::string value = "Default";
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (write) {
+                recordStore[key] = command.substr(8, 32);
+            } else {
+                const auto it = recordStore.find(key);
+                if (it != recordStore.end())
+                    value = it->second;
+            }
+        }
+        if (!write)
+            outputLine("READ" + key + ":" + value + ":END");
+        outputLine("ok");
+    }
+
     void executeLine(const std::string& raw)
     {
         const std::string line = normalizedLine(raw);
@@ -435,6 +471,11 @@ struct FakeSerialEngraver::Private
                 executeLine(raw);
             } else {
                 lineBuffer += c;
+                if (isRecordCommand(lineBuffer)) {
+                    const std::string command = lineBuffer;
+                    lineBuffer.clear();
+                    runRecordCommand(command);
+                }
             }
         }
     }
@@ -798,6 +839,12 @@ std::uint64_t FakeSerialEngraver::motionDigest() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     return d->motionHash;
+}
+
+std::map<std::string, std::string> FakeSerialEngraver::records() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->recordStore;
 }
 
 int FakeSerialEngraver::homingRuns() const

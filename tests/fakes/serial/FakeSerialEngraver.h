@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct FakeSerialOptions
     // "$I" lines before the "ok".
     std::vector<std::string> buildInfo = {
         "[VER:1.1h.20240101:]", "[OPT:VZL,15,128]", "QM22-MASTER V1.2.3", "power:10W", "ID:1A2B3C4D"};
+    // The maker's record store takes "WRITEkk:<32 characters>:END" and "READkk:" without a line
+    // end. A script may answer a command with lines of its own (none: the store answers).
+    std::function<std::optional<std::vector<std::string>>(const std::string& command)> recordScript;
 };
 
 // The report the engraver sends after a recorded job ("@start:" to "@end:" with $170=1): one
@@ -81,6 +85,8 @@ public:
     std::uint64_t motionLines() const;
     std::uint64_t motionDigest() const;
     int homingRuns() const;
+    // The record store: 32-character values by two-digit key.
+    std::map<std::string, std::string> records() const;
     // Recorded jobs so far, the task name of the last one, and the motion lines it recorded (once ended).
     int recordings() const;
     std::string recordedTask() const;
