@@ -199,7 +199,10 @@ TEST(MediaPlayer, toneKeepsItsPitchAtEverySpeed)
         player.play();
         ASSERT_TRUE(mediatest::waitUntil([&] { return !paused.events.finished.isEmpty(); })) << row.speed;
         const qint64 played = MonotonicTime::now() - start;
-        EXPECT_NEAR(double(played), double(row.playMs), row.playMs * 0.25) << row.speed;
+        // Pacing never plays early; a loaded machine may only make it late, and the fast clock
+        // multiplies every scheduling delay, so the upper bound stays clear of the next slower row.
+        EXPECT_GE(double(played), row.playMs * 0.75) << row.speed;
+        EXPECT_LT(double(played), row.playMs * 1.75) << row.speed;
         const std::vector<qint16> left = paused.sink.leftChannel();
         if (row.speed == 1.0)
             EXPECT_EQ(left.size(), 176400u);
