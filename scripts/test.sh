@@ -10,8 +10,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   shift
   sanitize=(-DSCORVANE_SANITIZE=address,undefined)
   export BUILD_DIR="${BUILD_DIR:-$root/build-sanitize}"
-  # Qt, fontconfig and the GPU stack keep memory until exit: leaks are not reported.
-  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+  # Qt, fontconfig and the GPU stack keep memory until exit: leaks are not reported. Fatal signals
+  # go to the program's own crash handler, which the crash-dump tests check.
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 "$root/scripts/setup.sh"
