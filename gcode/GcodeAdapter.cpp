@@ -401,7 +401,10 @@ QString GcodeAdapter::cutTo(const QPointF& point)
 
 void GcodeAdapter::buildTravel(const QPointF& point)
 {
-    d->line.assign("G0");
+    // clear() and push_back keep to the short paths; assign() from a C string does not.
+    d->line.clear();
+    d->line += 'G';
+    d->line += '0';
     appendCoords(d->line, point);
 }
 
@@ -420,7 +423,9 @@ void GcodeAdapter::emitCut(const QPointF& point)
 void GcodeAdapter::buildCut(const QPointF& point)
 {
     std::string& line = d->line;
-    line.assign("G1");
+    line.clear();
+    line += 'G';
+    line += '1';
     appendCoords(line, point);
     if (d->firstMove) {
         if (!d->absolute && line.find('X') == std::string::npos && line.find('Y') == std::string::npos)

@@ -110,6 +110,7 @@ struct PhotoJob
 void BM_RasterPhotoToFile(benchmark::State& state)
 {
     const PhotoJob photo;
+    const double start = residentMB();
     const QString path = outputDir().filePath(QStringLiteral("photo.gc"));
     WkGCode gcode;
     for (auto _ : state) {
@@ -117,6 +118,7 @@ void BM_RasterPhotoToFile(benchmark::State& state)
             state.SkipWithError("the program was not saved");
     }
     reportGcodeThroughput(state, QFileInfo(path).size());
+    reportStartMemory(state, start);
     reportPeakMemory(state);
 }
 
@@ -124,6 +126,7 @@ void BM_RasterPhotoToFile(benchmark::State& state)
 void BM_RasterPhotoProgramToFile(benchmark::State& state)
 {
     const PhotoJob photo;
+    const double start = residentMB();
     const QString path = outputDir().filePath(QStringLiteral("photo-buffer.gc"));
     const MachineSetup machine = MachineSetup::current();
     WkGCode gcode;
@@ -132,6 +135,7 @@ void BM_RasterPhotoProgramToFile(benchmark::State& state)
             state.SkipWithError("the program was not saved");
     }
     reportGcodeThroughput(state, QFileInfo(path).size());
+    reportStartMemory(state, start);
     reportPeakMemory(state);
 }
 
