@@ -24,6 +24,8 @@ QVariant DeviceInfoModel::data(const QModelIndex& index, int role) const
     case Name:
         return deviceModelNames().byType.value(static_cast<EDeviceType>(info.type));
     case Info:
+        if (info.networkAddress)
+            return info.networkAddress->ip;
         return info.serialAddress ? info.serialAddress->portName : QString();
     default:
         return {};

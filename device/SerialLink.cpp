@@ -69,6 +69,7 @@ bool SerialLink::open(const QString& portName, bool raiseDtr)
     m_awaitingBanner = false;
     m_carryCost = 0;
     const bool opened = m_port->open(QIODevice::ReadWrite);
+    m_claim = opened ? claimSerialPort(portName) : PortClaim();
     // A terminal without modem lines (a USB bridge without DTR, a pseudo-terminal) still works.
     if (opened && raiseDtr && !m_port->setDataTerminalReady(true))
         qDebug() << "DTR not supported on" << portName;
@@ -85,6 +86,7 @@ void SerialLink::close()
         m_port->clearError();
         m_port->close();
     }
+    m_claim.reset();
     m_window.clear();
     m_queue.clear();
     stopProgram();

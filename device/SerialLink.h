@@ -4,6 +4,7 @@
 // incoming bytes into lines, keeps every line it writes counted in a StreamWindow until the
 // controller acknowledges it, and streams a program (job or framing pass) through that window.
 // All public slots are meant to be called through queued invocations from the owner's thread.
+#include "device/SerialPortEnumerator.h"
 #include "device/StreamWindow.h"
 
 #include <QByteArray>
@@ -68,6 +69,8 @@ private:
     bool handleLine(const QString& line, QStringList& forward);
 
     QSerialPort* m_port = nullptr;
+    // Keeps discovery away from the port while it is open here.
+    PortClaim m_claim;
     StreamWindow m_window;
     std::deque<Pending> m_queue;
     QStringList m_program;

@@ -1,0 +1,39 @@
+#pragma once
+// The engravers discovery has found, filed by model in the order first seen, so that a connection
+// can be built from the first known record of a model, and a dropped one checked before it is
+// forgotten.
+#include "device/DeviceInfo.h"
+#include "device/SerialPortEnumerator.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+namespace vg::device {
+
+class DeviceInfoPool : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeviceInfoPool(std::shared_ptr<const SerialPortEnumerator> ports = systemSerialPorts(),
+                            QObject* parent = nullptr);
+
+    // Files the record under its model unless an equal record is there.
+    void add(const DeviceInfo& info);
+    void remove(const DeviceInfo& info);
+    std::optional<DeviceInfo> first(int type) const;
+    QList<DeviceInfo> deviceInfos(int type) const;
+
+    // Whether the device can be reached now: a serial one when the system still lists its port
+    // with the same USB ids (nothing is opened, so the program's own connection is no obstacle),
+    // a networked one when its HTTP port accepts a connection within 100 ms. Blocks the caller.
+    bool isAlive(const DeviceInfo& info) const;
+
+private:
+    std::shared_ptr<const SerialPortEnumerator> m_ports;
+    QHash<int, QList<DeviceInfo>> m_records;
+};
+
+} // namespace vg::device

@@ -1,0 +1,30 @@
+#pragma once
+// What discovery takes from outside: where it looks, on which ports, how long it waits, and how it
+// lists serial ports. The defaults are the program's; tests shorten the waits and hand in their
+// own port list.
+#include "device/SerialPortEnumerator.h"
+
+#include <QHostAddress>
+#include <QString>
+#include <memory>
+
+namespace vg::device {
+
+struct DiscoverySettings
+{
+    std::shared_ptr<const SerialPortEnumerator> ports = systemSerialPorts();
+    // The address a networked engraver takes on its USB network link.
+    QString usbNetworkAddress = defaultUsbNetworkAddress();
+    quint16 httpPort = 8080;
+    // Announcements are heard on this address and port; the address is a build setting.
+    QHostAddress udpListenAddress = defaultDiscoveryListenAddress();
+    quint16 udpPort = 12345;
+    int scanIntervalMs = 1000;
+    // An address typed by the user that gives no answer within this time is reported as an error.
+    int ipManualTimeoutMs = 5000;
+
+    static QString defaultUsbNetworkAddress();
+    static QHostAddress defaultDiscoveryListenAddress();
+};
+
+} // namespace vg::device

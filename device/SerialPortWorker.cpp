@@ -1,0 +1,42 @@
+#include "device/SerialPortWorker.h"
+
+#include "device/Device.h"
+
+#include <QDebug>
+#include <QSerialPort>
+
+namespace vg::device {
+
+SerialPortWorker::SerialPortWorker(const QString& portName, QThread* receiverThread)
+    : m_portName(portName), m_receiverThread(receiverThread)
+{
+}
+
+void SerialPortWorker::run()
+{
+    if (!m_portName.isEmpty())
+        processPort(m_portName);
+}
+
+void SerialPortWorker::processPort(const QString& portname)
+{
+    qDebug() << "processPort1";
+    auto* device = new Device;
+    QObject::connect(device, &Device::happenError, this, &SerialPortWorker::happenError);
+    QObject::connect(device, &Device::doorStatus, this, &SerialPortWorker::doorStatus);
+    QObject::connect(device, &Device::resetFail, this, &SerialPortWorker::resetFail);
+    QObject::connect(device, &Device::sigSerialError, this, [this, portname](int error) {
+        if (error == QSerialPort::PermissionError)
+            emit sigPermissionError(portname);
+    });
+    device->connect(portname);
+    device->disconnect();
+    QThread::msleep(100);
+    QObject::disconnect(device, nullptr, this, nullptr);
+    // Pushed from here: a thread that has ended cannot give its objects away.
+    device->moveToThread(m_receiverThread);
+    qDebug() << "processPort2";
+    emit portProcessed(portname, device);
+}
+
+} // namespace vg::device

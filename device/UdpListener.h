@@ -1,0 +1,42 @@
+#pragma once
+// Hears the networked engravers' announcements: one JSON object a datagram, naming the engraver's
+// vision configuration, firmware version, address, HTTP port and subnet.
+#include "device/DeviceInfo.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <optional>
+
+class QUdpSocket;
+
+namespace vg::device::detail {
+
+class UdpListener : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UdpListener(quint16 listenPort = 12345, QHostAddress listenAddress = QHostAddress::Any,
+                         QObject* parent = nullptr);
+    ~UdpListener() override;
+
+    // Binds a new socket; a port that cannot be bound is logged and nothing is heard.
+    void start();
+    void stop();
+
+    // The record an announcement from sender gives; none for anything else. The address must be
+    // the sender's own and the port a number, so a datagram cannot point the program elsewhere.
+    static std::optional<DeviceInfo> parseDatagram(const QByteArray& datagram, const QHostAddress& sender);
+
+signals:
+    void discovery(const vg::device::DeviceInfo& info);
+
+private slots:
+    void readPendingDatagrams();
+
+private:
+    QUdpSocket* m_socket = nullptr;
+    quint16 m_listenPort;
+    QHostAddress m_listenAddress;
+};
+
+} // namespace vg::device::detail

@@ -1,0 +1,130 @@
+// The pool of discovered engravers and the WiFi page's list of them.
+#include "FakeSerialPorts.h"
+
+#include "device/DeviceInfoModel.h"
+#include "device/DeviceInfoPool.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+using vg::device::DeviceInfo;
+using vg::device::DeviceInfoModel;
+using vg::device::DeviceInfoPool;
+using vg::device::NetworkAddress;
+using vg::device::SerialAddress;
+
+namespace {
+
+DeviceInfo serialRecord(int type, const QString& port, quint16 vendorId = serialVendor, quint16 productId = serialProduct)
+{
+    DeviceInfo info;
+    info.type = type;
+    info.connectionKind = 2;
+    info.serialAddress = SerialAddress{port, productId, vendorId};
+    return info;
+}
+
+DeviceInfo networkRecord(int type, const QString& ip, const QString& port)
+{
+    DeviceInfo info;
+    info.type = type;
+    info.connectionKind = 4;
+    info.networkAddress = NetworkAddress{ip, port, QString(), ip, QStringLiteral("11111")};
+    return info;
+}
+
+} // namespace
+
+TEST(DeviceInfoPoolTest, RecordsAreFiledByModelOnceEachInTheOrderFirstSeen)
+{
+    DeviceInfoPool pool;
+    const DeviceInfo a = serialRecord(2, QStringLiteral("/dev/ttyACM0"));
+    const DeviceInfo b = serialRecord(2, QStringLiteral("/dev/ttyACM1"));
+    DeviceInfo newer = a;
+    newer.version = QStringLiteral("2");
+    pool.add(a);
+    pool.add(b);
+    pool.add(a);
+    pool.add(newer);
+    EXPECT_EQ(pool.deviceInfos(2), (QList<DeviceInfo>{a, b, newer}));
+    EXPECT_EQ(pool.first(2), a);
+
+    pool.remove(serialRecord(2, QStringLiteral("/dev/ttyACM9")));
+    pool.remove(a);
+    EXPECT_EQ(pool.first(2), b);
+    pool.remove(b);
+    pool.remove(newer);
+    EXPECT_FALSE(pool.first(2));
+    EXPECT_TRUE(pool.deviceInfos(2).isEmpty());
+
+    // Without an address records are equal only to one another.
+    DeviceInfo bare;
+    bare.type = 2;
+    EXPECT_EQ(bare, DeviceInfo(bare));
+    EXPECT_NE(bare, a);
+    EXPECT_EQ(qHash(a), qHash(serialRecord(2, QStringLiteral("/dev/ttyACM0"))));
+}
+
+TEST(DeviceInfoPoolTest, ASerialEngraverIsAliveWhileItsPortIsListedWithItsIds)
+{
+    const auto ports = std::make_shared<FakeSerialPorts>();
+    ports->add(QStringLiteral("/dev/ttyACM0"), serialVendor, serialProduct);
+    ports->add(QStringLiteral("/dev/ttyUSB0"), std::nullopt, 0x0001);
+    DeviceInfoPool pool(ports);
+    // The program's own connection may hold the port: it is listed, and so alive.
+    const vg::device::PortClaim held = vg::device::claimSerialPort(QStringLiteral("/dev/ttyACM0"));
+    EXPECT_TRUE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyACM0"))));
+    EXPECT_FALSE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyACM0"), networkVendor, networkProduct)));
+    EXPECT_FALSE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyACM1"))));
+    EXPECT_TRUE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyUSB0"), 0, 0x0001)));
+    EXPECT_FALSE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyUSB0"), serialVendor, 0x0001)));
+}
+
+TEST(DeviceInfoPoolTest, ANetworkedEngraverIsAliveWhileItsPortAcceptsConnections)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    const QString port = QString::number(server.serverPort());
+    DeviceInfoPool pool;
+    EXPECT_TRUE(pool.isAlive(networkRecord(3, QStringLiteral("127.0.0.1"), port)));
+    server.close();
+    EXPECT_FALSE(pool.isAlive(networkRecord(3, QStringLiteral("127.0.0.1"), port)));
+    EXPECT_FALSE(pool.isAlive(networkRecord(3, QStringLiteral("127.0.0.1"), QStringLiteral("x"))));
+    EXPECT_FALSE(pool.isAlive(DeviceInfo()));
+}
+
+TEST(DeviceInfoModelTest, RowsShowTheModelsNameAndAddress)
+{
+    DeviceInfoModel model;
+    QSignalSpy counts(&model, &DeviceInfoModel::countChanged);
+    QSignalSpy resets(&model, &DeviceInfoModel::modelReset);
+    model.setDeviceInfos({});
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(counts.size(), 0);
+
+    QSignalSpy inserts(&model, &DeviceInfoModel::rowsInserted);
+    model.appendDeviceInfo(networkRecord(6, QStringLiteral("127.0.0.2"), QStringLiteral("8080")));
+    model.appendDeviceInfo(serialRecord(2, QStringLiteral("/dev/ttyACM0")));
+    model.appendDeviceInfo(networkRecord(11, QStringLiteral("127.0.0.4"), QStringLiteral("8080")));
+    ASSERT_EQ(inserts.size(), 3);
+    EXPECT_EQ(inserts.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(counts.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(model.count(), 3);
+    EXPECT_EQ(model.rowCount(model.index(0)), 0);
+
+    const auto at = [&](int row, int role) { return model.data(model.index(row), role); };
+    EXPECT_EQ(at(0, DeviceInfoModel::Name).toString(), QStringLiteral("Brimlode Vektan2 Pro 60W"));
+    EXPECT_EQ(at(0, DeviceInfoModel::Info).toString(), QStringLiteral("127.0.0.2"));
+    EXPECT_FALSE(at(0, DeviceInfoModel::Image).isValid());
+    EXPECT_FALSE(at(0, DeviceInfoModel::Type).isValid());
+    EXPECT_FALSE(at(0, Qt::DisplayRole).isValid());
+    EXPECT_EQ(at(1, DeviceInfoModel::Info).toString(), QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(at(2, DeviceInfoModel::Name).toString(), QString());
+    EXPECT_FALSE(at(3, DeviceInfoModel::Name).isValid());
+
+    EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{257, "Name"}, {258, "Image"}, {259, "Type"}, {260, "Info"}}));
+    EXPECT_FALSE(model.deviceInfoAt(-1));
+    EXPECT_FALSE(model.deviceInfoAt(3));
+    EXPECT_EQ(model.deviceInfoAt(1)->serialAddress->portName, QStringLiteral("/dev/ttyACM0"));
+}
