@@ -73,7 +73,23 @@ protected:
         return s;
     }
 
+    // A networked engraver on loopback that names model, reached at the USB network link's address.
+    bool startEngraver(const QString& model)
+    {
+        engraver.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", model}});
+        return engraver.start();
+    }
+
+    vg::device::DiscoverySettings engraverSettings() const
+    {
+        auto s = settings(50);
+        s.httpPort = engraver.httpPort();
+        s.usbNetworkAddress = QStringLiteral("127.0.0.1");
+        return s;
+    }
+
     std::shared_ptr<FakeSerialPorts> ports = std::make_shared<FakeSerialPorts>();
+    fakes::FakeNetEngraver engraver;
 };
 
 struct BatchCase
@@ -113,12 +129,8 @@ TEST_F(DeviceScanWorkerTest, FlagsChooseTheScannersOfABatchInTheirOrder)
 
 TEST_F(DeviceScanWorkerTest, AnEngraverIsReportedOnceOnTheOwnersThread)
 {
-    fakes::FakeNetEngraver engraver;
-    ASSERT_TRUE(engraver.start());
-    engraver.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", "Brimlode Vektan R5"}});
-    auto s = settings(50);
-    s.httpPort = engraver.httpPort();
-    DeviceScanWorker worker(s);
+    ASSERT_TRUE(startEngraver(QStringLiteral("Brimlode Vektan R5")));
+    DeviceScanWorker worker(engraverSettings());
     QSignalSpy found(&worker, &DeviceScanWorker::discovery);
     QThread* receivedOn = nullptr;
     QObject receiver;
@@ -171,13 +183,8 @@ TEST_F(DeviceScanWorkerTest, ManyStartStopCyclesWithProbesInFlight)
 
 TEST_F(DeviceScanWorkerTest, TheScanManagerRelaysItsWorkerAndItsPortMonitor)
 {
-    fakes::FakeNetEngraver engraver;
-    ASSERT_TRUE(engraver.start());
-    engraver.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", "Brimlode Vektan Q7 Pro"}});
-    auto s = settings(50);
-    s.httpPort = engraver.httpPort();
-    s.usbNetworkAddress = QStringLiteral("127.0.0.1");
-    vg::device::DeviceScanManager manager(s);
+    ASSERT_TRUE(startEngraver(QStringLiteral("Brimlode Vektan Q7 Pro")));
+    vg::device::DeviceScanManager manager(engraverSettings());
     QSignalSpy found(&manager, &vg::device::DeviceScanManager::discovery);
     QSignalSpy changed(&manager, &vg::device::DeviceScanManager::deviceChanged);
 

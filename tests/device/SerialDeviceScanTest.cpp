@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(FirmwareNames, SerialModelTest,
                                            SerialModelCase{"Qm33-Master V3", 400, 415, 4},
                                            SerialModelCase{"QM33-Pro-MASTER V1", 400, 415, 5},
                                            SerialModelCase{"QM33-PRO-MASTER V1", 400, 400, 6},
-                                           SerialModelCase{"qm33-s-master", 355, 390, 7}));
+                                           SerialModelCase{"qm33-s-master", 355, 390, 7}),
+                         [](const ::testing::TestParamInfo<SerialModelCase>& info) {
+                             return "Type" + std::to_string(info.param.expected);
+                         });
 
 TEST_F(SerialDeviceScanTest, AFirmwareWithoutAKnownNameButAMachineStateIsTheFirstModel)
 {
