@@ -8,6 +8,8 @@ namespace vg::device {
 IPManualStrategy::IPManualStrategy(QVariantMap params, int timeoutMs)
     : IConnectStrategy(std::move(params), timeoutMs)
 {
+    // A coarse timer may end the user's wait up to 5 % early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &IPManualStrategy::onTimeout);
 }
 
