@@ -101,6 +101,18 @@ bool QmlUtils::invokeMethod(QObject* context, int id, const QVariantList& argume
     return true;
 }
 
+QJSValue QmlUtils::takeCallback(int id)
+{
+    QmlCallbackRegistry& registry = qmlCallbackRegistry();
+    QMutexLocker lock(&registry.mutex);
+    const auto it = registry.callbacks.find(id);
+    if (it == registry.callbacks.end())
+        return {};
+    QJSValue callback = it->second;
+    registry.callbacks.erase(it);
+    return callback;
+}
+
 void QmlUtils::invokeMethod(QObject* context, const QJSValue& callback, const QVariantList& arguments)
 {
     qmlUtilsCall(context, callback, arguments, VG_LOG_PREFIX);

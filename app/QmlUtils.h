@@ -16,6 +16,8 @@ public:
     // false the callback is forgotten when the call runs.
     static bool invokeMethod(QObject* context, int id, const QVariantList& arguments, bool async = true,
                              bool keep = false);
+    // The callback kept under id, now forgotten; undefined for an unknown id.
+    static QJSValue takeCallback(int id);
     // Calls a function the caller holds, at once, on the calling thread (the engine's thread).
     static void invokeMethod(QObject* context, const QJSValue& callback, const QVariantList& arguments);
     // The values converted for the engine of the context object or of its nearest ancestor.

@@ -1,4 +1,5 @@
 #include "app/VgApplication.h"
+#include "app/VgApplicationPrivate.h"
 
 #include "app/AutoSave.h"
 #include "app/DisplayUnit.h"
@@ -79,6 +80,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -93,62 +95,6 @@
 #include <memory>
 
 #include <unistd.h>
-
-class VgApplicationPrivate
-{
-public:
-    QString appDir;
-    QString serverName;
-    bool anotherInstance = false;
-    QLocalSocket probeSocket;
-    QLocalServer* localServer = nullptr;
-    vg::device::DeviceManager* deviceManager = nullptr;
-    SystemConfigCtl* systemConfig = nullptr;
-    DeviceCtl* deviceCtl = nullptr;
-    DeviceModel* deviceModel = nullptr;
-    DevicePowerModel* devicePowerModel = nullptr;
-    SystemConfigFile* configFile = nullptr;
-    VgFontModel* fontModel = nullptr;
-    WkProject* project = nullptr;
-    QQmlApplicationEngine* engine = nullptr;
-    QUndoStack* undoStack = nullptr;
-    VgLayerModel* layerModel = nullptr;
-    AutoSave* autoSave = nullptr;
-    // QML owns the canvas; it may go before the application object does.
-    QPointer<VgCanvas> canvas;
-    ShapeOperation* shapeOperation = nullptr;
-    QPointer<AnalyticsReporter> analyticsReporter;
-    WebCommon* webCommon = nullptr;
-    // No parent: it outlives the client's last reply handler.
-    VgUser* user = nullptr;
-    CustomMaterials* customMaterials = nullptr;
-    std::unique_ptr<MaterialImageCacheThread> materialImageCache;
-    std::unique_ptr<VgApplicationCloudServices> cloudServices;
-    std::unique_ptr<VgCursor> cursor;
-    bool isUndoEnable = false;
-    bool isRedoEnable = false;
-    // The command just below the stack's index when the project was last opened or saved.
-    const QUndoCommand* cleanCommand = nullptr;
-    QJsonObject materialsDatabase;
-    // G-code jobs: set while a generation (the application's or a background one) orders the
-    // shapes and reads the canvas; the job scope; the program writer.
-    std::atomic<bool> gcodeTaskBusy{false};
-    // Counts the opens and clears; a file read on the pool is applied only while it is the latest.
-    int openGeneration = 0;
-    bool isCutSelected = false;
-    WkGCode* gcode = nullptr;
-    // The camera calibration and its two record lists (the second is the factory tools').
-    VgCamera* camera = nullptr;
-    VgCameraConfigModel* cameraConfigModel = nullptr;
-    VgCameraConfigModel* firmwareConfigModel = nullptr;
-    std::unique_ptr<VgApplicationEdges> edges;
-
-    void recordCleanCommand()
-    {
-        const int index = undoStack->index();
-        cleanCommand = index > 0 ? undoStack->command(index - 1) : nullptr;
-    }
-};
 
 VgApplication::VgApplication(int& argc, char** argv)
     : QGuiApplication(argc, argv), d(new VgApplicationPrivate)
@@ -175,6 +121,9 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->configFile->load(SystemConfigFile::defaultPath());
     initDeviceModels();
     d->isCutSelected = d->systemConfig->onlyEngraveSelectedGraphic();
+    d->taskContext = new QObject(this);
+    d->sleepInhibitor = std::make_unique<SleepInhibitor>(QStringLiteral("An engraver is connected"));
+    setPathPlanning(d->systemConfig->processingPathPlanning());
     d->gcode = new WkGCode(this);
     d->camera = new VgCamera(this);
     d->cameraConfigModel = new VgCameraConfigModel(this);
@@ -539,6 +488,28 @@ QString VgApplication::getVideoPath() const
 double VgApplication::getMm2Unit(double mm) const
 {
     return millimetresInUnit(mm, d->systemConfig->unit());
+}
+
+double VgApplication::getMm2Unit(double value, int unit)
+{
+    return millimetresInUnit(value, unit);
+}
+
+double VgApplication::getUnit2Mm(int unit, double value)
+{
+    return unit == 0 ? value : unit == 1 ? value * 25.4 : 0;
+}
+
+int VgApplication::getUnit() const
+{
+    return d->systemConfig->unit();
+}
+
+void VgApplication::setUnit(int unit)
+{
+    const QSignalBlocker quiet(d->systemConfig);
+    d->systemConfig->setUnit(unit);
+    d->project->setUnit(unit);
 }
 
 bool VgApplication::usingInch() const

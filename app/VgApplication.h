@@ -40,6 +40,7 @@ class ShapeOperation;
 class VgCanvas;
 class VgCursor;
 class VgVector;
+struct VgJobItem;
 class WkGCode;
 
 namespace vg::device {
@@ -57,6 +58,8 @@ class VgApplication : public QGuiApplication
     Q_PROPERTY(QString materialThumbnail READ getMaterialThumbnail NOTIFY materialThumbnailChanged)
     Q_PROPERTY(int videoDownloadPercent READ getVideoDownloadPercent NOTIFY videoDownloadPercentChanged)
     Q_PROPERTY(QString transString READ transString NOTIFY transStringChanged)
+    Q_PROPERTY(int pathPlanning READ getPathPlanning WRITE setPathPlanning NOTIFY pathPlanningChanged)
+    Q_PROPERTY(int unit READ getUnit WRITE setUnit NOTIFY onUnitChanged)
 public:
     VgApplication(int& argc, char** argv);
     ~VgApplication() override;
@@ -84,8 +87,13 @@ public:
     Q_INVOKABLE QString getVideoPath() const;
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
     Q_INVOKABLE void setSelectTolerance(double tolerance);
-    // A length in millimetres in the display unit of the settings: unit 0 millimetres, 1 inches.
+    // Display units: 0 millimetres, 1 inches; any other unit converts every length to 0.
+    // Writing the unit raises no signal: the user interface raises onUnitChanged itself.
+    int getUnit() const;
+    void setUnit(int unit);
     Q_INVOKABLE double getMm2Unit(double mm) const;
+    Q_INVOKABLE static double getMm2Unit(double value, int unit);
+    Q_INVOKABLE static double getUnit2Mm(int unit, double value);
     Q_INVOKABLE bool usingInch() const;
 
     // The shapes in order with every group replaced by its members, recursively; a group is
@@ -156,10 +164,53 @@ public:
     // The corner of a width x height rectangle centred in the work area.
     Q_INVOKABLE QPointF getAbsStartPoint(double width, double height) const;
     WkGCode* gcode() const;
-    // Rebuilds the current project's job list from the job shapes, in shape order, relative to
-    // the start point and in the display unit.
-    void orderShapes(QPointF startpoint, int pathplanning);
+
+    // Checks before a job, a frame or a preview (the selection alone when only it is engraved).
+    // Marks each shape inside or outside canvasrect (work-area millimetres); -1 when no shape
+    // reaches into the area, else 1 (points outside), 2 (fill run-out outside), 8 (cut offset
+    // outside) combined, 0 when all is inside. The project argument is not read.
+    Q_INVOKABLE int checkBoundaries(QRectF canvasrect, WkProject* project);
+    // 1 when some top-level shape of the project was left inside at the last check.
+    Q_INVOKABLE int checkInBoundaries(QRectF canvasrect, WkProject* project);
+    Q_INVOKABLE void unSetWidthIn();
+    // 1 when some shape lies on a layer that is output.
+    Q_INVOKABLE int checkCutShapes();
+    // False when a layer to engrave has no power, speed or passes.
+    Q_INVOKABLE bool checkLayerArgs();
+    // The frame of a width x height rectangle centred in the work area, after homing.
+    Q_INVOKABLE QStringList genAbsRectBorder(double width, double height);
+    // The computer stays awake while an engraver is connected.
+    Q_INVOKABLE void disableSleep();
+    Q_INVOKABLE void enableSleep();
+    Q_INVOKABLE void setState(const QString& state);
+    // Opens a web address in the desktop's browser; other schemes are refused.
+    Q_INVOKABLE void openUrl(const QString& url);
+    // Path planning of jobs: 0 automatic, 1 from near to far, 2 from inside to out, 3 by layer.
+    // Other values are refused.
+    int getPathPlanning() const;
+    void setPathPlanning(int newPathPlanning);
+    // Rebuilds the current project's job list from the job shapes in the path-planning order,
+    // relative to the start point and in the display unit, and adds the over-cuts. An unknown
+    // mode changes nothing.
+    Q_INVOKABLE void orderShapes(QPointF startpoint, int pathplanning);
     void orderShapes(WkProject* project, VgCanvas* canvas, QPointF startpoint, int pathplanning);
+    // The shapes a job takes: the selection when only it is engraved, else all; groups opened;
+    // layers without output left out, and in absolute placement the shapes outside the work area.
+    QList<VgShape*> jobShapes(WkProject* project, VgCanvas* canvas) const;
+    // Design coordinates to the canvas's work area, moved to the start point (and the laser's
+    // offset from the head when that is on).
+    QTransform jobTransform(VgCanvas* canvas, QPointF startpoint, bool withLaserOffset) const;
+    // The ordering strategies on their own: each rebuilds the job list from the shapes, their
+    // paths mapped by the inverse of transform, without over-cuts.
+    Q_INVOKABLE void updateOrderGraphics(const QList<VgShape*>& lgraphics, const QTransform& transform);
+    Q_INVOKABLE void orderAutomatic(const QList<VgShape*>& lgraphics, const QTransform& transform);
+    Q_INVOKABLE void orderFromNearToFar(const QList<VgShape*>& lgraphics, const QTransform& transform);
+    Q_INVOKABLE void orderFromInsideToOut(const QList<VgShape*>& lgraphics, const QTransform& transform);
+    Q_INVOKABLE void orderByLayer(const QList<VgShape*>& lgraphics, const QTransform& transform);
+    // Each list split by the project's layers, in layer order; empty lists included.
+    QList<QList<VgShape*>> orderByLayer(const QList<QList<VgShape*>>& llshapes) const;
+    QList<VgJobItem> getShapeOrderedGraphs(VgShape* shape, const QTransform& transform) const;
+    Q_INVOKABLE QStringList toStringList(const QVariant& data) const;
     // The steps every generation runs, on its own thread: the start point from the canvas, the job
     // list, the program.
     QStringList genJobGCodes(WkProject* project, VgCanvas* canvas, WkGCode* gcode, int pathplanning);
@@ -272,6 +323,8 @@ signals:
 protected:
     // File-open and quit requests of the platform; every other event goes to the base class.
     bool event(QEvent* event) override;
+    void pathPlanningChanged();
+    void onUnitChanged();
 
 private slots:
     void NewLocalConnection();
@@ -285,6 +338,8 @@ private:
     void connectCanvasHooks(VgCanvas* canvas);
     void applyWorkAreaSize();
     VgApplicationEdges* edges() const;
+    QList<VgShape*> checkCandidates() const;
+    void orderInto(const QList<VgShape*>& lgraphics, const QTransform& transform, int mode);
     void refreshUndoEnable();
     // Makes the grid of the material-test layer at layerIndex again from its stored record.
     void rebuildMaterialTest(int layerIndex);

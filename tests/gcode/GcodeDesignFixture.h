@@ -38,6 +38,7 @@ protected:
         layer->setMode(VgLayer::Line);
         layer->setSpeed(1500);
         layer->setPower(60);
+        layer->setOverCut(0, 0); // closed outlines would otherwise run over their start again
     }
 
     void TearDown() override

@@ -75,10 +75,10 @@ TEST_F(GcodeJobTaskTest, BackgroundGeneratorWritesTheProgramOffTheGuiThreadBesid
     QMutexLocker lock(&delivery.mutex);
     EXPECT_EQ(delivery.calls.load(), 1);
     EXPECT_NE(delivery.thread, QCoreApplication::instance()->thread());
-    // The outline keeps its own start: the design's top-left corner, (100, 250) on the machine.
-    const int cut = delivery.lines.indexOf("G0X100Y250");
+    // Planned from the start point, the outline starts at its nearest corner, (100, 220) on the machine.
+    const int cut = delivery.lines.indexOf("G0X100Y220");
     ASSERT_GT(cut, 0) << delivery.lines.join(" | ").toStdString();
-    EXPECT_EQ(delivery.lines.mid(cut, 5), QStringList({"G0X100Y250", "G1X150S600F1500", "G1Y220", "G1X100", "G1Y250"}));
+    EXPECT_EQ(delivery.lines.mid(cut, 5), QStringList({"G0X100Y220", "G1Y250S600F1500", "G1X150", "G1Y220", "G1X100"}));
     EXPECT_EQ(delivery.lines.first(), "$H\n");
     EXPECT_GRBL(delivery.lines);
     EXPECT_EQ(project()->jobList().size(), 1);
@@ -155,8 +155,8 @@ TEST_F(GcodeJobTaskTest, PreviewPlaysTheGeneratedJobWithItsTimeInSeconds)
     ASSERT_TRUE(preview.updatePreview(callback));
     ASSERT_TRUE(waitFor([&] { return engine.globalObject().property("shown").toInt() == 1; }));
     ASSERT_FALSE(preview.segments().isEmpty()) << "the dialog is called once the job is read";
-    // A travel of hypot(100, 250) at no feed yet, then 160 mm of cuts at 1500 mm/min.
-    EXPECT_NEAR(preview.totalLength(), 160 + std::hypot(100.0, 250.0), 1e-9);
+    // A travel of hypot(100, 220) at no feed yet, then 160 mm of cuts at 1500 mm/min.
+    EXPECT_NEAR(preview.totalLength(), 160 + std::hypot(100.0, 220.0), 1e-9);
     EXPECT_DOUBLE_EQ(preview.currPos(), preview.totalLength());
     EXPECT_NEAR(preview.totalTime(), 6.4, 1e-9);
     EXPECT_TRUE(preview.getGcodes().isEmpty()) << "the lines are let go once read";

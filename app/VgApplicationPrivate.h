@@ -1,0 +1,102 @@
+#pragma once
+// The state of the application object, shared by the files its operations are split over.
+#include "app/SleepInhibitor.h"
+#include "app/VgApplicationCloud.h"
+
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QString>
+#include <QUndoStack>
+
+#include <atomic>
+#include <memory>
+
+class AnalyticsReporter;
+class AutoSave;
+class CustomMaterials;
+class DeviceCtl;
+class DeviceModel;
+class DevicePowerModel;
+class MaterialImageCacheThread;
+class QLocalServer;
+class QQmlApplicationEngine;
+class ShapeOperation;
+class SystemConfigCtl;
+class SystemConfigFile;
+struct VgApplicationEdges;
+class VgCamera;
+class VgCameraConfigModel;
+class VgCanvas;
+class VgCursor;
+class VgFontModel;
+class VgLayerModel;
+class VgUser;
+class WebCommon;
+class WkGCode;
+class WkProject;
+
+namespace vg::device {
+class DeviceManager;
+}
+
+class VgApplicationPrivate
+{
+public:
+    QString appDir;
+    QString serverName;
+    bool anotherInstance = false;
+    QLocalSocket probeSocket;
+    QLocalServer* localServer = nullptr;
+    vg::device::DeviceManager* deviceManager = nullptr;
+    SystemConfigCtl* systemConfig = nullptr;
+    DeviceCtl* deviceCtl = nullptr;
+    DeviceModel* deviceModel = nullptr;
+    DevicePowerModel* devicePowerModel = nullptr;
+    SystemConfigFile* configFile = nullptr;
+    VgFontModel* fontModel = nullptr;
+    WkProject* project = nullptr;
+    QQmlApplicationEngine* engine = nullptr;
+    QUndoStack* undoStack = nullptr;
+    VgLayerModel* layerModel = nullptr;
+    AutoSave* autoSave = nullptr;
+    // QML owns the canvas; it may go before the application object does.
+    QPointer<VgCanvas> canvas;
+    ShapeOperation* shapeOperation = nullptr;
+    QPointer<AnalyticsReporter> analyticsReporter;
+    WebCommon* webCommon = nullptr;
+    // No parent: it outlives the client's last reply handler.
+    VgUser* user = nullptr;
+    CustomMaterials* customMaterials = nullptr;
+    std::unique_ptr<MaterialImageCacheThread> materialImageCache;
+    std::unique_ptr<VgApplicationCloudServices> cloudServices;
+    std::unique_ptr<VgCursor> cursor;
+    bool isUndoEnable = false;
+    bool isRedoEnable = false;
+    // The command just below the stack's index when the project was last opened or saved.
+    const QUndoCommand* cleanCommand = nullptr;
+    QJsonObject materialsDatabase;
+    // G-code jobs: set while a generation (the application's or a background one) orders the
+    // shapes and reads the canvas; the job scope; the program writer.
+    std::atomic<bool> gcodeTaskBusy{false};
+    // Counts the opens and clears; a file read on the pool is applied only while it is the latest.
+    int openGeneration = 0;
+    bool isCutSelected = false;
+    WkGCode* gcode = nullptr;
+    // The camera calibration and its two record lists (the second is the factory tools').
+    VgCamera* camera = nullptr;
+    VgCameraConfigModel* cameraConfigModel = nullptr;
+    VgCameraConfigModel* firmwareConfigModel = nullptr;
+    std::unique_ptr<VgApplicationEdges> edges;
+    int pathPlanning = 0;
+    // Results of pool work come back through this child: it lives as long as the application.
+    QObject* taskContext = nullptr;
+    std::unique_ptr<SleepInhibitor> sleepInhibitor;
+
+    void recordCleanCommand()
+    {
+        const int index = undoStack->index();
+        cleanCommand = index > 0 ? undoStack->command(index - 1) : nullptr;
+    }
+};
+

@@ -1,0 +1,123 @@
+#include "AppObjectFixture.h"
+
+#include "app/SystemConfigCtl.h"
+#include "device/DeviceCtl.h"
+#include "tests/gcode/GrblGrammar.h"
+
+#define EXPECT_GRBL(program) EXPECT_EQ(grblGrammarError(program), QString())
+
+class JobChecksTest : public AppObjectFixture
+{
+protected:
+    const QRectF area{0, 0, 100, 100};
+};
+
+TEST_F(JobChecksTest, BoundaryFlagsByLayerMode)
+{
+    struct Case
+    {
+        const char* name;
+        int mode;
+        QRectF shape;
+        double cutOffset;
+        int expected;
+        bool within;
+    };
+    const Case cases[] = {
+        {"line whose cut offset pokes out", VgLayer::Line, QRectF(0, 0, 10, 10), 0.5, 8, false},
+        {"line inside with its offset", VgLayer::Line, QRectF(1, 1, 10, 10), 0.5, 0, true},
+        {"fill whose run-out pokes out", VgLayer::Fill, QRectF(2, 10, 10, 10), 0, 2, false},
+        {"cut crossing the edge", VgLayer::Cut, QRectF(95, 10, 10, 10), 0, 1, false},
+        {"cut 0.004 mm over the edge rounds onto it", VgLayer::Cut, QRectF(50, 50, 50.004, 10), 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app()->clearProject();
+        VgLayer* layer = addLayer(c.mode);
+        layer->setCutOffset(c.cutOffset);
+        layer->setSpeed(6000);
+        layer->setOverScan(5);
+        Custom* shape = addSquare(layer, c.shape);
+        EXPECT_EQ(app()->checkBoundaries(area, nullptr), c.expected);
+        EXPECT_EQ(shape->getIsWithinBoundary(), c.within);
+    }
+}
+
+TEST_F(JobChecksTest, ShapesWhollyOutsideAreMarkedAndReported)
+{
+    VgLayer* cut = addLayer(VgLayer::Cut);
+    Custom* away = addSquare(cut, QRectF(200, 200, 10, 10));
+    EXPECT_EQ(app()->checkBoundaries(area, nullptr), -1) << "nothing reaches into the area";
+    EXPECT_FALSE(away->getIsWithinBoundary());
+    EXPECT_EQ(app()->checkInBoundaries(area, project()), 0);
+
+    Custom* inside = addSquare(cut, QRectF(10, 10, 10, 10));
+    EXPECT_EQ(app()->checkBoundaries(area, nullptr), 1) << "a job would leave the far shape out: said so";
+    EXPECT_TRUE(inside->getIsWithinBoundary());
+    EXPECT_EQ(app()->checkInBoundaries(area, project()), 1);
+
+    QPainterPath flat;
+    flat.moveTo(20, 50);
+    flat.lineTo(60, 50);
+    app()->clearProject();
+    auto* line = new Custom;
+    line->setLayer(addLayer(VgLayer::Line));
+    line->setPath(flat);
+    project()->addShape(line);
+    EXPECT_EQ(app()->checkBoundaries(area, nullptr), 0) << "a horizontal line is judged with a thin box";
+
+    app()->unSetWidthIn();
+    EXPECT_TRUE(line->getIsWithinBoundary());
+}
+
+TEST_F(JobChecksTest, SelectionOnlyJobsJudgeTheSelection)
+{
+    VgLayer* cut = addLayer(VgLayer::Cut);
+    Custom* outside = addSquare(cut, QRectF(95, 10, 10, 10));
+    Custom* chosen = addSquare(cut, QRectF(10, 10, 10, 10));
+    outside->setIsWithinBoundary(true);
+    project()->setSelectedShapes({chosen});
+    app()->setIsCutSelected(true);
+    EXPECT_EQ(app()->checkBoundaries(area, nullptr), 0);
+    EXPECT_TRUE(outside->getIsWithinBoundary()) << "shapes outside the selection keep their flag";
+}
+
+TEST_F(JobChecksTest, CutShapesAndLayerParameters)
+{
+    EXPECT_EQ(app()->checkBoundaries(area, nullptr), -1);
+    EXPECT_EQ(app()->checkCutShapes(), 0);
+    EXPECT_TRUE(app()->checkLayerArgs()) << "an empty project";
+
+    VgLayer* off = addLayer(VgLayer::Line);
+    off->setSpeed(1000);
+    off->setPower(50);
+    off->setWorkNum(0);
+    off->setOutput(false);
+    Custom* square = addSquare(off, QRectF(10, 10, 10, 10));
+    EXPECT_EQ(app()->checkCutShapes(), 0);
+    EXPECT_TRUE(app()->checkLayerArgs()) << "a layer without output is not judged over the whole project";
+
+    project()->setSelectedShapes({square});
+    app()->setIsCutSelected(true);
+    EXPECT_FALSE(app()->checkLayerArgs()) << "a selected shape is judged whatever its layer's output";
+    app()->setIsCutSelected(false);
+
+    off->setOutput(true);
+    EXPECT_EQ(app()->checkCutShapes(), 1);
+    EXPECT_FALSE(app()->checkLayerArgs());
+    off->setWorkNum(1);
+    EXPECT_TRUE(app()->checkLayerArgs());
+}
+
+TEST_F(JobChecksTest, CentredFrameStartsWithHoming)
+{
+    const QSizeF before = app()->deviceCtl()->size();
+    app()->deviceCtl()->setSize(QSizeF(400, 415));
+    EXPECT_EQ(app()->getAbsStartPoint(20, 10), QPointF(190, 202.5));
+    const QStringList lines = app()->genAbsRectBorder(20, 10);
+    app()->deviceCtl()->setSize(before);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), "$H\n");
+    EXPECT_TRUE(lines.join('|').contains("X190Y202.5")) << lines.join(" | ").toStdString();
+    EXPECT_GRBL(lines);
+}
