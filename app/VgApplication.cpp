@@ -78,6 +78,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
+#include <QLocale>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -124,6 +125,7 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->taskContext = new QObject(this);
     d->sleepInhibitor = std::make_unique<SleepInhibitor>(QStringLiteral("An engraver is connected"));
     setPathPlanning(d->systemConfig->processingPathPlanning());
+    chooseLanguage(QLocale::system());
     d->gcode = new WkGCode(this);
     d->camera = new VgCamera(this);
     d->cameraConfigModel = new VgCameraConfigModel(this);
@@ -390,76 +392,6 @@ void VgApplication::registerQmlEnums()
                                      QStringLiteral("Engraver only names numbers"));
     qmlRegisterUncreatableMetaObject(vg::design::staticMetaObject, "org.Vg.qml", 1, 0, "Design",
                                      QStringLiteral("Design only names numbers"));
-}
-
-void VgApplication::initQmlEngine()
-{
-    registerQmlEnums();
-    qmlRegisterType<SystemConfigCtl>("org.Vg.qml", 1, 0, "SystemConfigCtl");
-    qmlRegisterType<DeviceConfig>("org.Vg.qml", 1, 0, "DeviceConfig");
-    qmlRegisterType<Device>("org.Vg.qml", 1, 0, "Device");
-    qmlRegisterType<QmlDragDropDisabler>("org.Vg.qml", 1, 0, "DragDropDisabler");
-    qmlRegisterType<UpperToolbarModel>("CppToolbar", 1, 0, "UpperToolbarModel");
-    qmlRegisterType<FramelessWindowHelper>("FramelessWindowHelper", 1, 0, "FramelessWindowHelper");
-    qmlRegisterType<WindowAgent>("QWindowKit", 1, 0, "WindowAgent");
-    d->engine = new QQmlApplicationEngine;
-    QQmlContext* context = d->engine->rootContext();
-    context->setContextProperty(QStringLiteral("systemConfigCtl"), d->systemConfig);
-    context->setContextProperty(QStringLiteral("deviceCtl"), d->deviceCtl);
-    context->setContextProperty(QStringLiteral("deviceModel"), d->deviceModel);
-    context->setContextProperty(QStringLiteral("devicePowerModel"), d->devicePowerModel);
-    context->setContextProperty(QStringLiteral("fontModel"), d->fontModel);
-    context->setContextProperty(QStringLiteral("vgApplication"), this);
-    context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
-    context->setContextProperty(QStringLiteral("disable3DTo2D"), true);
-    qmlRegisterType<VgCanvas>("org.Vg.qml", 1, 0, "VgCanvas");
-    qmlRegisterType<AnalyticsReporter>("org.Vg.qml", 1, 0, "AnalyticsReporter");
-    qmlRegisterType<WebCommon>("org.Vg.qml", 1, 0, "WebCommon");
-    qmlRegisterType<VgUser>("org.Vg.qml", 1, 0, "VgUser");
-    context->setContextProperty(QStringLiteral("webCommon"), d->webCommon);
-    context->setContextProperty(QStringLiteral("user"), d->user);
-    QQmlEngine::setObjectOwnership(d->materialImageCache->cache(), QQmlEngine::CppOwnership);
-    context->setContextProperty(QStringLiteral("materialImageCache"), d->materialImageCache->cache());
-    d->cloudServices->registerQml(context);
-    qmlRegisterType<VgSelect>("org.Vg.qml", 1, 0, "VgSelect");
-    qmlRegisterType<ShapeOperation>("org.Vg.qml", 1, 0, "ShapeOperation");
-    qmlRegisterType<VgEditNode>("org.Vg.qml", 1, 0, "VgEditNode");
-    qmlRegisterType<VgPreviewArray>("org.Vg.qml", 1, 0, "VgPreviewArray");
-    qmlRegisterType<VgPreviewOffset>("org.Vg.qml", 1, 0, "VgPreviewOffset");
-    qmlRegisterType<VgSmartFill>("org.Vg.qml", 1, 0, "VgSmartFill");
-    qmlRegisterType<AutoFill>("org.Vg.qml", 1, 0, "AutoFill");
-    qmlRegisterType<ImageEditTool>("org.Vg.qml", 1, 0, "ImageEditTool");
-    qmlRegisterType<ImageCropTool>("org.Vg.qml", 1, 0, "ImageCropTool");
-    qmlRegisterType<EventForwarder>("org.Vg.qml", 1, 0, "EventForwarder");
-    qmlRegisterType<VgLayer>("org.Vg.qml", 1, 0, "VgLayer");
-    qmlRegisterType<VgBackgroundGrid>("org.Vg.qml", 1, 0, "VgBackgroundGrid");
-    qmlRegisterType<VgImage>("org.Vg.qml", 1, 0, "VgImage");
-    qmlRegisterType<VgLayerModel>("org.Vg.qml", 1, 0, "VgLayerModel");
-    qmlRegisterType<AutoSave>("org.Vg.qml", 1, 0, "AutoSave");
-    qmlRegisterType<VgPreviewView>("org.Vg.qml", 1, 0, "VgPreviewView");
-    context->setContextProperty(QStringLiteral("gcode"), d->gcode);
-    qmlRegisterType<VgContours>("org.Vg.qml", 1, 0, "VgContours");
-    qmlRegisterType<VgContoursShow>("org.Vg.qml", 1, 0, "VgContoursShow");
-    registerMediaQmlTypes();
-    context->setContextProperty(QStringLiteral("layerModel"), d->layerModel);
-    context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
-    context->setContextProperty(QStringLiteral("shapeOperation"), d->shapeOperation);
-    qRegisterMetaType<VgCameraConfig>();
-    qmlRegisterType<VgCameraConfig>("org.Vg.qml", 1, 0, "VgCameraConfig");
-    qmlRegisterType<VgCameraConfigModel>("org.Vg.qml", 1, 0, "VgCameraConfigModel");
-    qmlRegisterType<VgImageShow>("org.Vg.qml", 1, 0, "VgImageShow");
-    context->setContextProperty(QStringLiteral("vgCamera"), d->camera);
-    context->setContextProperty(QStringLiteral("cameraConfigModel"), d->cameraConfigModel);
-    context->setContextProperty(QStringLiteral("firmwareConfigModel"), d->firmwareConfigModel);
-    d->camera->loadLocalConfigs();
-    d->engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
-    if (d->engine->rootObjects().isEmpty()) {
-        qCritical() << "[initQmlEngine] - main document failed to load";
-        // exit() before exec() is forgotten; the queued call ends the loop as soon as it starts.
-        QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
-        return;
-    }
-    sharedHttpManager(this)->start();
 }
 
 bool VgApplication::importUrl(const QString& url)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTransform>
 #include <QVariant>
+#include <QVariantList>
 #include <functional>
 
 class AnalyticsReporter;
@@ -30,7 +31,9 @@ class QNetworkAccessManager;
 class VgLayerModel;
 class VgShape;
 class WkProject;
+class QLocale;
 class QQmlApplicationEngine;
+class QQmlContext;
 class SystemConfigCtl;
 class DeviceCtl;
 class QTransform;
@@ -77,7 +80,13 @@ public:
     void startLocalServer();
     QString serverName() const;
 
+    // Registers the QML types, publishes the long-lived objects and loads the main document; a
+    // document that does not load ends the event loop with -110 once it runs.
     void initQmlEngine();
+    // The interface language: the settings' choice, or the system's when there is none yet.
+    void chooseLanguage(const QLocale& system);
+    // Installs the translation of the code; a code without one changes nothing.
+    Q_INVOKABLE void changeLang(const QString& lang);
     // The numbers QML names (Engraver.ChuckKit, Design.Grayscale, ...), registered once here.
     static void registerQmlEnums();
 
@@ -134,6 +143,14 @@ public:
     // Opens a ".vnx" file into the project; the file itself is only read.
     Q_INVOKABLE void openProject(const QString& path);
     Q_INVOKABLE void saveProject(const QString& fileurl);
+    // Opens the local file of a file URL; a plain path opens nothing.
+    Q_INVOKABLE void openUrlProject(const QString& fileurl);
+    // A saved project moves to a file of the new title beside the old one (written first, the
+    // old removed after); titles with "/" or ".." are refused.
+    Q_INVOKABLE void updateProjectTitle(const QString& title);
+    // Saves the job as a G-code container file (".cgc", ".cgcode"); the callback gets true once
+    // the file is written, false when it was not (busy, wrong suffix, write failure).
+    Q_INVOKABLE void saveCGcode(const QString& fileurl, const QJSValue& callback);
     Q_INVOKABLE void requesShowToast(const QString& msg, int interval);
     Q_INVOKABLE bool isEmpty() const;
     Q_INVOKABLE bool isModified() const;
@@ -339,6 +356,10 @@ private:
     void applyWorkAreaSize();
     VgApplicationEdges* edges() const;
     QList<VgShape*> checkCandidates() const;
+    void publishToQml(QQmlContext* context);
+    QByteArray containerBytes(const QStringList& lines);
+    // Calls the script callback kept under id on the GUI thread, then after.
+    void answerScript(int id, const QVariantList& arguments, const std::function<void()>& after = {});
     void orderInto(const QList<VgShape*>& lgraphics, const QTransform& transform, int mode);
     void refreshUndoEnable();
     // Makes the grid of the material-test layer at layerIndex again from its stored record.

@@ -192,16 +192,7 @@ bool VgApplication::execGenGCodeTask(const QJSValue& callback)
         for (const QString& line : lines)
             total += line.size();
         // The mark is kept until the caller holds its lines, so no second job slips in between.
-        QMetaObject::invokeMethod(
-            d->taskContext,
-            [this, id, lines, total] {
-                QObject* context = getCanvas() ? static_cast<QObject*>(getCanvas()) : d->taskContext;
-                const QJSValue callback = QmlUtils::takeCallback(id);
-                if (callback.isCallable())
-                    QmlUtils::invokeMethod(context, callback, {QVariant(lines), QVariant(total)});
-                endGCodeTask();
-            },
-            Qt::QueuedConnection);
+        answerScript(id, {QVariant(lines), QVariant(total)}, [this] { endGCodeTask(); });
     });
     return true;
 }

@@ -20,6 +20,7 @@ class DeviceModel;
 class DevicePowerModel;
 class MaterialImageCacheThread;
 class QLocalServer;
+class QTranslator;
 class QQmlApplicationEngine;
 class ShapeOperation;
 class SystemConfigCtl;
@@ -92,6 +93,7 @@ public:
     // Results of pool work come back through this child: it lives as long as the application.
     QObject* taskContext = nullptr;
     std::unique_ptr<SleepInhibitor> sleepInhibitor;
+    QTranslator* translator = nullptr;
 
     void recordCleanCommand()
     {

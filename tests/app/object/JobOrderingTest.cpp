@@ -3,6 +3,8 @@
 #include "app/VgApplicationOrdering.h"
 #include "document/VgJobItem.h"
 
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 namespace {
@@ -191,4 +193,26 @@ TEST(DisplayUnitTest, ConvertsBetweenMillimetresAndInches)
     EXPECT_DOUBLE_EQ(VgApplication::getUnit2Mm(2, 10), 0);
     EXPECT_DOUBLE_EQ(VgApplication::getUnit2Mm(0, 10), 10);
     EXPECT_EQ(VgApplication::getUnitTransform(2), QTransform());
+}
+
+using GCodeTaskTest = AppObjectFixture;
+
+TEST_F(GCodeTaskTest, OneTaskAtATimeUntilTheScriptHasItsLines)
+{
+    addSquare(addLayer(VgLayer::Line), QRectF(10, 10, 20, 20));
+    QJSEngine engine;
+    engine.globalObject().setProperty("app", engine.newQObject(app()));
+    QQmlEngine::setObjectOwnership(app(), QQmlEngine::CppOwnership);
+    const QJSValue callback = engine.evaluate(
+        "var got = null; (function (lines, total) { got = [total, lines.join('').length, app.isGCodeTaskBusy(), "
+        "app.execGenGCodeTask(function () {})]; })");
+    ASSERT_TRUE(app()->execGenGCodeTask(callback));
+    EXPECT_FALSE(app()->execGenGCodeTask(QJSValue())) << "a second task while the first runs";
+    ASSERT_TRUE(waitFor([&] { return !engine.globalObject().property("got").isNull(); }));
+    const QJSValue got = engine.globalObject().property("got");
+    EXPECT_EQ(got.property(0).toInt(), got.property(1).toInt()) << "the characters of all lines";
+    EXPECT_TRUE(got.property(2).toBool()) << "still busy while the callback runs";
+    EXPECT_FALSE(got.property(3).toBool());
+    EXPECT_TRUE(waitFor([] { return !app()->isGCodeTaskBusy(); }));
+    EXPECT_EQ(app()->toStringList(QVariant(QStringLiteral("G0"))), QStringList{"G0"});
 }

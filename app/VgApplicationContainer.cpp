@@ -1,0 +1,67 @@
+// Saving a job as a G-code container: the program of the G-code task, with previews of the job's
+// shapes and its layers' materials, written on the task's thread.
+#include "app/VgApplication.h"
+
+#include "app/QmlUtils.h"
+#include "app/VgApplicationPrivate.h"
+#include "canvas/VgCanvas.h"
+#include "document/VgShape.h"
+#include "document/WkProject.h"
+#include "gcode/WkGCodeContainer.h"
+
+#include <QDebug>
+#include <QJSValue>
+#include <QUrl>
+
+QByteArray VgApplication::containerBytes(const QStringList& lines)
+{
+    const QList<VgShape*> shapes = jobShapes(d->project, d->canvas);
+    QRectF scene;
+    for (VgShape* shape : shapes)
+        scene = scene.united(shape->boundingRect());
+    const QImage master = WkGCodeContainer::masterPreview(shapes, scene);
+    WkProject* project = d->project;
+    const QJsonObject layers =
+        WkGCodeContainer::layerInfo(project->layerList(), [project](int code) { return project->getMapName(code); });
+    return WkGCodeContainer::encode(WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kSmallPreview)),
+                                    WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kLargePreview)),
+                                    layers, lines);
+}
+
+void VgApplication::saveCGcode(const QString& fileurl, const QJSValue& callback)
+{
+    qDebug() << "VgApplication::saveCGcode url:" << fileurl;
+    const int id = QmlUtils::registerCallback(callback);
+    const QString path = QUrl(fileurl, QUrl::TolerantMode).toLocalFile();
+    if (!WkGCodeContainer::hasContainerSuffix(path)) {
+        qWarning() << "VgApplication::saveCGcode: not a container file name:" << fileurl;
+        answerScript(id, {false});
+        return;
+    }
+    const bool started = execGenGCodeTask([this, path, id](const QStringList& lines) {
+        QString error;
+        const bool written = WkGCodeContainer::write(path, containerBytes(lines), &error);
+        if (!written)
+            qWarning() << "VgApplication::saveCGcode: not written:" << path << error;
+        answerScript(id, {written});
+    });
+    if (!started) {
+        qWarning() << "VgApplication::saveCGcode busy";
+        answerScript(id, {false});
+    }
+}
+
+void VgApplication::answerScript(int id, const QVariantList& arguments, const std::function<void()>& after)
+{
+    // Through a child of the application, on its thread: the canvas may be gone by then.
+    QMetaObject::invokeMethod(
+        d->taskContext,
+        [this, id, arguments, after] {
+            const QJSValue callback = QmlUtils::takeCallback(id);
+            if (callback.isCallable())
+                QmlUtils::invokeMethod(d->canvas ? static_cast<QObject*>(d->canvas) : d->taskContext, callback, arguments);
+            if (after)
+                after();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,237 @@
+// The user interface's side of the application object: the QML types and root-context
+// properties, the main document, and the language of the interface.
+#include "app/VgApplication.h"
+
+#include "app/AutoSave.h"
+#include "app/FactoryMode.h"
+#include "app/FailureBox.h"
+#include "app/FramelessWindowHelper.h"
+#include "app/QmlDragDropDisabler.h"
+#include "app/SystemConfigCtl.h"
+#include "app/UiLanguage.h"
+#include "app/UpperToolbarModel.h"
+#include "app/VgApplicationPrivate.h"
+#include "app/VgFontModel.h"
+#include "app/WindowAgent.h"
+#include "autofill/AutoFill.h"
+#include "camera/VgCamera.h"
+#include "camera/VgCameraConfig.h"
+#include "camera/VgCameraConfigModel.h"
+#include "camera/VgImageShow.h"
+#include "canvas/VgCanvas.h"
+#include "canvas/VgEditNode.h"
+#include "canvas/VgPreviewArray.h"
+#include "canvas/VgPreviewOffset.h"
+#include "canvas/VgSelect.h"
+#include "canvas/VgSmartFill.h"
+#include "canvas/VgTickMark.h"
+#include "cloud/AnalyticsReporter.h"
+#include "cloud/MaterialImageCache.h"
+#include "cloud/MaterialImageCacheThread.h"
+#include "cloud/VgUser.h"
+#include "cloud/WebCommon.h"
+#include "device/Device.h"
+#include "device/DeviceConfig.h"
+#include "device/DeviceCtl.h"
+#include "device/DeviceManager.h"
+#include "device/DeviceModel.h"
+#include "device/DevicePowerModel.h"
+#include "document/ShapeOperation.h"
+#include "document/VgBackgroundGrid.h"
+#include "document/VgImage.h"
+#include "document/VgLayer.h"
+#include "document/VgLayerModel.h"
+#include "document/WkProject.h"
+#include "gcode/VgPreviewView.h"
+#include "gcode/WkGCode.h"
+#include "imageedit/EventForwarder.h"
+#include "imageedit/ImageCropTool.h"
+#include "imageedit/ImageEditTool.h"
+#include "import/VgContours.h"
+#include "import/VgContoursShow.h"
+#include "net/HttpManager.h"
+#include "net/SharedHttpManager.h"
+#include "vg_av/MediaQmlTypes.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <QMap>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+
+namespace vgApplicationQml {
+
+template <class T>
+void registerCreatable(const char* uri, const char* name)
+{
+    qmlRegisterType<T>(uri, 1, 0, name);
+}
+
+struct TypeRow
+{
+    const char* uri;
+    const char* name;
+    void (*registerAs)(const char* uri, const char* name);
+};
+
+// The program's QML types in the order the documents expect them. The types of subsystems not
+// built yet (camera, focus, firmware, the barcode kit) join this table as they land.
+const TypeRow kTypes[] = {
+    {"org.Vg.qml", "VgCanvas", &registerCreatable<VgCanvas>},
+    {"org.Vg.qml", "VgImage", &registerCreatable<VgImage>},
+    {"org.Vg.qml", "VgLayer", &registerCreatable<VgLayer>},
+    {"org.Vg.qml", "VgLayerModel", &registerCreatable<VgLayerModel>},
+    {"org.Vg.qml", "VgCameraConfigModel", &registerCreatable<VgCameraConfigModel>},
+    {"org.Vg.qml", "VgCameraConfig", &registerCreatable<VgCameraConfig>},
+    {"org.Vg.qml", "VgBackgroundGrid", &registerCreatable<VgBackgroundGrid>},
+    {"org.Vg.qml", "Device", &registerCreatable<Device>},
+    {"org.Vg.qml", "DeviceConfig", &registerCreatable<DeviceConfig>},
+    {"org.Vg.qml", "VgTickMark", &registerCreatable<VgTickMark>},
+    {"org.Vg.qml", "VgPreviewView", &registerCreatable<VgPreviewView>},
+    {"org.Vg.qml", "VgContoursShow", &registerCreatable<VgContoursShow>},
+    {"org.Vg.qml", "VgContours", &registerCreatable<VgContours>},
+    {"org.Vg.qml", "VgImageShow", &registerCreatable<VgImageShow>},
+    {"org.Vg.qml", "SystemConfigCtl", &registerCreatable<SystemConfigCtl>},
+    {"org.Vg.qml", "VgPreviewArray", &registerCreatable<VgPreviewArray>},
+    {"org.Vg.qml", "VgPreviewOffset", &registerCreatable<VgPreviewOffset>},
+    {"org.Vg.qml", "WebCommon", &registerCreatable<WebCommon>},
+    {"org.Vg.qml", "ShapeOperation", &registerCreatable<ShapeOperation>},
+    {"org.Vg.qml", "AutoSave", &registerCreatable<AutoSave>},
+    {"org.Vg.qml", "VgSmartFill", &registerCreatable<VgSmartFill>},
+    {"org.Vg.qml", "VgUser", &registerCreatable<VgUser>},
+    {"org.Vg.qml", "DragDropDisabler", &registerCreatable<QmlDragDropDisabler>},
+    {"org.Vg.qml", "EventForwarder", &registerCreatable<EventForwarder>},
+    {"CppToolbar", "UpperToolbarModel", &registerCreatable<UpperToolbarModel>},
+    {"org.Vg.qml", "ImageCropTool", &registerCreatable<ImageCropTool>},
+    {"org.Vg.qml", "ImageEditTool", &registerCreatable<ImageEditTool>},
+    {"org.Vg.qml", "AnalyticsReporter", &registerCreatable<AnalyticsReporter>},
+    {"FramelessWindowHelper", "FramelessWindowHelper", &registerCreatable<FramelessWindowHelper>},
+    // The canvas's own items beyond the table.
+    {"org.Vg.qml", "VgSelect", &registerCreatable<VgSelect>},
+    {"org.Vg.qml", "VgEditNode", &registerCreatable<VgEditNode>},
+    {"org.Vg.qml", "AutoFill", &registerCreatable<AutoFill>},
+};
+
+void registerTypes()
+{
+    // Types are registered once a process, whatever number of engines it makes.
+    static const bool once = [] {
+        qmlRegisterType<WindowAgent>("QWindowKit", 1, 0, "WindowAgent");
+        qRegisterMetaType<VgCameraConfig>();
+        for (const TypeRow& row : kTypes)
+            row.registerAs(row.uri, row.name);
+        registerMediaQmlTypes();
+        VgApplication::registerQmlEnums();
+        return true;
+    }();
+    Q_UNUSED(once)
+}
+
+QVariant none()
+{
+    return QVariant::fromValue<QObject*>(nullptr);
+}
+
+} // namespace vgApplicationQml
+
+void VgApplication::initQmlEngine()
+{
+    using namespace vgApplicationQml;
+    const QUrl mainUrl(QStringLiteral("qrc:/main.qml"));
+    d->engine = new QQmlApplicationEngine(this);
+    connect(
+        d->engine, &QQmlApplicationEngine::objectCreated, d->taskContext,
+        [mainUrl](QObject* object, const QUrl& url) {
+            if (!object && url == mainUrl)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    registerTypes();
+    publishToQml(d->engine->rootContext());
+    d->camera->loadLocalConfigs();
+    d->engine->load(mainUrl);
+    if (d->engine->rootObjects().isEmpty()) {
+        qCritical() << "== Load qml failed! ==";
+        // exit() before exec() would be forgotten: the box and the exit wait for the event loop.
+        QTimer::singleShot(0, [] {
+            vg::util::showFailureBox(tr("Vektan exception"),
+                                     tr("The user interface could not be loaded. Please reinstall the program."));
+            QCoreApplication::exit(-110);
+        });
+    }
+    sharedHttpManager(this)->start();
+}
+
+void VgApplication::publishToQml(QQmlContext* context)
+{
+    using vgApplicationQml::none;
+    // Objects of subsystems not built yet are published as null until their issues hand them in.
+    context->setContextProperty(QStringLiteral("systemConfigCtl"), d->systemConfig);
+    context->setContextProperty(QStringLiteral("layerModel"), d->layerModel);
+    context->setContextProperty(QStringLiteral("deviceCtl"), d->deviceCtl);
+    context->setContextProperty(QStringLiteral("deviceModel"), d->deviceModel);
+    context->setContextProperty(QStringLiteral("deviceManager"), d->deviceManager);
+    context->setContextProperty(QStringLiteral("devicePowerModel"), d->devicePowerModel);
+    context->setContextProperty(QStringLiteral("disable3DTo2D"), true);
+    context->setContextProperty(QStringLiteral("disableTovrin"), false);
+    context->setContextProperty(QStringLiteral("gcode"), d->gcode);
+    context->setContextProperty(QStringLiteral("vgCamera"), d->camera);
+    context->setContextProperty(QStringLiteral("vgApplication"), this);
+    context->setContextProperty(QStringLiteral("fontModel"), d->fontModel);
+    context->setContextProperty(QStringLiteral("cameraConfigModel"), d->cameraConfigModel);
+    context->setContextProperty(QStringLiteral("firmwareConfigModel"), d->firmwareConfigModel);
+    context->setContextProperty(QStringLiteral("webCommon"), d->webCommon);
+    d->cloudServices->registerQml(context);
+    context->setContextProperty(QStringLiteral("shapeOperation"), d->shapeOperation);
+    context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
+    context->setContextProperty(QStringLiteral("user"), d->user);
+    context->setContextProperty(QStringLiteral("deviceController"), none());
+    context->setContextProperty(QStringLiteral("cameraPosition"), none());
+    context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
+    context->setContextProperty(QStringLiteral("cameraManager"), none());
+    QQmlEngine::setObjectOwnership(d->materialImageCache->cache(), QQmlEngine::CppOwnership);
+    context->setContextProperty(QStringLiteral("materialImageCache"), d->materialImageCache->cache());
+    context->setContextProperty(QStringLiteral("testCheck"), false);
+}
+
+void VgApplication::chooseLanguage(const QLocale& system)
+{
+    int index = d->systemConfig->language();
+    if (index == -1) {
+        index = vg::util::languageIndexFor(system);
+        // Not a choice of the user: stored without a signal and without writing the settings.
+        const QSignalBlocker quiet(d->systemConfig);
+        d->systemConfig->setLanguage(index);
+    }
+    if (index < 0) {
+        const QSignalBlocker quiet(d->systemConfig);
+        d->systemConfig->setLanguage(0);
+    }
+}
+
+void VgApplication::changeLang(const QString& lang)
+{
+    if (!d->translator)
+        d->translator = new QTranslator(this);
+    removeTranslator(d->translator);
+    if (!d->translator->load(QStringLiteral(":/") + lang + QStringLiteral(".qm"))) {
+        qWarning() << "no translation for" << lang;
+        return;
+    }
+    installTranslator(d->translator);
+    if (d->engine)
+        d->engine->retranslate();
+    d->webCommon->setLanguage(lang);
+    for (int index = 0; !vg::util::languageCode(index).isEmpty(); ++index) {
+        if (vg::util::languageCode(index) == lang)
+            d->systemConfig->setLanguage(index);
+    }
+    QMap<int, QString> names;
+    names.insert(1, tr("Basswood boards"));
+    d->project->setMapName(names);
+}

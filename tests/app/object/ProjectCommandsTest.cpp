@@ -1,0 +1,116 @@
+#include "AppObjectFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class ProjectCommandsTest : public AppObjectFixture
+{
+protected:
+    // A one-square project saved at path; the application's project is cleared afterwards.
+    void saveSquareProject(const QString& path)
+    {
+        addSquare(addLayer(VgLayer::Line), QRectF(10, 10, 20, 20));
+        app()->saveProject(path);
+        ASSERT_TRUE(QFile::exists(path));
+        app()->clearProject();
+    }
+
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    bool openAndWait(const QString& path)
+    {
+        app()->openProject(path);
+        return waitFor([] { return !project()->getShapes().isEmpty(); });
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ProjectCommandsTest, OpeningTitlesByFileNameAndNeverRewritesTheFile)
+{
+    const QString path = folder.filePath("Box.VNX");
+    saveSquareProject(path);
+    const QByteArray before = bytesOf(path);
+    ASSERT_TRUE(openAndWait(path));
+    EXPECT_EQ(project()->getTitle(), "Box");
+    EXPECT_FALSE(app()->isModified());
+    app()->addShapesAction({addSquare(project()->layerList().last(), QRectF(50, 50, 5, 5))});
+    EXPECT_TRUE(app()->isModified());
+    QCoreApplication::processEvents();
+    QThread::msleep(200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bytesOf(path), before);
+}
+
+TEST_F(ProjectCommandsTest, OpenUrlNeedsAFileUrl)
+{
+    const QString path = folder.filePath("Lid.vnx");
+    saveSquareProject(path);
+    app()->openUrlProject(path);
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(project()->getShapes().isEmpty()) << "a plain path is no URL";
+    app()->openUrlProject(QUrl::fromLocalFile(path).toString());
+    ASSERT_TRUE(waitFor([] { return !project()->getShapes().isEmpty(); }));
+    EXPECT_EQ(project()->getTitle(), "Lid");
+}
+
+TEST_F(ProjectCommandsTest, RetitlingMovesTheSavedFile)
+{
+    const QString box = folder.filePath("Box.vnx");
+    saveSquareProject(box);
+    ASSERT_TRUE(openAndWait(box));
+
+    app()->updateProjectTitle("Lid");
+    EXPECT_FALSE(QFile::exists(box));
+    EXPECT_TRUE(QFile::exists(folder.filePath("Lid.vnx")));
+    EXPECT_EQ(project()->getSavePath(), folder.filePath("Lid.vnx"));
+
+    app()->updateProjectTitle("Lid.final");
+    EXPECT_TRUE(QFile::exists(folder.filePath("Lid.final.vnx")));
+    EXPECT_EQ(project()->getTitle(), "Lid") << "the title is the file's base name";
+
+    for (const char* refused : {"../Escape", "sub/Name", ".."}) {
+        app()->updateProjectTitle(refused);
+        EXPECT_EQ(project()->getSavePath(), folder.filePath("Lid.final.vnx")) << refused;
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("../Escape.vnx")));
+
+    // Another project's file is not overwritten by a rename.
+    QFile other(folder.filePath("Other.vnx"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("someone else's");
+    other.close();
+    app()->updateProjectTitle("Other");
+    EXPECT_EQ(bytesOf(folder.filePath("Other.vnx")), QByteArray("someone else's"));
+    EXPECT_TRUE(QFile::exists(folder.filePath("Lid.final.vnx")));
+}
+
+TEST_F(ProjectCommandsTest, RetitlingAFailedWriteKeepsTheOldFile)
+{
+    const QString box = folder.filePath("Box.vnx");
+    saveSquareProject(box);
+    ASSERT_TRUE(openAndWait(box));
+    // A folder stands where the new file would go: the write fails.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Blocked.vnx"));
+    app()->updateProjectTitle("Blocked");
+    EXPECT_TRUE(QFile::exists(box));
+    EXPECT_EQ(project()->getSavePath(), box);
+    EXPECT_EQ(project()->getTitle(), "Box");
+}
+
+TEST_F(ProjectCommandsTest, AnUnsavedProjectOnlyChangesItsTitle)
+{
+    app()->updateProjectTitle("Sketch");
+    EXPECT_EQ(project()->getTitle(), "Sketch");
+    EXPECT_TRUE(project()->getSavePath().isEmpty());
+    app()->updateProjectTitle("");
+    EXPECT_EQ(project()->getTitle(), "Sketch");
+}

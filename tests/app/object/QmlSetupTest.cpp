@@ -1,0 +1,145 @@
+#include "AppObjectFixture.h"
+
+#include "app/SystemConfigCtl.h"
+#include "app/UiLanguage.h"
+
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QTemporaryDir>
+
+namespace {
+
+const char* const kContextProperties[] = {
+    "systemConfigCtl", "layerModel",       "deviceCtl",         "deviceModel",    "deviceManager",
+    "devicePowerModel", "disable3DTo2D",   "disableTovrin",     "gcode",          "vgCamera",
+    "vgApplication",   "fontModel",        "cameraConfigModel", "firmwareConfigModel", "webCommon",
+    "cloudUploader",   "imageDataManager", "shapeOperation",    "autoSave",       "user",
+    "userService",     "deviceController", "cameraPosition",    "openFactoryModel", "cameraManager",
+    "materialImageCache", "testCheck"};
+
+} // namespace
+
+class QmlSetupTest : public AppObjectFixture
+{
+protected:
+    static QQmlApplicationEngine* engine()
+    {
+        if (!app()->engine())
+            app()->initQmlEngine();
+        return app()->engine();
+    }
+
+    QObject* create(const QByteArray& qml)
+    {
+        QQmlComponent component(engine());
+        component.setData(qml, QUrl());
+        QObject* object = component.create();
+        EXPECT_TRUE(object) << component.errorString().toStdString() << qml.toStdString();
+        return object;
+    }
+};
+
+TEST_F(QmlSetupTest, DocumentsReadEveryContextProperty)
+{
+    ASSERT_FALSE(engine()->rootObjects().isEmpty()) << "the main document loads";
+    QByteArray names;
+    for (const char* name : kContextProperties)
+        names += QByteArray(name) + ", ";
+    std::unique_ptr<QObject> reader(create("import QtQuick 2.15\nQtObject {\n"
+                                           "  property var all: [" + names + "]\n"
+                                           "  property bool flags: disable3DTo2D === true && disableTovrin === false && testCheck === false\n"
+                                           "  property string language: vgApplication.transString\n"
+                                           "  property int planning: vgApplication.pathPlanning\n"
+                                           "}"));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->property("all").toList().size(), 27);
+    EXPECT_TRUE(reader->property("flags").toBool());
+    EXPECT_EQ(reader->property("language").toString(), app()->transString());
+    EXPECT_EQ(reader->property("planning").toInt(), app()->getPathPlanning());
+    for (const char* name : kContextProperties)
+        EXPECT_TRUE(engine()->rootContext()->contextProperty(name).isValid()) << name;
+}
+
+TEST_F(QmlSetupTest, BuiltTypesAreCreatableUnderTheirModules)
+{
+    struct Row
+    {
+        const char* module;
+        const char* type;
+    };
+    const Row rows[] = {
+        {"org.Vg.qml", "VgCanvas"},          {"org.Vg.qml", "VgImage"},         {"org.Vg.qml", "VgLayer"},
+        {"org.Vg.qml", "VgLayerModel"},      {"org.Vg.qml", "VgBackgroundGrid"}, {"org.Vg.qml", "Device"},
+        {"org.Vg.qml", "VgCameraConfigModel"}, {"org.Vg.qml", "VgCameraConfig"}, {"org.Vg.qml", "VgImageShow"},
+        {"org.Vg.qml", "DeviceConfig"},      {"org.Vg.qml", "VgTickMark"},      {"org.Vg.qml", "VgPreviewView"},
+        {"org.Vg.qml", "VgContoursShow"},    {"org.Vg.qml", "VgContours"},      {"org.Vg.qml", "SystemConfigCtl"},
+        {"org.Vg.qml", "VgPreviewArray"},    {"org.Vg.qml", "VgPreviewOffset"}, {"org.Vg.qml", "WebCommon"},
+        {"org.Vg.qml", "ShapeOperation"},    {"org.Vg.qml", "AutoSave"},        {"org.Vg.qml", "VgSmartFill"},
+        {"org.Vg.qml", "VgUser"},            {"org.Vg.qml", "VgUserService"},   {"org.Vg.qml", "DragDropDisabler"},
+        {"org.Vg.qml", "EventForwarder"},    {"CppToolbar", "UpperToolbarModel"}, {"org.Vg.qml", "ImageCropTool"},
+        {"org.Vg.qml", "ImageEditTool"},     {"org.Vg.qml", "AnalyticsReporter"}, {"org.Vg.qml", "ImageDataManager"},
+        {"org.Vg.qml", "FeedbackReporter"},  {"FramelessWindowHelper", "FramelessWindowHelper"},
+        {"QWindowKit", "WindowAgent"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        std::unique_ptr<QObject> object(
+            create(QByteArray("import ") + row.module + " 1.0\n" + row.type + " {}\n"));
+        EXPECT_TRUE(object);
+    }
+}
+
+TEST(UiLanguageTest, SystemLocalesPickTheirLanguage)
+{
+    struct Case
+    {
+        const char* locale;
+        int index;
+    };
+    const Case cases[] = {{"en_US", 0}, {"en_GB", 0}, {"zh_CN", 1}, {"zh_TW", 2}, {"de_DE", 3}, {"es_ES", 4},
+                          {"fr_FR", 5}, {"ja_JP", 6}, {"it_IT", 7}, {"tr_TR", 8}, {"ru_RU", 0}, {"es_MX", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(vg::util::languageIndexFor(QLocale(c.locale)), c.index) << c.locale;
+    EXPECT_EQ(vg::util::languageCode(4), "es-es");
+    EXPECT_EQ(vg::util::languageCode(8), "tur-tur");
+    EXPECT_EQ(vg::util::languageCode(12), QString());
+}
+
+TEST_F(QmlSetupTest, LanguageAtStartAndItsChange)
+{
+    SystemConfigCtl* settings = app()->systemConfig();
+    const int before = settings->language();
+    settings->setLanguage(-1);
+    app()->chooseLanguage(QLocale("es_ES"));
+    EXPECT_EQ(app()->transString(), "es-es");
+    EXPECT_EQ(settings->language(), 4);
+
+    settings->setLanguage(1);
+    app()->chooseLanguage(QLocale("es_ES"));
+    const QString chosen = app()->transString();
+    EXPECT_EQ(chosen, "zh_CN");
+    app()->changeLang("xx-none");
+    EXPECT_EQ(app()->transString(), chosen) << "a language without a translation changes nothing";
+    settings->setLanguage(before);
+}
+
+TEST(QmlLoadFailureTest, AProgramWithoutItsMainDocumentSaysSoAndEnds)
+{
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral(SCORVANE_BINARY_DIR "/tests/app/qml_missing_child"), QStringList());
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), -110 & 0xff) << output.toStdString();
+    EXPECT_TRUE(output.contains("== Load qml failed! ==")) << output.toStdString();
+    EXPECT_FALSE(output.contains("administrator"));
+}
