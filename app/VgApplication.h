@@ -337,11 +337,12 @@ signals:
     void checkError(const QString& error);
     void onSvgAddToMineSuccess();
 
+    void pathPlanningChanged();
+    void onUnitChanged();
+
 protected:
     // File-open and quit requests of the platform; every other event goes to the base class.
     bool event(QEvent* event) override;
-    void pathPlanningChanged();
-    void onUnitChanged();
 
 private slots:
     void NewLocalConnection();

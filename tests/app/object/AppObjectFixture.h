@@ -40,8 +40,9 @@ protected:
         app()->clearProject();
         app()->setIsCutSelected(false);
         canvas = std::make_unique<VgCanvas>();
-        canvas->setBackgroundRect(QRectF(0, 0, 100, 100));
         app()->setCanvas(canvas.get());
+        // The canvas takes the profile's work area when handed over; the tests use their own.
+        canvas->setBackgroundRect(QRectF(0, 0, 100, 100));
     }
 
     void TearDown() override
