@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QUndoStack>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -54,6 +55,7 @@ class VgApplication : public QGuiApplication
 {
     Q_OBJECT
     Q_PROPERTY(QString appDir READ getAppDir CONSTANT)
+    Q_PROPERTY(QUndoStack* undoStack READ undoStack CONSTANT)
     Q_PROPERTY(bool isUndoEnable READ getIsUndoEnable NOTIFY onIsUndoEnableChanged)
     Q_PROPERTY(bool isRedoEnable READ getIsRedoEnable NOTIFY onIsRedoEnableChanged)
     Q_PROPERTY(bool isCutSelected READ getIsCutSelected WRITE setIsCutSelected NOTIFY onIsCutSelectedChanged)
@@ -157,7 +159,7 @@ public:
     Q_INVOKABLE bool isGCodeTaskBusy() const;
 
     // The design canvas and its edits, each pushed as one undo command.
-    void setCanvas(VgCanvas* canvas);
+    Q_INVOKABLE void setCanvas(VgCanvas* canvas);
     VgCanvas* getCanvas() const;
     // The overlay cursors, made once.
     VgCursor* cursor() const;

@@ -205,6 +205,8 @@ public:
     Q_INVOKABLE QVariant getWorkTransformRect(const QVariant& rect) const;
     Q_INVOKABLE static QTransform rectFitToRect(const QRectF& srect, const QRectF& drect);
     Q_INVOKABLE void fitToScreen();
+    // Zooms about the middle of the view, within the same limits as the wheel.
+    Q_INVOKABLE void zoomBy(double factor);
     Q_INVOKABLE void fitToTarget(const QRectF& rect);
     Q_INVOKABLE void setLaserOrigin(int corner);
     Q_INVOKABLE void onOpenReszieWarDlg();
@@ -270,5 +272,6 @@ protected:
 
 private:
     friend class VgCanvasPrivate;
+    void zoomAt(const QPointF& at, double factor);
     std::unique_ptr<VgCanvasPrivate> d;
 };

@@ -432,12 +432,20 @@ void VgCanvas::wheelEvent(QWheelEvent* event)
 {
     if (vgcanvas_input_detail::isInert(state()))
         return;
-    const double f = event->angleDelta().y() < 0 ? 0.9 : 1.1;
+    zoomAt(event->position(), event->angleDelta().y() < 0 ? 0.9 : 1.1);
+}
+
+void VgCanvas::zoomBy(double factor)
+{
+    zoomAt(QPointF(width() / 2, height() / 2), factor);
+}
+
+void VgCanvas::zoomAt(const QPointF& at, double f)
+{
     const double z = d->zoomFactor * f;
     if (z > VgCanvasPrivate::zoomMax || z < VgCanvasPrivate::zoomMin)
         return;
     d->zoomFactor = z;
-    const QPointF at = event->position();
     const QTransform step = QTransform::fromTranslate(-at.x(), -at.y()) * QTransform::fromScale(f, f)
                             * QTransform::fromTranslate(at.x(), at.y());
     setTransformWork(getTransformWork() * step);

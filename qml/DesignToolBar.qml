@@ -1,0 +1,78 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
+
+// One button per drawing tool of the canvas, and the zoom buttons.
+ToolBar {
+    id: toolBar
+    objectName: "designToolBar"
+    property VgCanvas canvas
+
+    readonly property var tools: [
+        { state: "Select", label: qsTr("Select"), tip: qsTr("Select and transform shapes") },
+        { state: "Drag", label: qsTr("Drag"), tip: qsTr("Move the view") },
+        { state: "Line", label: qsTr("Line"), tip: qsTr("Draw a line") },
+        { state: "Rectangle", label: qsTr("Rectangle"), tip: qsTr("Draw a rectangle") },
+        { state: "Ellipse", label: qsTr("Ellipse"), tip: qsTr("Draw an ellipse") },
+        { state: "Polygon", label: qsTr("Polygon"), tip: qsTr("Draw a polygon") },
+        { state: "Vector", label: qsTr("Pen"), tip: qsTr("Draw a path point by point") },
+        { state: "Text", label: qsTr("Text"), tip: qsTr("Place a text") },
+        { state: "Measure", label: qsTr("Measure"), tip: qsTr("Measure a distance") },
+        { state: "Split", label: qsTr("Split"), tip: qsTr("Split an outline along a line") }
+    ]
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 2
+
+        Repeater {
+            model: toolBar.tools
+            ToolButton {
+                objectName: "tool" + modelData.state
+                text: modelData.label
+                highlighted: toolBar.canvas !== null && toolBar.canvas.state === modelData.state
+                ToolTip.visible: hovered
+                ToolTip.text: modelData.tip
+                onClicked: toolBar.canvas.state = modelData.state
+            }
+        }
+
+        SpinBox {
+            objectName: "polygonEdges"
+            visible: toolBar.canvas !== null && toolBar.canvas.state === "Polygon"
+            from: 3
+            to: 50
+            value: 6
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Edges of the polygon")
+            onValueModified: toolBar.canvas.setPolygonEdgeNumber(value)
+        }
+
+        ToolSeparator {}
+
+        ToolButton {
+            objectName: "zoomIn"
+            text: "+"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Zoom in")
+            onClicked: toolBar.canvas.zoomBy(1.25)
+        }
+        ToolButton {
+            objectName: "zoomOut"
+            text: "\u2212"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Zoom out")
+            onClicked: toolBar.canvas.zoomBy(0.8)
+        }
+        ToolButton {
+            objectName: "zoomFit"
+            text: qsTr("Fit")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Show the whole work area")
+            onClicked: toolBar.canvas.fitToScreen()
+        }
+
+        Item { Layout.fillWidth: true }
+    }
+}
