@@ -51,7 +51,10 @@ ApplicationWindow {
 
     Connections {
         target: vgApplication
-        function onPathChanged(path) { mainMenu.openProjectFile(path) }
+        function onPathChanged(path) {
+            console.info("open project requested:", path)
+            mainMenu.openProjectFile(path)
+        }
         function onActivateWindow() { mainWindow.raise(); mainWindow.requestActivate() }
     }
 
