@@ -110,7 +110,11 @@ VgApplication::VgApplication(int& argc, char** argv)
     if (!socketFolder.isEmpty())
         d->serverName = socketFolder + QLatin1Char('/') + QFileInfo(applicationFilePath()).fileName() + QStringLiteral(".sock");
 
-    d->deviceManager = new vg::device::DeviceManager(this);
+    vg::device::DeviceManagerSettings deviceSettings;
+    deviceSettings.historyPath = d->appDir + QStringLiteral("/conf/NetConnectHistory.json");
+    d->deviceManager = new vg::device::DeviceManager(std::move(deviceSettings), this);
+    // No scan or connect thread outlives the event loop.
+    connect(this, &QCoreApplication::aboutToQuit, d->deviceManager, &vg::device::DeviceManager::shutDown);
     registerService(serviceRegistry(), d->deviceManager);
     d->systemConfig = new SystemConfigCtl;
     registerService(serviceRegistry(), d->systemConfig);

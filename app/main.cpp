@@ -108,6 +108,7 @@ int main(int argc, char* argv[])
     for (const QString& path : parser.positionalArguments())
         app.import(path, false, 0);
 
+    app.deviceManager()->initUsbWatcher();
     app.deviceManager()->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
     app.deviceManager()->launchAutoScan();
 

@@ -102,7 +102,7 @@ void VgCamera::setDeviceManager(vg::device::DeviceManager* devices)
         disconnect(d->devices, nullptr, this, nullptr);
     d->devices = devices;
     if (devices)
-        connect(devices, &vg::device::DeviceManager::currentDeviceChanged, this, &VgCamera::createFirmwareStrategy);
+        connect(devices, &vg::device::DeviceManager::currDeviceChanged, this, &VgCamera::createFirmwareStrategy);
 }
 
 void VgCamera::setDeviceCtl(DeviceCtl* deviceCtl)

@@ -491,7 +491,7 @@ void DeviceCtl::tryWifiToUsb()
 void DeviceCtl::tryCancelWifiToUsb()
 {
     if (vg::device::DeviceManager* manager = deviceManager())
-        QTimer::singleShot(0, manager, [manager] { manager->startConnectionListener(); });
+        QTimer::singleShot(0, manager, [manager] { manager->cancelUsbNetDevice(); });
 }
 
 Device* DeviceCtl::newDevice()

@@ -1,50 +1,125 @@
 #pragma once
-// Keeps the engraver connections by key and knows which one is current.
+// The one owner of the engraver connection: the current device, the connections built so far
+// (one per display name), the discovery machinery that finds engravers and the history of the
+// addresses that answered. GUI thread only; discoveries arrive there queued.
 #include "device/DeviceInfo.h"
+#include "device/DiscoverySettings.h"
 #include "device/EDeviceType.h"
+#include "device/UsbDeviceInfo.h"
 
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
 
 namespace vg::device {
 
-class HttpDevice;
+class ConnectionHistory;
+class ConnectionListener;
+class ConnectManager;
+class DeviceInfoPool;
+class DeviceScanManager;
 class IDeviceBase;
+class UsbWatcher;
+class UsbWatcherPlatform;
+
+struct DeviceManagerSettings
+{
+    DiscoverySettings discovery;
+    // Where the connection history lives; empty keeps it in memory only.
+    QString historyPath;
+    // The status channel's port on the USB network link.
+    quint16 usbLinkWebSocketPort = 11111;
+    // A networked engraver restarts after a firmware update; the scan waits for it this long.
+    int firmwareRestartMs = 16000;
+    // Null takes the system's USB reports.
+    std::shared_ptr<UsbWatcherPlatform> usbPlatform;
+    int usbTickMs = 1000;
+};
 
 class DeviceManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList ipList READ ipList NOTIFY historyIpListChanged)
 public:
     explicit DeviceManager(QObject* parent = nullptr);
+    explicit DeviceManager(DeviceManagerSettings settings, QObject* parent = nullptr);
+    ~DeviceManager() override;
 
-    // The connection stored under key, else a new one of the type; it is made current. Null when
-    // none could be made.
-    virtual IDeviceBase* tryConnect(EDeviceType type, const QString& key);
-    void launchAutoScan();
+    // The connection stored under displayName, else one built from the first engraver of the
+    // type that discovery knows, else one of the type that a connect task looks for; it is made
+    // current. The caller connects it.
+    virtual IDeviceBase* tryConnect(EDeviceType type, const QString& displayName);
     IDeviceBase* currentDevice() const;
-    // Makes the connection current and its state object the profile controller's; null and the
-    // current one are ignored.
+    // Makes the connection current; the previous one is disconnected and no longer heard.
     void setCurrentDevice(IDeviceBase* device);
     // Disconnects the current connection when there is one; always true.
     bool disconnectCurrentDevice();
+    // Stops every scan and connect task and disconnects; for the end of the program.
+    void shutDown();
 
-    // Connections that discovery makes: by address, to a scanned engraver, over the USB network
-    // link; the WiFi scan (0 start, 1 stop, 2 restart) and the listener for engravers.
+    // Connections the user asks for: by a typed address, to an engraver the WiFi scan found, over
+    // the USB network link of an engraver now connected over WiFi (or not: cancelUsbNetDevice);
+    // the WiFi scan (0 start, 1 stop, 2 restart).
     virtual void tryConnectByIp(const QString& ip);
     virtual void connectDevice(const DeviceInfo& info);
     virtual void connectUsbNetDevice();
+    virtual void cancelUsbNetDevice();
     virtual void controlWifiScan(int op);
-    virtual void startConnectionListener();
+
+    // Starts listening to USB arrivals; once.
+    void initUsbWatcher();
+    // Stops every connect task and starts the one that fits what is plugged in, else the last
+    // address that answered.
+    void launchAutoScan();
+
+    QStringList ipList() const;
+    std::optional<EDeviceType> pendingUsbType() const { return m_pendingUsbType; }
+    ConnectManager* connectManager() const { return m_connectManager.get(); }
+    DeviceInfoPool* pool() const { return m_pool.get(); }
 
 signals:
-    void currentDeviceChanged();
+    void currDeviceChanged();
+    void historyIpListChanged(const QStringList& ipList);
+
+private slots:
+    void onDiscovery(const vg::device::DeviceInfo& info);
+    void onDiscoveryRecord(const vg::device::DeviceInfo& info);
+    void onDiscoveryError();
+    void onDeviceAttached(const vg::device::UsbDeviceInfo& info);
+    void onDeviceDetached(const vg::device::UsbDeviceInfo& info);
+    void onDeviceDiscoveredType(const QString& ip, vg::device::EDeviceType type);
+    void onDeviceStatusChanged();
+    void onDeviceUpdateFinished();
 
 private:
-    HttpDevice* makeHttpDevice(EDeviceType type);
+    IDeviceBase* createDevice(const DeviceInfo& info);
+    DeviceInfo usbNetworkLink(int type) const;
+    void wire(IDeviceBase* device);
+    void unwire(IDeviceBase* device);
+    // Takes the current device out of the map and deletes it once its pending calls are done.
+    void releaseCurrentDevice();
+    void store(IDeviceBase* device, const QString& displayName);
+    bool isCurrentConnected() const;
+    int currentConnectionMethod() const;
+    void offerUsbLink(EDeviceType type);
+    void checkDeviceRemoval(const DeviceInfo& info, int retries, int intervalMs);
+    void scheduleDiscovery(const DeviceInfo& info);
 
+    DeviceManagerSettings m_settings;
     QMap<QString, IDeviceBase*> m_devices;
     IDeviceBase* m_current = nullptr;
+    std::unique_ptr<DeviceScanManager> m_scanManager;
+    std::unique_ptr<DeviceInfoPool> m_pool;
+    std::unique_ptr<ConnectManager> m_connectManager;
+    std::unique_ptr<ConnectionListener> m_listener;
+    std::unique_ptr<ConnectionHistory> m_history;
+    std::unique_ptr<UsbWatcher> m_usbWatcher;
+    std::optional<EDeviceType> m_pendingUsbType;
+    // Only an address the user typed reports that it did not answer.
+    bool m_typedAddressPending = false;
 };
 
 } // namespace vg::device
