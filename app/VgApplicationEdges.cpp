@@ -604,6 +604,6 @@ void VgApplication::connectCanvasHooks(VgCanvas* canvas)
         *follow = connect(device, &vg::device::IDeviceBase::coordinatesChanged, first,
                           [first](const vg::device::Coordinates& at) { first->setLaserPos(QPointF(double(at.x), double(at.y))); });
     };
-    connect(deviceManager(), &vg::device::DeviceManager::currentDeviceChanged, canvas, followCurrent);
+    connect(deviceManager(), &vg::device::DeviceManager::currDeviceChanged, canvas, followCurrent);
     followCurrent();
 }
