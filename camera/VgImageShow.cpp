@@ -1,6 +1,7 @@
 #include "camera/VgImageShow.h"
 
 #include "app/ItemAnnouncer.h"
+#include "geometry/TransformAbout.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -170,12 +171,7 @@ void VgImageShow::wheelEvent(QWheelEvent* event)
     if (next > maxZoom || next < minZoom)
         return;
     scale = next;
-    const QPointF at = event->position();
-    QTransform zoomAbout;
-    zoomAbout.translate(at.x(), at.y());
-    zoomAbout.scale(factor, factor);
-    zoomAbout.translate(-at.x(), -at.y());
-    applyTransform(transform * zoomAbout);
+    applyTransform(transform * zoomAbout(factor, event->position()));
 }
 
 void VgImageShow::paint(QPainter* painter)

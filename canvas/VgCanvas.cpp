@@ -19,6 +19,7 @@
 #include "document/WkProject.h"
 #include "document/commands/VgDeleteShapesCommand.h"
 #include "document/commands/VgTransformShapeCommand.h"
+#include "geometry/TransformAbout.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -747,8 +748,7 @@ bool VgCanvas::event(QEvent* event)
     if (gesture->gestureType() == Qt::ZoomNativeGesture) {
         const double factor = 1 + gesture->value();
         const QPointF at = gesture->pos();
-        const QTransform step = QTransform::fromTranslate(-at.x(), -at.y()) * QTransform::fromScale(factor, factor)
-                                * QTransform::fromTranslate(at.x(), at.y());
+        const QTransform step = zoomAbout(factor, at);
         setTransformWork(getTransformWork() * step);
         d->pressPos = step.map(d->pressPos);
     }

@@ -17,6 +17,7 @@
 #include "document/WkProject.h"
 #include "document/commands/VgAddShapesCommand.h"
 #include "document/commands/VgTransformShapeCommand.h"
+#include "geometry/TransformAbout.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -446,8 +447,7 @@ void VgCanvas::zoomAt(const QPointF& at, double f)
     if (z > VgCanvasPrivate::zoomMax || z < VgCanvasPrivate::zoomMin)
         return;
     d->zoomFactor = z;
-    const QTransform step = QTransform::fromTranslate(-at.x(), -at.y()) * QTransform::fromScale(f, f)
-                            * QTransform::fromTranslate(at.x(), at.y());
+    const QTransform step = zoomAbout(f, at);
     setTransformWork(getTransformWork() * step);
     d->pressPos = step.map(d->pressPos);
 }

@@ -3,6 +3,7 @@
 #include "app/ItemAnnouncer.h"
 #include "canvas/HandleScale.h"
 #include "canvas/VgCursor.h"
+#include "geometry/TransformAbout.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -115,8 +116,7 @@ QTransform VgSmartFill::dragTransform(int n, const QPointF& p0, const QPointF& p
 
 void VgSmartFill::zoomAbout(const QPointF& centre, double factor)
 {
-    transformCanvas = transformCanvas * QTransform::fromTranslate(-centre.x(), -centre.y()) *
-                      QTransform::fromScale(factor, factor) * QTransform::fromTranslate(centre.x(), centre.y());
+    transformCanvas = transformCanvas * ::zoomAbout(factor, centre);
     emit transformCanvasChanged();
     emit rectBackgroundChanged();
     rebuildHandles();

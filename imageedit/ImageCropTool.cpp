@@ -1,5 +1,6 @@
 #include "imageedit/ImageCropTool.h"
 
+#include "geometry/TransformAbout.h"
 #include "imageedit/ImageCropToolPrivate.h"
 #include "imageedit/PaintedToolView.h"
 
@@ -200,7 +201,7 @@ bool ImageCropTool::event(QEvent* event)
     if (gesture->gestureType() == Qt::ZoomNativeGesture) {
         const double factor = paintedtool::pinchFactor(scale(), gesture->value());
         if (factor != 0)
-            d->setViewTransform(d->viewTransform * paintedtool::zoomAbout(factor, gesture->localPos()));
+            d->setViewTransform(d->viewTransform * zoomAbout(factor, gesture->localPos()));
     }
     return true;
 }
@@ -241,7 +242,7 @@ void ImageCropTool::mouseMoveEvent(QMouseEvent* event)
     case ImageCropToolPrivate::HitRuler: {
         const int turn = d->rulerTurn(d->movePos.y());
         d->dragRotation = turn;
-        d->setDragTransform(paintedtool::rotationAbout(-turn, d->cropFrame.center()));
+        d->setDragTransform(rotationAbout(-turn, d->cropFrame.center()));
         break;
     }
     default:
@@ -293,7 +294,7 @@ void ImageCropTool::wheelEvent(QWheelEvent* event)
     }
     const double factor = paintedtool::wheelFactor(scale(), delta);
     if (factor != 0)
-        d->setViewTransform(d->viewTransform * paintedtool::zoomAbout(factor, event->position()));
+        d->setViewTransform(d->viewTransform * zoomAbout(factor, event->position()));
 }
 
 void ImageCropTool::hoverMoveEvent(QHoverEvent* event)

@@ -1,5 +1,6 @@
 #include "imageedit/ImageCropToolPrivate.h"
 
+#include "geometry/TransformAbout.h"
 #include "imageedit/PaintedToolView.h"
 
 #include <QCursor>
@@ -102,7 +103,7 @@ void ImageCropToolPrivate::turnBy(int degrees)
 {
     dragRotation = 0;
     rotation += degrees;
-    setViewTransform(viewTransform * paintedtool::rotationAbout(-degrees, cropFrame.center()));
+    setViewTransform(viewTransform * rotationAbout(-degrees, cropFrame.center()));
 }
 
 int ImageCropToolPrivate::rulerTurn(double y) const
@@ -207,13 +208,13 @@ void ImageCropToolPrivate::refitAfterHandleDrag()
 {
     const QTransform display = displayTransform();
     const double angle = qRadiansToDegrees(std::atan2(display.m21(), display.m11()));
-    const QTransform upright = display * paintedtool::rotationAbout(angle, cropFrame.center());
+    const QTransform upright = display * rotationAbout(angle, cropFrame.center());
     // mapRect normalises a frame dragged inside out.
     const QRectF region = upright.inverted().mapRect(cropFrame);
     pictureRect.moveTopLeft(pictureRect.topLeft() - region.topLeft());
     setCropSize(region.size());
     layout();
-    setViewTransform(paintedtool::rotationAbout(-angle, cropFrame.center()));
+    setViewTransform(rotationAbout(-angle, cropFrame.center()));
 }
 
 void ImageCropToolPrivate::loadIcons()

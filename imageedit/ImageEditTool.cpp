@@ -1,6 +1,7 @@
 #include "imageedit/ImageEditTool.h"
 
 #include "app/QmlUtils.h"
+#include "geometry/TransformAbout.h"
 #include "imageedit/ImageEditToolPrivate.h"
 #include "imageedit/PaintedToolView.h"
 
@@ -352,7 +353,7 @@ void ImageEditTool::zoomBy(double factor, QPointF at)
     // A point of the right panel stands for the same point of the left one.
     if (at.x() > d->rightPanel.left())
         at.rx() -= d->rightPanel.left();
-    d->setViewTransform(d->viewTransform * paintedtool::zoomAbout(factor, at));
+    d->setViewTransform(d->viewTransform * zoomAbout(factor, at));
     d->strokeDirty = true;
 }
 

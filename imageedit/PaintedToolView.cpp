@@ -1,5 +1,7 @@
 #include "imageedit/PaintedToolView.h"
 
+#include "geometry/TransformAbout.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrl>
@@ -65,18 +67,6 @@ QImage loadPictureUrl(const QString& fileUrl)
 double scaleOf(const QTransform& transform)
 {
     return qRound(std::sqrt(transform.m11() * transform.m11() + transform.m21() * transform.m21()) * 100) / 100.0;
-}
-
-QTransform zoomAbout(double factor, const QPointF& point)
-{
-    return QTransform::fromTranslate(-point.x(), -point.y()) * QTransform::fromScale(factor, factor)
-        * QTransform::fromTranslate(point.x(), point.y());
-}
-
-QTransform rotationAbout(double degrees, const QPointF& point)
-{
-    return QTransform::fromTranslate(-point.x(), -point.y()) * QTransform().rotate(degrees)
-        * QTransform::fromTranslate(point.x(), point.y());
 }
 
 bool rescale(QTransform& view, double current, double target, double itemWidth)

@@ -23,10 +23,6 @@ QImage loadPictureUrl(const QString& fileUrl);
 
 // Item pixels per picture pixel of a transform, rounded to two decimals.
 double scaleOf(const QTransform& transform);
-// The step that zooms by factor about point, in item coordinates.
-QTransform zoomAbout(double factor, const QPointF& point);
-// The step that turns by degrees (clockwise on screen) about point.
-QTransform rotationAbout(double degrees, const QPointF& point);
 // Writing the scale: the view zoomed by target / current about (W/4, W/4) of an item W wide,
 // not about a panel's centre; false (view unchanged) when target is the current scale.
 bool rescale(QTransform& view, double current, double target, double itemWidth);
