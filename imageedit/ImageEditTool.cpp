@@ -16,7 +16,7 @@
 
 ImageEditTool::ImageEditTool(QQuickItem* parent)
     : QQuickPaintedItem(parent)
-    , d(std::make_shared<ImageEditToolPrivate>(this))
+    , d(std::make_unique<ImageEditToolPrivate>(this))
 {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::AllButtons);

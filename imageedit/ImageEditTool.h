@@ -96,5 +96,5 @@ private:
     void paintPanel(QPainter* painter, const QRectF& panel, const QTransform& transform,
                     std::initializer_list<const QImage*> layers);
 
-    std::shared_ptr<ImageEditToolPrivate> d;
+    std::unique_ptr<ImageEditToolPrivate> d;
 };
