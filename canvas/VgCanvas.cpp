@@ -545,7 +545,6 @@ void VgCanvas::setPeers(const Peers& peers)
     setCurrProject(peers.project);
     d->undoStack = peers.undoStack;
     d->systemConfig = peers.settings;
-    d->cursor = peers.cursor;
     d->shapeOperation = peers.shapeOperation;
     d->editNode->setDocument(peers.project, peers.undoStack);
     d->select->setCursors(peers.cursor);

@@ -26,7 +26,6 @@ class QUndoStack;
 class ShapeOperation;
 class SystemConfigCtl;
 class VgBackgroundGrid;
-class VgCursor;
 class VgEditNode;
 class VgEditText;
 class VgLayer;
@@ -79,7 +78,6 @@ public:
     WkProject* currProject = nullptr;
     SystemConfigCtl* systemConfig = nullptr;
     QPointer<QUndoStack> undoStack;
-    VgCursor* cursor = nullptr;
     QPointer<VgLayerModel> layerModel;
     QPointer<ShapeOperation> shapeOperation;
     QPointer<AnalyticsReporter> analyticsReporter;
