@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -13,6 +14,26 @@ namespace {
 QString nowStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmm"));
+}
+
+// The first row whose range holds the thickness, else the row with the bound nearest to it; on a
+// tie the earlier row wins, and a row's lower bound before its upper one.
+int rowForThickness(const CameraConfigList& rows, double thickness)
+{
+    int nearest = 0;
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < rows.size(); ++i) {
+        const VgCameraConfig& row = rows.at(i);
+        if (row.From <= thickness && thickness <= row.To)
+            return i;
+        for (const double bound : {row.From, row.To}) {
+            if (std::abs(bound - thickness) < best) {
+                best = std::abs(bound - thickness);
+                nearest = i;
+            }
+        }
+    }
+    return nearest;
 }
 
 } // namespace
@@ -401,30 +422,8 @@ void VgCameraConfigModel::changeCrrConfig(double thickness)
         camera->reSetCrrConfig();
         return;
     }
-    double best = std::abs(configs.first().From - thickness);
-    int choice = 0;
-    bool inside = false;
-    for (int i = 0; i < configs.size(); ++i) {
-        const VgCameraConfig& record = configs.at(i);
-        if (record.From <= thickness && thickness <= record.To) {
-            camera->setCrrConfig(record);
-            setSelectIndex(i);
-            inside = true;
-            break;
-        }
-        if (std::abs(record.From - thickness) < best) {
-            best = std::abs(record.From - thickness);
-            choice = i;
-        }
-        if (std::abs(record.To - thickness) < best) {
-            best = std::abs(record.To - thickness);
-            choice = i;
-        }
-    }
-    if (!inside) {
-        camera->setCrrConfig(configs.at(choice));
-        setSelectIndex(choice);
-    }
+    // Selecting the row also makes it the current record.
+    setSelectIndex(rowForThickness(configs, thickness));
     camera->updateChangeToConfigs();
 }
 

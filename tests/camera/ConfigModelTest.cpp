@@ -111,6 +111,12 @@ TEST_F(ConfigModelTest, ThicknessChoosesTheRow)
     }
     EXPECT_EQ(camera.findConfigs("M", "Cam", "Standard Plate").size(), 3) << "the rows reach the tree";
 
+    rows({});
+    camera.setCrrConfig(range(7, 10, true));
+    model.changeCrrConfig(5);
+    EXPECT_FALSE(camera.getCalibration()) << "without rows the current record starts afresh";
+    EXPECT_EQ(camera.getCrrConfig().From, VgCameraConfig().From);
+
     camera.setCrrPlateName("");
     model.setSelectIndex(-1);
     model.changeCrrConfig(5);
