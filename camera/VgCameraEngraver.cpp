@@ -73,7 +73,7 @@ QString VgCameraPrivate::readRecordHeader()
 
 int VgCameraPrivate::readConfigRecords()
 {
-    chunkBuffer.clear();
+    QByteArray stored;
     DeviceRecordStore store = recordStore();
     QString key = QStringLiteral("01");
     for (int i = 0; i < recordCount; ++i) {
@@ -81,12 +81,12 @@ int VgCameraPrivate::readConfigRecords()
         if (store.readDeviceValue(key, value) != 0)
             return 1;
         // Every piece but the last is full: a "0" at its end is Base64, not padding.
-        chunkBuffer += (i + 1 < recordCount ? DeviceRecordStore::padDeviceValue(value) : value).toUtf8();
+        stored += (i + 1 < recordCount ? DeviceRecordStore::padDeviceValue(value) : value).toUtf8();
     }
-    if (!chunkBuffer.endsWith('#'))
+    if (!stored.endsWith('#'))
         return 1;
-    chunkBuffer.chop(1);
-    const QJsonDocument document = EngraverConfigDocument::decode(QString::fromUtf8(chunkBuffer));
+    stored.chop(1);
+    const QJsonDocument document = EngraverConfigDocument::decode(QString::fromUtf8(stored));
     if (document.isNull()) {
         qCritical() << "calibration text from the engraver does not decode";
         return 1;

@@ -81,6 +81,5 @@ public:
     QMap<int, std::vector<cv::Point2f>> calibImagePoints;
     QVariantMap calibMarks;
     std::unique_ptr<FirmwareStrategy> strategy;
-    QByteArray chunkBuffer;
     int recordCount = 97;
 };
