@@ -49,6 +49,9 @@ public:
     int readLegacyConfigs(const QString& machineId, const QString& camera);
     int writeSlot(const VgCameraConfig& record, QString& key);
     CameraConfigList& plateList(const QString& machineId, const QString& camera, const QString& plate);
+    // The record replaces the plate's record of the same thickness range, or joins the plate;
+    // the other ranges stay.
+    static void fileByRange(CameraConfigList& records, const VgCameraConfig& record);
 
     VgCamera* q;
     QPointer<vg::device::DeviceManager> devices;

@@ -15,6 +15,17 @@ const QString singlePlateModel = QStringLiteral("Brimlode Vektan2 Pro S");
 
 } // namespace
 
+void VgCameraPrivate::fileByRange(CameraConfigList& records, const VgCameraConfig& record)
+{
+    for (VgCameraConfig& stored : records) {
+        if (stored.From == record.From && stored.To == record.To) {
+            stored = record;
+            return;
+        }
+    }
+    records.append(record);
+}
+
 QString VgCamera::machineIdFromBuildInfo(const QString& reply)
 {
     const QStringList lines = reply.split(QLatin1Char('\n'));
@@ -171,16 +182,7 @@ void VgCamera::updateConfigs(const QString& machineName, const QString& cameraId
 {
     if (machineName.isEmpty() || cameraId.isEmpty() || plateName.isEmpty())
         return;
-    CameraConfigList& records = d->plateList(machineName, cameraId, plateName);
-    // The record under calibration replaces the one of its thickness range; the plate's other
-    // ranges stay.
-    for (VgCameraConfig& record : records) {
-        if (record.From == d->calibrationConfig.From && record.To == d->calibrationConfig.To) {
-            record = d->calibrationConfig;
-            return;
-        }
-    }
-    records.append(d->calibrationConfig);
+    VgCameraPrivate::fileByRange(d->plateList(machineName, cameraId, plateName), d->calibrationConfig);
 }
 
 void VgCamera::updateConfigs()
@@ -192,18 +194,8 @@ void VgCamera::editConfigs()
 {
     if (d->crrMachineId.isEmpty() || d->crrDeviceName.isEmpty() || d->crrPlateName.isEmpty())
         return;
-    CameraConfigList& records = d->plateList(d->crrMachineId, d->crrDeviceName, d->crrPlateName);
-    // The offsets belong to the record in use; the plate's other ranges stay.
-    bool replaced = false;
-    for (VgCameraConfig& record : records) {
-        if (record.From == d->crrConfig.From && record.To == d->crrConfig.To) {
-            record = d->crrConfig;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
-        records.append(d->crrConfig);
+    // The offsets belong to the record in use.
+    VgCameraPrivate::fileByRange(d->plateList(d->crrMachineId, d->crrDeviceName, d->crrPlateName), d->crrConfig);
     saveDefaultConfig();
 }
 

@@ -123,6 +123,40 @@ TEST(CameraController, OptimalConfigAndInitConfigs)
     EXPECT_EQ(camera.configTree()["New"]["Cam"].size(), 2);
 }
 
+TEST(CameraController, EditsReplaceOnlyTheRecordOfTheirRange)
+{
+    QTemporaryDir dir;
+    VgCamera camera;
+    camera.setAppDir(dir.path());
+    DeviceConfigMap tree;
+    tree["M"]["Cam"]["Standard Plate"] = {treeRecord(0, 2), treeRecord(3, 5)};
+    camera.setConfigTree(tree);
+    camera.setCrrMachineId("M");
+    camera.setCrrDeviceName("Cam");
+
+    camera.setCrrConfig(treeRecord(3, 5));
+    camera.setCameraOffsetX(1.5);
+    CameraConfigList stored = camera.findConfigs("M", "Cam", "Standard Plate");
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].OffsetX, 0.0);
+    EXPECT_EQ(stored[1].OffsetX, 1.5);
+
+    camera.setCrrConfig(treeRecord(6, 8));
+    camera.setCameraOffsetY(2);
+    stored = camera.findConfigs("M", "Cam", "Standard Plate");
+    ASSERT_EQ(stored.size(), 3) << "a range the plate lacks joins it";
+    EXPECT_EQ(stored[2].OffsetY, 2.0);
+
+    VgCameraConfig calibrated = treeRecord(0, 2);
+    calibrated.WorldMatrix = cv::Mat::eye(3, 3, CV_64F);
+    camera.setCalibrationConfig(calibrated);
+    camera.updateConfigs();
+    stored = camera.findConfigs("M", "Cam", "Standard Plate");
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_TRUE(stored[0].getWorldStatus());
+    EXPECT_FALSE(stored[1].getWorldStatus());
+}
+
 TEST(CameraController, FindConfigsCreatesNothing)
 {
     VgCamera camera;
