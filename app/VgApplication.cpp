@@ -41,6 +41,7 @@
 #include "device/DevicePowerModel.h"
 #include "device/EDeviceType.h"
 #include "device/DeviceManager.h"
+#include "device/controller/DeviceController.h"
 #include "document/DesignEnums.h"
 #include "document/ShapeOperation.h"
 #include "document/VgBackgroundGrid.h"
@@ -120,6 +121,8 @@ VgApplication::VgApplication(int& argc, char** argv)
     registerService(serviceRegistry(), d->systemConfig);
     d->deviceCtl = new DeviceCtl;
     registerService(serviceRegistry(), d->deviceCtl);
+    d->deviceController = new vg::device::DeviceController(d->deviceManager, this);
+    registerService(serviceRegistry(), d->deviceController);
     d->configFile = new SystemConfigFile(d->systemConfig, deviceProfilesSection(d->deviceCtl));
     SystemConfigFile::setInstance(d->configFile);
     d->deviceCtl->setCurrConfigIdx(0);

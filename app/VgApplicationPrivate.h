@@ -38,6 +38,7 @@ class WkGCode;
 class WkProject;
 
 namespace vg::device {
+class DeviceController;
 class DeviceManager;
 }
 
@@ -52,6 +53,7 @@ public:
     vg::device::DeviceManager* deviceManager = nullptr;
     SystemConfigCtl* systemConfig = nullptr;
     DeviceCtl* deviceCtl = nullptr;
+    vg::device::DeviceController* deviceController = nullptr;
     DeviceModel* deviceModel = nullptr;
     DevicePowerModel* devicePowerModel = nullptr;
     SystemConfigFile* configFile = nullptr;

@@ -34,6 +34,7 @@
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
+#include "device/controller/DeviceController.h"
 #include "device/DeviceModel.h"
 #include "device/DevicePowerModel.h"
 #include "document/ShapeOperation.h"
@@ -190,7 +191,7 @@ void VgApplication::publishToQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("shapeOperation"), d->shapeOperation);
     context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
     context->setContextProperty(QStringLiteral("user"), d->user);
-    context->setContextProperty(QStringLiteral("deviceController"), none());
+    context->setContextProperty(QStringLiteral("deviceController"), d->deviceController);
     context->setContextProperty(QStringLiteral("cameraPosition"), none());
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
     context->setContextProperty(QStringLiteral("cameraManager"), none());

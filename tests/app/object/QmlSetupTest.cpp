@@ -52,12 +52,15 @@ TEST_F(QmlSetupTest, DocumentsReadEveryContextProperty)
                                            "  property bool flags: disable3DTo2D === true && disableTovrin === false && testCheck === false\n"
                                            "  property string language: vgApplication.transString\n"
                                            "  property int planning: vgApplication.pathPlanning\n"
+                                           "  property bool noSerialNumber: deviceController !== null && deviceController.model.SN === \"\"\n"
                                            "}"));
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->property("all").toList().size(), 27);
     EXPECT_TRUE(reader->property("flags").toBool());
     EXPECT_EQ(reader->property("language").toString(), app()->transString());
     EXPECT_EQ(reader->property("planning").toInt(), app()->getPathPlanning());
+    // The engraver commands are published, their model readable; no engraver is connected.
+    EXPECT_TRUE(reader->property("noSerialNumber").toBool());
     for (const char* name : kContextProperties)
         EXPECT_TRUE(engine()->rootContext()->contextProperty(name).isValid()) << name;
 }
