@@ -1,5 +1,6 @@
 #include "device/DeviceManager.h"
 
+#include "app/FactoryMode.h"
 #include "app/ServiceRegistry.h"
 #include "device/ConnectManager.h"
 #include "device/ConnectionHistory.h"
@@ -12,6 +13,7 @@
 #include "device/IDeviceBase.h"
 #include "device/SerialPortDevice.h"
 #include "device/UsbWatcher.h"
+#include "firmware/OTAManager.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -47,6 +49,7 @@ DeviceManager::DeviceManager(DeviceManagerSettings settings, QObject* parent)
 {
     m_scanManager = std::make_unique<DeviceScanManager>(m_settings.discovery);
     connect(m_scanManager.get(), &DeviceScanManager::discovery, this, &DeviceManager::onDiscovery);
+    m_otaManager = std::make_unique<feature::OTAManager>();
     m_pool = std::make_unique<DeviceInfoPool>(m_settings.discovery.ports);
     m_connectManager = std::make_unique<ConnectManager>(m_settings.discovery);
     connect(m_connectManager.get(), &ConnectManager::discoverAndConnect, this, &DeviceManager::onDiscovery);
@@ -107,6 +110,9 @@ void DeviceManager::setCurrentDevice(IDeviceBase* device)
     m_current = device;
     if (DeviceCtl* controller = profileController(); controller && device->device())
         controller->setCurrDevice(device->device());
+    // Factory mode sets engravers up; it does not offer them updates.
+    if (!factoryMode)
+        m_otaManager->attachDevice(device);
     wire(device);
     emit currDeviceChanged();
 }
@@ -430,6 +436,7 @@ void DeviceManager::releaseCurrentDevice()
     if (!m_current)
         return;
     unwire(m_current);
+    m_otaManager->detachDevice();
     for (auto it = m_devices.begin(); it != m_devices.end(); ++it) {
         if (it.value() == m_current) {
             m_devices.erase(it);

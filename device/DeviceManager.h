@@ -24,6 +24,9 @@ class DeviceScanManager;
 class IDeviceBase;
 class UsbWatcher;
 class UsbWatcherPlatform;
+namespace feature {
+class OTAManager;
+}
 
 struct DeviceManagerSettings
 {
@@ -79,6 +82,7 @@ public:
     std::optional<EDeviceType> pendingUsbType() const { return m_pendingUsbType; }
     ConnectManager* connectManager() const { return m_connectManager.get(); }
     DeviceInfoPool* pool() const { return m_pool.get(); }
+    feature::OTAManager* otaManager() const { return m_otaManager.get(); }
 
 signals:
     void currDeviceChanged();
@@ -112,6 +116,7 @@ private:
     QMap<QString, IDeviceBase*> m_devices;
     IDeviceBase* m_current = nullptr;
     std::unique_ptr<DeviceScanManager> m_scanManager;
+    std::unique_ptr<feature::OTAManager> m_otaManager;
     std::unique_ptr<DeviceInfoPool> m_pool;
     std::unique_ptr<ConnectManager> m_connectManager;
     std::unique_ptr<ConnectionListener> m_listener;

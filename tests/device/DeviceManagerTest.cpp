@@ -4,12 +4,14 @@
 #include "FakeSerialPorts.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
+#include "app/FactoryMode.h"
 #include "app/ServiceRegistry.h"
 #include "device/ConnectManager.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "device/UsbWatcherPlatform.h"
+#include "firmware/OTAManager.h"
 #include "net/SharedHttpManager.h"
 #include "net/HttpManager.h"
 
@@ -146,6 +148,20 @@ TEST_F(DeviceManagerTest, OneDisplayNameGivesOneConnectionThatIsNotConnectedByTh
     EXPECT_EQ(networked->deviceInfo().networkAddress->ip, QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(manager->connectManager()->hasTask(ConnectTask::IPAuto));
     manager->shutDown();
+}
+
+TEST_F(DeviceManagerTest, TheCurrentEngraverIsHandedToTheUpdateCheckOutsideFactoryMode)
+{
+    for (const bool factory : {false, true}) {
+        SCOPED_TRACE(factory);
+        factoryMode = factory;
+        auto manager = makeManager();
+        manager->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
+        IDeviceBase* second = manager->tryConnect(vg::device::VektanQ7Pro, QStringLiteral("Q7 Pro"));
+        EXPECT_EQ(manager->otaManager()->attachedDevice(), factory ? nullptr : second);
+        manager->shutDown();
+    }
+    factoryMode = false;
 }
 
 TEST_F(DeviceManagerTest, AConnectedNetworkedEngraverEntersTheHistoryAndIsLetGoOnASwitch)
