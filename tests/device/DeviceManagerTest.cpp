@@ -1,6 +1,7 @@
 // The device manager against fakes on loopback: the networked engraver on 127.0.0.2 (WiFi) and
 // 127.0.0.1 (its USB network link), USB ports from a list the test fills, the USB reports from a
 // platform object the test raises.
+#include "FakeSerialEngraver.h"
 #include "FakeSerialPorts.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
@@ -297,5 +298,35 @@ TEST_F(DeviceManagerTest, ANetworkedEngraverPluggedInWhileOnWifiIsOfferedItsUsbL
         },
         managerWaitMs));
     EXPECT_EQ(manager->currentDevice()->device()->connectionMethod(), Device::USB);
+    manager->shutDown();
+}
+
+TEST_F(DeviceManagerTest, APulledSerialEngraverIsLookedForAndTakenBackWhenItReturns)
+{
+    fakes::FakeSerialEngraver engraver;
+    ASSERT_TRUE(engraver.start());
+    ports->add(QString::fromStdString(engraver.portPath()), serialVendor, serialProduct);
+    auto manager = makeManager();
+    manager->launchAutoScan();
+    const auto connectedTo = [&](const fakes::FakeSerialEngraver& fake) {
+        const IDeviceBase* current = manager->currentDevice();
+        return current && current->isConnected() && current->deviceInfo().serialAddress
+               && current->deviceInfo().serialAddress->portName == QString::fromStdString(fake.portPath());
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connectedTo(engraver); }, managerWaitMs));
+
+    log.clear();
+    ports->clear();
+    engraver.pullCable();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logged(QStringLiteral("Device not available on check, removing and launching scan")) == 1; },
+                                managerWaitMs));
+    EXPECT_FALSE(manager->currentDevice()->isConnected());
+    EXPECT_TRUE(manager->connectManager()->hasTask(ConnectTask::SerialManual));
+
+    // Plugged in again it comes back on a new port, and the running task finds it.
+    fakes::FakeSerialEngraver back;
+    ASSERT_TRUE(back.start());
+    ports->add(QString::fromStdString(back.portPath()), serialVendor, serialProduct);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return connectedTo(back); }, managerWaitMs));
     manager->shutDown();
 }
