@@ -10,10 +10,55 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QPainter>
 #include <QProcess>
 #include <QSvgGenerator>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+// Runs the cleaner on input; the cleaned copy's path, or "" (see cleanSvg). It reads only its
+// arguments, so it may run on any thread.
+QString runCleaner(const QString& cleaner, int timeoutMs, const QString& originSvgPath)
+{
+    const QString output = QString(originSvgPath).replace(QStringLiteral("/_tmp_col.svg"), QStringLiteral("/_tmp_cleaned_col.svg"));
+    if (!QFileInfo(cleaner).isExecutable()) {
+        qWarning() << "can't fine svgcleaner-cli" << cleaner;
+        return {};
+    }
+    // Output of an earlier run must not pass for this run's.
+    if (output != originSvgPath)
+        QFile::remove(output);
+    // The paths go to the program as they are, one argument each; no shell reads them.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(cleaner, {originSvgPath, output});
+    if (!process.waitForStarted(timeoutMs)) {
+        qWarning() << "VgUserService: the SVG cleaner did not start:" << cleaner << process.errorString();
+        return {};
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        qWarning() << "VgUserService: the SVG cleaner did not finish within" << timeoutMs << "ms";
+        process.kill();
+        process.waitForFinished();
+        if (output != originSvgPath)
+            QFile::remove(output);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo::exists(output)) {
+        qWarning() << "VgUserService: the SVG cleaner failed:" << cleaner << originSvgPath << output << "exit code"
+                   << process.exitCode();
+        if (output != originSvgPath)
+            QFile::remove(output);
+        return {};
+    }
+    return output;
+}
+
+} // namespace
 
 VgUserService::VgUserService(QObject* parent)
     : QObject(parent), cleaner(QCoreApplication::applicationDirPath() + QStringLiteral("/svgcleaner-cli"))
@@ -54,6 +99,11 @@ bool VgUserService::addSvgToCollect()
 {
     if (!webCommon || !webCommon->user() || !webCommon->user()->loginStatus())
         return false;
+    // The drawing is one file: a second collection would write over the one being cleaned.
+    if (cleaning) {
+        qWarning() << "VgUserService: the previous selection is still being cleaned";
+        return false;
+    }
     WkProject* project = projectProvider ? projectProvider() : nullptr;
     const QList<VgShape*> shapes = project ? project->getSelectedShapes() : QList<VgShape*>();
     // An empty drawing would only be refused or stored as a blank image.
@@ -89,46 +139,21 @@ bool VgUserService::addSvgToCollect()
     if (!written.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     written.close();
-    const QString cleaned = cleanSvg(path);
-    if (cleaned.isEmpty())
-        return false;
-    webCommon->uploadSVGToImageLibrary(cleaned);
+    // The cleaner may take up to its limit: it runs on the pool, and its result, "" for a failed
+    // cleaning, goes to the upload here, whose signals tell the user the outcome.
+    auto* watcher = new QFutureWatcher<QString>(this);
+    cleaning = true;
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        cleaning = false;
+        if (webCommon)
+            webCommon->uploadSVGToImageLibrary(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(runCleaner, cleaner, cleanerTimeoutMs, path));
     return true;
 }
 
 QString VgUserService::cleanSvg(const QString& originSvgPath)
 {
-    const QString output = QString(originSvgPath).replace(QStringLiteral("/_tmp_col.svg"), QStringLiteral("/_tmp_cleaned_col.svg"));
-    if (!QFileInfo(cleaner).isExecutable()) {
-        qWarning() << "can't fine svgcleaner-cli" << cleaner;
-        return {};
-    }
-    // Output of an earlier run must not pass for this run's.
-    if (output != originSvgPath)
-        QFile::remove(output);
-    // The paths go to the program as they are, one argument each; no shell reads them.
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(cleaner, {originSvgPath, output});
-    if (!process.waitForStarted(cleanerTimeoutMs)) {
-        qWarning() << "VgUserService: the SVG cleaner did not start:" << cleaner << process.errorString();
-        return {};
-    }
-    if (!process.waitForFinished(cleanerTimeoutMs)) {
-        qWarning() << "VgUserService: the SVG cleaner did not finish within" << cleanerTimeoutMs << "ms";
-        process.kill();
-        process.waitForFinished();
-        if (output != originSvgPath)
-            QFile::remove(output);
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo::exists(output)) {
-        qWarning() << "VgUserService: the SVG cleaner failed:" << cleaner << originSvgPath << output << "exit code"
-                   << process.exitCode();
-        if (output != originSvgPath)
-            QFile::remove(output);
-        return {};
-    }
-    return output;
+    return runCleaner(cleaner, cleanerTimeoutMs, originSvgPath);
 }

@@ -3,6 +3,7 @@
 // file, has the outside SVG cleaner tidy it, and hands the cleaned file to the cloud client's
 // library upload, whose signals tell the outcome.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -30,17 +31,21 @@ public:
     QString cleanerPath() const;
     void setCleanerTimeoutMs(int milliseconds);
 
-    // True when the selection was drawn, cleaned and handed to the upload; nothing is sent for
-    // a logged-out account, an empty selection or a drawing the cleaner did not clean.
+    // True when the selection was drawn and handed to the cleaning, off this thread; the cleaned
+    // file then goes to the library upload, whose signals tell the outcome (a drawing the cleaner
+    // did not clean fails there, without a request). False, and nothing sent, for a logged-out
+    // account, an empty selection or while an earlier selection is still being cleaned.
     Q_INVOKABLE bool addSvgToCollect();
     // The cleaned copy's path, or "" when the cleaner is missing, did not start, did not finish
-    // in time or did not end with code 0.
+    // in time or did not end with code 0; waits for the cleaner.
     Q_INVOKABLE QString cleanSvg(const QString& originSvgPath);
 
 private:
-    WebCommon* webCommon = nullptr;
+    QPointer<WebCommon> webCommon;
     ProjectProvider projectProvider;
     ShapePainter shapePainter;
     QString cleaner;
     int cleanerTimeoutMs = 30000;
+    // A drawing is being cleaned.
+    bool cleaning = false;
 };

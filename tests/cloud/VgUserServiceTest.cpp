@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QSignalSpy>
 
 using namespace cloudtest;
 
@@ -69,33 +70,40 @@ TEST_F(VgUserServiceTest, selectionIsDrawnCleanedAndUploaded)
     logIn();
     project.setSelectedShapes({shape});
     ASSERT_TRUE(service.addSvgToCollect());
+    ASSERT_TRUE(eventually([&] { return server.requestCount(libraryUpload) == 1; }));
     EXPECT_EQ(QString(readFile(tools.path() + "/args.txt")),
               appFolder + "/_tmp_col.svg\n" + cleaned() + "\n");
     const QByteArray drawn = readFile(appFolder + "/_tmp_col.svg");
     // One inch by half an inch, at 72 units an inch.
     EXPECT_TRUE(drawn.contains("width=\"25.4mm\"") || drawn.contains("width=\"72\"")) << drawn.constData();
     EXPECT_TRUE(drawn.contains("viewBox=\"0 0 25.4 12.7\"")) << drawn.constData();
-    ASSERT_TRUE(eventually([&] { return server.requestCount(libraryUpload) == 1; }));
     EXPECT_EQ(fakes::parseMultipart(server.requests(libraryUpload).first()).at(2).body, drawn);
 }
 
-// A cleaner that fails, hangs or is missing sends nothing, and output of an earlier run does not
-// pass for this run's; an empty selection sends nothing either.
+// A cleaner that fails, hangs or is missing sends nothing and the upload reports the failure;
+// output of an earlier run does not pass for this run's; an empty selection sends nothing either.
 TEST_F(VgUserServiceTest, nothingGoesUpWithoutACleanedDrawing)
 {
     logIn();
     EXPECT_FALSE(service.addSvgToCollect());
     project.setSelectedShapes({shape});
+    QSignalSpy failed(&client, &WebCommon::uploadSVGToImageLibraryFailed);
     for (const char* mode : {"fail", "hang"}) {
         setMode(mode);
         writeFile(cleaned(), "<svg>stale</svg>");
-        EXPECT_FALSE(service.addSvgToCollect()) << mode;
+        const int failures = failed.count();
+        ASSERT_TRUE(service.addSvgToCollect()) << mode;
+        // The call came back while the cleaner runs; a second selection waits for it to end.
+        if (QByteArray(mode) == "hang")
+            EXPECT_FALSE(service.addSvgToCollect());
+        ASSERT_TRUE(eventually([&] { return failed.count() == failures + 1; })) << mode;
+        EXPECT_TRUE(failed.last().at(0).toString().startsWith("File does not exist")) << mode;
         EXPECT_FALSE(QFile::exists(cleaned())) << mode;
     }
     service.setCleanerPath(tools.path() + "/missing");
-    EXPECT_FALSE(service.addSvgToCollect());
+    EXPECT_TRUE(service.addSvgToCollect());
+    EXPECT_TRUE(eventually([&] { return failed.count() == 3; }));
     EXPECT_EQ(service.cleanSvg(appFolder + "/_tmp_col.svg"), "");
-    QCoreApplication::processEvents();
     EXPECT_EQ(server.requestCount(), 0);
 }
 
