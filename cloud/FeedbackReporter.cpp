@@ -2,6 +2,7 @@
 
 #include "app/Utils.h"
 #include "cloud/CloudAddresses.h"
+#include "cloud/CloudEnvelope.h"
 #include "cloud/CloudReplyGate.h"
 #include "cloud/FormData.h"
 #include "net/HttpManager.h"
@@ -90,8 +91,11 @@ public:
     void send(const std::shared_ptr<HttpManagerReplyWrapper>& wrapper, CloudReplyGate::Handler handler);
     void uploadNextAttachment();
     void submitFeedback();
-    // The reply's {"code","msg","data"}; anything but a JSON object reads as code 0.
-    static QJsonObject answerOf(const CloudReply& reply) { return Utils::stringToJson(reply.body).toObject(); }
+    // Why a request did not succeed: the transport's or the parser's error, else the service's msg.
+    static QString failureOf(const CloudEnvelope& envelope)
+    {
+        return envelope.kind == CloudEnvelope::Answer ? envelope.msg : envelope.errorText;
+    }
 
     FeedbackReporter* owner;
     CloudReplyGate gate;
@@ -356,18 +360,13 @@ void FeedbackReporterPrivate::uploadNextAttachment()
         });
     });
     send(wrapper, [this, path](const CloudReply& reply) {
-        if (reply.failed()) {
-            finish(FeedbackReporter::tr("Upload failed:") + reply.errorText, false);
-            return;
-        }
-        const QJsonObject answer = answerOf(reply);
-        if (answer.value(QStringLiteral("code")).toInt() != 1) {
-            finish(FeedbackReporter::tr("Upload failed:") + answer.value(QStringLiteral("msg")).toString(), false);
+        const CloudEnvelope envelope = CloudEnvelope::read(reply);
+        if (!envelope.succeeded()) {
+            finish(FeedbackReporter::tr("Upload failed:") + failureOf(envelope), false);
             return;
         }
         setStatusMessage(FeedbackReporter::tr("File upload completed:") + path);
-        uploadedFileUrls.append(
-            answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("fileUrl")).toString());
+        uploadedFileUrls.append(envelope.data.toObject().value(QStringLiteral("fileUrl")).toString());
         uploadNextAttachment();
     });
 }
@@ -389,14 +388,10 @@ void FeedbackReporterPrivate::submitFeedback()
     }
     setStatusMessage(FeedbackReporter::tr("Submitting feedback information"));
     send(httpManager->post(url, Utils::jsonToString(body, false), {}, 0), [this](const CloudReply& reply) {
-        if (reply.failed()) {
-            finish(FeedbackReporter::tr("Submit failed:") + reply.errorText, false);
-            return;
-        }
-        const QJsonObject answer = answerOf(reply);
-        if (answer.value(QStringLiteral("code")).toInt() == 1)
+        const CloudEnvelope envelope = CloudEnvelope::read(reply);
+        if (envelope.succeeded())
             finish(FeedbackReporter::tr("Submit successfully"), true);
         else
-            finish(FeedbackReporter::tr("Submit failed:") + answer.value(QStringLiteral("msg")).toString(), false);
+            finish(FeedbackReporter::tr("Submit failed:") + failureOf(envelope), false);
     });
 }

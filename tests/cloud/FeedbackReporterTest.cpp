@@ -95,6 +95,12 @@ TEST_F(FeedbackReporterTest, suggestionAndFailures)
               QStringList({"email", "files", "opContent", "title"}));
     // A failed submission keeps the form for another try.
     EXPECT_EQ(reporter.title(), "More fonts");
+    // An answer that is no JSON object gives its reason rather than an empty one.
+    server.answer(suggestionForm, fakes::rawReply("<html>busy</html>"));
+    const QVariantList garbled = submit(FeedbackReporter::FeatureRequest);
+    ASSERT_EQ(garbled.size(), 2);
+    EXPECT_GT(garbled[0].toString().size(), QString("Submit failed:").size()) << garbled[0].toString().toStdString();
+    EXPECT_EQ(garbled[1], false);
 
     attach("empty.txt", "");
     EXPECT_EQ(submit(FeedbackReporter::ProblemReport),
