@@ -344,24 +344,12 @@ void QmlMediaPlayer::play()
     // A new run pauses on its first frame without autoPlay; the resume queued behind it plays on.
     if (!d->running)
         d->start();
-    d->enqueue([this] {
-        if (!d->paused)
-            return;
-        d->paused = false;
-        emit pausedChanged();
-        d->play();
-    });
+    d->enqueue([this] { setPaused(false); });
 }
 
 void QmlMediaPlayer::pause()
 {
-    d->enqueue([this] {
-        if (d->paused)
-            return;
-        d->paused = true;
-        emit pausedChanged();
-        d->pause();
-    });
+    d->enqueue([this] { setPaused(true); });
 }
 
 void QmlMediaPlayer::seek(double pos, bool immediate)
