@@ -250,7 +250,6 @@ bool QmlMediaPlayerPrivate::arrived(qint64 framePosition, qint64 target) const
 void QmlMediaPlayerPrivate::runDemuxerThread()
 {
     qDebug("[%s] - started", MXAV_FUNC);
-    owner->setRunning(true);
     owner->setErrorString(QString());
     reset();
     if (!open()) {
