@@ -80,8 +80,12 @@ bool QmlMediaPlayerPrivate::open()
         owner->setErrorString(QStringLiteral("加载失败：") + text);
     }
     owner->setLoading(false);
-    if (m_abort || !demuxer->isLoaded())
+    if (m_abort || !demuxer->isLoaded()) {
+        // A source that was opened and then stopped is not held until the next one.
+        std::lock_guard<std::mutex> lock(m_objectMutex);
+        m_demuxer.reset();
         return false;
+    }
 
     QVariantMap metadata;
     copyMediaMetadata(metadata, demuxer->formatContext()->metadata);
