@@ -115,10 +115,10 @@ void QmlMediaPlayerPrivate::pause()
     if (!hasAudio && !playsVideo())
         return;
     std::lock_guard<std::mutex> lock(m_objectMutex);
-    if (playsVideo() && m_videoClock)
-        m_videoClock->setPaused(true);
-    if (hasAudio && m_audioClock)
-        m_audioClock->setPaused(true);
+    if (playsVideo() && m_video.clock)
+        m_video.clock->setPaused(true);
+    if (hasAudio && m_audio.clock)
+        m_audio.clock->setPaused(true);
     if (m_externalClock) {
         m_externalClock->set(m_externalClock->get(), 0);
         m_externalClock->setPaused(true);
@@ -131,12 +131,12 @@ void QmlMediaPlayerPrivate::play()
     if (!hasAudio && !playsVideo())
         return;
     std::lock_guard<std::mutex> lock(m_objectMutex);
-    if (playsVideo() && m_videoClock) {
-        m_videoClock->set(m_videoClock->get(), m_videoClock->serial());
-        m_videoClock->setPaused(false);
+    if (playsVideo() && m_video.clock) {
+        m_video.clock->set(m_video.clock->get(), m_video.clock->serial());
+        m_video.clock->setPaused(false);
     }
-    if (hasAudio && m_audioClock)
-        m_audioClock->setPaused(false);
+    if (hasAudio && m_audio.clock)
+        m_audio.clock->setPaused(false);
     if (m_externalClock) {
         m_externalClock->set(m_externalClock->get(), 0);
         m_externalClock->setPaused(false);
@@ -159,10 +159,10 @@ void QmlMediaPlayerPrivate::setSpeed(double newSpeed)
     if (!hasAudio && !playsVideo())
         return;
     std::lock_guard<std::mutex> lock(m_objectMutex);
-    if (playsVideo() && m_videoClock)
-        m_videoClock->setSpeed(newSpeed);
-    if (hasAudio && m_audioClock)
-        m_audioClock->setSpeed(newSpeed);
+    if (playsVideo() && m_video.clock)
+        m_video.clock->setSpeed(newSpeed);
+    if (hasAudio && m_audio.clock)
+        m_audio.clock->setSpeed(newSpeed);
     if (m_externalClock)
         m_externalClock->setSpeed(newSpeed);
     qDebug("[%s] - %2f", MXAV_FUNC, newSpeed);
@@ -193,8 +193,7 @@ void QmlMediaPlayerPrivate::waitForRead()
     m_continueRead.wait_for(lock, std::chrono::milliseconds(10));
 }
 
-bool QmlMediaPlayerPrivate::streamFinished(const DecoderState* state, const PacketQueue* packets,
-                                           const FrameQueue* frames) const
+bool QmlMediaPlayerPrivate::Pipeline::finished() const
 {
     return state && packets && frames && state->finishedSerial() == packets->serial() && frames->size() == 0;
 }
@@ -212,15 +211,15 @@ bool QmlMediaPlayerPrivate::handleSeekRequest()
     if (m_demuxer->seek(target)) {
         m_audioSeek.clear();
         m_videoSeek.clear();
-        if (m_audioPackets) {
-            m_audioPackets->flush();
-            m_audioPackets->put(m_flushPacket);
+        if (m_audio.packets) {
+            m_audio.packets->flush();
+            m_audio.packets->put(m_flushPacket);
             if (target >= m_audioStartPosition)
                 m_audioSeek.target = target;
         }
-        if (m_videoPackets) {
-            m_videoPackets->flush();
-            m_videoPackets->put(m_flushPacket);
+        if (m_video.packets) {
+            m_video.packets->flush();
+            m_video.packets->put(m_flushPacket);
             m_videoSeek.target = target;
             if (paused)
                 stepOneFrame = true;
@@ -289,10 +288,8 @@ void QmlMediaPlayerPrivate::runDemuxerThread()
         if (m_seekRequest && handleSeekRequest())
             atEnd = false;
         if (!paused) {
-            const bool audioDone =
-                !hasAudio || streamFinished(m_audioState.get(), m_audioPackets.get(), m_audioFrames.get());
-            const bool videoDone =
-                !playsVideo() || streamFinished(m_videoState.get(), m_videoPackets.get(), m_videoFrames.get());
+            const bool audioDone = !hasAudio || m_audio.finished();
+            const bool videoDone = !playsVideo() || m_video.finished();
             if (audioDone && videoDone) {
                 if (autoStop)
                     break;
@@ -301,16 +298,16 @@ void QmlMediaPlayerPrivate::runDemuxerThread()
             }
         }
         if (network && !m_demuxer->atEnd()) {
-            const bool audioStarving = !hasAudio || (m_audioState->finishedSerial() != m_audioPackets->serial() &&
-                                                     m_audioPackets->count() < 2);
-            const bool videoStarving = !playsVideo() || (m_videoState->finishedSerial() != m_videoPackets->serial() &&
-                                                         m_videoPackets->count() < 2);
+            const bool audioStarving = !hasAudio || (m_audio.state->finishedSerial() != m_audio.packets->serial() &&
+                                                     m_audio.packets->count() < 2);
+            const bool videoStarving = !playsVideo() || (m_video.state->finishedSerial() != m_video.packets->serial() &&
+                                                         m_video.packets->count() < 2);
             if (audioStarving && videoStarving && (hasAudio || playsVideo()))
                 owner->setBuffering(true);
         }
-        const bool audioEnough = !hasAudio || m_audioPackets->count() > enoughPackets;
-        const bool videoEnough = !playsVideo() || m_videoPackets->count() > enoughPackets;
-        if (!network || !hasAudio || playsVideo() || m_audioPackets->size() >= audioOnlyReadAhead) {
+        const bool audioEnough = !hasAudio || m_audio.packets->count() > enoughPackets;
+        const bool videoEnough = !playsVideo() || m_video.packets->count() > enoughPackets;
+        if (!network || !hasAudio || playsVideo() || m_audio.packets->size() >= audioOnlyReadAhead) {
             if (audioEnough && videoEnough) {
                 endBuffering();
                 waitForRead();
@@ -326,17 +323,17 @@ void QmlMediaPlayerPrivate::runDemuxerThread()
         if (m_demuxer->readFrame()) {
             const AVPacket* packet = m_demuxer->packet();
             byteCounter += packet->size;
-            if (m_videoPackets && videoStream && packet->stream_index == videoStream->index)
-                m_videoPackets->put(packet);
-            else if (m_audioPackets && audioStream && packet->stream_index == audioStream->index)
-                m_audioPackets->put(packet);
+            if (m_video.packets && videoStream && packet->stream_index == videoStream->index)
+                m_video.packets->put(packet);
+            else if (m_audio.packets && audioStream && packet->stream_index == audioStream->index)
+                m_audio.packets->put(packet);
             continue;
         }
         if (m_demuxer->atEnd()) {
-            if (m_videoPackets)
-                m_videoPackets->put(m_endPacket);
-            if (m_audioPackets)
-                m_audioPackets->put(m_endPacket);
+            if (m_video.packets)
+                m_video.packets->put(m_endPacket);
+            if (m_audio.packets)
+                m_audio.packets->put(m_endPacket);
             atEnd = true;
             endBuffering();
         }

@@ -111,14 +111,24 @@ private:
         void clear();
     };
 
+    // One stream's packet and frame queues, decoder state and clock (following the packet
+    // queue's serial); made by open and released by close. The play threads work on copies.
+    struct Pipeline
+    {
+        std::shared_ptr<PacketQueue> packets;
+        std::shared_ptr<FrameQueue> frames;
+        std::shared_ptr<DecoderState> state;
+        std::shared_ptr<Clock> clock;
+        // The end of the current serial has been decoded and all its frames played; false
+        // while nothing is built.
+        bool finished() const;
+    };
+
     bool open();
     void close();
-    // A stream's packet and frame queues, decoder state and clock.
-    void buildPipeline(std::shared_ptr<PacketQueue>& packets, std::shared_ptr<FrameQueue>& frames, int capacity,
-                       std::shared_ptr<DecoderState>& state, mxav::AVDecoder* decoder, std::shared_ptr<Clock>& clock);
+    void buildPipeline(Pipeline& pipeline, int capacity, mxav::AVDecoder* decoder);
     // True when the video stream's pipeline is built and not just a cover picture.
     bool playsVideo() const { return hasVideo && !hasAttachedPicture; }
-    bool streamFinished(const DecoderState* state, const PacketQueue* packets, const FrameQueue* frames) const;
     void waitForRead();
     void endBuffering();
     void takeCommand();
@@ -148,19 +158,13 @@ private:
     // demuxer (to interrupt it) and the clocks (pause, speed) under m_objectMutex.
     mutable std::mutex m_objectMutex;
     std::shared_ptr<mxav::AVDemuxer> m_demuxer;
-    std::shared_ptr<Clock> m_audioClock;
-    std::shared_ptr<Clock> m_videoClock;
     std::shared_ptr<Clock> m_externalClock;
     std::shared_ptr<mxav::AVDecoder> m_audioDecoder;
     std::shared_ptr<mxav::AVDecoder> m_videoDecoder;
     std::shared_ptr<mxav::AudioResampler> m_resampler;
     QSharedPointer<AudioTempoSoundTouch> m_tempo;
-    std::shared_ptr<PacketQueue> m_videoPackets;
-    std::shared_ptr<PacketQueue> m_audioPackets;
-    std::shared_ptr<FrameQueue> m_audioFrames;
-    std::shared_ptr<FrameQueue> m_videoFrames;
-    std::shared_ptr<DecoderState> m_audioState;
-    std::shared_ptr<DecoderState> m_videoState;
+    Pipeline m_video;
+    Pipeline m_audio;
     AVRational m_audioTimeBase{0, 0};
     AVRational m_videoTimeBase{0, 0};
     AVRational m_videoFrameRate{0, 0};

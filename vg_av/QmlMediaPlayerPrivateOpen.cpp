@@ -41,19 +41,17 @@ void copyMediaMetadata(QVariantMap& map, const AVDictionary* dictionary, const Q
 
 } // namespace
 
-void QmlMediaPlayerPrivate::buildPipeline(std::shared_ptr<PacketQueue>& packets, std::shared_ptr<FrameQueue>& frames,
-                                          int capacity, std::shared_ptr<DecoderState>& state,
-                                          mxav::AVDecoder* decoder, std::shared_ptr<Clock>& clock)
+void QmlMediaPlayerPrivate::buildPipeline(Pipeline& pipeline, int capacity, mxav::AVDecoder* decoder)
 {
-    packets = std::make_shared<PacketQueue>();
-    frames = std::make_shared<FrameQueue>();
-    frames->open(packets.get(), capacity);
-    state = std::make_shared<DecoderState>();
-    state->open(packets.get(), decoder, &m_continueRead);
-    auto streamClock = std::make_shared<Clock>(packets->serialPointer());
-    streamClock->set(-1, -1);
+    pipeline.packets = std::make_shared<PacketQueue>();
+    pipeline.frames = std::make_shared<FrameQueue>();
+    pipeline.frames->open(pipeline.packets.get(), capacity);
+    pipeline.state = std::make_shared<DecoderState>();
+    pipeline.state->open(pipeline.packets.get(), decoder, &m_continueRead);
+    auto clock = std::make_shared<Clock>(pipeline.packets->serialPointer());
+    clock->set(-1, -1);
     std::lock_guard<std::mutex> lock(m_objectMutex);
-    clock = streamClock;
+    pipeline.clock = clock;
 }
 
 bool QmlMediaPlayerPrivate::open()
@@ -150,11 +148,9 @@ bool QmlMediaPlayerPrivate::open()
         m_externalClock = external;
     }
     if (hasVideo)
-        buildPipeline(m_videoPackets, m_videoFrames, videoFrameCapacity, m_videoState, m_videoDecoder.get(),
-                      m_videoClock);
+        buildPipeline(m_video, videoFrameCapacity, m_videoDecoder.get());
     if (hasAudio) {
-        buildPipeline(m_audioPackets, m_audioFrames, audioFrameCapacity, m_audioState, m_audioDecoder.get(),
-                      m_audioClock);
+        buildPipeline(m_audio, audioFrameCapacity, m_audioDecoder.get());
         m_tempo = QSharedPointer<AudioTempoSoundTouch>::create();
         m_tempo->open(pcmAudioFormat(outputSampleRate, outputChannelCount));
     }
@@ -192,13 +188,11 @@ void QmlMediaPlayerPrivate::close()
 {
     m_abort = true;
     // All four threads end before anything they use is released.
-    for (PacketQueue* packets : {m_videoPackets.get(), m_audioPackets.get()}) {
-        if (packets)
-            packets->abort();
-    }
-    for (FrameQueue* frames : {m_videoFrames.get(), m_audioFrames.get()}) {
-        if (frames)
-            frames->wakeAll();
+    for (const Pipeline* pipeline : {&m_video, &m_audio}) {
+        if (pipeline->packets)
+            pipeline->packets->abort();
+        if (pipeline->frames)
+            pipeline->frames->wakeAll();
     }
     for (WorkerThread* thread : {&m_videoPlayThread, &m_videoDecoderThread, &m_audioPlayThread, &m_audioDecoderThread}) {
         thread->clearTasks();
@@ -206,17 +200,16 @@ void QmlMediaPlayerPrivate::close()
     }
     {
         std::lock_guard<std::mutex> lock(m_objectMutex);
-        m_videoClock.reset();
-        m_audioClock.reset();
+        m_video.clock.reset();
+        m_audio.clock.reset();
         m_externalClock.reset();
         m_demuxer.reset();
     }
-    m_videoState.reset();
-    m_videoFrames.reset();
-    m_videoPackets.reset();
-    m_audioState.reset();
-    m_audioFrames.reset();
-    m_audioPackets.reset();
+    for (Pipeline* pipeline : {&m_video, &m_audio}) {
+        pipeline->state.reset();
+        pipeline->frames.reset();
+        pipeline->packets.reset();
+    }
     for (std::shared_ptr<mxav::AVDecoder>* decoder : {&m_videoDecoder, &m_audioDecoder}) {
         if (*decoder)
             (*decoder)->close();

@@ -100,7 +100,7 @@ void QmlMediaPlayerPrivate::runVideoDecodeThread()
 {
     qDebug("[%s] - started", MXAV_FUNC);
     qint64 previous = 0;
-    decodeFrames(*m_videoState, *m_videoFrames, [&](const AVFrame* frame, qint64& framePosition) {
+    decodeFrames(*m_video.state, *m_video.frames, [&](const AVFrame* frame, qint64& framePosition) {
         // Without a timestamp, a frame comes one frame duration after the previous one.
         const qint64 step = videoStep(frame);
         framePosition =
@@ -119,7 +119,7 @@ void QmlMediaPlayerPrivate::runAudioDecodeThread()
     const std::shared_ptr<mxav::AudioResampler> resampler = m_resampler;
     AVFrame* single = nullptr;
     qint64 nextPosition = 0; // where a frame without a timestamp goes
-    decodeFrames(*m_audioState, *m_audioFrames, [&](const AVFrame* frame, qint64& framePosition) -> const AVFrame* {
+    decodeFrames(*m_audio.state, *m_audio.frames, [&](const AVFrame* frame, qint64& framePosition) -> const AVFrame* {
         const AVFrame* input = frame;
         if (m_extractionOn) {
             extractChannel(frame, m_extractionChannel, single);
@@ -187,21 +187,17 @@ void QmlMediaPlayerPrivate::runVideoPlayThread()
 {
     const QByteArray function = MXAV_FUNC;
     qDebug("[%s] - started", function.constData());
-    const std::shared_ptr<FrameQueue> frames = m_videoFrames;
-    const std::shared_ptr<PacketQueue> packets = m_videoPackets;
-    const std::shared_ptr<Clock> videoClock = m_videoClock;
+    const Pipeline video = m_video;
+    const Pipeline audio = m_audio;
     const std::shared_ptr<Clock> external = m_externalClock;
-    const std::shared_ptr<DecoderState> audioState = m_audioState;
-    const std::shared_ptr<PacketQueue> audioPackets = m_audioPackets;
-    const std::shared_ptr<FrameQueue> audioFrames = m_audioFrames;
     // Without audio, video sets the external clock on its first frame.
     bool setsClock = !hasAudio;
-    playFrames(*frames, *packets, [&](const FrameQueue::Slot& slot) {
+    playFrames(*video.frames, *video.packets, [&](const FrameQueue::Slot& slot) {
         const qint64 framePosition = slot.position;
         if (!reachesTarget(m_videoSeek, framePosition))
             return FrameAction::Drop;
         // Audio that has ended (say before the seek target) is waited for no more.
-        const bool audioPlays = hasAudio && !streamFinished(audioState.get(), audioPackets.get(), audioFrames.get());
+        const bool audioPlays = hasAudio && !audio.finished();
         if (m_videoSeek.arrived) {
             if (audioPlays) {
                 if (m_audioSeek.target != -1 && m_audioSeek.arrival == -1)
@@ -235,16 +231,16 @@ void QmlMediaPlayerPrivate::runVideoPlayThread()
                 qInfo("[%s] - sync clock: %d --> %d", function.constData(), int(master), int(framePosition));
                 external->set(framePosition, 0);
             }
-            if (frames->size() > 1 && frames->nextSlot()->position < external->get())
+            if (video.frames->size() > 1 && video.frames->nextSlot()->position < external->get())
                 return FrameAction::Drop; // late: its successor is due already
         }
         owner->deliverFrameV(slot.frame);
         stepOneFrame = false;
-        videoClock->set(framePosition, slot.serial);
+        video.clock->set(framePosition, slot.serial);
         // With audio playing, the position follows the sound once it has begun.
         const bool audioGivesPosition =
             audioPlays && (m_audioStartPosition == -1 || framePosition >= m_audioStartPosition);
-        if (!m_seekRequest && m_videoSeek.target == -1 && slot.serial == packets->serial() && !audioGivesPosition)
+        if (!m_seekRequest && m_videoSeek.target == -1 && slot.serial == video.packets->serial() && !audioGivesPosition)
             owner->setPosition(framePosition);
         return FrameAction::Played;
     });
@@ -255,22 +251,17 @@ void QmlMediaPlayerPrivate::runAudioPlayThread()
 {
     const QByteArray function = MXAV_FUNC;
     qDebug("[%s] - started", function.constData());
-    const std::shared_ptr<FrameQueue> frames = m_audioFrames;
-    const std::shared_ptr<PacketQueue> packets = m_audioPackets;
-    const std::shared_ptr<Clock> audioClock = m_audioClock;
+    const Pipeline audio = m_audio;
+    const Pipeline video = m_video;
     const std::shared_ptr<Clock> external = m_externalClock;
     const QSharedPointer<AudioTempoSoundTouch> tempo = m_tempo;
-    const std::shared_ptr<DecoderState> videoState = m_videoState;
-    const std::shared_ptr<PacketQueue> videoPackets = m_videoPackets;
-    const std::shared_ptr<FrameQueue> videoFrames = m_videoFrames;
     bool setsClock = true; // audio sets the external clock on its first frame
-    playFrames(*frames, *packets, [&](const FrameQueue::Slot& slot) {
+    playFrames(*audio.frames, *audio.packets, [&](const FrameQueue::Slot& slot) {
         const qint64 framePosition = slot.position;
         if (!reachesTarget(m_audioSeek, framePosition))
             return FrameAction::Drop;
         // Video that has ended is waited for no more.
-        const bool videoPlays =
-            playsVideo() && !streamFinished(videoState.get(), videoPackets.get(), videoFrames.get());
+        const bool videoPlays = playsVideo() && !video.finished();
         if (m_audioSeek.arrived) {
             if (videoPlays) {
                 if (m_videoSeek.target != -1 && m_videoSeek.arrival == -1)
@@ -314,8 +305,8 @@ void QmlMediaPlayerPrivate::runAudioPlayThread()
         } else {
             owner->deliverFrameA(slot.frame);
         }
-        audioClock->set(framePosition, slot.serial);
-        if (!m_seekRequest && m_audioSeek.target == -1 && slot.serial == packets->serial())
+        audio.clock->set(framePosition, slot.serial);
+        if (!m_seekRequest && m_audioSeek.target == -1 && slot.serial == audio.packets->serial())
             owner->setPosition(framePosition);
         return FrameAction::Played;
     });
