@@ -7,13 +7,19 @@
 
 CloudEnvelope CloudEnvelope::read(const CloudReply& reply)
 {
-    CloudEnvelope envelope;
     if (reply.failed()) {
+        CloudEnvelope envelope;
         envelope.errorText = reply.errorText;
         return envelope;
     }
+    return parse(reply.body);
+}
+
+CloudEnvelope CloudEnvelope::parse(const QByteArray& body)
+{
+    CloudEnvelope envelope;
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         envelope.kind = ParseFailure;
         envelope.errorText = error.error != QJsonParseError::NoError ? error.errorString()

@@ -1,6 +1,7 @@
 #pragma once
 // A cloud service's answer read the one way every cloud operation reads it: a transport failure,
 // a body that is no JSON object, or the envelope {"code", "msg", "data"} whose code 1 is success.
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -23,4 +24,6 @@ struct CloudEnvelope
     bool succeeded() const { return kind == Answer && code == 1; }
 
     static CloudEnvelope read(const CloudReply& reply);
+    // The same for a body that arrived by other means: a ParseFailure or an Answer.
+    static CloudEnvelope parse(const QByteArray& body);
 };

@@ -1,9 +1,9 @@
 #include "cloud/UpdateCheck.h"
 
+#include "cloud/CloudEnvelope.h"
 #include "net/HttpRequestHelpers.h"
 
 #include <QDebug>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -53,17 +53,16 @@ void UpdateCheck::check(const QString& apiBase, const QString& transString, cons
 
 void UpdateCheck::answer(const QString& body, const QString& ownVersion)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body.toUtf8());
-    if (!document.isObject()) {
+    const CloudEnvelope envelope = CloudEnvelope::parse(body.toUtf8());
+    if (envelope.kind != CloudEnvelope::Answer) {
         emit checkError(QStringLiteral("Response is Empty or not a vaild json"));
         return;
     }
-    const int code = document.object().value(QStringLiteral("code")).toInt();
-    if (code != 1) {
-        emit checkError(QStringLiteral("Response is Error: ") + QString::number(code));
+    if (!envelope.succeeded()) {
+        emit checkError(QStringLiteral("Response is Error: ") + QString::number(envelope.code));
         return;
     }
-    const QJsonObject data = document.object().value(QStringLiteral("data")).toObject();
+    const QJsonObject data = envelope.data.toObject();
     const QString latest = data.value(QStringLiteral("latestVersion")).toString();
     // A reply that names no version says nothing about being up to date.
     if (QVersionNumber::fromString(latest).isNull()) {
