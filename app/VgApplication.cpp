@@ -401,19 +401,6 @@ void VgApplication::registerQmlEnums()
                                      QStringLiteral("Design only names numbers"));
 }
 
-bool VgApplication::importUrl(const QString& url)
-{
-    return import(QUrl(url).toLocalFile(), false, 0);
-}
-
-bool VgApplication::import(const QString& path, bool flag, int mode)
-{
-    qInfo() << "[import] -" << path << flag << mode;
-    // The importers (images, SVG, DXF, projects) are attached here as they land.
-    qWarning() << "[import] - no importer for" << QFileInfo(path).suffix();
-    return false;
-}
-
 bool VgApplication::isCameraCheck() const
 {
     return factoryMode;

@@ -29,6 +29,7 @@ class VgApplicationMaterials;
 class VgCamera;
 struct VgApplicationEdges;
 class QNetworkAccessManager;
+class VgLayer;
 class VgLayerModel;
 class VgShape;
 class WkProject;
@@ -43,6 +44,8 @@ class QUndoStack;
 class ShapeOperation;
 class VgCanvas;
 class VgCursor;
+class VgImage;
+class QImage;
 class VgVector;
 struct VgJobItem;
 class WkGCode;
@@ -94,6 +97,26 @@ public:
 
     Q_INVOKABLE bool importUrl(const QString& url);
     Q_INVOKABLE bool import(const QString& path, bool flag, int mode);
+    // Import: a picture becomes an image shape on an Image layer (the current one, else a new
+    // one made current); SVG and DXF files become the shapes of their readers. Nothing is added
+    // to the project; an empty list when nothing could be read.
+    Q_INVOKABLE QList<VgShape*> importImage(const QString& path);
+    QList<VgShape*> importImage(const QImage& picture);
+    QList<VgShape*> importImage(VgImage* image);
+    QList<VgShape*> importSvg(const QString& path);
+    QList<VgShape*> importDxf(const QString& path);
+    // Moves the shapes' centre to the mouse position over the canvas, or to the centre of the
+    // work area when the point is outside the canvas item; not undoable.
+    void adjustShapes(const QList<VgShape*>& shapes);
+    void adjustShapes(const QList<VgShape*>& shapes, QPointF cursorPos);
+    // -1 when the shapes fit inside the work area, else the larger of their width and height
+    // ratios to it.
+    Q_INVOKABLE double checkPictureSize(const QList<VgShape*>& shapes) const;
+    // The answer to the too-large warning: every waiting import batch is added, each as one undo
+    // step, centred, and scaled down to fit when flag is true.
+    Q_INVOKABLE void resizeImg(bool flag);
+    // The group made by the last import of several shapes; none after any other import.
+    VgShape* lastImportGroup() const;
     Q_INVOKABLE bool isCameraCheck() const;
     Q_INVOKABLE QString getVideoPath() const;
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
@@ -365,6 +388,13 @@ private:
     void answerScript(int id, const QVariantList& arguments, const std::function<void()>& after = {});
     void orderInto(const QList<VgShape*>& lgraphics, const QTransform& transform, int mode);
     void refreshUndoEnable();
+    // Adds one import batch as one undo step: a group when there are several shapes.
+    void addImportedBatch(const QList<VgShape*>& shapes);
+    // Holds a batch too large for the work area for the warning's answer; else places it (centred
+    // or at the mouse) and adds it, with the Image layer made for it, as one undo step.
+    void admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, bool centred);
+    // A point left of the canvas item: placing there centres on the work area.
+    QPointF outsideCanvas() const;
     // Makes the grid of the material-test layer at layerIndex again from its stored record.
     void rebuildMaterialTest(int layerIndex);
     // Hands an object that QML made (and announced) the peers it uses.

@@ -4,6 +4,7 @@
 #include "app/VgApplicationCloud.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QString>
@@ -32,6 +33,7 @@ class VgCanvas;
 class VgCursor;
 class VgFontModel;
 class VgLayerModel;
+class VgShape;
 class VgUser;
 class WebCommon;
 class WkGCode;
@@ -95,6 +97,10 @@ public:
     // Results of pool work come back through this child: it lives as long as the application.
     QObject* taskContext = nullptr;
     std::unique_ptr<SleepInhibitor> sleepInhibitor;
+    // Imports: the group of the last one of several shapes, and the batches waiting for the
+    // answer to the too-large warning, in the order they came.
+    QPointer<VgShape> lastImportGroup;
+    QList<QList<VgShape*>> pendingImports;
     QTranslator* translator = nullptr;
 
     void recordCleanCommand()

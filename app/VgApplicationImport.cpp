@@ -1,0 +1,336 @@
+// Files and pictures coming into the current project: routed by suffix to the readers, split
+// into plain outlines, placed, and added as one undo step (or held for the too-large warning).
+#include "app/LogPrefix.h"
+#include "app/VgApplication.h"
+#include "app/VgApplicationPrivate.h"
+#include "canvas/VgCanvas.h"
+#include "cloud/AnalyticsReporter.h"
+#include "device/DeviceCtl.h"
+#include "document/Custom.h"
+#include "document/VgGroup.h"
+#include "document/VgImage.h"
+#include "document/VgLayer.h"
+#include "document/VgLayerModel.h"
+#include "document/WkProject.h"
+#include "document/commands/VgAddLayerCommand.h"
+#include "document/commands/VgAddSVGShapesCommand.h"
+#include "document/commands/VgAddShapesCommand.h"
+#include "geometry/PathFlatten.h"
+#include "import/WkDxfHelper.h"
+#include "import/WkSvgHelper.h"
+
+#include <QCursor>
+#include <QFileInfo>
+#include <QImage>
+#include <QUrl>
+#include <QtDebug>
+
+namespace vgapp_import_detail {
+
+bool isPictureSuffix(const QString& suffix)
+{
+    static const QStringList pictures{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("png")};
+    return pictures.contains(suffix);
+}
+
+// Built-in samples and image-library items land in the middle of the work area.
+bool placedInCentre(const QString& path, bool centerInCanvas)
+{
+    return centerInCanvas || path.startsWith(QLatin1String(":/image/import/")) ||
+           path.endsWith(QLatin1String("tmp/_tmp_.svg"));
+}
+
+QRectF unitedBounds(const QList<VgShape*>& shapes)
+{
+    QRectF bounds;
+    for (VgShape* shape : shapes)
+        bounds = bounds.united(shape->getPath().boundingRect());
+    return bounds;
+}
+
+// One Custom shape per sub-path of outline, on layer; outline is in work coordinates.
+QList<VgShape*> customPieces(const QPainterPath& outline, VgLayer* layer, const QTransform& transform, QObject* owner)
+{
+    QList<VgShape*> pieces;
+    for (const QPainterPath& subPath : splitPathIntoSubpaths(outline)) {
+        auto* piece = new Custom(owner);
+        piece->setLayer(layer);
+        piece->setPath(subPath);
+        if (!transform.isIdentity())
+            piece->transformTo(transform);
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+// The reader's shapes as plain outlines, one per sub-path; the reader's own shapes are freed.
+// Embedded bitmaps stay, re-read from what they show in the box they had. Mode 1 turns the
+// layers of coloured strokes into Cut layers.
+QList<VgShape*> svgPieces(const QList<VgShape*>& read, int mode, QObject* owner)
+{
+    QList<VgShape*> pieces;
+    for (VgShape* shape : read) {
+        VgLayer* layer = shape->getLayer();
+        if (mode == 1 && layer && QColor(layer->getColor()) != QColor(Qt::black)) {
+            layer->setMode(VgLayer::Cut);
+            layer->setNeedUpdate(true);
+        }
+        if (auto* image = qobject_cast<VgImage*>(shape)) {
+            const QRectF box = image->getPath().boundingRect();
+            image->loadImage(image->getShowImage());
+            image->setRect(box);
+            image->setParent(owner);
+            pieces.append(image);
+            continue;
+        }
+        const QTransform transform = shape->getTransform();
+        pieces += customPieces(transform.inverted().map(shape->getPath()), layer, transform, owner);
+        delete shape;
+    }
+    return pieces;
+}
+
+// The DXF reader's outlines, already in work coordinates, one shape per sub-path.
+QList<VgShape*> dxfPieces(const QList<VgShape*>& read, QObject* owner)
+{
+    QList<VgShape*> pieces;
+    for (VgShape* shape : read) {
+        pieces += customPieces(shape->getPath(), shape->getLayer(), QTransform(), owner);
+        delete shape;
+    }
+    return pieces;
+}
+
+// The shapes made of a new image, which is freed when it made none.
+QList<VgShape*> keptOrFreed(VgImage* image, const QList<VgShape*>& shapes)
+{
+    if (shapes.isEmpty())
+        delete image;
+    return shapes;
+}
+
+} // namespace vgapp_import_detail
+
+bool VgApplication::importUrl(const QString& url)
+{
+    // A second start may hand over a plain path as well as a file URL.
+    const QUrl parsed(url);
+    return import(parsed.isLocalFile() ? parsed.toLocalFile() : url, false, 0);
+}
+
+bool VgApplication::import(const QString& path, bool flag, int mode)
+{
+    qInfo() << "[import] -" << path << flag << mode;
+    d->lastImportGroup = nullptr;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("vnx")) {
+        emit pathChanged(path);
+        return true;
+    }
+    const int layersBefore = d->project->layerList().size();
+    QList<VgShape*> shapes;
+    if (vgapp_import_detail::isPictureSuffix(suffix)) {
+        shapes = importImage(path);
+    } else if (suffix == QLatin1String("svg")) {
+        shapes = vgapp_import_detail::svgPieces(importSvg(path), mode, d->canvas.data());
+    } else if (suffix == QLatin1String("dxf")) {
+        shapes = vgapp_import_detail::dxfPieces(importDxf(path), d->canvas.data());
+    } else {
+        qWarning().noquote() << VG_LOG_PREFIX << "import: no reader for" << path;
+        requesShowToast(tr("%1 cannot be imported").arg(QFileInfo(path).fileName()), 3000);
+        return false;
+    }
+    if (shapes.isEmpty()) {
+        requesShowToast(tr("File parsing failed"), 5000);
+        d->layerModel->itemReset();
+        return true;
+    }
+
+    VgLayer* newImageLayer = nullptr;
+    if (vgapp_import_detail::isPictureSuffix(suffix) && d->project->layerList().size() == layersBefore + 1)
+        newImageLayer = d->project->layerList().last();
+    admitImport(shapes, newImageLayer, vgapp_import_detail::placedInCentre(path, flag));
+    if (d->analyticsReporter)
+        d->analyticsReporter->reportCommonEvent(AnalyticsReporter::ImportEvent, AnalyticsReporter::ReasonNone, suffix);
+    if (d->canvas)
+        d->canvas->update();
+    return true;
+}
+
+void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, bool centred)
+{
+    if (checkPictureSize(shapes) != -1) {
+        // The batch waits for the answer to the too-large warning, asked once for all batches.
+        if (d->pendingImports.isEmpty() && d->canvas)
+            d->canvas->onOpenReszieWarDlg();
+        d->pendingImports.append(shapes);
+        return;
+    }
+    if (centred || !d->canvas)
+        adjustShapes(shapes, outsideCanvas());
+    else
+        adjustShapes(shapes);
+    // A layer made for a picture comes and goes with the picture's undo step.
+    d->undoStack->beginMacro(tr("Import"));
+    const int layerRow = d->project->layerList().indexOf(newImageLayer);
+    if (newImageLayer && layerRow >= 0) {
+        d->project->layerList().removeAt(layerRow);
+        addNewCommand(new VgAddLayerCommand(layerRow, newImageLayer, d->layerModel));
+    }
+    addImportedBatch(shapes);
+    d->undoStack->endMacro();
+    refreshUndoEnable();
+}
+
+QPointF VgApplication::outsideCanvas() const
+{
+    return d->canvas ? QPointF(-d->canvas->width() / 2, d->canvas->height() / 2) : QPointF(-1, -1);
+}
+
+void VgApplication::addImportedBatch(const QList<VgShape*>& shapes)
+{
+    if (shapes.size() < 2) {
+        addShapesAction(shapes);
+        d->project->setSelectedShapes(shapes);
+        return;
+    }
+    auto* group = new VgGroup(d->canvas.data());
+    group->setType(QStringLiteral("VgGroup"));
+    QPainterPath outline;
+    for (VgShape* shape : shapes) {
+        if (!shape->getLayer() || shape->getLayer()->getOutput())
+            outline.addPath(shape->getPath());
+    }
+    group->setPath(outline);
+    group->originShapes() = shapes;
+    group->setLayer(d->project->getGroupLayer());
+    qDebug() << "path.boundingRect()::" << outline.boundingRect();
+    addNewCommand(new VgAddSVGShapesCommand(d->project, shapes, group));
+    d->lastImportGroup = group;
+}
+
+QList<VgShape*> VgApplication::importImage(const QString& path)
+{
+    auto* image = new VgImage(d->canvas.data());
+    image->loadImage(path);
+    return vgapp_import_detail::keptOrFreed(image, importImage(image));
+}
+
+QList<VgShape*> VgApplication::importImage(const QImage& picture)
+{
+    auto* image = new VgImage(d->canvas.data());
+    image->loadImage(picture);
+    return vgapp_import_detail::keptOrFreed(image, importImage(image));
+}
+
+QList<VgShape*> VgApplication::importImage(VgImage* image)
+{
+    if (!image || image->getOrginImage().isNull())
+        return {};
+    VgLayer* layer = d->project->getCurrLayer();
+    // A current layer taken out by an undo is not reused.
+    if (!layer || layer->getMode() != VgLayer::Image || layer->getIsMixed() ||
+        !d->project->layerList().contains(layer)) {
+        layer = d->project->newLayer();
+        layer->setMode(VgLayer::Image);
+        layer->setNeedUpdate(true);
+        d->project->layerList().append(layer);
+        d->layerModel->itemReset();
+        d->project->setCurrLayer(layer);
+    }
+    if (layer->getFillInterval() <= 0) {
+        qWarning().noquote() << VG_LOG_PREFIX << "importImage: the layer's fill interval is" << layer->getFillInterval();
+        return {};
+    }
+    image->updateShowImage();
+    image->updateProcessedImage();
+    image->updateShowImage();
+    image->setLayer(layer);
+    image->setDpiZoom(25.4 / layer->getFillInterval());
+    image->updateShowImage();
+    image->updateProcessedImage();
+    image->updateShowImage();
+    return {image};
+}
+
+QList<VgShape*> VgApplication::importSvg(const QString& path)
+{
+    WkSvgHelper reader;
+    if (!reader.loadIntoProject(path, d->project))
+        return {};
+    const QList<VgShape*> shapes = reader.getShapes();
+    for (VgShape* shape : shapes) {
+        if (!shape->getLayer())
+            shape->setLayer(d->project->getCurrLayer());
+    }
+    d->layerModel->itemReset();
+    return shapes;
+}
+
+QList<VgShape*> VgApplication::importDxf(const QString& path)
+{
+    WkDxfHelper reader;
+    if (reader.load(path, d->project) != WkDxfHelper::Read)
+        return {};
+    d->layerModel->itemReset();
+    return reader.getShapes();
+}
+
+void VgApplication::adjustShapes(const QList<VgShape*>& shapes)
+{
+    const QPointF mouse = d->canvas ? d->canvas->mapFromGlobal(QCursor::pos()) : QPointF(-1, -1);
+    adjustShapes(shapes, mouse);
+}
+
+void VgApplication::adjustShapes(const QList<VgShape*>& shapes, QPointF cursorPos)
+{
+    const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
+    QPointF target;
+    if (d->canvas && QRectF(0, 0, d->canvas->width(), d->canvas->height()).contains(cursorPos))
+        target = d->project->getTransformWork().inverted().map(cursorPos);
+    else if (d->canvas)
+        target = d->canvas->getBackgroundRect().center();
+    else
+        target = QRectF(QPointF(), d->deviceCtl->size()).center();
+    const QTransform move = QTransform::fromTranslate(target.x() - bounds.center().x(), target.y() - bounds.center().y());
+    for (VgShape* shape : shapes)
+        shape->transformTo(move);
+}
+
+double VgApplication::checkPictureSize(const QList<VgShape*>& shapes) const
+{
+    const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
+    const QSizeF area = d->deviceCtl->size();
+    // Without a work area there is nothing to measure against.
+    if (area.width() <= 0 || area.height() <= 0)
+        return -1;
+    if (area.width() > bounds.width() && area.height() > bounds.height())
+        return -1;
+    return std::max(bounds.width() / area.width(), bounds.height() / area.height());
+}
+
+void VgApplication::resizeImg(bool flag)
+{
+    const QList<QList<VgShape*>> batches = d->pendingImports;
+    d->pendingImports.clear();
+    for (const QList<VgShape*>& batch : batches) {
+        const double ratio = checkPictureSize(batch);
+        if (flag && ratio > 0) {
+            for (VgShape* shape : batch) {
+                const QPointF c = shape->getPath().boundingRect().center();
+                shape->transformTo(QTransform::fromTranslate(-c.x(), -c.y()) * QTransform::fromScale(1 / ratio, 1 / ratio) *
+                                   QTransform::fromTranslate(c.x(), c.y()));
+            }
+        }
+        adjustShapes(batch, outsideCanvas());
+        addImportedBatch(batch);
+    }
+    if (d->canvas)
+        d->canvas->update();
+}
+
+VgShape* VgApplication::lastImportGroup() const
+{
+    return d->lastImportGroup.data();
+}

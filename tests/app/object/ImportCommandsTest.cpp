@@ -1,0 +1,230 @@
+#include "AppObjectFixture.h"
+
+#include "device/DeviceCtl.h"
+#include "document/VgGroup.h"
+#include "document/VgImage.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// Imports on a 400 x 400 mm work area (the canvas follows it).
+class ImportCommandsTest : public AppObjectFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppObjectFixture::SetUp();
+        areaBefore = app()->deviceCtl()->size();
+        app()->deviceCtl()->setSize(QSizeF(400, 400));
+    }
+
+    void TearDown() override
+    {
+        app()->resizeImg(false);
+        app()->deviceCtl()->setSize(areaBefore);
+        AppObjectFixture::TearDown();
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QString writePicture(const QString& name, const QSize& size = QSize(20, 10))
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        // 96 dots per inch.
+        picture.setDotsPerMeterX(3780);
+        picture.setDotsPerMeterY(3780);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+
+    // One path of three closed squares, in millimetres.
+    QString writeThreeSquaresSvg()
+    {
+        return writeFile("three.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100mm' height='100mm' "
+                                      "viewBox='0 0 100 100'><path fill='none' stroke='#000000' "
+                                      "d='M0 0 H10 V10 H0 Z M20 0 H30 V10 H20 Z M40 0 H50 V10 H40 Z'/></svg>");
+    }
+
+    static QRectF bounds(const QList<VgShape*>& shapes)
+    {
+        QRectF r;
+        for (VgShape* shape : shapes)
+            r = r.united(shape->getPath().boundingRect());
+        return r;
+    }
+
+    static Custom* square(const QRectF& r)
+    {
+        QPainterPath path;
+        path.addRect(r);
+        auto* shape = new Custom;
+        shape->setPath(path);
+        return shape;
+    }
+
+    QSizeF areaBefore;
+    QTemporaryDir folder;
+};
+
+TEST_F(ImportCommandsTest, EverySupportedSuffixInAnyCaseAddsOneUndoStep)
+{
+    const QStringList files{writeThreeSquaresSvg(), QString(SCORVANE_TEST_DATA_DIR "/import/dxf_polylines.dxf"),
+                            writePicture("a.png"), writePicture("X.PNG"), writePicture("b.jpg"),
+                            writePicture("c.jpeg"), writePicture("d.bmp")};
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        const int steps = app()->undoStack()->count();
+        const int shapes = project()->getShapes().size();
+        QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+        EXPECT_TRUE(app()->import(path, false, 0));
+        EXPECT_EQ(app()->undoStack()->count(), steps + 1);
+        EXPECT_EQ(project()->getShapes().size(), shapes + 1) << "one shape or one group";
+        EXPECT_TRUE(toasts.isEmpty());
+    }
+}
+
+TEST_F(ImportCommandsTest, ProjectsOpenAndUnknownSuffixesAreRefused)
+{
+    QSignalSpy opened(app(), &VgApplication::pathChanged);
+    const QString saved = writeFile("B.VNX", "{}");
+    EXPECT_TRUE(app()->import(saved, false, 0));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().first().toString(), saved);
+
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+    EXPECT_FALSE(app()->import(writeFile("notes.txt", "hello"), false, 0));
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(toasts.first().first().toString().contains("notes.txt"));
+    EXPECT_TRUE(project()->getShapes().isEmpty());
+    EXPECT_EQ(app()->undoStack()->count(), 0);
+}
+
+TEST_F(ImportCommandsTest, FilesHandedOverAsPathsOrUrlsImport)
+{
+    const QString picture = writePicture("a.png");
+    EXPECT_TRUE(app()->importUrl(picture));
+    EXPECT_TRUE(app()->importUrl(QUrl::fromLocalFile(picture).toString()));
+    EXPECT_EQ(project()->getShapes().size(), 2);
+}
+
+TEST_F(ImportCommandsTest, UnreadableFilesOnlyToast)
+{
+    for (const QString& path : {writeFile("broken.svg", "<svg><path d='M0 0 L"), writeFile("broken.png", "not a png"),
+                                writeFile("broken.dxf", "0\nSECTION\n")}) {
+        SCOPED_TRACE(path.toStdString());
+        const int layers = project()->layerList().size();
+        QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+        EXPECT_TRUE(app()->import(path, false, 0));
+        ASSERT_EQ(toasts.size(), 1);
+        EXPECT_EQ(toasts.first().at(0).toString(), "File parsing failed");
+        EXPECT_EQ(toasts.first().at(1).toInt(), 5000);
+        EXPECT_TRUE(project()->getShapes().isEmpty());
+        EXPECT_EQ(project()->layerList().size(), layers);
+        EXPECT_EQ(app()->undoStack()->count(), 0);
+    }
+}
+
+TEST_F(ImportCommandsTest, SubPathsBecomeOneGroupInOneUndoStep)
+{
+    ASSERT_TRUE(app()->import(writeThreeSquaresSvg(), true, 0));
+    ASSERT_EQ(project()->getShapes().size(), 1);
+    auto* group = qobject_cast<VgGroup*>(project()->getShapes().first());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(app()->lastImportGroup(), group);
+    ASSERT_EQ(group->originShapes().size(), 3);
+    for (VgShape* member : group->originShapes())
+        EXPECT_TRUE(qobject_cast<Custom*>(member));
+    EXPECT_EQ(project()->getSelectedShapes(), QList<VgShape*>{group});
+    const QPointF middle = canvas->getBackgroundRect().center();
+    EXPECT_NEAR(bounds(group->originShapes()).center().x(), middle.x(), 0.01) << "centred on the work area";
+
+    app()->undoStack()->undo();
+    EXPECT_TRUE(project()->getShapes().isEmpty());
+    app()->undoStack()->redo();
+    EXPECT_EQ(project()->getShapes(), QList<VgShape*>{group});
+
+    ASSERT_TRUE(app()->import(writePicture("a.png"), true, 0));
+    EXPECT_EQ(app()->lastImportGroup(), nullptr);
+}
+
+TEST_F(ImportCommandsTest, PicturesGoToOneImageLayerThatUndoTakesAway)
+{
+    VgLayer* line = addLayer(VgLayer::Line);
+    project()->setCurrLayer(line);
+    const int layers = project()->layerList().size();
+
+    ASSERT_TRUE(app()->import(writePicture("a.png"), true, 0));
+    ASSERT_EQ(project()->layerList().size(), layers + 1);
+    VgLayer* imageLayer = project()->layerList().last();
+    EXPECT_EQ(imageLayer->getMode(), VgLayer::Image);
+    EXPECT_EQ(project()->getCurrLayer(), imageLayer);
+    auto* first = qobject_cast<VgImage*>(project()->getShapes().last());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getLayer(), imageLayer);
+    EXPECT_DOUBLE_EQ(first->getDpiZoom(), 25.4 / imageLayer->getFillInterval());
+
+    ASSERT_TRUE(app()->import(writePicture("b.png"), true, 0));
+    EXPECT_EQ(project()->layerList().size(), layers + 1);
+    EXPECT_EQ(project()->getShapes().last()->getLayer(), imageLayer);
+
+    app()->undoStack()->undo();
+    app()->undoStack()->undo();
+    EXPECT_EQ(project()->layerList().size(), layers) << "the layer goes with the first picture";
+    EXPECT_TRUE(project()->getShapes().isEmpty());
+    app()->undoStack()->redo();
+    EXPECT_EQ(project()->layerList().last(), imageLayer);
+    EXPECT_EQ(project()->getShapes().last()->getLayer(), imageLayer);
+}
+
+TEST_F(ImportCommandsTest, PictureSizeAgainstTheWorkArea)
+{
+    const struct
+    {
+        QSizeF size;
+        double ratio;
+    } cases[] = {{{300, 100}, -1}, {{400, 100}, 1}, {{800, 100}, 2}, {{200, 600}, 1.5}};
+    for (const auto& c : cases) {
+        std::unique_ptr<Custom> shape(square(QRectF(QPointF(5, 5), c.size)));
+        EXPECT_DOUBLE_EQ(app()->checkPictureSize({shape.get()}), c.ratio) << c.size.width() << "x" << c.size.height();
+    }
+}
+
+TEST_F(ImportCommandsTest, OversizeBatchesWaitForTheAnswer)
+{
+    for (bool scaled : {true, false}) {
+        SCOPED_TRACE(scaled);
+        app()->clearProject();
+        // 800 x 40 mm at 96 dots per inch.
+        const QString wide = writePicture("wide.png", QSize(3024, 151));
+        const QString second = writePicture("second.png", QSize(3024, 151));
+        ASSERT_TRUE(app()->import(wide, false, 0));
+        ASSERT_TRUE(app()->import(second, false, 0));
+        EXPECT_TRUE(project()->getShapes().isEmpty()) << "held until the answer";
+        EXPECT_EQ(app()->undoStack()->count(), 0);
+
+        app()->resizeImg(scaled);
+        ASSERT_EQ(project()->getShapes().size(), 2) << "the second batch queued behind the first";
+        EXPECT_EQ(app()->undoStack()->count(), 2);
+        const QPointF middle = canvas->getBackgroundRect().center();
+        for (VgShape* shape : project()->getShapes()) {
+            const QRectF r = shape->getPath().boundingRect();
+            EXPECT_NEAR(r.width(), scaled ? 400 : 800, 0.5);
+            EXPECT_NEAR(r.center().x(), middle.x(), 0.01);
+            EXPECT_NEAR(r.center().y(), middle.y(), 0.01);
+        }
+        app()->undoStack()->undo();
+        EXPECT_EQ(project()->getShapes().size(), 1);
+    }
+}
