@@ -71,6 +71,7 @@
 #include "net/SharedHttpManager.h"
 #include "vg_av/MediaQmlTypes.h"
 
+#include <QClipboard>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -167,6 +168,7 @@ VgApplication::VgApplication(int& argc, char** argv)
     });
     // Whoever pushes an edit, the undo action's state follows the stack.
     connect(d->undoStack, &QUndoStack::indexChanged, this, [this] { refreshUndoEnable(); });
+    connect(clipboard(), &QClipboard::dataChanged, this, &VgApplication::onClipboardDataChange);
     initCloud();
     clearProject();
     d->edges = std::make_unique<VgApplicationEdges>(this);
@@ -507,6 +509,8 @@ void VgApplication::clearProject()
     // A project still being read is not wanted any more.
     ++d->openGeneration;
     d->undoStack->clear();
+    // The copies refer to the layers about to go.
+    keepCopies({});
     d->project->clear();
     d->layerModel->itemReset();
     refreshUndoEnable();

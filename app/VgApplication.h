@@ -117,6 +117,13 @@ public:
     Q_INVOKABLE void resizeImg(bool flag);
     // The group made by the last import of several shapes; none after any other import.
     VgShape* lastImportGroup() const;
+    // The clipboard: copy and cut keep copies of the selected shapes (never those of a
+    // material-test layer) made at that moment; paste adds fresh copies of them with their top
+    // left at the cursor, or in place. After any change of the system clipboard, paste takes
+    // its picture, file URLs or text instead.
+    Q_INVOKABLE void copyItem();
+    Q_INVOKABLE void cutItem();
+    Q_INVOKABLE void pasteItem(bool isInPlace);
     Q_INVOKABLE bool isCameraCheck() const;
     Q_INVOKABLE QString getVideoPath() const;
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
@@ -371,6 +378,7 @@ protected:
 
 private slots:
     void NewLocalConnection();
+    void onClipboardDataChange();
 
 private:
     void initDeviceModels();
@@ -388,6 +396,14 @@ private:
     void answerScript(int id, const QVariantList& arguments, const std::function<void()>& after = {});
     void orderInto(const QList<VgShape*>& lgraphics, const QTransform& transform, int mode);
     void refreshUndoEnable();
+    // Keeps copies of the selected shapes that may be copied; the sources taken.
+    QList<VgShape*> copySelection();
+    // Replaces the clipboard's copies by copies of shapes.
+    void keepCopies(const QList<VgShape*>& shapes);
+    void pasteCopies(bool isInPlace);
+    void pasteSystemClipboard();
+    // The mouse position over the canvas, in work coordinates.
+    QPointF cursorInWork() const;
     // Adds one import batch as one undo step: a group when there are several shapes.
     void addImportedBatch(const QList<VgShape*>& shapes);
     // Holds a batch too large for the work area for the warning's answer; else places it (centred

@@ -101,6 +101,10 @@ public:
     // answer to the too-large warning, in the order they came.
     QPointer<VgShape> lastImportGroup;
     QList<QList<VgShape*>> pendingImports;
+    // The clipboard's copies, owned here and never part of the project; the system clipboard is
+    // read instead while it changed after the last copy.
+    QList<VgShape*> copiedShapes;
+    bool useSystemClipboard = true;
     QTranslator* translator = nullptr;
 
     void recordCleanCommand()
