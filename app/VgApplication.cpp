@@ -472,6 +472,8 @@ void VgApplication::refreshUndoEnable()
 {
     d->isUndoEnable = d->undoStack->canUndo();
     emit onIsUndoEnableChanged();
+    d->isRedoEnable = d->undoStack->canRedo();
+    emit onIsRedoEnableChanged();
 }
 
 bool VgApplication::getIsUndoEnable() const
@@ -514,8 +516,6 @@ void VgApplication::clearProject()
     d->project->clear();
     d->layerModel->itemReset();
     refreshUndoEnable();
-    d->isRedoEnable = d->undoStack->canRedo();
-    emit onIsRedoEnableChanged();
 }
 
 void VgApplication::openProject(const QString& path)

@@ -42,6 +42,7 @@ class QTransform;
 class QUndoCommand;
 class QUndoStack;
 class ShapeOperation;
+class Custom;
 class VgCanvas;
 class VgCursor;
 class VgImage;
@@ -124,6 +125,30 @@ public:
     Q_INVOKABLE void copyItem();
     Q_INVOKABLE void cutItem();
     Q_INVOKABLE void pasteItem(bool isInPlace);
+    // Arrange the selection, one undo step each: align on the last selected shape (a locked one
+    // stays and still serves as reference), spread with equal gaps inside the joint box, mirror
+    // about its centre, turn about the point the shape-origin setting names.
+    Q_INVOKABLE void alignLeft();
+    Q_INVOKABLE void alignHCenter();
+    Q_INVOKABLE void alignRight();
+    Q_INVOKABLE void alignTop();
+    Q_INVOKABLE void alignVCenter();
+    Q_INVOKABLE void alignBottom();
+    Q_INVOKABLE void alignCenter();
+    Q_INVOKABLE void moveHTogether();
+    Q_INVOKABLE void moveVTogether();
+    Q_INVOKABLE void flipHorizontal();
+    Q_INVOKABLE void flipVerical();
+    Q_INVOKABLE void rotateSelectedShape(int angle);
+    // Corner radii: one for every selected shape (rectangles get it on all four corners), or four
+    // (upper-left, upper-right, lower-right, lower-left) for a single selected rectangle, where
+    // any other selection takes the first as its radius. Each call is one undo step.
+    Q_INVOKABLE bool checkSelectShapesEnableCornerRadius() const;
+    Q_INVOKABLE bool checkSelectShapesEnable_4_CornerRadius() const;
+    Q_INVOKABLE void setRadiusOfSelectShapes(int value);
+    Q_INVOKABLE void setRadiusOfSelectShapes(int lu, int ru, int rd, int ld);
+    Q_INVOKABLE bool checkRectangleRadius() const;
+    Q_INVOKABLE QList<int> getRectangleRadius() const;
     Q_INVOKABLE bool isCameraCheck() const;
     Q_INVOKABLE QString getVideoPath() const;
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
@@ -396,6 +421,12 @@ private:
     void answerScript(int id, const QVariantList& arguments, const std::function<void()>& after = {});
     void orderInto(const QList<VgShape*>& lgraphics, const QTransform& transform, int mode);
     void refreshUndoEnable();
+    // Moves each selected shape by offset(its box, the last shape's box).
+    void alignSelection(const std::function<QPointF(const QRectF&, const QRectF&)>& offset);
+    void distributeSelection(Qt::Orientation orientation);
+    void applyArrangement(const QList<VgShape*>& shapes, const QList<QTransform>& transforms);
+    // The one selected shape when it is a rectangle.
+    Custom* selectedRectangle() const;
     // Keeps copies of the selected shapes that may be copied; the sources taken.
     QList<VgShape*> copySelection();
     // Replaces the clipboard's copies by copies of shapes.
