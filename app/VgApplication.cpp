@@ -54,6 +54,7 @@
 #include "document/WkProjectLoad.h"
 #include "document/commands/VgAddShapesCommand.h"
 #include "document/commands/VgConnectVecorsCommand.h"
+#include "document/commands/VgDeleteLayerCommand.h"
 #include "document/commands/VgDeleteShapesCommand.h"
 #include "document/commands/VgTransformShapeCommand.h"
 #include "camera/VgCamera.h"
@@ -740,10 +741,41 @@ void VgApplication::deleteShapes(const QList<VgShape*>& shapes)
 void VgApplication::deleteSelectedShapes()
 {
     const QList<VgShape*> selection = d->project->getSelectedShapes();
-    if (!selection.isEmpty())
-        deleteShapes(selection);
-    if (d->canvas)
+    VgLayer* only = selection.size() == 1 ? selection.first()->getLayer() : nullptr;
+    if (only && only->getIsMixed()) {
+        // A material-test grid goes with its layer, unless that is the project's only layer.
+        const int index = d->project->layerList().indexOf(only);
+        if (index >= 0 && d->project->layerList().size() > 1)
+            deleteLayerAction(index);
+    } else {
+        QList<VgShape*> removable;
+        for (VgShape* shape : selection) {
+            if (!shape->getIsLocked() && !(shape->getLayer() && shape->getLayer()->getIsMixed()))
+                removable.append(shape);
+        }
+        if (!removable.isEmpty())
+            deleteShapes(removable);
+    }
+    if (d->canvas) {
         d->canvas->editNodeExit();
+        if (VgSelect* select = d->canvas->getSelect())
+            select->updateSelected();
+        d->canvas->update();
+    }
+}
+
+void VgApplication::deleteLayerAction(int index)
+{
+    if (index < 0 || index >= d->project->layerList().size())
+        return;
+    addNewCommand(new VgDeleteLayerCommand(index, d->layerModel));
+    if (VgLayer* groups = d->project->getGroupLayer())
+        groups->setNeedUpdate(true);
+    if (d->canvas) {
+        if (VgSelect* select = d->canvas->getSelect())
+            select->updateSelected();
+        d->canvas->update();
+    }
 }
 
 void VgApplication::connectVectorsAction(VgShape* first, VgVector* second, VgVector* joined)

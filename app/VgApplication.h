@@ -222,8 +222,11 @@ public:
     ShapeOperation* shapeOperation() const;
     Q_INVOKABLE void addShapesAction(const QList<VgShape*>& shapes);
     Q_INVOKABLE void deleteShapes(const QList<VgShape*>& shapes);
-    // Also leaves node editing.
+    // Also leaves node editing. Locked shapes and material-test shapes stay, except a single
+    // selected material-test grid, which goes with its layer when other layers remain.
     Q_INVOKABLE void deleteSelectedShapes();
+    // Deletes the layer at index with its shapes, one undo step; other indexes are refused.
+    Q_INVOKABLE void deleteLayerAction(int index);
     // The pen tool's join: joined replaces first and second.
     void connectVectorsAction(VgShape* first, VgVector* second, VgVector* joined);
 
