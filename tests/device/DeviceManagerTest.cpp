@@ -330,3 +330,43 @@ TEST_F(DeviceManagerTest, APulledSerialEngraverIsLookedForAndTakenBackWhenItRetu
     EXPECT_TRUE(QTest::qWaitFor([&] { return connectedTo(back); }, managerWaitMs));
     manager->shutDown();
 }
+
+TEST_F(DeviceManagerTest, AfterAFirmwareUpdateTheEngraverIsLookedForAfresh)
+{
+    // A serial engraver: a fresh connection on the same port takes its place, after the signal.
+    fakes::FakeSerialEngraver engraver;
+    ASSERT_TRUE(engraver.start());
+    ports->add(QString::fromStdString(engraver.portPath()), serialVendor, serialProduct);
+    auto manager = makeManager();
+    manager->launchAutoScan();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->currentDevice() && manager->currentDevice()->isConnected(); },
+                                managerWaitMs));
+    QPointer<IDeviceBase> updated = manager->currentDevice();
+    const DeviceInfo address = updated->deviceInfo();
+    QSignalSpy changes(manager.get(), &DeviceManager::currDeviceChanged);
+    emit updated->device()->sigFirmwareUpdateFinished();
+    EXPECT_EQ(manager->currentDevice(), updated.data()) << "not replaced inside its own signal";
+    ASSERT_TRUE(changes.wait(managerWaitMs));
+    IDeviceBase* fresh = manager->currentDevice();
+    EXPECT_NE(fresh, updated.data());
+    EXPECT_EQ(fresh->deviceInfo().serialAddress, address.serialAddress);
+    EXPECT_FALSE(fresh->isConnected()) << "the engraver's return on its port connects it";
+    EXPECT_EQ(manager->tryConnect(static_cast<vg::device::EDeviceType>(fresh->deviceType()), fresh->displayName()), fresh);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return updated.isNull(); }, managerWaitMs));
+    manager->shutDown();
+
+    // A networked engraver restarts: the automatic scan runs once it has had the time to.
+    ports->clear();
+    ports->add(QStringLiteral("/dev/ttyFAKE0"), networkVendor, networkProduct, QStringLiteral("QM22PRO"));
+    settings.firmwareRestartMs = 200;
+    auto networked = makeManager();
+    IDeviceBase* current = connectOverWifi(*networked);
+    ASSERT_TRUE(current);
+    log.clear();
+    emit current->device()->sigFirmwareUpdateFinished();
+    const QString scanLine = QStringLiteral("DeviceManager: has http usb device launch auto scan");
+    QTest::qWait(50);
+    EXPECT_EQ(logged(scanLine), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logged(scanLine) == 1; }, managerWaitMs));
+    networked->shutDown();
+}
