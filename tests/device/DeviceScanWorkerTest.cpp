@@ -139,6 +139,8 @@ TEST_F(DeviceScanWorkerTest, AnEngraverIsReportedOnceOnTheOwnersThread)
     worker.start(16, {{QStringLiteral("ip"), QStringLiteral("127.0.0.1")}});
     ASSERT_TRUE(found.wait(workerWaitMs));
     EXPECT_EQ(found.at(0).at(0).value<DeviceInfo>().type, 8);
+    // The spy hears the signal on the worker's thread; the receiver's slot comes queued after it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return receivedOn != nullptr; }, workerWaitMs));
     EXPECT_EQ(receivedOn, QThread::currentThread());
     QTest::qWait(300);
     EXPECT_EQ(found.size(), 1);
