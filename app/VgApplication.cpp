@@ -3,6 +3,7 @@
 
 #include "app/AutoSave.h"
 #include "app/DisplayUnit.h"
+#include "app/VgApplicationJobService.h"
 #include "app/FactoryMode.h"
 #include "app/FramelessWindowHelper.h"
 #include "app/GuideVideo.h"
@@ -136,6 +137,8 @@ VgApplication::VgApplication(int& argc, char** argv)
     setPathPlanning(d->systemConfig->processingPathPlanning());
     chooseLanguage(QLocale::system());
     d->gcode = new WkGCode(this);
+    d->jobService = new VgApplicationJobService(this);
+    d->gcode->setJobService(d->jobService);
     d->camera = new VgCamera(this);
     d->cameraConfigModel = new VgCameraConfigModel(this);
     d->firmwareConfigModel = new VgCameraConfigModel(this);
@@ -613,25 +616,28 @@ QPointF VgApplication::getStartPoint(int mode, int joborigin, QRectF boundrect) 
     Q_UNUSED(mode)
     Q_UNUSED(joborigin)
     Q_UNUSED(boundrect)
-    if (!d->canvas || !d->canvas->getBackgroundGrid())
-        return {};
-    return d->canvas->getBackgroundGrid()->getTransform().inverted().map(d->canvas->getJobOriginPoint());
+    const JobDesign design = jobDesign();
+    return design.hasWorkArea ? design.startPoint() : QPointF();
 }
 
 QTransform VgApplication::getUnitTransform(int unit)
 {
-    return unit == 1 ? QTransform::fromScale(0.03937007874015748, 0.03937007874015748) : QTransform();
+    return unitTransform(unit);
 }
 
 QPointF VgApplication::getAbsStartPoint(double width, double height) const
 {
-    const QSizeF area = d->deviceCtl->size();
-    return QPointF((area.width() - width) / 2.0, (area.height() - height) / 2.0);
+    return jobDesign().centredCorner(width, height);
 }
 
 WkGCode* VgApplication::gcode() const
 {
     return d->gcode;
+}
+
+GcodeJobService* VgApplication::jobService() const
+{
+    return d->jobService;
 }
 
 void VgApplication::setCanvas(VgCanvas* canvas)

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 class AnalyticsReporter;
 class AutoSave;
@@ -25,6 +26,9 @@ class VgUserService;
 class VgUser;
 class WebCommon;
 class VgApplicationPrivate;
+class GcodeJobService;
+class JobSnapshot;
+struct JobDesign;
 class VgApplicationMaterials;
 class VgCamera;
 struct VgApplicationEdges;
@@ -60,6 +64,7 @@ class VgApplication : public QGuiApplication
     Q_OBJECT
     Q_PROPERTY(QString appDir READ getAppDir CONSTANT)
     Q_PROPERTY(QUndoStack* undoStack READ undoStack CONSTANT)
+    Q_PROPERTY(GcodeJobService* jobService READ jobService CONSTANT)
     Q_PROPERTY(bool isUndoEnable READ getIsUndoEnable NOTIFY onIsUndoEnableChanged)
     Q_PROPERTY(bool isRedoEnable READ getIsRedoEnable NOTIFY onIsRedoEnableChanged)
     Q_PROPERTY(bool isCutSelected READ getIsCutSelected WRITE setIsCutSelected NOTIFY onIsCutSelectedChanged)
@@ -241,6 +246,14 @@ public:
     // The corner of a width x height rectangle centred in the work area.
     Q_INVOKABLE QPointF getAbsStartPoint(double width, double height) const;
     WkGCode* gcode() const;
+    // The G-code objects' view of the application: the design's placement, job copies and the
+    // generation mark.
+    GcodeJobService* jobService() const;
+    // GUI thread: the design and its placement as the frames and the preview read it.
+    JobDesign jobDesign() const;
+    // GUI thread: a copy of project's job shapes and layers placed on canvas, for the pool; null
+    // without a project, a canvas or its work area.
+    std::shared_ptr<JobSnapshot> takeJob(WkProject* project, VgCanvas* canvas, int pathplanning) const;
 
     // Checks before a job, a frame or a preview (the selection alone when only it is engraved).
     // Marks each shape inside or outside canvasrect (work-area millimetres); -1 when no shape
@@ -288,9 +301,6 @@ public:
     QList<QList<VgShape*>> orderByLayer(const QList<QList<VgShape*>>& llshapes) const;
     QList<VgJobItem> getShapeOrderedGraphs(VgShape* shape, const QTransform& transform) const;
     Q_INVOKABLE QStringList toStringList(const QVariant& data) const;
-    // The steps every generation runs, on its own thread: the start point from the canvas, the job
-    // list, the program.
-    QStringList genJobGCodes(WkProject* project, VgCanvas* canvas, WkGCode* gcode, int pathplanning);
     // Generates the current project's program on the thread pool; false while a generation runs.
     // The JavaScript form gets (lines, total characters) on the GUI thread, the native form the
     // lines on the pool thread.

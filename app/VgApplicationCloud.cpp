@@ -29,8 +29,8 @@ public:
     bool canGenerateGCode() const override { return app->project() && app->getCanvas(); }
     QObject* startGCode(QObject* parent, std::function<void(const QStringList&)> deliver) override
     {
-        auto* generator = new VgGCodeGenerator(parent);
-        if (generator->generateGCodeAsync(app->project(), app->getCanvas(), app->systemConfig()->processingPathPlanning(),
+        auto* generator = new VgGCodeGenerator(app->jobService(), parent);
+        if (generator->generateGCodeAsync(app->project(), app->getCanvas(), app->getPathPlanning(),
                                           std::move(deliver)))
             return generator;
         delete generator;

@@ -4,7 +4,6 @@
 
 #include "app/QmlUtils.h"
 #include "app/SystemConfigCtl.h"
-#include "app/VgApplicationOrdering.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "device/DeviceCtl.h"
@@ -15,6 +14,10 @@
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
+#include "gcode/GcodeJobService.h"
+#include "gcode/JobSnapshot.h"
+#include "gcode/MachineSetup.h"
+#include "gcode/VgJobOrdering.h"
 #include "gcode/WkGCode.h"
 
 #include <QDebug>
@@ -157,23 +160,49 @@ QStringList VgApplication::toStringList(const QVariant& data) const
     return data.toStringList();
 }
 
-QStringList VgApplication::genJobGCodes(WkProject* project, VgCanvas* canvas, WkGCode* gcode, int pathplanning)
+JobDesign VgApplication::jobDesign() const
 {
-    if (!project || !canvas || !gcode)
-        return {};
-    const QVariant bounds = canvas->getAllBoundingRect();
-    const QPointF start = getStartPoint(canvas->getStartFrom(), canvas->getJobOrigin(), bounds.toRectF());
-    orderShapes(project, canvas, start, pathplanning);
-    const QRectF origin = canvas->getOriginRect(bounds).toRectF();
-    return gcode->genGCodes(project, start, origin, canvas->getStartFrom());
+    JobDesign design;
+    design.project = d->project;
+    if (d->canvas && d->canvas->getBackgroundGrid()) {
+        design.hasWorkArea = true;
+        design.workArea = d->canvas->getBackgroundGrid()->getTransform();
+        design.jobOrigin = d->canvas->getJobOriginPoint();
+    }
+    design.selectionOnly = d->isCutSelected && !d->project->getSelectedShapes().isEmpty();
+    const DeviceCtlSnapshot machine = d->deviceCtl->snapshot();
+    if (machine.laserOffsetEnabled)
+        design.laserOffset = machine.laserOffset;
+    design.machineArea = d->deviceCtl->size();
+    design.firePower = d->systemConfig->laserFirePower() * 10;
+    design.unit = d->systemConfig->unit();
+    return design;
+}
+
+std::shared_ptr<JobSnapshot> VgApplication::takeJob(WkProject* project, VgCanvas* canvas, int pathplanning) const
+{
+    if (!project || !canvas || !canvas->getBackgroundGrid())
+        return nullptr;
+    const QPointF start = getStartPoint(canvas->getStartFrom(), canvas->getJobOrigin(), QRectF());
+    JobPlacement placement;
+    placement.unit = systemConfig()->unit();
+    placement.toJob = jobTransform(canvas, start, true).inverted() * getUnitTransform(placement.unit);
+    placement.planning = pathplanning;
+    placement.metric = project->getUnit() == 0;
+    placement.startFrom = canvas->getStartFrom();
+    placement.machine = MachineSetup::current();
+    return std::make_shared<JobSnapshot>(jobShapes(project, canvas), project->layerList(), placement);
 }
 
 bool VgApplication::execGenGCodeTask(std::function<void(const QStringList&)> callback)
 {
     if (!tryBeginGCodeTask())
         return false;
-    QtConcurrent::run(QThreadPool::globalInstance(), [this, callback] {
-        const QStringList lines = genJobGCodes(project(), getCanvas(), gcode(), getPathPlanning());
+    const std::shared_ptr<const JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
+    WkProject* live = project();
+    WkGCode* writer = gcode();
+    QtConcurrent::run(QThreadPool::globalInstance(), [this, job, live, writer, callback] {
+        const QStringList lines = JobSnapshot::generate(job, *writer, live);
         if (callback)
             callback(lines);
         endGCodeTask();
@@ -186,8 +215,11 @@ bool VgApplication::execGenGCodeTask(const QJSValue& callback)
     if (!tryBeginGCodeTask())
         return false;
     const int id = QmlUtils::registerCallback(callback);
-    QtConcurrent::run(QThreadPool::globalInstance(), [this, id] {
-        const QStringList lines = genJobGCodes(project(), getCanvas(), gcode(), getPathPlanning());
+    const std::shared_ptr<const JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
+    WkProject* live = project();
+    WkGCode* writer = gcode();
+    QtConcurrent::run(QThreadPool::globalInstance(), [this, id, job, live, writer] {
+        const QStringList lines = JobSnapshot::generate(job, *writer, live);
         qlonglong total = 0;
         for (const QString& line : lines)
             total += line.size();

@@ -18,6 +18,7 @@ class AutoSave;
 class CustomMaterials;
 class DeviceCtl;
 class DeviceModel;
+class GcodeJobService;
 class DevicePowerModel;
 class MaterialImageCacheThread;
 class QLocalServer;
@@ -88,6 +89,7 @@ public:
     int openGeneration = 0;
     bool isCutSelected = false;
     WkGCode* gcode = nullptr;
+    GcodeJobService* jobService = nullptr;
     // The camera calibration and its two record lists (the second is the factory tools').
     VgCamera* camera = nullptr;
     VgCameraConfigModel* cameraConfigModel = nullptr;

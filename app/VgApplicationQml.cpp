@@ -43,6 +43,7 @@
 #include "document/VgLayer.h"
 #include "document/VgLayerModel.h"
 #include "document/WkProject.h"
+#include "gcode/GcodeJobService.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/WkGCode.h"
 #include "imageedit/EventForwarder.h"
@@ -73,6 +74,13 @@ void registerCreatable(const char* uri, const char* name)
     qmlRegisterType<T>(uri, 1, 0, name);
 }
 
+// Types QML receives from the application but never makes.
+template <class T>
+void registerUncreatable(const char* uri, const char* name)
+{
+    qmlRegisterUncreatableType<T>(uri, 1, 0, name, QStringLiteral("handed out by the application"));
+}
+
 struct TypeRow
 {
     const char* uri;
@@ -94,6 +102,7 @@ const TypeRow kTypes[] = {
     {"org.Vg.qml", "DeviceConfig", &registerCreatable<DeviceConfig>},
     {"org.Vg.qml", "VgTickMark", &registerCreatable<VgTickMark>},
     {"org.Vg.qml", "VgPreviewView", &registerCreatable<VgPreviewView>},
+    {"org.Vg.qml", "GcodeJobService", &registerUncreatable<GcodeJobService>},
     {"org.Vg.qml", "VgContoursShow", &registerCreatable<VgContoursShow>},
     {"org.Vg.qml", "VgContours", &registerCreatable<VgContours>},
     {"org.Vg.qml", "VgImageShow", &registerCreatable<VgImageShow>},

@@ -1,9 +1,9 @@
 #include "gcode/VgGCodeGenerator.h"
 
-#include "app/VgApplication.h"
+#include "gcode/GcodeJobService.h"
+#include "gcode/JobSnapshot.h"
 #include "gcode/WkGCode.h"
 
-#include <QCoreApplication>
 #include <QFuture>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -12,15 +12,16 @@
 class VgGCodeGeneratorPrivate
 {
 public:
+    QPointer<GcodeJobService> jobService;
     WkGCode* gcode = nullptr;
     std::atomic<bool> busy{false};
-    WkProject* project = nullptr;
     QFuture<void> task;
 };
 
-VgGCodeGenerator::VgGCodeGenerator(QObject* parent)
+VgGCodeGenerator::VgGCodeGenerator(GcodeJobService* jobService, QObject* parent)
     : QObject(parent), d(std::make_unique<VgGCodeGeneratorPrivate>())
 {
+    d->jobService = jobService;
     d->gcode = new WkGCode(this);
 }
 
@@ -37,19 +38,22 @@ bool VgGCodeGenerator::isBusy() const
 bool VgGCodeGenerator::generateGCodeAsync(WkProject* project, VgCanvas* canvas, int pathPlanning,
                                           std::function<void(const QStringList&)> callback)
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    if (!app || !project || !canvas || !callback)
+    GcodeJobService* service = d->jobService;
+    if (!service || !project || !canvas || !callback)
         return false;
-    if (!app->tryBeginGCodeTask())
+    if (!service->tryBeginGeneration())
         return false;
+    // Without a work area there is no job: the callback gets an empty list.
+    const std::shared_ptr<const JobSnapshot> job = service->takeJob(project, canvas, pathPlanning);
     d->busy.store(true);
-    d->project = project;
     WkGCode* gcode = d->gcode;
     std::atomic<bool>* busy = &d->busy;
-    d->task = QtConcurrent::run(QThreadPool::globalInstance(), [app, project, canvas, pathPlanning, callback, gcode, busy] {
-        callback(app->genJobGCodes(project, canvas, gcode, pathPlanning));
+    QPointer<GcodeJobService> mark(service);
+    d->task = QtConcurrent::run(QThreadPool::globalInstance(), [job, project, callback, gcode, busy, mark] {
+        callback(JobSnapshot::generate(job, *gcode, project));
         busy->store(false);
-        app->endGCodeTask();
+        if (mark)
+            mark->endGeneration();
     });
     return true;
 }

@@ -1,14 +1,13 @@
 #include "gcode/VgPreviewView.h"
 
 #include "app/QmlUtils.h"
-#include "app/VgApplication.h"
 #include "document/DesignEnums.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"
+#include "gcode/GcodeJobService.h"
 #include "gcode/GcodeParser.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -21,6 +20,7 @@ class VgPreviewViewPrivate
 public:
     VgBackgroundGrid* backgroundGrid = nullptr;
     WkProject* currProject = nullptr;
+    QPointer<GcodeJobService> jobService;
     QPainterPath travelPath;
     QPainterPath linePath;
     QPainterPath curvePath;
@@ -136,15 +136,15 @@ double VgPreviewView::zoom() const
 
 bool VgPreviewView::updatePreview(const QJSValue& callback)
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    if (!app || app->isGCodeTaskBusy())
+    GcodeJobService* service = d->jobService;
+    if (!service || service->isGenerating())
         return false;
     const int id = QmlUtils::registerCallback(callback);
     QPointer<VgPreviewView> self(this);
-    return app->execGenGCodeTask([app, self, id](const QStringList& lines) {
+    return service->generateCurrent([service, self, id](const QStringList& lines) {
         // The item is only looked at on its own thread, where it may have gone meanwhile.
         QMetaObject::invokeMethod(
-            app, [self, lines, id] {
+            service, [self, lines, id] {
                 if (self)
                     self->showGenerated(lines, id);
             },
@@ -159,6 +159,19 @@ void VgPreviewView::showGenerated(const QStringList& lines, int callbackId)
     d->gcodes.clear();
     fitToScreen();
     QmlUtils::invokeMethod(this, callbackId, {}, true, false);
+}
+
+GcodeJobService* VgPreviewView::jobService() const
+{
+    return d->jobService;
+}
+
+void VgPreviewView::setJobService(GcodeJobService* service)
+{
+    if (service == d->jobService)
+        return;
+    d->jobService = service;
+    emit jobServiceChanged();
 }
 
 WkProject* VgPreviewView::getCurrProject() const
@@ -391,8 +404,8 @@ void VgPreviewView::reset()
 
 QPointF VgPreviewView::startPointInFileUnits() const
 {
-    const auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    QPointF start = app ? app->getStartPoint(d->startFrom, 1, QRectF()) : QPointF();
+    const JobDesign design = d->jobService ? d->jobService->jobDesign() : JobDesign();
+    QPointF start = design.hasWorkArea ? design.startPoint() : QPointF();
     if (!d->ismm)
         start /= 25.4;
     return start;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <memory>
 
+class GcodeJobService;
 class VgBackgroundGrid;
 class VgPreviewViewPrivate;
 class WkProject;
@@ -22,6 +23,8 @@ class VgPreviewView : public QQuickPaintedItem
     Q_PROPERTY(WkProject* currProject READ getCurrProject WRITE setCurrProject NOTIFY onCurrProjectChanged)
     Q_PROPERTY(VgBackgroundGrid* backgroundGrid READ getBackgroundGrid WRITE setBackgroundGrid NOTIFY
                    onBackgroundGridChanged)
+    // The application's job service: it generates the job and places its start.
+    Q_PROPERTY(GcodeJobService* jobService READ jobService WRITE setJobService NOTIFY jobServiceChanged)
     Q_PROPERTY(QStringList gcodes READ getGcodes WRITE setGcodes NOTIFY onGcodesChanged)
     Q_PROPERTY(double speed READ getSpeed WRITE setSpeed NOTIFY onSpeedChanged)
     Q_PROPERTY(double speedScale READ getSpeedScale WRITE setSpeedScale NOTIFY onSpeedScaleChanged)
@@ -64,11 +67,14 @@ signals:
     void totalLengthChanged();
     void currPosChanged();
     void totalTimeChanged();
+    void jobServiceChanged();
 
 public slots:
     // Has the application generate the current job, then reads it back, fits the view and calls
     // the callback. False, and the callback is not called, while a generation already runs.
     bool updatePreview(const QJSValue& callback);
+    GcodeJobService* jobService() const;
+    void setJobService(GcodeJobService* service);
     WkProject* getCurrProject() const;
     void setCurrProject(WkProject* project);
     void setPath(const QPointF& startpoint);

@@ -7,6 +7,7 @@
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
+#include "gcode/GcodeJobService.h"
 #include "gcode/MachineSetup.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
@@ -152,6 +153,11 @@ double WkGCode::rotateD() const
 double WkGCode::getRotateD()
 {
     return wkGCodeDetail::rotateDiameter().load();
+}
+
+void WkGCode::setJobService(GcodeJobService* service)
+{
+    jobService = service;
 }
 
 void WkGCode::setRotateD(double diameter)

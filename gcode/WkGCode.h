@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
+class GcodeJobService;
 struct MachineSetup;
 struct VgJobItem;
 class WkProject;
@@ -26,6 +28,8 @@ public:
     double rotateD() const;
     void setRotateD(double diameter);
     static double getRotateD();
+    // Where the frames find the design and its placement; without it every frame is empty.
+    void setJobService(GcodeJobService* service);
 
     // The program of a job list (coordinates relative to the start point, in the program's unit);
     // mode 1 writes absolute coordinates, any other mode relative ones. Empty when the list has no
@@ -66,4 +70,7 @@ signals:
     void rotateDChanged();
     // A program was refused; the message says why (raised on the generating thread).
     void generationFailed(const QString& message);
+
+private:
+    QPointer<GcodeJobService> jobService;
 };

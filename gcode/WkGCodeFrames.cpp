@@ -2,22 +2,19 @@
 // will engrave so that the material can be positioned.
 #include "gcode/WkGCode.h"
 
-#include "app/SystemConfigCtl.h"
-#include "app/VgApplication.h"
-#include "canvas/VgCanvas.h"
-#include "device/DeviceCtl.h"
-#include "document/Custom.h"
-#include "document/VgBackgroundGrid.h"
+#include "app/DisplayUnit.h"
+#include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
+#include "gcode/GcodeJobService.h"
 #include "gcode/MachineSetup.h"
+#include "gcode/VgJobOrdering.h"
 #include "geometry/ClipperPaths.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QLineF>
 #include <opencv2/imgproc.hpp>
@@ -25,59 +22,36 @@
 
 namespace wkGCodeFrames {
 
-// What every frame reads of the design; all three are set or the frame is empty.
-struct Design
+// The design as the job service places it; empty without a service, a project or a work area.
+JobDesign currentDesign(const GcodeJobService* service)
 {
-    VgApplication* app = nullptr;
-    VgCanvas* canvas = nullptr;
-    WkProject* project = nullptr;
-
-    bool isComplete() const { return app && canvas && canvas->getBackgroundGrid() && project; }
-};
-
-Design currentDesign()
-{
-    Design design;
-    design.app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    if (design.app) {
-        design.canvas = design.app->getCanvas();
-        design.project = design.app->project();
-    }
-    return design;
+    return service ? service->jobDesign() : JobDesign();
 }
 
 // The shapes the rectangle and hull frames outline: on output layers, inside the work area unless
 // the job starts from the laser's position, and the selection only when the job is limited to it.
-QList<VgShape*> frameShapes(const Design& design, bool isrelative)
+QList<VgShape*> frameShapes(const JobDesign& design, bool isrelative)
 {
-    const QList<VgShape*> selected = VgApplication::getAllShape(design.project->getSelectedShapes());
-    const bool selectionOnly = design.app->getIsCutSelected() && !selected.isEmpty();
+    const QList<VgShape*> selected = VgGroup::expanded(design.project->getSelectedShapes());
     QList<VgShape*> shapes;
-    for (VgShape* shape : VgApplication::getAllShape(design.project->getShapes())) {
+    for (VgShape* shape : VgGroup::expanded(design.project->getShapes())) {
         if (!shape->getLayer() || !shape->getLayer()->getOutput())
             continue;
         if (!isrelative && !shape->getIsWithinBoundary())
             continue;
-        if (selectionOnly && !selected.contains(shape))
+        if (design.selectionOnly && !selected.contains(shape))
             continue;
         shapes.append(shape);
     }
     return shapes;
 }
 
-QPointF laserOffset(const Design& design)
-{
-    const DeviceCtl* device = design.app->deviceCtl();
-    const DeviceCtlSnapshot machine = device ? device->snapshot() : DeviceCtlSnapshot();
-    return machine.laserOffsetEnabled ? machine.laserOffset : QPointF();
-}
-
 // Design coordinates onto the machine, starting at the corner nearest the job origin; relative
 // frames measure from the job origin, where the laser head stands.
-QPainterPath placeFrame(const Design& design, QPainterPath path, bool isrelative, int unit)
+QPainterPath placeFrame(const JobDesign& design, QPainterPath path, bool isrelative, int unit)
 {
-    const QTransform toMachine = design.canvas->getBackgroundGrid()->getTransform().inverted();
-    const QPointF origin = toMachine.map(design.canvas->getJobOriginPoint());
+    const QTransform toMachine = design.workArea.inverted();
+    const QPointF origin = toMachine.map(design.jobOrigin);
     path = toMachine.map(path);
     int nearest = -1;
     double nearestDistance = 0.0;
@@ -97,8 +71,8 @@ QPainterPath placeFrame(const Design& design, QPainterPath path, bool isrelative
     }
     if (isrelative)
         path.translate(-origin);
-    path.translate(laserOffset(design));
-    return VgApplication::getUnitTransform(unit).map(path);
+    path.translate(design.laserOffset);
+    return unitTransform(unit).map(path);
 }
 
 struct FrameWriting
@@ -134,7 +108,7 @@ QStringList writeFrame(const MachineSetup& machine, const QPainterPath& path, co
     return adapter.gcodes();
 }
 
-QStringList writeOutlineFrame(const Design& design, const QPainterPath& outline, int unit, int power,
+QStringList writeOutlineFrame(const JobDesign& design, const QPainterPath& outline, int unit, int power,
                               bool isrelative, bool liveContour)
 {
     const MachineSetup machine = MachineSetup::current();
@@ -168,21 +142,12 @@ QPainterPath convexHullOf(const QPainterPath& path)
     return outline;
 }
 
-// A shape's outline with its rounded corners, in design coordinates.
-QPainterPath roundedOutline(VgShape* shape)
-{
-    auto* rectangle = qobject_cast<Custom*>(shape);
-    if (rectangle && shape->getType() == QLatin1String("Rectangle"))
-        return VgCanvas::getShapePathWithRadius(rectangle);
-    return VgCanvas::getShapePathWithRadius(shape->getPath(), shape->getRadius());
-}
-
 } // namespace wkGCodeFrames
 
 QStringList WkGCode::genRectBorder(int joborigin, int unit, int laserfirepower, bool isrelative)
 {
     Q_UNUSED(joborigin)
-    const wkGCodeFrames::Design design = wkGCodeFrames::currentDesign();
+    const JobDesign design = wkGCodeFrames::currentDesign(jobService);
     if (!design.isComplete())
         return {};
     QRectF rect;
@@ -203,7 +168,7 @@ QStringList WkGCode::genRectBorder(int joborigin, int unit, int laserfirepower, 
 QStringList WkGCode::genCirularBorder(int joborigin, int unit, int laserfirepower, bool isrelative)
 {
     Q_UNUSED(joborigin)
-    const wkGCodeFrames::Design design = wkGCodeFrames::currentDesign();
+    const JobDesign design = wkGCodeFrames::currentDesign(jobService);
     if (!design.isComplete())
         return {};
     QPainterPath all;
@@ -218,36 +183,31 @@ QStringList WkGCode::genCirularBorder(int joborigin, int unit, int laserfirepowe
 QStringList WkGCode::genContourBorder(int joborigin, int unit, int laserfirepower, bool isrelative)
 {
     Q_UNUSED(joborigin)
-    const wkGCodeFrames::Design design = wkGCodeFrames::currentDesign();
+    const JobDesign design = wkGCodeFrames::currentDesign(jobService);
     if (!design.isComplete())
         return {};
-    const QPointF start =
-        design.app->getStartPoint(design.canvas->getStartFrom(), design.canvas->getJobOrigin(), QRectF());
-    QList<VgShape*> shapes = design.project->getShapes();
-    const QList<VgShape*> selected = design.project->getSelectedShapes();
-    if (design.app->getIsCutSelected() && !selected.isEmpty())
-        shapes = selected;
+    const QPointF start = design.startPoint();
+    const QList<VgShape*> shapes =
+        design.selectionOnly ? design.project->getSelectedShapes() : design.project->getShapes();
     QList<QPainterPath> pieces;
-    for (VgShape* shape : shapes) {
-        for (const QPainterPath& piece : splitPathIntoSubpaths(wkGCodeFrames::roundedOutline(shape)))
-            pieces.append(flattenPath(piece));
-    }
+    for (VgShape* shape : shapes)
+        pieces.append(VgJobOrdering::cutOutline(shape));
     QPainterPath contour = offsetPaths(pieces, 0.01, 1);
     if (contour.isEmpty())
         return {};
     // Onto the machine the way the job's own paths go: relative to the start point.
-    QTransform job = design.canvas->getBackgroundGrid()->getTransform();
+    QTransform job = design.workArea;
     job.translate(start.x(), start.y());
     contour = job.inverted().map(contour);
-    contour.translate(wkGCodeFrames::laserOffset(design));
-    contour = VgApplication::getUnitTransform(unit).map(contour);
+    contour.translate(design.laserOffset);
+    contour = unitTransform(unit).map(contour);
 
     const MachineSetup machine = MachineSetup::current();
     wkGCodeFrames::FrameWriting how;
     how.metric = unit == 0;
     how.absolute = !isrelative;
     const QPointF origin = machine.originOffset;
-    how.startPosition = QPointF(design.app->getMm2Unit(origin.x()), design.app->getMm2Unit(origin.y()));
+    how.startPosition = QPointF(millimetresInUnit(origin.x(), design.unit), millimetresInUnit(origin.y(), design.unit));
     how.power = laserfirepower;
     how.liveContour = true;
     return wkGCodeFrames::writeFrame(machine, contour, how);
@@ -255,16 +215,16 @@ QStringList WkGCode::genContourBorder(int joborigin, int unit, int laserfirepowe
 
 QStringList WkGCode::genAbsRectBorder(double width, double height)
 {
-    auto* app = qobject_cast<VgApplication*>(QCoreApplication::instance());
-    if (!app)
+    if (!jobService)
         return {};
-    const QPointF corner = app->getAbsStartPoint(width, height);
+    const JobDesign design = jobService->jobDesign();
+    const QPointF corner = design.centredCorner(width, height);
     QPainterPath rectangle;
     rectangle.addRect(QRectF(corner, QSizeF(width, height)));
     const MachineSetup machine = MachineSetup::current();
     wkGCodeFrames::FrameWriting how;
     how.startPosition = machine.originOffset;
-    how.power = app->systemConfig()->laserFirePower() * 10;
+    how.power = design.firePower;
     QStringList lines = wkGCodeFrames::writeFrame(machine, rectangle, how);
     if (!lines.isEmpty() && !machine.networked)
         lines.prepend(QStringLiteral("$H\n"));

@@ -30,14 +30,6 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 APPLICATION_LOOKUP = re.compile(r"qobject_cast\s*<\s*(const\s+)?VgApplication\s*\*\s*>")
 QT_HEADER = re.compile(r"^(Qt[A-Za-z]+/)?Q[A-Za-z0-9]+$")
 
-# Files that still reach upward, each with the reason. A file listed here that no longer does is
-# reported too, so the list only shrinks.
-ALLOWED = {
-    "gcode/VgGCodeGenerator.cpp": "generates from the application's live project; to take a snapshot",
-    "gcode/VgPreviewView.cpp": "runs the application's generation task; to be handed it",
-    "gcode/WkGCodeFrames.cpp": "reads the canvas and project through the application; to be handed them",
-}
-
 RANK = {name: i for i, (name, _) in enumerate(LAYERS)}
 FOLDER_LAYER = {folder: name for name, folders in LAYERS for folder in folders}
 
@@ -72,9 +64,8 @@ def resolve(root, including, header):
     return None
 
 
-def check(root, allowed):
+def check(root):
     faults = []
-    allowed_seen = set()
     for path in source_files(root):
         own = layer_of(path)
         if own is None:
@@ -84,10 +75,7 @@ def check(root, allowed):
         for number, line in enumerate(lines, 1):
             where = f"{path}:{number}"
             if own != "application" and APPLICATION_LOOKUP.search(line):
-                if path in allowed:
-                    allowed_seen.add(path)
-                else:
-                    faults.append(f"{where}: fetches the application object; hand the peer in or signal upward")
+                faults.append(f"{where}: fetches the application object; hand the peer in or signal upward")
             match = INCLUDE.match(line)
             if not match:
                 continue
@@ -105,20 +93,14 @@ def check(root, allowed):
                 continue
             if RANK[theirs] <= RANK[own]:
                 continue
-            if path in allowed:
-                allowed_seen.add(path)
-                continue
             faults.append(f"{where}: {own} layer includes {target} of the higher {theirs} layer")
-    for stale in sorted(set(allowed) - allowed_seen):
-        faults.append(f"{stale}: no longer reaches upward; remove it from ALLOWED")
     return faults
 
 
 def main():
     own_root = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
     root = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else own_root
-    # The exceptions name this repository's files; another tree (a test fixture) gets none.
-    faults = check(root, ALLOWED if root == own_root else {})
+    faults = check(root)
     for fault in faults:
         print(fault)
     if faults:

@@ -67,7 +67,7 @@ TEST_F(GcodeJobTaskTest, BackgroundGeneratorWritesTheProgramOffTheGuiThreadBesid
     addRect(QRectF(100, 50, 50, 30));
     placeOrigin(1);
     Delivery delivery;
-    VgGCodeGenerator generator;
+    VgGCodeGenerator generator(app()->jobService());
     ASSERT_TRUE(generator.generateGCodeAsync(project(), canvas.get(), 0, delivery.receiver()));
     ASSERT_TRUE(waitFor([&] { return !generator.isBusy(); }));
     EXPECT_FALSE(app()->isGCodeTaskBusy());
@@ -81,6 +81,7 @@ TEST_F(GcodeJobTaskTest, BackgroundGeneratorWritesTheProgramOffTheGuiThreadBesid
     EXPECT_EQ(delivery.lines.mid(cut, 5), QStringList({"G0X100Y220", "G1Y250S600F1500", "G1X150", "G1Y220", "G1X100"}));
     EXPECT_EQ(delivery.lines.first(), "$H\n");
     EXPECT_GRBL(delivery.lines);
+    QCoreApplication::processEvents(); // the live project gets its job list on the GUI thread
     EXPECT_EQ(project()->jobList().size(), 1);
 
     QByteArray small;
@@ -89,14 +90,49 @@ TEST_F(GcodeJobTaskTest, BackgroundGeneratorWritesTheProgramOffTheGuiThreadBesid
                                                 small, big));
 }
 
+TEST_F(GcodeJobTaskTest, EditsDuringAGenerationLeaveTheProgramOfTheDesignAsItWasCopied)
+{
+    // Enough shapes that the edits meet the running task; the automatic order's nearest search
+    // grows with their square, so more only make the test slow.
+    QList<Custom*> shapes;
+    for (int i = 0; i < 3000; ++i)
+        shapes.append(addRect(QRectF(10 + (i % 100) * 3, 10 + (i / 100) * 2.5, 1, 1)));
+    placeOrigin(1);
+    Delivery untouched;
+    ASSERT_TRUE(app()->execGenGCodeTask(untouched.receiver()));
+    ASSERT_TRUE(waitFor([&] { return !app()->isGCodeTaskBusy(); }));
+    ASSERT_GT(untouched.lines.size(), 15000);
+
+    // Once the task is started, the design is the user's again: shapes move, the layer's power
+    // changes, then every shape and the layer itself are deleted.
+    Delivery edited;
+    ASSERT_TRUE(app()->execGenGCodeTask(edited.receiver()));
+    for (Custom* shape : qAsConst(shapes))
+        shape->setPath(shape->getPath().translated(50, 50));
+    layer->setPower(5);
+    project()->clear();
+    layer.reset();
+    ASSERT_TRUE(waitFor([&] { return !app()->isGCodeTaskBusy(); }));
+    EXPECT_EQ(edited.calls.load(), 1);
+    EXPECT_TRUE(edited.lines == untouched.lines) << "the program is the copied design's";
+
+    // The live project's job list refers to no layer that has gone.
+    QCoreApplication::processEvents();
+    const QList<VgJobItem> jobs = project()->jobList();
+    ASSERT_EQ(jobs.size(), 3000);
+    for (const VgJobItem& item : jobs)
+        ASSERT_EQ(item.layer, nullptr);
+}
+
 TEST_F(GcodeJobTaskTest, OneGenerationAtATimeAcrossTheApplicationAndTheGenerators)
 {
     addRect(QRectF(100, 50, 50, 30));
     placeOrigin(1);
     Delivery delivery;
-    VgGCodeGenerator generator;
-    VgGCodeGenerator other;
+    VgGCodeGenerator generator(app()->jobService());
+    VgGCodeGenerator other(app()->jobService());
     VgPreviewView preview;
+    preview.setJobService(app()->jobService());
     QSemaphore gate;
 
     ASSERT_TRUE(generator.generateGCodeAsync(project(), canvas.get(), 0, heldUntil(gate)));
@@ -149,6 +185,7 @@ TEST_F(GcodeJobTaskTest, PreviewPlaysTheGeneratedJobWithItsTimeInSeconds)
     addRect(QRectF(100, 50, 50, 30));
     placeOrigin(1);
     VgPreviewView preview;
+    preview.setJobService(app()->jobService());
     preview.setSize(QSizeF(600, 400));
     QJSEngine engine;
     const QJSValue callback = engine.evaluate("var shown = 0; (function () { ++shown; })");

@@ -13,17 +13,12 @@ FIXTURE = os.path.join(HERE, "..", "data", "layers")
 
 class LayerCheckTest(unittest.TestCase):
     def test_reports_every_planted_fault_and_only_those(self):
-        self.assertEqual(check_layers.check(FIXTURE, {}), [
+        self.assertEqual(check_layers.check(FIXTURE), [
             "document/Lookup.cpp:3: fetches the application object; hand the peer in or signal upward",
             "geometry/Planted.cpp:2: geometry layer includes canvas/Item.h of the higher canvas layer",
             "source/vx/Vision.cpp:2: the vision libraries include nothing of the program (geometry/Fine.h)",
             "source/vx/Vision.cpp:3: the vision libraries use no Qt (QImage)",
         ])
-
-    def test_an_exception_covers_its_file_and_goes_stale_when_unused(self):
-        faults = check_layers.check(FIXTURE, {"geometry/Planted.cpp": "reason", "geometry/Fine.h": "reason"})
-        self.assertNotIn("geometry/Planted.cpp:2", " ".join(faults))
-        self.assertIn("geometry/Fine.h: no longer reaches upward; remove it from ALLOWED", faults)
 
     def test_application_files_sit_above_everything(self):
         self.assertEqual(check_layers.layer_of("app/VgApplicationJobs.cpp"), "application")

@@ -1,6 +1,6 @@
 #include "AppObjectFixture.h"
 
-#include "app/VgApplicationOrdering.h"
+#include "gcode/VgJobOrdering.h"
 #include "document/VgJobItem.h"
 
 #include <QJSEngine>

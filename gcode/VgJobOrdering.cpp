@@ -1,8 +1,7 @@
-#include "app/VgApplicationOrdering.h"
+#include "gcode/VgJobOrdering.h"
 
-#include "canvas/VgCanvas.h"
-#include "document/Custom.h"
 #include "document/DesignEnums.h"
+#include "document/ShapeOutline.h"
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
@@ -36,16 +35,6 @@ int effectiveMode(const VgShape* shape)
 bool isPlainFill(const VgShape* shape)
 {
     return effectiveMode(shape) == VgLayer::Fill && !shape->getLayer()->getIsMixed();
-}
-
-QPainterPath outlineOf(VgShape* shape)
-{
-    if (shape->getRadius() == 0)
-        return shape->getPath();
-    auto* rectangle = qobject_cast<Custom*>(shape);
-    if (rectangle && shape->getType() == QLatin1String("Rectangle"))
-        return VgCanvas::getShapePathWithRadius(rectangle);
-    return VgCanvas::getShapePathWithRadius(shape->getPath(), shape->getRadius());
 }
 
 QList<QPainterPath> flatPieces(const QPainterPath& outline)
@@ -144,7 +133,7 @@ QList<VgJobItem> VgJobOrdering::outlineItems(VgShape* shape) const
     if (!shape || !shape->getLayer())
         return items;
     const double cutOffset = shape->getLayer()->getCutOffset();
-    for (QPainterPath piece : vgJobOrdering::flatPieces(vgJobOrdering::outlineOf(shape))) {
+    for (QPainterPath piece : cutOutline(shape)) {
         if (cutOffset != 0.0)
             piece = offsetPath(piece, cutOffset, 1);
         VgJobItem item;
@@ -187,7 +176,7 @@ VgJobItem VgJobOrdering::hatchItem(const QList<VgShape*>& shapes) const
 {
     QPainterPath outlines;
     for (VgShape* shape : shapes)
-        outlines.addPath(vgJobOrdering::outlineOf(shape));
+        outlines.addPath(roundedOutline(shape));
     VgLayer* layer = shapes.first()->getLayer();
     const double turn = layer->getSpeed() / 60.0 * layer->getOverScan() / 100.0;
     VgJobItem item;
@@ -363,4 +352,9 @@ void VgJobOrdering::addOverCut(QList<VgJobItem>& items, int unit)
             continue;
         item.path.addPath(vgJobOrdering::overCutPiece(item.path, length));
     }
+}
+
+QList<QPainterPath> VgJobOrdering::cutOutline(const VgShape* shape)
+{
+    return vgJobOrdering::flatPieces(roundedOutline(shape));
 }

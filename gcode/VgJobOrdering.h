@@ -40,6 +40,9 @@ public:
     // Closed Line and Cut paths run over their own start again for the layer's over-cut length
     // (in the unit of the job).
     static void addOverCut(QList<VgJobItem>& items, int unit);
+    // A shape's outline with its rounded corners as the laser cuts it: flattened sub-paths in
+    // design coordinates.
+    static QList<QPainterPath> cutOutline(const VgShape* shape);
 
 private:
     QList<VgLayer*> layersOf(const QList<VgShape*>& shapes) const;

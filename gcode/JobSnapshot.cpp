@@ -1,0 +1,92 @@
+#include "gcode/JobSnapshot.h"
+
+#include "document/VgLayer.h"
+#include "document/VgShape.h"
+#include "document/VgSubLayer.h"
+#include "document/WkProject.h"
+#include "gcode/VgJobOrdering.h"
+#include "gcode/WkGCode.h"
+
+#include <QObject>
+
+JobSnapshot::JobSnapshot(const QList<VgShape*>& shapes, const QList<VgLayer*>& layers, const JobPlacement& placement)
+    : m_root(std::make_unique<QObject>()), m_placement(placement)
+{
+    QHash<const VgLayer*, VgLayer*> layerCopies;
+    const auto copyOf = [this, &layerCopies](VgLayer* layer) {
+        VgLayer*& copy = layerCopies[layer];
+        if (!copy) {
+            copy = new VgLayer(m_root.get());
+            copy->fromJson(layer->toJson());
+            m_originals.insert(copy, layer);
+        }
+        return copy;
+    };
+    for (VgLayer* layer : layers)
+        m_layers.append(copyOf(layer));
+    QHash<const VgSubLayer*, VgSubLayer*> cells;
+    for (VgShape* shape : shapes) {
+        if (!shape)
+            continue;
+        VgShape* copy = shape->clone();
+        copy->setParent(m_root.get());
+        VgLayer* layer = shape->getLayer() ? copyOf(shape->getLayer()) : nullptr;
+        copy->setLayer(layer);
+        if (VgSubLayer* cell = shape->getSubLayer()) {
+            VgSubLayer*& cellCopy = cells[cell];
+            if (!cellCopy && layer) {
+                cellCopy = new VgSubLayer(layer);
+                cellCopy->setSpeed(cell->getSpeed());
+                cellCopy->setPower(cell->getPower());
+                m_originals.insert(cellCopy, cell);
+            }
+            copy->setSubLayer(cellCopy);
+        }
+        m_shapes.append(copy);
+    }
+    m_root->moveToThread(nullptr);
+}
+
+JobSnapshot::~JobSnapshot() = default;
+
+const JobPlacement& JobSnapshot::placement() const
+{
+    return m_placement;
+}
+
+int JobSnapshot::shapeCount() const
+{
+    return m_shapes.size();
+}
+
+QList<VgJobItem> JobSnapshot::order() const
+{
+    if (!VgJobOrdering::isMode(m_placement.planning))
+        return {};
+    QList<VgJobItem> jobs = VgJobOrdering(m_layers, m_placement.toJob).order(m_shapes, m_placement.planning);
+    VgJobOrdering::addOverCut(jobs, m_placement.unit);
+    return jobs;
+}
+
+QList<VgJobItem> JobSnapshot::toLive(QList<VgJobItem> items) const
+{
+    for (VgJobItem& item : items) {
+        item.layer = qobject_cast<VgLayer*>(m_originals.value(item.layer).data());
+        item.subLayer = qobject_cast<VgSubLayer*>(m_originals.value(item.subLayer).data());
+    }
+    return items;
+}
+
+QStringList JobSnapshot::generate(const std::shared_ptr<const JobSnapshot>& job, WkGCode& writer, WkProject* project)
+{
+    if (!job)
+        return {};
+    const QList<VgJobItem> jobs = job->order();
+    const JobPlacement& placement = job->placement();
+    const QStringList lines = writer.genGCodes(jobs, placement.machine, placement.metric, placement.startFrom);
+    if (project) {
+        QMetaObject::invokeMethod(
+            project, [project, job, jobs] { project->setJobList(job->toLive(jobs)); }, Qt::QueuedConnection);
+    }
+    return lines;
+}
