@@ -5,6 +5,7 @@
 #include <QJSValue>
 #include <QJsonObject>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QUndoStack>
@@ -287,6 +288,9 @@ public:
     // The shapes a job takes: the selection when only it is engraved, else all; groups opened;
     // layers without output left out, and in absolute placement the shapes outside the work area.
     QList<VgShape*> jobShapes(WkProject* project, VgCanvas* canvas) const;
+    // The outlines of the job's shapes on Cut layers, one a shape, in job coordinates without the
+    // laser offset: what the engraver's supplementary cut records.
+    QList<QPainterPath> getRawPath() const;
     // Design coordinates to the canvas's work area, moved to the start point (and the laser's
     // offset from the head when that is on).
     QTransform jobTransform(VgCanvas* canvas, QPointF startpoint, bool withLaserOffset) const;

@@ -575,6 +575,7 @@ void VgApplication::connectCanvasHooks(VgCanvas* canvas)
         if (!device || watched->contains(device))
             return;
         watched->append(device);
+        device->setRawPathSource([this] { return getRawPath(); });
         connect(device, &Device::onStatusChanged, this, [this] {
             Device* current = deviceCtl()->currDevice();
             VgCanvas* now = getCanvas();

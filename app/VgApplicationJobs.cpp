@@ -8,6 +8,7 @@
 #include "canvas/VgCanvas.h"
 #include "device/DeviceCtl.h"
 #include "document/DesignEnums.h"
+#include "document/ShapeOutline.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgGroup.h"
 #include "document/VgJobItem.h"
@@ -62,6 +63,21 @@ QList<VgShape*> VgApplication::jobShapes(WkProject* project, VgCanvas* canvas) c
         shapes.append(shape);
     }
     return shapes;
+}
+
+QList<QPainterPath> VgApplication::getRawPath() const
+{
+    VgCanvas* canvas = getCanvas();
+    if (!canvas || !canvas->getBackgroundGrid())
+        return {};
+    const QPointF start = getStartPoint(canvas->getStartFrom(), canvas->getJobOrigin(), QRectF());
+    const QTransform toJob = jobTransform(canvas, start, false).inverted() * getUnitTransform(systemConfig()->unit());
+    QList<QPainterPath> paths;
+    for (VgShape* shape : jobShapes(project(), canvas)) {
+        if (shape->getLayer()->getMode() == VgLayer::Cut)
+            paths.append(toJob.map(roundedOutline(shape)));
+    }
+    return paths;
 }
 
 void VgApplication::orderShapes(WkProject* project, VgCanvas* canvas, QPointF startpoint, int pathplanning)

@@ -242,6 +242,8 @@ QStringList Device::gCodes() const
 void Device::setGCodes(const QStringList& lines)
 {
     d->gCodes = lines;
+    if (d->isOpenSupCut && d->rawPathSource)
+        d->rawPaths = d->rawPathSource();
 }
 
 QStringList Device::borderGCodes() const

@@ -243,6 +243,9 @@ public slots:
     // The owner hands in the job's cut paths (engraver coordinates, mm; none: nothing to record)
     // and its first Cut layer's power in percent, speed in mm/min and air assist.
     void setRawPath(const QList<QPainterPath>& rawPaths);
+    // Where the cut paths come from while the supplementary cut is on: asked each time a new
+    // program is handed in through gCodes.
+    void setRawPathSource(std::function<QList<QPainterPath>()> source);
     void setSupCutLayer(double powerPercent, double speed, bool air);
     // Streams the re-cut program the analysis produced, or a given one.
     void startOnlineSupCut();

@@ -86,6 +86,11 @@ void Device::setRawPath(const QList<QPainterPath>& rawPaths)
     d->rawPaths = rawPaths;
 }
 
+void Device::setRawPathSource(std::function<QList<QPainterPath>()> source)
+{
+    d->rawPathSource = std::move(source);
+}
+
 void Device::setSupCutLayer(double powerPercent, double speed, bool air)
 {
     d->cutLayerPower = powerPercent * 10.0;

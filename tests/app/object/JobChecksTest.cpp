@@ -1,8 +1,12 @@
 #include "AppObjectFixture.h"
 
 #include "app/SystemConfigCtl.h"
+#include "device/Device.h"
 #include "device/DeviceCtl.h"
+#include "document/VgJobItem.h"
 #include "tests/gcode/GrblGrammar.h"
+
+#include <algorithm>
 
 #define EXPECT_GRBL(program) EXPECT_EQ(grblGrammarError(program), QString())
 
@@ -120,4 +124,40 @@ TEST_F(JobChecksTest, CentredFrameStartsWithHoming)
     EXPECT_EQ(lines.first(), "$H\n");
     EXPECT_TRUE(lines.join('|').contains("X190Y202.5")) << lines.join(" | ").toStdString();
     EXPECT_GRBL(lines);
+}
+
+TEST_F(JobChecksTest, TheSupplementaryCutRecordsTheCutShapesOutlinesAsTheJobPlacesThem)
+{
+    VgLayer* cut = addLayer(VgLayer::Cut);
+    VgLayer* line = addLayer(VgLayer::Line);
+    addSquare(cut, QRectF(10, 10, 20, 20));
+    addSquare(line, QRectF(50, 50, 10, 10));
+    addSquare(cut, QRectF(40, 10, 5, 5));
+    canvas->updateAllBoundingRect();
+    canvas->updateJobOriginPoint();
+
+    const QList<QPainterPath> raw = app()->getRawPath();
+    ASSERT_EQ(raw.size(), 2) << "one path a Cut shape, none for the Line shape";
+    // The job list places its outlines the same way (no laser offset is set here).
+    app()->orderShapes(app()->getStartPoint(canvas->getStartFrom(), canvas->getJobOrigin(), QRectF()), 3);
+    QList<QRectF> cutItems;
+    for (const VgJobItem& item : project()->jobList()) {
+        if (item.layer == cut)
+            cutItems.append(item.path.boundingRect());
+    }
+    QList<QRectF> rawRects = {raw.at(0).boundingRect(), raw.at(1).boundingRect()};
+    const auto byLeft = [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); };
+    std::sort(rawRects.begin(), rawRects.end(), byLeft);
+    std::sort(cutItems.begin(), cutItems.end(), byLeft);
+    EXPECT_EQ(rawRects, cutItems) << "the same outlines, in shape order rather than the job's";
+
+    // The engraver asks for them with each new program, only while its supplementary cut is on.
+    Device device;
+    int asked = 0;
+    device.setRawPathSource([&asked] { ++asked; return app()->getRawPath(); });
+    device.setGCodes({QStringLiteral("G0X0Y0")});
+    EXPECT_EQ(asked, 0);
+    device.setIsOpenSupCut(true);
+    device.setGCodes({QStringLiteral("G0X0Y0")});
+    EXPECT_EQ(asked, 1);
 }
