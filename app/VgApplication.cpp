@@ -253,6 +253,11 @@ vg::device::DeviceManager* VgApplication::deviceManager() const
     return d->deviceManager;
 }
 
+vg::device::DeviceController* VgApplication::deviceController() const
+{
+    return d->deviceController;
+}
+
 SystemConfigCtl* VgApplication::systemConfig() const
 {
     return d->systemConfig;

@@ -57,6 +57,7 @@ struct VgJobItem;
 class WkGCode;
 
 namespace vg::device {
+class DeviceController;
 class DeviceManager;
 }
 
@@ -82,6 +83,7 @@ public:
     QString getAppDir() const;
     WkProject* project() const;
     vg::device::DeviceManager* deviceManager() const;
+    vg::device::DeviceController* deviceController() const;
     SystemConfigCtl* systemConfig() const;
     DeviceCtl* deviceCtl() const;
     QQmlApplicationEngine* engine() const;

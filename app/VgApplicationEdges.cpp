@@ -23,6 +23,7 @@
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
+#include "device/controller/DeviceController.h"
 #include "document/CustomMaterialRecords.h"
 #include "document/MaterialLibrary.h"
 #include "document/VgBackgroundGrid.h"
@@ -585,26 +586,17 @@ void VgApplication::connectCanvasHooks(VgCanvas* canvas)
     };
     connect(deviceCtl(), &DeviceCtl::currDeviceChanged, this, watchStatus);
     watchStatus();
-    // The engraver side: a click in the laser tool moves the head, and the marker follows the
-    // coordinates the current connection reports.
+    // The engraver side: a click in the laser tool moves the head through the device controller,
+    // and the marker follows the positions the controller relays.
     const QPointer<VgCanvas> first(canvas);
-    connect(canvas, &VgCanvas::laserMoved, this, [this, first](const QPointF& point, bool needResetting) {
-        vg::device::IDeviceBase* device = deviceManager()->currentDevice();
-        if (!device || !first)
+    vg::device::DeviceController* controller = deviceController();
+    connect(canvas, &VgCanvas::laserMoved, this, [controller, first](const QPointF& point, bool needResetting) {
+        if (!first)
             return;
-        const vg::device::Coordinates at = device->coordinates();
+        const vg::device::Coordinates at = controller->coordinates();
         first->setLaserPos(QPointF(double(at.x), double(at.y)));
-        device->movingCoordinates({QStringLiteral("X"), QStringLiteral("Y")}, {point.x(), point.y()}, needResetting);
+        controller->movingCoordinates({QStringLiteral("X"), QStringLiteral("Y")}, {point.x(), point.y()}, needResetting);
     });
-    auto follow = std::make_shared<QMetaObject::Connection>();
-    const auto followCurrent = [this, first, follow] {
-        QObject::disconnect(*follow);
-        vg::device::IDeviceBase* device = deviceManager()->currentDevice();
-        if (!device || !first)
-            return;
-        *follow = connect(device, &vg::device::IDeviceBase::coordinatesChanged, first,
-                          [first](const vg::device::Coordinates& at) { first->setLaserPos(QPointF(double(at.x), double(at.y))); });
-    };
-    connect(deviceManager(), &vg::device::DeviceManager::currDeviceChanged, canvas, followCurrent);
-    followCurrent();
+    connect(controller, &vg::device::DeviceController::coordinatesChanged, canvas,
+            [first](const vg::device::Coordinates& at) { first->setLaserPos(QPointF(double(at.x), double(at.y))); });
 }
