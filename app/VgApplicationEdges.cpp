@@ -8,6 +8,7 @@
 #include "app/GuideVideoCheck.h"
 #include "app/SystemConfigCtl.h"
 #include "app/SystemConfigFile.h"
+#include "app/UiLanguage.h"
 #include "app/JsonHelpers.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationMaterials.h"
@@ -328,7 +329,9 @@ int VgApplication::getVideoDownloadPercent() const
 
 QString VgApplication::transString() const
 {
-    return VgApplicationMaterials::languageCode(systemConfig()->language());
+    // An index beyond the table (a settings file from elsewhere) reads as English.
+    const QString code = vg::util::languageCode(systemConfig()->language());
+    return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
 void VgApplication::checkUpdateAction()

@@ -379,9 +379,3 @@ void VgApplicationMaterials::updateMaterialNameMap()
         emit materialStringChanged();
     }, [] {});
 }
-
-QString VgApplicationMaterials::languageCode(int language)
-{
-    static const char* const codes[] = {"en", "zh_CN", "zh_TW", "de-de", "es-es", "fr-fr", "ja-jp", "it-it", "tur-tur"};
-    return language >= 0 && language < int(std::size(codes)) ? QLatin1String(codes[language]) : QStringLiteral("en");
-}

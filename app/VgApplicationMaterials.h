@@ -56,8 +56,6 @@ public:
     // "lang" of the single-material request by language index, and of the name list by code.
     static QString materialLanguage(int language);
     static QString nameListLanguage(const QString& transString);
-    // The interface language code of a language index: "en", "zh_CN", "zh_TW", "de-de", ...
-    static QString languageCode(int language);
 
 signals:
     void materialStringChanged();
