@@ -1,17 +1,14 @@
 #include "app/SystemConfigFile.h"
 
 #include "app/JsonFieldList.h"
-#include "app/JsonHelpers.h"
+#include "app/JsonFile.h"
 #include "app/LogPrefix.h"
-#include "app/PrivateFiles.h"
 #include "app/SystemConfigCtl.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <functional>
 #include <map>
@@ -258,32 +255,21 @@ std::vector<SystemConfigFile::Key> SystemConfigFile::keys()
 
 int SystemConfigFile::load(const QString& path)
 {
-    m_file.setFileName(path);
-    QByteArray bytes;
-    if (!m_file.exists()) {
+    if (!QFileInfo::exists(path)) {
         // A first start leaves an empty file, the user's alone, for the first save to fill.
-        vg::util::makePrivateFolder(QFileInfo(path).absolutePath());
-        if (m_file.open(QIODevice::WriteOnly))
-            vg::util::makeFilePrivate(m_file);
-        m_file.close();
-    } else if (m_file.open(QIODevice::ReadOnly)) {
-        // Only read: a file the user may read but not write still gives its settings.
-        bytes = m_file.readAll();
-        m_file.close();
-        if (!QFileInfo(path).isWritable())
-            qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file %1 is read-only: changes will not be saved").arg(path);
-    } else {
-        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file cannot be read: %1: %2").arg(path, m_file.errorString());
-    }
-    if (bytes.trimmed().isEmpty())
-        return 0;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        keepAside(path, QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset));
+        JsonFile::createEmptyIfMissing(path);
         return 0;
     }
-    apply(document.isObject() ? document.object() : QJsonObject());
+    // Only read: a file the user may read but not write still gives its settings.
+    const JsonFile::Content content = JsonFile::read(path, JsonFile::IfDamaged::MoveAside);
+    if (!content.readable) {
+        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file cannot be read: %1: %2").arg(path, content.error);
+        return 0;
+    }
+    if (!QFileInfo(path).isWritable() && QFileInfo::exists(path))
+        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file %1 is read-only: changes will not be saved").arg(path);
+    if (!content.document.isNull())
+        apply(content.document.isObject() ? content.document.object() : QJsonObject());
     return 0;
 }
 
@@ -306,26 +292,11 @@ QJsonObject SystemConfigFile::document()
 
 int SystemConfigFile::save(const QString& path)
 {
-    const QByteArray text = QJsonDocument(document()).toJson(QJsonDocument::Indented);
-    vg::util::makePrivateFolder(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !vg::util::makeFilePrivate(file) || file.write(text) != text.size()
-        || !file.commit()) {
-        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("config file write failed: %1: %2").arg(path, file.errorString());
+    QString error;
+    if (!JsonFile::write(path, QJsonDocument(document()), QJsonDocument::Indented, &error)) {
+        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("config file write failed: %1: %2").arg(path, error);
         return -1;
     }
     qDebug() << "config file write success";
     return 0;
-}
-
-void SystemConfigFile::keepAside(const QString& path, const QString& reason)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString aside = path + QStringLiteral(".invalid-") + stamp;
-    for (int n = 1; QFile::exists(aside); ++n)
-        aside = path + QStringLiteral(".invalid-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (QFile::rename(path, aside))
-        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file is not valid JSON (%1); kept as %2").arg(reason, aside);
-    else
-        qWarning().noquote() << VG_LOG_PREFIX + QStringLiteral("settings file is not valid JSON (%1); could not keep it aside").arg(reason);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Reads and writes the settings file "<application data directory>/conf/scorvane.conf": the
 // values of the settings object and the machine profiles of the profile controller.
-#include <QFile>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -45,9 +44,7 @@ public:
 private:
     std::vector<Key> keys();
     void apply(const QJsonObject& top);
-    void keepAside(const QString& path, const QString& reason);
 
     SystemConfigCtl* m_settings;
     ProfileSection m_profiles;
-    QFile m_file;
 };

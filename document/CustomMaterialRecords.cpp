@@ -1,13 +1,10 @@
 #include "document/CustomMaterialRecords.h"
 
-#include "app/PrivateFiles.h"
+#include "app/JsonFile.h"
 #include "document/MaterialLibrary.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -26,30 +23,18 @@ QString recordWattText(double watts)
 
 bool CustomMaterialRecords::load(const QString& path, QJsonObject* database)
 {
-    vg::util::makePrivateFolder(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.exists() && file.open(QIODevice::WriteOnly))
-        vg::util::makeFilePrivate(file);
-    file.close();
-    if (!file.open(QIODevice::ReadOnly))
+    JsonFile::createEmptyIfMissing(path);
+    // The user's own records: a damaged file is kept aside, out of the next save's way.
+    const JsonFile::Content content = JsonFile::read(path, JsonFile::IfDamaged::MoveAside);
+    if (content.document.isNull())
         return false;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (document.isEmpty() || error.error != QJsonParseError::NoError)
-        return false;
-    *database = document.object();
+    *database = content.document.object();
     return true;
 }
 
 bool CustomMaterialRecords::save(const QString& path, const QJsonObject& database)
 {
-    vg::util::makePrivateFolder(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    vg::util::makeFilePrivate(file);
-    file.write(QJsonDocument(database).toJson(QJsonDocument::Compact));
-    if (!file.commit())
+    if (!JsonFile::write(path, QJsonDocument(database), QJsonDocument::Compact))
         return false;
     qDebug() << "config file write success";
     return true;

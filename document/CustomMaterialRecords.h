@@ -12,8 +12,9 @@ class CustomMaterialRecords
 {
 public:
     // Reads {"data": [...]} from the file, creating its folder and an empty file when missing.
-    // False, leaving database alone, when the file is empty or no JSON document; a JSON array
-    // gives an empty object.
+    // False, leaving database alone, when the file is blank or no JSON document (such a file is
+    // moved aside to "<name>.invalid-<time>", so that a save cannot write over the records it
+    // held); a JSON array gives an empty object.
     static bool load(const QString& path, QJsonObject* database);
     // Writes the database compact, privately; false when it could not be written.
     static bool save(const QString& path, const QJsonObject& database);

@@ -1,12 +1,9 @@
 #include "document/MaterialLibrary.h"
 
-#include "app/PrivateFiles.h"
+#include "app/JsonFile.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 
@@ -14,33 +11,6 @@ namespace {
 
 const QString libraryDataKey = QStringLiteral("data");
 const QString libraryMaterialsKey = QStringLiteral("materials");
-
-// True when the file holds one JSON object.
-bool libraryReadObjectFile(const QString& path, QByteArray* bytes, QJsonObject* object)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return false;
-    *object = document.object();
-    return true;
-}
-
-bool libraryWritePrivateFile(const QString& path, const QByteArray& bytes)
-{
-    vg::util::makePrivateFolder(QFileInfo(path).absolutePath());
-    // Written aside and renamed: a failed write leaves the old copy whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    vg::util::makeFilePrivate(file);
-    file.write(bytes);
-    return file.commit();
-}
 
 QString libraryLocalName(const QJsonObject& entry, bool chinese)
 {
@@ -61,21 +31,22 @@ bool libraryIsNone(const QJsonValue& value)
 
 QJsonObject MaterialLibrary::load(const QString& userPath, const QString& installedPath, QString* source)
 {
-    QByteArray bytes;
-    QJsonObject database;
-    if (libraryReadObjectFile(userPath, &bytes, &database)) {
+    // A user copy that is no JSON object is the installed copy's to replace: nothing is kept aside.
+    const JsonFile::Content user = JsonFile::read(userPath, JsonFile::IfDamaged::Leave);
+    if (user.document.isObject()) {
         qDebug() << "从用户目录加载材料库成功:" << userPath;
         if (source)
             *source = QStringLiteral("user");
-        return database;
+        return user.document.object();
     }
-    if (libraryReadObjectFile(installedPath, &bytes, &database)) {
-        if (libraryWritePrivateFile(userPath, bytes))
+    const JsonFile::Content installed = JsonFile::read(installedPath, JsonFile::IfDamaged::Leave);
+    if (installed.document.isObject()) {
+        if (JsonFile::write(userPath, installed.bytes))
             qDebug() << "从安装目录拷贝材料库到用户目录:" << userPath;
         qDebug() << "从安装目录加载材料库成功:" << installedPath;
         if (source)
             *source = QStringLiteral("installed");
-        return database;
+        return installed.document.object();
     }
     qWarning() << "无法加载材料库，使用空数据库";
     if (source)
@@ -85,7 +56,7 @@ QJsonObject MaterialLibrary::load(const QString& userPath, const QString& instal
 
 bool MaterialLibrary::save(const QString& userPath, const QJsonObject& database)
 {
-    return libraryWritePrivateFile(userPath, QJsonDocument(database).toJson(QJsonDocument::Indented));
+    return JsonFile::write(userPath, QJsonDocument(database), QJsonDocument::Indented);
 }
 
 bool MaterialLibrary::isPlausibleParamText(const QString& text)

@@ -179,8 +179,13 @@ TEST(CustomMaterialRecords, fileIsCompactPrivateAndReadInEitherForm)
     writeAll(path, "[1]");
     ASSERT_TRUE(CustomMaterialRecords::load(path, &database));
     EXPECT_TRUE(database.isEmpty());
+    // A damaged file keeps the user's records aside: the next save cannot write over them.
     writeAll(path, "{broken");
     EXPECT_FALSE(CustomMaterialRecords::load(path, &database));
+    ASSERT_TRUE(CustomMaterialRecords::save(path, QJsonObject{{"data", QJsonArray()}}));
+    const QStringList aside = QDir(dir.path() + "/conf").entryList({"material.conf.invalid-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readAll(dir.path() + "/conf/" + aside.first()), "{broken");
 }
 
 TEST(CustomMaterialRecords, powerTextsConvertBothWays)
