@@ -3,12 +3,12 @@
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
 #include "document/WkProject.h"
+#include "tests/AppTestRun.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -126,20 +126,11 @@ TEST_F(MainWindow, ZoomButtonsScaleTheViewAndFitRestoresIt)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    ::testing::InitGoogleTest(&argc, argv);
-    VgApplication app(argc, argv);
-    mainWindowTest::previousHandler = qInstallMessageHandler(mainWindowTest::collectQmlWarnings);
-    if (::testing::GTEST_FLAG(list_tests))
-        return RUN_ALL_TESTS();
-    app.initQmlEngine();
-    if (app.engine()->rootObjects().isEmpty())
-        return 1;
-    return RUN_ALL_TESTS();
+    return runAppTests(argc, argv, [](VgApplication& app) {
+        mainWindowTest::previousHandler = qInstallMessageHandler(mainWindowTest::collectQmlWarnings);
+        if (::testing::GTEST_FLAG(list_tests))
+            return 0;
+        app.initQmlEngine();
+        return app.engine()->rootObjects().isEmpty() ? 1 : 0;
+    });
 }

@@ -1,5 +1,5 @@
-// Entry of the application object's tests: a VgApplication on the offscreen platform, with its
-// settings and data under a temporary home.
+#include "tests/AppTestRun.h"
+
 #include "app/VgApplication.h"
 
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
+int runAppTests(int argc, char** argv, const std::function<int(VgApplication&)>& beforeTests)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,5 +24,9 @@ int main(int argc, char** argv)
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     ::testing::InitGoogleTest(&argc, argv);
     VgApplication app(argc, argv);
+    if (beforeTests) {
+        if (const int refused = beforeTests(app))
+            return refused;
+    }
     return RUN_ALL_TESTS();
 }

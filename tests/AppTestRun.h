@@ -1,0 +1,11 @@
+#pragma once
+// The entry of the test programs that run under the program's own application object: the
+// offscreen platform, the software scene graph, and a temporary home whose settings, data and
+// socket folder no test shares with the user or with another test program.
+#include <functional>
+
+class VgApplication;
+
+// Runs the tests. beforeTests (optional) prepares the application once it exists; a non-zero
+// answer ends the run with that code.
+int runAppTests(int argc, char** argv, const std::function<int(VgApplication&)>& beforeTests = {});
