@@ -1,8 +1,8 @@
 #include "app/GuideVideoCheck.h"
 
 #include "app/PrivateFiles.h"
+#include "app/Utils.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -10,9 +10,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QtConcurrent>
 
 namespace {
-constexpr qint64 md5BlockBytes = 8192;
 // The largest guide video taken; a bigger answer is not the video.
 constexpr qint64 maxVideoBytes = qint64(2) * 1024 * 1024 * 1024;
 } // namespace
@@ -31,19 +31,15 @@ GuideVideoCheck::~GuideVideoCheck()
     delete temporary;
 }
 
-QString GuideVideoCheck::fileMd5(const QString& path)
+void GuideVideoCheck::digestOf(const QString& path, std::function<void(const QString&)> then)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    while (!file.atEnd()) {
-        const QByteArray block = file.read(md5BlockBytes);
-        if (block.isEmpty())
-            break;
-        hash.addData(block);
-    }
-    return QString::fromLatin1(hash.result().toHex());
+    // A video of a few hundred megabytes takes seconds to read: never on the calling thread.
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then(watcher->result().toLower());
+    });
+    watcher->setFuture(QtConcurrent::run([path] { return Utils::fileMd5(path); }));
 }
 
 void GuideVideoCheck::setPercent(int value)
@@ -60,32 +56,42 @@ void GuideVideoCheck::fail()
     emit percentChanged(-1);
 }
 
-void GuideVideoCheck::start(QNetworkAccessManager* network, const QString& path, const QString& url, const QString& md5)
+void GuideVideoCheck::start(QNetworkAccessManager* manager, const QString& path, const QString& address, const QString& md5)
 {
+    network = manager;
     videoPath = path;
+    url = address;
     expectedMd5 = md5.toLower();
     if (expectedMd5.isEmpty()) {
         qWarning() << "no guide video is published with this build";
         fail();
         return;
     }
-    QFile video(videoPath);
-    if (video.exists()) {
-        const QString digest = fileMd5(videoPath);
-        if (digest == expectedMd5) {
-            currentPercent = 100;
-            emit percentChanged(100);
-            return;
-        }
-        if (digest.isEmpty())
-            qInfo() << "无法打开" << videoPath;
-        else
-            qInfo() << "MD5校验不通过" << digest;
-    } else if (!vg::util::makePrivateFolder(QFileInfo(videoPath).absolutePath())) {
+    if (QFile::exists(videoPath)) {
+        digestOf(videoPath, [this](const QString& digest) {
+            if (digest == expectedMd5) {
+                currentPercent = 100;
+                emit percentChanged(100);
+                return;
+            }
+            if (digest.isEmpty())
+                qInfo() << "无法打开" << videoPath;
+            else
+                qInfo() << "MD5校验不通过" << digest;
+            download();
+        });
+        return;
+    }
+    if (!vg::util::makePrivateFolder(QFileInfo(videoPath).absolutePath())) {
         qWarning() << "无法构建目录" << QFileInfo(videoPath).absolutePath();
         fail();
         return;
     }
+    download();
+}
+
+void GuideVideoCheck::download()
+{
     delete temporary;
     temporary = new QFile(videoPath + QStringLiteral(".tmp"));
     if (!temporary->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -131,20 +137,21 @@ void GuideVideoCheck::onFinished()
         return;
     }
     const QString temporaryPath = temporary->fileName();
-    const QString digest = fileMd5(temporaryPath);
-    if (digest != expectedMd5) {
-        // A damaged or wrong download never replaces the video.
-        qWarning() << "下载失败: MD5校验不通过" << digest;
-        QFile::remove(temporaryPath);
-        fail();
-        return;
-    }
-    QFile::remove(videoPath);
-    if (!QFile::rename(temporaryPath, videoPath)) {
-        qWarning() << "下载失败: cannot move the video to" << videoPath;
-        fail();
-        return;
-    }
-    qInfo() << "下载完成";
-    setPercent(100);
+    digestOf(temporaryPath, [this, temporaryPath](const QString& digest) {
+        if (digest != expectedMd5) {
+            // A damaged or wrong download never replaces the video.
+            qWarning() << "下载失败: MD5校验不通过" << digest;
+            QFile::remove(temporaryPath);
+            fail();
+            return;
+        }
+        QFile::remove(videoPath);
+        if (!QFile::rename(temporaryPath, videoPath)) {
+            qWarning() << "下载失败: cannot move the video to" << videoPath;
+            fail();
+            return;
+        }
+        qInfo() << "下载完成";
+        setPercent(100);
+    });
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 class QFile;
 class QNetworkAccessManager;
@@ -20,8 +21,6 @@ public:
     int percent() const { return currentPercent; }
     // expectedMd5: 32 lower-case hex digits; an empty one means no video is published.
     void start(QNetworkAccessManager* network, const QString& videoPath, const QString& url, const QString& expectedMd5);
-    // Lower-case hex MD5 of the file, read in blocks; empty when it cannot be read.
-    static QString fileMd5(const QString& path);
 
 signals:
     void percentChanged(int percent);
@@ -29,10 +28,15 @@ signals:
 private:
     void setPercent(int value);
     void fail();
+    // Calls then with the file's lower-case hex MD5 (empty when unreadable), read on the pool.
+    void digestOf(const QString& path, std::function<void(const QString&)> then);
+    void download();
     void onProgress(qint64 received, qint64 total);
     void onFinished();
 
+    QNetworkAccessManager* network = nullptr;
     QString videoPath;
+    QString url;
     QString expectedMd5;
     QFile* temporary = nullptr;
     QPointer<QNetworkReply> reply;

@@ -426,8 +426,9 @@ QString Utils::fileMd5(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QCryptographicHash hash(QCryptographicHash::Md5);
-    while (!file.atEnd())
-        hash.addData(file.read(4096));
+    // Reads to the end in blocks; a read error ends it instead of spinning at the same place.
+    if (!hash.addData(&file))
+        return {};
     return QString::fromLatin1(hash.result().toHex().toUpper());
 }
 

@@ -69,6 +69,12 @@ TEST_F(GuideVideoCheckTest, aVideoWithTheRightDigestIsUsedWithoutARequest)
     writeVideo(goodVideo);
     EXPECT_EQ(runCheck(), QList<int>({100}));
     EXPECT_EQ(server.requestCount(), 0);
+
+    // The digest is read off the calling thread: start returns before it is known.
+    GuideVideoCheck check;
+    check.start(&network, videoPath, server.url("/video/Novice_Guide_1.7.8.mp4"), md5Of(goodVideo));
+    EXPECT_EQ(check.percent(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return check.percent() == 100; }, 10000));
 }
 
 TEST_F(GuideVideoCheckTest, aDamagedVideoIsReplacedOnceTheDownloadChecksOut)
