@@ -8,8 +8,7 @@
 #include "document/WkProject.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
+#include <QTest>
 #include <QUndoStack>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,17 +21,7 @@ public:
     static WkProject* project() { return app()->project(); }
 
     // Runs the GUI thread's events until the condition holds; false when it never does.
-    static bool waitFor(const std::function<bool()>& condition)
-    {
-        QDeadlineTimer deadline(30000);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(1);
-        }
-        return true;
-    }
+    static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 
 protected:
     void SetUp() override
