@@ -228,9 +228,6 @@ private:
         case 'G':
         case 'C':
         case 'X':
-            if (at(2) != '\0')
-                return refuse(invalidStatement, QStringLiteral("unknown system command ") + QString::fromLatin1(text));
-            return {};
         case '#':
             if (at(2) != '\0')
                 return refuse(invalidStatement, QStringLiteral("unknown system command ") + QString::fromLatin1(text));
