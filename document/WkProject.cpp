@@ -128,6 +128,8 @@ public:
 WkProject::WkProject(QObject* parent)
     : QObject(parent), d(std::make_unique<WkProjectPrivate>())
 {
+    // QML takes the project from the canvas (getCurrProject) and reads its save path.
+    qRegisterMetaType<WkProject*>("WkProject*");
     d->groupLayer = new VgLayer(this);
     d->groupLayer->setName(QStringLiteral("g"));
     d->debugWriter.setMaxThreadCount(1);

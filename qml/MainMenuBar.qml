@@ -7,8 +7,6 @@ MenuBar {
     id: bar
     objectName: "mainMenuBar"
     property VgCanvas canvas
-    // The file the design was last opened from or saved to; empty for a new design.
-    property string projectPath: ""
 
     function localPath(url) {
         const text = url.toString()
@@ -28,16 +26,17 @@ MenuBar {
         fileDialog.ask(purpose)
     }
 
-    // Takes a path or a file URL, as the command line and the other instances hand them in.
-    function openProjectFile(pathOrUrl) {
-        const path = localPath(pathOrUrl)
-        vgApplication.openProject(path)
-        projectPath = path
+    // The file the design is saved to, as the project keeps it: set by an open that succeeded or
+    // by a save, cleared by New. Empty also for the auto-save copy a design was restored from.
+    function projectPath() {
+        const project = canvas ? canvas.getCurrProject() : null
+        const path = project ? project.savePath : ""
+        return path === autoSave.getTmpFilePath() ? "" : path
     }
 
-    function saveTo(path) {
-        vgApplication.saveProject(path)
-        projectPath = path
+    // Takes a path or a file URL, as the command line and the other instances hand them in.
+    function openProjectFile(pathOrUrl) {
+        vgApplication.openProject(localPath(pathOrUrl))
     }
 
     function exportGCodeTo(path) {
@@ -54,7 +53,7 @@ MenuBar {
         if (purpose === "open") {
             openProjectFile(path)
         } else if (purpose === "save") {
-            saveTo(withSuffix(path, ".vnx"))
+            vgApplication.saveProject(withSuffix(path, ".vnx"))
         } else if (purpose === "gcode") {
             exportGCodeTo(withSuffix(path, ".gcode"))
         }
@@ -74,10 +73,7 @@ MenuBar {
             objectName: "newAction"
             text: qsTr("&New")
             shortcut: "Ctrl+N"
-            onTriggered: {
-                vgApplication.clearProject()
-                bar.projectPath = ""
-            }
+            onTriggered: vgApplication.clearProject()
         }
         Action {
             objectName: "openAction"
@@ -89,7 +85,13 @@ MenuBar {
             objectName: "saveAction"
             text: qsTr("&Save")
             shortcut: "Ctrl+S"
-            onTriggered: bar.projectPath === "" ? bar.askForFile("save") : bar.saveTo(bar.projectPath)
+            onTriggered: {
+                const path = bar.projectPath()
+                if (path === "")
+                    bar.askForFile("save")
+                else
+                    vgApplication.saveProject(path)
+            }
         }
         Action {
             objectName: "saveAsAction"

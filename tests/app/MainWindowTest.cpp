@@ -5,12 +5,17 @@
 #include "document/WkProject.h"
 #include "tests/AppTestRun.h"
 
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mainWindowTest {
 
@@ -120,6 +125,31 @@ TEST_F(MainWindow, ZoomButtonsScaleTheViewAndFitRestoresIt)
     EXPECT_DOUBLE_EQ(canvas->getTransformScale(), fitted);
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("zoomOut")));
     EXPECT_LT(canvas->getTransformScale(), fitted);
+}
+
+TEST_F(MainWindow, SaveAfterAFailedOpenAsksForAFileInsteadOfWritingOverTheOneThatFailed)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.vnx"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a project");
+    file.close();
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    emit app()->pathChanged(damaged);
+    ASSERT_TRUE(QTest::qWaitFor([&toast] {
+        return std::any_of(toast.begin(), toast.end(), [](const QList<QVariant>& shown) {
+            return shown.value(0).toString() == QLatin1String("File parsing failed");
+        });
+    }, 10000)) << "the failed open is announced";
+
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a project"));
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("projectFileDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("visible").toBool()) << "the save asks for a file";
+    QMetaObject::invokeMethod(dialog, "close");
 }
 
 } // namespace mainWindowTest
