@@ -1,8 +1,11 @@
 #include "app/FileHelpers.h"
 
+#include "app/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 bool removeDirContents(const QString& path)
 {
@@ -43,4 +46,16 @@ QString findLatestFileBefore(const QString& folder, const QString& suffix, const
             candidate = &entry;
     }
     return candidate ? candidate->absoluteFilePath() : QString();
+}
+
+bool writeFileWhole(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || (ownerOnly && !vg::util::makeFilePrivate(file))
+        || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }

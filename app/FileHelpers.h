@@ -1,5 +1,7 @@
 #pragma once
-// Emptying a folder and finding the newest file of a suffix, used around crash reports and at quit.
+// Emptying a folder and finding the newest file of a suffix, used around crash reports and at quit;
+// writing a file whole or not at all.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -10,3 +12,7 @@ bool removeDirContents(const QString& path);
 QString findLatestFile(const QString& folder, const QString& suffix);
 // The same among the files modified not later than the limit.
 QString findLatestFileBefore(const QString& folder, const QString& suffix, const QDateTime& limit);
+// Writes the bytes into a file beside the target that replaces it only once complete, so a failed
+// or interrupted write leaves an earlier file as it was; ownerOnly makes the file 0600. False with
+// the reason in error (optional). The folder must exist.
+bool writeFileWhole(const QString& path, const QByteArray& bytes, bool ownerOnly, QString* error = nullptr);

@@ -1,5 +1,6 @@
 #include "app/JsonFile.h"
 
+#include "app/FileHelpers.h"
 #include "app/LogPrefix.h"
 #include "app/PrivateFiles.h"
 
@@ -7,7 +8,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,14 +62,7 @@ void JsonFile::createEmptyIfMissing(const QString& path)
 bool JsonFile::write(const QString& path, const QByteArray& bytes, QString* error)
 {
     vg::util::makePrivateFolder(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !vg::util::makeFilePrivate(file) || file.write(bytes) != bytes.size()
-        || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileWhole(path, bytes, true, error);
 }
 
 bool JsonFile::write(const QString& path, const QJsonDocument& document, QJsonDocument::JsonFormat format,

@@ -1,11 +1,10 @@
 #include "document/WkProjectFile.h"
 
-#include "app/PrivateFiles.h"
+#include "app/FileHelpers.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -171,14 +170,9 @@ bool WkProjectFile::read(const QString& path, Content* content, QString* error)
 
 bool WkProjectFile::write(const QString& path, const QByteArray& bytes, QString* error, Access access)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || (access == Access::OwnerOnly && !vg::util::makeFilePrivate(file))) {
-        *error = QStringLiteral("cannot open %1 for writing: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
+    QString reason;
+    if (!writeFileWhole(path, bytes, access == Access::OwnerOnly, &reason)) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "gcode/WkGCodeContainer.h"
 
+#include "app/FileHelpers.h"
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -132,13 +132,7 @@ bool WkGCodeContainer::write(const QString& path, const QByteArray& bytes, QStri
             *error = QStringLiteral("cannot make the folder %1").arg(folder);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileWhole(path, bytes, false, error);
 }
 
 bool WkGCodeContainer::hasContainerSuffix(const QString& path)
