@@ -1,9 +1,9 @@
 #include "app/SleepInhibitor.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDebug>
 
 #include <utility>
@@ -21,7 +21,30 @@ QDBusMessage screenSaverCall(const char* method)
 
 } // namespace
 
-SleepInhibitor::SleepInhibitor(QString reason) : m_reason(std::move(reason)) {}
+struct SleepInhibitor::State
+{
+    State(QString why, QDBusConnection connection) : reason(std::move(why)), bus(std::move(connection)) {}
+
+    void giveBack()
+    {
+        QDBusMessage call = screenSaverCall("UnInhibit");
+        call << cookie;
+        held = false;
+        bus.send(call);
+    }
+
+    QString reason;
+    QDBusConnection bus;
+    unsigned cookie = 0;
+    bool held = false;    // granted, under cookie
+    bool pending = false; // an Inhibit call waits for its answer
+    bool wanted = false;
+};
+
+SleepInhibitor::SleepInhibitor(QString reason, QDBusConnection bus)
+    : m_state(std::make_shared<State>(std::move(reason), std::move(bus)))
+{
+}
 
 SleepInhibitor::~SleepInhibitor()
 {
@@ -30,30 +53,39 @@ SleepInhibitor::~SleepInhibitor()
 
 void SleepInhibitor::inhibit()
 {
-    if (m_inhibited)
-        return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    State& state = *m_state;
+    state.wanted = true;
+    if (state.held || state.pending || !state.bus.isConnected())
         return;
     QDBusMessage call = screenSaverCall("Inhibit");
-    call << QCoreApplication::applicationName() << m_reason;
-    // A short wait: a session without the service answers at once, and a hung one must not
-    // freeze the window.
-    const QDBusReply<uint> reply = bus.call(call, QDBus::Block, 2000);
-    if (reply.isValid()) {
-        m_cookie = reply.value();
-        m_inhibited = true;
-    }
-    else
-        qInfo() << "no screen saver service to keep the computer awake:" << reply.error().message();
+    call << QCoreApplication::applicationName() << state.reason;
+    state.pending = true;
+    auto* watcher = new QDBusPendingCallWatcher(state.bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [shared = m_state](QDBusPendingCallWatcher* answered) {
+                         answered->deleteLater();
+                         shared->pending = false;
+                         const QDBusPendingReply<uint> reply = *answered;
+                         if (reply.isError()) {
+                             qInfo() << "no screen saver service to keep the computer awake:"
+                                     << reply.error().message();
+                             return;
+                         }
+                         shared->cookie = reply.value();
+                         shared->held = true;
+                         if (!shared->wanted)
+                             shared->giveBack();
+                     });
 }
 
 void SleepInhibitor::release()
 {
-    if (!m_inhibited)
-        return;
-    QDBusMessage call = screenSaverCall("UnInhibit");
-    call << m_cookie;
-    m_inhibited = false;
-    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    m_state->wanted = false;
+    if (m_state->held)
+        m_state->giveBack();
+}
+
+bool SleepInhibitor::isInhibited() const
+{
+    return m_state->held;
 }
