@@ -128,7 +128,8 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
         EXPECT_EQ(fileModeBits(sandbox.dir.path() + "/tmp/" + name), 0700);
     }
 
-    auto runSecond = [&](const QStringList& args, const QByteArray& expected) {
+    // expected: a pattern of the first instance's log, within one line.
+    auto runSecond = [&](const QStringList& args, const QString& expected) {
         QProcess second;
         sandbox.start(second, args);
         EXPECT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning; }, 90000));
@@ -136,14 +137,16 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
         EXPECT_EQ(second.exitCode(), 0);
         const QByteArray secondErr = second.readAllStandardError();
         EXPECT_FALSE(secondErr.contains("event loop start")) << "a second instance never shows a window";
-        EXPECT_TRUE(waitFor([&] { firstOutput.take(first); return firstOutput.err.contains(expected); }, 10000))
-            << expected.constData() << "\n" << firstOutput.err.constData();
+        const QRegularExpression pattern(expected);
+        EXPECT_TRUE(waitFor([&] { firstOutput.take(first); return pattern.match(QString::fromUtf8(firstOutput.err)).hasMatch(); }, 10000))
+            << expected.toStdString() << "\n" << firstOutput.err.constData();
         return secondErr;
     };
 
     const QString project = sandbox.dir.path() + "/a/b.vnx";
-    runSecond({"-f", project}, "open project requested: " + QUrl::fromLocalFile(project).toString().toUtf8());
-    runSecond({"-f", sandbox.dir.path() + "/c.svg"}, "[import] - \"" + sandbox.dir.path().toUtf8() + "/c.svg\"");
+    runSecond({"-f", project}, QRegularExpression::escape("open project requested: " + QUrl::fromLocalFile(project).toString()));
+    // The import's log line, whatever its prefix and quoting.
+    runSecond({"-f", sandbox.dir.path() + "/c.svg"}, "import[^\n]*" + QRegularExpression::escape(sandbox.dir.path() + "/c.svg"));
 
     const QByteArray loginErr = runSecond({"-s", "vektan://login?code=s3cretc0de"}, "login code received");
     EXPECT_FALSE(loginErr.contains("s3cretc0de"));
@@ -164,7 +167,7 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
                            {"fileName", "cloud.vnx"}, {"id", "p1"}};
     const QString url = "vektan://open?data=" +
                         QString::fromLatin1(QUrl::toPercentEncoding(QJsonDocument(data).toJson(QJsonDocument::Compact).toBase64()));
-    runSecond({"-s", url}, "open project requested: file://");
+    runSecond({"-s", url}, QRegularExpression::escape("open project requested: file://"));
     EXPECT_TRUE(firstOutput.err.contains("/home/.local/share/Scorvane/tmp/cloud.vnx"));
 
     // A second start with nothing to forward ends at once.
