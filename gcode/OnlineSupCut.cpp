@@ -132,15 +132,8 @@ void OnlineSupCut::onReceiveLine(const QString& line)
         m_dataTimer.start();
         return;
     }
-    emit sigRcvPacket();
     emit sigHeartbeat();
-    emit sigProgress(QStringLiteral("Received and analyzed"));
-    setCurProgress(receivedProgress);
-    processAbnormalFrame(m_lines);
-    // The next line starts a new report.
-    m_lines.clear();
-    m_total = 0;
-    m_count = 0;
+    analyseReport(QStringLiteral("Received and analyzed"));
 }
 
 void OnlineSupCut::dataTimeout()
@@ -153,10 +146,21 @@ void OnlineSupCut::dataTimeout()
         emit sigCurError(QStringLiteral("Receive Timeout"));
         return;
     }
+    analyseReport(QStringLiteral("Receiving completed (%1/%2)").arg(m_count).arg(m_total));
+}
+
+void OnlineSupCut::analyseReport(const QString& status)
+{
     emit sigRcvPacket();
+    emit sigProgress(status);
     setCurProgress(receivedProgress);
-    emit sigProgress(QStringLiteral("Receiving completed (%1/%2)").arg(m_count).arg(m_total));
     processAbnormalFrame(m_lines);
+    // The next line starts a new report.
+    clearReport();
+}
+
+void OnlineSupCut::clearReport()
+{
     m_lines.clear();
     m_total = 0;
     m_count = 0;
@@ -166,9 +170,7 @@ void OnlineSupCut::reset()
 {
     m_dataTimer.stop();
     m_rawPaths.clear();
-    m_lines.clear();
-    m_total = 0;
-    m_count = 0;
+    clearReport();
     m_stage = 0;
 }
 

@@ -93,6 +93,9 @@ private:
 
     void setCurProgress(int progress);
     void dataTimeout();
+    // Hands the collected lines to the analysis and readies for the next report.
+    void analyseReport(const QString& status);
+    void clearReport();
     void analysisFinished();
 
     double m_param172 = 1000.0;
