@@ -50,8 +50,7 @@ void ConnectManager::connectByIp(const QString& ip)
 
 void ConnectManager::connectByType(int deviceType)
 {
-    const bool networked = deviceType == VektanQ7Pro || deviceType == VektanR5;
-    startConnect({networked ? ConnectTask::IPAuto : ConnectTask::SerialManual, deviceType, {}});
+    startConnect({isNetworkedModel(deviceType) ? ConnectTask::IPAuto : ConnectTask::SerialManual, deviceType, {}});
 }
 
 void ConnectManager::serialAutoConnect()

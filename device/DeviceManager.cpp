@@ -9,6 +9,7 @@
 #include "device/DeviceInfoModel.h"
 #include "device/DeviceInfoPool.h"
 #include "device/DeviceScanManager.h"
+#include "device/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "device/IDeviceBase.h"
 #include "device/SerialPortDevice.h"
@@ -21,11 +22,6 @@
 namespace vg::device {
 
 namespace {
-
-bool isNetworkedModel(int type)
-{
-    return type == VektanQ7Pro || type == VektanR5;
-}
 
 bool sameAddress(const DeviceInfo& a, const DeviceInfo& b)
 {

@@ -20,6 +20,12 @@ enum EDeviceType {
 };
 Q_ENUM_NS(EDeviceType)
 
+// The models driven over HTTP (on their USB network link or WiFi) rather than a serial line.
+constexpr bool isNetworkedModel(int type)
+{
+    return type == VektanQ7Pro || type == VektanR5;
+}
+
 // How an engraver is reached.
 enum ConnectionKind {
     NoConnection = 0,

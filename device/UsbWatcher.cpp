@@ -11,15 +11,9 @@ namespace {
 
 constexpr int identifyTries = 5;
 
-bool isNetworkModel(const UsbDeviceInfo& info)
-{
-    const int type = info.deviceType();
-    return type == VektanQ7Pro || type == VektanR5;
-}
-
 void wakeUp(const UsbDeviceInfo& info)
 {
-    if (isNetworkModel(info) && !isSerialPortClaimed(info.portName))
+    if (isNetworkedModel(info.deviceType()) && !isSerialPortClaimed(info.portName))
         wakeUpNetworkEngraver(info.portName);
 }
 
