@@ -29,6 +29,18 @@ struct NetworkAddress
     QString webSocketPort;
 };
 
+// The ports a networked engraver serves on; announcements and typed addresses give the HTTP port
+// at most, never the status channel's.
+constexpr quint16 defaultEngraverHttpPort = 8080;
+constexpr quint16 defaultStatusChannelPort = 11111;
+
+// An engraver whose HTTP interface is at ip:httpPort, with its status channel on the same host.
+inline NetworkAddress engraverNetworkAddress(const QString& ip, const QString& httpPort, const QString& subnet = QString(),
+                                             quint16 statusChannelPort = defaultStatusChannelPort)
+{
+    return NetworkAddress{ip, httpPort, subnet, ip, QString::number(statusChannelPort)};
+}
+
 // At most one of the two addresses is set; a record with neither has no address.
 struct DeviceInfo
 {

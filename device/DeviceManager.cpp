@@ -401,12 +401,12 @@ IDeviceBase* DeviceManager::createDevice(const DeviceInfo& info)
 
 DeviceInfo DeviceManager::usbNetworkLink(int type) const
 {
-    const QString ip = m_settings.discovery.usbNetworkAddress;
     DeviceInfo info;
     info.type = type;
     info.connectionKind = HttpConnection;
-    info.networkAddress = NetworkAddress{ip, QString::number(m_settings.discovery.httpPort), QString(), ip,
-                                         QString::number(m_settings.usbLinkWebSocketPort)};
+    info.networkAddress = engraverNetworkAddress(m_settings.discovery.usbNetworkAddress,
+                                                 QString::number(m_settings.discovery.httpPort), QString(),
+                                                 m_settings.usbLinkWebSocketPort);
     return info;
 }
 

@@ -34,7 +34,7 @@ struct DeviceManagerSettings
     // Where the connection history lives; empty keeps it in memory only.
     QString historyPath;
     // The status channel's port on the USB network link.
-    quint16 usbLinkWebSocketPort = 11111;
+    quint16 usbLinkWebSocketPort = defaultStatusChannelPort;
     // A networked engraver restarts after a firmware update; the scan waits for it this long.
     int firmwareRestartMs = 16000;
     // Null takes the system's USB reports.

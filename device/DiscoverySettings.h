@@ -2,6 +2,7 @@
 // What discovery takes from outside: where it looks, on which ports, how long it waits, and how it
 // lists serial ports. The defaults are the program's; tests shorten the waits and hand in their
 // own port list.
+#include "device/DeviceInfo.h"
 #include "device/SerialPortEnumerator.h"
 
 #include <QHostAddress>
@@ -15,7 +16,7 @@ struct DiscoverySettings
     std::shared_ptr<const SerialPortEnumerator> ports = systemSerialPorts();
     // The address a networked engraver takes on its USB network link.
     QString usbNetworkAddress = defaultUsbNetworkAddress();
-    quint16 httpPort = 8080;
+    quint16 httpPort = defaultEngraverHttpPort;
     // Announcements are heard on this address and port; the address is a build setting.
     QHostAddress udpListenAddress = defaultDiscoveryListenAddress();
     quint16 udpPort = 12345;

@@ -29,8 +29,7 @@ constexpr float smallestReportedPower = 0.1f;
 DeviceInfo usbNetworkLink()
 {
     DeviceInfo info;
-    const QString address = defaultDeviceAddress();
-    info.networkAddress = NetworkAddress{address, QStringLiteral("8080"), QString(), address, QStringLiteral("11111")};
+    info.networkAddress = engraverNetworkAddress(defaultDeviceAddress(), QString::number(defaultEngraverHttpPort));
     return info;
 }
 

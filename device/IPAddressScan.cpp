@@ -40,7 +40,7 @@ std::optional<DeviceInfo> IPAddressScan::probeAddress()
     DeviceInfo info;
     info.type = *type;
     info.connectionKind = HttpConnection;
-    info.networkAddress = NetworkAddress{host, QString::number(port), QString(), host, QStringLiteral("11111")};
+    info.networkAddress = engraverNetworkAddress(host, QString::number(port));
     return info;
 }
 

@@ -103,7 +103,7 @@ std::optional<DeviceInfo> UdpListener::parseDatagram(const QByteArray& datagram,
     info.version = QString::number(object.value(QStringLiteral("version")).toInt(0));
     info.type = *type;
     info.connectionKind = BroadcastHttpConnection;
-    info.networkAddress = NetworkAddress{ip, port, subnet, ip, QStringLiteral("11111")};
+    info.networkAddress = engraverNetworkAddress(ip, port, subnet);
     return info;
 }
 

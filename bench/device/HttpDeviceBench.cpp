@@ -67,9 +67,9 @@ void BM_StatusPushesOverTheChannel(benchmark::State& state)
     fakes::FakeNetEngraver engraver;
     engraver.start();
     vg::device::DeviceInfo info;
-    const QString ip = engraver.address().toString();
-    info.networkAddress = vg::device::NetworkAddress{ip, QString::number(engraver.httpPort()), QString(), ip,
-                                                     QString::number(engraver.webSocketPort())};
+    info.networkAddress = vg::device::engraverNetworkAddress(engraver.address().toString(),
+                                                             QString::number(engraver.httpPort()), QString(),
+                                                             engraver.webSocketPort());
     vg::device::HttpDevice device(nullptr, 3, info);
     if (!device.tryConnect()) {
         state.SkipWithError("the device did not connect to the fake");
