@@ -1,6 +1,6 @@
 // Connect tasks as the device manager drives them, against the fake networked engraver and UDP
 // announcements on loopback.
-#include "tests/fakes/netengraver/FakeNetEngraver.h"
+#include "EngraverRecords.h"
 
 #include "device/ConnectManager.h"
 #include "device/IConnectStrategy.h"
@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
@@ -21,13 +20,6 @@ using vg::device::DeviceInfo;
 namespace {
 
 constexpr int taskWaitMs = 10000;
-
-quint16 closedTcpPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-    return server.serverPort();
-}
 
 } // namespace
 

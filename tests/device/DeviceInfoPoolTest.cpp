@@ -11,7 +11,7 @@
 using vg::device::DeviceInfo;
 using vg::device::DeviceInfoModel;
 using vg::device::DeviceInfoPool;
-using vg::device::NetworkAddress;
+using vg::device::engraverNetworkAddress;
 using vg::device::SerialAddress;
 
 namespace {
@@ -30,7 +30,7 @@ DeviceInfo networkRecord(int type, const QString& ip, const QString& port)
     DeviceInfo info;
     info.type = type;
     info.connectionKind = 4;
-    info.networkAddress = NetworkAddress{ip, port, QString(), ip, QStringLiteral("11111")};
+    info.networkAddress = engraverNetworkAddress(ip, port);
     return info;
 }
 

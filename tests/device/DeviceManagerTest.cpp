@@ -3,7 +3,7 @@
 // platform object the test raises.
 #include "FakeSerialEngraver.h"
 #include "FakeSerialPorts.h"
-#include "tests/fakes/netengraver/FakeNetEngraver.h"
+#include "EngraverRecords.h"
 
 #include "app/FactoryMode.h"
 #include "app/ServiceRegistry.h"
@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -43,24 +42,6 @@ void captureManagerMessage(QtMsgType, const QMessageLogContext&, const QString& 
 {
     if (managerLog)
         managerLog->append(message);
-}
-
-quint16 unusedTcpPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-    return server.serverPort();
-}
-
-DeviceInfo recordOf(const fakes::FakeNetEngraver& fake)
-{
-    DeviceInfo info;
-    info.type = vg::device::VektanQ7Pro;
-    info.connectionKind = vg::device::HttpConnection;
-    const QString ip = fake.address().toString();
-    info.networkAddress = vg::device::NetworkAddress{ip, QString::number(fake.httpPort()), QString(), ip,
-                                                     QString::number(fake.webSocketPort())};
-    return info;
 }
 
 } // namespace
@@ -111,7 +92,7 @@ protected:
     IDeviceBase* connectOverWifi(DeviceManager& manager)
     {
         EXPECT_TRUE(wifi.start(QHostAddress(QStringLiteral("127.0.0.2"))));
-        manager.connectDevice(recordOf(wifi));
+        manager.connectDevice(networkRecordOf(wifi, vg::device::VektanQ7Pro));
         EXPECT_TRUE(QTest::qWaitFor([&] { return manager.currentDevice() && manager.currentDevice()->isConnected(); },
                                     managerWaitMs));
         return manager.currentDevice();
@@ -178,7 +159,7 @@ TEST_F(DeviceManagerTest, AConnectedNetworkedEngraverEntersTheHistoryAndIsLetGoO
     // The connected address again: nothing is started or replaced.
     manager->tryConnectByIp(QStringLiteral("127.0.0.2"));
     EXPECT_FALSE(manager->connectManager()->hasTask(ConnectTask::IPManual));
-    manager->connectDevice(recordOf(wifi));
+    manager->connectDevice(networkRecordOf(wifi, vg::device::VektanQ7Pro));
     QTest::qWait(100);
     EXPECT_EQ(manager->currentDevice(), overWifi.data());
 
@@ -198,10 +179,10 @@ TEST_F(DeviceManagerTest, ConnectingToAnotherAddressDisconnectsFirst)
     ASSERT_TRUE(overWifi);
     fakes::FakeNetEngraver other;
     ASSERT_TRUE(other.start(QHostAddress(QStringLiteral("127.0.0.2"))));
-    manager->connectDevice(recordOf(other));
+    manager->connectDevice(networkRecordOf(other, vg::device::VektanQ7Pro));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager->currentDevice() != overWifi.data(); }, managerWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return overWifi.isNull() || !overWifi->isConnected(); }, managerWaitMs));
-    EXPECT_EQ(manager->currentDevice()->deviceInfo().networkAddress, recordOf(other).networkAddress);
+    EXPECT_EQ(manager->currentDevice()->deviceInfo().networkAddress, networkRecordOf(other).networkAddress);
     // The released connection is deleted once its pending calls are done.
     EXPECT_TRUE(QTest::qWaitFor([&] { return overWifi.isNull(); }, managerWaitMs));
     manager->shutDown();
@@ -247,7 +228,7 @@ TEST_F(DeviceManagerTest, TheAutomaticScanFollowsWhatIsPluggedInElseTheHistory)
 
 TEST_F(DeviceManagerTest, OnlyATypedAddressThatNeverAnswersIsReported)
 {
-    settings.discovery.httpPort = unusedTcpPort();
+    settings.discovery.httpPort = closedTcpPort();
     settings.discovery.ipManualTimeoutMs = 300;
     writeHistory(R"({"ipList":["127.0.0.3"]})");
     auto manager = makeManager();

@@ -127,7 +127,7 @@ TEST_F(HttpConnect, aStatusChannelThatDoesNotOpenIsAnErrorAndStaysOne)
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     QList<QTcpSocket*> taken;
     QObject::connect(&silent, &QTcpServer::newConnection, [&] { taken.append(silent.nextPendingConnection()); });
-    vg::device::DeviceInfo info = infoFor(engraver);
+    vg::device::DeviceInfo info = networkRecordOf(engraver);
     info.networkAddress->webSocketPort = QString::number(silent.serverPort());
     HttpDevice device(nullptr, 3, info);
     vg::device::HttpDeviceLimits limits = shortLimits();
@@ -152,11 +152,8 @@ TEST_F(HttpConnect, aStatusChannelThatDoesNotOpenIsAnErrorAndStaysOne)
 
 TEST_F(HttpConnect, aRefusedStatusChannelFailsAtOnce)
 {
-    vg::device::DeviceInfo info = infoFor(engraver);
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    info.networkAddress->webSocketPort = QString::number(closed.serverPort());
-    closed.close();
+    vg::device::DeviceInfo info = networkRecordOf(engraver);
+    info.networkAddress->webSocketPort = QString::number(closedTcpPort());
     HttpDevice device(nullptr, 3, info);
     vg::device::HttpDeviceLimits limits = shortLimits();
     limits.connectMs = 60000;

@@ -1,7 +1,7 @@
 #pragma once
 // A networked engraver faked on loopback, the shared HTTP manager running, and HTTP devices
 // pointed at the fake; the long time limits are shortened.
-#include "tests/fakes/netengraver/FakeNetEngraver.h"
+#include "EngraverRecords.h"
 
 #include "device/HttpDevice.h"
 #include "net/HttpManager.h"
@@ -35,16 +35,6 @@ protected:
     static QHostAddress usbAddress() { return QHostAddress(QStringLiteral("127.0.0.1")); }
     static QHostAddress wifiAddress() { return QHostAddress(QStringLiteral("127.0.0.2")); }
 
-    static vg::device::DeviceInfo infoFor(const fakes::FakeNetEngraver& fake)
-    {
-        vg::device::DeviceInfo info;
-        info.connectionKind = 4;
-        const QString ip = fake.address().toString();
-        info.networkAddress = vg::device::NetworkAddress{ip, QString::number(fake.httpPort()), QString(), ip,
-                                                         QString::number(fake.webSocketPort())};
-        return info;
-    }
-
     static vg::device::HttpDeviceLimits shortLimits()
     {
         vg::device::HttpDeviceLimits limits;
@@ -57,7 +47,7 @@ protected:
 
     std::unique_ptr<vg::device::HttpDevice> makeDevice(fakes::FakeNetEngraver& fake, int type = 3)
     {
-        auto device = std::make_unique<vg::device::HttpDevice>(nullptr, type, infoFor(fake));
+        auto device = std::make_unique<vg::device::HttpDevice>(nullptr, type, networkRecordOf(fake));
         device->setLimits(shortLimits());
         return device;
     }
