@@ -409,8 +409,8 @@ bool DeviceCtl::tryConnect()
     const DeviceConfig* config = currentConfig();
     const QString name = config ? config->displayName() : QString();
     const auto type = static_cast<vg::device::EDeviceType>(vg::device::deviceModelByDisplayName(name, 0));
-    vg::device::DeviceManager* manager = *getService<vg::device::DeviceManager>(serviceRegistry());
-    vg::device::IDeviceBase* connection = manager->tryConnect(type, name);
+    vg::device::DeviceManager* manager = deviceManager();
+    vg::device::IDeviceBase* connection = manager ? manager->tryConnect(type, name) : nullptr;
     if (!connection)
         return false;
     const bool ok = connection->tryConnect();

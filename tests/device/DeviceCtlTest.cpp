@@ -25,6 +25,18 @@ TEST(DeviceCtl, ConstructionSelectsProfileTwo)
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("brimlode vektan q7")), -1);
 }
 
+TEST(DeviceCtl, ConnectCommandsWithoutADeviceManagerFailQuietly)
+{
+    DeviceCtl controller;
+    EXPECT_FALSE(controller.tryConnect());
+    EXPECT_FALSE(controller.setCurrConfigIdxByQml(5));
+    EXPECT_TRUE(controller.tryDisconnect());
+    controller.startWifiScan();
+    controller.tryConnectByIP(QStringLiteral("127.0.0.1"));
+    controller.resetSize();
+    EXPECT_EQ(controller.size(), QSizeF(400, 415));
+}
+
 TEST(DeviceCtl, SelectingAProfileMirrorsItsValues)
 {
     DeviceCtl controller;
