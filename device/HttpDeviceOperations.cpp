@@ -157,12 +157,7 @@ void HttpDevicePrivate::jog(int axis, double sign, bool isShiftPressed, bool isC
 {
     if (refuseOpenLid())
         return;
-    double step = distanceValue;
-    if (isShiftPressed)
-        step *= 5.0;
-    else if (isCtrlPressed)
-        step /= 5.0;
-    const double distance = sign * step;
+    const double distance = sign * HttpDevice::jogDistance(distanceValue, isShiftPressed, isCtrlPressed);
     driver->workSetJog(axis, static_cast<float>(distance), static_cast<int>(speedValue), {});
     // The shown position follows at once; the next position report corrects it.
     if (axis == 0)

@@ -22,6 +22,15 @@ bool IDeviceBase::supportRedBlueLaser() const { return m_typeProfile.supportRedB
 float IDeviceBase::canvasWidth() const { return m_typeProfile.canvasWidth; }
 float IDeviceBase::canvasHeight() const { return m_typeProfile.canvasHeight; }
 
+double IDeviceBase::jogDistance(double distance, bool isShiftPressed, bool isCtrlPressed)
+{
+    if (isShiftPressed)
+        return distance * 5.0;
+    if (isCtrlPressed)
+        return distance / 5.0;
+    return distance;
+}
+
 void IDeviceBase::setTypeProfile(const DeviceTypeProfile& profile)
 {
     m_typeProfile = profile;

@@ -106,6 +106,10 @@ signals:
     void sigConnectionChanged(bool isConnected);
     void coordinatesChanged(const vg::device::Coordinates& coordinates);
 
+protected:
+    // A jog's distance: Shift moves five times as far, Ctrl a fifth as far.
+    static double jogDistance(double distance, bool isShiftPressed, bool isCtrlPressed);
+
 private:
     DeviceTypeProfile m_typeProfile;
     Device* m_device = nullptr;

@@ -90,12 +90,8 @@ QString SerialPortDevice::jogText(const QString& axisWord, double distance, doub
 void SerialPortDevice::jog(const QString& axisWord, bool isShiftPressed, bool isCtrlPressed, double distance,
                            double speed)
 {
-    if (isShiftPressed)
-        distance *= 5.0;
-    else if (isCtrlPressed)
-        distance /= 5.0;
     // The stored position follows the controller's reports, not the request.
-    if (device()->req(jogText(axisWord, distance, speed)) > 0)
+    if (device()->req(jogText(axisWord, jogDistance(distance, isShiftPressed, isCtrlPressed), speed)) > 0)
         device()->refreshPosition();
 }
 
