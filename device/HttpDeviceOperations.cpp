@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QThreadPool>
 #include <cmath>
+#include <functional>
 
 namespace vg::device {
 
@@ -43,6 +44,24 @@ void stopWaitingAndReport(const HandOver<Device>& toState, Device::OperatingFunc
     });
 }
 
+// A start the engraver refused or did not answer: the waiting ends, undo (when given) puts the
+// state back, and the user hears why unless the engraver's own error number already explains it.
+void reportFailedStart(const HandOver<Device>& toState, Device::OperatingFunction function, const QString& what,
+                       bool failed, const vgd::HttpResponse& response,
+                       const std::function<void(Device*)>& undo = {})
+{
+    const int result = resultOf(response);
+    const QString message = what.arg(failureText(failed, response));
+    toState([function, failed, result, message, undo](Device* state) {
+        emit state->sigStopWaiting();
+        const bool explained = !failed && state->errorHandling(result);
+        if (undo)
+            undo(state);
+        if (!explained)
+            emit state->sigOperationFailed(function, message);
+    });
+}
+
 // Once the job is on the engraver: its remaining time from the G-code, then the start.
 void startUploadedJob(const std::shared_ptr<vgd::HttpDeviceDriver>& driver, const HandOver<Device>& toState,
                       const QStringList& lines, int statusAtStart)
@@ -64,14 +83,7 @@ void startUploadedJob(const std::shared_ptr<vgd::HttpDeviceDriver>& driver, cons
             });
             return;
         }
-        const int result = resultOf(response);
-        const QString message = QObject::tr("The job did not start: %1").arg(failureText(failed, response));
-        toState([failed, result, message](Device* state) {
-            const bool explained = !failed && state->errorHandling(result);
-            emit state->sigStopWaiting();
-            if (!explained)
-                emit state->sigOperationFailed(Device::Carvings, message);
-        });
+        reportFailedStart(toState, Device::Carvings, QObject::tr("The job did not start: %1"), failed, response);
     });
 }
 
@@ -267,15 +279,7 @@ void HttpDevice::startBorder(bool cycleFlag)
                     toState([](Device* state) { emit state->sigStopWaiting(); });
                     return;
                 }
-                const int result = resultOf(response);
-                const QString message = tr("Framing did not start: %1").arg(failureText(failed, response));
-                toState([=](Device* state) {
-                    emit state->sigStopWaiting();
-                    const bool explained = !failed && state->errorHandling(result);
-                    restore(state);
-                    if (!explained)
-                        emit state->sigOperationFailed(Device::Border, message);
-                });
+                reportFailedStart(toState, Device::Border, tr("Framing did not start: %1"), failed, response, restore);
             });
         });
     });
