@@ -5,6 +5,7 @@
 
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
+#include "device/DeviceTypes.h"
 #include "firmware/OTAOnlineMatch.h"
 #include "firmware/TaskOtaUpdate.h"
 
@@ -32,7 +33,7 @@ QString firmwareModelCode(const QString& pattern)
 // The networked models take their firmware through their HTTP interface.
 bool usesHttpFirmwarePath(const QString& displayName)
 {
-    return displayName == QLatin1String("Brimlode Vektan Q7 Pro") || displayName == QLatin1String("Brimlode Vektan R5");
+    return vg::device::isNetworkedModel(vg::device::deviceModelByDisplayName(displayName, -1));
 }
 
 } // namespace
