@@ -1,13 +1,15 @@
 #include "device/ConnectionHistory.h"
 
-#include "app/Utils.h"
+#include "app/PrivateFiles.h"
 
 #include <QDebug>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 namespace vg::device {
 
@@ -16,6 +18,8 @@ namespace {
 const QString historyKey = QStringLiteral("ipList");
 // The longest IPv6 text with an embedded IPv4 part.
 constexpr int longestAddress = 45;
+// Five addresses take a few hundred bytes; a larger file is not the history.
+constexpr qint64 largestFileBytes = 64 * 1024;
 
 bool isAddressLiteral(const QString& text)
 {
@@ -47,9 +51,14 @@ bool ConnectionHistory::record(const QString& ip)
 
 void ConnectionHistory::read()
 {
-    if (m_path.isEmpty())
+    QFile file(m_path);
+    if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
-    const QJsonValue list = Utils::readJsonFromFile(m_path).value(historyKey);
+    if (file.size() > largestFileBytes) {
+        qWarning() << "connection history: file of" << file.size() << "bytes ignored";
+        return;
+    }
+    const QJsonValue list = QJsonDocument::fromJson(file.readAll()).object().value(historyKey);
     if (!list.isArray())
         return;
     for (const QJsonValue& entry : list.toArray()) {
@@ -68,11 +77,18 @@ void ConnectionHistory::write() const
 {
     if (m_path.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QJsonObject object;
-    object.insert(historyKey, QJsonArray::fromStringList(m_entries));
-    if (const int code = Utils::writeJsonToFile(m_path, object); code != 0)
-        qWarning() << "connectHistoryPersistence" << "IP：" << m_path << ":" << code;
+    // The addresses say where the user's engravers are: the file is the user's alone, and a write
+    // that fails half-way leaves the previous history in place.
+    vg::util::makePrivateFolder(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (file.open(QIODevice::WriteOnly)) {
+        vg::util::makeFilePrivate(file);
+        QJsonObject object;
+        object.insert(historyKey, QJsonArray::fromStringList(m_entries));
+        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    }
+    if (!file.commit())
+        qWarning() << "connection history: not written to" << m_path << ":" << file.errorString();
 }
 
 } // namespace vg::device

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -48,6 +49,9 @@ TEST(ConnectionHistory, KeepsTheFiveMostRecentFirstAndWritesOnlyChanges)
     const QJsonObject written = QJsonDocument::fromJson(text).object();
     EXPECT_EQ(written.keys(), QStringList{"ipList"});
     EXPECT_EQ(ConnectionHistory(path).entries(), expected);
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              0)
+        << "the addresses are the user's alone";
 }
 
 TEST(ConnectionHistory, ReadsOnlyAddressLiteralsAndAtMostFive)
@@ -68,6 +72,7 @@ TEST(ConnectionHistory, ReadsOnlyAddressLiteralsAndAtMostFive)
         {R"(["127.0.0.2"])", {}},
         {"not json", {}},
         {R"({"other":["127.0.0.2"]})", {}},
+        {R"({"ipList":["127.0.0.2"],"padding":")" + QByteArray(70000, ' ') + R"("})", {}},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
