@@ -100,12 +100,8 @@ bool DeviceCtl::isBuiltIn(const DeviceConfig* config) const
 
 void DeviceCtl::setPowers(const QList<double>& powers)
 {
-    if (m_powers == powers)
+    if (!storeShared(m_powers, powers))
         return;
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_powers = powers;
-    }
     emit powersChanged();
 }
 
@@ -136,12 +132,8 @@ DeviceConfig* DeviceCtl::currentConfig() const
 // The mirror writes keep the current profile in step with the controller's own values.
 void DeviceCtl::setSize(const QSizeF& size)
 {
-    if (m_size == size)
+    if (!storeShared(m_size, size))
         return;
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_size = size;
-    }
     if (DeviceConfig* config = currentConfig())
         config->setSize(size);
     emit sizeChanged();
@@ -149,12 +141,8 @@ void DeviceCtl::setSize(const QSizeF& size)
 
 void DeviceCtl::setLaserOffset(const QPointF& offset)
 {
-    if (m_laserOffset == offset)
+    if (!storeShared(m_laserOffset, offset))
         return;
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_laserOffset = offset;
-    }
     if (DeviceConfig* config = currentConfig())
         config->setLaserOffset(offset);
     emit laserOffsetChanged();
@@ -162,12 +150,8 @@ void DeviceCtl::setLaserOffset(const QPointF& offset)
 
 void DeviceCtl::setLaserOffsetEnabled(bool enabled)
 {
-    if (m_laserOffsetEnabled == enabled)
+    if (!storeShared(m_laserOffsetEnabled, enabled))
         return;
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_laserOffsetEnabled = enabled;
-    }
     if (DeviceConfig* config = currentConfig())
         config->setLaserOffsetEnabled(enabled);
     emit laserOffsetEnabledChanged();
@@ -185,12 +169,8 @@ void DeviceCtl::setLaserOriginIndex(int index)
 
 void DeviceCtl::setDisplayName(const QString& name)
 {
-    if (m_displayName == name)
+    if (!storeShared(m_displayName, name))
         return;
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_displayName = name;
-    }
     if (DeviceConfig* config = currentConfig())
         config->setDisplayName(name);
     emit displayNameChanged();
@@ -245,12 +225,8 @@ void DeviceCtl::setWifiInfoModel(vg::device::DeviceInfoModel* model)
 
 void DeviceCtl::setCurrDevice(Device* device)
 {
-    if (device == m_currDevice)
+    if (!storeShared(m_currDevice, device))
         return;
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_currDevice = device;
-    }
     setGlobalCurrentDevice(device);
     const DeviceConfig* config = device ? device->getConfig() : nullptr;
     if (config) {
@@ -261,10 +237,7 @@ void DeviceCtl::setCurrDevice(Device* device)
     const int power = getDevicePowerIndex();
     if (config)
         setPowerTypes(config->powerTypes());
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_powerIndex = -1;
-    }
+    storeShared(m_powerIndex, -1);
     emit powerIndexChanged();
     setPowerIndex(power);
     emit currDeviceChanged();
@@ -272,12 +245,8 @@ void DeviceCtl::setCurrDevice(Device* device)
 
 void DeviceCtl::setPowerTypes(const QList<vg::device::LaserType>& types)
 {
-    if (m_powerTypes == types)
+    if (!storeShared(m_powerTypes, types))
         return;
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_powerTypes = types;
-    }
     emit powerTypesChanged(types);
 }
 
@@ -295,12 +264,8 @@ Device* DeviceCtl::connectionState() const
 
 void DeviceCtl::setPowerIndex(int index)
 {
-    if (index == m_powerIndex)
+    if (!storeShared(m_powerIndex, index))
         return;
-    {
-        QMutexLocker lock(&m_readMutex);
-        m_powerIndex = index;
-    }
     if (Device* state = connectionState()) {
         if (index >= 0 && index < m_powers.size())
             state->setDevicePower(m_powers.at(index));

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
@@ -175,6 +176,17 @@ private:
     vg::device::DeviceManager* deviceManager() const;
     // Reselects the profile at index after the list changed under it.
     void reselectProfile(int index);
+    // Writes a member that snapshot() and getPowerString() read from other threads; false when it
+    // held the value already.
+    template <typename T>
+    bool storeShared(T& member, const T& value)
+    {
+        if (member == value)
+            return false;
+        QMutexLocker lock(&m_readMutex);
+        member = value;
+        return true;
+    }
 
     QList<vg::device::LaserType> m_powerTypes;
     vg::device::DeviceInfoModel* m_wifiInfoModel = nullptr;
