@@ -114,9 +114,11 @@ ReplyWrapper HttpDeviceDriverPrivate::postFile(const QString& path, const QStrin
     part.setRawHeader("Content-Type", "application/octet-stream");
     auto* file = new QFile(fileName, multipart);
     if (!file->open(QIODevice::ReadOnly)) {
-        qWarning() << "[vgd::HttpDeviceDriver::otaFileUpload] - cannot read" << fileName << file->errorString();
+        // Read before the multipart goes: the file goes with it.
+        const QString error = file->errorString();
+        qWarning() << "[vgd::HttpDeviceDriver::otaFileUpload] - cannot read" << fileName << error;
         delete multipart;
-        return HttpManagerReplyWrapper::failed(QNetworkReply::ProtocolInvalidOperationError, file->errorString());
+        return HttpManagerReplyWrapper::failed(QNetworkReply::ProtocolInvalidOperationError, error);
     }
     part.setBodyDevice(file);
     multipart->append(part);

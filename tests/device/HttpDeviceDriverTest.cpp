@@ -286,6 +286,13 @@ TEST_F(DriverTest, fileTransfersCarryTheNameInTheirHeaders)
     EXPECT_TRUE(eventually([&] { return engraver.requestCount() == 3; }));
     EXPECT_EQ(engraver.requests().last().headerCount("x-injected"), 0);
     EXPECT_EQ(engraver.requests().last().header("content-disposition"), "a.txt__X-Injected: 1");
+
+    // A file that cannot be read (here a folder) fails at once, without a request.
+    CallbackRecord unreadable;
+    driver.otaFileUpload(folder.path(), unreadable.func());
+    ASSERT_TRUE(unreadable.waitForOne());
+    EXPECT_TRUE(unreadable.failed());
+    EXPECT_EQ(engraver.requestCount(), 3);
 }
 
 TEST_F(DriverTest, argumentsOutsideTheirLimitsSendNothingAndNeverCallBack)
