@@ -16,7 +16,7 @@ SerialMonitor::~SerialMonitor()
 
 void SerialMonitor::launch()
 {
-    m_ports = currentPorts();
+    m_ports = m_enumerator->usbPortNames();
     m_timer.start();
 }
 
@@ -25,19 +25,9 @@ void SerialMonitor::stop()
     m_timer.stop();
 }
 
-QSet<QString> SerialMonitor::currentPorts() const
-{
-    QSet<QString> names;
-    const QList<SerialPortEntry> entries = m_enumerator->ports();
-    for (const SerialPortEntry& entry : entries)
-        if (entry.productId)
-            names.insert(entry.portName);
-    return names;
-}
-
 void SerialMonitor::refresh()
 {
-    QSet<QString> now = currentPorts();
+    QSet<QString> now = m_enumerator->usbPortNames();
     if (now == m_ports)
         return;
     m_ports = std::move(now);

@@ -39,7 +39,6 @@ public:
     void stop() override;
 
 private:
-    QSet<QString> currentPorts() const;
     void refresh();
 
     std::shared_ptr<const SerialPortEnumerator> m_enumerator;

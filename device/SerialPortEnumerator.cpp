@@ -56,6 +56,16 @@ std::optional<SerialPortEntry> SerialPortEnumerator::port(const QString& portNam
     return std::nullopt;
 }
 
+QSet<QString> SerialPortEnumerator::usbPortNames() const
+{
+    QSet<QString> names;
+    const QList<SerialPortEntry> all = ports();
+    for (const SerialPortEntry& entry : all)
+        if (entry.productId)
+            names.insert(entry.portName);
+    return names;
+}
+
 std::shared_ptr<const SerialPortEnumerator> systemSerialPorts()
 {
     static const auto system = std::make_shared<const SystemSerialPorts>();

@@ -3,6 +3,7 @@
 // holds open. Ports are opened by name (a system name or a device path), so a list that names
 // pseudo-terminals stands in for USB ports in tests.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
 
     // The entry of a port by name, if the system lists it.
     std::optional<SerialPortEntry> port(const QString& portName) const;
+    // The names of the ports that report a USB product id (built-in serial ports report none).
+    QSet<QString> usbPortNames() const;
 };
 
 // The system's ports, as Qt SerialPort lists them.

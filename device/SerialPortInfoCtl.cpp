@@ -28,11 +28,7 @@ SerialPortInfoCtl::~SerialPortInfoCtl()
 
 void SerialPortInfoCtl::scanningSerialPort()
 {
-    QSet<QString> current;
-    const QList<SerialPortEntry> entries = m_ports->ports();
-    for (const SerialPortEntry& entry : entries)
-        if (entry.productId)
-            current.insert(entry.portName);
+    const QSet<QString> current = m_ports->usbPortNames();
 
     const QSet<QString> removed = m_knownPorts - current;
     for (const QString& port : removed) {
