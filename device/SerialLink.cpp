@@ -15,6 +15,10 @@ constexpr int bannerWaitMs = 3000;
 constexpr int progressIntervalMs = 20;
 constexpr int requestTag = -1;
 constexpr int partOfProgramLineTag = -2;
+// A line that hung up (cable pulled) reads as end of file on every wake-up, which the port reports
+// as a read error each time and only rarely as the lost resource; this many in a row with nothing
+// read in between is the lost line.
+constexpr int hungUpReadErrors = 3;
 
 bool isRealtimeByte(char c)
 {
@@ -68,6 +72,7 @@ bool SerialLink::open(const QString& portName, bool raiseDtr)
     m_raw = false;
     m_awaitingBanner = false;
     m_carryCost = 0;
+    m_emptyReadErrors = 0;
     const bool opened = m_port->open(QIODevice::ReadWrite);
     m_claim = opened ? claimSerialPort(portName) : PortClaim();
     // A terminal without modem lines (a USB bridge without DTR, a pseudo-terminal) still works.
@@ -265,6 +270,7 @@ bool SerialLink::handleLine(const QString& line, QStringList& forward)
 
 void SerialLink::onReadyRead()
 {
+    m_emptyReadErrors = 0;
     if (m_raw) {
         if (m_port && m_port->canReadLine())
             emit rawReceived(m_port->readAll());
@@ -302,6 +308,8 @@ void SerialLink::onPortError(int error)
 {
     if (error == QSerialPort::NoError || !m_port)
         return;
+    if (error == QSerialPort::ReadError && ++m_emptyReadErrors >= hungUpReadErrors)
+        error = QSerialPort::ResourceError;
     if (error == QSerialPort::ResourceError || error == QSerialPort::DeviceNotFoundError) {
         // Closing from inside the port's own signal is left to the next turn of the loop.
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);

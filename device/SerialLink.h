@@ -83,6 +83,8 @@ private:
     bool m_raw = false;
     bool m_awaitingBanner = false;
     int m_carryCost = 0;
+    // Read errors since the last bytes arrived.
+    int m_emptyReadErrors = 0;
     int m_reportedDone = 0;
     QElapsedTimer m_sinceProgress;
 };
