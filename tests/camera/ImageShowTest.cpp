@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QDir>
+#include <QLineF>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <cmath>
@@ -111,8 +112,11 @@ TEST(ImageShow, ZoomStaysWithinItsLimits)
     for (int i = 0; i < 10; ++i)
         view.wheel(QPointF(100, 100), -120);
     EXPECT_NEAR(view.zoom(), 0.81, 1e-12);
+    const QPointF under = view.viewTransform().inverted().map(QPointF(100, 100));
     view.wheel(QPointF(100, 100), 120, false);
     EXPECT_NEAR(view.zoom(), 0.891, 1e-12) << "a sideways wheel zooms in";
+    EXPECT_NEAR(QLineF(view.viewTransform().map(under), QPointF(100, 100)).length(), 0, 1e-9)
+        << "the photo point under the pointer stays there";
 }
 
 TEST(ImageShow, StoredPhotoComesFromTheDataFolder)

@@ -236,6 +236,24 @@ private slots:
         QCOMPARE(tool->scale(), 1.0);
     }
 
+    void wheelOverThePreviewZoomsAboutTheSamePicturePoint()
+    {
+        QVERIFY(tool->loadImage(squareOnWhite()));
+        QList<cv::Point> seeds;
+        VisionCalls vision = VisionCalls::libraries();
+        vision.magicWand = [&seeds](const cv::Mat&, const cv::Point& seed, double, bool, cv::Mat&) {
+            seeds.append(seed);
+            return 0;
+        };
+        tool->setVisionCalls(vision);
+        // (602, 150) in the preview stands for (200, 150) of the left panel, which stays put.
+        window->wheel(QPoint(602, 150), 120);
+        QCOMPARE(tool->scale(), 1.1);
+        window->click(QPoint(201, 151));
+        QCOMPARE(seeds.size(), 1);
+        QCOMPARE(seeds.first(), cv::Point(200, 150));
+    }
+
     void spaceDragPansWithoutEditing()
     {
         QVERIFY(tool->loadImage(squareOnWhite()));
