@@ -272,7 +272,7 @@ int VgCameraPrivate::readLegacyConfigs(const QString& machineId, const QString& 
     }
     const QByteArray m = camera::treeKey(machineId);
     const QByteArray c = camera::treeKey(camera);
-    const bool known = configTree.contains(m) && configTree[m].contains(c);
+    const bool known = cameraPlates(machineId, camera) != nullptr;
     PlateConfigMap& plates = configTree[m][c];
     const QByteArray standardKey = camera::treeKey(camera::standardPlate());
     const QByteArray honeycombKey = camera::treeKey(camera::honeycombPlate());

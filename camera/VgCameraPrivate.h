@@ -49,6 +49,8 @@ public:
     int readLegacyConfigs(const QString& machineId, const QString& camera);
     int writeSlot(const VgCameraConfig& record, QString& key);
     CameraConfigList& plateList(const QString& machineId, const QString& camera, const QString& plate);
+    // The plates the tree holds for a machine and camera; null, with nothing created, when it has none.
+    PlateConfigMap* cameraPlates(const QString& machineId, const QString& camera);
     // The record replaces the plate's record of the same thickness range, or joins the plate;
     // the other ranges stay.
     static void fileByRange(CameraConfigList& records, const VgCameraConfig& record);

@@ -15,6 +15,15 @@ const QString singlePlateModel = QStringLiteral("Brimlode Vektan2 Pro S");
 
 } // namespace
 
+PlateConfigMap* VgCameraPrivate::cameraPlates(const QString& machineId, const QString& camera)
+{
+    const auto machine = configTree.find(camera::treeKey(machineId));
+    if (machine == configTree.end())
+        return nullptr;
+    const auto entry = machine->find(camera::treeKey(camera));
+    return entry == machine->end() ? nullptr : &entry.value();
+}
+
 void VgCameraPrivate::fileByRange(CameraConfigList& records, const VgCameraConfig& record)
 {
     for (VgCameraConfig& stored : records) {
@@ -69,17 +78,15 @@ void VgCamera::clearSelect(const QString& machineName, const QString& cameraId)
 {
     if (!d->model)
         return;
-    const QByteArray m = camera::treeKey(machineName);
-    const QByteArray c = camera::treeKey(cameraId);
-    if (!d->configTree.contains(m) || !d->configTree[m].contains(c))
+    PlateConfigMap* plates = d->cameraPlates(machineName, cameraId);
+    if (!plates)
         return;
-    PlateConfigMap& plates = d->configTree[m][c];
     const QStringList names = d->model->getPlateList();
     for (int i = 0; i < names.size(); ++i) {
         if (i == d->model->getPlateIndex())
             continue;
-        const auto plate = plates.find(camera::treeKey(names.at(i)));
-        if (plate == plates.end())
+        const auto plate = plates->find(camera::treeKey(names.at(i)));
+        if (plate == plates->end())
             continue;
         for (VgCameraConfig& record : plate.value())
             record.Selected = false;
@@ -92,17 +99,14 @@ void VgCamera::changeConfigs(const QString& machineName, const QString& cameraId
     clearSelect(machineName, cameraId);
     d->crrConfigs.clear();
     int selected = -1;
-    const QByteArray m = camera::treeKey(machineName);
-    const QByteArray c = camera::treeKey(cameraId);
-    if (d->configTree.contains(m) && d->configTree[m].contains(c)) {
-        const PlateConfigMap& plates = d->configTree[m][c];
+    if (const PlateConfigMap* plates = d->cameraPlates(machineName, cameraId)) {
         if (d->model)
-            d->model->setPlateList(d->plateOrder.value(m).value(c));
+            d->model->setPlateList(d->plateOrder.value(camera::treeKey(machineName)).value(camera::treeKey(cameraId)));
         if (plateName.isEmpty()) {
-            if (!plates.isEmpty())
-                d->crrConfigs = plates.first();
-        } else if (plates.contains(camera::treeKey(plateName))) {
-            d->crrConfigs = plates.value(camera::treeKey(plateName));
+            if (!plates->isEmpty())
+                d->crrConfigs = plates->first();
+        } else if (plates->contains(camera::treeKey(plateName))) {
+            d->crrConfigs = plates->value(camera::treeKey(plateName));
             for (int i = 0; i < d->crrConfigs.size(); ++i)
                 if (d->crrConfigs.at(i).Selected)
                     selected = i;
@@ -141,10 +145,8 @@ std::pair<VgCameraConfig, QString> VgCamera::selectOptimalConfig(const PlateConf
 
 void VgCamera::initConfigs(const QString& machineName, const QString& cameraId)
 {
-    const QByteArray m = camera::treeKey(machineName);
-    const QByteArray c = camera::treeKey(cameraId);
-    if (d->configTree.contains(m) && d->configTree[m].contains(c)) {
-        auto [record, plate] = selectOptimalConfig(d->configTree[m][c]);
+    if (const PlateConfigMap* plates = d->cameraPlates(machineName, cameraId)) {
+        auto [record, plate] = selectOptimalConfig(*plates);
         if (!plate.isEmpty()) {
             record.IsCalibration = true;
             setCrrConfig(record);
@@ -170,9 +172,7 @@ void VgCamera::genInitConfig()
         const bool fixedPlate = d->crrPlateName == camera::standardPlate() || d->crrPlateName == camera::honeycombPlate();
         record.To = d->factoryCheck && fixedPlate ? 10 : 2;
         d->model->setConfigs({record});
-        const QByteArray m = camera::treeKey(d->crrMachineId);
-        const QByteArray c = camera::treeKey(d->crrDeviceName);
-        if (d->configTree.contains(m) && d->configTree[m].contains(c))
+        if (d->cameraPlates(d->crrMachineId, d->crrDeviceName))
             d->plateList(d->crrMachineId, d->crrDeviceName, d->crrPlateName) = {record};
     }
     d->model->itemReset();
