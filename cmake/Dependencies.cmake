@@ -1,7 +1,7 @@
 # Third-party libraries, found the way that works with Debian 12 packages.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Gui Qml Quick QuickControls2 Widgets Network Concurrent Test Svg WebSockets SerialPort Multimedia DBus)
-find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs calib3d videoio aruco)
+find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs calib3d features2d videoio aruco)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
@@ -20,8 +20,10 @@ find_package(double-conversion REQUIRED)
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 pkg_check_modules(DXFLIB REQUIRED IMPORTED_TARGET dxflib)
-# FFmpeg 5.1 and SoundTouch (float samples) for the media player.
-pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libavdevice libswscale libswresample)
+# FFmpeg 5.1 and SoundTouch (float samples) for the media player. The device library is loaded on
+# first use (vg_av/mxav/AVDeviceLibrary): only its headers are used at build time.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+pkg_check_modules(AVDEVICE REQUIRED libavdevice)
 pkg_check_modules(SOUNDTOUCH REQUIRED IMPORTED_TARGET soundtouch)
 
 find_path(POTRACE_INCLUDE_DIR potracelib.h REQUIRED)

@@ -161,6 +161,18 @@ TEST(AVDemuxer, mxtcpSourceIsReadAsTransportStreamThroughACustomOpener)
     EXPECT_TRUE(demuxer.seek(start + 1000));
 }
 
+TEST(AVDemuxer, deviceFormatIsFoundByNameThoughItsLibraryLoadsLate)
+{
+    // lavfi is one of FFmpeg's devices that needs no hardware: a filter graph as the input.
+    mxav::AVDemuxer demuxer;
+    demuxer.setFormatName(QStringLiteral("lavfi"));
+    demuxer.setUrl(QStringLiteral("testsrc=size=32x24:rate=5:duration=1"));
+    ASSERT_TRUE(demuxer.load());
+    EXPECT_STREQ(demuxer.formatContext()->iformat->name, "lavfi");
+    EXPECT_NE(demuxer.videoStream(), nullptr);
+    EXPECT_TRUE(demuxer.readFrame());
+}
+
 TEST(AVDemuxer, seekRangeEndOfInputAndRestart)
 {
     mxav::AVDemuxer demuxer;

@@ -1,6 +1,7 @@
 #include "vg_av/mxav/AVDemuxer.h"
 
 #include "app/Utils.h"
+#include "vg_av/mxav/AVDeviceLibrary.h"
 #include "vg_av/mxav/AVMediaIO.h"
 #include "vg_av/mxav/MXAV_Global.h"
 
@@ -165,7 +166,11 @@ bool AVDemuxer::load(qint64 startMs)
 
     const AVInputFormat* inputFormat = nullptr;
     if (!m_formatName.isEmpty()) {
-        inputFormat = av_find_input_format(m_formatName.toUtf8().constData());
+        const QByteArray name = m_formatName.toUtf8();
+        inputFormat = av_find_input_format(name.constData());
+        // Devices are among the formats only once their library is loaded.
+        if (!inputFormat && avdevices())
+            inputFormat = av_find_input_format(name.constData());
         if (!inputFormat) {
             QMutexLocker lock(&registryMutex());
             inputFormat = customInputFormats().value(m_formatName);

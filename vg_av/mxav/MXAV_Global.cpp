@@ -3,6 +3,7 @@
 #include "app/LogPrefix.h"
 #include "app/Logger.h"
 #include "app/Utils.h"
+#include "vg_av/mxav/AVDeviceLibrary.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -11,7 +12,6 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
@@ -24,12 +24,12 @@ namespace {
 std::atomic<int> ffmpegLevel{AV_LOG_FATAL};
 thread_local int threadLogTag = 0;
 
-// Prepares FFmpeg while the program loads, before main.
+// Prepares FFmpeg's log while the program loads, before main; the devices come with their library
+// on first use (avdevices()).
 struct FFmpegStartup
 {
     FFmpegStartup()
     {
-        avdevice_register_all();
         av_log_set_level(AV_LOG_FATAL);
         av_log_set_callback(mxav::qtav_ffmpeg_log_callback);
     }
@@ -284,6 +284,7 @@ QString describeFormat(AVFormatContext* context, const QUrl& url, bool isOutput)
 
 void av_dump_input_formats()
 {
+    avdevices();
     QStringList names;
     void* opaque = nullptr;
     while (const AVInputFormat* format = av_demuxer_iterate(&opaque))
@@ -293,6 +294,7 @@ void av_dump_input_formats()
 
 void av_dump_output_formats()
 {
+    avdevices();
     QStringList names;
     void* opaque = nullptr;
     while (const AVOutputFormat* format = av_muxer_iterate(&opaque))
@@ -327,26 +329,28 @@ void av_dump_supported_video_encoder()
 
 void av_dump_devices()
 {
-    avdevice_register_all();
+    const AVDeviceFunctions* devices = avdevices();
+    if (!devices)
+        return;
     const auto nothing = [](const void*) {};
-    logDevices("Audio Input:", av_input_audio_device_next, nothing);
-    logDevices("Audio Output:", av_output_audio_device_next, nothing);
-    logDevices("Video Input:", av_input_video_device_next, [](const AVInputFormat* device) {
+    logDevices("Audio Input:", devices->inputAudioNext, nothing);
+    logDevices("Audio Output:", devices->outputAudioNext, nothing);
+    logDevices("Video Input:", devices->inputVideoNext, [devices](const AVInputFormat* device) {
         AVDeviceInfoList* list = nullptr;
-        const int result = avdevice_list_input_sources(device, nullptr, nullptr, &list);
+        const int result = devices->listInputSources(device, nullptr, nullptr, &list);
         if (result < 0)
             qDebug("    Cannot list sources: %s", qUtf8Printable(errorText(result)));
         else
             logDeviceList(list);
-        avdevice_free_list_devices(&list);
+        devices->freeListDevices(&list);
     });
-    logDevices("Video Output:", av_output_video_device_next, [](const AVOutputFormat* device) {
+    logDevices("Video Output:", devices->outputVideoNext, [devices](const AVOutputFormat* device) {
         AVDeviceInfoList* list = nullptr;
-        if (avdevice_list_output_sinks(device, nullptr, nullptr, &list) < 0)
+        if (devices->listOutputSinks(device, nullptr, nullptr, &list) < 0)
             qDebug("    Cannot list sinks");
         else
             logDeviceList(list);
-        avdevice_free_list_devices(&list);
+        devices->freeListDevices(&list);
     });
 }
 
