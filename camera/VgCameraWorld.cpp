@@ -4,6 +4,7 @@
 #include "camera/VgCamera.h"
 #include "camera/VgCameraPrivate.h"
 #include "imageedit/ImageConversion.h"
+#include "source/tools/ImageCodecs.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <iostream>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -171,7 +171,7 @@ QVariant VgCamera::transNowPicToWorld(const QImage& image, const QString& device
     }
     if (!d->appDir.isEmpty()) {
         QDir().mkpath(d->appDir + QStringLiteral("/image"));
-        cv::imwrite(QString(d->appDir + QStringLiteral("/image/cam.jpg")).toLocal8Bit().toStdString(), top);
+        codecs::writeImage(QString(d->appDir + QStringLiteral("/image/cam.jpg")).toLocal8Bit().toStdString(), top);
     }
     d->worldImage = matToQImage(top);
     cv::Mat perMm;

@@ -4,6 +4,7 @@
 #include "source/configuration/Configuration.h"
 #include "source/logger/Logger.h"
 #include "source/logger/StatusCode.h"
+#include "source/tools/ImageCodecs.h"
 
 #include <httplib.h>
 #include <opencv2/imgcodecs.hpp>
@@ -46,7 +47,7 @@ int encodePng(const cv::Mat& picture, std::string& bytes)
 {
     std::vector<uchar> buffer;
     try {
-        if (!cv::imencode(".png", picture, buffer))
+        if (!codecs::encodeImage(".png", picture, buffer))
             return VXLOG_STATUS(STATUS_MAT_READ_ERROR);
     } catch (const cv::Exception& error) {
         return VXLOG_STATUS(STATUS_MAT_READ_ERROR, error.what());
@@ -58,7 +59,7 @@ int encodePng(const cv::Mat& picture, std::string& bytes)
 int decodePicture(const std::string& bytes, cv::Mat& picture)
 {
     try {
-        picture = cv::imdecode(std::vector<uchar>(bytes.begin(), bytes.end()), cv::IMREAD_UNCHANGED);
+        picture = codecs::decodeImage(std::vector<uchar>(bytes.begin(), bytes.end()), cv::IMREAD_UNCHANGED);
     } catch (const cv::Exception& error) {
         return VXLOG_STATUS(STATUS_MAT_READ_ERROR, error.what());
     }

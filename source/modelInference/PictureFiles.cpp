@@ -2,6 +2,7 @@
 
 #include "source/logger/Logger.h"
 #include "source/logger/StatusCode.h"
+#include "source/tools/ImageCodecs.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -21,7 +22,7 @@ int readPicture(const std::string& path, cv::Mat& picture)
     const std::vector<uchar> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     cv::Mat decoded;
     try {
-        decoded = cv::imdecode(bytes, cv::IMREAD_COLOR);
+        decoded = codecs::decodeImage(bytes, cv::IMREAD_COLOR);
     } catch (const cv::Exception& error) {
         return VXLOG_STATUS(STATUS_MAT_READ_ERROR, error.what());
     }
@@ -36,7 +37,7 @@ int writePicture(const cv::Mat& picture, const std::string& path)
     const std::size_t dot = path.rfind('.');
     std::vector<uchar> bytes;
     try {
-        if (dot == std::string::npos || !cv::imencode(path.substr(dot), picture, bytes))
+        if (dot == std::string::npos || !codecs::encodeImage(path.substr(dot), picture, bytes))
             return VXLOG_STATUS(STATUS_MAT_READ_ERROR);
     } catch (const cv::Exception& error) {
         return VXLOG_STATUS(STATUS_MAT_READ_ERROR, error.what());

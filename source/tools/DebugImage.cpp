@@ -1,10 +1,10 @@
 #include "DebugImage.h"
 
+#include "ImageCodecs.h"
 #include "ToolSettings.h"
 #include "source/logger/Logger.h"
 #include "source/logger/StatusCode.h"
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <atomic>
@@ -66,7 +66,7 @@ int writeNumbered(const cv::Mat& output, const std::string& name, std::uint64_t 
     const std::string suffix = name == "dummyName" ? std::string() : "_" + name;
     const std::string file = debugImageDir.string() + "/cvShow_" + std::to_string(index) + suffix + ".png";
     try {
-        cv::imwrite(file, output);
+        codecs::writeImage(file, output);
     } catch (const cv::Exception&) {
         // A picture the encoder refuses is skipped like any failed write.
     }

@@ -1,5 +1,6 @@
 #include "ImageChecks.h"
 
+#include "ImageCodecs.h"
 #include "ToolParameters.h"
 #include "source/logger/Logger.h"
 #include "source/logger/StatusCode.h"
@@ -63,7 +64,7 @@ bool isImageFile(const std::string& fileName)
 bool isValidImage(const std::string& fileName)
 {
     try {
-        return isImageFile(fileName) && !cv::imread(fileName, cv::IMREAD_COLOR).empty();
+        return isImageFile(fileName) && !codecs::readImage(fileName, cv::IMREAD_COLOR).empty();
     } catch (const cv::Exception&) {
         return false;
     }

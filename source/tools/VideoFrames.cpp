@@ -1,11 +1,11 @@
 #include "VideoFrames.h"
 
+#include "ImageCodecs.h"
 #include "ToolSettings.h"
 #include "source/logger/Logger.h"
 #include "source/logger/StatusCode.h"
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/videoio.hpp>
+#include <opencv2/core.hpp>
 
 #include <iostream>
 #include <vector>
@@ -13,21 +13,18 @@
 int grabFrameFromVideo(const std::string& videoFile, cv::Mat& frame)
 {
     const bool verbose = af::currentToolSettings().parameters.verbose;
-    cv::VideoCapture capture;
+    double count = 0;
     try {
-        if (!capture.open(videoFile, cv::CAP_ANY)) {
+        if (!codecs::readFirstVideoFrame(videoFile, count, frame)) {
             if (verbose)
                 std::cout << "Cannot open the video file" << std::endl;
             return STATUS_ERROR;
         }
-        const int count = static_cast<int>(capture.get(cv::CAP_PROP_FRAME_COUNT));
-        if (verbose)
-            std::cout << "cont = " << count << std::endl;
-        capture.read(frame);
     } catch (const cv::Exception& error) {
         return VXLOG_STATUS(STATUS_ERROR, error.what());
     }
-    capture.release();
+    if (verbose)
+        std::cout << "cont = " << static_cast<int>(count) << std::endl;
     return STATUS_OK;
 }
 
@@ -50,7 +47,7 @@ int grabFramesFromVideos(const std::string& pattern)
         if (parameters.verbose)
             std::cout << "name = " << baseName << std::endl;
         if (parameters.viewImage && !frame.empty())
-            cv::imwrite(baseName + ".jpg", frame);
+            codecs::writeImage(baseName + ".jpg", frame);
     }
     return code;
 }

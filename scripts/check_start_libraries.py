@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Fails when a program loads at start a shared library that it should load only on first use.
+
+Usage: check_start_libraries.py <program>...
+OpenCV's file codecs (with GDAL) and video capture, and FFmpeg's device library, bring some 250
+libraries with them; the vision libraries and the media layer load them when a picture file, a
+video or a device is first opened (source/tools/ImageCodecs.h, vg_av/mxav/AVDeviceLibrary.h).
+Exit status 0 when none of them is among the libraries the dynamic loader maps at start.
+"""
+import subprocess
+import sys
+
+LOADED_ON_FIRST_USE = ("libopencv_imgcodecs.", "libopencv_videoio.", "libgdal.", "libavdevice.")
+
+
+def start_libraries(program):
+    listing = subprocess.run(["ldd", program], capture_output=True, text=True, check=True).stdout
+    return [line.split()[0] for line in listing.splitlines() if line.strip()]
+
+
+def main(programs):
+    faults = []
+    for program in programs:
+        libraries = start_libraries(program)
+        faults += [f"{program}: loads {name} at start" for name in libraries if name.startswith(LOADED_ON_FIRST_USE)]
+        print(f"{program}: {len(libraries)} libraries at start")
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1:]))
