@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds and runs every test. Tests never touch the user's own settings.
-# Usage: scripts/test.sh [--sanitize] [ctest arguments]
+# Usage: scripts/test.sh [--sanitize|--tsan] [ctest arguments]
 #   --sanitize  builds into build-sanitize/ (or $BUILD_DIR) under AddressSanitizer and
 #               UndefinedBehaviorSanitizer and runs the suite there; any report fails its test.
+#   --tsan      builds into build-tsan/ (or $BUILD_DIR) under ThreadSanitizer and runs the suite
+#               there; any data race fails its test. Hand-overs through Qt that ThreadSanitizer
+#               cannot see are listed, each with its reason, in scripts/tsan.supp.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sanitize=()
@@ -14,9 +17,19 @@ if [ "${1:-}" = "--sanitize" ]; then
   # go to the program's own crash handler, which the crash-dump tests check.
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+elif [ "${1:-}" = "--tsan" ]; then
+  shift
+  sanitize=(-DSCORVANE_SANITIZE=thread)
+  export BUILD_DIR="${BUILD_DIR:-$root/build-tsan}"
+  # Fatal signals go to the program's own crash handler, as in the run above. The longest history
+  # keeps both stacks of a report, which the suppressions need to find their frame.
+  tsan_options="halt_on_error=1:history_size=7:second_deadlock_stack=1:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:suppressions=$root/scripts/tsan.supp"
+  # The build runs each test program once to list its tests: no reports there, only in the run.
+  export TSAN_OPTIONS="report_bugs=0"
 fi
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" Debug "${sanitize[@]}"
+if [ -n "${tsan_options:-}" ]; then export TSAN_OPTIONS="$tsan_options"; fi
 sandbox="$(mktemp -d)"
 trap 'rm -rf "$sandbox"' EXIT
 mkdir -p "$sandbox/home" "$sandbox/runtime" "$sandbox/tmp" && chmod 700 "$sandbox/runtime"
