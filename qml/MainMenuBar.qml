@@ -121,7 +121,7 @@ MenuBar {
             objectName: "redoAction"
             text: qsTr("&Redo")
             shortcut: "Ctrl+Y"
-            // isRedoEnable does not yet follow every undo, so the action stays on; an empty redo does nothing.
+            enabled: vgApplication.isRedoEnable
             onTriggered: vgApplication.undoStack.redo()
         }
     }

@@ -110,10 +110,16 @@ TEST_F(MainWindow, RectangleDrawnWithTheMouseIsUndoneByCtrlZ)
     ASSERT_EQ(app()->project()->getShapes().size(), 1);
     EXPECT_EQ(app()->project()->getShapes().first()->getType(), QLatin1String("Rectangle"));
 
+    QObject* redo = window->findChild<QObject*>(QStringLiteral("redoAction"));
+    ASSERT_NE(redo, nullptr);
+    EXPECT_FALSE(redo->property("enabled").toBool()) << "nothing to redo yet";
+
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(app()->project()->getShapes().isEmpty());
+    EXPECT_TRUE(redo->property("enabled").toBool());
     QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(app()->project()->getShapes().size(), 1);
+    EXPECT_FALSE(redo->property("enabled").toBool());
 }
 
 TEST_F(MainWindow, ZoomButtonsScaleTheViewAndFitRestoresIt)
