@@ -111,6 +111,12 @@ void ConnectManager::stopManual()
     stopWhere([](int mode) { return mode == ConnectTask::SerialManual || mode == ConnectTask::IPManual; });
 }
 
+void ConnectManager::stopConnecting()
+{
+    stopAutomatic();
+    stopManual();
+}
+
 void ConnectManager::stopAll()
 {
     qDebug() << "ConnectManager::stopAll";

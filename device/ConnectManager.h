@@ -49,6 +49,8 @@ public:
     bool stopTask(const QUuid& id);
     void stopAutomatic();
     void stopManual();
+    // Both of the above: every connect task ends, the WiFi scan goes on.
+    void stopConnecting();
     void stopAll();
 
     // Whether a task of mode is in the table (it may be stopped after its first find).

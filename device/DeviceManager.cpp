@@ -70,8 +70,7 @@ IDeviceBase* DeviceManager::tryConnect(EDeviceType type, const QString& displayN
     }
     if (const std::optional<DeviceInfo> known = m_pool->first(type)) {
         if (IDeviceBase* device = createDevice(*known)) {
-            m_connectManager->stopAutomatic();
-            m_connectManager->stopManual();
+            m_connectManager->stopConnecting();
             store(device, device->displayName());
             setCurrentDevice(device);
             return device;
@@ -81,8 +80,7 @@ IDeviceBase* DeviceManager::tryConnect(EDeviceType type, const QString& displayN
     IDeviceBase* device = isNetworkedModel(type) ? createDevice(usbNetworkLink(type))
                                                  : new SerialPortDevice(this, type, DeviceInfo());
     store(device, displayName);
-    m_connectManager->stopAutomatic();
-    m_connectManager->stopManual();
+    m_connectManager->stopConnecting();
     m_connectManager->connectByType(type);
     setCurrentDevice(device);
     return device;
@@ -137,8 +135,7 @@ void DeviceManager::tryConnectByIp(const QString& ip)
             return;
         disconnectCurrentDevice();
     }
-    m_connectManager->stopAutomatic();
-    m_connectManager->stopManual();
+    m_connectManager->stopConnecting();
     m_typedAddressPending = true;
     m_connectManager->connectByIp(ip);
 }
@@ -201,8 +198,7 @@ void DeviceManager::initUsbWatcher()
 
 void DeviceManager::launchAutoScan()
 {
-    m_connectManager->stopAutomatic();
-    m_connectManager->stopManual();
+    m_connectManager->stopConnecting();
     m_typedAddressPending = false;
     const QList<UsbDeviceInfo> attached = m_usbWatcher ? m_usbWatcher->attachedDevices() : QList<UsbDeviceInfo>();
     if (!attached.isEmpty()) {
@@ -242,8 +238,7 @@ void DeviceManager::onDiscovery(const DeviceInfo& info)
         return;
     }
     if (sameType && sameAddr) {
-        m_connectManager->stopAutomatic();
-        m_connectManager->stopManual();
+        m_connectManager->stopConnecting();
         if (!m_current->tryConnect())
             launchAutoScan();
         return;
@@ -252,8 +247,7 @@ void DeviceManager::onDiscovery(const DeviceInfo& info)
     if (!device)
         return;
     releaseCurrentDevice();
-    m_connectManager->stopAutomatic();
-    m_connectManager->stopManual();
+    m_connectManager->stopConnecting();
     store(device, device->displayName());
     setCurrentDevice(device);
     device->tryConnect();
@@ -283,8 +277,7 @@ void DeviceManager::onDeviceAttached(const UsbDeviceInfo& info)
     const int type = info.deviceType();
     if (type == -1) {
         if (!isCurrentConnected()) {
-            m_connectManager->stopAutomatic();
-            m_connectManager->stopManual();
+            m_connectManager->stopConnecting();
             m_connectManager->serialAutoConnect();
         }
         return;
@@ -301,8 +294,7 @@ void DeviceManager::onDeviceAttached(const UsbDeviceInfo& info)
         m_current->tryConnect();
         return;
     }
-    m_connectManager->stopAutomatic();
-    m_connectManager->stopManual();
+    m_connectManager->stopConnecting();
     m_connectManager->ipAutoConnect();
 }
 
@@ -329,8 +321,7 @@ void DeviceManager::onDeviceStatusChanged()
     const int status = m_current->device()->status();
     // The user's WiFi scan outlives the end of a job; only the connect tasks are done.
     if (status == Device::READY) {
-        m_connectManager->stopAutomatic();
-        m_connectManager->stopManual();
+        m_connectManager->stopConnecting();
     }
     if (status != Device::DISCONNECT) {
         const std::optional<NetworkAddress>& address = m_current->deviceInfo().networkAddress;
