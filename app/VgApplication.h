@@ -157,6 +157,10 @@ public:
     Q_INVOKABLE void setRadiusOfSelectShapes(int lu, int ru, int rd, int ld);
     Q_INVOKABLE bool checkRectangleRadius() const;
     Q_INVOKABLE QList<int> getRectangleRadius() const;
+    // True when every outline of every selected shape is closed (also for an empty selection).
+    Q_INVOKABLE bool checkSelectShapesIsClose() const;
+    // True when an image is selected, also inside a selected group.
+    Q_INVOKABLE bool checkSelectShapesContainsImage() const;
     Q_INVOKABLE bool isCameraCheck() const;
     Q_INVOKABLE QString getVideoPath() const;
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.

@@ -1,5 +1,8 @@
 #include "AppObjectFixture.h"
 
+#include "document/VgGroup.h"
+#include "document/VgImage.h"
+
 class RadiusCommandsTest : public AppObjectFixture
 {
 protected:
@@ -113,4 +116,36 @@ TEST_F(RadiusCommandsTest, WhichSelectionsTakeOneRadius)
         project()->setSelectedShapes(c.selection);
         EXPECT_EQ(app()->checkSelectShapesEnableCornerRadius(), c.enabled) << c.selection.size();
     }
+}
+
+TEST_F(RadiusCommandsTest, ClosedOutlinesAndImagesInTheSelection)
+{
+    Custom* closed = addSquare(layer, QRectF(0, 0, 10, 10));
+    QPainterPath open;
+    open.moveTo(0, 50);
+    open.lineTo(20, 60);
+    Custom* line = addSquare(layer, QRectF());
+    line->setPath(open);
+    auto* image = new VgImage;
+    image->setType("Image");
+    auto* inner = new VgGroup;
+    image->setParent(inner);
+    inner->originShapes() = {image};
+    auto* outer = new VgGroup;
+    inner->setParent(outer);
+    outer->originShapes() = {closed, inner};
+
+    const struct
+    {
+        QList<VgShape*> selection;
+        bool closed;
+        bool image;
+    } cases[] = {{{}, true, false}, {{closed}, true, false}, {{closed, line}, false, false}, {{outer}, false, true}};
+    for (const auto& c : cases) {
+        project()->setSelectedShapes(c.selection);
+        EXPECT_EQ(app()->checkSelectShapesIsClose(), c.closed) << c.selection.size();
+        EXPECT_EQ(app()->checkSelectShapesContainsImage(), c.image) << c.selection.size();
+    }
+    project()->setSelectedShapes({});
+    delete outer;
 }
