@@ -54,11 +54,6 @@ const JobPlacement& JobSnapshot::placement() const
     return m_placement;
 }
 
-int JobSnapshot::shapeCount() const
-{
-    return m_shapes.size();
-}
-
 QList<VgJobItem> JobSnapshot::order() const
 {
     if (!VgJobOrdering::isMode(m_placement.planning))

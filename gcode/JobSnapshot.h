@@ -36,7 +36,6 @@ public:
     JobSnapshot& operator=(const JobSnapshot&) = delete;
 
     const JobPlacement& placement() const;
-    int shapeCount() const;
     // Any thread: the job list in the planning order with its over-cuts; its items refer to
     // this snapshot's layers. Empty for an unknown planning mode.
     QList<VgJobItem> order() const;

@@ -48,12 +48,11 @@ bool VgGCodeGenerator::generateGCodeAsync(WkProject* project, VgCanvas* canvas, 
     d->busy.store(true);
     WkGCode* gcode = d->gcode;
     std::atomic<bool>* busy = &d->busy;
-    QPointer<GcodeJobService> mark(service);
-    d->task = QtConcurrent::run(QThreadPool::globalInstance(), [job, project, callback, gcode, busy, mark] {
+    // The service belongs to the application, which outlives every generator and its task.
+    d->task = QtConcurrent::run(QThreadPool::globalInstance(), [job, project, callback, gcode, busy, service] {
         callback(JobSnapshot::generate(job, *gcode, project));
         busy->store(false);
-        if (mark)
-            mark->endGeneration();
+        service->endGeneration();
     });
     return true;
 }

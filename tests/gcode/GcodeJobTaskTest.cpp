@@ -8,10 +8,10 @@
 #include "gcode/VgPreviewView.h"
 #include "gcode/VgThumbnailGenerator.h"
 
-#include <QDeadlineTimer>
 #include <QJSEngine>
 #include <QMutex>
 #include <QSemaphore>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <cmath>
@@ -23,14 +23,7 @@ namespace {
 // Runs the GUI thread's events until the condition holds; false when it never does.
 bool waitFor(const std::function<bool()>& condition)
 {
-    QDeadlineTimer deadline(30000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
+    return QTest::qWaitFor(condition, 30000);
 }
 
 // What a generation handed back, and where.
