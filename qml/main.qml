@@ -37,9 +37,27 @@ ApplicationWindow {
             Component.onCompleted: vgApplication.setCanvas(designCanvas)
         }
 
-        LayerPanel {
+        ColumnLayout {
+            id: rightPanelColumn
+            objectName: "rightPanelColumn"
             Layout.preferredWidth: 330
+            Layout.maximumWidth: 330
             Layout.fillHeight: true
+            spacing: 0
+
+            LayerPanel {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+
+            // The engraver's side of the window (device, connection, job, material) mounts its
+            // panels here, below the layers; each sets its own Layout.preferredHeight.
+            ColumnLayout {
+                id: engraverPanels
+                objectName: "engraverPanels"
+                Layout.fillWidth: true
+                spacing: 0
+            }
         }
     }
 
