@@ -1,6 +1,6 @@
 # Third-party libraries, found the way that works with Debian 12 packages.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
-  Core Gui Qml Quick QuickControls2 Widgets Network Concurrent Test Svg WebSockets SerialPort Multimedia DBus)
+  Core Gui Qml Quick QuickControls2 QuickTest Widgets Network Concurrent Test Svg WebSockets SerialPort Multimedia DBus)
 find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs calib3d features2d videoio aruco)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)

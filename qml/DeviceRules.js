@@ -1,0 +1,156 @@
+.pragma library
+// What the engraver side of the window allows and says: which controls work in which engraver
+// state, the texts of the engraver's error numbers, the remaining-time text and the program each
+// kind of frame is made by. Pure functions, so that one table decides and the tests read it.
+
+// Device::Status
+var Disconnected = 0
+var Ready = 1
+var Busy = 2      // a frame runs
+var Task = 3      // a job runs
+var Paused = 4    // a job is held
+var Upgrade = 5
+var SupCut = 6
+var Hold = 7      // a frame is held
+var Jog = 8       // the focus routine moves the head
+
+// The frame kinds offered, in the chooser's order.
+var FrameRectangle = 0
+var FrameHull = 1
+var FrameContour = 2
+var FrameFixed = 3
+
+var frameGenerators = ["genRectBorder", "genCirularBorder", "genContourBorder", "genAbsRectBorder"]
+
+// The enabled state of every engraver control. generating: a G-code generation runs.
+function controls(status, lidOpen, generating) {
+    var idle = status === Ready && !generating
+    var motion = idle && !lidOpen
+    return {
+        connected: status !== Disconnected,
+        start: motion,
+        frame: motion,
+        jog: motion,
+        home: motion,
+        fire: motion,
+        // The controller takes its settings only while it rests.
+        air: idle,
+        pause: status === Task,
+        resume: status === Paused && !lidOpen,
+        stop: status === Busy || status === Task || status === Paused || status === SupCut || status === Hold,
+        restartFrame: status === Hold && !lidOpen,
+        // A job or a firmware transfer is not cut off by a disconnect.
+        disconnect: status !== Disconnected && status !== Task && status !== Paused && status !== Upgrade
+                    && status !== SupCut
+    }
+}
+
+var errorTexts = {
+    1: QT_TRANSLATE_NOOP("DeviceRules", "The angle data is abnormal: the engraver was moved or shaken."),
+    2: QT_TRANSLATE_NOOP("DeviceRules", "There is no G-code file on the memory card."),
+    4: QT_TRANSLATE_NOOP("DeviceRules", "No airflow was detected."),
+    5: QT_TRANSLATE_NOOP("DeviceRules", "A flame was detected."),
+    6: QT_TRANSLATE_NOOP("DeviceRules", "The lens is contaminated."),
+    7: QT_TRANSLATE_NOOP("DeviceRules", "The laser module temperature is high."),
+    8: QT_TRANSLATE_NOOP("DeviceRules", "The air pressure sensor is abnormal."),
+    9: QT_TRANSLATE_NOOP("DeviceRules", "The flame sensor is abnormal."),
+    10: QT_TRANSLATE_NOOP("DeviceRules", "The lens sensor is abnormal."),
+    11: QT_TRANSLATE_NOOP("DeviceRules", "The laser module has no LD temperature sensor."),
+    12: QT_TRANSLATE_NOOP("DeviceRules", "The LD sensor is short-circuited."),
+    13: QT_TRANSLATE_NOOP("DeviceRules", "The laser module CPU temperature is too high."),
+    14: QT_TRANSLATE_NOOP("DeviceRules", "The host CPU temperature is too high."),
+    22: QT_TRANSLATE_NOOP("DeviceRules", "The lid is open. Close it before starting, framing or moving the head."),
+    24: QT_TRANSLATE_NOOP("DeviceRules", "The lid is not closed."),
+    25: QT_TRANSLATE_NOOP("DeviceRules", "The air pump closed loop is abnormal."),
+    1001601: QT_TRANSLATE_NOOP("DeviceRules", "The laser head has hit a limit. Reset it or move the head away."),
+    1001602: QT_TRANSLATE_NOOP("DeviceRules", "The laser head has hit a limit. Reset it or move the head away."),
+    4011000: QT_TRANSLATE_NOOP("DeviceRules", "Unknown error."),
+    4011001: QT_TRANSLATE_NOOP("DeviceRules", "The lens is contaminated."),
+    4011003: QT_TRANSLATE_NOOP("DeviceRules", "The air pressure is abnormal. Check the air pump pipe."),
+    4011004: QT_TRANSLATE_NOOP("DeviceRules", "The laser module is overheating."),
+    4011020: QT_TRANSLATE_NOOP("DeviceRules", "The laser module is overheating."),
+    4012002: QT_TRANSLATE_NOOP("DeviceRules", "A flame was detected."),
+    4031001: QT_TRANSLATE_NOOP("DeviceRules", "The engraver is tilted and has stopped."),
+    4161002: QT_TRANSLATE_NOOP("DeviceRules", "The wrong field lens or laser is fitted."),
+    4181002: QT_TRANSLATE_NOOP("DeviceRules", "Insert the engraver's USB key.")
+}
+
+// The text of an engraver error or alarm number.
+function errorText(number) {
+    var text = errorTexts[number]
+    if (text === undefined)
+        return qsTranslate("DeviceRules", "The engraver reported error %1.").arg(number)
+    return qsTranslate("DeviceRules", text)
+}
+
+function homingFailedText() {
+    return qsTranslate("DeviceRules", "Homing failed. Check that nothing blocks the laser head, then home again.")
+}
+
+// QSerialPort::SerialPortError values.
+function portErrorText(error) {
+    switch (error) {
+    case 1: return qsTranslate("DeviceRules", "The engraver's port was not found. Check the cable.")
+    case 2: return qsTranslate("DeviceRules", "The engraver's port is in use by another program or not permitted.")
+    case 3: return qsTranslate("DeviceRules", "The engraver's port is already open.")
+    case 9: return qsTranslate("DeviceRules", "The engraver was unplugged.")
+    default: return qsTranslate("DeviceRules", "The engraver's port reported error %1.").arg(error)
+    }
+}
+
+function twoDigits(n) {
+    return n < 10 ? "0" + n : "" + n
+}
+
+// Seconds as "mm:ss", from an hour on as "h:mm:ss"; a job that outruns its estimate shows 00:00.
+function restTimeText(seconds) {
+    var s = Math.max(0, Math.floor(Number(seconds) || 0))
+    var hours = Math.floor(s / 3600)
+    var minutes = Math.floor((s % 3600) / 60)
+    var rest = twoDigits(minutes) + ":" + twoDigits(s % 60)
+    return hours > 0 ? hours + ":" + rest : rest
+}
+
+// Progress as a whole percentage, never outside 0 to 100.
+function progressPercent(process) {
+    var p = Number(process)
+    if (!isFinite(p))
+        return 0
+    return Math.max(0, Math.min(100, Math.floor(p * 100 + 1e-9)))
+}
+
+function frameGenerator(kind) {
+    return frameGenerators[kind] || ""
+}
+
+// The program of a frame of the kind: firePower in percent; fromCurrentPosition when the job
+// starts where the head stands; the fixed rectangle is width x height mm. Empty for an unknown kind.
+function frameProgram(gcode, kind, firePower, fromCurrentPosition, width, height) {
+    var name = frameGenerator(kind)
+    if (name === "")
+        return []
+    if (kind === FrameFixed)
+        return gcode[name](width, height)
+    return gcode[name](0, 0, Math.round(firePower * 10), fromCurrentPosition)
+}
+
+// The status as the panel names it.
+function statusText(status) {
+    switch (status) {
+    case Disconnected: return qsTranslate("DeviceRules", "Not connected")
+    case Ready: return qsTranslate("DeviceRules", "Ready")
+    case Busy: return qsTranslate("DeviceRules", "Framing")
+    case Task: return qsTranslate("DeviceRules", "Engraving")
+    case Paused: return qsTranslate("DeviceRules", "Paused")
+    case Upgrade: return qsTranslate("DeviceRules", "Updating firmware")
+    case SupCut: return qsTranslate("DeviceRules", "Supplementary cut")
+    case Hold: return qsTranslate("DeviceRules", "Framing paused")
+    case Jog: return qsTranslate("DeviceRules", "Focusing")
+    default: return qsTranslate("DeviceRules", "Unknown")
+    }
+}
+
+// The models with an assist light (EDeviceType).
+function hasAssistLight(deviceType) {
+    return deviceType === 3 || deviceType === 8
+}
