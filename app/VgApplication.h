@@ -52,6 +52,7 @@ class VgCanvas;
 class VgCursor;
 class VgImage;
 class QImage;
+class QUrl;
 class VgVector;
 struct VgJobItem;
 class WkGCode;
@@ -105,6 +106,8 @@ public:
     static void registerQmlEnums();
 
     Q_INVOKABLE bool importUrl(const QString& url);
+    // Imports the local file of each URL in order, then returns the canvas to selecting.
+    Q_INVOKABLE void importUrls(const QList<QUrl>& urls);
     Q_INVOKABLE bool import(const QString& path, bool flag, int mode);
     // Import: a picture becomes an image shape on an Image layer (the current one, else a new
     // one made current); SVG and DXF files become the shapes of their readers. Nothing is added
@@ -161,6 +164,31 @@ public:
     Q_INVOKABLE bool checkSelectShapesIsClose() const;
     // True when an image is selected, also inside a selected group.
     Q_INVOKABLE bool checkSelectShapesContainsImage() const;
+    // Boolean operations on the selected outlines (0 unite, 1 subtract from top, 2 subtract from
+    // bottom, 3 intersect while they touch, 4 exclude); the result replaces the operands in one
+    // undo step. Groups are seen through; the template shape itself is left untouched.
+    Q_INVOKABLE void booleanOperation(int type);
+    // Groups two or more selected shapes (none on a material-test layer), one undo step.
+    Q_INVOKABLE void groupShape();
+    // Ungroups every selected group except material-test grids, one undo step a group.
+    Q_INVOKABLE void ungroupShape();
+    Q_INVOKABLE bool getCanGroup() const;
+    Q_INVOKABLE bool getCanUngroup() const;
+    // True when every selected shape has the first one's parent (also for none).
+    Q_INVOKABLE bool isSameParent() const;
+    void groupShapesAction(const QList<VgShape*>& shapes, VgShape* group);
+    void ungroupShapesAction(const QList<VgShape*>& shapes, VgShape* group);
+    // Arrays of the selection, all copies one undo step, laid out as the array preview shows:
+    // rows x columns (negative counts grow towards negative x and y; odd rows shift by offsetx,
+    // odd columns by -offsety), or number copies turned about center (the grid's origin
+    // coordinates), the first by rotationangle and each next by rotationoffset degrees more.
+    Q_INVOKABLE void gridArray(int rows, int columns, double spacingrow, double spacingcolumn, double offsetx,
+                               double offsety);
+    Q_INVOKABLE void circularArray(QPointF center, int rotationangle, int rotationoffset, int number);
+    // Offset outlines: the offset preview's outline merged into clean contours (genOffset_Test)
+    // or split as it is (genOffset), added beside the selection as one undo step.
+    Q_INVOKABLE void genOffset_Test();
+    Q_INVOKABLE void genOffset();
     Q_INVOKABLE bool isCameraCheck() const;
     Q_INVOKABLE QString getVideoPath() const;
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
@@ -176,7 +204,7 @@ public:
 
     // The shapes in order with every group replaced by its members, recursively; a group is
     // kept in front of its members only with containsGroup.
-    static QList<VgShape*> getAllShape(const QList<VgShape*>& shapes, bool containsGroup = false);
+    static QList<VgShape*> getAllShape(const QList<VgShape*>& shapes, bool containsGroup = true);
 
     // The design's edit history: every undoable edit is pushed here, which runs its redo.
     QUndoStack* undoStack() const;
@@ -448,6 +476,17 @@ private:
     void alignSelection(const std::function<QPointF(const QRectF&, const QRectF&)>& offset);
     void distributeSelection(Qt::Orientation orientation);
     void applyArrangement(const QList<VgShape*>& shapes, const QList<QTransform>& transforms);
+    // A copy of source (same parent, lock kept) moved by move.
+    static VgShape* placedCopy(VgShape* source, const QTransform& move);
+    // Adds a copy of the selection for each move, in one undo step.
+    void addCopies(const QList<QTransform>& moves);
+    // The layer offset outlines go to: the first selected outline's, else the first layer for
+    // outlines, else a new one (its own undo step).
+    VgLayer* offsetTargetLayer();
+    // Lets the selection item measure the selection again and repaints the canvas.
+    void refreshSelectionView();
+    // True when a selected shape lies on a material-test layer.
+    bool selectionOnMixedLayer() const;
     // The one selected shape when it is a rectangle.
     Custom* selectedRectangle() const;
     // Keeps copies of the selected shapes that may be copied; the sources taken.

@@ -3,8 +3,6 @@
 #include "app/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
-#include "canvas/VgCanvas.h"
-#include "canvas/VgSelect.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
 
@@ -185,9 +183,5 @@ void VgApplication::rotateSelectedShape(int angle)
 void VgApplication::applyArrangement(const QList<VgShape*>& shapes, const QList<QTransform>& transforms)
 {
     transformShapes(shapes, transforms);
-    if (d->canvas) {
-        if (VgSelect* select = d->canvas->getSelect())
-            select->updateSelected();
-        d->canvas->update();
-    }
+    refreshSelectionView();
 }

@@ -113,13 +113,8 @@ void VgApplication::pasteCopies(bool isInPlace)
                                       : QTransform::fromTranslate(target.x() - bounds.x(), target.y() - bounds.y());
     QList<VgShape*> pasted;
     for (VgShape* copy : qAsConst(d->copiedShapes)) {
-        VgShape* shape = copy->clone();
+        VgShape* shape = placedCopy(copy, move);
         shape->setParent(d->canvas.data());
-        // A locked shape keeps its lock but still lands where it is pasted.
-        const bool locked = shape->getIsLocked();
-        shape->setIsLocked(false);
-        shape->transformTo(move);
-        shape->setIsLocked(locked);
         pasted.append(shape);
     }
     addShapesAction(pasted);
@@ -141,10 +136,7 @@ void VgApplication::pasteSystemClipboard()
         return;
     }
     if (data->hasUrls()) {
-        for (const QUrl& url : data->urls())
-            importUrl(url.toString());
-        if (d->canvas)
-            d->canvas->setState(QStringLiteral("Select"));
+        importUrls(data->urls());
         return;
     }
     if (!data->hasHtml() && !data->hasText())

@@ -46,7 +46,7 @@ private:
 void paintForLibrary(VgShape* shape, QPainter& painter)
 {
     painter.save();
-    const QList<VgShape*> members = VgApplication::getAllShape({shape});
+    const QList<VgShape*> members = VgApplication::getAllShape({shape}, false);
     for (VgShape* member : members) {
         if (auto* picture = qobject_cast<VgImage*>(member)) {
             painter.drawImage(member->getPath().boundingRect(),

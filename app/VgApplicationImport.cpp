@@ -119,6 +119,14 @@ bool VgApplication::importUrl(const QString& url)
     return import(parsed.isLocalFile() ? parsed.toLocalFile() : url, false, 0);
 }
 
+void VgApplication::importUrls(const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls)
+        importUrl(url.toString());
+    if (d->canvas)
+        d->canvas->setState(QStringLiteral("Select"));
+}
+
 bool VgApplication::import(const QString& path, bool flag, int mode)
 {
     qInfo() << "[import] -" << path << flag << mode;

@@ -174,22 +174,28 @@ int VgPreviewArray::interpolateValue(int minimum, int maximum, int count, int in
 
 QVector<QPointF> VgPreviewArray::gridOffsets() const
 {
+    return gridOffsets(m_bounds.size(), m_rows, m_columns, m_spacingRow, m_spacingColumn, m_offsetX, m_offsetY);
+}
+
+QVector<QPointF> VgPreviewArray::gridOffsets(const QSizeF& bounds, int rows, int columns, double spacingRow,
+                                             double spacingColumn, double offsetX, double offsetY)
+{
     QVector<QPointF> out;
-    const double w = m_bounds.width();
-    const double h = m_bounds.height();
-    for (int i = std::min(m_rows, 0); i < std::max(m_rows, 0); ++i) {
-        for (int j = std::min(m_columns, 0); j < std::max(m_columns, 0); ++j) {
+    const double w = bounds.width();
+    const double h = bounds.height();
+    for (int i = std::min(rows, 0); i < std::max(rows, 0); ++i) {
+        for (int j = std::min(columns, 0); j < std::max(columns, 0); ++j) {
             // These four index pairs are the place of the source shapes.
             if ((i == 0 || i == -1) && (j == 0 || j == -1))
                 continue;
             const int ie = i < 0 ? i + 1 : i;
             const int je = j < 0 ? j + 1 : j;
-            double x = je * (w + m_spacingColumn);
-            double y = ie * (h + m_spacingRow);
+            double x = je * (w + spacingColumn);
+            double y = ie * (h + spacingRow);
             if (i % 2 != 0)
-                x += m_offsetX;
+                x += offsetX;
             if (j % 2 != 0)
-                y -= m_offsetY;
+                y -= offsetY;
             out.append(QPointF(x, y));
         }
     }
@@ -198,13 +204,18 @@ QVector<QPointF> VgPreviewArray::gridOffsets() const
 
 QVector<QTransform> VgPreviewArray::circularTransforms() const
 {
+    return circularTransforms(m_center, m_rotationAngle, m_rotationOffset, m_number);
+}
+
+QVector<QTransform> VgPreviewArray::circularTransforms(const QPointF& centre, int angle, int step, int number)
+{
     QVector<QTransform> out;
-    for (int k = 0; k < m_number; ++k) {
-        const qint64 angle = (qint64(m_rotationAngle) + qint64(k) * m_rotationOffset) % 360;
+    for (int k = 0; k < number; ++k) {
+        const qint64 degrees = (qint64(angle) + qint64(k) * step) % 360;
         QTransform t;
-        t.translate(m_center.x(), m_center.y());
-        t.rotate(angle);
-        t.translate(-m_center.x(), -m_center.y());
+        t.translate(centre.x(), centre.y());
+        t.rotate(degrees);
+        t.translate(-centre.x(), -centre.y());
         out.append(t);
     }
     return out;

@@ -112,8 +112,15 @@ public:
 
     // The offsets of the grid copies from the source shapes.
     QVector<QPointF> gridOffsets() const;
+    // The same for sources of the given joint size: negative counts grow the grid towards
+    // negative x and y, odd rows shift by offsetX, odd columns by -offsetY; the source's own
+    // place is left out.
+    static QVector<QPointF> gridOffsets(const QSizeF& bounds, int rows, int columns, double spacingRow,
+                                        double spacingColumn, double offsetX, double offsetY);
     // The transforms of the circular copies.
     QVector<QTransform> circularTransforms() const;
+    // number turns about centre (work coordinates), the first by angle, each next by step more.
+    static QVector<QTransform> circularTransforms(const QPointF& centre, int angle, int step, int number);
     // The offsets of the material-test cells, row by row.
     QVector<QPointF> materialTestOffsets() const;
     // Pixel sizes of the material-test labels and titles for the current bounds.

@@ -15,8 +15,11 @@ void VgBoolGroupShapeCommand::redo()
 {
     if (result)
         project->addShape(result);
-    for (VgShape* shape : qAsConst(shapes))
+    removedAt.clear();
+    for (VgShape* shape : qAsConst(shapes)) {
+        removedAt.append(project->shapeIndex(shape));
         project->delShape(shape);
+    }
     project->setSelectedShapes(result ? QList<VgShape*>{result} : QList<VgShape*>{});
 }
 
@@ -24,6 +27,7 @@ void VgBoolGroupShapeCommand::undo()
 {
     if (result)
         project->delShape(result);
-    for (VgShape* shape : qAsConst(shapes))
-        project->addShape(shape);
+    // Back in their places, the last taken out first.
+    for (int i = shapes.size() - 1; i >= 0; --i)
+        project->insertShape(shapes.at(i), removedAt.value(i, -1));
 }

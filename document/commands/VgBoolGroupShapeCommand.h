@@ -17,4 +17,6 @@ private:
     WkProject* project;
     QList<VgShape*> shapes;
     VgShape* result;
+    // Where each operand stood (in its group or the top-level list) when redo took it out.
+    QList<int> removedAt;
 };

@@ -15,8 +15,10 @@ void VgGroupShapeCommand::redo()
 {
     project->addShape(group);
     previousParents.clear();
+    previousPlaces.clear();
     for (VgShape* shape : qAsConst(shapes)) {
         previousParents.append(shape->parent());
+        previousPlaces.append(project->shapeIndex(shape));
         project->delShape(shape);
         shape->setParent(group);
     }
@@ -26,8 +28,9 @@ void VgGroupShapeCommand::redo()
 void VgGroupShapeCommand::undo()
 {
     project->delShape(group);
-    for (int i = 0; i < shapes.size(); ++i) {
+    // Back in their places, the last taken out first.
+    for (int i = shapes.size() - 1; i >= 0; --i) {
         shapes.at(i)->setParent(previousParents.value(i));
-        project->addShape(shapes.at(i));
+        project->insertShape(shapes.at(i), previousPlaces.value(i, -1));
     }
 }

@@ -19,4 +19,6 @@ private:
     QList<VgShape*> shapes;
     VgShape* group;
     QList<QObject*> previousParents;
+    // Where each member stood when redo took it out.
+    QList<int> previousPlaces;
 };

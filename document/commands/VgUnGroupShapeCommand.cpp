@@ -13,6 +13,7 @@ VgUnGroupShapeCommand::VgUnGroupShapeCommand(WkProject* project, const QList<VgS
 
 void VgUnGroupShapeCommand::redo()
 {
+    groupAt = project->shapeIndex(group);
     project->delShape(group);
     for (VgShape* shape : qAsConst(shapes)) {
         shape->setParent(group->parent());
@@ -22,7 +23,7 @@ void VgUnGroupShapeCommand::redo()
 
 void VgUnGroupShapeCommand::undo()
 {
-    project->addShape(group);
+    project->insertShape(group, groupAt);
     for (VgShape* shape : qAsConst(shapes)) {
         // Taken out from where redo put it before it returns to the group, whose list still holds it.
         project->delShape(shape);

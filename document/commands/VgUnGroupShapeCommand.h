@@ -17,4 +17,6 @@ private:
     WkProject* project;
     QList<VgShape*> shapes;
     VgShape* group;
+    // Where the group stood when redo took it out.
+    int groupAt = -1;
 };

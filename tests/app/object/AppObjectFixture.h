@@ -20,6 +20,18 @@ public:
     static VgApplication* app() { return qobject_cast<VgApplication*>(QCoreApplication::instance()); }
     static WkProject* project() { return app()->project(); }
 
+    static QByteArray projectJson() { return project()->genVnxHead() + '\n' + project()->genVnxData(); }
+
+    // Undo and redo of the last step give back exactly the documents before and after it.
+    static void expectRoundTrip(const QByteArray& before)
+    {
+        const QByteArray after = projectJson();
+        app()->undoStack()->undo();
+        EXPECT_EQ(projectJson(), before);
+        app()->undoStack()->redo();
+        EXPECT_EQ(projectJson(), after);
+    }
+
     // Runs the GUI thread's events until the condition holds; false when it never does.
     static bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
 

@@ -23,8 +23,6 @@ protected:
         return shapes;
     }
 
-    static QByteArray projectJson() { return project()->genVnxHead() + '\n' + project()->genVnxData(); }
-
     static QRectF box(const VgShape* shape) { return shape->getPath().boundingRect(); }
 
     static QList<double> lefts(const QList<VgShape*>& shapes)

@@ -19,18 +19,6 @@ protected:
         return shape;
     }
 
-    static QByteArray projectJson() { return project()->genVnxHead() + '\n' + project()->genVnxData(); }
-
-    // Undo and redo of the last step give back exactly the documents before and after it.
-    static void expectRoundTrip(const QByteArray& before)
-    {
-        const QByteArray after = projectJson();
-        app()->undoStack()->undo();
-        EXPECT_EQ(projectJson(), before);
-        app()->undoStack()->redo();
-        EXPECT_EQ(projectJson(), after);
-    }
-
     VgLayer* layer = nullptr;
 };
 
