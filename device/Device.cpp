@@ -5,6 +5,7 @@
 #include "device/DeviceCtl.h"
 #include "device/DevicePrivate.h"
 #include "device/DeviceTypes.h"
+#include "device/ExchangeQueue.h"
 #include "device/SerialLink.h"
 #include "firmware/TaskOtaUpdate.h"
 
@@ -22,6 +23,7 @@ constexpr int countdownMs = 1000;
 
 DevicePrivate::DevicePrivate(Device* owner)
     : q(owner)
+    , exchanges(new vg::device::ExchangeQueue([this](const QString& command) { writeCommand(command); }, owner))
 {
 }
 
@@ -75,6 +77,7 @@ void DevicePrivate::closePort()
     if (link)
         QMetaObject::invokeMethod(link, [l = link] { l->close(); }, Qt::BlockingQueuedConnection);
     portOpen = false;
+    exchanges->abandon();
 }
 
 void DevicePrivate::linkWrite(const QByteArray& bytes, bool bypassHold)

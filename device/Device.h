@@ -3,6 +3,8 @@
 // the rest of the program reads of the engraver. For a serial engraver it also speaks the GRBL
 // dialect over its line (served on the line's own thread) and streams jobs and framing runs.
 // Lives on the thread that created it; its slots are invokable from QML.
+#include "device/ExchangeReply.h"
+
 #include <QList>
 #include <QObject>
 #include <QPainterPath>
@@ -183,6 +185,12 @@ public:
     // Every code as a status, for the log.
     Status httpStatusToCustom(int code) const;
     bool hasPendingCameraStatus() const;
+
+    // Writes command as given (with its line end) once the exchanges before it have ended, and
+    // hands the reply to done on context's thread, later and only while context exists. Every
+    // exchange ends: "ok" or an error line, timeoutMs, the line's loss, or a reply past its
+    // bounds. Callable from any thread while the Device exists; nothing waits for the reply.
+    void exchange(const QString& command, int timeoutMs, QObject* context, vg::device::ExchangeDone done);
 
 public slots:
     void selectProfile(const QString& displayName);

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int stopBannerWaitMs = 3000;
 constexpr int stopSettleMs = 200;
+// How long framing waits for the head's position before it starts without it.
+constexpr int framingPositionMs = 500;
 
 // Estimated run time of a job in whole seconds, rounded up.
 int estimatedJobSeconds(const QStringList& lines)
@@ -71,18 +73,22 @@ void DevicePrivate::estimateRestTime(const QStringList& lines)
 void Device::startBorder(bool cycleFlag)
 {
     qInfo() << "start border";
-    if (status() != READY || d->disableSendGcode)
+    if (status() != READY || d->disableSendGcode || d->framingAsked)
         return;
     d->appendConsole(tr("Border Start ") + DevicePrivate::timeStamp() + QStringLiteral("<br>"));
-    // Where framing starts, for the return move.
-    d->parseStatusReport(sendCommand(QStringLiteral("?\n"), 5000));
-    if (status() != READY || d->disableSendGcode)
-        return;
-    d->lastActivity = BUSY;
-    setStatus(BUSY);
-    d->cycleFlag = cycleFlag;
-    d->borderCache.clear();
-    d->linkStartProgram(d->borderPass(true));
+    // Where framing starts, for the return move: the run begins once the engraver has said.
+    d->framingAsked = true;
+    exchange(QStringLiteral("?\n"), framingPositionMs, this, [this, cycleFlag](const vg::device::ExchangeReply& reply) {
+        d->framingAsked = false;
+        d->parseStatusReport(reply.text());
+        if (status() != READY || d->disableSendGcode)
+            return;
+        d->lastActivity = BUSY;
+        setStatus(BUSY);
+        d->cycleFlag = cycleFlag;
+        d->borderCache.clear();
+        d->linkStartProgram(d->borderPass(true));
+    });
 }
 
 QStringList DevicePrivate::borderPass(bool init)

@@ -3,12 +3,15 @@
 
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
+#include "device/ExchangeQueue.h"
+#include "device/HandOver.h"
 #include "firmware/TaskOtaUpdate.h"
 
 #include <QDebug>
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -121,7 +124,7 @@ QString Device::sendCommand(const QString& command, int timeout, bool enforce)
 {
     if (!d->portOpen)
         return {};
-    if (d->commandLoop) {
+    if (d->commandLoop || d->exchanges->busy()) {
         qWarning() << "sendCommand: another command is still waiting;" << command << "not sent";
         return {};
     }
@@ -135,15 +138,36 @@ QString Device::sendCommand(const QString& command, int timeout, bool enforce)
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     d->commandLoop = &loop;
-    d->linkWrite(command.toUtf8(), !carriesMotionOrLaser(command));
+    d->exchanges->setPaused(true);
+    d->writeCommand(command);
     timer.start(timeout);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     d->commandLoop = nullptr;
+    d->exchanges->setPaused(false);
     if (d->replyComplete)
         qInfo() << d->replyLines;
     else
         qWarning() << "io end: no reply to" << command << "within" << timeout << "ms";
     return d->replyLines.join(QStringLiteral("<br>"));
+}
+
+void Device::exchange(const QString& command, int timeoutMs, QObject* context, vg::device::ExchangeDone done)
+{
+    // Made here, on the caller's thread, where the context is destroyed.
+    vg::device::HandOver<QObject> caller(context);
+    auto submit = [this, command, timeoutMs, caller, done = std::move(done)]() mutable {
+        qInfo() << "exchange:" << command;
+        d->exchanges->submit(command, timeoutMs, caller, std::move(done), d->portOpen);
+    };
+    if (QThread::currentThread() == thread())
+        submit();
+    else
+        QMetaObject::invokeMethod(this, std::move(submit), Qt::QueuedConnection);
+}
+
+void DevicePrivate::writeCommand(const QString& command)
+{
+    linkWrite(command.toUtf8(), !carriesMotionOrLaser(command));
 }
 
 qlonglong Device::req(const QString& request, bool force)
@@ -399,7 +423,7 @@ void DevicePrivate::handleLine(const QString& line)
         break;
     default:
         // Polled reports belong to no reply unless a command waits for one.
-        if (!statusReport || commandLoop)
+        if (!statusReport || commandLoop || exchanges->wantsStatusReports())
             handleReplyOutsideJob(line);
         break;
     }
@@ -408,6 +432,7 @@ void DevicePrivate::handleLine(const QString& line)
 
 void DevicePrivate::handleReplyOutsideJob(const QString& line)
 {
+    exchanges->offer(line);
     pendingReply.append(line);
     if (commandLoop)
         replyLines.append(line);
@@ -492,6 +517,7 @@ void DevicePrivate::onPortError(int error)
     emit q->sigSerialError(error);
     console.clear();
     emit q->onBufferReqRspChanged();
+    exchanges->abandon();
     if (commandLoop)
         commandLoop->quit();
 }

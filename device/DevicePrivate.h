@@ -18,6 +18,7 @@ class QThread;
 class TaskOtaUpdate;
 
 namespace vg::device {
+class ExchangeQueue;
 class SerialLink;
 }
 
@@ -32,6 +33,8 @@ public:
     bool openPort(const QString& name, bool raiseDtr);
     void closePort();
     void linkWrite(const QByteArray& bytes, bool bypassHold);
+    // A command text; only those free of motion and laser pass a held line.
+    void writeCommand(const QString& command);
     // limitCap narrows the window (bytes, 0: none); oneLine sends a line per acknowledgement.
     void linkStartProgram(const QStringList& lines, int limitCap = 0, bool oneLine = false);
     void linkStopProgram();
@@ -155,9 +158,13 @@ public:
     QStringList pendingReply;
     bool replyComplete = false;
     QEventLoop* commandLoop = nullptr;
+    // Exchanges nobody waits for (a child of the Device).
+    vg::device::ExchangeQueue* exchanges = nullptr;
 
     int lastActivity = 0;
     bool cycleFlag = false;
+    // startBorder asked for the position and waits for it before the run starts.
+    bool framingAsked = false;
     // start() reset the controller to end framing; the banner, not a pass's end, comes next.
     bool framingReset = false;
     QStringList borderCache;

@@ -1,5 +1,7 @@
 #include "device/SerialLink.h"
 
+#include "device/ExchangeReply.h"
+
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -25,11 +27,6 @@ bool isRealtimeByte(char c)
     return c == '?' || c == '!' || c == '~' || c == 0x18;
 }
 
-bool isAcknowledgement(const QString& line)
-{
-    return line.compare(QLatin1String("ok"), Qt::CaseInsensitive) == 0
-           || line.startsWith(QLatin1String("error:"), Qt::CaseInsensitive);
-}
 
 int reportedFreeBytes(const QString& report)
 {
@@ -252,7 +249,7 @@ bool SerialLink::handleLine(const QString& line, QStringList& forward)
         forward.append(line);
         return true;
     }
-    if (isAcknowledgement(line)) {
+    if (ExchangeReply::endsReply(line)) {
         if (m_awaitingBanner)
             return false;
         StreamWindow::Entry entry;

@@ -234,7 +234,8 @@ TEST_F(DeviceJob, FramingPassesKeepOnlyTheApproachAndStopReturns)
                             QStringLiteral("G00 X1"), QStringLiteral("G1 Y10"), QStringLiteral("M2")});
 
     device.startBorder(true);
-    EXPECT_EQ(device.status(), Device::BUSY);
+    device.startBorder(true);
+    EXPECT_TRUE(waitForStatus(device, Device::BUSY));
     EXPECT_EQ(receivedUntil("M2\n"), "?\n$x\nG0 X0 Y0\nG1 X10\nG00 X1\nG1 Y10\nM2\n");
     EXPECT_EQ(receivedUntil("M2\n"), "$x\nG1 X10\nG1 Y10\nM2\n");
 
