@@ -32,21 +32,17 @@ std::optional<double> cameraBase(int deviceType)
     return std::nullopt;
 }
 
+// The photo in OpenCV's order, B, G, R. Only the 32-bit formats hold their colours in that order in
+// memory (B, G, R, A); a 24-bit photo holds R, G, B, so every other format goes through 32 bits.
 cv::Mat threeChannels(const QImage& image)
 {
-    const cv::Mat mat = qImageToMat(image);
+    const QImage::Format format = image.format();
+    const bool bgraInMemory = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                              || format == QImage::Format_ARGB32_Premultiplied;
+    const cv::Mat bgra = qImageToMat(bgraInMemory ? image : image.convertToFormat(QImage::Format_RGB32));
     cv::Mat bgr;
-    switch (mat.channels()) {
-    case 4:
-        cv::cvtColor(mat, bgr, cv::COLOR_BGRA2BGR);
-        break;
-    case 1:
-        cv::cvtColor(mat, bgr, cv::COLOR_GRAY2BGR);
-        break;
-    default:
-        bgr = mat;
-        break;
-    }
+    if (!bgra.empty())
+        cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
     return bgr;
 }
 
@@ -116,7 +112,7 @@ QVariant VgCamera::corectImage(const QImage& image, const QString& deviceId)
     if (image.isNull())
         return {};
     cv::Mat corrected;
-    correct(d->calibrationConfig, qImageToMat(image), corrected, deviceId);
+    correct(d->calibrationConfig, threeChannels(image), corrected, deviceId);
     return matToQImage(corrected);
 }
 

@@ -110,17 +110,28 @@ TEST(PositionCalibration, AMarkLandsOnItsMillimetre)
     }
 }
 
-TEST(PositionCalibration, PhotosThatCannotBeRectified)
+namespace {
+
+// A camera of 1280 x 960 pixels whose current record maps the photo straight onto the bed.
+void lookStraightDown(VgCamera& camera, double thickness)
 {
-    VgCamera camera;
     camera.setResolutionWidth(1280);
     camera.setResolutionHeight(960);
     VgCameraConfig record = pinholeRecord();
     record.WorldMatrix = cv::Mat::eye(3, 3, CV_64F);
-    record.thickness = 0;
+    record.thickness = thickness;
     record.From = 0;
     record.To = 10;
     camera.setCrrConfig(record);
+    camera.setCalibrationConfig(record);
+}
+
+} // namespace
+
+TEST(PositionCalibration, PhotosThatCannotBeRectified)
+{
+    VgCamera camera;
+    lookStraightDown(camera, 0);
     QSignalSpy old(&camera, &VgCamera::oldVersionWarning);
     QImage photo(1280, 960, QImage::Format_RGB32);
     photo.fill(Qt::gray);
@@ -130,6 +141,38 @@ TEST(PositionCalibration, PhotosThatCannotBeRectified)
     EXPECT_TRUE(camera.transNowPicToWorld(photo, "Cam", 400, 300, 0).isValid());
     EXPECT_EQ(old.count(), 1) << "a record without its height is of the older format";
     EXPECT_EQ(camera.getTransState(), 1);
+}
+
+namespace {
+
+// Pixels of a picture whose blue outweighs their red; a photo of red-brown wood has none.
+int bluerPixels(const QImage& picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_RGB32);
+    int bluer = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            bluer += qBlue(argb.pixel(x, y)) > qRed(argb.pixel(x, y)) ? 1 : 0;
+    return bluer;
+}
+
+} // namespace
+
+TEST(PositionCalibration, ColoursKeepTheirPlaceInEveryPhotoFormat)
+{
+    VgCamera camera;
+    lookStraightDown(camera, 5);
+    QImage wood(1280, 960, QImage::Format_RGB32);
+    wood.fill(qRgb(200, 90, 20));
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_RGBX8888}) {
+        const QImage photo = wood.convertToFormat(format);
+        const QImage top = camera.transNowPicToWorld(photo, "Cam", 400, 300, 5).value<QImage>();
+        ASSERT_FALSE(top.isNull()) << format;
+        EXPECT_EQ(top.pixel(top.width() / 2, top.height() / 2), qRgb(200, 90, 20)) << format;
+        EXPECT_EQ(bluerPixels(top), 0) << format;
+        const QImage corrected = camera.corectImage(photo, "Cam").value<QImage>();
+        EXPECT_EQ(corrected.pixel(640, 480), qRgb(200, 90, 20)) << format;
+    }
 }
 
 TEST(PositionCalibration, CalibrationHeightAndScale)
