@@ -155,6 +155,13 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->project->setDevicePowerTextSource([this] { return d->deviceCtl->getPowerString(); });
     d->project->setMaterialsDatabaseSource([this] { return d->materialsDatabase; });
     connect(d->project, &WkProject::materialTestGridNeeded, this, &VgApplication::rebuildMaterialTest);
+    // The properties that follow the selection tell their readers themselves.
+    connect(d->project, &WkProject::selectedShapesChanged, this, [this] {
+        emit onCurrTextChanged();
+        emit onCurrImageChanged();
+        emit onisCheckSelectShapesEnableCornerRadius();
+        emit onisCheckSelectShapesEnable_4_CornerRadius();
+    });
     connect(&ItemAnnouncer::instance(), &ItemAnnouncer::announced, this, &VgApplication::adoptItem);
     // Neither has a parent: the model is handed to QML, and the auto-save loop outlives this object.
     d->layerModel = new VgLayerModel;
@@ -792,6 +799,11 @@ void VgApplication::deleteLayerAction(int index)
 void VgApplication::connectVectorsAction(VgShape* first, VgVector* second, VgVector* joined)
 {
     addNewCommand(new VgConnectVecorsCommand(d->project, first, second, joined));
+}
+
+void VgApplication::unconnectVectorsAction(VgShape* first, VgVector* second, VgVector* joined)
+{
+    connectVectorsAction(first, second, joined);
 }
 
 void VgApplication::transformShapes(const QList<VgShape*>& shapes, const QList<QTransform>& transforms)

@@ -51,6 +51,8 @@ class Custom;
 class VgCanvas;
 class VgCursor;
 class VgImage;
+class VgText;
+class QPainter;
 class QImage;
 class QUrl;
 class VgVector;
@@ -77,6 +79,12 @@ class VgApplication : public QGuiApplication
     Q_PROPERTY(QString transString READ transString NOTIFY transStringChanged)
     Q_PROPERTY(int pathPlanning READ getPathPlanning WRITE setPathPlanning NOTIFY pathPlanningChanged)
     Q_PROPERTY(int unit READ getUnit WRITE setUnit NOTIFY onUnitChanged)
+    Q_PROPERTY(VgText* currText READ getCurrText NOTIFY onCurrTextChanged)
+    Q_PROPERTY(VgImage* currImage READ getCurrImage NOTIFY onCurrImageChanged)
+    Q_PROPERTY(bool isCheckSelectShapesEnableCornerRadius READ checkSelectShapesEnableCornerRadius NOTIFY
+                   onisCheckSelectShapesEnableCornerRadius)
+    Q_PROPERTY(bool isCheckSelectShapesEnable_4_CornerRadius READ checkSelectShapesEnable_4_CornerRadius NOTIFY
+                   onisCheckSelectShapesEnable_4_CornerRadius)
 public:
     VgApplication(int& argc, char** argv);
     ~VgApplication() override;
@@ -189,6 +197,41 @@ public:
     // or split as it is (genOffset), added beside the selection as one undo step.
     Q_INVOKABLE void genOffset_Test();
     Q_INVOKABLE void genOffset();
+    // The design written to a file named by a file URL ending in ".png", ".svg" or ".dxf" (any
+    // case; other names write nothing): painted from a copy taken now, written off the GUI
+    // thread, replacing a file only once complete. designExported tells how it ended.
+    Q_INVOKABLE void saveImage(const QString& fileurl);
+    Q_INVOKABLE void saveSvg(const QString& fileurl);
+    Q_INVOKABLE void saveDxf(const QString& fileurl);
+    // Paints one shape, group members included, as the SVG export writes it.
+    void saveSvg(VgShape* shape, QPainter& painter);
+    // The single selected image, else the template image for new imports.
+    VgImage* getCurrImage() const;
+    // The current image's processing settings, one undo step each; the values a form does not
+    // take are kept.
+    Q_INVOKABLE void setCurrImageAction(VgImage* image, int show, int mode, int contrastratio, int brightness,
+                                        double grayscale, int sharpness, bool invert, double dpiZoom);
+    Q_INVOKABLE void setCurrImageAction(int show, int mode);
+    Q_INVOKABLE void setCurrImageAction(int contrastratio, int brightness, double grayscale, int sharpness);
+    Q_INVOKABLE void setCurrImageAction(bool invert);
+    // The resolution of every image on the current layer (not undoable): the value, or the lines
+    // per inch of the layer's fill interval. Values of 0 or less are refused.
+    Q_INVOKABLE void setCurrImageDpi(double dpiValue);
+    Q_INVOKABLE void updateCurrImageDpi();
+    // The minimum power of the processed grey images of the current Image layer, up to its first
+    // shape that is not an image; not undoable. Always false.
+    Q_INVOKABLE bool setMinPowerChanged(int value);
+    // The picture file (a path or a file URL) for a dialog to show; invalid when it cannot be read.
+    Q_INVOKABLE QVariant getImage(const QString& preview) const;
+    // The single selected text, else the template text.
+    VgText* getCurrText() const;
+    // Welding and the curve angle of the current text, one undo step each; a curve angle is
+    // recorded when its whole degrees changed.
+    Q_INVOKABLE void textWeldShapeAction();
+    Q_INVOKABLE void textCurveAngleShapeAction();
+    // Sets the mode of the layer of the first selected group's first member to output (not
+    // undoable) and answers the mode it had; 0 without such a group or member.
+    Q_INVOKABLE int setSelectShapesLayerMode(int mode);
     Q_INVOKABLE bool isCameraCheck() const;
     Q_INVOKABLE QString getVideoPath() const;
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
@@ -269,6 +312,8 @@ public:
     Q_INVOKABLE void deleteLayerAction(int index);
     // The pen tool's join: joined replaces first and second.
     void connectVectorsAction(VgShape* first, VgVector* second, VgVector* joined);
+    // The same join pushed as a step of its own.
+    void unconnectVectorsAction(VgShape* first, VgVector* second, VgVector* joined);
 
     // Job scope, start point and units of G-code jobs and frames.
     // Only the selected shapes are engraved and framed (when something is selected).
@@ -426,6 +471,11 @@ public slots:
 
 signals:
     void onCurrTextChanged();
+    void onCurrImageChanged();
+    void onisCheckSelectShapesEnableCornerRadius();
+    void onisCheckSelectShapesEnable_4_CornerRadius();
+    // An export of the design ended: written, or not (a toast said why).
+    void designExported(const QString& path, bool written);
     void onIsUndoEnableChanged();
     void onIsRedoEnableChanged();
     void showToastMessage(const QString& msg, int holdMs);
@@ -483,6 +533,14 @@ private:
     // The layer offset outlines go to: the first selected outline's, else the first layer for
     // outlines, else a new one (its own undo step).
     VgLayer* offsetTargetLayer();
+    // The local file of an export URL with the suffix, its folder made; empty when refused.
+    QString exportPath(const QString& fileurl, const char* suffix) const;
+    // The joint box of the top-level shapes.
+    QRectF designArea() const;
+    // Runs write (an error text, empty on success) on the pool and answers with designExported.
+    void writeExport(const QString& path, const std::function<QString()>& write);
+    // The same for bytes encoded on the pool and written whole.
+    void writeEncoded(const QString& path, const std::function<QByteArray()>& encode);
     // Lets the selection item measure the selection again and repaints the canvas.
     void refreshSelectionView();
     // True when a selected shape lies on a material-test layer.

@@ -8,8 +8,6 @@
 #include "cloud/VgCloudUploader.h"
 #include "cloud/VgUserService.h"
 #include "cloud/WebCommon.h"
-#include "document/VgImage.h"
-#include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "gcode/VgGCodeGenerator.h"
 
@@ -41,25 +39,6 @@ private:
     VgApplication* app;
 };
 
-// One shape as the library drawing shows it: pictures in their place, outlines with their
-// layer's pen and brush, groups member by member.
-void paintForLibrary(VgShape* shape, QPainter& painter)
-{
-    painter.save();
-    const QList<VgShape*> members = VgApplication::getAllShape({shape}, false);
-    for (VgShape* member : members) {
-        if (auto* picture = qobject_cast<VgImage*>(member)) {
-            painter.drawImage(member->getPath().boundingRect(),
-                              picture->getShowImage().transformed(member->getTransform(), Qt::SmoothTransformation));
-        } else if (VgLayer* layer = member->getLayer()) {
-            painter.setPen(*layer->getPen());
-            painter.setBrush(*layer->getBrush());
-            painter.drawPath(member->getPath());
-        }
-    }
-    painter.restore();
-}
-
 } // namespace vgApplicationCloud
 
 VgApplicationCloudServices::VgApplicationCloudServices(VgApplication* app)
@@ -73,7 +52,8 @@ VgApplicationCloudServices::VgApplicationCloudServices(VgApplication* app)
     userService = new VgUserService;
     userService->setWebCommon(webCommon);
     userService->setProjectProvider([app] { return app->project(); });
-    userService->setShapePainter(&vgApplicationCloud::paintForLibrary);
+    // The library's drawing shows shapes as the SVG export writes them.
+    userService->setShapePainter([app](VgShape* shape, QPainter& painter) { app->saveSvg(shape, painter); });
 
     uploader = new VgCloudUploader(app);
     uploader->setWebCommon(webCommon);

@@ -55,14 +55,17 @@ void VgApplication::materialTestArray(int rows, int columns, double spacingRow, 
     WkProject* currProject = project();
     const bool isNew = editLayerIdx < 0;
     // The grid is built here, cell by cell on the GUI thread, also from a file's stored counts:
-    // those are bounded like the dialog's, and a layer asking for more keeps what the file holds.
+    // those are bounded like the dialog's (one row or column has no steps to interpolate), and a
+    // layer asking for other counts keeps what the file holds.
+    constexpr int kMinCells = 2;
     constexpr int kMaxCells = VgPreviewArray::kMaxCount;
-    if (rows < 1 || columns < 1 || rows > kMaxCells || columns > kMaxCells) {
+    if (rows < kMinCells || columns < kMinCells || rows > kMaxCells || columns > kMaxCells) {
         qWarning().noquote() << VG_LOG_PREFIX
-                             << QStringLiteral("material test of %1 x %2 cells refused on layer %3: 1 to %4 rows and columns")
+                             << QStringLiteral("material test of %1 x %2 cells refused on layer %3: %4 to %5 rows and columns")
                                     .arg(rows)
                                     .arg(columns)
                                     .arg(editLayerIdx)
+                                    .arg(kMinCells)
                                     .arg(kMaxCells);
         return;
     }

@@ -5,11 +5,13 @@
 // that block's record until the inserts place them. The outlines then become Custom shapes on
 // processing layers of their colours, scaled to millimetres and turned upside down.
 #include "import/WkDxfDrawingPath.h"
+#include "import/WkDxfOutline.h"
 
 #include <QColor>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 #include <dl_creationadapter.h>
 #include <memory>
@@ -42,9 +44,18 @@ public:
     int load(const QString& fileName, WkProject* project);
     // The shapes of the last load, in creation order; the caller owns them.
     const QList<VgShape*>& getShapes() const;
+    // What a drawing of the project holds: its layers' names and the outlines of its shapes.
+    struct Drawing
+    {
+        QStringList layers;
+        QList<WkDxfOutline> outlines;
+    };
+    // Taken on the project's thread; the drawing itself may be written on any.
+    static Drawing drawingOf(WkProject* project);
     // Writes the project's layers and the outlines of its shapes; false (with a logged reason
     // and nothing at the path) when the file cannot be written.
     static bool save(const QString& fileName, WkProject* project);
+    static bool save(const QString& fileName, const Drawing& drawing);
 
     // Reads the file into outlines: those of closed entities in file order, then the placed
     // block contents, the joined closed chains and the pieces that stayed open.

@@ -36,22 +36,31 @@ VgShape* WkDxfHelper::makeShape(const QPainterPath& path, const QColor& colour, 
 
 bool WkDxfHelper::save(const QString& fileName, WkProject* project)
 {
-    QStringList layers;
-    QList<WkDxfOutline> outlines;
-    if (project) {
-        for (const VgLayer* layer : project->layerList())
-            layers.append(layer->getLayer());
-        // Bitmaps have no outline to cut; every other shape, group members included, is written.
-        for (VgShape* shape : VgGroup::expanded(project->getShapes())) {
-            if (!shape || shape->getType() == QLatin1String("Image") || shape->getPath().isEmpty())
-                continue;
-            const VgLayer* layer = shape->getLayer();
-            outlines.append({shape->getPath(), layer ? QColor(layer->getColor()) : QColor(Qt::black),
-                             layer ? layer->getLayer() : QString()});
-        }
+    return save(fileName, drawingOf(project));
+}
+
+WkDxfHelper::Drawing WkDxfHelper::drawingOf(WkProject* project)
+{
+    Drawing drawing;
+    if (!project)
+        return drawing;
+    for (const VgLayer* layer : project->layerList())
+        drawing.layers.append(layer->getLayer());
+    // Bitmaps have no outline to cut; every other shape, group members included, is written.
+    for (VgShape* shape : VgGroup::expanded(project->getShapes())) {
+        if (!shape || shape->getType() == QLatin1String("Image") || shape->getPath().isEmpty())
+            continue;
+        const VgLayer* layer = shape->getLayer();
+        drawing.outlines.append({shape->getPath(), layer ? QColor(layer->getColor()) : QColor(Qt::black),
+                                 layer ? layer->getLayer() : QString()});
     }
+    return drawing;
+}
+
+bool WkDxfHelper::save(const QString& fileName, const Drawing& drawing)
+{
     QString error;
-    if (!WkDxfWriter::write(fileName, layers, outlines, &error)) {
+    if (!WkDxfWriter::write(fileName, drawing.layers, drawing.outlines, &error)) {
         qWarning().noquote() << "DXF export to" << fileName << "failed:" << error;
         return false;
     }

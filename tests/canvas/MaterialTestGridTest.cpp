@@ -117,6 +117,12 @@ TEST_F(MaterialTestGrid, sizesFollowTheSourceAndRefusalsChangeNothing)
     EXPECT_EQ(app()->undoStack()->count(), 0);
 
     project()->delShape(other);
+    // One row or column has no steps between its ends; more than the dialog offers is refused too.
+    project()->setSelectedShapes({source});
+    for (const QPair<int, int>& counts : {qMakePair(1, 5), qMakePair(5, 1), qMakePair(101, 5)})
+        app()->materialTestArray(counts.first, counts.second, 1, 1, 10, 20, 100, 200, 0, -1, "Line", "T", 0, 0, 0);
+    EXPECT_EQ(app()->undoStack()->count(), 0);
+
     newGrid(source, QStringLiteral("a\nb\nc"));
     VgGroup* group = onlyGroup();
     ASSERT_NE(group, nullptr);

@@ -228,3 +228,31 @@ TEST_F(ImportCommandsTest, OversizeBatchesWaitForTheAnswer)
         EXPECT_EQ(project()->getShapes().size(), 1);
     }
 }
+
+TEST_F(ImportCommandsTest, ModeOneTurnsTheLayersOfColouredStrokesIntoCuts)
+{
+    const QString path = writeFile("colours.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100mm' height='100mm' "
+                                                  "viewBox='0 0 100 100'>"
+                                                  "<rect x='10' y='10' width='20' height='20' fill='none' stroke='#ff0000'/>"
+                                                  "<rect x='40' y='10' width='20' height='20' fill='none' stroke='#000000'/>"
+                                                  "</svg>");
+    ASSERT_TRUE(app()->import(path, true, 1));
+    QStringList seen;
+    for (VgShape* shape : VgApplication::getAllShape(project()->getShapes(), false)) {
+        const QColor colour(shape->getLayer()->getColor());
+        seen << colour.name();
+        EXPECT_EQ(shape->getLayer()->getMode() == VgLayer::Cut, colour != QColor(Qt::black)) << colour.name().toStdString();
+    }
+    EXPECT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen.contains("#ff0000"));
+}
+
+TEST_F(ImportCommandsTest, UrlsImportInOrderAndTheCanvasSelectsAgain)
+{
+    canvas->setState("Line");
+    app()->importUrls({QUrl::fromLocalFile(writePicture("a.png")), QUrl::fromLocalFile(writeThreeSquaresSvg())});
+    EXPECT_EQ(app()->undoStack()->count(), 2);
+    ASSERT_EQ(project()->getShapes().size(), 2);
+    EXPECT_EQ(project()->getShapes().first()->getType(), "Image");
+    EXPECT_EQ(canvas->state(), "Select");
+}
