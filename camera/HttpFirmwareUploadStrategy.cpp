@@ -2,51 +2,20 @@
 
 #include "camera/EngraverConfigDocument.h"
 #include "device/DeviceManager.h"
+#include "device/HandOver.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDeviceDriver.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QTimer>
 #include <cmath>
-#include <memory>
-#include <mutex>
+#include <utility>
 
 namespace {
 
 const QString cameraFileName = QStringLiteral("cameraConfig.txt");
 const QString validatedCamera = QStringLiteral("Brimlode Vektan Camera");
-
-// One driver request's outcome: -1 for a failed transfer, else the reply's errorcode.
-struct TransferOutcome
-{
-    std::mutex mutex;
-    bool done = false;
-    int code = -1;
-    QByteArray body;
-};
-
-// Runs the calling thread's events until the driver has called back; the driver ends every
-// request with exactly one callback, a failed one when its limits run out.
-void waitFor(const std::shared_ptr<TransferOutcome>& outcome)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        std::lock_guard<std::mutex> lock(outcome->mutex);
-        if (outcome->done)
-            loop.quit();
-    });
-    poll.start(10);
-    {
-        std::lock_guard<std::mutex> lock(outcome->mutex);
-        if (outcome->done)
-            return;
-    }
-    loop.exec();
-}
 
 std::shared_ptr<vgd::HttpDeviceDriver> currentDriver(vg::device::DeviceManager* devices)
 {
@@ -71,60 +40,55 @@ QString quoted(const QString& text)
 
 } // namespace
 
-HttpFirmwareUploadStrategy::HttpFirmwareUploadStrategy(vg::device::DeviceManager* devices)
-    : devices(devices)
+HttpFirmwareUploadStrategy::HttpFirmwareUploadStrategy(vg::device::DeviceManager* devices, QObject* context)
+    : devices(devices), context(context)
 {
 }
 
-int HttpFirmwareUploadStrategy::uploadFirmware(const QString&, const QString&, QJsonDocument document)
+void HttpFirmwareUploadStrategy::uploadFirmware(const QString&, const QString&, QJsonDocument document, Completion done)
 {
     const auto driver = currentDriver(devices);
-    if (!driver)
-        return 0;
+    if (!driver) {
+        done(0);
+        return;
+    }
+    const vg::device::HandOver<QObject> toCaller(context);
     const QByteArray bytes = QString::fromUtf8(document.toJson(QJsonDocument::Indented)).toUtf8();
-    auto outcome = std::make_shared<TransferOutcome>();
     driver->workUploadFile(bytes, vgd::CameraConfigurationFile,
-                           [outcome](bool failed, const vgd::HttpResponse& response) {
-                               std::lock_guard<std::mutex> lock(outcome->mutex);
-                               outcome->code = failed ? -1 : response.errorcode;
-                               outcome->done = true;
+                           [toCaller, done = std::move(done)](bool failed, const vgd::HttpResponse& response) {
+                               const int result = !failed && response.errorcode == 0 ? 1 : 0;
+                               toCaller([done, result](QObject*) { done(result); });
                            });
-    waitFor(outcome);
-    return outcome->code == 0 ? 1 : 0;
 }
 
-int HttpFirmwareUploadStrategy::downloadFirmware(QString, QString, QString, ConfigHandler onConfig)
+void HttpFirmwareUploadStrategy::downloadFirmware(QString, QString, QString, ConfigHandler onConfig, Completion done)
 {
     const auto driver = currentDriver(devices);
-    if (!driver)
-        return -1;
+    if (!driver) {
+        done(-1);
+        return;
+    }
     qDebug() << "File Name:" << quoted(cameraFileName);
-    auto outcome = std::make_shared<TransferOutcome>();
+    const vg::device::HandOver<QObject> toCaller(context);
     QByteArray unused;
-    driver->workDownload(unused, 0, cameraFileName,
-                         [outcome](bool failed, const vgd::HttpResponse& response, QByteArray body) {
-                             std::lock_guard<std::mutex> lock(outcome->mutex);
-                             outcome->code = failed ? -1 : response.errorcode;
-                             if (!body.isEmpty())
-                                 outcome->body = body;
-                             outcome->done = true;
-                         });
-    waitFor(outcome);
-    QByteArray body;
-    {
-        std::lock_guard<std::mutex> lock(outcome->mutex);
-        body = outcome->body;
-    }
-    if (body.size() > EngraverConfigDocument::maxDocumentBytes) {
-        qWarning() << "camera config download too large:" << body.size() << "bytes";
-        body.clear();
-    }
-    const bool transferred = outcome->code == 0;
-    const bool valid = validateCameraConfig(body);
-    // Only a document that passed the check may replace the records.
-    if (onConfig)
-        onConfig(transferred && valid ? QJsonDocument::fromJson(body) : QJsonDocument());
-    return transferred && valid ? 1 : 0;
+    driver->workDownload(
+        unused, 0, cameraFileName,
+        [toCaller, onConfig = std::move(onConfig), done = std::move(done)](bool failed, const vgd::HttpResponse& response,
+                                                                           QByteArray body) {
+            if (body.size() > EngraverConfigDocument::maxDocumentBytes) {
+                qWarning() << "camera config download too large:" << body.size() << "bytes";
+                body.clear();
+            }
+            const bool transferred = !failed && response.errorcode == 0;
+            // Checked here, off the caller's thread; only a document that passed may replace records.
+            const bool valid = transferred && validateCameraConfig(body);
+            const QJsonDocument document = valid ? QJsonDocument::fromJson(body) : QJsonDocument();
+            toCaller([onConfig, done, document, valid](QObject*) {
+                if (onConfig)
+                    onConfig(document);
+                done(valid ? 1 : 0);
+            });
+        });
 }
 
 bool HttpFirmwareUploadStrategy::validateCameraConfig(const QByteArray& bytes)

@@ -2,17 +2,27 @@
 
 #include "camera/VgCamera.h"
 
+#include <utility>
+
 SerialPortFirmwareUploadStrategy::SerialPortFirmwareUploadStrategy(VgCamera* camera)
     : camera(camera)
 {
 }
 
-int SerialPortFirmwareUploadStrategy::uploadFirmware(const QString& machineId, const QString& cameraName, QJsonDocument)
+void SerialPortFirmwareUploadStrategy::uploadFirmware(const QString& machineId, const QString& cameraName,
+                                                      QJsonDocument, Completion done)
 {
-    return camera->writeAllConfigsToDevice(machineId, cameraName) == 1 ? 1 : 0;
+    if (!camera)
+        return;
+    camera->writeAllConfigsToDevice(machineId, cameraName,
+                                    [done = std::move(done)](int written) { done(written == 1 ? 1 : 0); });
 }
 
-int SerialPortFirmwareUploadStrategy::downloadFirmware(QString machineId, QString, QString cameraName, ConfigHandler)
+void SerialPortFirmwareUploadStrategy::downloadFirmware(QString machineId, QString, QString cameraName, ConfigHandler,
+                                                        Completion done)
 {
-    return camera->readAllConfigsFromDevice(machineId, cameraName) == 0 ? 1 : 0;
+    if (!camera)
+        return;
+    camera->readAllConfigsFromDevice(machineId, cameraName,
+                                     [done = std::move(done)](int failed) { done(failed == 0 ? 1 : 0); });
 }

@@ -3,6 +3,8 @@
 // itself writes and reads the records.
 #include "camera/FirmwareStrategy.h"
 
+#include <QPointer>
+
 class VgCamera;
 
 class SerialPortFirmwareUploadStrategy : public FirmwareStrategy
@@ -11,10 +13,12 @@ public:
     explicit SerialPortFirmwareUploadStrategy(VgCamera* camera);
 
     // Writes the controller's current records; the document handed in is not used.
-    int uploadFirmware(const QString& machineId, const QString& cameraName, QJsonDocument document) override;
+    void uploadFirmware(const QString& machineId, const QString& cameraName, QJsonDocument document,
+                        Completion done) override;
     // The records go straight into the controller's tree; onConfig is not called.
-    int downloadFirmware(QString machineId, QString displayName, QString cameraName, ConfigHandler onConfig) override;
+    void downloadFirmware(QString machineId, QString displayName, QString cameraName, ConfigHandler onConfig,
+                          Completion done) override;
 
 private:
-    VgCamera* camera;
+    QPointer<VgCamera> camera;
 };

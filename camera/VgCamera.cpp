@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QtGlobal>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -52,14 +53,25 @@ Device* VgCameraPrivate::serialDevice() const
     return device ? device->device() : nullptr;
 }
 
-DeviceRecordStore VgCameraPrivate::recordStore() const
+void VgCameraPrivate::exchangeRecord(const QString& command, RecordReplay::Reply done)
 {
-    if (recordLink)
-        return DeviceRecordStore(recordLink);
-    return DeviceRecordStore([this](const QString& command) {
-        Device* device = serialDevice();
-        return device ? device->sendCommand(command, 1000, false) : QString();
-    });
+    if (recordLink) {
+        recordLink(command, std::move(done));
+        return;
+    }
+    Device* device = serialDevice();
+    if (!device) {
+        done(QString());
+        return;
+    }
+    device->exchange(command, recordExchangeMs, q,
+                     [done = std::move(done)](const vg::device::ExchangeReply& reply) { done(reply.text()); });
+}
+
+void VgCameraPrivate::runRecords(RecordReplay::Algorithm algorithm, std::function<void(int)> done)
+{
+    RecordReplay::run([this](const QString& command, RecordReplay::Reply reply) { exchangeRecord(command, std::move(reply)); },
+                      std::move(algorithm), std::move(done));
 }
 
 double VgCameraPrivate::materialThickness() const
@@ -140,7 +152,7 @@ void VgCamera::setCameraNameSource(std::function<QString()> source)
     d->cameraNameSource = std::move(source);
 }
 
-void VgCamera::setRecordLink(std::function<QString(const QString&)> link)
+void VgCamera::setRecordLink(std::function<void(const QString&, std::function<void(const QString&)>)> link)
 {
     d->recordLink = std::move(link);
 }
@@ -297,7 +309,7 @@ void VgCamera::setReadStatus(int val)
 void VgCamera::createFirmwareStrategy()
 {
     if (qobject_cast<vg::device::HttpDevice*>(d->currentDevice()))
-        d->strategy = std::make_unique<HttpFirmwareUploadStrategy>(d->devices);
+        d->strategy = std::make_unique<HttpFirmwareUploadStrategy>(d->devices, this);
     else
         d->strategy = std::make_unique<SerialPortFirmwareUploadStrategy>(this);
 }
@@ -355,13 +367,15 @@ void VgCamera::readDeviceCameraConfig()
             return;
         }
     }
-    const int result = d->strategy->downloadFirmware(firstKey, modelName, cameraName,
-                                                     [this](QJsonDocument document) { applyDeviceConfigJson(document); });
-    // Only a read that brought records rewrites the local file.
-    if (result == 1) {
-        saveDefaultConfig();
-        setReadStatus(0);
-    } else {
-        setReadStatus(1);
-    }
+    d->strategy->downloadFirmware(firstKey, modelName, cameraName,
+                                  [this](QJsonDocument document) { applyDeviceConfigJson(document); },
+                                  [this](int result) {
+                                      // Only a read that brought records rewrites the local file.
+                                      if (result == 1) {
+                                          saveDefaultConfig();
+                                          setReadStatus(0);
+                                      } else {
+                                          setReadStatus(1);
+                                      }
+                                  });
 }

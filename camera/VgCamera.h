@@ -54,9 +54,10 @@ public:
     void setCallbackContext(QObject* context);
     // The name of the camera the capture uses (empty without a capture).
     void setCameraNameSource(std::function<QString()> source);
-    // Replaces the serial engraver's command exchange for the record store (tools and tests);
-    // an empty function goes back to the current engraver.
-    void setRecordLink(std::function<QString(const QString&)> link);
+    // Replaces the serial engraver's command exchange for the record store (tools and tests): it
+    // sends a command and calls back once with the reply, empty when nothing answered. An empty
+    // function goes back to the current engraver.
+    void setRecordLink(std::function<void(const QString& command, std::function<void(const QString&)> done)> link);
     // The machine id of a build-information reply: the text after "ID:" in its first line that
     // holds one, up to a "<br>".
     static QString machineIdFromBuildInfo(const QString& reply);
@@ -83,8 +84,10 @@ public:
 
     // The calibration document on the engraver and the local file around it.
     QJsonDocument toDeviceConfigJson() const;
-    int writeAllConfigsToDevice(const QString& machineId, const QString& camera);
-    int readAllConfigsFromDevice(const QString& machineId, const QString& camera);
+    // Both end by calling done once, with 1 when written, 0 otherwise; with 0 when records were read,
+    // 1 otherwise. Nothing waits for the engraver.
+    void writeAllConfigsToDevice(const QString& machineId, const QString& camera, std::function<void(int)> done);
+    void readAllConfigsFromDevice(const QString& machineId, const QString& camera, std::function<void(int)> done);
     void applyDeviceConfigJson(const QJsonDocument& document);
     void saveLocalConfigs(const QString& camera = QString());
     void loadLocalConfigs();
@@ -113,13 +116,14 @@ public slots:
     int getReadStatus() const;
     void setReadStatus(int val);
 
-    // Records on the engraver.
-    int initGetFirmwareAll(const QString& machineName, const QString& deviceID);
+    // Records on the engraver. Nothing waits for the engraver: each reports its result by the
+    // signal of its name (runGetFirmwareAll by readStatus).
+    void initGetFirmwareAll(const QString& machineName, const QString& deviceID);
     void runGetFirmwareAll(const QString& machineName, const QString& deviceID);
-    int setFirmware(int num, int flag);
-    int setFirmwareAll();
-    int setFirmware();
-    int getFirmwareAll(const QString& machineName, const QString& deviceID);
+    void setFirmware(int num, int flag);
+    void setFirmwareAll();
+    void setFirmware();
+    void getFirmwareAll(const QString& machineName, const QString& deviceID);
     QString getStringData(const QString& deviceID, int index) const;
 
     // Lens calibration.
@@ -195,6 +199,11 @@ signals:
     void sigCalibMarksChanged();
     void oldVersionWarning();
     void sigMachineIDIsEmpty();
+    // The results of the record transfers, as their calls once returned them.
+    void setFirmwareFinished(int result);
+    void setFirmwareAllFinished(int result);
+    void getFirmwareAllFinished(int result);
+    void initGetFirmwareAllFinished(int result);
     // A new top view of the work area: at full resolution and at one pixel per millimetre, with
     // the work area's size in millimetres (for intelligent fill).
     void worldPictureReady(const QImage& worldImage, const QImage& image, int width, int height);

@@ -35,14 +35,11 @@ QJsonDocument VgCamera::toDeviceConfigJson() const
     return EngraverConfigDocument::build(d->configTree, d->plateOrder, d->crrMachineId, d->crrDeviceName);
 }
 
-int VgCameraPrivate::writeConfigRecords(const QJsonDocument& document)
+int VgCameraPrivate::writeConfigRecords(DeviceRecordStore& store, const QString& stored)
 {
-    const QString stored = EngraverConfigDocument::encode(document);
     if (stored.isEmpty())
         return 1;
     const int pieces = EngraverConfigDocument::pieceCount(stored);
-    qDebug() << "calibration document in" << pieces << "records (keys 1 to" << pieces << ")";
-    DeviceRecordStore store = recordStore();
     QString key = QStringLiteral("01");
     for (int i = 0; i < pieces; ++i) {
         const QString piece = stored.mid(i * EngraverConfigDocument::pieceWidth, EngraverConfigDocument::pieceWidth);
@@ -55,9 +52,8 @@ int VgCameraPrivate::writeConfigRecords(const QJsonDocument& document)
     return store.writeDeviceValue(EngraverConfigDocument::header(pieces), QStringLiteral("99"));
 }
 
-QString VgCameraPrivate::readRecordHeader()
+QString VgCameraPrivate::readRecordHeader(DeviceRecordStore& store)
 {
-    DeviceRecordStore store = recordStore();
     QString key = QStringLiteral("99");
     QString text;
     if (store.readDeviceValue(key, text) != 0)
@@ -66,15 +62,13 @@ QString VgCameraPrivate::readRecordHeader()
     int pieces = 0;
     if (!EngraverConfigDocument::parseHeader(text, version, pieces))
         return QStringLiteral("0");
-    std::cout << "Version: " << version.toStdString() << "\nNumber: " << pieces << std::endl;
     recordCount = pieces;
     return version;
 }
 
-int VgCameraPrivate::readConfigRecords()
+int VgCameraPrivate::readConfigRecords(DeviceRecordStore& store)
 {
     QByteArray stored;
-    DeviceRecordStore store = recordStore();
     QString key = QStringLiteral("01");
     for (int i = 0; i < recordCount; ++i) {
         QString value;
@@ -95,16 +89,23 @@ int VgCameraPrivate::readConfigRecords()
     return 0;
 }
 
-int VgCamera::writeAllConfigsToDevice(const QString&, const QString&)
+void VgCamera::writeAllConfigsToDevice(const QString&, const QString&, std::function<void(int)> done)
 {
-    return d->writeConfigRecords(toDeviceConfigJson()) == 0 ? 1 : 0;
+    // Encoded once: the algorithm runs again for every reply.
+    const QString stored = EngraverConfigDocument::encode(toDeviceConfigJson());
+    d->runRecords([stored](DeviceRecordStore& store) { return VgCameraPrivate::writeConfigRecords(store, stored); },
+                  [done = std::move(done)](int failed) { done(failed == 0 ? 1 : 0); });
 }
 
-int VgCamera::readAllConfigsFromDevice(const QString& machineId, const QString& camera)
+void VgCamera::readAllConfigsFromDevice(const QString& machineId, const QString& camera, std::function<void(int)> done)
 {
-    if (d->readRecordHeader() != QLatin1String("0"))
-        return d->readConfigRecords();
-    return d->readLegacyConfigs(machineId, camera);
+    d->runRecords(
+        [this, machineId, camera](DeviceRecordStore& store) {
+            if (d->readRecordHeader(store) != QLatin1String("0"))
+                return d->readConfigRecords(store);
+            return d->readLegacyConfigs(store, machineId, camera);
+        },
+        std::move(done));
 }
 
 void VgCamera::applyDeviceConfigJson(const QJsonDocument& document)
@@ -112,62 +113,84 @@ void VgCamera::applyDeviceConfigJson(const QJsonDocument& document)
     EngraverConfigDocument::apply(document, d->configTree, d->crrMachineId);
 }
 
-int VgCamera::setFirmware()
+void VgCamera::setFirmware()
 {
     if (!d->strategy)
         createFirmwareStrategy();
-    const int result = d->strategy->uploadFirmware(d->crrMachineId, d->crrDeviceName, toDeviceConfigJson());
-    qDebug() << "setFirmware " << result;
-    return result;
+    d->strategy->uploadFirmware(d->crrMachineId, d->crrDeviceName, toDeviceConfigJson(), [this](int result) {
+        qDebug() << "setFirmware " << result;
+        emit setFirmwareFinished(result);
+    });
 }
 
-int VgCamera::getFirmwareAll(const QString& machineName, const QString& deviceID)
+void VgCamera::getFirmwareAll(const QString& machineName, const QString& deviceID)
 {
-    updateMachineId(machineName);
-    if (!d->strategy)
-        createFirmwareStrategy();
-    QString displayName;
-    if (vg::device::IDeviceBase* device = d->currentDevice())
-        if (device->device() && device->device()->getConfig())
-            displayName = device->device()->getConfig()->displayName();
-    const int result = d->strategy->downloadFirmware(d->crrMachineId, displayName, deviceID,
-                                                     [this](QJsonDocument document) { applyDeviceConfigJson(document); });
-    if (result <= 0)
-        return 1;
-    checkConfigs(d->crrMachineId, deviceID);
-    saveDefaultConfig();
-    loadLocalConfigs();
-    return 0;
+    d->readFirmwareAll(machineName, deviceID, [this](int result) { emit getFirmwareAllFinished(result); });
 }
 
-int VgCamera::initGetFirmwareAll(const QString& machineName, const QString& deviceID)
+void VgCameraPrivate::readFirmwareAll(const QString& machineName, const QString& deviceID, std::function<void(int)> done)
 {
-    updateMachineId(machineName);
-    // The header at key "99" tells whether the engraver holds the document; engravers of the
-    // older layout announce their record count at key "02" instead.
-    const bool hasDocument = d->readRecordHeader() != QLatin1String("0");
-    if (!hasDocument) {
-        DeviceRecordStore store = d->recordStore();
-        QString key = QStringLiteral("02");
-        double number = -1;
-        if (store.readDeviceNumber(key, number) != 0 || number < 0 || number > 6) {
-            qDebug() << "initGetFirmwareAll return" << number;
-            setReadStatus(1);
-            return 1;
-        }
-    }
-    setReadStatus(-1);
-    if (!findConfigs(d->crrMachineId, deviceID, camera::standardPlate()).isEmpty()
-        || !findConfigs(d->crrMachineId, deviceID, camera::honeycombPlate()).isEmpty())
-        setReadStatus(2);
-    else
-        runGetFirmwareAll(d->crrMachineId, deviceID);
-    return 0;
+    resolveMachineId(machineName, [this, deviceID, done = std::move(done)](const QString& id) {
+        q->setCrrMachineId(id);
+        if (!strategy)
+            q->createFirmwareStrategy();
+        QString displayName;
+        if (vg::device::IDeviceBase* device = currentDevice())
+            if (device->device() && device->device()->getConfig())
+                displayName = device->device()->getConfig()->displayName();
+        strategy->downloadFirmware(
+            id, displayName, deviceID, [this](QJsonDocument document) { q->applyDeviceConfigJson(document); },
+            [this, id, deviceID, done](int result) {
+                if (result <= 0) {
+                    done(1);
+                    return;
+                }
+                q->checkConfigs(id, deviceID);
+                q->saveDefaultConfig();
+                q->loadLocalConfigs();
+                done(0);
+            });
+    });
+}
+
+void VgCamera::initGetFirmwareAll(const QString& machineName, const QString& deviceID)
+{
+    d->resolveMachineId(machineName, [this, deviceID](const QString& id) {
+        setCrrMachineId(id);
+        // The header at key "99" tells whether the engraver holds the document; engravers of the
+        // older layout announce their record count at key "02" instead.
+        d->runRecords(
+            [this](DeviceRecordStore& store) {
+                if (d->readRecordHeader(store) != QLatin1String("0"))
+                    return 0;
+                QString key = QStringLiteral("02");
+                double number = -1;
+                if (store.readDeviceNumber(key, number) != 0 || number < 0 || number > 6) {
+                    qDebug() << "initGetFirmwareAll return" << number;
+                    return 1;
+                }
+                return 0;
+            },
+            [this, id, deviceID](int refused) {
+                if (refused != 0) {
+                    setReadStatus(1);
+                    emit initGetFirmwareAllFinished(1);
+                    return;
+                }
+                setReadStatus(-1);
+                if (!findConfigs(id, deviceID, camera::standardPlate()).isEmpty()
+                    || !findConfigs(id, deviceID, camera::honeycombPlate()).isEmpty())
+                    setReadStatus(2);
+                else
+                    runGetFirmwareAll(id, deviceID);
+                emit initGetFirmwareAllFinished(0);
+            });
+    });
 }
 
 void VgCamera::runGetFirmwareAll(const QString& machineName, const QString& deviceID)
 {
-    setReadStatus(getFirmwareAll(machineName, deviceID) == 0 ? 0 : 1);
+    d->readFirmwareAll(machineName, deviceID, [this](int result) { setReadStatus(result == 0 ? 0 : 1); });
 }
 
 QString VgCamera::getStringData(const QString&, int index) const
@@ -216,9 +239,8 @@ QString VgCamera::getStringData(const QString&, int index) const
     return text;
 }
 
-int VgCameraPrivate::readLegacyConfigs(const QString& machineId, const QString& camera)
+int VgCameraPrivate::readLegacyConfigs(DeviceRecordStore& store, const QString& machineId, const QString& camera)
 {
-    DeviceRecordStore store = recordStore();
     QString key = QStringLiteral("01");
     QString text;
     if (store.readDeviceValue(key, text) != 0)
@@ -289,9 +311,8 @@ int VgCameraPrivate::readLegacyConfigs(const QString& machineId, const QString& 
     return 0;
 }
 
-int VgCameraPrivate::writeSlot(const VgCameraConfig& record, QString& key)
+int VgCameraPrivate::writeSlot(DeviceRecordStore& store, const VgCameraConfig& record, QString& key)
 {
-    DeviceRecordStore store = recordStore();
     // Rows 0 and 1 of the world matrix keep a slot at its 31 keys; the third row is the
     // perspective part, which this layout never carried.
     const cv::Mat worldRows = record.WorldMatrix.rowRange(0, 2).clone();
@@ -319,29 +340,38 @@ VgCameraConfig slotFiller()
 
 } // namespace
 
-int VgCamera::setFirmware(int num, int flag)
+void VgCamera::setFirmware(int num, int flag)
 {
     std::cout << "setFirmware " << num << std::endl;
-    if (num < 0 || num > 2)
-        return 1;
-    VgCameraConfig record = slotFiller();
-    if (flag == 0) {
-        const CameraConfigList rows = d->model ? d->model->getConfigs() : CameraConfigList();
-        if (num >= rows.size())
-            return 1;
-        record = rows.at(num);
-    }
-    QString key = slotKey(num);
-    return d->writeSlot(record, key);
+    const CameraConfigList rows = d->model ? d->model->getConfigs() : CameraConfigList();
+    d->runRecords(
+        [num, flag, rows](DeviceRecordStore& store) {
+            if (num < 0 || num > 2)
+                return 1;
+            VgCameraConfig record = slotFiller();
+            if (flag == 0) {
+                if (num >= rows.size())
+                    return 1;
+                record = rows.at(num);
+            }
+            QString key = slotKey(num);
+            return VgCameraPrivate::writeSlot(store, record, key);
+        },
+        [this](int result) { emit setFirmwareFinished(result); });
 }
 
-int VgCamera::setFirmwareAll()
+void VgCamera::setFirmwareAll()
 {
-    DeviceRecordStore store = d->recordStore();
+    const CameraConfigList rows = d->model ? d->model->getConfigs() : CameraConfigList();
+    d->runRecords([rows](DeviceRecordStore& store) { return VgCameraPrivate::writeFactorySlots(store, rows); },
+                  [this](int result) { emit setFirmwareAllFinished(result); });
+}
+
+int VgCameraPrivate::writeFactorySlots(DeviceRecordStore& store, const CameraConfigList& rows)
+{
     if (store.writeDeviceValue(legacyMachineId, QStringLiteral("01")) != 0
         || store.writeDeviceValue(QStringLiteral("0"), QStringLiteral("02")) != 0)
         return 0;
-    const CameraConfigList rows = d->model ? d->model->getConfigs() : CameraConfigList();
     if (rows.isEmpty())
         return -2;
     int written = 0;
@@ -351,7 +381,7 @@ int VgCamera::setFirmwareAll()
         if (!record.IsSave)
             continue;
         QString key = slotKey(written);
-        if (d->writeSlot(record, key) != 0)
+        if (writeSlot(store, record, key) != 0)
             return 0;
         ++written;
     }
@@ -359,7 +389,7 @@ int VgCamera::setFirmwareAll()
         return -1;
     for (int slot = written; slot < 3; ++slot) {
         QString key = slotKey(slot);
-        if (d->writeSlot(slotFiller(), key) != 0)
+        if (writeSlot(store, slotFiller(), key) != 0)
             return 0;
     }
     return written;

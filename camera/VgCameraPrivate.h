@@ -3,6 +3,7 @@
 #include "camera/CameraConfigTree.h"
 #include "camera/DeviceRecordStore.h"
 #include "camera/FirmwareStrategy.h"
+#include "camera/RecordReplay.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraConfig.h"
 
@@ -28,6 +29,9 @@ class DeviceManager;
 class IDeviceBase;
 }
 
+// How long one record exchange may take: the engraver answers within milliseconds.
+constexpr int recordExchangeMs = 500;
+
 class VgCameraPrivate
 {
 public:
@@ -38,16 +42,30 @@ public:
     int currentDeviceType() const;
     // The serial engraver's state object, null without one.
     Device* serialDevice() const;
-    DeviceRecordStore recordStore() const;
+    // One record command to the serial engraver (or the link set in its place); done gets the
+    // reply, empty when nothing answered, and never runs once the controller is gone.
+    void exchangeRecord(const QString& command, RecordReplay::Reply done);
+    // A record algorithm run against the engraver without waiting (RecordReplay).
+    void runRecords(RecordReplay::Algorithm algorithm, std::function<void(int)> done);
     double materialThickness() const;
     // Fills LaserModule and Power of a record from the profile's current power.
     void stampLaser(VgCameraConfig& record) const;
-    // Writes the document into the record store; 0 success, 1 failure.
-    int writeConfigRecords(const QJsonDocument& document);
-    QString readRecordHeader();
-    int readConfigRecords();
-    int readLegacyConfigs(const QString& machineId, const QString& camera);
-    int writeSlot(const VgCameraConfig& record, QString& key);
+    // The machine id a machine name stands for; the serial engraver may be asked for it.
+    void resolveMachineId(const QString& machineName, std::function<void(const QString&)> done);
+    // The record algorithms, each written as if every exchange answered at once.
+    // Writes the encoded document (empty: it could not be encoded) into the record store; 0
+    // success, 1 failure.
+    static int writeConfigRecords(DeviceRecordStore& store, const QString& stored);
+    // The version of the document's header, "0" when there is none; keeps its piece count.
+    QString readRecordHeader(DeviceRecordStore& store);
+    int readConfigRecords(DeviceRecordStore& store);
+    int readLegacyConfigs(DeviceRecordStore& store, const QString& machineId, const QString& camera);
+    static int writeSlot(DeviceRecordStore& store, const VgCameraConfig& record, QString& key);
+    // setFirmwareAll's layout of the model's rows: the slots written, -1 none saved, -2 no rows,
+    // 0 when a write failed.
+    static int writeFactorySlots(DeviceRecordStore& store, const CameraConfigList& rows);
+    // getFirmwareAll: 0 when the records came back, 1 when not.
+    void readFirmwareAll(const QString& machineName, const QString& deviceID, std::function<void(int)> done);
     CameraConfigList& plateList(const QString& machineId, const QString& camera, const QString& plate);
     // The plates the tree holds for a machine and camera; null, with nothing created, when it has none.
     PlateConfigMap* cameraPlates(const QString& machineId, const QString& camera);
@@ -63,7 +81,7 @@ public:
     QString appDir;
     std::function<double()> thicknessSource;
     std::function<QString()> cameraNameSource;
-    std::function<QString(const QString&)> recordLink;
+    RecordReplay::Link recordLink;
     bool factoryCheck = false;
 
     std::array<bool, 9> calibImageFlags{};

@@ -263,35 +263,48 @@ void VgCamera::setCrrMachineId(const QString& machinename)
 
 void VgCamera::updateMachineId(const QString& machinename)
 {
-    QString id;
-    Device* device = d->serialDevice();
-    if (machinename != QLatin1String("Brimlode Vektan Q7")) {
-        if (vg::device::IDeviceBase* current = d->currentDevice()) {
+    d->resolveMachineId(machinename, [this](const QString& id) { setCrrMachineId(id); });
+}
+
+void VgCameraPrivate::resolveMachineId(const QString& machineName, std::function<void(const QString&)> done)
+{
+    Device* device = serialDevice();
+    // The last resort: the serial engraver's id, else the name itself.
+    const auto fallBack = [this, machineName](QString id) {
+        if (id.isEmpty()) {
+            Device* current = serialDevice();
+            id = current ? current->deviceId() : QString();
+        }
+        if (id.isEmpty()) {
+            qCritical() << "current machineId id is empty";
+            id = machineName;
+        }
+        return id;
+    };
+    if (machineName != QLatin1String("Brimlode Vektan Q7")) {
+        QString id;
+        if (vg::device::IDeviceBase* current = currentDevice()) {
             id = current->DN();
             if (id.isEmpty())
                 id = current->SN();
         }
         if (id.isEmpty()) {
-            id = machinename;
-            if (machinename == QLatin1String("Brimlode Vektan Q7 Pro"))
-                emit sigMachineIDIsEmpty();
+            id = machineName;
+            if (machineName == QLatin1String("Brimlode Vektan Q7 Pro"))
+                emit q->sigMachineIDIsEmpty();
         }
-    } else if (device) {
-        id = device->deviceId();
-        if (id.isEmpty()) {
-            const QString reply = device->sendCommand(QStringLiteral("$I\n"), 5000, false);
-            if (reply != QLatin1String("ERROR"))
-                id = machineIdFromBuildInfo(reply);
-        }
+        done(fallBack(id));
+        return;
     }
-    if (id.isEmpty()) {
-        id = device ? device->deviceId() : QString();
-        if (id.isEmpty()) {
-            id = machinename;
-            qCritical() << "current machineId id is empty";
-        }
+    if (!device || !device->deviceId().isEmpty()) {
+        done(fallBack(device ? device->deviceId() : QString()));
+        return;
     }
-    setCrrMachineId(id);
+    // The greeting found no id: ask the engraver's build information once more.
+    device->exchange(QStringLiteral("$I\n"), recordExchangeMs, q,
+                     [fallBack, done = std::move(done)](const vg::device::ExchangeReply& reply) {
+                         done(fallBack(VgCamera::machineIdFromBuildInfo(reply.text())));
+                     });
 }
 
 void VgCamera::setCrrConfig(const VgCameraConfig& config)

@@ -1,3 +1,4 @@
+#include "TransferResults.h"
 #include "camera/EngraverConfigDocument.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraConfigModel.h"
@@ -81,6 +82,8 @@ TEST_F(CameraLoading, DownloadFillsTheTreeAndTheLocalFile)
     });
     camera.setCrrMachineId("Current");
     camera.readDeviceCameraConfig();
+    EXPECT_EQ(camera.getReadStatus(), -1) << "the download is under way";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return camera.getReadStatus() != -1; }, transfer::waitMs));
     EXPECT_EQ(camera.getReadStatus(), 0);
     EXPECT_EQ(camera.findConfigs("Current", loadingCamera, "Standard Plate").size(), 2);
     EXPECT_TRUE(QFile::exists(camera.localConfigPath()));
@@ -90,6 +93,7 @@ TEST_F(CameraLoading, FailedDownloadRewritesNothing)
 {
     camera.setCrrMachineId("Current");
     camera.readDeviceCameraConfig();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return camera.getReadStatus() != -1; }, transfer::waitMs));
     EXPECT_EQ(requestsTo("/work/download").size(), 1);
     EXPECT_EQ(camera.getReadStatus(), 1);
     EXPECT_FALSE(QFile::exists(camera.localConfigPath()));
@@ -111,12 +115,12 @@ TEST_F(CameraLoading, DeviceChangeReplacesTheStrategy)
     vg::device::DeviceManager switching;
     other.setDeviceManager(&switching);
     other.createFirmwareStrategy();
-    other.setRecordLink([](const QString&) { return QString("ERROR"); });
-    EXPECT_EQ(other.setFirmware(), 0) << "the serial strategy answers while no networked engraver is current";
+    other.setRecordLink([](const QString&, std::function<void(const QString&)> done) { done("ERROR"); });
+    EXPECT_EQ(transfer::setFirmware(other), 0) << "the serial strategy answers while no networked engraver is current";
     EXPECT_TRUE(requestsTo("/work/upload").isEmpty());
     auto networked = makeDevice(engraver);
     switching.setCurrentDevice(networked.get());
-    EXPECT_EQ(other.setFirmware(), 1);
+    EXPECT_EQ(transfer::setFirmware(other), 1);
     EXPECT_EQ(requestsTo("/work/upload").size(), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "MemoryRecordStore.h"
+#include "TransferResults.h"
 #include "camera/DeviceRecordStore.h"
 #include "camera/EngraverConfigDocument.h"
 #include "camera/HttpFirmwareUploadStrategy.h"
@@ -73,7 +74,7 @@ protected:
 
 TEST_F(SerialTransfer, RecordsRoundTripThroughTheStore)
 {
-    ASSERT_EQ(camera.setFirmware(), 1);
+    ASSERT_EQ(transfer::setFirmware(camera), 1);
     const QStringList keys = store.writtenKeys();
     ASSERT_GE(keys.size(), 2);
     EXPECT_EQ(keys.last(), "99") << "the header is written after the pieces";
@@ -83,7 +84,7 @@ TEST_F(SerialTransfer, RecordsRoundTripThroughTheStore)
 
     VgCamera reader;
     prepare(reader);
-    ASSERT_EQ(reader.getFirmwareAll("Other", "Brimlode Vektan Camera"), 0);
+    ASSERT_EQ(transfer::getFirmwareAll(reader, "Other", "Brimlode Vektan Camera"), 0);
     EXPECT_EQ(reader.getCrrMachineId(), "Other");
     const CameraConfigList back = reader.findConfigs("Other", "Brimlode Vektan Camera", "Standard Plate");
     ASSERT_EQ(back.size(), 2);
@@ -102,7 +103,7 @@ TEST_F(SerialTransfer, FailedWritesLeaveTheHeaderAlone)
                 return reply;
             return std::nullopt;
         };
-        EXPECT_EQ(camera.setFirmware(), 0) << prefix;
+        EXPECT_EQ(transfer::setFirmware(camera), 0) << prefix;
         EXPECT_FALSE(store.writtenKeys().contains("99"));
         EXPECT_EQ(store.values["99"], DeviceRecordStore::padDeviceValue("#1.7.9#4#"));
     }
@@ -118,13 +119,13 @@ TEST_F(SerialTransfer, TooLargeADocumentWritesNothing)
         many.append(record);
     }
     camera.setConfigTree(treeOf("M", many), orderOf("M"));
-    EXPECT_EQ(camera.setFirmware(), 0);
+    EXPECT_EQ(transfer::setFirmware(camera), 0);
     EXPECT_TRUE(store.commands.isEmpty());
 }
 
 TEST_F(SerialTransfer, BrokenStoredTextReadsAsFailure)
 {
-    ASSERT_EQ(camera.setFirmware(), 1);
+    ASSERT_EQ(transfer::setFirmware(camera), 1);
     const DeviceConfigMap before = treeOf("Other", {savedRecord(7)});
     const QList<std::function<void(MemoryRecordStore&)>> damages = {
         [](MemoryRecordStore& s) { s.values.remove("02"); },
@@ -138,36 +139,36 @@ TEST_F(SerialTransfer, BrokenStoredTextReadsAsFailure)
         reader.setRecordLink(copy.link());
         reader.setConfigTree(before);
         reader.setCrrMachineId("Other");
-        EXPECT_EQ(reader.readAllConfigsFromDevice("Other", "Brimlode Vektan Camera"), 1);
+        EXPECT_EQ(transfer::readAll(reader, "Other", "Brimlode Vektan Camera"), 1);
         EXPECT_EQ(reader.findConfigs("Other", "Brimlode Vektan Camera", "Standard Plate").size(), 1);
     }
 }
 
 TEST_F(SerialTransfer, InitialReadDecidesByTheHeader)
 {
-    ASSERT_EQ(camera.setFirmware(), 1);
+    ASSERT_EQ(transfer::setFirmware(camera), 1);
     QList<int> statuses;
     VgCamera reader;
     prepare(reader);
     QObject::connect(&reader, &VgCamera::onReadStatusChanged, [&] { statuses.append(reader.getReadStatus()); });
-    EXPECT_EQ(reader.initGetFirmwareAll("N", "Brimlode Vektan Camera"), 0);
+    EXPECT_EQ(transfer::initGetFirmwareAll(reader, "N", "Brimlode Vektan Camera"), 0);
     EXPECT_EQ(statuses, (QList<int>{-1, 0}));
     EXPECT_EQ(reader.findConfigs("N", "Brimlode Vektan Camera", "Standard Plate").size(), 2);
     statuses.clear();
-    EXPECT_EQ(reader.initGetFirmwareAll("N", "Brimlode Vektan Camera"), 0);
+    EXPECT_EQ(transfer::initGetFirmwareAll(reader, "N", "Brimlode Vektan Camera"), 0);
     EXPECT_EQ(statuses, (QList<int>{-1, 2})) << "records already here";
 
     // Without a header only the older layout's count (0 to 6 at key "02") lets the read go on.
     store.values.remove("99");
     store.values["02"] = DeviceRecordStore::padDeviceValue("7abcdefgh");
     statuses.clear();
-    EXPECT_EQ(reader.initGetFirmwareAll("P", "Brimlode Vektan Camera"), 1);
+    EXPECT_EQ(transfer::initGetFirmwareAll(reader, "P", "Brimlode Vektan Camera"), 1);
     EXPECT_EQ(statuses, QList<int>{1});
 }
 
 TEST_F(SerialTransfer, LegacyPairLayoutIsRead)
 {
-    DeviceRecordStore writer(store.link());
+    DeviceRecordStore writer(store.sender());
     QString key = "01";
     writer.writeDeviceValue("legacy", key);
     key = "02";
@@ -189,7 +190,7 @@ TEST_F(SerialTransfer, LegacyPairLayoutIsRead)
     VgCamera reader;
     reader.setRecordLink(store.link());
     reader.setConfigTree(treeOf("L", {}));
-    ASSERT_EQ(reader.readAllConfigsFromDevice("L", "Brimlode Vektan Camera"), 0);
+    ASSERT_EQ(transfer::readAll(reader, "L", "Brimlode Vektan Camera"), 0);
     const CameraConfigList honeycomb = reader.findConfigs("L", "Brimlode Vektan Camera", "Honeycomb Plate");
     ASSERT_EQ(honeycomb.size(), 1);
     EXPECT_EQ(honeycomb[0].CameraMatrix.at<double>(0, 2), 640);
@@ -203,7 +204,7 @@ TEST_F(SerialTransfer, LegacyPairLayoutIsRead)
     store.values["02"] = DeviceRecordStore::padDeviceValue("0.");
     VgCamera refused;
     refused.setRecordLink(store.link());
-    EXPECT_EQ(refused.readAllConfigsFromDevice("L", "Brimlode Vektan Camera"), 1);
+    EXPECT_EQ(transfer::readAll(refused, "L", "Brimlode Vektan Camera"), 1);
     EXPECT_TRUE(refused.configTree().isEmpty());
 }
 
@@ -215,7 +216,7 @@ TEST_F(SerialTransfer, FactoryLayoutFillsThreeSlots)
     VgCameraConfig unsaved = savedRecord(3);
     unsaved.IsSave = false;
     model.setConfigs({savedRecord(0), unsaved, unsaved, savedRecord(9)});
-    EXPECT_EQ(camera.setFirmwareAll(), 2);
+    EXPECT_EQ(transfer::setFirmwareAll(camera), 2);
     EXPECT_EQ(store.values["01"], DeviceRecordStore::padDeviceValue("^000000000000^"));
     EXPECT_EQ(store.values["33"], DeviceRecordStore::halfValueNumber(0) + DeviceRecordStore::halfValueNumber(2));
     EXPECT_EQ(store.values["64"], DeviceRecordStore::halfValueNumber(9) + DeviceRecordStore::halfValueNumber(11));
@@ -223,10 +224,10 @@ TEST_F(SerialTransfer, FactoryLayoutFillsThreeSlots)
     EXPECT_FALSE(store.values.contains("96"));
 
     model.setConfigs({unsaved});
-    EXPECT_EQ(camera.setFirmwareAll(), -1);
+    EXPECT_EQ(transfer::setFirmwareAll(camera), -1);
     model.setConfigs({});
     store.commands.clear();
-    EXPECT_EQ(camera.setFirmwareAll(), -2);
+    EXPECT_EQ(transfer::setFirmwareAll(camera), -2);
     EXPECT_EQ(store.writtenKeys(), (QStringList{"01", "02"}));
 }
 
@@ -275,7 +276,7 @@ TEST_F(HttpTransfer, CalibrationFileRoundTrip)
     camera.setConfigTree(treeOf("M", {savedRecord(0)}), orderOf("M"));
     camera.setCrrMachineId("M");
     camera.setCrrDeviceName("Brimlode Vektan Camera");
-    ASSERT_EQ(camera.setFirmware(), 1);
+    ASSERT_EQ(transfer::setFirmware(camera), 1);
     ASSERT_EQ(requestsTo("/work/upload").size(), 1);
     EXPECT_TRUE(requestsTo("/work/upload")[0].query.startsWith("action=camera"));
 
@@ -283,7 +284,7 @@ TEST_F(HttpTransfer, CalibrationFileRoundTrip)
     reader.setAppDir(dir.path());
     reader.setDeviceManager(&devices);
     reader.createFirmwareStrategy();
-    ASSERT_EQ(reader.getFirmwareAll("Reader", "Brimlode Vektan Camera"), 0);
+    ASSERT_EQ(transfer::getFirmwareAll(reader, "Reader", "Brimlode Vektan Camera"), 0);
     const QString machine = reader.getCrrMachineId();
     const CameraConfigList back = reader.findConfigs(machine, "Brimlode Vektan Camera", "Standard Plate");
     ASSERT_EQ(back.size(), 1);
@@ -292,7 +293,8 @@ TEST_F(HttpTransfer, CalibrationFileRoundTrip)
 
 TEST_F(HttpTransfer, DownloadsThatFailTheCheckReplaceNothing)
 {
-    HttpFirmwareUploadStrategy strategy(&devices);
+    QObject context;
+    HttpFirmwareUploadStrategy strategy(&devices, &context);
     const QJsonObject good = EngraverConfigDocument::build(treeOf("M", {savedRecord(0)}), orderOf("M"), "M",
                                                            "Brimlode Vektan Camera").object();
     QJsonObject otherCamera = EngraverConfigDocument::build([] {
@@ -320,10 +322,13 @@ TEST_F(HttpTransfer, DownloadsThatFailTheCheckReplaceNothing)
         serve(body);
         int calls = 0;
         bool null = false;
-        EXPECT_EQ(strategy.downloadFirmware("", "", "", [&](QJsonDocument document) {
+        const auto onConfig = [&](QJsonDocument document) {
             ++calls;
             null = document.isNull();
-        }),
+        };
+        EXPECT_EQ(transfer::byCallback([&](FirmwareStrategy::Completion done) {
+                      strategy.downloadFirmware("", "", "", onConfig, done);
+                  }),
                   result)
             << body.left(60).toStdString();
         EXPECT_EQ(calls, 1);
@@ -331,20 +336,44 @@ TEST_F(HttpTransfer, DownloadsThatFailTheCheckReplaceNothing)
     }
 
     engraver.scriptAnswer("/work/download", 5, QJsonValue());
-    EXPECT_EQ(strategy.downloadFirmware("", "", "", {}), 0);
+    EXPECT_EQ(transfer::byCallback([&](FirmwareStrategy::Completion done) {
+                  strategy.downloadFirmware("", "", "", {}, done);
+              }),
+              0);
 }
 
 TEST_F(HttpTransfer, StrategyWithoutANetworkedEngraverSendsNothing)
 {
-    HttpFirmwareUploadStrategy strategy(&devices);
+    QObject context;
     devices.setCurrentDevice(nullptr);
     vg::device::DeviceManager none;
-    HttpFirmwareUploadStrategy orphan(&none);
+    HttpFirmwareUploadStrategy orphan(&none, &context);
     bool called = false;
-    EXPECT_EQ(orphan.downloadFirmware("", "", "", [&](QJsonDocument) { called = true; }), -1);
-    EXPECT_EQ(orphan.uploadFirmware("", "", QJsonDocument(QJsonObject())), 0);
+    EXPECT_EQ(transfer::byCallback([&](FirmwareStrategy::Completion done) {
+                  orphan.downloadFirmware("", "", "", [&](QJsonDocument) { called = true; }, done);
+              }),
+              -1);
+    EXPECT_EQ(transfer::byCallback([&](FirmwareStrategy::Completion done) {
+                  orphan.uploadFirmware("", "", QJsonDocument(QJsonObject()), done);
+              }),
+              0);
     EXPECT_FALSE(called);
     EXPECT_TRUE(engraver.requests().isEmpty());
+}
+
+TEST_F(HttpTransfer, AGoneCallerHearsNothing)
+{
+    serve(QJsonDocument(EngraverConfigDocument::build(treeOf("M", {savedRecord(0)}), orderOf("M"), "M",
+                                                      "Brimlode Vektan Camera"))
+              .toJson());
+    auto context = std::make_unique<QObject>();
+    HttpFirmwareUploadStrategy strategy(&devices, context.get());
+    bool heard = false;
+    strategy.downloadFirmware("", "", "", [&](QJsonDocument) { heard = true; }, [&](int) { heard = true; });
+    context.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("/work/download").size() == 1; }, transfer::waitMs));
+    QTest::qWait(200);
+    EXPECT_FALSE(heard);
 }
 
 TEST_F(HttpTransfer, PlateCheckNeedsFourNonZeroMatrices)

@@ -28,9 +28,16 @@ public:
         return "ERROR";
     }
 
-    std::function<QString(const QString&)> link()
+    // The store as a record store's sender, answering at once.
+    std::function<QString(const QString&)> sender()
     {
         return [this](const QString& command) { return exchange(command); };
+    }
+
+    // The store as the controller's record link; the reply comes within the call.
+    std::function<void(const QString&, std::function<void(const QString&)>)> link()
+    {
+        return [this](const QString& command, std::function<void(const QString&)> done) { done(exchange(command)); };
     }
 
     // Keys written, in order.

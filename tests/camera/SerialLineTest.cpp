@@ -1,4 +1,5 @@
 // The calibration document through a serial engraver's record store, over a pseudo-terminal.
+#include "TransferResults.h"
 #include "camera/DeviceRecordStore.h"
 #include "camera/VgCamera.h"
 #include "device/DeviceCtl.h"
@@ -27,8 +28,14 @@ VgCameraConfig lineRecord(double from)
 class SerialLine : public DeviceFixture
 {
 protected:
-    void prepare(VgCamera& camera)
+    void prepare(VgCamera& camera, const QByteArray& machine = "M")
     {
+        DeviceConfigMap tree;
+        tree[machine]["Cam"]["Standard Plate"] = {lineRecord(0), lineRecord(3)};
+        PlateOrderMap order;
+        order[machine]["Cam"] = QStringList{"Standard Plate", "Honeycomb Plate"};
+        camera.setConfigTree(tree, order);
+        camera.setCrrMachineId(machine);
         camera.setAppDir(dir.path());
         camera.setDeviceCtl(&ctl);
         camera.setCrrDeviceName("Cam");
@@ -46,20 +53,14 @@ TEST_F(SerialLine, DocumentRoundTripOverTheLine)
     ctl.setCurrDevice(&device);
     VgCamera writer;
     prepare(writer);
-    DeviceConfigMap tree;
-    tree["M"]["Cam"]["Standard Plate"] = {lineRecord(0), lineRecord(3)};
-    PlateOrderMap order;
-    order["M"]["Cam"] = QStringList{"Standard Plate", "Honeycomb Plate"};
-    writer.setConfigTree(tree, order);
-    writer.setCrrMachineId("M");
-    ASSERT_EQ(writer.setFirmware(), 1);
+    ASSERT_EQ(transfer::setFirmware(writer), 1);
     const auto records = fake->records();
     ASSERT_TRUE(records.count("99"));
     EXPECT_EQ(records.at("99").rfind("#1.7.9#", 0), 0u);
 
     VgCamera reader;
-    prepare(reader);
-    ASSERT_EQ(reader.getFirmwareAll("Reader", "Cam"), 0);
+    prepare(reader, "Other");
+    ASSERT_EQ(transfer::getFirmwareAll(reader, "Reader", "Cam"), 0);
     const CameraConfigList back = reader.findConfigs(reader.getCrrMachineId(), "Cam", "Standard Plate");
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back[1].recordToJson(), lineRecord(3).recordToJson());
@@ -84,8 +85,43 @@ TEST_F(SerialLine, RefusedRecordStopsTheWrite)
     order["M"]["Cam"] = QStringList{"Standard Plate"};
     writer.setConfigTree(tree, order);
     writer.setCrrMachineId("M");
-    EXPECT_EQ(writer.setFirmware(), 0);
+    EXPECT_EQ(transfer::setFirmware(writer), 0);
     const auto records = fake->records();
     EXPECT_TRUE(records.count("01"));
     EXPECT_FALSE(records.count("99")) << "no header announces a document that is not all there";
+}
+
+TEST_F(SerialLine, TheCallerRunsOnWhileTheRecordsGoOut)
+{
+    startFake();
+    connectDevice();
+    ctl.setCurrDevice(&device);
+    VgCamera writer;
+    prepare(writer);
+    QSignalSpy finished(&writer, &VgCamera::setFirmwareFinished);
+    writer.setFirmware();
+    EXPECT_TRUE(finished.isEmpty()) << "the call returns before the engraver answered";
+    ASSERT_TRUE(finished.wait(serialWaitMs));
+    EXPECT_EQ(finished.first().first().toInt(), 1);
+    EXPECT_TRUE(fake->records().count("99"));
+}
+
+TEST_F(SerialLine, AControllerGoneMidTransferLeavesTheLineWorking)
+{
+    startFake();
+    connectDevice();
+    ctl.setCurrDevice(&device);
+    auto writer = std::make_unique<VgCamera>();
+    prepare(*writer);
+    writer->setFirmware();
+    receivedContaining("WRITE02");
+    writer.reset();
+
+    QObject caller;
+    std::optional<vg::device::ExchangeReply> reply;
+    device.exchange("READ01:", serialWaitMs, &caller, [&](const vg::device::ExchangeReply& r) { reply = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, serialWaitMs));
+    EXPECT_EQ(reply->outcome, vg::device::ExchangeReply::Answered);
+    EXPECT_TRUE(reply->lines.first().startsWith("READ01:"));
+    EXPECT_FALSE(fake->records().count("99")) << "nothing was written after the controller went";
 }
