@@ -161,7 +161,7 @@ public:
     void setStartFrom(int value);
 
     // Model type (vg::device::EDeviceType), -1 until known.
-    int deviceType() const;
+    Q_INVOKABLE int deviceType() const;
     void setDeviceType(int type);
     // Steps per millimetre of axis 1 to 4 ($100 to $103); none for an axis not reported.
     std::optional<float> stepsPerMm(int axis) const;
