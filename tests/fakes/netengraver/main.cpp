@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonObject>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <cstdio>
@@ -25,7 +26,9 @@ int main(int argc, char** argv)
     const QCommandLineOption wsPort(QStringLiteral("ws-port"), QStringLiteral("status channel port (11111)"),
                                     QStringLiteral("port"), QStringLiteral("11111"));
     const QCommandLineOption noPong(QStringLiteral("no-pong"), QStringLiteral("withhold the pongs"));
-    parser.addOptions({address, httpPort, wsPort, noPong});
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("model named to a typed address's probe"),
+                                   QStringLiteral("name"), QStringLiteral("Brimlode Vektan Q7 Pro"));
+    parser.addOptions({address, httpPort, wsPort, noPong, model});
     parser.process(app);
 
     const QHostAddress host(parser.value(address));
@@ -35,6 +38,7 @@ int main(int argc, char** argv)
     }
     fakes::FakeNetEngraver engraver;
     engraver.setAnswersPings(!parser.isSet(noPong));
+    engraver.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", parser.value(model)}});
     if (!engraver.start(host, parser.value(httpPort).toUShort(), parser.value(wsPort).toUShort())) {
         std::fprintf(stderr, "cannot listen on %s\n", qPrintable(host.toString()));
         return 1;

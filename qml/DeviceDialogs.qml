@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "DeviceRules.js" as Rules
+
+// The engraver's alarms, errors, failed homing, port errors and open lid, and the panel's own
+// refusals, as one dialog at a time: later messages wait their turn, a message already waiting or
+// shown is not queued again, and the lid's message stays until the lid is closed.
+Item {
+    id: dialogs
+    property var device: null
+    property var queue: []
+    property var shown: null
+
+    function show(title, text) {
+        enqueue({ title: title, text: text, lid: false })
+    }
+
+    function enqueue(message) {
+        var same = function(other) { return other && other.title === message.title && other.text === message.text }
+        if (same(shown) || queue.some(same))
+            return
+        queue.push(message)
+        next()
+    }
+
+    function next() {
+        if (shown || queue.length === 0)
+            return
+        shown = queue.shift()
+        messageDialog.title = shown.title
+        messageText.text = shown.text
+        messageDialog.standardButtons = shown.lid ? Dialog.NoButton : Dialog.Ok
+        messageDialog.open()
+    }
+
+    function lidChanged(open) {
+        if (open) {
+            enqueue({ title: qsTr("Lid open"), text: qsTr("The lid is open. The engraver holds the job until it is closed."), lid: true })
+            return
+        }
+        queue = queue.filter(function(message) { return !message.lid })
+        if (shown && shown.lid)
+            messageDialog.close()
+    }
+
+    onDeviceChanged: {
+        queue = []
+        if (shown && shown.lid)
+            messageDialog.close()
+    }
+
+    Connections {
+        target: dialogs.device
+        ignoreUnknownSignals: true
+        function onHappenError(number) {
+            // An open lid has its own message.
+            if ((number === 24 || number === 22) && dialogs.device.isOpenDoor)
+                return
+            dialogs.show(qsTr("Engraver error"), Rules.errorText(number))
+        }
+        function onTriggerAlarm(number) { dialogs.show(qsTr("Engraver alarm"), Rules.errorText(number)) }
+        function onResetFail() { dialogs.show(qsTr("Homing failed"), Rules.homingFailedText()) }
+        function onSigSerialError(error) {
+            // A read timeout is part of the line's normal exchange.
+            if (error !== 0 && error !== 12)
+                dialogs.show(qsTr("Connection error"), Rules.portErrorText(error))
+        }
+        function onSigOperationFailed(kind, message) { dialogs.show(qsTr("Engraver error"), message) }
+        function onIsOpenDoorChanged(open) { dialogs.lidChanged(open) }
+    }
+
+    Dialog {
+        id: messageDialog
+        objectName: "deviceMessageDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        width: 420
+        Label { id: messageText; objectName: "deviceMessageText"; wrapMode: Text.Wrap; width: messageDialog.availableWidth }
+        onClosed: {
+            dialogs.shown = null
+            Qt.callLater(dialogs.next)
+        }
+    }
+}

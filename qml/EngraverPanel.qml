@@ -1,0 +1,41 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "DeviceRules.js" as Rules
+
+// The engraver side of the window: connection, the device and its head, frame and job, material.
+// Every control follows one table of the engraver's state and lid (DeviceRules.js).
+Pane {
+    id: engraver
+    objectName: "engraverPanel"
+    // The design canvas, for the head positioning tool and the job's placement; may be null.
+    property var canvas: null
+    readonly property var device: deviceCtl.currDevice
+    readonly property int status: device ? device.status : Rules.Disconnected
+    readonly property bool lidOpen: device ? device.isOpenDoor : false
+    // A G-code generation for a job runs.
+    property bool generating: false
+    readonly property var rules: Rules.controls(status, lidOpen, generating)
+    padding: 6
+
+    function report(title, text) { dialogs.show(title, text) }
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        clip: true
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth
+            spacing: 10
+            ConnectPanel { side: engraver; Layout.fillWidth: true }
+            DevicePanel { side: engraver; Layout.fillWidth: true }
+            JobControls { side: engraver; Layout.fillWidth: true }
+            MaterialPanel { Layout.fillWidth: true }
+        }
+    }
+
+    DeviceDialogs { id: dialogs; device: engraver.device }
+    FirmwareUpdateDialog { device: engraver.device }
+}

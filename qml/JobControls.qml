@@ -1,0 +1,233 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "DeviceRules.js" as Rules
+
+// Framing and the job: start (checks, generation, hand-over to the engraver), pause and resume,
+// stop, with the progress, the remaining time and the engraver's waiting shown.
+ColumnLayout {
+    id: job
+    property var side
+    readonly property var device: side.device
+    readonly property int status: side.status
+    readonly property bool running: status === Rules.Task || status === Rules.Paused
+    // From the click on start until the engraver runs the job or refused it: a second click waits.
+    property bool starting: false
+    property bool waiting: false
+    // The last job ran to its end: its progress stays at 100 % until the next one.
+    property bool finished: false
+    property bool stoppedByUser: false
+    property bool troubleDuringJob: false
+    property bool waitingSeen: false
+    property int previousStatus: Rules.Disconnected
+    spacing: 4
+
+    readonly property bool absolutePlacement: side.canvas ? side.canvas.startFrom !== 0 : systemConfigCtl.startFrom !== 0
+    readonly property int shownPercent: finished ? 100 : (running && device ? Rules.progressPercent(device.process) : 0)
+
+    function failStart(text) {
+        starting = false
+        side.generating = false
+        if (text)
+            side.report(qsTr("Job not started"), text)
+    }
+
+    function startJob() {
+        if (starting || !side.rules.start)
+            return
+        starting = true
+        if (vgApplication.checkCutShapes() !== 1)
+            return failStart(qsTr("There is nothing to engrave: no shape lies on a layer that is output."))
+        if (absolutePlacement) {
+            var inside = vgApplication.checkBoundaries(Qt.rect(0, 0, deviceCtl.size.width, deviceCtl.size.height), null)
+            if (inside === -1)
+                return failStart(qsTr("No shape lies inside the work area."))
+            if (inside !== 0) {
+                outsideQuestion.open()
+                return
+            }
+        }
+        checkAndGenerate()
+    }
+
+    function checkAndGenerate() {
+        if (!vgApplication.checkLayerArgs())
+            return failStart(qsTr("A layer to engrave has no power, speed or passes."))
+        if (!deviceCtl.checkEngraveReady())
+            return failStart("")
+        side.generating = true
+        var taken = vgApplication.execGenGCodeTask(function(lines, total) {
+            side.generating = false
+            if (!job.starting)
+                return
+            if (!lines || lines.length === 0 || !job.device)
+                return job.failStart(qsTr("The job could not be prepared."))
+            job.handOver(lines)
+        })
+        if (!taken)
+            failStart(qsTr("A job is being prepared already."))
+    }
+
+    function handOver(lines) {
+        finished = false
+        stoppedByUser = false
+        troubleDuringJob = false
+        waitingSeen = false
+        device.gCodes = lines
+        deviceController.startEngrave()
+        // A serial engraver starts at once or not at all; a networked one answers later.
+        if (starting && !waitingSeen && status === Rules.Ready)
+            failStart(qsTr("The engraver did not take the job."))
+    }
+
+    function startFrame() {
+        if (!side.rules.frame || !device)
+            return
+        var lines = Rules.frameProgram(gcode, frameKind.currentIndex, systemConfigCtl.laserFirePower,
+                                       !absolutePlacement, Number(fixedWidth.text), Number(fixedHeight.text))
+        if (lines.length === 0) {
+            side.report(qsTr("Nothing to frame"), qsTr("Add a shape on a layer that is output, then frame again."))
+            return
+        }
+        device.borderGCodes = lines
+        deviceController.startBorder(frameRepeat.checked)
+    }
+
+    onStatusChanged: {
+        if (status === Rules.Task || status === Rules.Busy)
+            starting = false
+        if (status === Rules.Ready && (previousStatus === Rules.Task || previousStatus === Rules.Paused))
+            finished = !stoppedByUser && !troubleDuringJob
+        if (status === Rules.Disconnected)
+            starting = false
+        previousStatus = status
+    }
+    onDeviceChanged: {
+        waiting = false
+        starting = false
+        finished = false
+    }
+
+    Connections {
+        target: job.device
+        ignoreUnknownSignals: true
+        function onSigStartWaiting(kind) { job.waiting = true; job.waitingSeen = true }
+        function onSigStopWaiting() {
+            job.waiting = false
+            // A networked engraver took the job and reports it running over its status channel.
+            if (job.starting && !side.generating)
+                startReport.restart()
+        }
+        function onSigOperationFailed(kind, message) { job.starting = false; job.troubleDuringJob = true }
+        function onHappenError(number) { job.starting = false; job.troubleDuringJob = true }
+        function onTriggerAlarm(number) { job.troubleDuringJob = true }
+        function onSigSerialError(error) { job.troubleDuringJob = true }
+    }
+
+    // An engraver that took the job but never reports it running does not keep start locked.
+    Timer {
+        id: startReport
+        interval: 30000
+        onTriggered: if (job.starting && job.status === Rules.Ready) job.starting = false
+    }
+
+    Label { text: qsTr("Frame"); font.bold: true }
+    RowLayout {
+        ComboBox {
+            id: frameKind
+            objectName: "frameKind"
+            Layout.fillWidth: true
+            model: [qsTr("Rectangle"), qsTr("Hull"), qsTr("Contour"), qsTr("Fixed rectangle")]
+        }
+        CheckBox { id: frameRepeat; objectName: "frameRepeat"; text: qsTr("Repeat") }
+    }
+    RowLayout {
+        visible: frameKind.currentIndex === Rules.FrameFixed
+        Label { text: qsTr("Width × height (mm)") }
+        TextField { id: fixedWidth; objectName: "fixedWidth"; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
+        TextField { id: fixedHeight; objectName: "fixedHeight"; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
+    }
+    RowLayout {
+        Button {
+            objectName: "frameButton"
+            text: qsTr("Frame")
+            enabled: side.rules.frame && !job.starting
+            onClicked: job.startFrame()
+        }
+        Button {
+            objectName: "restartFrame"
+            text: qsTr("Continue frame")
+            visible: job.status === Rules.Hold
+            enabled: side.rules.restartFrame
+            onClicked: deviceController.restartBorder()
+        }
+    }
+
+    Label { text: qsTr("Job"); font.bold: true }
+    RowLayout {
+        Button {
+            objectName: "startButton"
+            text: qsTr("Start")
+            highlighted: true
+            enabled: side.rules.start && !job.starting
+            onClicked: job.startJob()
+        }
+        Button {
+            objectName: "pauseButton"
+            text: job.status === Rules.Paused ? qsTr("Resume") : qsTr("Pause")
+            enabled: side.rules.pause || side.rules.resume
+            onClicked: deviceController.pauseEngrave(job.status === Rules.Task)
+        }
+        Button {
+            objectName: "stopButton"
+            text: qsTr("Stop")
+            enabled: side.rules.stop
+            onClicked: {
+                job.stoppedByUser = true
+                if (job.status === Rules.Busy || job.status === Rules.Hold)
+                    deviceController.stopBorder()
+                else
+                    deviceController.stopEngrave()
+            }
+        }
+        BusyIndicator {
+            objectName: "waitingIndicator"
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            running: job.waiting || side.generating
+            visible: running
+        }
+    }
+    RowLayout {
+        ProgressBar {
+            objectName: "jobProgress"
+            Layout.fillWidth: true
+            from: 0
+            to: 100
+            value: job.shownPercent
+            indeterminate: job.running && job.device !== null && !job.device.isEnableProgress
+        }
+        Label {
+            objectName: "progressText"
+            text: job.shownPercent + " %"
+            visible: !(job.running && job.device !== null && !job.device.isEnableProgress)
+        }
+        Label {
+            objectName: "restTime"
+            text: job.finished || !job.device ? Rules.restTimeText(0) : Rules.restTimeText(job.device.restTime)
+        }
+    }
+
+    Dialog {
+        id: outsideQuestion
+        objectName: "outsideQuestion"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Outside the work area")
+        standardButtons: Dialog.Yes | Dialog.No
+        Label { text: qsTr("Parts of the design lie outside the work area and will be left out.\nEngrave anyway?") }
+        onAccepted: job.checkAndGenerate()
+        onRejected: job.failStart("")
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// A material from the library (by category, material and thickness, for the laser in use) or
+// from the user's own materials sets the speed, power and passes of the current layer or of all
+// layers.
+ColumnLayout {
+    id: materials
+    property var library: []
+    property var custom: []
+    readonly property bool customChosen: category.currentIndex === library.length
+    spacing: 4
+
+    function reload() {
+        var db = vgApplication.getMaterialsDatabase()
+        library = db && db.data ? db.data : []
+        var own = vgApplication.getCustomMaterialsDatabase()
+        custom = own && own.data ? own.data : []
+    }
+
+    function categoryNames() {
+        var names = library.map(function(c) { return c.nameEn })
+        if (custom.length > 0)
+            names.push(qsTr("My materials"))
+        return names
+    }
+
+    // The materials of the chosen category, one entry per name: {name, code, thicknesses, record}.
+    function materialEntries() {
+        var entries = []
+        if (customChosen) {
+            custom.forEach(function(record) {
+                entries.push({ name: record.materialName, code: 0, thicknesses: [String(record.thickness)], record: record })
+            })
+            return entries
+        }
+        var chosen = library[category.currentIndex]
+        if (!chosen)
+            return entries
+        var byCode = {}
+        chosen.materials.forEach(function(m) {
+            var entry = byCode[m.nameCode]
+            if (!entry) {
+                entry = { name: m.nameEn, code: Number(m.nameCode), thicknesses: [], record: null }
+                byCode[m.nameCode] = entry
+                entries.push(entry)
+            }
+            entry.thicknesses.push(String(m.thickness))
+        })
+        return entries
+    }
+
+    function selection() {
+        var entry = materialName.entries[materialName.currentIndex]
+        if (!entry)
+            return ""
+        var thickness = thickness_.thicknessValue
+        if (customChosen)
+            return vgApplication.buildCustomMaterialJson(entry.record, thickness, "-1", allLayers.checked)
+        return vgApplication.buildMaterialJson(entry.code, thickness, "-1", allLayers.checked)
+    }
+
+    function apply() {
+        var entry = materialName.entries[materialName.currentIndex]
+        var json = selection()
+        if (!entry || json === "")
+            return
+        var categoryName = customChosen ? "" : library[category.currentIndex].nameEn
+        if (vgApplication.checkMaterialValidity(entry.code, categoryName) === 1) {
+            blueLightWarning.selection = json
+            blueLightWarning.open()
+            return
+        }
+        vgApplication.updateMaterial(json)
+    }
+
+    Component.onCompleted: reload()
+    Connections {
+        target: deviceCtl
+        function onPowerIndexChanged() { materials.reload() }
+    }
+    Connections {
+        target: vgApplication
+        function onCustomMaterialRefresh() { materials.reload() }
+        function onRequestUpdateMaterialParams(index) { powerQuestion.powerIndex = index; powerQuestion.open() }
+    }
+
+    Label { text: qsTr("Material"); font.bold: true }
+    Label {
+        objectName: "currentMaterial"
+        Layout.fillWidth: true
+        elide: Text.ElideRight
+        text: vgApplication.materialString
+    }
+    ComboBox {
+        id: category
+        objectName: "materialCategory"
+        Layout.fillWidth: true
+        model: materials.categoryNames()
+    }
+    ComboBox {
+        id: materialName
+        objectName: "materialName"
+        Layout.fillWidth: true
+        readonly property var entries: { category.currentIndex; return materials.materialEntries() }
+        model: entries.map(function(e) { return e.name })
+    }
+    ComboBox {
+        id: thickness_
+        objectName: "materialThickness"
+        Layout.fillWidth: true
+        model: {
+            var entry = materialName.entries[materialName.currentIndex]
+            return entry ? entry.thicknesses.map(function(t) { return t === "-1" ? qsTr("Non-standard") : t }) : []
+        }
+        displayText: currentText === "" ? "" : (currentText === qsTr("Non-standard") ? currentText : currentText + " mm")
+        readonly property string thicknessValue: currentText === qsTr("Non-standard") ? "-1" : currentText
+    }
+    RowLayout {
+        CheckBox { id: allLayers; objectName: "materialAllLayers"; text: qsTr("All layers") }
+        Button {
+            objectName: "applyMaterial"
+            text: qsTr("Use")
+            enabled: materialName.currentIndex >= 0 && thickness_.currentIndex >= 0
+            onClicked: materials.apply()
+        }
+    }
+
+    Dialog {
+        id: blueLightWarning
+        objectName: "blueLightWarning"
+        property string selection
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("Metal and blue light")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        width: 420
+        Label {
+            width: blueLightWarning.availableWidth
+            wrapMode: Text.Wrap
+            text: qsTr("A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.")
+        }
+        onAccepted: vgApplication.updateMaterial(selection)
+    }
+
+    Dialog {
+        id: powerQuestion
+        objectName: "materialPowerQuestion"
+        property int powerIndex: -1
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        standardButtons: Dialog.Yes | Dialog.No
+        Label { text: qsTr("Automatically fill engraving parameters based on the current device?") }
+        onAccepted: vgApplication.updateProjectPower(powerIndex, true)
+    }
+}

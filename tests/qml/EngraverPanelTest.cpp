@@ -1,0 +1,566 @@
+// The engraver side of the window as the program loads it, driven offscreen by clicks on its real
+// items against the fake engravers: the serial one on a pseudo-terminal and the networked one on
+// loopback. Any QML warning of a test fails it.
+#include "FakeSerialEngraver.h"
+#include "tests/fakes/netengraver/FakeNetEngraver.h"
+
+#include "app/ServiceRegistry.h"
+#include "app/VgApplication.h"
+#include "canvas/VgCanvas.h"
+#include "device/DeviceCtl.h"
+#include "device/DeviceManager.h"
+#include "device/HttpDevice.h"
+#include "device/SerialPortEnumerator.h"
+#include "device/UsbWatcherPlatform.h"
+#include "device/controller/DeviceController.h"
+#include "document/Custom.h"
+#include "document/VgLayer.h"
+#include "document/WkProject.h"
+#include "gcode/WkGCode.h"
+#include "net/HttpManager.h"
+#include "net/SharedHttpManager.h"
+#include "tests/AppTestRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUdpSocket>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace engraverPanelTest {
+
+QStringList qmlWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String("ReferenceError"))
+                         || message.contains(QLatin1String("TypeError"))
+                         || message.contains(QLatin1String("Binding loop"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        qmlWarnings.append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// Long enough for a loaded machine; a passing test never waits this long.
+constexpr int waitMs = 15000;
+
+bool eventually(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, waitMs);
+}
+
+VgApplication* app()
+{
+    return static_cast<VgApplication*>(QCoreApplication::instance());
+}
+
+// Pseudo-terminals stand in for USB ports with the serial engravers' USB ids.
+class TestSerialPorts : public vg::device::SerialPortEnumerator
+{
+public:
+    QList<vg::device::SerialPortEntry> ports() const override
+    {
+        QMutexLocker lock(&mutex);
+        return entries;
+    }
+    void add(const QString& name)
+    {
+        QMutexLocker lock(&mutex);
+        entries.append({name, quint16(0x303A), quint16(0x4001), QString(), QStringLiteral("Maker")});
+    }
+
+private:
+    mutable QMutex mutex;
+    QList<vg::device::SerialPortEntry> entries;
+};
+
+class EngraverPanel : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { sharedHttpManager(QCoreApplication::instance())->start(); }
+
+    void SetUp() override
+    {
+        qmlWarnings.clear();
+        appManager = findService<vg::device::DeviceManager>(serviceRegistry());
+        settings.discovery.ports = ports;
+        settings.discovery.usbNetworkAddress = QStringLiteral("127.0.0.1");
+        settings.discovery.udpListenAddress = QHostAddress(QStringLiteral("127.0.0.1"));
+        settings.discovery.udpPort = freeUdpPort();
+        settings.discovery.scanIntervalMs = 50;
+        settings.discovery.ipManualTimeoutMs = 1500;
+        settings.historyPath = dir.filePath(QStringLiteral("NetConnectHistory.json"));
+        settings.usbPlatform = std::make_shared<vg::device::UsbWatcherPlatform>();
+        app()->clearProject();
+        app()->setIsCutSelected(false);
+        // Jobs and frames are placed in absolute machine coordinates.
+        app()->getCanvas()->setStartFrom(1);
+        // Another machine than the one a test chooses, so that choosing it connects.
+        app()->deviceCtl()->setCurrConfigIdx(0);
+    }
+
+    void TearDown() override
+    {
+        if (panel)
+            delete panel;
+        window.reset();
+        if (manager)
+            manager->shutDown();
+        app()->deviceCtl()->setCurrDevice(nullptr);
+        registerService(serviceRegistry(), appManager);
+        controller.reset();
+        manager.reset();
+        app()->clearProject();
+        EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
+    }
+
+    static quint16 freeUdpPort()
+    {
+        QUdpSocket probe;
+        probe.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        return probe.localPort();
+    }
+
+    // The panel in a window of its own, its engraver commands going to a manager with the test's
+    // settings (the fakes' ports, the test's port list).
+    void showPanel()
+    {
+        manager = std::make_unique<vg::device::DeviceManager>(settings);
+        registerService(serviceRegistry(), manager.get());
+        controller = std::make_unique<vg::device::DeviceController>(manager.get());
+        QQmlEngine* engine = app()->engine();
+        auto* context = new QQmlContext(engine->rootContext(), engine);
+        context->setContextProperty(QStringLiteral("deviceManager"), manager.get());
+        context->setContextProperty(QStringLiteral("deviceController"), controller.get());
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/EngraverPanel.qml")));
+        panel = qobject_cast<QQuickItem*>(component.create(context));
+        ASSERT_NE(panel, nullptr) << component.errorString().toStdString();
+        context->setParent(panel);
+        window = std::make_unique<QQuickWindow>();
+        window->resize(460, 1500);
+        panel->setParentItem(window->contentItem());
+        panel->setSize(QSizeF(460, 1500));
+        panel->setProperty("canvas", QVariant::fromValue<QObject*>(app()->getCanvas()));
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    static QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& match)
+    {
+        if (match(root))
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = findItem(child, match))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem* item(const QString& objectName) const
+    {
+        return findItem(window->contentItem(), [&](QQuickItem* i) { return i->objectName() == objectName && i->isVisible(); });
+    }
+    QString text(const QString& objectName) const
+    {
+        QQuickItem* found = item(objectName);
+        return found ? found->property("text").toString() : QStringLiteral("<none>");
+    }
+    bool enabled(const QString& objectName) const
+    {
+        QQuickItem* found = item(objectName);
+        return found && found->isEnabled();
+    }
+    void clickItem(QQuickItem* target)
+    {
+        const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, at);
+    }
+    void click(const QString& objectName)
+    {
+        QQuickItem* target = item(objectName);
+        ASSERT_NE(target, nullptr) << objectName.toStdString();
+        ASSERT_TRUE(target->isEnabled()) << objectName.toStdString();
+        clickItem(target);
+    }
+    // Opens the combo box and clicks the entry with that text in its list.
+    void choose(const QString& comboName, const QString& entry)
+    {
+        click(comboName);
+        QQuickItem* delegate = nullptr;
+        ASSERT_TRUE(eventually([&] {
+            delegate = findItem(window->contentItem(), [&](QQuickItem* i) {
+                return i->isVisible() && i->inherits("QQuickItemDelegate") && i->property("text").toString() == entry;
+            });
+            return delegate != nullptr;
+        })) << entry.toStdString();
+        clickItem(delegate);
+    }
+    void type(const QString& objectName, const QString& value)
+    {
+        click(objectName);
+        QTest::keySequence(window.get(), QKeySequence::SelectAll);
+        for (const QChar c : value)
+            QTest::keyClick(window.get(), c.toLatin1());
+    }
+
+    Device* device() const { return app()->deviceCtl()->currDevice(); }
+    int status() const { return device() ? device()->status() : Device::DISCONNECT; }
+
+    // A square on a new line layer inside the work area.
+    void addSquare()
+    {
+        VgLayer* layer = app()->project()->newLayer();
+        layer->setMode(VgLayer::Line);
+        layer->setSpeed(3000);
+        layer->setPower(20);
+        layer->setWorkNum(1);
+        app()->project()->layerList().append(layer);
+        QPainterPath path;
+        path.addRect(QRectF(20, 20, 40, 30));
+        auto* shape = new Custom;
+        shape->setLayer(layer);
+        shape->setPath(path);
+        app()->project()->addShape(shape);
+    }
+
+    // The networked fake connected through the manager as the networked model.
+    void connectNetworked(fakes::FakeNetEngraver& fake)
+    {
+        vg::device::DeviceInfo info;
+        info.type = vg::device::VektanQ7Pro;
+        info.connectionKind = vg::device::HttpConnection;
+        info.networkAddress = vg::device::engraverNetworkAddress(fake.address().toString(), QString::number(fake.httpPort()),
+                                                                 QString(), fake.webSocketPort());
+        manager->connectDevice(info);
+        ASSERT_TRUE(eventually([&] { return status() == Device::READY && fake.channelConnections() > 0; }));
+    }
+
+    // The serial fake, chosen in the machine chooser.
+    void connectSerialByMachine()
+    {
+        ASSERT_TRUE(serialFake.start());
+        ports->add(QString::fromStdString(serialFake.portPath()));
+        choose(QStringLiteral("machineChooser"), QStringLiteral("Brimlode Vektan Q7"));
+        ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Ready"); }));
+    }
+
+    int requests(const fakes::FakeNetEngraver& fake, const QByteArray& path) const
+    {
+        int count = 0;
+        for (const QByteArray& requested : fake.requestPaths())
+            count += requested == path ? 1 : 0;
+        return count;
+    }
+
+    std::string serialReceived() const { return serialFake.receivedBytes(); }
+
+    QTemporaryDir dir;
+    std::shared_ptr<TestSerialPorts> ports = std::make_shared<TestSerialPorts>();
+    vg::device::DeviceManagerSettings settings;
+    vg::device::DeviceManager* appManager = nullptr;
+    std::unique_ptr<vg::device::DeviceManager> manager;
+    std::unique_ptr<vg::device::DeviceController> controller;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* panel = nullptr;
+    fakes::FakeSerialEngraver serialFake{slowLines()};
+
+    static fakes::FakeSerialOptions slowLines()
+    {
+        fakes::FakeSerialOptions options;
+        options.lineExecutionUs = 2000;
+        return options;
+    }
+};
+
+TEST_F(EngraverPanel, ChoosingTheMachineConnectsTheSerialEngraverAndItsPadMovesTheHead)
+{
+    showPanel();
+    EXPECT_EQ(text(QStringLiteral("deviceStatus")), QStringLiteral("Not connected"));
+    EXPECT_FALSE(enabled(QStringLiteral("jogUp")));
+    connectSerialByMachine();
+    EXPECT_EQ(app()->deviceCtl()->currConfigIdx(), app()->deviceCtl()->getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")));
+    EXPECT_EQ(text(QStringLiteral("firmwareVersion")), QStringLiteral("V1.2.3"));
+
+    serialFake.clearLogs();
+    click(QStringLiteral("jogUp"));
+    click(QStringLiteral("homeButton"));
+    EXPECT_TRUE(serialFake.waitFor([&] { return serialFake.homingRuns() >= 1; }, waitMs));
+    EXPECT_NE(serialReceived().find("Y10"), std::string::npos) << serialReceived();
+
+    click(QStringLiteral("fireButton"));
+    EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find("M3 G1 F200 S") != std::string::npos; }, waitMs));
+    click(QStringLiteral("fireButton"));
+    EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find("M5") != std::string::npos; }, waitMs));
+
+    click(QStringLiteral("disconnectButton"));
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Not connected"); }));
+}
+
+TEST_F(EngraverPanel, ATypedAddressConnectsAndOneThatNeverAnswersIsToldInAToast)
+{
+    fakes::FakeNetEngraver fake;
+    // A typed address names the host only: the engraver's usual status channel port.
+    ASSERT_TRUE(fake.start(QHostAddress(QStringLiteral("127.0.0.1")), 0, vg::device::defaultStatusChannelPort));
+    fake.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", "Brimlode Vektan Q7 Pro"}});
+    settings.discovery.httpPort = fake.httpPort();
+    showPanel();
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+
+    type(QStringLiteral("addressBox"), QStringLiteral("127.0.0.3"));
+    click(QStringLiteral("connectAddress"));
+    const auto toasted = [&](const QString& shown) {
+        for (const QList<QVariant>& toast : toasts)
+            if (toast.value(0).toString() == shown)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(eventually([&] { return toasted(QStringLiteral("No engraver answered at 127.0.0.3.")); }));
+
+    type(QStringLiteral("addressBox"), QStringLiteral("127.0.0.1"));
+    click(QStringLiteral("connectAddress"));
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Ready"); }));
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("serialNumber")) == QLatin1String("SN20240001"); }));
+    EXPECT_TRUE(toasted(QStringLiteral("Connected to 127.0.0.1.")));
+    EXPECT_TRUE(eventually([&] { return manager->ipList().contains(QStringLiteral("127.0.0.1")); }))
+        << "the address box offers it next time";
+}
+
+TEST_F(EngraverPanel, AnEngraverFoundOnTheNetworkConnectsWithAClick)
+{
+    fakes::FakeNetEngraver fake;
+    const QHostAddress wifi(QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(fake.start(wifi, 0, vg::device::defaultStatusChannelPort));
+    showPanel();
+    click(QStringLiteral("findEngravers"));
+    QUdpSocket announcer;
+    ASSERT_TRUE(announcer.bind(wifi, 0));
+    const QByteArray announcement = QStringLiteral(R"({"devName":"cv_laser_qm22pro","version":3,"ip":"127.0.0.2","port":"%1"})")
+                                        .arg(fake.httpPort())
+                                        .toUtf8();
+    QQuickItem* found = nullptr;
+    ASSERT_TRUE(eventually([&] {
+        announcer.writeDatagram(announcement, settings.discovery.udpListenAddress, settings.discovery.udpPort);
+        found = item(QStringLiteral("discovered_0"));
+        return found != nullptr;
+    }));
+    EXPECT_TRUE(found->property("text").toString().contains(QLatin1String("127.0.0.2")));
+    clickItem(found);
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Ready"); }));
+    EXPECT_EQ(manager->currentDevice()->deviceInfo().networkAddress->ip, QStringLiteral("127.0.0.2"));
+    click(QStringLiteral("findEngravers"));
+}
+
+TEST_F(EngraverPanel, EachFrameKindSendsItsGeneratorsProgram)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    addSquare();
+    showPanel();
+    connectNetworked(fake);
+    const struct
+    {
+        const char* kind;
+        std::function<QStringList()> program;
+    } kinds[] = {
+        {"Rectangle", [] { return app()->gcode()->genRectBorder(0, 0, 10, false); }},
+        {"Hull", [] { return app()->gcode()->genCirularBorder(0, 0, 10, false); }},
+        {"Contour", [] { return app()->gcode()->genContourBorder(0, 0, 10, false); }},
+        {"Fixed rectangle", [] { return app()->gcode()->genAbsRectBorder(100, 100); }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        fake.updateState([](fakes::NetEngraverState& s) { s.lastUpload.clear(); });
+        choose(QStringLiteral("frameKind"), QLatin1String(k.kind));
+        click(QStringLiteral("frameButton"));
+        ASSERT_TRUE(eventually([&] { return !fake.state().lastUpload.isEmpty(); }));
+        const QString uploaded = QString::fromUtf8(fake.state().lastUpload);
+        const QStringList expected = k.program();
+        ASSERT_FALSE(expected.isEmpty());
+        for (const QString& line : expected)
+            EXPECT_TRUE(uploaded.contains(line)) << line.toStdString();
+        fake.push(R"({"module":"printer","curState":64})");
+        ASSERT_TRUE(eventually([&] { return status() == Device::BUSY; }));
+        EXPECT_FALSE(enabled(QStringLiteral("jogUp")));
+        EXPECT_FALSE(enabled(QStringLiteral("frameButton")));
+        click(QStringLiteral("stopButton"));
+        EXPECT_TRUE(eventually([&] { return requests(fake, "/work/stop") > 0; }));
+        fake.clearRequests();
+        fake.push(R"({"module":"printer","curState":256})");
+        ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("frameButton")); }));
+    }
+}
+
+TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngraver)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    addSquare();
+    showPanel();
+    connectNetworked(fake);
+
+    // A double click starts one job.
+    QQuickItem* start = item(QStringLiteral("startButton"));
+    ASSERT_NE(start, nullptr);
+    clickItem(start);
+    clickItem(start);
+    ASSERT_TRUE(eventually([&] { return requests(fake, "/work/start") == 1; })) << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_EQ(requests(fake, "/work/upload"), 1);
+    EXPECT_TRUE(QString::fromUtf8(fake.state().lastUpload).contains(QLatin1String("G1")));
+    fake.push(R"({"module":"printer","curState":32})");
+    ASSERT_TRUE(eventually([&] { return status() == Device::TASK; }));
+    EXPECT_FALSE(enabled(QStringLiteral("jogUp")));
+    EXPECT_FALSE(enabled(QStringLiteral("homeButton")));
+    EXPECT_FALSE(enabled(QStringLiteral("fireButton")));
+
+    EXPECT_EQ(item(QStringLiteral("deviceMessageText")), nullptr) << text(QStringLiteral("deviceMessageText")).toStdString();
+    click(QStringLiteral("pauseButton"));
+    EXPECT_TRUE(eventually([&] { return requests(fake, "/work/pause") == 1; }));
+    fake.push(R"({"module":"printer","curState":128})");
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("pauseButton")) == QLatin1String("Resume"); }));
+    click(QStringLiteral("pauseButton"));
+    EXPECT_TRUE(eventually([&] { return requests(fake, "/work/restart") == 1; }));
+    fake.push(R"({"module":"printer","curState":32})");
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("pauseButton")) == QLatin1String("Pause"); }));
+
+    fake.updateState([](fakes::NetEngraverState& s) { s.progress = 1.0; });
+    manager->currentDevice()->requestWorkProgress();
+    EXPECT_TRUE(eventually([&] { return item(QStringLiteral("jobProgress"))->property("value").toDouble() == 100.0; }));
+    fake.push(R"({"module":"printer","curState":256})");
+    ASSERT_TRUE(eventually([&] { return status() == Device::READY; }));
+    EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 100.0) << "the job ran to its end";
+    EXPECT_EQ(text(QStringLiteral("restTime")), QStringLiteral("00:00"));
+
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return requests(fake, "/work/start") == 2; }));
+    fake.push(R"({"module":"printer","curState":32})");
+    ASSERT_TRUE(eventually([&] { return status() == Device::TASK; }));
+    EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 0.0) << "a new job starts at 0";
+    click(QStringLiteral("stopButton"));
+    EXPECT_TRUE(eventually([&] { return requests(fake, "/work/stop") == 1; }));
+    fake.push(R"({"module":"printer","curState":256})");
+    ASSERT_TRUE(eventually([&] { return status() == Device::READY; }));
+    EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 0.0) << "a stopped job is not done";
+}
+
+TEST_F(EngraverPanel, AFailedStartReturnsToReadyWithTheEngraversReason)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    fake.updateState([](fakes::NetEngraverState& s) { s.startResult = 7; });
+    addSquare();
+    showPanel();
+    connectNetworked(fake);
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_TRUE(text(QStringLiteral("deviceMessageText")).startsWith(QLatin1String("The job did not start")))
+        << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); })) << "a new start is possible";
+    EXPECT_FALSE(item(QStringLiteral("waitingIndicator")));
+    EXPECT_EQ(status(), Device::READY);
+}
+
+TEST_F(EngraverPanel, AnOpenLidHoldsTheSerialJobAndResumeWaitsUntilItIsClosed)
+{
+    for (int i = 0; i < 40; ++i)
+        addSquare();
+    showPanel();
+    connectSerialByMachine();
+    serialFake.clearLogs();
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return status() == Device::TASK; }));
+    EXPECT_TRUE(eventually([&] { return serialFake.motionLines() > 0; }));
+
+    serialFake.setLidOpen(true);
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_EQ(text(QStringLiteral("deviceMessageText")), QStringLiteral("The lid is open. The engraver holds the job until it is closed."));
+    EXPECT_EQ(status(), Device::PAUSE);
+    EXPECT_FALSE(enabled(QStringLiteral("pauseButton"))) << "no resume while the lid is open";
+    serialFake.setLidOpen(false);
+    EXPECT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) == nullptr; }));
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("pauseButton")); }));
+    EXPECT_EQ(text(QStringLiteral("pauseButton")), QStringLiteral("Resume"));
+
+    click(QStringLiteral("pauseButton"));
+    EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find('~') != std::string::npos; }, waitMs));
+    ASSERT_TRUE(eventually([&] { return status() == Device::TASK; }));
+    click(QStringLiteral("pauseButton"));
+    EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find('!') != std::string::npos; }, waitMs));
+    click(QStringLiteral("stopButton"));
+    EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find('\x18') != std::string::npos; }, waitMs));
+    EXPECT_TRUE(eventually([&] { return status() == Device::READY; }));
+}
+
+TEST_F(EngraverPanel, ASerialJobShowsItsProgressUpToTheEnd)
+{
+    addSquare();
+    showPanel();
+    connectSerialByMachine();
+    double highest = 0;
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] {
+        highest = std::max(highest, item(QStringLiteral("jobProgress"))->property("value").toDouble());
+        return status() == Device::READY && serialFake.motionLines() > 0;
+    }));
+    EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 100.0);
+    EXPECT_LE(highest, 100.0);
+    EXPECT_EQ(text(QStringLiteral("restTime")), QStringLiteral("00:00"));
+}
+
+TEST_F(EngraverPanel, AMaterialFromTheLibrarySetsTheCurrentLayer)
+{
+    const QJsonObject oak{{"id", "a"}, {"nameCode", 7}, {"nameCn", "橡木"}, {"nameEn", "Oak"}, {"thickness", "3"},
+                          {"thumbnail", "o.png"},
+                          {"params", QJsonArray{QJsonObject{{"power", "10"}, {"cut", "60/300/2"}, {"engrave", "20/3000/1"}}}}};
+    const QJsonObject slate{{"id", "b"}, {"nameCode", 9}, {"nameCn", "石板"}, {"nameEn", "Slate"}, {"thickness", "5"},
+                            {"thumbnail", "s.png"},
+                            {"params", QJsonArray{QJsonObject{{"power", "10"}, {"cut", "90/200/4"}, {"engrave", "35/1500/2"}}}}};
+    app()->setMaterialsDatabase({{"data", QJsonArray{QJsonObject{{"id", 1}, {"nameCn", "木材"}, {"nameEn", "Wood"},
+                                                                 {"materials", QJsonArray{oak}}},
+                                                     QJsonObject{{"id", 2}, {"nameCn", "石头"}, {"nameEn", "Stone"},
+                                                                 {"materials", QJsonArray{slate}}}}}});
+    app()->deviceCtl()->setPowers({10.0, 20.0});
+    app()->deviceCtl()->setPowerIndex(0);
+    VgLayer* layer = app()->project()->getCurrLayer();
+    ASSERT_NE(layer, nullptr);
+    showPanel();
+
+    choose(QStringLiteral("materialCategory"), QStringLiteral("Stone"));
+    choose(QStringLiteral("materialName"), QStringLiteral("Slate"));
+    click(QStringLiteral("applyMaterial"));
+    const VgLayerParam line = layer->getParams().at(VgLayer::Line);
+    EXPECT_EQ(line.power, 35);
+    EXPECT_EQ(line.speed, 1500);
+    EXPECT_EQ(line.workNum, 2);
+    const VgLayerParam cut = layer->getParams().at(VgLayer::Cut);
+    EXPECT_EQ(cut.power, 90);
+    EXPECT_EQ(cut.speed, 200);
+    EXPECT_EQ(cut.workNum, 4);
+    EXPECT_EQ(layer->getMaterialNameCode(), 9);
+}
+
+} // namespace engraverPanelTest
+
+int main(int argc, char** argv)
+{
+    return runAppTests(argc, argv, [](VgApplication& app) {
+        engraverPanelTest::previousHandler = qInstallMessageHandler(engraverPanelTest::collectQmlWarnings);
+        if (::testing::GTEST_FLAG(list_tests))
+            return 0;
+        app.initQmlEngine();
+        return app.engine()->rootObjects().isEmpty() ? 1 : 0;
+    });
+}
