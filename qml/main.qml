@@ -57,6 +57,12 @@ ApplicationWindow {
                 objectName: "engraverPanels"
                 Layout.fillWidth: true
                 spacing: 0
+
+                EngraverPanel {
+                    canvas: designCanvas
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 460
+                }
             }
         }
     }
