@@ -21,10 +21,12 @@
 #include "net/SharedHttpManager.h"
 #include "tests/AppTestRun.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QPainterPath>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -36,6 +38,7 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -267,6 +270,14 @@ protected:
 
     std::string serialReceived() const { return serialFake.receivedBytes(); }
 
+    // The window down to the end of the panel's content.
+    QImage panelPicture() const
+    {
+        QQuickItem* scroll = findItem(window->contentItem(), [](QQuickItem* i) { return i->inherits("QQuickScrollView"); });
+        const int height = scroll ? int(scroll->property("contentHeight").toDouble()) + 16 : window->height();
+        return window->grabWindow().copy(0, 0, window->width(), std::min(height, window->height()));
+    }
+
     QTemporaryDir dir;
     std::shared_ptr<TestSerialPorts> ports = std::make_shared<TestSerialPorts>();
     vg::device::DeviceManagerSettings settings;
@@ -435,6 +446,13 @@ TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngr
     fake.push(R"({"module":"printer","curState":32})");
     ASSERT_TRUE(eventually([&] { return text(QStringLiteral("pauseButton")) == QLatin1String("Pause"); }));
 
+    fake.updateState([](fakes::NetEngraverState& s) { s.progress = 0.42; });
+    manager->currentDevice()->requestWorkProgress();
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("progressText")) == QLatin1String("42 %"); }));
+    // The README's picture of the panel during a job.
+    if (qEnvironmentVariableIsSet("SCORVANE_SCREENSHOT"))
+        EXPECT_TRUE(panelPicture().save(qEnvironmentVariable("SCORVANE_SCREENSHOT")));
+
     fake.updateState([](fakes::NetEngraverState& s) { s.progress = 1.0; });
     manager->currentDevice()->requestWorkProgress();
     EXPECT_TRUE(eventually([&] { return item(QStringLiteral("jobProgress"))->property("value").toDouble() == 100.0; }));
@@ -550,6 +568,23 @@ TEST_F(EngraverPanel, AMaterialFromTheLibrarySetsTheCurrentLayer)
     EXPECT_EQ(cut.speed, 200);
     EXPECT_EQ(cut.workNum, 4);
     EXPECT_EQ(layer->getMaterialNameCode(), 9);
+}
+
+TEST_F(EngraverPanel, AnnouncedFirmwareIsOfferedAndAFailedTransferIsTold)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    showPanel();
+    connectNetworked(fake);
+    EXPECT_EQ(item(QStringLiteral("firmwareUpdateNow")), nullptr);
+    device()->setNewFirmwareFile(dir.filePath(QStringLiteral("missing.bin")));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("firmwareUpdateNow")) != nullptr; }));
+    EXPECT_TRUE(text(QStringLiteral("firmwareUpdateText")).contains(QLatin1String("V1.2.3")));
+    click(QStringLiteral("firmwareUpdateNow"));
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("firmwareUpdateText")).startsWith(QLatin1String("The firmware update failed")); }));
+    EXPECT_EQ(status(), Device::READY);
+    click(QStringLiteral("firmwareUpdateCancel"));
+    EXPECT_TRUE(eventually([&] { return item(QStringLiteral("firmwareUpdateText")) == nullptr; }));
 }
 
 } // namespace engraverPanelTest
