@@ -21,6 +21,10 @@ class TaskOtaUpdate;
 class DevicePrivate;
 class OnlineSupCut;
 
+namespace vgd {
+class HttpDeviceDriver;
+}
+
 class Device : public QObject
 {
     Q_OBJECT
@@ -175,6 +179,8 @@ public:
     // without parent; the Device moves it to a thread of its own and owns it), and the lookup (owned).
     void setFirmwareTransferFactory(std::function<TaskOtaUpdate*()> factory);
     void setFirmwareMatch(OTAOnlineMatch* match);
+    // A networked engraver's interface, which its firmware goes through (the engraver owns it).
+    void setFirmwareHttpDriver(std::weak_ptr<vgd::HttpDeviceDriver> driver);
     // How long matchFirmware waits before it asks (2000 ms).
     void setFirmwareMatchDelay(int ms);
 

@@ -52,6 +52,11 @@ void Device::setFirmwareMatch(OTAOnlineMatch* match)
         match->setParent(this);
 }
 
+void Device::setFirmwareHttpDriver(std::weak_ptr<vgd::HttpDeviceDriver> driver)
+{
+    d->httpDriver = std::move(driver);
+}
+
 void Device::setFirmwareMatchDelay(int ms)
 {
     d->firmwareMatchDelayMs = ms;
@@ -75,22 +80,21 @@ void Device::updateFirmware()
     d->otaTask->moveToThread(d->otaThread);
     d->otaThread->start(QThread::InheritPriority);
     setStatus(UPGRADE);
-    const bool httpPath = d->config && usesHttpFirmwarePath(d->config->displayName());
+    // A networked engraver hands its Device its interface; a profile may also name the model.
+    const bool httpPath = !d->httpDriver.expired() || (d->config && usesHttpFirmwarePath(d->config->displayName()));
     d->connectOtaTask(httpPath);
     TaskOtaUpdate* task = d->otaTask;
     const QString file = d->firmwareFile;
     if (httpPath) {
+        task->setHttpDriver(d->httpDriver.lock());
         QMetaObject::invokeMethod(task, [task, file] { task->httpUpload(file); }, Qt::QueuedConnection);
         return;
     }
     // The serial line carries nothing but the transfer until it ends.
     d->linkSetRaw(true);
-    const QString version = d->firmwareVersion;
+    task->setDeviceVersion(d->firmwareVersion);
     const QString id = d->deviceId;
-    QMetaObject::invokeMethod(task, [task, version, file, id] {
-        task->setVersion(version);
-        task->startUpload(file, id);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(task, [task, file, id] { task->startUpload(file, id); }, Qt::QueuedConnection);
 }
 
 void DevicePrivate::connectOtaTask(bool httpPath)

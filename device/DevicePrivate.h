@@ -198,6 +198,7 @@ public:
     std::function<TaskOtaUpdate*()> otaTaskFactory;
     TaskOtaUpdate* otaTask = nullptr;
     QThread* otaThread = nullptr;
+    std::weak_ptr<vgd::HttpDeviceDriver> httpDriver;
     // Owned by the Device (a child).
     OTAOnlineMatch* otaMatch = nullptr;
     bool otaMatchHandlersConnected = false;

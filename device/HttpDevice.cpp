@@ -59,6 +59,7 @@ HttpDevice::HttpDevice(QObject* parent, int deviceType, DeviceInfo info)
     setDevice(d->state);
     d->state->selectProfile(typeProfile().displayName);
     d->driver = std::make_shared<vgd::HttpDeviceDriver>();
+    d->state->setFirmwareHttpDriver(d->driver);
 
     const std::optional<NetworkAddress>& address = info.networkAddress;
     const bool usbLink = !address || address->ip == defaultDeviceAddress();

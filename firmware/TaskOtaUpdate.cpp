@@ -1,154 +1,350 @@
 #include "firmware/TaskOtaUpdate.h"
 
+#include "device/HttpDeviceDriver.h"
+#include "firmware/FirmwareVersion.h"
+#include "firmware/OtaFrames.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
-#include <utility>
 
 namespace {
 
-// A firmware image larger than this is not a firmware image.
-constexpr qint64 maxFirmwareBytes = 64 * 1024 * 1024;
+// Engravers newer than this take the file name before the first packet.
+const QString lastVersionWithoutName = QStringLiteral("V1.0.3");
+// A reply line longer than this is noise, not a reply.
+constexpr int maxPendingReplyBytes = 4096;
+
+// Hands the result of one driver request back to the task's thread exactly once: the error code,
+// or -1 when the request failed or the driver dropped the callback without calling it.
+class HttpResultSlot
+{
+public:
+    using Handler = std::function<void(int result)>;
+    HttpResultSlot(QObject* context, Handler handler)
+        : m_context(context), m_handler(std::move(handler))
+    {
+    }
+    ~HttpResultSlot() { deliver(-1); }
+    HttpResultSlot(const HttpResultSlot&) = delete;
+    HttpResultSlot& operator=(const HttpResultSlot&) = delete;
+
+    void deliver(int result)
+    {
+        if (m_delivered)
+            return;
+        m_delivered = true;
+        if (m_context)
+            QMetaObject::invokeMethod(m_context, [handler = m_handler, result] { handler(result); }, Qt::QueuedConnection);
+    }
+
+    static vgd::HttpFinishedFunc callback(const std::shared_ptr<HttpResultSlot>& slot)
+    {
+        return [slot](bool failed, const vgd::HttpResponse& response) {
+            slot->deliver(failed ? -1 : response.errorcode);
+        };
+    }
+
+private:
+    QPointer<QObject> m_context;
+    Handler m_handler;
+    bool m_delivered = false;
+};
 
 } // namespace
 
-TaskOtaUpdate::TaskOtaUpdate(QObject* parent)
-    : QObject(parent), m_replyTimer(new QTimer(this))
+class TaskOtaUpdatePrivate
 {
-    m_replyTimer->setSingleShot(true);
-    connect(m_replyTimer, &QTimer::timeout, this, [this] {
-        m_awaitingReply = false;
-        if (std::exchange(m_cancelPending, false)) {
-            emit sigUpdateCancel();
+public:
+    enum class Stage { Idle, StartSent, NameSent, Sending, WaitingForEnd, Ended };
+
+    explicit TaskOtaUpdatePrivate(TaskOtaUpdate* owner) : q(owner), replyTimer(new QTimer(owner))
+    {
+        replyTimer->setSingleShot(true);
+        QObject::connect(replyTimer, &QTimer::timeout, owner, [this] { onReplyTimeout(); });
+    }
+
+    void send(const QByteArray& frame, int deadlineMs)
+    {
+        lastFrame = frame;
+        emit q->sigSendMsg(frame);
+        replyTimer->start(deadlineMs);
+    }
+
+    void sendNextPacket()
+    {
+        const qint64 count = std::min<qint64>(vg::firmware::packetDataBytes, fileSize - sentBytes);
+        const QByteArray data = file.read(count);
+        if (data.size() != count) {
+            qCritical() << "firmware transfer: failed to read a file chunk";
+            uploadError(QStringLiteral("Read firmware file failed"));
             return;
         }
-        qWarning() << "firmware transfer: no reply within" << m_replyTimeoutMs << "ms";
-        if (finish())
-            emit sigUpdateFailed();
-    });
+        sentBytes += data.size();
+        rejections = 0;
+        stage = Stage::Sending;
+        send(vg::firmware::dataPacket(data), replyTimeoutMs);
+        emit q->sigSendProgress(100.0f * static_cast<float>(sentBytes) / static_cast<float>(fileSize));
+        if (sentBytes == fileSize)
+            qInfo() << "firmware transfer: send finished";
+    }
+
+    // The engraver took the frame in flight.
+    void accepted()
+    {
+        switch (stage) {
+        case Stage::StartSent:
+            if (sendFileNameFirst) {
+                stage = Stage::NameSent;
+                rejections = 0;
+                send(fileName.toUtf8(), replyTimeoutMs);
+                return;
+            }
+            [[fallthrough]];
+        case Stage::NameSent:
+        case Stage::Sending:
+            if (sentBytes < fileSize) {
+                sendNextPacket();
+            } else {
+                stage = Stage::WaitingForEnd;
+                replyTimer->start(endWaitMs);
+            }
+            return;
+        default:
+            qDebug() << "firmware transfer: acknowledgement with nothing in flight";
+            return;
+        }
+    }
+
+    // The engraver refused the frame in flight: the same frame again, a bounded number of times.
+    void rejected(const QByteArray& line)
+    {
+        qWarning() << "firmware transfer: frame rejected:" << line.toHex(' ');
+        if (stage == Stage::WaitingForEnd)
+            stage = Stage::Sending;
+        if (++rejections > TaskOtaUpdate::maxRejections) {
+            qWarning() << "firmware transfer: the engraver kept rejecting the frame";
+            fail();
+            return;
+        }
+        send(lastFrame, replyTimeoutMs);
+    }
+
+    void endCode()
+    {
+        if (stage != Stage::WaitingForEnd) {
+            // The engraver gave up before it had the whole image.
+            qWarning() << "firmware transfer: end code after" << sentBytes << "of" << fileSize << "bytes";
+            fail();
+            return;
+        }
+        qInfo() << "firmware transfer: finished";
+        end();
+        emit q->sigUpdateFinished();
+    }
+
+    void handleLine(const QByteArray& line)
+    {
+        switch (line.at(0)) {
+        case vg::firmware::replyAck:
+            replyTimer->stop();
+            accepted();
+            break;
+        case vg::firmware::replyNak:
+            replyTimer->stop();
+            rejected(line);
+            break;
+        case vg::firmware::replyEot:
+            endCode();
+            break;
+        default:
+            // Not a reply: the deadline of the frame in flight keeps running.
+            qDebug() << "firmware transfer: unknown code:" << line;
+            break;
+        }
+    }
+
+    void onReplyTimeout()
+    {
+        qWarning() << "firmware transfer: no reply in time";
+        fail();
+    }
+
+    bool running() const { return stage != Stage::Idle && stage != Stage::Ended; }
+
+    void end()
+    {
+        stage = Stage::Ended;
+        replyTimer->stop();
+        pendingReply.clear();
+    }
+
+    void fail()
+    {
+        end();
+        emit q->sigUpdateFailed();
+    }
+
+    void uploadError(const QString& message)
+    {
+        end();
+        emit q->sigUploadError(message);
+    }
+
+    void startOta()
+    {
+        auto slot = std::make_shared<HttpResultSlot>(q, [this](int result) {
+            if (result != 0) {
+                qDebug() << "ota start failed";
+                uploadError(QStringLiteral("ota start failed"));
+                return;
+            }
+            end();
+        });
+        driver->upgradeStartOTA(HttpResultSlot::callback(slot));
+    }
+
+    TaskOtaUpdate* q;
+    QTimer* replyTimer;
+    QFile file;
+    QString fileName;
+    qint64 fileSize = 0;
+    qint64 sentBytes = 0;
+    bool sendFileNameFirst = false;
+    Stage stage = Stage::Idle;
+    QByteArray lastFrame;
+    int rejections = 0;
+    QByteArray pendingReply;
+    QString deviceVersion;
+    int replyTimeoutMs = TaskOtaUpdate::defaultReplyTimeoutMs;
+    int endWaitMs = TaskOtaUpdate::defaultEndWaitMs;
+    std::shared_ptr<vgd::HttpDeviceDriver> driver;
+};
+
+using Stage = TaskOtaUpdatePrivate::Stage;
+
+TaskOtaUpdate::TaskOtaUpdate(QObject* parent)
+    : QObject(parent), d(std::make_unique<TaskOtaUpdatePrivate>(this))
+{
 }
 
 TaskOtaUpdate::~TaskOtaUpdate() = default;
 
 void TaskOtaUpdate::setReplyTimeout(int ms)
 {
-    m_replyTimeoutMs = ms;
+    d->replyTimeoutMs = ms;
 }
 
-void TaskOtaUpdate::setVersion(const QString& version)
+void TaskOtaUpdate::setEndWaitTimeout(int ms)
 {
-    m_version = version;
+    d->endWaitMs = ms;
 }
 
-bool TaskOtaUpdate::finish()
+void TaskOtaUpdate::setDeviceVersion(const QString& version)
 {
-    if (!m_cancelPending)
-        m_replyTimer->stop();
-    const bool wasRunning = m_running;
-    m_running = false;
-    m_file.clear();
-    m_replies.clear();
-    return wasRunning;
+    d->deviceVersion = version;
+}
+
+void TaskOtaUpdate::setHttpDriver(std::shared_ptr<vgd::HttpDeviceDriver> driver)
+{
+    d->driver = std::move(driver);
 }
 
 void TaskOtaUpdate::startUpload(const QString& filePath, const QString& deviceID)
 {
+    if (d->stage != Stage::Idle)
+        return;
     const QFileInfo info(filePath);
     if (filePath.isEmpty() || !info.isFile()) {
-        emit sigUploadError(QStringLiteral("Firmware not exist"));
+        qCritical() << filePath << "file not found";
+        d->uploadError(QStringLiteral("Firmware not exist"));
         return;
     }
-    QFile file(filePath);
-    if (info.size() > maxFirmwareBytes || !file.open(QIODevice::ReadOnly)) {
-        emit sigUploadError(QStringLiteral("Read firmware file failed"));
+    d->file.setFileName(filePath);
+    if (info.size() > maxFirmwareBytes || !d->file.open(QIODevice::ReadOnly)) {
+        qCritical() << "Failed to open file:" << filePath;
+        d->uploadError(QStringLiteral("read firmware failed"));
         return;
     }
-    m_file = file.readAll();
-    m_sent = 0;
-    m_endSent = false;
-    m_replies.clear();
-    m_running = true;
-    const QString start = QStringLiteral("@fw-start:%1,%2,%3\n").arg(m_file.size()).arg(deviceID, m_version);
-    emit sigSendMsg(start.toUtf8());
-    m_awaitingReply = true;
-    m_replyTimer->start(m_replyTimeoutMs);
+    d->fileName = info.fileName();
+    d->fileSize = d->file.size();
+    d->sentBytes = 0;
+    d->sendFileNameFirst = vg::firmware::versionLessThan(lastVersionWithoutName, d->deviceVersion);
+    d->rejections = 0;
+    d->stage = Stage::StartSent;
+    d->send(vg::firmware::startFrame(deviceID, d->fileSize), d->replyTimeoutMs);
 }
 
 void TaskOtaUpdate::httpUpload(const QString& filePath)
 {
-    qWarning() << "firmware transfer: no upload over HTTP is available for" << filePath;
-    emit sigUploadError(QStringLiteral("ota upload file failed"));
+    if (filePath.isEmpty() || d->stage != Stage::Idle)
+        return;
+    qDebug() << "httpOtaUpload thread:" << QThread::currentThreadId();
+    if (!d->driver) {
+        d->uploadError(QStringLiteral("ota upload file failed"));
+        return;
+    }
+    d->stage = Stage::Sending;
+    auto slot = std::make_shared<HttpResultSlot>(this, [this](int result) {
+        if (d->stage == Stage::Ended)
+            return;
+        if (result != 0) {
+            qDebug() << "ota upload file failed";
+            d->uploadError(QStringLiteral("ota upload file failed"));
+            return;
+        }
+        qDebug() << "ota upload file success";
+        d->startOta();
+    });
+    d->driver->otaFileUpload(filePath, HttpResultSlot::callback(slot));
 }
 
 void TaskOtaUpdate::machineReply(const QByteArray& msg)
 {
-    if (m_cancelPending && msg.contains('\n')) {
-        m_cancelPending = false;
-        m_awaitingReply = false;
-        m_replyTimer->stop();
-        emit sigUpdateCancel();
+    if (d->stage == Stage::Idle)
+        return;
+    if (d->stage == Stage::Ended) {
+        qDebug() << "firmware transfer: upload stop state";
         return;
     }
-    if (!m_running)
-        return;
-    m_replies += msg;
-    for (int end = m_replies.indexOf('\n'); end >= 0 && m_running; end = m_replies.indexOf('\n')) {
-        const QByteArray line = m_replies.left(end).trimmed();
-        m_replies.remove(0, end + 1);
+    d->pendingReply += msg;
+    int start = 0;
+    for (int end = d->pendingReply.indexOf('\n'); end >= 0 && d->running(); end = d->pendingReply.indexOf('\n', start)) {
+        QByteArray line = d->pendingReply.mid(start, end - start);
+        start = end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (!line.isEmpty())
-            replyLine(line);
+            d->handleLine(line);
+    }
+    if (!d->running())
+        return;
+    d->pendingReply.remove(0, start);
+    if (d->pendingReply.size() > maxPendingReplyBytes) {
+        qWarning() << "firmware transfer: dropped" << d->pendingReply.size() << "bytes without line end";
+        d->pendingReply.clear();
     }
 }
 
-void TaskOtaUpdate::replyLine(const QByteArray& line)
+void TaskOtaUpdate::terminateUpdate()
 {
-    m_awaitingReply = false;
-    if (line.toLower().startsWith("error")) {
-        qWarning() << "firmware transfer: the engraver refused a frame:" << line;
-        finish();
-        emit sigUpdateFailed();
-        return;
-    }
-    // Status reports and messages may cross a frame; only its acknowledgement moves on.
-    if (line.toLower() != "ok") {
-        m_awaitingReply = true;
-        return;
-    }
-    if (m_endSent) {
-        finish();
-        emit sigSendProgress(100.0f);
-        emit sigUpdateFinished();
-        return;
-    }
-    sendNextFrame();
-}
-
-void TaskOtaUpdate::sendNextFrame()
-{
-    if (m_sent >= m_file.size()) {
-        m_endSent = true;
-        emit sigSendMsg(QByteArrayLiteral("@fw-end\n"));
-    } else {
-        const QByteArray chunk = m_file.mid(m_sent, frameBytes);
-        m_sent += chunk.size();
-        emit sigSendMsg("@fw-data:" + chunk.toBase64() + '\n');
-        emit sigSendProgress(100.0f * static_cast<float>(m_sent) / static_cast<float>(m_file.size()));
-    }
-    m_awaitingReply = true;
-    m_replyTimer->start(m_replyTimeoutMs);
+    if (d->stage != Stage::Ended)
+        d->fail();
 }
 
 void TaskOtaUpdate::cancelUpdate()
 {
-    m_cancelPending = m_running && m_awaitingReply;
-    finish();
-    if (!m_cancelPending)
-        emit sigUpdateCancel();
+    if (d->stage == Stage::Ended)
+        return;
+    d->end();
+    emit sigUpdateCancel();
 }
 
 void TaskOtaUpdate::notifyIOStatus()
 {
-    if (finish())
-        emit sigUpdateFailed();
+    if (d->running())
+        d->fail();
 }

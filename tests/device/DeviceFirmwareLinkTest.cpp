@@ -1,12 +1,17 @@
 // The firmware link of Device: the transfer on its own thread over the serial line (against the
 // fake engraver) or through a networked engraver's HTTP interface, its outcomes, and the lookup.
+#include "NetEngraverFixture.h"
 #include "SerialFixture.h"
 
 #include "../QtPrinters.h"
 #include "firmware/OTAOnlineMatch.h"
 #include "firmware/TaskOtaUpdate.h"
 
+#include "tests/fakes/MultipartParser.h"
+
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
@@ -14,6 +19,7 @@
 namespace {
 
 using DeviceFirmwareLink = DeviceFixture;
+using DeviceFirmwareHttp = NetEngraverFixture;
 
 // A transfer that only records how it was driven (on its own thread) and reports what it is told.
 class ScriptedTransfer : public TaskOtaUpdate
@@ -78,8 +84,11 @@ QString writeFirmware(const QTemporaryDir& dir, int bytes)
 {
     const QString path = dir.filePath(QStringLiteral("fw.bin"));
     QFile file(path);
+    QByteArray data(bytes, '\0');
+    for (int i = 0; i < bytes; ++i)
+        data[i] = static_cast<char>((i * 31) ^ (i >> 8));
     if (file.open(QIODevice::WriteOnly))
-        file.write(QByteArray(bytes, 'F'));
+        file.write(data);
     return path;
 }
 
@@ -120,38 +129,58 @@ TEST(DeviceFirmwareLinkHttp, NetworkedModelsUploadThroughHttpAndFollowTheStatusC
     device.setStatus(Device::DISCONNECT);
 }
 
-TEST_F(DeviceFirmwareLink, SerialTransferOwnsTheLineUntilItEnds)
+TEST_F(DeviceFirmwareLink, SerialTransferDeliversTheImageToTheBootLoader)
 {
-    startFake();
+    fakes::FakeBootloaderOptions loader;
+    loader.deviceId = "1A2B3C4D";
+    // The fake's banner says V1.2.3: newer than V1.0.3, so the file name goes first.
+    loader.expectsFileName = true;
+    loader.rejectPacketOnce = 3;
+    fakes::FakeSerialOptions options;
+    options.bootloader = std::make_shared<fakes::FakeBootloader>(loader);
+    startFake(options);
     connectDevice();
     QTemporaryDir dir;
-    const QString file = writeFirmware(dir, 200);
+    const QString file = writeFirmware(dir, 1000);
     device.setNewFirmwareFile(file);
     QSignalSpy progress(&device, &Device::sigUploadFirmwareProgress);
     QSignalSpy finished(&device, &Device::sigFirmwareUpdateFinished);
+    QSignalSpy failed(&device, &Device::sigFirmwareUpdateFailed);
     QSignalSpy replies(&device, &Device::onNewRsp);
 
     device.updateFirmware();
     EXPECT_EQ(device.status(), Device::UPGRADE);
     ASSERT_TRUE(finished.wait(serialWaitMs));
+    EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(device.status(), Device::READY);
     EXPECT_FALSE(device.hasNewFirmware());
-    // The start frame, 48-byte frames and the end, each answered before the next.
-    const std::string sent = takeReceived();
-    EXPECT_EQ(sent.rfind("@fw-start:200,1A2B3C4D,V1.2.3\n", 0), 0u) << sent;
-    EXPECT_EQ(fake->firmwareFrames(), 1 + 5 + 1);
+    const auto& bootloader = *options.bootloader;
+    EXPECT_EQ(bootloader.deviceId(), "1A2B3C4D");
+    EXPECT_EQ(bootloader.announcedSize(), 1000);
+    EXPECT_EQ(bootloader.fileName(), "fw.bin");
+    EXPECT_EQ(bootloader.sumErrors(), 0);
+    EXPECT_EQ(bootloader.rejections(), 1);
+    EXPECT_EQ(bootloader.packets(), 17);
+    QFile image(file);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bootloader.image() == image.readAll().toStdString()) << "the image arrived byte for byte";
     EXPECT_EQ(intsOf(progress).first(), 0);
     EXPECT_EQ(intsOf(progress).last(), 100);
-    // The engraver's replies went to the transfer, not to the dispatcher.
+    // The boot loader's replies went to the transfer, not to the dispatcher.
     EXPECT_EQ(replies.count(), 0);
 
-    // Afterwards they are the dispatcher's again.
+    // Afterwards the controller's replies are the dispatcher's again.
     EXPECT_EQ(device.sendCommand(QStringLiteral("$$,170\n")), QStringLiteral("$170=0<br>ok"));
 }
 
 TEST_F(DeviceFirmwareLink, FailuresAndCancelReturnToReady)
 {
-    startFake();
+    fakes::FakeBootloaderOptions loader;
+    loader.expectsFileName = true;
+    loader.abandonMs = 300;
+    fakes::FakeSerialOptions options;
+    options.bootloader = std::make_shared<fakes::FakeBootloader>(loader);
+    startFake(options);
     connectDevice();
     QTemporaryDir dir;
     QSignalSpy failed(&device, &Device::sigFirmwareUpdateFailed);
@@ -166,21 +195,79 @@ TEST_F(DeviceFirmwareLink, FailuresAndCancelReturnToReady)
     EXPECT_EQ(device.status(), Device::READY);
 
     // Large enough to be running when the cancel arrives.
-    device.setNewFirmwareFile(writeFirmware(dir, 2 * 1024 * 1024));
+    device.setNewFirmwareFile(writeFirmware(dir, 4 * 1024 * 1024));
     device.updateFirmware();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return options.bootloader->packets() > 5; }, serialWaitMs));
     device.cancelUpdateFirmware();
     ASSERT_TRUE(cancelled.wait(serialWaitMs));
     EXPECT_EQ(device.status(), Device::READY);
-    // The answer to the frame that was out when it was cancelled went to the transfer.
+    QTest::qWait(100);
+    EXPECT_EQ(failed.count(), 1) << "a cancel is no failure";
+    // The abandoned boot loader gives the line back to the controller.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !options.bootloader->active(); }, serialWaitMs));
     EXPECT_EQ(device.sendCommand(QStringLiteral("$$,170\n")), QStringLiteral("$170=0<br>ok"));
 
     // Closing the line fails a transfer that runs.
-    takeReceived();
     device.updateFirmware();
-    ASSERT_TRUE(receivedContaining("@fw-data:").size() > 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return options.bootloader->packets() > 5; }, serialWaitMs));
     device.disconnect();
     ASSERT_TRUE(failed.count() == 2 || failed.wait(serialWaitMs));
     EXPECT_EQ(device.status(), Device::DISCONNECT);
+}
+
+TEST_F(DeviceFirmwareHttp, NetworkedEngraverTakesTheFileThroughItsInterface)
+{
+    auto engraverDevice = connectedDevice();
+    Device* device = engraverDevice->device();
+    QTemporaryDir dir;
+    const QString file = writeFirmware(dir, 3000);
+    QFile image(file);
+    ASSERT_TRUE(image.open(QIODevice::ReadOnly));
+    device->setNewFirmwareFile(file);
+    QSignalSpy progress(device, &Device::sigUploadFirmwareProgress);
+    QSignalSpy finished(device, &Device::sigFirmwareUpdateFinished);
+    QSignalSpy failed(device, &Device::sigFirmwareUpdateFailed);
+
+    device->updateFirmware();
+    ASSERT_TRUE(eventuallyRequested("/upgrade/startOTA"));
+    const QList<QByteArray> paths = engraver.requestPaths();
+    EXPECT_LT(paths.indexOf("/work/upload"), paths.indexOf("/upgrade/startOTA"));
+    EXPECT_EQ(paths.count("/work/upload"), 1);
+    const QList<fakes::MultipartPart> parts = fakes::parseMultipart(requestsTo("/work/upload").first());
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_EQ(parts.first().name, "file");
+    EXPECT_EQ(parts.first().fileName, "fw.bin");
+    EXPECT_TRUE(parts.first().body == image.readAll());
+    EXPECT_EQ(QJsonDocument::fromJson(requestsTo("/upgrade/startOTA").first().body).object(),
+              (QJsonObject{{QStringLiteral("type"), 1}}));
+    // The engraver reports the rest on its status channel.
+    engraver.push(R"({"module":"ota","status":1,"progress":40})");
+    ASSERT_TRUE(eventually([&] { return intsOf(progress).contains(40); }));
+    engraver.push(R"({"module":"ota","status":2,"progress":100})");
+    ASSERT_TRUE(eventually([&] { return finished.count() == 1; }));
+    EXPECT_EQ(failed.count(), 0);
+}
+
+TEST_F(DeviceFirmwareHttp, RefusedUploadOrStartFailsTheUpdate)
+{
+    auto engraverDevice = connectedDevice();
+    Device* device = engraverDevice->device();
+    QTemporaryDir dir;
+    QSignalSpy failed(device, &Device::sigFirmwareUpdateFailed);
+
+    // A missing file is never sent: the driver drops the request, and that ends the wait.
+    device->setNewFirmwareFile(dir.filePath(QStringLiteral("missing.bin")));
+    device->updateFirmware();
+    ASSERT_TRUE(failed.wait(netWaitMs));
+    EXPECT_EQ(device->status(), Device::READY);
+
+    device->setNewFirmwareFile(writeFirmware(dir, 100));
+    engraver.scriptAnswer("/upgrade/startOTA", 1, QJsonObject());
+    device->updateFirmware();
+    ASSERT_TRUE(failed.wait(netWaitMs));
+    EXPECT_EQ(device->status(), Device::READY);
+    EXPECT_EQ(requestsTo("/work/upload").size(), 1);
+    EXPECT_EQ(requestsTo("/upgrade/startOTA").size(), 1);
 }
 
 TEST(DeviceFirmwareMatch, AsksTheServiceForTheProfilesModelCode)

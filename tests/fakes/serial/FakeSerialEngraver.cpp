@@ -460,9 +460,21 @@ struct FakeSerialEngraver::Private
             runGcode(line);
     }
 
+    bool booting() const { return options.bootloader && options.bootloader->active(); }
+
+    // The controller hands the line to its boot loader, with what arrived of the start frame.
+    void startBoot()
+    {
+        const FakeClock::time_point now = FakeClock::now();
+        options.bootloader->begin(now);
+        output(options.bootloader->feed(lineBuffer + std::string(rx.begin(), rx.end()), now));
+        lineBuffer.clear();
+        rx.clear();
+    }
+
     void parse()
     {
-        while (!waitingSync && static_cast<int>(planner.size()) < options.plannerBlocks && !rx.empty()) {
+        while (!booting() && !waitingSync && static_cast<int>(planner.size()) < options.plannerBlocks && !rx.empty()) {
             const char c = rx.front();
             rx.pop_front();
             if (c == '\n' || c == '\r') {
@@ -471,7 +483,9 @@ struct FakeSerialEngraver::Private
                 executeLine(raw);
             } else {
                 lineBuffer += c;
-                if (isRecordCommand(lineBuffer)) {
+                if (options.bootloader && lineBuffer == "ONLINE_OTA:") {
+                    startBoot();
+                } else if (isRecordCommand(lineBuffer)) {
                     const std::string command = lineBuffer;
                     lineBuffer.clear();
                     runRecordCommand(command);
@@ -543,10 +557,17 @@ struct FakeSerialEngraver::Private
         }
         const std::string bytes = wireIn.substr(0, count);
         wireIn.erase(0, count);
+        std::string bootBytes;
         for (const char c : bytes) {
+            if (booting()) {
+                bootBytes += c;
+                continue;
+            }
             deliver(c);
             parse();
         }
+        if (!bootBytes.empty())
+            output(options.bootloader->feed(bootBytes, now));
     }
 
     void flushOutput(FakeClock::time_point now)
@@ -593,6 +614,9 @@ struct FakeSerialEngraver::Private
             consider(blockEnd);
         if (!scheduled.empty())
             consider(scheduled.front().first);
+        if (options.bootloader)
+            if (const auto deadline = options.bootloader->nextDeadline())
+                consider(*deadline);
         return static_cast<int>(std::min<long>(best, 200000));
     }
 
@@ -619,6 +643,8 @@ struct FakeSerialEngraver::Private
                 execute(now);
                 parse();
                 releaseScheduled(now);
+                if (booting())
+                    output(options.bootloader->poll(now));
                 flushOutput(now);
             }
             now = FakeClock::now();

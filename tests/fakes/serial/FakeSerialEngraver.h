@@ -3,6 +3,8 @@
 // (uppercase ERROR codes, lid messages, maker settings, build-information fields), a receive
 // buffer of a fixed size that records overruns, optional pacing at a baud rate, a per-line
 // execution time, and a log of every byte that crossed the line.
+#include "FakeBootloader.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -32,6 +34,9 @@ struct FakeSerialOptions
     // The maker's record store takes "WRITEkk:<32 characters>:END" and "READkk:" without a line
     // end. A script may answer a command with lines of its own (none: the store answers).
     std::function<std::optional<std::vector<std::string>>(const std::string& command)> recordScript;
+    // Takes the line over when a firmware transfer's start frame arrives; none: the frame is an
+    // unknown command.
+    std::shared_ptr<FakeBootloader> bootloader;
 };
 
 // The report the engraver sends after a recorded job ("@start:" to "@end:" with $170=1): one
