@@ -42,6 +42,7 @@
 #include "device/DevicePowerModel.h"
 #include "device/EDeviceType.h"
 #include "device/DeviceManager.h"
+#include "firmware/OTAManager.h"
 #include "device/controller/DeviceController.h"
 #include "document/DesignEnums.h"
 #include "document/ShapeOperation.h"
@@ -655,6 +656,8 @@ GcodeJobService* VgApplication::jobService() const
 void VgApplication::setCanvas(VgCanvas* canvas)
 {
     d->canvas = canvas;
+    // Firmware updates are offered only while the canvas shows.
+    d->deviceManager->otaManager()->setCanvasItem(canvas);
     if (!canvas)
         return;
     canvas->setPeers({d->project, d->undoStack, d->systemConfig, cursor(), d->layerModel, d->shapeOperation});

@@ -1,27 +1,191 @@
 #include "firmware/OTAManager.h"
 
+#include "device/Device.h"
+#include "device/HandOver.h"
+#include "device/HttpDevice.h"
+#include "device/HttpDeviceDriver.h"
 #include "device/IDeviceBase.h"
+#include "firmware/OTAHttpController.h"
+
+#include <QDebug>
+#include <QQuickItem>
+#include <QTimer>
+#include <utility>
 
 namespace vg::device::feature {
 
-OTAManager::OTAManager(QObject* parent)
-    : QObject(parent)
+using vg::device::HandOver;
+
+class OTAManagerPrivate
 {
+public:
+    explicit OTAManagerPrivate(OTAManager* owner) : q(owner) {}
+
+    // A wait holds one connection; arming it again replaces the one it held.
+    static void arm(QMetaObject::Connection& wait, QMetaObject::Connection connection)
+    {
+        QObject::disconnect(wait);
+        wait = connection;
+    }
+
+    bool isCurrent(vg::device::IDeviceBase* candidate) const { return candidate && candidate == device; }
+
+    // Whether the engraver takes an update now; asked of a networked engraver without waiting for
+    // it, answered once on this thread. No answer within the query limit is a refusal.
+    void askAllowed(vg::device::IDeviceBase* target, std::function<void(bool)> answer)
+    {
+        auto* http = qobject_cast<vg::device::HttpDevice*>(target);
+        if (!http) {
+            answer(target->isAllowOta());
+            return;
+        }
+        const std::shared_ptr<vgd::HttpDeviceDriver> driver = http->driver();
+        if (!driver) {
+            answer(false);
+            return;
+        }
+        struct Pending
+        {
+            bool answered = false;
+            std::function<void(bool)> answer;
+            void settle(bool allowed)
+            {
+                if (!std::exchange(answered, true))
+                    answer(allowed);
+            }
+        };
+        auto pending = std::make_shared<Pending>();
+        pending->answer = std::move(answer);
+        QTimer::singleShot(settings.queryTimeoutMs, q, [pending] { pending->settle(false); });
+        const HandOver<OTAManager> toManager(q);
+        driver->queryOTA([toManager, pending](bool failed, const vgd::HttpResponse& response) {
+            const bool allowed = vgd::succeeded(failed, response)
+                && response.payload.toMap().value(QStringLiteral("isAllow")).toBool();
+            toManager([pending, allowed](OTAManager*) { pending->settle(allowed); });
+        });
+    }
+
+    void offer(const OTAMatch& match);
+
+    OTAManager* q;
+    vg::firmware::FirmwareServiceSettings settings = vg::firmware::FirmwareServiceSettings::fromBuild();
+    QPointer<QQuickItem> canvas;
+    QPointer<vg::device::IDeviceBase> device;
+    std::shared_ptr<OTAController> controller;
+    QMetaObject::Connection visibleWait;
+    QMetaObject::Connection offerStatusWait;
+    QMetaObject::Connection checkStatusWait;
+};
+
+OTAManager::OTAManager(QObject* parent)
+    : QObject(parent), d(std::make_unique<OTAManagerPrivate>(this))
+{
+}
+
+OTAManager::~OTAManager()
+{
+    detachDevice();
+}
+
+void OTAManager::setSettings(const vg::firmware::FirmwareServiceSettings& settings)
+{
+    d->settings = settings;
+}
+
+void OTAManager::setCanvasItem(QQuickItem* canvas)
+{
+    d->canvas = canvas;
 }
 
 void OTAManager::attachDevice(vg::device::IDeviceBase* device)
 {
-    m_device = device;
+    detachDevice();
+    d->device = device;
+    if (!device || !OTAHttpController::isSupported(device->displayName()))
+        return;
+    d->controller = std::make_shared<OTAHttpController>(device, d->settings, [this] { return d->device.data(); });
+    connect(d->controller.get(), &OTAController::upgradable, this, &OTAManager::onUpgradable);
+    onCheckUpgradable(device);
 }
 
 void OTAManager::detachDevice()
 {
-    m_device.clear();
+    d->device.clear();
+    if (!d->controller)
+        return;
+    disconnect(d->controller.get(), &OTAController::upgradable, this, &OTAManager::onUpgradable);
+    d->controller.reset();
 }
 
 vg::device::IDeviceBase* OTAManager::attachedDevice() const
 {
-    return m_device.data();
+    return d->device;
+}
+
+OTAController* OTAManager::controller() const
+{
+    return d->controller.get();
+}
+
+void OTAManager::onCheckUpgradable(vg::device::IDeviceBase* device)
+{
+    if (!d->controller || !d->isCurrent(device))
+        return;
+    if (d->controller->hasCheckResult()) {
+        d->controller->downloadPackage();
+        return;
+    }
+    Device* state = device->device();
+    if (!state)
+        return;
+    if (state->status() == Device::READY) {
+        d->controller->checkUpgradable();
+        return;
+    }
+    QPointer<vg::device::IDeviceBase> guarded(device);
+    OTAManagerPrivate::arm(d->checkStatusWait, connect(state, &Device::onStatusChanged, this, [this, guarded] {
+        QObject::disconnect(d->checkStatusWait);
+        if (guarded)
+            onCheckUpgradable(guarded);
+    }));
+}
+
+void OTAManager::onUpgradable(const OTAMatch& match)
+{
+    if (!d->isCurrent(match.device))
+        return;
+    if (d->canvas && !d->canvas->isVisible()) {
+        OTAManagerPrivate::arm(d->visibleWait, connect(d->canvas, &QQuickItem::visibleChanged, this, [this, match] {
+            QObject::disconnect(d->visibleWait);
+            onUpgradable(match);
+        }));
+        return;
+    }
+    Device* state = match.device->device();
+    if (!state)
+        return;
+    if (state->status() != Device::READY) {
+        OTAManagerPrivate::arm(d->offerStatusWait, connect(state, &Device::onStatusChanged, this, [this, match] {
+            QObject::disconnect(d->offerStatusWait);
+            onUpgradable(match);
+        }));
+        return;
+    }
+    if (state->hasNewFirmware())
+        return;
+    d->offer(match);
+}
+
+void OTAManagerPrivate::offer(const OTAMatch& match)
+{
+    askAllowed(match.device, [this, match](bool allowed) {
+        // The answer may come after the engraver went, or got an offer meanwhile.
+        if (!allowed || !isCurrent(match.device))
+            return;
+        Device* state = match.device->device();
+        if (state && !state->hasNewFirmware())
+            state->setNewFirmwareFile(match.filePath);
+    });
 }
 
 } // namespace vg::device::feature

@@ -1,0 +1,83 @@
+#include "firmware/FirmwareService.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace vg::firmware {
+
+FirmwareServiceSettings FirmwareServiceSettings::fromBuild()
+{
+    FirmwareServiceSettings settings;
+    settings.serviceUrl = firmwareServiceUrl();
+    settings.packageDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/FirmwarePackage");
+    settings.downloadHosts = QStringLiteral(SCORVANE_FIRMWARE_DOWNLOAD_HOSTS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return settings;
+}
+
+QString firmwareServiceUrl()
+{
+    return QStringLiteral(SCORVANE_FIRMWARE_SERVICE_BASE "pc-api/firmware/get");
+}
+
+QUrl urlWithQuery(const QString& url, const QString& key, const QString& value)
+{
+    QUrl result(url, QUrl::TolerantMode);
+    result.setQuery(QString::fromLatin1(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value)), QUrl::StrictMode);
+    return result;
+}
+
+std::optional<FirmwareInfo> parseFirmwareReply(const QByteArray& body)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "parse json error:" << error.errorString();
+        return std::nullopt;
+    }
+    const QJsonObject root = document.object();
+    const int code = root.value(QLatin1String("code")).toInt();
+    const QString message = root.value(QLatin1String("msg")).toString();
+    if (message != QLatin1String("success")) {
+        qDebug() << "OTA parse failed: code =" << code << ", msg =" << message;
+        return std::nullopt;
+    }
+    const QJsonObject data = root.value(QLatin1String("data")).toObject();
+    if (data.isEmpty()) {
+        qDebug() << "OTA parse failed: data field is empty";
+        return std::nullopt;
+    }
+    FirmwareInfo info;
+    info.model = data.value(QLatin1String("model")).toString();
+    info.fileName = data.value(QLatin1String("fileName")).toString();
+    info.version = data.value(QLatin1String("version")).toString();
+    info.md5 = data.value(QLatin1String("md5")).toString();
+    info.size = data.value(QLatin1String("size")).toString().toInt();
+    info.url = data.value(QLatin1String("url")).toString();
+    return info;
+}
+
+QString refusalOf(const FirmwareInfo& info, const QString& model, const FirmwareServiceSettings& settings)
+{
+    if (info.model != model)
+        return QStringLiteral("current model inconsistencies");
+    const bool plainName = !info.fileName.isEmpty() && !info.fileName.contains(QLatin1Char('/'))
+        && !info.fileName.contains(QLatin1Char('\\')) && !info.fileName.contains(QLatin1String(".."));
+    if (!plainName)
+        return QStringLiteral("package file name is not a plain name");
+    const QUrl url(info.url, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || !settings.downloadHosts.contains(url.host(), Qt::CaseInsensitive))
+        return QStringLiteral("package address is not on a download host");
+    if (info.size < 0 || info.size > settings.maxPackageBytes)
+        return QStringLiteral("package is larger than allowed");
+    static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    if (!digest.match(info.md5).hasMatch())
+        return QStringLiteral("package digest is not an MD5 digest");
+    return {};
+}
+
+} // namespace vg::firmware
