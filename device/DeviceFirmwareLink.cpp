@@ -205,12 +205,7 @@ void Device::matchFirmware()
     }
     QTimer::singleShot(d->firmwareMatchDelayMs, this, [this] {
         const QString code = firmwareModelCode(d->config ? d->config->patternStr() : QString());
-        if (code.isEmpty())
-            return;
-        OTAOnlineMatch* lookup = d->firmwareMatch();
-        if (lookup->match(code, d->firmwareVersion))
-            lookup->downloadFirmware();
-        else
-            qInfo() << "ota message:" << lookup->errorString();
+        if (!code.isEmpty())
+            d->firmwareMatch()->match(code, d->firmwareVersion);
     });
 }

@@ -12,6 +12,12 @@
 
 using vg::firmware::FirmwarePackageDownload;
 
+namespace {
+
+const QString mismatch = QStringLiteral("File MD5 validation failed");
+
+} // namespace
+
 class FirmwarePackageDownloadPrivate
 {
 public:
@@ -56,8 +62,9 @@ public:
             failure = done->errorString();
         if (failure.isEmpty() && status != 200)
             failure = QStringLiteral("HTTP status %1").arg(status);
-        if (failure.isEmpty() && QString::fromLatin1(hash.result().toHex()).compare(request.md5, Qt::CaseInsensitive) != 0)
-            failure = QStringLiteral("File MD5 validation failed");
+        const bool digestMatches = QString::fromLatin1(hash.result().toHex()).compare(request.md5, Qt::CaseInsensitive) == 0;
+        if (failure.isEmpty() && !digestMatches)
+            failure = mismatch;
         if (failure.isEmpty() && !file->commit())
             failure = file->errorString();
         if (!failure.isEmpty()) {
@@ -67,7 +74,8 @@ public:
             qDebug() << "Download successful! File saved to:" << request.filePath;
         }
         file.reset();
-        emit q->finished(failure.isEmpty(), request.filePath);
+        const QString reason = failure.isEmpty() || failure == mismatch ? failure : QStringLiteral("File download failed");
+        emit q->finished(request.filePath, reason);
     }
 
     FirmwarePackageDownload* q;
@@ -114,7 +122,8 @@ bool FirmwarePackageDownload::start(const Request& request)
     if (!d->file->open(QIODevice::WriteOnly)) {
         qWarning() << "firmware package: cannot write" << request.filePath << d->file->errorString();
         d->file.reset();
-        QMetaObject::invokeMethod(this, [this, path = request.filePath] { emit finished(false, path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, path = request.filePath] { emit finished(path, QStringLiteral("File download failed")); },
+                                  Qt::QueuedConnection);
         return true;
     }
     vg::util::makeFilePrivate(*d->file);

@@ -35,8 +35,9 @@ public:
     bool isRunning() const;
 
 signals:
-    // Once per download: the file at filePath is the verified package (ok), or the download failed.
-    void finished(bool ok, const QString& filePath);
+    // Once per download: error is empty when the file at filePath is the verified package, else
+    // "File MD5 validation failed" or "File download failed".
+    void finished(const QString& filePath, const QString& error);
 
 private:
     std::unique_ptr<FirmwarePackageDownloadPrivate> d;

@@ -1,27 +1,41 @@
 #pragma once
-// Asks the firmware service whether a newer firmware exists for a model and downloads it. This is
-// the stand-in the engraver control works with until the firmware subsystem brings the service
-// client: no service is set up, so it never finds a newer firmware and says so.
+// The online firmware check of a serial engraver's Device: asks the firmware service whether a
+// newer firmware exists for the engraver's model and, when one does and may be offered, makes it
+// available verified in the package folder. Nothing waits: every step ends on the event loop, in
+// exactly one matchSuccess or matchFail per match. An accepted answer for a model is kept and
+// reused by later checks of that model.
+#include "firmware/FirmwareService.h"
+
 #include <QObject>
 #include <QString>
+#include <memory>
+
+class OTAOnlineMatchPrivate;
 
 class OTAOnlineMatch : public QObject
 {
     Q_OBJECT
 public:
     explicit OTAOnlineMatch(QObject* parent = nullptr);
+    ~OTAOnlineMatch() override;
 
-    // True when the service offers a newer firmware for the model than currentVersion.
-    virtual bool match(const QString& model, const QString& currentVersion);
-    // Downloads the matched file; ends in matchSuccess with its path or matchFail.
-    virtual void downloadFirmware();
-    // The last failure.
-    virtual QString errorString() const;
+    // Applies to later checks.
+    void setSettings(const vg::firmware::FirmwareServiceSettings& settings);
+
+    // Checks model's newest firmware against currentVersion and fetches it when newer. A check
+    // while one runs is dropped.
+    virtual void match(const QString& model, const QString& currentVersion);
+    // Why the last check ended without a package.
+    QString errorString() const;
 
 signals:
+    // The absolute path of the verified newer firmware.
     void matchSuccess(const QString& path);
+    // Why there is none: the service's failure, a refused answer, "cur version is empty", "The
+    // current version is the latest", or the package's "create firmware dir error", "File download
+    // failed", "File MD5 validation failed".
     void matchFail(const QString& text);
 
-protected:
-    QString m_error;
+private:
+    std::unique_ptr<OTAOnlineMatchPrivate> d;
 };

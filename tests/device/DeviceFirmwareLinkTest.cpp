@@ -62,12 +62,11 @@ private:
 class RecordingMatch : public OTAOnlineMatch
 {
 public:
-    bool match(const QString& model, const QString& currentVersion) override
+    void match(const QString& model, const QString& currentVersion) override
     {
         asked << model + QLatin1Char('|') + currentVersion;
-        return true;
+        emit matchSuccess(QStringLiteral("/downloads/fw.bin"));
     }
-    void downloadFirmware() override { emit matchSuccess(QStringLiteral("/downloads/fw.bin")); }
 
     QStringList asked;
 };

@@ -1,0 +1,84 @@
+#include "firmware/FirmwarePackages.h"
+
+#include "app/PrivateFiles.h"
+#include "app/Utils.h"
+#include "firmware/FirmwarePackageDownload.h"
+#include "firmware/FirmwareVersion.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+using vg::firmware::FirmwarePackageDownload;
+using vg::firmware::FirmwareServiceSettings;
+
+class FirmwarePackagesPrivate
+{
+public:
+    FirmwarePackagesPrivate(QNetworkAccessManager* network, FirmwareServiceSettings s)
+        : settings(std::move(s)), download(network)
+    {
+    }
+
+    // A model folder holds one package: the verified one stays, the others go.
+    static void keepOnly(const QString& path)
+    {
+        const QFileInfo kept(path);
+        QDir folder = kept.dir();
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            if (name != kept.fileName())
+                folder.remove(name);
+    }
+
+    FirmwareServiceSettings settings;
+    FirmwarePackageDownload download;
+};
+
+namespace vg::firmware {
+
+FirmwarePackages::FirmwarePackages(QNetworkAccessManager* network, FirmwareServiceSettings settings, QObject* parent)
+    : QObject(parent), d(std::make_unique<FirmwarePackagesPrivate>(network, std::move(settings)))
+{
+    connect(&d->download, &FirmwarePackageDownload::finished, this, [this](const QString& path, const QString& error) {
+        if (!error.isEmpty()) {
+            emit failed(error);
+            return;
+        }
+        FirmwarePackagesPrivate::keepOnly(path);
+        emit ready(path);
+    });
+}
+
+FirmwarePackages::~FirmwarePackages() = default;
+
+bool FirmwarePackages::isRunning() const
+{
+    return d->download.isRunning();
+}
+
+bool FirmwarePackages::fetch(const QString& model, const FirmwareInfo& info)
+{
+    if (d->download.isRunning())
+        return false;
+    const QString folder = d->settings.packageDir + QLatin1Char('/') + model;
+    if (!vg::util::makePrivateFolder(folder)) {
+        qWarning() << "Failed to create FirmwarePackage directory at:" << folder;
+        emit failed(QStringLiteral("create firmware dir error"));
+        return true;
+    }
+    const QString path = folder + QLatin1Char('/') + packageFileName(info.fileName);
+    if (QFileInfo::exists(path) && Utils::fileMd5(path).compare(info.md5, Qt::CaseInsensitive) == 0) {
+        emit ready(path);
+        return true;
+    }
+    FirmwarePackageDownload::Request request;
+    request.url = QUrl(info.url, QUrl::TolerantMode);
+    request.filePath = path;
+    request.md5 = info.md5;
+    request.maxBytes = d->settings.maxPackageBytes;
+    request.silenceMs = d->settings.downloadSilenceMs;
+    d->download.start(request);
+    return true;
+}
+
+} // namespace vg::firmware
