@@ -4,6 +4,7 @@
 #include "firmware/FirmwarePackages.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 namespace vg::device::feature {
 
@@ -33,7 +34,12 @@ OTAController::OTAController(vg::device::IDeviceBase* device, vg::firmware::Firm
             [this](const QString& path) { emit upgradable(OTAMatch{path, d->device}); });
 }
 
-OTAController::~OTAController() = default;
+OTAController::~OTAController()
+{
+    // The replies end with their manager below; none of their handlers may reach this object then.
+    for (QNetworkReply* reply : d->network.findChildren<QNetworkReply*>())
+        reply->disconnect(this);
+}
 
 vg::device::IDeviceBase* OTAController::device() const
 {

@@ -5,6 +5,7 @@
 #include "firmware/FirmwareVersion.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <optional>
 
 class OTAOnlineMatchPrivate
@@ -66,7 +67,12 @@ OTAOnlineMatch::OTAOnlineMatch(QObject* parent)
 {
 }
 
-OTAOnlineMatch::~OTAOnlineMatch() = default;
+OTAOnlineMatch::~OTAOnlineMatch()
+{
+    // The replies end with their manager below; none of their handlers may reach this object then.
+    for (QNetworkReply* reply : d->network.findChildren<QNetworkReply*>())
+        reply->disconnect(this);
+}
 
 void OTAOnlineMatch::setSettings(const vg::firmware::FirmwareServiceSettings& settings)
 {
