@@ -2,10 +2,17 @@
 // offered to the user.
 #include "FirmwareServiceFixture.h"
 
+#include "../device/EngraverRecords.h"
+
 #include "../QtPrinters.h"
 #include "firmware/OTAController.h"
 #include "firmware/OTAManager.h"
 
+#include "device/HttpDevice.h"
+#include "net/HttpManager.h"
+#include "net/SharedHttpManager.h"
+
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -92,4 +99,27 @@ TEST_F(Coordinator, UnsupportedOrReplacedEngraversAreNotServed)
     EXPECT_FALSE(second->device()->hasNewFirmware());
     manager.detachDevice();
     EXPECT_EQ(manager.controller(), nullptr);
+}
+
+// A networked engraver is asked whether it takes an update, and its refusal holds the offer back.
+TEST_F(Coordinator, NetworkedEngraverThatRefusesGetsNoOffer)
+{
+    sharedHttpManager(QCoreApplication::instance())->start();
+    fakes::FakeNetEngraver engraver;
+    ASSERT_TRUE(engraver.start());
+    // The engraver reports V1.2.3: the service has something newer.
+    answer(reply(QStringLiteral("V1.2.4")));
+    for (const bool allowed : {false, true}) {
+        engraver.updateState([allowed](fakes::NetEngraverState& s) { s.otaAllowed = allowed; });
+        engraver.clearRequests();
+        vg::device::HttpDevice device(nullptr, 3, networkRecordOf(engraver));
+        ASSERT_TRUE(device.tryConnect());
+        QSignalSpy shown(device.device(), &Device::sigFirmwareUpdateShow);
+        manager.attachDevice(&device);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return engraver.requestPaths().contains("/upgrade/queryOTA"); }, serviceWaitMs));
+        QTest::qWait(100);
+        EXPECT_EQ(shown.count(), allowed ? 1 : 0) << allowed;
+        EXPECT_EQ(device.device()->hasNewFirmware(), allowed);
+        manager.detachDevice();
+    }
 }
