@@ -63,6 +63,7 @@
 #include "camera/VgCameraConfig.h"
 #include "camera/VgCameraConfigModel.h"
 #include "camera/VgImageShow.h"
+#include "focus/FocusCalibController.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/WkGCode.h"
 #include "import/VgContours.h"
@@ -838,6 +839,8 @@ void VgApplication::adoptItem(QObject* item)
         smartFill->setCursors(cursor());
     } else if (auto* pictureView = qobject_cast<VgImageShow*>(item)) {
         pictureView->setAppDir(d->appDir);
+    } else if (auto* focusCalibration = qobject_cast<FocusCalibController*>(item)) {
+        focusCalibration->setPeers(d->appDir, d->deviceManager);
     } else if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item)) {
         connect(toolbar, &UpperToolbarModel::onKitIndexChanged, d->deviceCtl, &DeviceCtl::switchKitType);
     }

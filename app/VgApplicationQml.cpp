@@ -18,6 +18,8 @@
 #include "camera/VgCameraConfig.h"
 #include "camera/VgCameraConfigModel.h"
 #include "camera/VgImageShow.h"
+#include "focus/Q7ProFocusCalib.h"
+#include "focus/UserQ7ProFocusCalib.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgEditNode.h"
 #include "canvas/VgPreviewArray.h"
@@ -106,6 +108,8 @@ const TypeRow kTypes[] = {
     {"org.Vg.qml", "VgContoursShow", &registerCreatable<VgContoursShow>},
     {"org.Vg.qml", "VgContours", &registerCreatable<VgContours>},
     {"org.Vg.qml", "VgImageShow", &registerCreatable<VgImageShow>},
+    {"org.Vg.qml", "Q7ProFocusCalib", &registerCreatable<Q7ProFocusCalib>},
+    {"org.Vg.qml", "UserQ7ProFocusCalib", &registerCreatable<UserQ7ProFocusCalib>},
     {"org.Vg.qml", "SystemConfigCtl", &registerCreatable<SystemConfigCtl>},
     {"org.Vg.qml", "VgPreviewArray", &registerCreatable<VgPreviewArray>},
     {"org.Vg.qml", "VgPreviewOffset", &registerCreatable<VgPreviewOffset>},

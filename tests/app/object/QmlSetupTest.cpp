@@ -84,7 +84,7 @@ TEST_F(QmlSetupTest, BuiltTypesAreCreatableUnderTheirModules)
         {"org.Vg.qml", "EventForwarder"},    {"CppToolbar", "UpperToolbarModel"}, {"org.Vg.qml", "ImageCropTool"},
         {"org.Vg.qml", "ImageEditTool"},     {"org.Vg.qml", "AnalyticsReporter"}, {"org.Vg.qml", "ImageDataManager"},
         {"org.Vg.qml", "FeedbackReporter"},  {"FramelessWindowHelper", "FramelessWindowHelper"},
-        {"QWindowKit", "WindowAgent"},
+        {"QWindowKit", "WindowAgent"},       {"org.Vg.qml", "Q7ProFocusCalib"}, {"org.Vg.qml", "UserQ7ProFocusCalib"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);

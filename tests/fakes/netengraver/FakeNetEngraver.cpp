@@ -95,6 +95,23 @@ QList<QPair<QByteArray, Endpoint>> defaultEndpoints()
         {"/work/upload",
          [](const HttpRequest& request, NetEngraverState& s) {
              s.lastUpload = request.body;
+             s.uploads.append({QUrlQuery(QString::fromUtf8(request.query)).queryItemValue(QStringLiteral("action")),
+                               request.body});
+             return accepted();
+         }},
+        {"/work/probe",
+         [](const HttpRequest&, NetEngraverState& s) {
+             ++s.probeRuns;
+             return accepted({{"result", s.probeResult}});
+         }},
+        {"/device/setLight",
+         [](const HttpRequest& request, NetEngraverState& s) {
+             s.lightDuty = requestJson(request).value(QStringLiteral("dutyCycle")).toInt(-1);
+             return accepted();
+         }},
+        {"/media/setExposure",
+         [](const HttpRequest& request, NetEngraverState& s) {
+             s.exposure = requestJson(request).value(QStringLiteral("exposureValue")).toInt();
              return accepted();
          }},
         {"/work/download", download},
@@ -126,13 +143,13 @@ QList<QPair<QByteArray, Endpoint>> defaultEndpoints()
     };
     for (const char* path :
          {"/work/pause", "/work/restart", "/work/stop", "/work/reset", "/work/fire", "/work/unfire", "/work/unlock%20",
-          "/work/setFocus", "/work/probe", "/work/getWorkArea", "/work/estimatedTime", "/work/elapsedTime",
+          "/work/setFocus", "/work/getWorkArea", "/work/estimatedTime", "/work/elapsedTime",
           "/work/RemainingTime", "/upgrade/startOTA", "/upgrade/getOtaProgress", "/system/getDeviceModel",
           "/system/getAirAssist", "/system/setAirAssist", "/system/getCurrTimeZone", "/system/setCurrTimeZone",
           "/system/getFanConfig", "/system/setFanConfig", "/system/getFileAuth", "/system/getOpenCoverStop",
           "/system/setOpenCoverStop", "/system/getScreenLightVal", "/system/setScreenLightVal", "/system/getScreenOff",
           "/system/setScreenOff", "/system/getStorSpace", "/system/getworkSub", "/system/setDevRestore",
-          "/device/setLight", "/device/setBeeper", "/device/assistLight", "/media/setExposure"})
+          "/device/setBeeper", "/device/assistLight"})
         rows.append({path, acceptAll});
     return rows;
 }

@@ -45,6 +45,13 @@ struct NetEngraverState
     // Files "/work/download" hands out by name, and the last job or frame uploaded.
     QList<QPair<QString, QByteArray>> files;
     QByteArray lastUpload;
+    // Every "/work/upload" body with its action ("focus", "camera"), in order.
+    QList<QPair<QString, QByteArray>> uploads;
+    // The fill light's duty cycle in percent (-1: never set).
+    int lightDuty = -1;
+    // "result" of the focus probe ("/work/probe") and of its calibration (a POST).
+    int probeResult = 0;
+    int probeRuns = 0;
 };
 
 // The reply of one endpoint: a JSON object {errorcode, payload}, or raw bytes when raw is set.

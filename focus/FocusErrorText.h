@@ -1,0 +1,10 @@
+#pragma once
+// The description of a result code that a networked engraver's own focusing returns.
+#include <QString>
+
+namespace vg::focus {
+
+// The engraver's text for the code, else "未知错误码：<code>".
+QString mcuErrorText(int code);
+
+} // namespace vg::focus
