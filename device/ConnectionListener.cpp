@@ -29,6 +29,7 @@ ConnectionListener::ConnectionListener(DiscoverySettings settings, LocalAddresse
 ConnectionListener::~ConnectionListener()
 {
     stop();
+    m_probeFuture.waitForFinished();
 }
 
 void ConnectionListener::start()
@@ -40,6 +41,8 @@ void ConnectionListener::start()
 void ConnectionListener::stop()
 {
     m_timer.stop();
+    if (m_probeCancellation)
+        m_probeCancellation->cancel();
     if (m_probe) {
         m_probe->deleteLater();
         m_probe.clear();
@@ -74,6 +77,8 @@ void ConnectionListener::tick()
         return;
     const QString host = m_settings.usbNetworkAddress;
     const quint16 port = m_settings.httpPort;
+    const ScanCancellationPtr cancellation = std::make_shared<ScanCancellation>();
+    m_probeCancellation = cancellation;
     auto* watcher = new QFutureWatcher<QString>(this);
     m_probe = watcher;
     const QPointer<QFutureWatcher<QString>> guarded(watcher);
@@ -81,7 +86,9 @@ void ConnectionListener::tick()
         if (guarded)
             probeFinished(guarded.data());
     });
-    watcher->setFuture(QtConcurrent::run([host, port] { return requestDeviceModel(host, port, listenerProbeMs); }));
+    m_probeFuture = QtConcurrent::run(
+        [host, port, cancellation] { return requestDeviceModel(host, port, listenerProbeMs, cancellation); });
+    watcher->setFuture(m_probeFuture);
 }
 
 void ConnectionListener::probeFinished(QFutureWatcher<QString>* watcher)

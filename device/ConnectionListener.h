@@ -4,7 +4,9 @@
 // The probe runs on the thread pool; at most one is watched at a time.
 #include "device/DiscoverySettings.h"
 #include "device/EDeviceType.h"
+#include "device/ScanCancellation.h"
 
+#include <QFuture>
 #include <QFutureWatcher>
 #include <QHostAddress>
 #include <QList>
@@ -25,10 +27,12 @@ public:
 
     explicit ConnectionListener(DiscoverySettings settings = {}, LocalAddresses localAddresses = {},
                                 QObject* parent = nullptr);
+    // Waits for a probe in flight after cancelling it: a pool task left waiting on its event loop
+    // would hang the process's exit, where no event reaches it any more.
     ~ConnectionListener() override;
 
     void start();
-    // Stops the ticks; a probe in flight runs out on its own and is no longer heard.
+    // Stops the ticks; a probe in flight is cancelled and no longer heard.
     void stop();
 
     static QList<QHostAddress> systemLocalAddresses();
@@ -49,6 +53,8 @@ private:
     LocalAddresses m_localAddresses;
     QTimer m_timer;
     QPointer<QFutureWatcher<QString>> m_probe;
+    QFuture<QString> m_probeFuture;
+    ScanCancellationPtr m_probeCancellation;
 };
 
 } // namespace vg::device

@@ -36,4 +36,5 @@ mkdir -p "$sandbox/home" "$sandbox/runtime" "$sandbox/tmp" && chmod 700 "$sandbo
 export HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/home/.config" XDG_DATA_HOME="$sandbox/home/.local/share" \
        XDG_CACHE_HOME="$sandbox/home/.cache" XDG_RUNTIME_DIR="$sandbox/runtime" TMPDIR="$sandbox/tmp" \
        QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure -j"$(nproc)" "$@"
+# A hung test fails on its own instead of holding the whole run.
+ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure --timeout 600 -j"$(nproc)" "$@"

@@ -5,7 +5,9 @@
 
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using vg::device::ConnectionListener;
@@ -56,4 +58,19 @@ TEST_F(ConnectionListenerTest, NothingIsAskedWithoutAPrivateNetworkAddressAndNot
     listener->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return engraver.requestCount() >= 2; }, 10000));
     EXPECT_EQ(reported.size(), 0);
+}
+
+TEST_F(ConnectionListenerTest, GoingAwayEndsAProbeThatWaitsOnASilentEngraver)
+{
+    // Accepts the connection and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    settings.httpPort = silent.serverPort();
+    auto listener = makeListener({QHostAddress(QStringLiteral("192.168.0.2"))});
+    listener->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 10000));
+    listener.reset();
+    // No pool task is left waiting: at the program's exit it would wait for an event that never comes.
+    // (The probe's own limit is a second.)
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(300));
 }
