@@ -6,6 +6,7 @@
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "geometry/ClipperPaths.h"
+#include "geometry/NearestVertexGrid.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
 #include "imageedit/ImageConversion.h"
@@ -18,6 +19,7 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <vector>
 
 namespace vgJobOrdering {
 
@@ -77,6 +79,32 @@ VgJobItem bitmapItem(VgImage* image, const QTransform& toJob)
     item.image = grey;
     item.minPower = 100;
     return item;
+}
+
+// A vertex farther than this from the reference is never nearest.
+constexpr double kNearestLimit = 999999;
+// From this many items on, the nearest search goes through a grid.
+constexpr int kNearestGridFrom = 64;
+
+// The vertices a path may be started from: any of a closed path (curve data points aside), the
+// ends of an open one.
+template<typename Visit>
+void forEachStartVertex(const QPainterPath& path, Visit visit)
+{
+    const int count = path.elementCount();
+    if (count == 0)
+        return;
+    const QPainterPath::Element first = path.elementAt(0);
+    const QPainterPath::Element last = path.elementAt(count - 1);
+    if (qFuzzyCompare(first.x, last.x) && qFuzzyCompare(first.y, last.y)) {
+        for (int e = 0; e < count; ++e) {
+            if (path.elementAt(e).type != QPainterPath::CurveToDataElement)
+                visit(QPointF(path.elementAt(e)));
+        }
+    } else {
+        visit(QPointF(first));
+        visit(QPointF(last));
+    }
 }
 
 // The start of a closed path again, up to length along it.
@@ -283,39 +311,24 @@ QList<VgJobItem> VgJobOrdering::byLayer(const QList<VgShape*>& shapes) const
 
 int VgJobOrdering::findNearest(const QList<VgJobItem>& items, QPointF& point)
 {
-    double best = 999999;
+    double best = vgJobOrdering::kNearestLimit;
     int chosen = 0;
     QPointF bestVertex;
-    const auto consider = [&](int index, const QPointF& vertex) {
-        const double distance = QLineF(point, vertex).length();
-        if (distance < best) {
-            best = distance;
-            chosen = index;
-            bestVertex = vertex;
-        }
-    };
     for (int i = 0; i < items.size(); ++i) {
-        const QPainterPath& path = items.at(i).path;
-        const int count = path.elementCount();
-        if (count == 0)
-            continue;
-        const QPainterPath::Element first = path.elementAt(0);
-        const QPainterPath::Element last = path.elementAt(count - 1);
-        if (qFuzzyCompare(first.x, last.x) && qFuzzyCompare(first.y, last.y)) {
-            for (int e = 0; e < count; ++e) {
-                if (path.elementAt(e).type != QPainterPath::CurveToDataElement)
-                    consider(i, path.elementAt(e));
+        vgJobOrdering::forEachStartVertex(items.at(i).path, [&](const QPointF& vertex) {
+            const double distance = QLineF(point, vertex).length();
+            if (distance < best) {
+                best = distance;
+                chosen = i;
+                bestVertex = vertex;
             }
-        } else {
-            consider(i, first);
-            consider(i, last);
-        }
+        });
     }
     point = bestVertex;
     return chosen;
 }
 
-void VgJobOrdering::orderByNearest(QList<VgJobItem>& items)
+void VgJobOrdering::orderByNearestScan(QList<VgJobItem>& items)
 {
     QList<VgJobItem> ordered;
     ordered.reserve(items.size());
@@ -323,6 +336,41 @@ void VgJobOrdering::orderByNearest(QList<VgJobItem>& items)
     while (!items.isEmpty()) {
         const int index = findNearest(items, reference);
         VgJobItem item = items.takeAt(index);
+        restartPathAt(item.path, reference);
+        ordered.append(item);
+    }
+    items = ordered;
+}
+
+void VgJobOrdering::orderByNearest(QList<VgJobItem>& items)
+{
+    // A short list is scanned; a longer one goes through a grid of its vertices, which picks the
+    // same vertex the scan would.
+    if (items.size() < vgJobOrdering::kNearestGridFrom) {
+        orderByNearestScan(items);
+        return;
+    }
+    QList<VgJobItem> ordered;
+    ordered.reserve(items.size());
+    QPointF reference(0, 0);
+    NearestVertexGrid grid;
+    for (int i = 0; i < items.size(); ++i)
+        vgJobOrdering::forEachStartVertex(items.at(i).path, [&](const QPointF& vertex) { grid.add(i, vertex); });
+    std::vector<bool> taken(size_t(items.size()), false);
+    int firstLeft = 0;
+    for (int n = 0; n < items.size(); ++n) {
+        const NearestVertexGrid::Hit hit = grid.nearest(reference, vgJobOrdering::kNearestLimit);
+        int index = hit.owner;
+        reference = hit.point;
+        // Nothing within reach: the first item left, from (0, 0), as the scan does.
+        if (index < 0) {
+            while (taken[size_t(firstLeft)])
+                ++firstLeft;
+            index = firstLeft;
+        }
+        taken[size_t(index)] = true;
+        grid.take(index);
+        VgJobItem item = items.at(index);
         restartPathAt(item.path, reference);
         ordered.append(item);
     }

@@ -35,6 +35,8 @@ public:
     static int findNearest(const QList<VgJobItem>& items, QPointF& point);
     // Nearest neighbour from (0, 0), each path restarted at the vertex it was reached by.
     static void orderByNearest(QList<VgJobItem>& items);
+    // The same order by a full scan at each step: quadratic, for short lists.
+    static void orderByNearestScan(QList<VgJobItem>& items);
     // Every item before each item whose path contains it, from index start on.
     static void orderByContainment(QList<VgJobItem>& items, int start = 0);
     // Closed Line and Cut paths run over their own start again for the layer's over-cut length

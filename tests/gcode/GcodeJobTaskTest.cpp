@@ -85,16 +85,15 @@ TEST_F(GcodeJobTaskTest, BackgroundGeneratorWritesTheProgramOffTheGuiThreadBesid
 
 TEST_F(GcodeJobTaskTest, EditsDuringAGenerationLeaveTheProgramOfTheDesignAsItWasCopied)
 {
-    // Enough shapes that the edits meet the running task; the automatic order's nearest search
-    // grows with their square, so more only make the test slow.
+    // Enough shapes that the edits meet the running task.
     QList<Custom*> shapes;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 10000; ++i)
         shapes.append(addRect(QRectF(10 + (i % 100) * 3, 10 + (i / 100) * 2.5, 1, 1)));
     placeOrigin(1);
     Delivery untouched;
     ASSERT_TRUE(app()->execGenGCodeTask(untouched.receiver()));
     ASSERT_TRUE(waitFor([&] { return !app()->isGCodeTaskBusy(); }));
-    ASSERT_GT(untouched.lines.size(), 15000);
+    ASSERT_GT(untouched.lines.size(), 50000);
 
     // Once the task is started, the design is the user's again: shapes move, the layer's power
     // changes, then every shape and the layer itself are deleted.
@@ -112,7 +111,7 @@ TEST_F(GcodeJobTaskTest, EditsDuringAGenerationLeaveTheProgramOfTheDesignAsItWas
     // The live project's job list refers to no layer that has gone.
     QCoreApplication::processEvents();
     const QList<VgJobItem> jobs = project()->jobList();
-    ASSERT_EQ(jobs.size(), 3000);
+    ASSERT_EQ(jobs.size(), 10000);
     for (const VgJobItem& item : jobs)
         ASSERT_EQ(item.layer, nullptr);
 }
