@@ -1,5 +1,7 @@
 #include "app/AutoSave.h"
 
+#include "app/ThreadHandOver.h"
+
 
 #include <QCoreApplication>
 #include <QFile>
@@ -122,6 +124,6 @@ void AutoSave::autoSaveLoop(AutoSave* self)
         if (!d->running)
             break;
         // The check and the save run on the object's (the GUI) thread; the loop only posts.
-        QMetaObject::invokeMethod(self, [self] { self->saveIfNeeded(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(self, vg::handedOver([self] { self->saveIfNeeded(); }), Qt::QueuedConnection);
     }
 }

@@ -6,6 +6,7 @@
 #include <QDBusPendingReply>
 #include <QDebug>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -23,23 +24,35 @@ QDBusMessage screenSaverCall(const char* method)
 
 struct SleepInhibitor::State
 {
-    State(QString why, QDBusConnection connection) : reason(std::move(why)), bus(std::move(connection)) {}
+    State(QString why, std::optional<QDBusConnection> connection) : reason(std::move(why)), bus(std::move(connection)) {}
+
+    QDBusConnection& connection()
+    {
+        if (!bus)
+            bus = QDBusConnection::sessionBus();
+        return *bus;
+    }
 
     void giveBack()
     {
         QDBusMessage call = screenSaverCall("UnInhibit");
         call << cookie;
         held = false;
-        bus.send(call);
+        connection().send(call);
     }
 
     QString reason;
-    QDBusConnection bus;
+    std::optional<QDBusConnection> bus;
     unsigned cookie = 0;
     bool held = false;    // granted, under cookie
     bool pending = false; // an Inhibit call waits for its answer
     bool wanted = false;
 };
+
+SleepInhibitor::SleepInhibitor(QString reason)
+    : m_state(std::make_shared<State>(std::move(reason), std::nullopt))
+{
+}
 
 SleepInhibitor::SleepInhibitor(QString reason, QDBusConnection bus)
     : m_state(std::make_shared<State>(std::move(reason), std::move(bus)))
@@ -55,12 +68,12 @@ void SleepInhibitor::inhibit()
 {
     State& state = *m_state;
     state.wanted = true;
-    if (state.held || state.pending || !state.bus.isConnected())
+    if (state.held || state.pending || !state.connection().isConnected())
         return;
     QDBusMessage call = screenSaverCall("Inhibit");
     call << QCoreApplication::applicationName() << state.reason;
     state.pending = true;
-    auto* watcher = new QDBusPendingCallWatcher(state.bus.asyncCall(call));
+    auto* watcher = new QDBusPendingCallWatcher(state.connection().asyncCall(call));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [shared = m_state](QDBusPendingCallWatcher* answered) {
                          answered->deleteLater();

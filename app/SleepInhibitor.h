@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the computer awake while an engraver works: asks the desktop session over D-Bus not to
 // blank the screen or suspend on idle. Without a session bus or such a service it does nothing.
-// No call waits for the desktop's answer.
+// No call waits for the desktop's answer, and nothing reaches the bus before the first inhibit.
 #include <QDBusConnection>
 #include <QString>
 #include <memory>
@@ -9,7 +9,10 @@
 class SleepInhibitor
 {
 public:
-    explicit SleepInhibitor(QString reason, QDBusConnection bus = QDBusConnection::sessionBus());
+    // The session bus, connected at the first inhibit: a run that never needs it starts no
+    // D-Bus thread.
+    explicit SleepInhibitor(QString reason);
+    SleepInhibitor(QString reason, QDBusConnection bus);
     ~SleepInhibitor();
     SleepInhibitor(const SleepInhibitor&) = delete;
     SleepInhibitor& operator=(const SleepInhibitor&) = delete;

@@ -1,6 +1,7 @@
 #include "cloud/CloudReplyGate.h"
 
 #include "app/Logger.h"
+#include "app/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
 
 #include <QMutex>
@@ -23,7 +24,7 @@ void postTo(CloudReplyGateState& state, std::function<void()> call)
     // destructor then drops the event with the rest of its posted events.
     QMutexLocker lock(&state.mutex);
     if (state.receiver)
-        QMetaObject::invokeMethod(state.receiver, std::move(call), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(state.receiver, vg::handedOver(std::move(call)), Qt::QueuedConnection);
 }
 
 } // namespace
@@ -53,8 +54,10 @@ void CloudReplyGate::deliver(const std::shared_ptr<HttpManagerReplyWrapper>& wra
         CloudReply outcome;
         if (reply) {
             outcome.error = reply->error();
-            // Qt names the whole address in its error texts, and a query may carry a token.
-            outcome.errorText = redactUrlQueries(reply->errorString());
+            // Qt names the whole address in its error texts, and a query may carry a token. The
+            // text is copied: the reply's own stays with the reply on its thread.
+            const QString text = redactUrlQueries(reply->errorString());
+            outcome.errorText = QString(text.constData(), text.size());
             outcome.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         } else {
             // The transport was stopped and took its replies along.

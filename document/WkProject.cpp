@@ -4,6 +4,7 @@
 #include "app/PrivateFiles.h"
 #include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
+#include "app/ThreadHandOver.h"
 #include "document/DesignEnums.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
@@ -139,6 +140,7 @@ WkProject::~WkProject()
 {
     for (QFuture<void>& write : d->pendingWrites)
         write.waitForFinished();
+    VG_TSAN_ACQUIRE(d.get()); // what the finished writes did
 }
 
 // ---- lists and plain values -------------------------------------------------------------
@@ -766,34 +768,36 @@ QJsonArray WkProject::getMateCust()
 
 QVector<VgLayerParam> WkProject::lookupMaterialParams(int nameCode, double thickness, const QString& powerText)
 {
-    // The diagnostic copy is written off this thread: every new layer looks its parameters up, and
-    // the material list may be long. One writer keeps the copies in order, so the last lookup wins.
-    // The copy holds the user's materials: it goes to this user's own folder in the shared
-    // temporary folder, never to a fixed name that another user could have put there.
+    // The diagnostic copy is written off this thread: every new layer looks its parameters up.
+    // One writer keeps the copies in order, so the last lookup wins. Its text is made here, in
+    // about the time the lookup below takes: the pool gets bytes of its own, not JSON data shared
+    // with the project. The copy holds the user's materials: it goes to this user's own folder in
+    // the shared temporary folder, never to a fixed name that another user could have put there.
     const QString folder = vg::util::privateTempFolder();
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
         qWarning().noquote() << VG_LOG_PREFIX << "no private temporary folder: the material lookup copy is not written";
-    const QString debugPath = folder + QStringLiteral("/joMaterial_debug.json");
-    QtConcurrent::run(&d->debugWriter, [folder, debugPath, nameCode, thickness, powerText, material = d->material] {
-        if (folder.isEmpty())
-            return;
-        QFile debugFile(debugPath);
-        if (!debugFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)
-            || !vg::util::makeFilePrivate(debugFile)) {
-            qWarning().noquote() << VG_LOG_PREFIX << QStringLiteral("无法写入调试文件:") << debugPath;
-            return;
-        }
-        QTextStream out(&debugFile);
-        out.setCodec("UTF-8");
-        out << QStringLiteral("=== joMaterial 调试信息 ===") << '\n'
-            << "namecode: " << nameCode << '\n'
-            << "thickness: " << thickness << '\n'
-            << "power: " << powerText << '\n'
-            << QStringLiteral("=== joMaterial JSON内容 ===") << '\n'
-            << QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Indented)) << '\n'
-            << QStringLiteral("=== 调试信息结束 ===") << '\n';
-        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("joMaterial调试信息已写入:") << debugPath;
-    });
+    } else {
+        const QString debugPath = folder + QStringLiteral("/joMaterial_debug.json");
+        const QByteArray material = QJsonDocument(d->material).toJson(QJsonDocument::Indented);
+        QtConcurrent::run(&d->debugWriter, vg::handedOver([debugPath, nameCode, thickness, powerText, material] {
+            QFile debugFile(debugPath);
+            if (!debugFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)
+                || !vg::util::makeFilePrivate(debugFile)) {
+                qWarning().noquote() << VG_LOG_PREFIX << QStringLiteral("无法写入调试文件:") << debugPath;
+                return;
+            }
+            QTextStream out(&debugFile);
+            out.setCodec("UTF-8");
+            out << QStringLiteral("=== joMaterial 调试信息 ===") << '\n'
+                << "namecode: " << nameCode << '\n'
+                << "thickness: " << thickness << '\n'
+                << "power: " << powerText << '\n'
+                << QStringLiteral("=== joMaterial JSON内容 ===") << '\n'
+                << QString::fromUtf8(material) << '\n'
+                << QStringLiteral("=== 调试信息结束 ===") << '\n';
+            qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("joMaterial调试信息已写入:") << debugPath;
+        }));
+    }
 
     d->ensureMaterialList();
     QVector<VgLayerParam> result = WkMaterialLookup::findInList(d->materialList(), nameCode, thickness, powerText);
@@ -950,30 +954,31 @@ void WkProject::saveAutomaticCloud(QString path)
 void WkProject::saveInBackground(const QString& path, bool cloud)
 {
     // The texts are built on the project's thread; only compressing and writing leave it.
-    QMetaObject::invokeMethod(this, [this, path, cloud] {
+    QMetaObject::invokeMethod(this, vg::handedOver([this, path, cloud] {
         const QByteArray head = genVnxHead();
         const QByteArray data = genVnxData();
         d->pendingWrites.erase(std::remove_if(d->pendingWrites.begin(), d->pendingWrites.end(),
                                               [](const QFuture<void>& write) { return write.isFinished(); }),
                                d->pendingWrites.end());
-        d->pendingWrites.append(QtConcurrent::run([this, path, cloud, head, data] {
+        d->pendingWrites.append(QtConcurrent::run(vg::handedOver([this, path, cloud, head, data] {
             QString error;
             // Automatic copies lie in the program's own folder: the user's alone.
             const bool written =
                 WkProjectFile::write(path, WkProjectFile::encode(head, data), &error, WkProjectFile::Access::OwnerOnly);
             if (!written)
                 qDebug().noquote() << "[WkProject::saveInBackground] - open export project file failed" << error;
+            VG_TSAN_RELEASE(d.get());
             if (cloud) {
                 // The destructor waits for this task, so the project is still there to be told.
-                QMetaObject::invokeMethod(this, [this, written] {
+                QMetaObject::invokeMethod(this, vg::handedOver([this, written] {
                     if (written)
                         emit autoSaveFinish();
                     else
                         emit autoSaveFailed();
-                }, Qt::QueuedConnection);
+                }), Qt::QueuedConnection);
             }
-        }));
-    }, Qt::AutoConnection);
+        })));
+    }), Qt::AutoConnection);
 }
 
 bool WkProject::open(QString path)

@@ -1,5 +1,6 @@
 #include "net/HttpManager.h"
 
+#include "app/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
 #include "net/LogRedaction.h"
 
@@ -14,6 +15,8 @@
 #include <QUrl>
 #include <atomic>
 #include <functional>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -73,13 +76,22 @@ public:
     std::shared_ptr<QNetworkAccessManager> manager;
     QHash<QNetworkReply*, WrapperPointer> replies;
 
-    // Calls from the manager's own thread (a callback issuing a request) run inline.
+    // Calls from the manager's own thread (a callback issuing a request) run inline. Others wait
+    // for the work through a promise the posted call owns: dropped unrun (the thread has ended),
+    // it releases the wait as well.
     void runOnThread(const std::function<void()>& work)
     {
-        if (QThread::currentThread() == &thread)
+        if (QThread::currentThread() == &thread) {
             work();
-        else
-            QMetaObject::invokeMethod(anchor, work, Qt::BlockingQueuedConnection);
+            return;
+        }
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        QMetaObject::invokeMethod(anchor, vg::handedOver([&work, done] {
+            work();
+            done->set_value();
+        }), Qt::QueuedConnection);
+        finished.wait();
     }
 
     WrapperPointer issue(const Outgoing& outgoing);

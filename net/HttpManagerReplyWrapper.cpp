@@ -1,12 +1,12 @@
 #include "net/HttpManagerReplyWrapper.h"
 
+#include "app/ThreadHandOver.h"
 #include "net/FailedNetworkReply.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QTimerEvent>
 #include <atomic>
@@ -106,7 +106,7 @@ void HttpManagerReplyWrapper::connectReply()
 
 void HttpManagerReplyWrapper::handleFinished()
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     if (d->finished)
         return;
     // Callbacks registered while the list runs (from a callback or from another thread) join the
@@ -130,7 +130,7 @@ void HttpManagerReplyWrapper::handleFinished()
 
 void HttpManagerReplyWrapper::handleReadyRead()
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     const QList<ReplyCallback> callbacks = d->readyReadCallbacks;
     lock.unlock();
     for (const ReplyCallback& callback : callbacks)
@@ -141,7 +141,7 @@ void HttpManagerReplyWrapper::handleReadyRead()
 void HttpManagerReplyWrapper::handleProgress(bool download, qint64 done, qint64 total)
 {
     d->timer.restart();
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     const QList<ProgressCallback> callbacks = download ? d->downloadProgressCallbacks : d->uploadProgressCallbacks;
     lock.unlock();
     for (const ProgressCallback& callback : callbacks)
@@ -151,7 +151,7 @@ void HttpManagerReplyWrapper::handleProgress(bool download, qint64 done, qint64 
 
 HttpManagerReplyWrapper* HttpManagerReplyWrapper::onFinished(ReplyCallback callback)
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     if (!d->finished) {
         d->finishedCallbacks.append(std::move(callback));
         return this;
@@ -164,28 +164,28 @@ HttpManagerReplyWrapper* HttpManagerReplyWrapper::onFinished(ReplyCallback callb
 
 HttpManagerReplyWrapper* HttpManagerReplyWrapper::onReadyRead(ReplyCallback callback)
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     d->readyReadCallbacks.append(std::move(callback));
     return this;
 }
 
 HttpManagerReplyWrapper* HttpManagerReplyWrapper::onDownloadProgress(ProgressCallback callback)
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     d->downloadProgressCallbacks.append(std::move(callback));
     return this;
 }
 
 HttpManagerReplyWrapper* HttpManagerReplyWrapper::onUploadProgress(ProgressCallback callback)
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     d->uploadProgressCallbacks.append(std::move(callback));
     return this;
 }
 
 void HttpManagerReplyWrapper::clearCallbacks()
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     d->finishedCallbacks.clear();
     d->readyReadCallbacks.clear();
     d->downloadProgressCallbacks.clear();
@@ -194,13 +194,13 @@ void HttpManagerReplyWrapper::clearCallbacks()
 
 QByteArray HttpManagerReplyWrapper::data() const
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     return d->data;
 }
 
 void HttpManagerReplyWrapper::setData(const QByteArray& bytes)
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     d->data = bytes;
 }
 
@@ -236,7 +236,7 @@ QNetworkReply* HttpManagerReplyWrapper::reply() const
 
 bool HttpManagerReplyWrapper::isFinished() const
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     return d->finished;
 }
 
@@ -249,7 +249,7 @@ void HttpManagerReplyWrapper::abort()
 
 void HttpManagerReplyWrapper::waitForFinished()
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     if (d->finished)
         return;
     QEventLoop loop;
