@@ -6,6 +6,7 @@
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeJobService.h"
+#include "gcode/GcodeLines.h"
 #include "gcode/GcodeParser.h"
 
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ public:
     double zoom = 1.0;
     double maxZoom = 40.0;
     double minZoom = 0.1;
-    QList<GcodeSegment> segments;
+    std::vector<GcodeSegment> segments;
     double totalLength = 0.0;
     double currPos = -1.0;
     double totalTime = 0.0;
@@ -124,7 +125,7 @@ void VgPreviewView::setTotalTime(double value)
     emit totalTimeChanged();
 }
 
-const QList<GcodeSegment>& VgPreviewView::segments() const
+const std::vector<GcodeSegment>& VgPreviewView::segments() const
 {
     return d->segments;
 }
@@ -321,8 +322,12 @@ void VgPreviewView::onNewTimer()
 
 void VgPreviewView::parsingGCode()
 {
+    // The whole program as one byte buffer through the program reader: the segments and totals
+    // of reading the lines one by one, with no string a line and one array of segments.
+    GcodeLines program;
+    program.append(d->gcodes);
     GcodeParser parser;
-    d->segments = parser.parse(d->gcodes);
+    d->segments = parser.parseProgram(program.text());
     setTotalLength(parser.totalLength());
     setCurrPos(parser.totalLength());
     setTotalTime(parser.totalTime());
@@ -432,7 +437,7 @@ void VgPreviewView::paint(QPainter* painter)
     const QTransform view = d->backgroundGrid ? d->backgroundGrid->getTransform() : QTransform();
     QPointF prev = start;
     double acc = 0.0;
-    for (const GcodeSegment& segment : qAsConst(d->segments)) {
+    for (const GcodeSegment& segment : d->segments) {
         const QPointF point = d->startFrom == vg::design::CurrentPosition ? segment.point + start : segment.point;
         acc += segment.length;
         QPen pen(segment.color, 1);

@@ -11,6 +11,7 @@
 #include <QQuickPaintedItem>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class GcodeJobService;
 class VgBackgroundGrid;
@@ -50,7 +51,7 @@ public:
     void setCurrPos(double value);
     double totalTime() const;
     void setTotalTime(double value);
-    const QList<GcodeSegment>& segments() const;
+    const std::vector<GcodeSegment>& segments() const;
     double zoom() const;
 
 signals:

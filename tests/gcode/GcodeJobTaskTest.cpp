@@ -183,7 +183,7 @@ TEST_F(GcodeJobTaskTest, PreviewPlaysTheGeneratedJobWithItsTimeInSeconds)
     const QJSValue callback = engine.evaluate("var shown = 0; (function () { ++shown; })");
     ASSERT_TRUE(preview.updatePreview(callback));
     ASSERT_TRUE(waitFor([&] { return engine.globalObject().property("shown").toInt() == 1; }));
-    ASSERT_FALSE(preview.segments().isEmpty()) << "the dialog is called once the job is read";
+    ASSERT_FALSE(preview.segments().empty()) << "the dialog is called once the job is read";
     // A travel of hypot(100, 220) at no feed yet, then 160 mm of cuts at 1500 mm/min.
     EXPECT_NEAR(preview.totalLength(), 160 + std::hypot(100.0, 220.0), 1e-9);
     EXPECT_DOUBLE_EQ(preview.currPos(), preview.totalLength());
