@@ -1,6 +1,8 @@
 # Third-party libraries, found the way that works with Debian 12 packages.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
   Core Gui Qml Quick QuickControls2 QuickTest Widgets Network Concurrent Test Svg WebSockets SerialPort Multimedia DBus)
+# qmlcachegen, which compiles the program's QML ahead of time (qtdeclarative5-dev-tools).
+find_package(Qt5QuickCompiler REQUIRED)
 find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc imgcodecs calib3d features2d videoio aruco)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
