@@ -85,9 +85,11 @@ public:
             work();
             return;
         }
-        auto done = std::make_shared<std::promise<void>>();
-        std::future<void> finished = done->get_future();
-        QMetaObject::invokeMethod(anchor, vg::handedOver([&work, done] {
+        auto promise = std::make_shared<std::promise<void>>();
+        std::future<void> finished = promise->get_future();
+        // The posted call must be the promise's only holder, or a call dropped unrun (at the
+        // program's exit no event is delivered any more) would leave the wait hanging.
+        QMetaObject::invokeMethod(anchor, vg::handedOver([&work, done = std::move(promise)] {
             work();
             done->set_value();
         }), Qt::QueuedConnection);
