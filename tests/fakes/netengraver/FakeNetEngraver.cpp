@@ -118,6 +118,19 @@ QList<QPair<QByteArray, Endpoint>> defaultEndpoints()
         {"/upgrade/queryOTA", [](const HttpRequest&, NetEngraverState& s) { return accepted({{"isAllow", s.otaAllowed}}); }},
         {"/system/getSN",
          [](const HttpRequest&, NetEngraverState& s) { return accepted({{"SN", s.serialNumber}, {"DN", s.deviceNumber}}); }},
+        {"/system/basicInfo",
+         [](const HttpRequest&, NetEngraverState& s) {
+             return accepted({{"sn", s.serialNumber},
+                              {"dn", s.deviceNumber},
+                              {"mac", s.mac},
+                              {"model", s.model},
+                              {"firmwareVersion", s.version}});
+         }},
+        {"/system/setSN",
+         [](const HttpRequest& request, NetEngraverState& s) {
+             s.serialNumber = requestJson(request).value(QStringLiteral("sn")).toString();
+             return accepted();
+         }},
         {"/system/getCurVersion", [](const HttpRequest&, NetEngraverState& s) { return accepted({{"curversion", s.version}}); }},
         {"/system/log", [](const HttpRequest&, NetEngraverState& s) { return rawBody(s.log); }},
         {"/device/getFanDelay", [](const HttpRequest&, NetEngraverState& s) { return accepted({{"fanDelay", s.fanDelay}}); }},

@@ -39,6 +39,9 @@ struct NetEngraverState
     int exposure = 50;
     QStringList frameSizes{QStringLiteral("1920x1080"), QStringLiteral("1280x720")};
     QString cameraVersion = QStringLiteral("CAM-1.0");
+    // "/system/basicInfo"; "/system/setSN" writes serialNumber.
+    QString mac = QStringLiteral("AA:BB:CC:DD:EE:01");
+    QString model = QStringLiteral("QM44");
     // Starts like a JPEG file, zero bytes included.
     QByteArray photo = QByteArray("\xff\xd8\xff\xe0\x00\x10" "JFIF\x00" "fake photo\xff\xd9", 23);
     QByteArray log = QByteArrayLiteral("boot\nready\n");

@@ -1,0 +1,65 @@
+#include "firmware/CalibrationItems.h"
+
+#include "device/EDeviceType.h"
+#include "firmware/FirmwareFlasher.h"
+#include "firmware/FlasherDeviceInfo.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct CalibrationItemState
+{
+    bool calibrated;
+    QString downloadDuration;
+    QString uploadDuration;
+};
+
+QVariantMap calibrationItem(const char* buttonName, const char* name, const QString& action, FirmwareFlasher::CalibrationType type,
+                 const CalibrationItemState& state, bool withFlags)
+{
+    QVariantMap map{
+        {QStringLiteral("buttonName"), QCoreApplication::translate("FirmwareFlasher", buttonName)},
+        {QStringLiteral("name"), QCoreApplication::translate("FirmwareFlasher", name)},
+        {QStringLiteral("isCalibrated"), state.calibrated},
+        {QStringLiteral("downloadDuration"), state.downloadDuration},
+        {QStringLiteral("uploadDuration"), state.uploadDuration},
+        {QStringLiteral("action"), action},
+        {QStringLiteral("calibrationType"), int(type)},
+    };
+    if (withFlags) {
+        map.insert(QStringLiteral("dependsOn"), QVariantList());
+        map.insert(QStringLiteral("enabled"), true);
+    }
+    return map;
+}
+
+} // namespace
+
+QVariantList CalibrationItems::of(int deviceType, const FlasherDeviceInfo& record)
+{
+    using F = FirmwareFlasher;
+    const CalibrationItemState camera{record.cameraConfigFlashed, record.cameraConfigDownloadDuration,
+                           record.cameraConfigUploadDuration};
+    const CalibrationItemState focus{record.focusConfigFlashed, record.focusConfigDownloadDuration,
+                          record.focusConfigUploadDuration};
+    const CalibrationItemState qm44Focus{record.qm44FocusConfigFlashed, record.qm44FocusConfigDownloadDuration,
+                              record.qm44FocusConfigUploadDuration};
+    switch (deviceType) {
+    case vg::device::VektanQ7:
+        return {calibrationItem("相机标定", "相机参数", QStringLiteral("camera"), F::Camera, camera, false)};
+    case vg::device::VektanQ7Pro:
+        return {calibrationItem("相机标定", "相机参数", QStringLiteral("camera"), F::Camera, camera, true),
+                calibrationItem("对焦标定", "对焦参数", QStringLiteral("QM22PROFocus"), F::QM22PROFocus, focus, true)};
+    case vg::device::VektanR5:
+        // The laser-head, field-lens, alignment and surface tasks keep no state of their own.
+        return {calibrationItem("激光头校准", "激光头校准", QStringLiteral("LaserHead"), F::LaserHead, camera, true),
+                calibrationItem("对焦校准", "对焦校准", QStringLiteral("QM44Focus"), F::QM44Focus, qm44Focus, true),
+                calibrationItem("相机标定", "相机参数", QStringLiteral("Camera"), F::Camera, camera, true),
+                calibrationItem("场镜校准", "场镜校准", QStringLiteral("Fieldlens"), F::Fieldlens, camera, true),
+                calibrationItem("相机对齐", "相机对齐", QStringLiteral("Cameraalignment"), F::Cameraalignment, camera, true),
+                calibrationItem("曲面校准", "曲面校准", QStringLiteral("Surfacecalibration"), F::Surfacecalibration, camera, true)};
+    default:
+        return {};
+    }
+}

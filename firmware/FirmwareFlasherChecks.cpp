@@ -1,0 +1,202 @@
+// The calibration files of the factory provisioning object: flashing the camera and focus
+// configurations to the engraver, and the refresh steps that ask what the engraver holds.
+#include "app/QmlUtils.h"
+#include "firmware/FactoryEnvironment.h"
+#include "firmware/FirmwareFlasher.h"
+#include "firmware/FirmwareFlasherPrivate.h"
+#include "firmware/FlasherJson.h"
+#include "firmware/FlasherTimingLabel.h"
+#include "firmware/FocusConfigCheck.h"
+#include "net/HttpManagerReplyWrapper.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace {
+
+const HttpHeaders checkDownloadHeaders(const char* fileName)
+{
+    return {{QByteArrayLiteral("Content-Disposition"), QByteArray(fileName)}};
+}
+
+QString checkDownloadLabel(bool ok, qint64 ms, const QStringList& messages)
+{
+    return ok ? FlasherTimingLabel::success(FlasherTimingLabel::Download, ms)
+              : FlasherTimingLabel::failure(FlasherTimingLabel::Download, ms, messages.value(messages.size() - 1));
+}
+
+} // namespace
+
+void FirmwareFlasher::flashConfig(const QJSValue& callback)
+{
+    flashCameraConfig(QmlUtils::registerCallback(callback), {});
+}
+
+void FirmwareFlasher::flashCameraConfig(int callbackId, QStringList messages)
+{
+    const QJsonDocument document = FactoryEnvironment::current().cameraDocument();
+    // An empty document would wipe the engraver's calibration.
+    if (document.isNull() || document.isEmpty()) {
+        messages << tr("没有可烧录的相机标定配置");
+        flashFocusConfig(callbackId, messages);
+        return;
+    }
+    d->restartClock();
+    auto wrapper = d->transport->post(d->deviceUrl(QStringLiteral("/work/upload?action=camera")),
+                                      document.toJson(QJsonDocument::Indented));
+    d->deliver(wrapper, [this, callbackId, messages](const CloudReply& reply, bool current) mutable {
+        finishUpload(reply, current, QStringLiteral("相机标定配置烧录失败"),
+                     &FlasherDeviceInfo::cameraConfigUploadDuration, messages);
+        flashFocusConfig(callbackId, messages);
+    });
+}
+
+void FirmwareFlasher::flashFocusConfig(int callbackId, QStringList messages)
+{
+    const auto callBack = [this, callbackId](const QStringList& messages) {
+        QmlUtils::invokeMethod(this, callbackId, {messages.isEmpty(), messages.join(QLatin1Char('\n'))});
+    };
+    QFile file(FactoryEnvironment::current().appDir() + QStringLiteral("/conf/camera/offlineAutoFocus.yml"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        messages << QStringLiteral("未发现离线定焦配置");
+        callBack(messages);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // A file that fails the test would leave the engraver focusing wrongly.
+    QString error;
+    if (!FocusConfigCheck::check(bytes, error)) {
+        messages << QStringLiteral("离线定焦配置校验失败: ") + error;
+        callBack(messages);
+        return;
+    }
+    d->restartClock();
+    auto wrapper = d->transport->post(d->deviceUrl(QStringLiteral("/work/upload?action=focus")), bytes);
+    d->deliver(wrapper, [this, callBack, messages](const CloudReply& reply, bool current) mutable {
+        finishUpload(reply, current, QStringLiteral("离线定焦配置烧录失败"),
+                     &FlasherDeviceInfo::focusConfigUploadDuration, messages);
+        callBack(messages);
+    });
+}
+
+void FirmwareFlasher::finishUpload(const CloudReply& reply, bool current, const QString& failureText,
+                                   QString FlasherDeviceInfo::*label, QStringList& messages)
+{
+    bool ok = false;
+    if (reply.failed()) {
+        messages << reply.errorText;
+    } else {
+        ok = FlasherJson::errorcode(FlasherJson::objectOf(reply.body)) == 0;
+        if (!ok)
+            messages << failureText;
+    }
+    if (!current)
+        return;
+    d->record.*label = ok ? FlasherTimingLabel::success(FlasherTimingLabel::Upload, d->elapsedMs())
+                          : FlasherTimingLabel::failure(FlasherTimingLabel::Upload, d->elapsedMs(), messages.last());
+    emit deviceInfoChanged();
+}
+
+void FirmwareFlasher::updateCameraConfigState()
+{
+    d->restartClock();
+    auto wrapper = d->transport->get(d->deviceUrl(QStringLiteral("/work/download")), checkDownloadHeaders("cameraConfig.txt"));
+    d->deliver(wrapper, [this](const CloudReply& reply, bool current) {
+        bool ok = false;
+        if (reply.failed()) {
+            d->messages << QStringLiteral("相机标定配置获取失败");
+        } else {
+            const int code = FlasherJson::integer(FlasherJson::objectOf(reply.body), QStringLiteral("errorcode"), 0);
+            ok = code == 0;
+            // A refusal comes with a body too; only the file itself counts as flashed.
+            if (ok && current && !reply.body.isEmpty())
+                d->record.cameraConfigFlashed = true;
+            if (!ok)
+                d->messages << QStringLiteral("错误码：%1").arg(code);
+        }
+        if (current) {
+            d->record.cameraConfigDownloadDuration = checkDownloadLabel(ok, d->elapsedMs(), d->messages);
+            emit deviceInfoChanged();
+        }
+        scheduleNextStep(current);
+    });
+}
+
+void FirmwareFlasher::updateFocusConfigState()
+{
+    d->restartClock();
+    const quint64 sentIn = d->generation;
+    validateAndGetFocusConfig([this, sentIn](bool ok, const QByteArray& bytes, const QString&) {
+        const bool current = sentIn == d->generation;
+        if (bytes.isEmpty())
+            d->messages << QStringLiteral("离线定焦配置获取失败");
+        else if (!ok)
+            d->messages << QStringLiteral("自动对焦参数校验失败");
+        if (current) {
+            d->record.focusConfigFlashed = ok;
+            d->record.focusConfigDownloadDuration = checkDownloadLabel(ok, d->elapsedMs(), d->messages);
+            emit deviceInfoChanged();
+        }
+        scheduleNextStep(current);
+    });
+}
+
+void FirmwareFlasher::updateQM44FocusConfigState()
+{
+    d->restartClock();
+    auto wrapper = d->transport->get(d->deviceUrl(QStringLiteral("/work/download")), checkDownloadHeaders("calibration"));
+    d->deliver(wrapper, [this](const CloudReply& reply, bool current) {
+        bool ok = false;
+        if (reply.failed()) {
+            d->messages << QStringLiteral("相机标定配置获取失败");
+        } else {
+            const QJsonDocument document = QJsonDocument::fromJson(reply.body);
+            if (!document.isObject()) {
+                if (current)
+                    d->record.qm44FocusConfigFlashed = false;
+                d->messages << QStringLiteral("QM44对焦配置解析失败(非JSON对象)");
+            } else {
+                const QJsonObject root = document.object();
+                const int code = FlasherJson::integer(root, QStringLiteral("errorcode"), 0);
+                const QJsonValue wrapped = root.value(QStringLiteral("data"));
+                const QJsonObject record = wrapped.isObject() ? wrapped.toObject() : root;
+                const QString updateTime = record.value(QStringLiteral("configQM44AF110"))
+                                               .toObject()
+                                               .value(QStringLiteral("updateTime"))
+                                               .toString()
+                                               .trimmed();
+                if (current)
+                    d->record.qm44FocusConfigFlashed = !updateTime.isEmpty();
+                if (updateTime.isEmpty())
+                    d->messages << QStringLiteral("QM44对焦配置未标记更新(updateTime为空或缺失)");
+                ok = code == 0;
+                if (!ok)
+                    d->messages << QStringLiteral("错误码：%1").arg(code);
+            }
+        }
+        if (current) {
+            d->record.qm44FocusConfigDownloadDuration = checkDownloadLabel(ok, d->elapsedMs(), d->messages);
+            emit deviceInfoChanged();
+        }
+        scheduleNextStep(current);
+    });
+}
+
+void FirmwareFlasher::validateAndGetFocusConfig(FocusConfigDone done)
+{
+    auto wrapper = d->transport->get(d->deviceUrl(QStringLiteral("/work/download")), checkDownloadHeaders("param_line.yml"));
+    d->deliver(wrapper, [done](const CloudReply& reply, bool) {
+        if (reply.failed()) {
+            done(false, {}, tr("离线定焦配置获取失败: %1").arg(reply.errorText));
+            return;
+        }
+        if (reply.body.isEmpty()) {
+            done(false, {}, QStringLiteral("离线定焦配置文件为空"));
+            return;
+        }
+        QString error;
+        const bool ok = FocusConfigCheck::check(reply.body, error);
+        done(ok, reply.body, ok ? QString() : error);
+    });
+}

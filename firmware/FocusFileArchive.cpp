@@ -1,0 +1,40 @@
+#include "firmware/FocusFileArchive.h"
+
+#include <QDebug>
+#include <QFile>
+#include <zip.h>
+
+bool FocusFileArchive::write(const QList<Entry>& entries, const QString& path, int level, OnFailedEntry onFailure)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) {
+        qWarning() << "focus file archive: cannot create" << path << "error" << error;
+        return false;
+    }
+    bool complete = true;
+    for (const Entry& entry : entries) {
+        // The bytes stay with the caller's list until zip_close has read them.
+        zip_source_t* source = zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
+        const zip_int64_t index =
+            source ? zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            qWarning() << "focus file archive: cannot add" << entry.first << zip_strerror(archive);
+            complete = false;
+            break;
+        }
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(level));
+    }
+    if (!complete && onFailure == DiscardArchive) {
+        zip_discard(archive);
+        return false;
+    }
+    if (zip_close(archive) != 0) {
+        qWarning() << "focus file archive: cannot write" << path << zip_strerror(archive);
+        zip_discard(archive);
+        return false;
+    }
+    return complete;
+}
