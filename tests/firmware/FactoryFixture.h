@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +72,9 @@ protected:
 
     void SetUp() override
     {
+        // The work folders of test programs running side by side stay apart.
+        previousTempFolder = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tempFolder.path()));
         ASSERT_TRUE(engraver.start(QHostAddress(QStringLiteral("127.0.0.1"))));
         ASSERT_TRUE(cloud.start());
         engraver.updateState([](fakes::NetEngraverState& s) {
@@ -96,6 +100,10 @@ protected:
 
     void TearDown() override
     {
+        if (previousTempFolder.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTempFolder);
         serviceRegistry().erase(FactoryEnvironment::staticMetaObject.className());
         serviceRegistry().erase(vg::device::DeviceManager::staticMetaObject.className());
     }
@@ -141,6 +149,8 @@ protected:
     fakes::FakeCloudServer cloud;
     FactoryEnvironment environment;
     QTemporaryDir appDir;
+    QTemporaryDir tempFolder;
+    QByteArray previousTempFolder;
     QStringList usbIds;
     JsCalls calls;
 };
