@@ -39,6 +39,8 @@
 #include "device/DeviceCtl.h"
 #include "device/DeviceProfilesSection.h"
 #include "device/DeviceModel.h"
+#include "firmware/FactoryEnvironment.h"
+#include "firmware/FirmwareQmlRegistrar.h"
 #include "device/DevicePowerModel.h"
 #include "device/EDeviceType.h"
 #include "device/DeviceManager.h"
@@ -149,6 +151,13 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->camera->setConfigModel(d->cameraConfigModel);
     d->camera->setAppDir(d->appDir);
     d->camera->setCameraCheck(factoryMode);
+    // The factory station's objects are made by QML; they find the camera records and the data
+    // folder here.
+    auto* factoryEnvironment = new FactoryEnvironment(this);
+    factoryEnvironment->setAppDir(d->appDir);
+    factoryEnvironment->setCameraDocumentSource([camera = d->camera] { return camera->toDeviceConfigJson(); });
+    registerService(serviceRegistry(), factoryEnvironment);
+    registerService(serviceRegistry(), new FirmwareQmlRegistrar(this));
     d->cameraConfigModel->setCamera(d->camera);
     // Lives until the process ends, like the font database it lists.
     d->fontModel = new VgFontModel;

@@ -7,6 +7,7 @@
 #include "app/FailureBox.h"
 #include "app/FramelessWindowHelper.h"
 #include "app/QmlDragDropDisabler.h"
+#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "app/UiLanguage.h"
 #include "app/UpperToolbarModel.h"
@@ -39,6 +40,7 @@
 #include "device/controller/DeviceController.h"
 #include "device/DeviceModel.h"
 #include "device/DevicePowerModel.h"
+#include "firmware/FirmwareQmlRegistrar.h"
 #include "document/ShapeOperation.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgImage.h"
@@ -167,6 +169,8 @@ void VgApplication::initQmlEngine()
         Qt::QueuedConnection);
     registerTypes();
     publishToQml(d->engine->rootContext());
+    if (auto* registrar = findService<FirmwareQmlRegistrar>(serviceRegistry()))
+        registrar->registerTypes(d->engine);
     d->camera->loadLocalConfigs();
     d->engine->load(mainUrl);
     if (d->engine->rootObjects().isEmpty()) {

@@ -12,7 +12,7 @@ FirmwareQmlRegistrar::FirmwareQmlRegistrar(QObject* parent)
 {
 }
 
-void FirmwareQmlRegistrar::registerTypes(std::shared_ptr<QQmlApplicationEngine> engine)
+void FirmwareQmlRegistrar::registerTypes(QQmlApplicationEngine* engine)
 {
     if (!engine)
         return;

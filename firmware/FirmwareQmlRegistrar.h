@@ -1,7 +1,6 @@
 #pragma once
 // Makes the factory station's objects known to QML before any document that declares them loads.
 #include <QObject>
-#include <memory>
 
 class QQmlApplicationEngine;
 
@@ -13,5 +12,5 @@ public:
 
     // Registers QM44Calib, FirmwareFlasher and UserFirmwareFlasher in "org.Vg.qml" 1.0; nothing
     // without an engine.
-    void registerTypes(std::shared_ptr<QQmlApplicationEngine> engine);
+    void registerTypes(QQmlApplicationEngine* engine);
 };

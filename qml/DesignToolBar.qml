@@ -74,5 +74,22 @@ ToolBar {
         }
 
         Item { Layout.fillWidth: true }
+
+        // The factory station's provisioning, only in factory mode.
+        ToolButton {
+            objectName: "firmwareFlasherButton"
+            visible: typeof openFactoryModel !== "undefined" && openFactoryModel
+            text: qsTr("固件烧录")
+            onClicked: {
+                firmwareFlasherLoader.active = true
+                firmwareFlasherLoader.item.open()
+            }
+        }
+    }
+
+    Loader {
+        id: firmwareFlasherLoader
+        active: false
+        source: "FirmwareFlasher/FirmwareFlasherDialog.qml"
     }
 }

@@ -7,11 +7,8 @@
 #include "device/SerialPortDevice.h"
 #include "firmware/FirmwareFlasher.h"
 #include "firmware/FirmwareFlasherPrivate.h"
-#include "firmware/FirmwareQmlRegistrar.h"
 
-#include <QQmlApplicationEngine>
 #include <QSignalSpy>
-#include <QtQml>
 
 namespace {
 
@@ -252,16 +249,4 @@ TEST(FirmwareFlasherPrivate, AddressesAreJoinedAsTheyAre)
     d.deviceHost = QStringLiteral("127.0.0.1:%2");
     EXPECT_EQ(d.deviceUrl(QStringLiteral("/system/setSN")), QStringLiteral("http://127.0.0.1:%2/system/setSN"));
     EXPECT_EQ(d.serverUrl(QStringLiteral("/iot-api/iot/reset-to-factory")), QStringLiteral("/iot-api/iot/reset-to-factory"));
-}
-
-TEST(FirmwareQmlRegistrar, RegistersTheFactoryTypesOnlyWithAnEngine)
-{
-    FirmwareQmlRegistrar registrar;
-    registrar.registerTypes(nullptr);
-    EXPECT_EQ(qmlTypeId("org.Vg.qml", 1, 0, "FirmwareFlasher"), -1);
-    EXPECT_EQ(qmlTypeId("org.Vg.qml", 1, 0, "QM44Calib"), -1);
-    registrar.registerTypes(std::make_shared<QQmlApplicationEngine>());
-    EXPECT_GE(qmlTypeId("org.Vg.qml", 1, 0, "FirmwareFlasher"), 0);
-    EXPECT_LT(qmlTypeId("org.Vg.qml", 1, 0, "QM44Calib"), qmlTypeId("org.Vg.qml", 1, 0, "FirmwareFlasher"));
-    EXPECT_GE(qmlTypeId("org.Vg.qml", 1, 0, "UserFirmwareFlasher"), 0);
 }

@@ -1,0 +1,220 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
+
+// The factory station's provisioning dialog: the serial number, the calibration items of the
+// engraver's model and the cloud data, with the operations that write them.
+Dialog {
+    id: dialog
+    objectName: "firmwareFlasherDialog"
+    property bool busy: false
+    readonly property var info: flasher.deviceInfo
+
+    title: qsTr("固件烧录") + (busy ? qsTr("（正在操作）") : "")
+    modal: true
+    width: 1100
+    height: 560
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    closePolicy: busy ? Popup.NoAutoClose : Popup.CloseOnEscape
+
+    FirmwareFlasher {
+        id: flasher
+        objectName: "flasher"
+        serverAddress: serverChoice.currentValue === undefined ? "" : serverChoice.currentValue
+    }
+    QM44Calib {
+        id: qm44Calib
+    }
+    QM44CalibrationDlg {
+        id: qm44Dialog
+        calib: qm44Calib
+    }
+
+    function deviceConnected() {
+        return deviceCtl !== null && deviceCtl.currDevice !== null && deviceCtl.currDevice.status !== 0
+    }
+    function showMessage(text) {
+        if (text && text.length > 0)
+            vgApplication.showToastMessage(text, 5000)
+    }
+    function refresh() {
+        busy = true
+        flasher.refresh(function(state, message, cmd) {
+            busy = false
+            if (!state)
+                showMessage(message)
+            if (cmd > 0)
+                dialog.close()
+        })
+    }
+    // An operation whose callback gets (state, message); the dialog refreshes afterwards.
+    function operate(start) {
+        busy = true
+        start(function(state, message) {
+            busy = false
+            if (!state)
+                showMessage(Array.isArray(message) ? message.join("\n") : message)
+            refresh()
+        })
+    }
+
+    onOpened: {
+        if (!deviceConnected()) {
+            vgApplication.showToastMessage(qsTr("请先连接设备"), 5000)
+            close()
+            return
+        }
+        snField.forceActiveFocus()
+        refresh()
+    }
+    onClosed: flasher.reset()
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 24
+        enabled: !dialog.busy
+
+        ColumnLayout {
+            Layout.preferredWidth: 360
+            Layout.alignment: Qt.AlignTop
+            Label { text: qsTr("1、生产码烧录"); font.bold: true }
+            RowLayout {
+                Label { text: qsTr("扫码枪") }
+                Label {
+                    objectName: "scannerState"
+                    text: flasher.scanDeviceConnected ? qsTr("已连接") : qsTr("未连接")
+                    color: flasher.scanDeviceConnected ? "green" : "grey"
+                }
+            }
+            RowLayout {
+                Label { text: qsTr("SN码") }
+                TextField {
+                    id: snField
+                    objectName: "snField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("手动输入或者扫码枪输入")
+                    text: dialog.info.serialNumber
+                }
+                Label { text: dialog.info.serialNumber !== "" ? qsTr("已烧录") : qsTr("未烧录") }
+            }
+            Label { text: qsTr("DN码") + "  " + dialog.info.deviceNumber }
+            Label { text: qsTr("MAC") + "  " + dialog.info.mac }
+            Label { text: qsTr("2、设备信息"); font.bold: true }
+            Label { text: "%1 / %2".arg(dialog.info.deviceModel).arg(dialog.info.firmwareVersion) }
+            Label {
+                textFormat: Text.RichText
+                text: "%1 / %2".arg(dialog.info.snDownloadDuration).arg(dialog.info.snUploadDuration)
+            }
+            Button {
+                objectName: "flashSerialNumber"
+                text: qsTr("SN烧录")
+                onClicked: dialog.operate(function(done) { flasher.flashSerialNumber(snField.text, done) })
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Label { text: qsTr("设备标定"); font.bold: true }
+            ListView {
+                objectName: "calibrationItems"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: flasher.calibrationItems
+                delegate: RowLayout {
+                    width: ListView.view.width
+                    Label { text: modelData.name }
+                    Label {
+                        Layout.fillWidth: true
+                        textFormat: Text.RichText
+                        text: "%1 / %2".arg(modelData.downloadDuration).arg(modelData.uploadDuration)
+                    }
+                    Label {
+                        text: modelData.isCalibrated ? qsTr("已烧录") : qsTr("未烧录")
+                        color: modelData.isCalibrated ? "#4CAF50" : "#AAA"
+                    }
+                    Button {
+                        text: modelData.buttonName
+                        enabled: modelData.enabled !== false
+                        onClicked: {
+                            switch (modelData.calibrationType) {
+                            case FirmwareFlasher.LaserHead:
+                            case FirmwareFlasher.QM44Focus:
+                            case FirmwareFlasher.Fieldlens:
+                            case FirmwareFlasher.Surfacecalibration:
+                                qm44Dialog.switchCalibration(modelData.calibrationType, modelData.buttonName)
+                                qm44Dialog.open()
+                                break
+                            default:
+                                break
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: 320
+            Layout.alignment: Qt.AlignTop
+            Label { text: qsTr("云平台数据同步"); font.bold: true }
+            RowLayout {
+                Label { text: qsTr("服务器地址") }
+                ComboBox {
+                    id: serverChoice
+                    objectName: "serverChoice"
+                    Layout.fillWidth: true
+                    model: flasher.serverList
+                    textRole: "name"
+                    valueRole: "address"
+                    currentIndex: 3
+                    onActivated: dialog.refresh()
+                }
+            }
+            RowLayout {
+                Label { text: qsTr("IoT上报状态：") }
+                Label {
+                    textFormat: Text.RichText
+                    text: "%1 / %2".arg(dialog.info.ioTDownloadDuration).arg(dialog.info.ioTUploadDuration)
+                }
+                Label { text: dialog.info.ioTConfigUploaded ? qsTr("已上传") : qsTr("未上传") }
+            }
+            RowLayout {
+                Label { text: qsTr("配置上报状态：") }
+                Label {
+                    textFormat: Text.RichText
+                    text: "%1 / %2".arg(dialog.info.serverDownloadDuration).arg(dialog.info.serverUploadDuration)
+                }
+                Label { text: dialog.info.serverConfigUploaded ? qsTr("已上传") : qsTr("未上传") }
+            }
+            RowLayout {
+                Button {
+                    objectName: "restoreFactory"
+                    text: qsTr("恢复出厂")
+                    onClicked: restoreConfirm.open()
+                }
+                Button {
+                    objectName: "uploadConfig"
+                    text: qsTr("数据上传")
+                    onClicked: dialog.operate(function(done) { flasher.uploadConfig(done) })
+                }
+            }
+        }
+    }
+
+    // Restoring wipes the engraver and its cloud record: the operator confirms it first.
+    Dialog {
+        id: restoreConfirm
+        objectName: "restoreConfirm"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("恢复出厂")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        Label { text: qsTr("设备与云端记录将恢复到出厂状态，是否继续？") }
+        onAccepted: dialog.operate(function(done) { flasher.restoreFactory(done) })
+    }
+}
