@@ -66,6 +66,7 @@
 #include "camera/VgCameraConfigModel.h"
 #include "camera/VgImageShow.h"
 #include "focus/FocusCalibController.h"
+#include "focus/LaserAutoFocus.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/WkGCode.h"
 #include "import/VgContours.h"
@@ -850,6 +851,8 @@ void VgApplication::adoptItem(QObject* item)
         pictureView->setAppDir(d->appDir);
     } else if (auto* focusCalibration = qobject_cast<FocusCalibController*>(item)) {
         focusCalibration->setPeers(d->appDir, d->deviceManager);
+    } else if (auto* autoFocus = qobject_cast<LaserAutoFocus*>(item)) {
+        autoFocus->setPeers(d->deviceCtl, d->deviceManager);
     } else if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item)) {
         connect(toolbar, &UpperToolbarModel::onKitIndexChanged, d->deviceCtl, &DeviceCtl::switchKitType);
     }

@@ -3,11 +3,11 @@
 
 #include "focus/FocusCalibControllerPrivate.h"
 #include "focus/OfflineFocusFile.h"
+#include "focus/SpotPhoto.h"
 
 #include "app/PrivateFiles.h"
 #include "device/HttpDeviceDriver.h"
 #include "source/qm22proAlgorithm/Calibration.h"
-#include "source/tools/ImageCodecs.h"
 
 #include <QDebug>
 #include <QFile>
@@ -15,16 +15,13 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
-#include <opencv2/imgcodecs.hpp>
 
 namespace {
 
+// A photo measured on a pool thread, and where it was kept (empty when it could not be written).
 struct PhotoMeasurement
 {
-    bool decoded = false;
-    int code = 0;
-    cv::Point spot;
-    // Where the photo was kept; empty when it could not be written there.
+    vg::focus::SpotPhoto spot;
     QString savedTo;
     QString photoPath;
 };
@@ -76,19 +73,12 @@ bool keepPhoto(const QByteArray& photo, const QString& path)
     return file.write(photo) == photo.size();
 }
 
-// Pool work: decodes the photo, searches the spot and keeps the photo beside the calibration.
+// Pool work: the spot in the photo, and the photo kept beside the calibration.
 PhotoMeasurement measurePhoto(const QByteArray& photo, const QString& photoPath)
 {
     PhotoMeasurement result;
     result.photoPath = photoPath;
-    const std::vector<uchar> bytes(photo.cbegin(), photo.cend());
-    const cv::Mat image = codecs::decodeImage(bytes, cv::IMREAD_COLOR);
-    if (!image.empty()) {
-        result.decoded = true;
-        qInfo() << "Image size:" << image.cols << "x" << image.rows;
-        result.code = getSpotCoord(image, result.spot);
-        qInfo() << "result end" << result.code;
-    }
+    result.spot = vg::focus::measureSpotPhoto(photo);
     if (keepPhoto(photo, photoPath))
         result.savedTo = photoPath;
     return result;
@@ -99,6 +89,7 @@ PhotoMeasurement measurePhoto(const QByteArray& photo, const QString& photoPath)
 void FocusCalibControllerPrivate::measured(int index, int code, const cv::Point& spot)
 {
     const auto slot = static_cast<std::size_t>(index);
+    qInfo() << "result end" << code;
     emit q->errorCalbrationString(q->text(spotText(code)), index, code);
     if (code != 0)
         return;
@@ -145,8 +136,8 @@ void FocusCalibController::calbration(ushort index, const QString& thickNessStr)
                 QThreadPool::globalInstance()->start([back, body, slot, photoPath] {
                     const PhotoMeasurement result = measurePhoto(body, photoPath);
                     back([result, slot](FocusCalibController* q) {
-                        if (result.decoded)
-                            q->d->measured(slot, result.code, result.spot);
+                        if (result.spot.decoded)
+                            q->d->measured(slot, result.spot.code, result.spot.spot);
                         else
                             q->d->say(QStringLiteral("转成cv::Mat失败"));
                         if (result.savedTo.isEmpty())

@@ -85,6 +85,7 @@ TEST_F(QmlSetupTest, BuiltTypesAreCreatableUnderTheirModules)
         {"org.Vg.qml", "ImageEditTool"},     {"org.Vg.qml", "AnalyticsReporter"}, {"org.Vg.qml", "ImageDataManager"},
         {"org.Vg.qml", "FeedbackReporter"},  {"FramelessWindowHelper", "FramelessWindowHelper"},
         {"QWindowKit", "WindowAgent"},       {"org.Vg.qml", "Q7ProFocusCalib"}, {"org.Vg.qml", "UserQ7ProFocusCalib"},
+        {"org.Vg.qml", "LaserAutoFocus"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);

@@ -258,6 +258,13 @@ struct FakeSerialEngraver::Private
                 posX = posY = posZ = targetX = targetY = targetZ = 0.0;
             }
             outputLine("ok");
+        } else if (line == "$HZ1") {
+            // The maker's probe: the head lowers onto the workpiece and stops where it focuses.
+            if (lid) {
+                respondError(24);
+                return;
+            }
+            outputLine("ok");
         } else if (line.rfind("$B", 0) == 0) {
             outputLine("ok");
         } else if (line.size() > 1 && std::isdigit(static_cast<unsigned char>(line[1]))) {
@@ -450,6 +457,8 @@ struct FakeSerialEngraver::Private
         }
         if (line.empty())
             outputLine("ok");
+        else if (options.unanswered.count(line))
+            return;
         else if (raw.size() > 255)
             respondError(11);
         else if (line[0] == '$')

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct FakeSerialOptions
     // Takes the line over when a firmware transfer's start frame arrives; none: the frame is an
     // unknown command.
     std::shared_ptr<FakeBootloader> bootloader;
+    // Lines the controller takes without a word, as one that hangs on them.
+    std::set<std::string> unanswered;
 };
 
 // The report the engraver sends after a recorded job ("@start:" to "@end:" with $170=1): one

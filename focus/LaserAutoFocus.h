@@ -1,0 +1,60 @@
+#pragma once
+// The user interface's handle on automatic focusing: focus now, calibrate the focus probe, reset
+// Z, on the engraver that is current. The model's back end is chosen on every change of the
+// current device (and at once when the owner hands in the device controller); outcomes arrive
+// through focusError, always in a later turn of the event loop. Lives on the GUI thread.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class DeviceCtl;
+
+namespace vg::device {
+class DeviceManager;
+}
+
+namespace vg::focus::detail {
+class IAutoFocus;
+}
+
+class LaserAutoFocus : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int supportAutoFocus READ supportAutoFocus NOTIFY supportAutoFocusChanged)
+public:
+    explicit LaserAutoFocus(QObject* parent = nullptr);
+    ~LaserAutoFocus() override;
+
+    // 1 while a back end is held.
+    int supportAutoFocus() const;
+    // The owner hands in the device controller that tells the current device and the device
+    // manager that holds the networked connections.
+    void setPeers(DeviceCtl* deviceCtl, vg::device::DeviceManager* devices);
+
+public slots:
+    // The run starts half a second later, with the back end held then.
+    void startFocus();
+    void startFocusCalibration();
+    void zMoveToZero();
+
+signals:
+    void supportAutoFocusChanged(bool support);
+    void enabledChanged(bool enable);
+    // 0 success; -1 no networked engraver (or a calibration that failed); 7002005 a request
+    // that failed; else the engraver's own result code.
+    void focusError(int errorCode, const QString& msg);
+
+private slots:
+    void updateDevice();
+
+private:
+    void setSupportAutoFocus(bool support);
+    void setEnabled(bool enabled);
+
+    QPointer<DeviceCtl> m_deviceCtl;
+    QPointer<vg::device::DeviceManager> m_devices;
+    std::shared_ptr<vg::focus::detail::IAutoFocus> m_backEnd;
+    bool m_support = false;
+    bool m_enabled = false;
+};
