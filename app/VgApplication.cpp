@@ -463,9 +463,16 @@ int VgApplication::getUnit() const
 
 void VgApplication::setUnit(int unit)
 {
-    const QSignalBlocker quiet(d->systemConfig);
-    d->systemConfig->setUnit(unit);
+    if (unit == getUnit())
+        return;
+    {
+        // The settings' own signal would announce the change a second time.
+        const QSignalBlocker quiet(d->systemConfig);
+        d->systemConfig->setUnit(unit);
+    }
     d->project->setUnit(unit);
+    d->project->unitChange(unit);
+    emit onUnitChanged();
 }
 
 bool VgApplication::usingInch() const
@@ -539,6 +546,8 @@ void VgApplication::clearProject()
     // A project still being read is not wanted any more.
     ++d->openGeneration;
     d->undoStack->clear();
+    // A new design has nothing unsaved; the clean mark must not point at a deleted command.
+    d->recordCleanCommand();
     // The copies refer to the layers about to go.
     keepCopies({});
     d->project->clear();

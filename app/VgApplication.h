@@ -237,7 +237,7 @@ public:
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
     Q_INVOKABLE void setSelectTolerance(double tolerance);
     // Display units: 0 millimetres, 1 inches; any other unit converts every length to 0.
-    // Writing the unit raises no signal: the user interface raises onUnitChanged itself.
+    // A written unit reaches the settings, the project and its layers' over-cut, and is announced.
     int getUnit() const;
     void setUnit(int unit);
     Q_INVOKABLE double getMm2Unit(double mm) const;
@@ -291,6 +291,10 @@ public:
     // Saves the job as a G-code container file (".cgc", ".cgcode"); the callback gets true once
     // the file is written, false when it was not (busy, wrong suffix, write failure).
     Q_INVOKABLE void saveCGcode(const QString& fileurl, const QJSValue& callback);
+    // Generates the job and writes it as a plain program file (path or file URL) on the
+    // generation's thread, replacing the file whole; the callback gets whether it was written.
+    // False, and no callback, while another generation runs.
+    Q_INVOKABLE bool saveGCodeFile(const QString& fileurl, const QJSValue& callback);
     Q_INVOKABLE void requesShowToast(const QString& msg, int interval);
     Q_INVOKABLE bool isEmpty() const;
     Q_INVOKABLE bool isModified() const;
@@ -310,6 +314,17 @@ public:
     Q_INVOKABLE void deleteSelectedShapes();
     // Deletes the layer at index with its shapes, one undo step; other indexes are refused.
     Q_INVOKABLE void deleteLayerAction(int index);
+    // A new layer (the next colour) at index, one undo step; indexes past the end are refused.
+    Q_INVOKABLE void insertLayerAction(int index);
+    // Moves the layer at index one row up or down, one undo step; the first row cannot go up
+    // nor the last down.
+    Q_INVOKABLE void upLayerAction(int index);
+    Q_INVOKABLE void downLayerAction(int index);
+    // New shapes are drawn on the current layer.
+    Q_INVOKABLE void setCurrLayer(int index);
+    // Moves the selection's shapes (group members included) to the layer at index, one undo
+    // step: pictures only to a picture layer, outlines only to the others, none to a test grid.
+    Q_INVOKABLE void switchLayer(int index);
     // The pen tool's join: joined replaces first and second.
     void connectVectorsAction(VgShape* first, VgVector* second, VgVector* joined);
     // The same join pushed as a step of its own.

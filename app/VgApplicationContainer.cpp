@@ -1,5 +1,5 @@
-// Saving a job as a G-code container: the program of the G-code task, with previews of the job's
-// shapes and its layers' materials, written on the task's thread.
+// Saving a job as a G-code file, plain or as a container with previews of the job's shapes and
+// its layers' materials: the program of the G-code task, written on the task's thread.
 #include "app/VgApplication.h"
 
 #include "app/QmlUtils.h"
@@ -7,6 +7,7 @@
 #include "canvas/VgCanvas.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
+#include "gcode/WkGCode.h"
 #include "gcode/WkGCodeContainer.h"
 
 #include <QDebug>
@@ -49,6 +50,21 @@ void VgApplication::saveCGcode(const QString& fileurl, const QJSValue& callback)
         qWarning() << "VgApplication::saveCGcode busy";
         answerScript(id, {false});
     }
+}
+
+bool VgApplication::saveGCodeFile(const QString& fileurl, const QJSValue& callback)
+{
+    const int id = QmlUtils::registerCallback(callback);
+    WkGCode* writer = gcode();
+    const bool started = execGenGCodeTask([this, writer, fileurl, id](const QStringList& lines) {
+        // On the pool thread: a large program is joined and written without the GUI waiting.
+        answerScript(id, {writer->saveGCode(fileurl, lines)});
+    });
+    if (!started) {
+        QmlUtils::takeCallback(id);
+        qWarning() << "VgApplication::saveGCodeFile busy";
+    }
+    return started;
 }
 
 void VgApplication::answerScript(int id, const QVariantList& arguments, const std::function<void()>& after)

@@ -172,7 +172,15 @@ VgLayer* WkProject::getCurrLayer() const
 
 void WkProject::setCurrLayer(VgLayer* layer)
 {
+    if (d->currLayer == layer)
+        return;
     d->currLayer = layer;
+    emit currLayerChanged();
+}
+
+int WkProject::currLayerIndex() const
+{
+    return d->layers.indexOf(d->currLayer);
 }
 
 VgLayer* WkProject::getGroupLayer() const

@@ -50,6 +50,8 @@ public:
     const QList<VgLayer*>& layerList() const;
     VgLayer* getCurrLayer() const;
     void setCurrLayer(VgLayer* layer);
+    // The current layer's row in the layer list; -1 without one.
+    Q_INVOKABLE int currLayerIndex() const;
     // The layer every group points to; never in the layer list.
     VgLayer* getGroupLayer() const;
     QString getSelectedType() const;
@@ -132,7 +134,8 @@ public slots:
     VgLayer* outlineLayerFor(const QColor& colour);
     QString genNewLayerName();
     int getLayerNumFromName(const QString& name) const;
-    int getSelectedLayerIndex();
+    // The layer of the first selected leaf shape; the current layer's row when nothing is selected.
+    Q_INVOKABLE int getSelectedLayerIndex();
     VgText* getCurrText() const;
     bool checkGreyScaleImage() const;
     int getGreyScaleImagePower() const;
@@ -168,6 +171,8 @@ signals:
     void onTitleChanged();
     void onSavePathChanged();
     void selectedShapesChanged();
+    // Another layer became the current one (not raised by clear and open, which reset the list).
+    void currLayerChanged();
     void projectIdChanged();
     void autoSaveFinish();
     void autoSaveFailed();
