@@ -2,13 +2,30 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// One layer: colour and mode on the first line, speed, power and passes below.
+// One layer: colour, name, mode and switches on the first line, speed, power and passes below.
+// A click makes it current, a right click flashes its shapes on the canvas.
 Frame {
     id: row
     objectName: "layerRow" + index
     // The delegate's model object; named so that the controls' own model properties do not hide it.
     readonly property var entry: model
+    property bool current: false
+    signal chosen()
+    signal flashRequested()
+    signal parametersRequested()
     padding: 4
+
+    background: Rectangle {
+        color: "transparent"
+        radius: 3
+        border.width: row.current ? 2 : 1
+        border.color: row.current ? "#3d8ee0" : "#4a4a4a"
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onTapped: eventPoint.event.button === Qt.RightButton ? row.flashRequested() : row.chosen()
+    }
 
     GridLayout {
         anchors.fill: parent
@@ -18,6 +35,7 @@ Frame {
 
         RowLayout {
             Layout.columnSpan: 3
+            spacing: 2
             Rectangle {
                 objectName: "layerColor"
                 width: 18
@@ -35,6 +53,43 @@ Frame {
                 model: [qsTr("Line"), qsTr("Fill"), qsTr("Cut"), qsTr("Image")]
                 currentIndex: row.entry.Mode
                 onActivated: row.entry.Mode = index
+            }
+            ToolButton {
+                objectName: "layerOutput"
+                checkable: true
+                checked: row.entry.Output
+                icon.source: "image/layer/output.svg"
+                opacity: checked ? 1 : 0.4
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Engrave this layer")
+                onToggled: row.entry.Output = checked
+            }
+            ToolButton {
+                objectName: "layerShow"
+                checkable: true
+                checked: row.entry.Show
+                icon.source: "image/layer/show.svg"
+                opacity: checked ? 1 : 0.4
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Show this layer on the canvas")
+                onToggled: row.entry.Show = checked
+            }
+            ToolButton {
+                objectName: "layerAir"
+                checkable: true
+                checked: row.entry.Air
+                icon.source: "image/layer/air.svg"
+                opacity: checked ? 1 : 0.4
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Air assist while this layer is worked")
+                onToggled: row.entry.Air = checked
+            }
+            ToolButton {
+                objectName: "layerParameters"
+                icon.source: "image/layer/parameters.svg"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Over-cut, cut offset, over-scan and fill interval")
+                onClicked: row.parametersRequested()
             }
         }
 

@@ -7,6 +7,8 @@ MenuBar {
     id: bar
     objectName: "mainMenuBar"
     property VgCanvas canvas
+    property var project: null
+    readonly property bool hasSelection: project !== null && project.selectedShapes.length > 0
 
     function localPath(url) {
         const text = url.toString()
@@ -17,8 +19,9 @@ MenuBar {
         return path.toLowerCase().endsWith(suffix) ? path : path + suffix
     }
 
-    // Made on first use: most sessions never open a file dialog.
+    // Made on first use: most sessions never open a file dialog or a question.
     property var fileDialog: null
+    property var confirmDialog: null
 
     function askForFile(purpose) {
         if (fileDialog === null)
@@ -26,12 +29,60 @@ MenuBar {
         fileDialog.ask(purpose)
     }
 
+    function confirm(heading, question, action, declined) {
+        if (confirmDialog === null)
+            confirmDialog = confirmDialogComponent.createObject(bar)
+        confirmDialog.ask(heading, question, action, declined)
+    }
+
+    // Imported shapes larger than the work area wait for this answer.
+    Connections {
+        target: bar.canvas
+        function onOpenReszieWarDlg() {
+            bar.confirm(qsTr("Import"), qsTr("The imported design is larger than the work area. Scale it down to fit?"),
+                        function() { vgApplication.resizeImg(true) }, function() { vgApplication.resizeImg(false) })
+        }
+    }
+
     // The file the design is saved to, as the project keeps it: set by an open that succeeded or
     // by a save, cleared by New. Empty also for the auto-save copy a design was restored from.
     function projectPath() {
-        const project = canvas ? canvas.getCurrProject() : null
         const path = project ? project.savePath : ""
         return path === autoSave.getTmpFilePath() ? "" : path
+    }
+
+    // Saving to the project's file, or to one asked for; then runs afterwards once nothing is
+    // left unsaved (a declined file prompt or a failed save leaves it waiting for the next save).
+    property var afterSave: null
+    function save(afterwards) {
+        afterSave = afterwards || null
+        const path = projectPath()
+        if (path === "")
+            askForFile("save")
+        else
+            saveTo(path)
+    }
+    function saveTo(path) {
+        vgApplication.saveProject(path)
+        const next = afterSave
+        if (next && !vgApplication.isModified()) {
+            afterSave = null
+            next()
+        }
+    }
+
+    // What would drop unsaved changes (new, open, closing the window) asks first.
+    property var saveOffer: null
+    property var afterOffer: null
+    function offerSave(then) {
+        if (!vgApplication.isModified()) {
+            then()
+            return
+        }
+        if (saveOffer === null)
+            saveOffer = saveOfferComponent.createObject(bar)
+        afterOffer = then
+        saveOffer.open()
     }
 
     // Takes a path or a file URL, as the command line and the other instances hand them in.
@@ -39,10 +90,33 @@ MenuBar {
         vgApplication.openProject(localPath(pathOrUrl))
     }
 
+    // The job checks come first: nothing to cut, or nothing inside the work area, ends here;
+    // shapes reaching outside it are pointed out before going on.
+    function checkJob(heading, proceed) {
+        const area = canvas.backgroundRect
+        const boundaries = vgApplication.checkCutShapes() === 0
+                ? -1 : vgApplication.checkBoundaries(Qt.rect(0, 0, area.width, area.height), project)
+        if (boundaries === -1)
+            confirm(heading, qsTr("There is no shape to process in the work area."))
+        else if (boundaries !== 0)
+            confirm(heading, qsTr("Cutting beyond the canvas boundary will be ignored. Do you want to continue?"), proceed)
+        else
+            proceed()
+    }
+
+    property var previewDialog: null
+    property var settingsDialog: null
+    function preview() {
+        if (previewDialog === null)
+            previewDialog = previewDialogComponent.createObject(bar, { canvas: bar.canvas, project: bar.project })
+        if (!previewDialog.show())
+            vgApplication.requesShowToast(qsTr("A G-code generation is still running; try again shortly."), 3000)
+    }
+
     function exportGCodeTo(path) {
-        const started = vgApplication.execGenGCodeTask(function(lines) {
-            if (!gcode.saveGCode(path, lines))
-                vgApplication.requesShowToast(qsTr("The G-code could not be written to %1").arg(path), 3000)
+        const started = vgApplication.saveGCodeFile(path, function(written) {
+            vgApplication.requesShowToast(written ? qsTr("G-code saved to %1").arg(path)
+                                                  : qsTr("The G-code could not be written to %1").arg(path), 3000)
         })
         if (!started)
             vgApplication.requesShowToast(qsTr("A G-code generation is still running; try again shortly."), 3000)
@@ -53,10 +127,36 @@ MenuBar {
         if (purpose === "open") {
             openProjectFile(path)
         } else if (purpose === "save") {
-            vgApplication.saveProject(withSuffix(path, ".vnx"))
+            saveTo(withSuffix(path, ".vnx"))
         } else if (purpose === "gcode") {
             exportGCodeTo(withSuffix(path, ".gcode"))
+        } else if (purpose === "import") {
+            // Subscripted: after ".import" the QML lexer reads numbers as version numbers.
+            vgApplication["import"](path, false, systemConfigCtl.svgImport)
         }
+    }
+
+    Component {
+        id: saveOfferComponent
+        SaveOfferDialog {
+            onSaveChosen: bar.save(bar.afterOffer)
+            onDiscardChosen: bar.afterOffer()
+        }
+    }
+
+    Component {
+        id: settingsDialogComponent
+        SettingsDialog {}
+    }
+
+    Component {
+        id: previewDialogComponent
+        PreviewDialog {}
+    }
+
+    Component {
+        id: confirmDialogComponent
+        ConfirmDialog {}
     }
 
     Component {
@@ -73,37 +173,55 @@ MenuBar {
             objectName: "newAction"
             text: qsTr("&New")
             shortcut: "Ctrl+N"
-            onTriggered: vgApplication.clearProject()
+            onTriggered: bar.offerSave(function() { vgApplication.clearProject() })
         }
         Action {
             objectName: "openAction"
             text: qsTr("&Open...")
             shortcut: "Ctrl+O"
-            onTriggered: bar.askForFile("open")
+            onTriggered: bar.offerSave(function() { bar.askForFile("open") })
         }
         Action {
             objectName: "saveAction"
             text: qsTr("&Save")
             shortcut: "Ctrl+S"
-            onTriggered: {
-                const path = bar.projectPath()
-                if (path === "")
-                    bar.askForFile("save")
-                else
-                    vgApplication.saveProject(path)
-            }
+            onTriggered: bar.save()
         }
         Action {
             objectName: "saveAsAction"
             text: qsTr("Save &As...")
             shortcut: "Ctrl+Shift+S"
-            onTriggered: bar.askForFile("save")
+            onTriggered: {
+                bar.afterSave = null
+                bar.askForFile("save")
+            }
         }
         MenuSeparator {}
         Action {
+            objectName: "importAction"
+            text: qsTr("&Import...")
+            shortcut: "Ctrl+I"
+            onTriggered: bar.askForFile("import")
+        }
+        Action {
             objectName: "exportGCodeAction"
             text: qsTr("&Export G-code...")
-            onTriggered: bar.askForFile("gcode")
+            onTriggered: bar.checkJob(qsTr("Export G-code"), function() { bar.askForFile("gcode") })
+        }
+        Action {
+            objectName: "previewAction"
+            text: qsTr("&Preview...")
+            onTriggered: bar.checkJob(qsTr("Preview"), bar.preview)
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "settingsAction"
+            text: qsTr("Se&ttings...")
+            onTriggered: {
+                if (bar.settingsDialog === null)
+                    bar.settingsDialog = settingsDialogComponent.createObject(bar, { canvas: bar.canvas })
+                bar.settingsDialog.open()
+            }
         }
     }
 
@@ -124,5 +242,73 @@ MenuBar {
             enabled: vgApplication.isRedoEnable
             onTriggered: vgApplication.undoStack.redo()
         }
+        MenuSeparator {}
+        Action {
+            objectName: "cutAction"
+            text: qsTr("Cu&t")
+            shortcut: "Ctrl+X"
+            enabled: bar.hasSelection
+            onTriggered: vgApplication.cutItem()
+        }
+        Action {
+            objectName: "copyAction"
+            text: qsTr("&Copy")
+            shortcut: "Ctrl+C"
+            enabled: bar.hasSelection
+            onTriggered: vgApplication.copyItem()
+        }
+        Action {
+            objectName: "pasteAction"
+            text: qsTr("&Paste")
+            shortcut: "Ctrl+V"
+            onTriggered: vgApplication.pasteItem(false)
+        }
+        Action {
+            objectName: "pasteInPlaceAction"
+            text: qsTr("Paste in P&lace")
+            shortcut: "Ctrl+Shift+V"
+            onTriggered: vgApplication.pasteItem(true)
+        }
+        Action {
+            objectName: "duplicateAction"
+            text: qsTr("D&uplicate")
+            shortcut: "Ctrl+D"
+            enabled: bar.hasSelection
+            // A copy over the original, through the clipboard as a copy and paste would go.
+            onTriggered: {
+                vgApplication.copyItem()
+                vgApplication.pasteItem(true)
+            }
+        }
+        Action {
+            objectName: "deleteAction"
+            text: qsTr("&Delete")
+            shortcut: StandardKey.Delete
+            enabled: bar.hasSelection
+            onTriggered: vgApplication.deleteSelectedShapes()
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "selectAllAction"
+            text: qsTr("Select &All")
+            shortcut: "Ctrl+A"
+            onTriggered: {
+                canvas.state = "Select"
+                canvas.select.selectAll()
+            }
+        }
+        Action {
+            objectName: "deselectAction"
+            text: qsTr("Dese&lect")
+            shortcut: "Escape"
+            onTriggered: {
+                canvas.state = "Select"
+                canvas.select.clear()
+            }
+        }
+    }
+
+    ArrangeMenu {
+        enabled: bar.hasSelection
     }
 }

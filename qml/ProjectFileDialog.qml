@@ -17,10 +17,8 @@ Dialog {
 
     function ask(forPurpose) {
         purpose = forPurpose
-        if (forPurpose === "gcode")
-            title = qsTr("Export G-code")
-        else
-            title = forPurpose === "open" ? qsTr("Open project") : qsTr("Save project")
+        title = ({ gcode: qsTr("Export G-code"), open: qsTr("Open project"), import: qsTr("Import"),
+                   save: qsTr("Save project") })[forPurpose]
         open()
         pathField.forceActiveFocus()
     }
@@ -28,7 +26,8 @@ Dialog {
     ColumnLayout {
         anchors.fill: parent
         Label {
-            text: dialog.purpose === "gcode" ? qsTr("G-code file (.gcode)") : qsTr("Project file (.vnx)")
+            text: ({ gcode: qsTr("G-code file (.gcode)"), import: qsTr("SVG, DXF or picture file") })[dialog.purpose]
+                  || qsTr("Project file (.vnx)")
         }
         TextField {
             id: pathField

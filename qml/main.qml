@@ -3,6 +3,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
+import QWindowKit 1.0
 
 ApplicationWindow {
     id: mainWindow
@@ -13,13 +14,73 @@ ApplicationWindow {
     title: "Scorvane"
     color: "#2b2b2b"
 
-    menuBar: MainMenuBar {
-        id: mainMenu
-        canvas: designCanvas
+    menuBar: WindowTitleBar {
+        id: titleBar
+        window: mainWindow
+        projectTitle: mainWindow.project ? mainWindow.project.title : ""
+        onMinimizeRequested: windowAgent.showMinimized()
+
+        MainMenuBar {
+            id: mainMenu
+            canvas: designCanvas
+            project: mainWindow.project
+            height: titleBar.height
+        }
     }
 
-    header: DesignToolBar {
-        canvas: designCanvas
+    // The application's one project, known once the canvas has been handed over.
+    property var project: null
+
+    // The unsaved mark follows every undo step and every save.
+    function refreshModified() { titleBar.modified = vgApplication.isModified() }
+    Connections {
+        target: vgApplication
+        function onIsUndoEnableChanged() { mainWindow.refreshModified() }
+        function onIsRedoEnableChanged() { mainWindow.refreshModified() }
+    }
+    Connections {
+        target: mainWindow.project
+        // The clean state is recorded just after the save reports.
+        function onManualSaveFinish() { Qt.callLater(mainWindow.refreshModified) }
+        function onSavePathChanged() { Qt.callLater(mainWindow.refreshModified) }
+    }
+
+    // The system frame is replaced by the title bar above.
+    WindowAgent {
+        id: windowAgent
+    }
+    Component.onCompleted: {
+        windowAgent.setup(mainWindow)
+        windowAgent.setTitleBar(titleBar)
+        windowAgent.setHitTestVisible(titleBar.menuArea)
+        windowAgent.setSystemButton(WindowAgent.Minimize, titleBar.minimizeButton)
+        windowAgent.setSystemButton(WindowAgent.Maximize, titleBar.maximizeButton)
+        windowAgent.setSystemButton(WindowAgent.Close, titleBar.closeButton)
+    }
+
+    // Closing offers to save unsaved changes first; the answer closes again.
+    property bool closeConfirmed: false
+    onClosing: function(close) {
+        if (closeConfirmed || !vgApplication.isModified())
+            return
+        close.accepted = false
+        mainMenu.offerSave(function() {
+            mainWindow.closeConfirmed = true
+            mainWindow.close()
+        })
+    }
+
+    header: ColumnLayout {
+        spacing: 0
+        DesignToolBar {
+            Layout.fillWidth: true
+            canvas: designCanvas
+        }
+        PropertyBar {
+            Layout.fillWidth: true
+            canvas: designCanvas
+            project: mainWindow.project
+        }
     }
 
     RowLayout {
@@ -33,8 +94,29 @@ ApplicationWindow {
             Layout.fillHeight: true
             // Until an engraver is chosen the work area is a common 400 x 400 mm bed.
             backgroundRect: Qt.rect(0, 0, 400, 400)
-            state: "Select"
-            Component.onCompleted: vgApplication.setCanvas(designCanvas)
+            // The settings at start; the settings dialog writes later changes to both.
+            arrow: systemConfigCtl.arrow
+            ctrlArrow: systemConfigCtl.ctrlArrow
+            shiftArrow: systemConfigCtl.shiftArrow
+            continuousDrawing: systemConfigCtl.continuousDrawing
+            Component.onCompleted: {
+                vgApplication.setCanvas(designCanvas)
+                mainWindow.project = designCanvas.getCurrProject()
+                // Entered once the canvas has its project, so that the selection item gets it.
+                designCanvas.state = "Select"
+            }
+
+            // Files dropped on the canvas are imported where they fall.
+            DropArea {
+                objectName: "importDropArea"
+                anchors.fill: parent
+                keys: ["text/uri-list"]
+                onDropped: {
+                    for (const url of drop.urls)
+                        vgApplication.importUrl(url.toString())
+                    drop.acceptProposedAction()
+                }
+            }
         }
 
         ColumnLayout {
@@ -46,6 +128,8 @@ ApplicationWindow {
             spacing: 0
 
             LayerPanel {
+                canvas: designCanvas
+                project: mainWindow.project
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }
@@ -65,6 +149,12 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    BusyIndicator {
+        objectName: "previewWaiting"
+        anchors.centerIn: parent
+        running: mainMenu.previewDialog !== null && mainMenu.previewDialog.generating
     }
 
     Toast {

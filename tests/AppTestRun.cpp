@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-int runAppTests(int argc, char** argv, const std::function<int(VgApplication&)>& beforeTests)
+int runUnderApp(int argc, char** argv, const std::function<int(VgApplication&)>& run)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,11 +22,18 @@ int runAppTests(int argc, char** argv, const std::function<int(VgApplication&)>&
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    ::testing::InitGoogleTest(&argc, argv);
     VgApplication app(argc, argv);
-    if (beforeTests) {
-        if (const int refused = beforeTests(app))
-            return refused;
-    }
-    return RUN_ALL_TESTS();
+    return run(app);
+}
+
+int runAppTests(int argc, char** argv, const std::function<int(VgApplication&)>& beforeTests)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    return runUnderApp(argc, argv, [&beforeTests](VgApplication& app) {
+        if (beforeTests) {
+            if (const int refused = beforeTests(app))
+                return refused;
+        }
+        return RUN_ALL_TESTS();
+    });
 }

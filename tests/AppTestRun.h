@@ -9,3 +9,6 @@ class VgApplication;
 // Runs the tests. beforeTests (optional) prepares the application once it exists; a non-zero
 // answer ends the run with that code.
 int runAppTests(int argc, char** argv, const std::function<int(VgApplication&)>& beforeTests = {});
+// The same home and platform for a program whose tests are not GoogleTest's: run gets the
+// application and answers the exit code.
+int runUnderApp(int argc, char** argv, const std::function<int(VgApplication&)>& run);

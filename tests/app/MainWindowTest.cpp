@@ -2,10 +2,15 @@
 // items. Any QML warning of the run fails it: they mean a broken binding or a missing name.
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
+#include "canvas/VgSelect.h"
+#include "document/VgLayer.h"
 #include "document/WkProject.h"
 #include "tests/AppTestRun.h"
+#include "tests/QmlWarnings.h"
 
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,22 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace mainWindowTest {
-
-QStringList qmlWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void collectQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String("ReferenceError"))
-                         || message.contains(QLatin1String("TypeError"))
-                         || message.contains(QLatin1String("Binding loop"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
-        qmlWarnings.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 VgApplication* app()
 {
@@ -54,7 +46,10 @@ protected:
         ASSERT_EQ(app()->getCanvas(), canvas);
         app()->clearProject();
     }
-    void TearDown() override { EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(qmlWarnings::collected().isEmpty()) << qmlWarnings::collected().join(QLatin1Char('\n')).toStdString();
+    }
 
     // Through the visual tree: the delegates of a repeater are not the QObject children of the window.
     static QQuickItem* findItem(QQuickItem* root, const QString& objectName)
@@ -67,8 +62,16 @@ protected:
         }
         return nullptr;
     }
-    QPoint centreOf(const QString& objectName) const
+    // Layouts place their items at the next frame; a click goes where the user would see them.
+    void settle()
     {
+        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+        window->update();
+        frame.wait(1000);
+    }
+    QPoint centreOf(const QString& objectName)
+    {
+        settle();
         QQuickItem* item = findItem(window->contentItem(), objectName);
         if (!item || !item->isVisible())
             return {-1, -1};
@@ -80,6 +83,80 @@ protected:
         // QTest's move carries no buttons; a drag is sent as the window gets it.
         QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
         QCoreApplication::sendEvent(window, &event);
+    }
+
+    void drawRectangle()
+    {
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("toolRectangle")));
+        // Inside the work area, which the view centres.
+        const int x = static_cast<int>(canvas->width() / 2);
+        const int y = static_cast<int>(canvas->height() / 2);
+        const QPoint from = onCanvas(x - 70, y - 45);
+        const QPoint to = onCanvas(x + 70, y + 45);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        moveTo((from + to) / 2);
+        moveTo(to);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    }
+    void trigger(const QString& actionName)
+    {
+        QObject* action = window->findChild<QObject*>(actionName);
+        ASSERT_NE(action, nullptr) << actionName.toStdString();
+        QMetaObject::invokeMethod(action, "trigger");
+    }
+    QObject* openPopup(const QString& objectName) const
+    {
+        QObject* popup = window->findChild<QObject*>(objectName);
+        return popup && popup->property("visible").toBool() ? popup : nullptr;
+    }
+    // A popup's items are not its QObject children; they hang below its content item.
+    static QQuickItem* inPopup(QObject* popup, const QString& objectName)
+    {
+        auto* content = popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
+        return content ? findItem(content, objectName) : nullptr;
+    }
+    // Answers the open file prompt with a path.
+    void chooseFile(const QString& path)
+    {
+        QObject* dialog = openPopup(QStringLiteral("projectFileDialog"));
+        ASSERT_NE(dialog, nullptr) << "a file is asked for";
+        QObject* field = inPopup(dialog, QStringLiteral("filePathField"));
+        ASSERT_NE(field, nullptr);
+        field->setProperty("text", path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    }
+    // The item named objectName inside the item named within.
+    QQuickItem* itemIn(const QString& within, const QString& objectName)
+    {
+        settle();
+        QQuickItem* outer = findItem(window->contentItem(), within);
+        return outer ? findItem(outer, objectName) : nullptr;
+    }
+    void click(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        settle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    // Types into a text entry (a field or an editable spin box) as a user does, ending with Enter.
+    void typeInto(QQuickItem* item, const QString& text)
+    {
+        click(item);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+    QList<VgLayer*> layers() const { return app()->project()->layerList(); }
+    // The selection's box in work-area millimetres, as the property bar reads it.
+    QRectF selectionInWork() const
+    {
+        return canvas->getOriginRect(canvas->getSelect()->getSelectBoundingRect()).toRectF();
+    }
+    static bool toastShown(const QSignalSpy& toast, const QString& start)
+    {
+        return std::any_of(toast.begin(), toast.end(),
+                           [&start](const QList<QVariant>& shown) { return shown.value(0).toString().startsWith(start); });
     }
 
     QQuickWindow* window = nullptr;
@@ -99,14 +176,7 @@ TEST_F(MainWindow, EveryToolButtonSetsItsCanvasState)
 
 TEST_F(MainWindow, RectangleDrawnWithTheMouseIsUndoneByCtrlZ)
 {
-    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("toolRectangle")));
-    ASSERT_EQ(canvas->state(), QLatin1String("Rectangle"));
-    const QPoint from = onCanvas(120, 150);
-    const QPoint to = onCanvas(260, 240);
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    moveTo((from + to) / 2);
-    moveTo(to);
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    drawRectangle();
     ASSERT_EQ(app()->project()->getShapes().size(), 1);
     EXPECT_EQ(app()->project()->getShapes().first()->getType(), QLatin1String("Rectangle"));
 
@@ -158,12 +228,340 @@ TEST_F(MainWindow, SaveAfterAFailedOpenAsksForAFileInsteadOfWritingOverTheOneTha
     QMetaObject::invokeMethod(dialog, "close");
 }
 
+TEST_F(MainWindow, ExportGCodeWritesTheJobToTheChosenFile)
+{
+    drawRectangle();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.gcode"));
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    trigger(QStringLiteral("exportGCodeAction"));
+    chooseFile(dir.filePath(QStringLiteral("job")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(toast, QStringLiteral("G-code saved to")); }, 20000));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the suffix is added";
+    const QByteArray program = file.readAll();
+    EXPECT_TRUE(program.contains("G1")) << program.left(200).toStdString();
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
+    EXPECT_FALSE(app()->isGCodeTaskBusy());
+}
+
+TEST_F(MainWindow, ExportGCodeStopsWithANoticeWhenItHasNothingToWriteOrIsBusy)
+{
+    // Nothing drawn: the notice, and no file prompt.
+    trigger(QStringLiteral("exportGCodeAction"));
+    QObject* notice = openPopup(QStringLiteral("confirmDialog"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->property("text").toString().startsWith(QLatin1String("There is no shape")));
+    EXPECT_EQ(openPopup(QStringLiteral("projectFileDialog")), nullptr);
+    QMetaObject::invokeMethod(notice, "accept");
+
+    // A generation already running: a toast, no file and the running one's mark kept.
+    drawRectangle();
+    ASSERT_TRUE(app()->tryBeginGCodeTask());
+    QTemporaryDir dir;
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    trigger(QStringLiteral("exportGCodeAction"));
+    chooseFile(dir.filePath(QStringLiteral("busy.gcode")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(toast, QStringLiteral("A G-code generation is still running")); }, 5000));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("busy.gcode"))));
+    EXPECT_TRUE(app()->isGCodeTaskBusy());
+    app()->endGCodeTask();
+}
+
+TEST_F(MainWindow, LayerButtonsAddMoveAndDeleteLayersAsUndoableSteps)
+{
+    const QString panel = QStringLiteral("layerPanel");
+    ASSERT_EQ(layers().size(), 1);
+    for (const char* button : {"layerUp", "layerDown", "layerDelete"})
+        EXPECT_FALSE(itemIn(panel, QLatin1String(button))->isEnabled()) << button << " with one layer";
+
+    click(itemIn(panel, QStringLiteral("layerAdd")));
+    ASSERT_EQ(layers().size(), 2);
+    EXPECT_EQ(findItem(window->contentItem(), panel)->property("currentRow").toInt(), 0);
+    VgLayer* first = layers().at(0);
+    VgLayer* added = layers().at(1);
+    EXPECT_TRUE(itemIn(panel, QStringLiteral("layerDown"))->isEnabled()) << "the first row is current";
+    EXPECT_FALSE(itemIn(panel, QStringLiteral("layerUp"))->isEnabled());
+
+    // A click on the new row's name makes it current; it can then move up.
+    click(itemIn(QStringLiteral("layerRow1"), QStringLiteral("layerColor")));
+    EXPECT_EQ(app()->project()->getCurrLayer(), added);
+    ASSERT_TRUE(itemIn(panel, QStringLiteral("layerUp"))->isEnabled());
+    click(itemIn(panel, QStringLiteral("layerUp")));
+    EXPECT_EQ(layers(), (QList<VgLayer*>{added, first}));
+    EXPECT_FALSE(itemIn(panel, QStringLiteral("layerUp"))->isEnabled()) << "the current layer follows its row";
+
+    click(itemIn(panel, QStringLiteral("layerDelete")));
+    EXPECT_EQ(layers(), QList<VgLayer*>{first});
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(layers(), (QList<VgLayer*>{added, first}));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(layers(), (QList<VgLayer*>{first, added}));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(layers(), QList<VgLayer*>{first});
+}
+
+TEST_F(MainWindow, EachLayerFieldReachesItsLayer)
+{
+    VgLayer* layer = layers().first();
+    const QString row = QStringLiteral("layerRow0");
+    typeInto(itemIn(row, QStringLiteral("layerPower")), QStringLiteral("30"));
+    EXPECT_EQ(layer->getPower(), 30);
+    typeInto(itemIn(row, QStringLiteral("layerPasses")), QStringLiteral("3"));
+    EXPECT_EQ(layer->getWorkNum(), 3);
+    QMetaObject::invokeMethod(itemIn(row, QStringLiteral("layerMode")), "activated", Q_ARG(int, VgLayer::Fill));
+    EXPECT_EQ(layer->getMode(), VgLayer::Fill);
+    typeInto(itemIn(row, QStringLiteral("layerSpeed")), QStringLiteral("1200"));
+    EXPECT_EQ(layer->getSpeed(), 1200) << "the speed of the new mode";
+
+    struct Switch { const char* button; std::function<bool()> value; };
+    for (const Switch& toggle : {Switch{"layerOutput", [layer] { return layer->getOutput(); }},
+                                 Switch{"layerShow", [layer] { return layer->getShow(); }},
+                                 Switch{"layerAir", [layer] { return layer->getAir(); }}}) {
+        const bool before = toggle.value();
+        click(itemIn(row, QLatin1String(toggle.button)));
+        EXPECT_NE(toggle.value(), before) << toggle.button;
+        click(itemIn(row, QLatin1String(toggle.button)));
+        EXPECT_EQ(toggle.value(), before) << toggle.button;
+    }
+
+    click(itemIn(row, QStringLiteral("layerParameters")));
+    QObject* dialog = openPopup(QStringLiteral("layerParametersDialog"));
+    ASSERT_NE(dialog, nullptr);
+    QQuickItem* interval = inPopup(dialog, QStringLiteral("layerFillInterval"));
+    typeInto(interval, QStringLiteral("0.25"));
+    EXPECT_DOUBLE_EQ(layer->getFillInterval(), 0.25);
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
+TEST_F(MainWindow, PropertyBarMovesAndResizesTheSelectionInMillimetresAndInches)
+{
+    drawRectangle();
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    ASSERT_EQ(app()->project()->getSelectedShapes().size(), 1);
+    const QRectF drawn = selectionInWork();
+    const QString bar = QStringLiteral("propertyBar");
+
+    typeInto(itemIn(bar, QStringLiteral("propX")), QStringLiteral("50"));
+    EXPECT_NEAR(selectionInWork().x(), 50, 0.01);
+    EXPECT_NEAR(selectionInWork().width(), drawn.width(), 0.01);
+    typeInto(itemIn(bar, QStringLiteral("propY")), QStringLiteral("40"));
+    EXPECT_NEAR(selectionInWork().y(), 40, 0.01);
+
+    // The ratio is kept while the lock is on.
+    typeInto(itemIn(bar, QStringLiteral("propWidth")), QString::number(drawn.width() * 2));
+    EXPECT_NEAR(selectionInWork().width(), drawn.width() * 2, 0.01);
+    EXPECT_NEAR(selectionInWork().height(), drawn.height() * 2, 0.01);
+    click(itemIn(bar, QStringLiteral("lockRatio")));
+    typeInto(itemIn(bar, QStringLiteral("propHeight")), QStringLiteral("20"));
+    EXPECT_NEAR(selectionInWork().height(), 20, 0.01);
+    EXPECT_NEAR(selectionInWork().width(), drawn.width() * 2, 0.01);
+    click(itemIn(bar, QStringLiteral("lockRatio")));
+
+    // In inches the fields show and take inches.
+    app()->setUnit(1);
+    EXPECT_EQ(itemIn(bar, QStringLiteral("propHeight"))->property("text").toString(), QString::number(20 / 25.4, 'f', 2));
+    typeInto(itemIn(bar, QStringLiteral("propX")), QStringLiteral("1"));
+    EXPECT_NEAR(selectionInWork().x(), 25.4, 0.01);
+    app()->setUnit(0);
+
+    typeInto(itemIn(bar, QStringLiteral("propAngle")), QStringLiteral("30"));
+    EXPECT_NEAR(canvas->getSelect()->getSelectedAngle(), 30, 0.1);
+
+    // Each of the six edits is one undo step (with the keys on the canvas, not in a field).
+    canvas->forceActiveFocus();
+    EXPECT_EQ(app()->undoStack()->index(), 7) << "the drawing and six edits";
+    for (int step = 0; step < 6; ++step)
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(app()->project()->getShapes().size(), 1);
+    const QRectF undone = canvas->getOriginRect(app()->project()->getShapes().first()->boundingRect()).toRectF();
+    EXPECT_NEAR(undone.x(), drawn.x(), 0.01);
+    EXPECT_NEAR(undone.width(), drawn.width(), 0.01);
+}
+
+TEST_F(MainWindow, EditShortcutsActOnTheSelection)
+{
+    drawRectangle();
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    WkProject* project = app()->project();
+    ASSERT_EQ(project->getSelectedShapes().size(), 1);
+    const auto count = [project] { return std::make_pair(project->getShapes().size(), project->getSelectedShapes().size()); };
+    using Counts = std::pair<int, int>;
+
+    struct Step { const char* name; Qt::Key key; Qt::KeyboardModifiers modifiers; Counts after; };
+    const Step steps[] = {
+        {"copy", Qt::Key_C, Qt::ControlModifier, {1, 1}},
+        {"paste", Qt::Key_V, Qt::ControlModifier, {2, 1}},
+        {"duplicate", Qt::Key_D, Qt::ControlModifier, {3, 1}},
+        {"escape", Qt::Key_Escape, Qt::NoModifier, {3, 0}},
+        {"select all", Qt::Key_A, Qt::ControlModifier, {3, 3}},
+        {"cut", Qt::Key_X, Qt::ControlModifier, {0, 0}},
+        {"paste in place", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, {3, 3}},
+        {"delete", Qt::Key_Delete, Qt::NoModifier, {0, 0}},
+        {"undo", Qt::Key_Z, Qt::ControlModifier, {3, -1}},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(window, step.key, step.modifiers);
+        const Counts now = count();
+        EXPECT_EQ(now.first, step.after.first) << step.name << ": shapes";
+        if (step.after.second == 0)
+            EXPECT_EQ(now.second, 0) << step.name << ": selected";
+        else if (step.after.second > 0)
+            EXPECT_GE(now.second, 1) << step.name << ": selected";
+    }
+
+    // Arrows nudge the selection while the canvas has the keys.
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    const QRectF before = selectionInWork();
+    canvas->forceActiveFocus();
+    ASSERT_TRUE(canvas->hasActiveFocus());
+    const int done = app()->undoStack()->index();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(app()->undoStack()->index(), done + 1) << "one nudge step";
+    EXPECT_GT(std::abs(selectionInWork().x() - before.x()), 0.5) << before.x() << " " << selectionInWork().x();
+    EXPECT_NEAR(selectionInWork().y(), before.y(), 0.01);
+}
+
+TEST_F(MainWindow, ImportsByDialogAndByDropAndAsksBeforeScalingAnOversizeDesign)
+{
+    QTemporaryDir dir;
+    const auto svg = [&dir](const QString& name, int mm) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1mm\" height=\"%1mm\" "
+                                  "viewBox=\"0 0 10 10\"><rect x=\"1\" y=\"1\" width=\"8\" height=\"8\" "
+                                  "fill=\"none\" stroke=\"black\"/></svg>").arg(mm).toUtf8());
+        return path;
+    };
+    WkProject* project = app()->project();
+
+    trigger(QStringLiteral("importAction"));
+    chooseFile(svg(QStringLiteral("small.svg"), 20));
+    ASSERT_EQ(project->getShapes().size(), 1);
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(svg(QStringLiteral("dropped.svg"), 30))});
+    const QPoint at = onCanvas(200, 200);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &drop);
+    EXPECT_EQ(project->getShapes().size(), 2) << "the dropped file is imported";
+
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    trigger(QStringLiteral("importAction"));
+    chooseFile(dir.filePath(QStringLiteral("notes.txt")));
+    EXPECT_TRUE(toastShown(toast, QStringLiteral("notes.txt cannot be imported")));
+    EXPECT_EQ(project->getShapes().size(), 2);
+
+    // A design larger than the 400 mm bed waits for the answer, then comes in scaled to fit.
+    trigger(QStringLiteral("importAction"));
+    chooseFile(svg(QStringLiteral("large.svg"), 1000));
+    EXPECT_EQ(project->getShapes().size(), 2);
+    QObject* question = openPopup(QStringLiteral("confirmDialog"));
+    ASSERT_NE(question, nullptr);
+    QMetaObject::invokeMethod(question, "accept");
+    ASSERT_EQ(project->getShapes().size(), 3);
+    const QRectF placed = canvas->getOriginRect(project->getShapes().last()->boundingRect()).toRectF();
+    EXPECT_LE(std::max(placed.width(), placed.height()), 400.01);
+}
+
+TEST_F(MainWindow, PreviewShowsTheJobsDurationAndPlaysAtNineSpeeds)
+{
+    // Busy: the waiting ends at once with a toast.
+    drawRectangle();
+    ASSERT_TRUE(app()->tryBeginGCodeTask());
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    trigger(QStringLiteral("previewAction"));
+    EXPECT_TRUE(toastShown(toast, QStringLiteral("A G-code generation is still running")));
+    QObject* dialog = window->findChild<QObject*>(QStringLiteral("previewDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->property("generating").toBool());
+    EXPECT_FALSE(dialog->property("visible").toBool());
+    app()->endGCodeTask();
+
+    trigger(QStringLiteral("previewAction"));
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }, 20000));
+    QObject* view = inPopup(dialog, QStringLiteral("previewView"));
+    ASSERT_NE(view, nullptr);
+    const double seconds = view->property("totalTime").toDouble();
+    EXPECT_GT(seconds, 0);
+    const int whole = static_cast<int>(seconds);
+    const QString expected = QStringLiteral("%1:%2:%3")
+                                 .arg(whole / 3600, 2, 10, QLatin1Char('0'))
+                                 .arg(whole % 3600 / 60, 2, 10, QLatin1Char('0'))
+                                 .arg(whole % 60, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(inPopup(dialog, QStringLiteral("previewTotalTime"))->property("text").toString(),
+              QStringLiteral("Time: ") + expected);
+
+    QObject* speed = inPopup(dialog, QStringLiteral("previewSpeed"));
+    QObject* label = inPopup(dialog, QStringLiteral("previewSpeedLabel"));
+    const double steps[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 40};
+    EXPECT_DOUBLE_EQ(view->property("speedScale").toDouble(), 0.1) << "it starts slowest";
+    for (int step = 0; step < 9; ++step) {
+        speed->setProperty("value", step);
+        EXPECT_DOUBLE_EQ(view->property("speedScale").toDouble(), steps[step]);
+        EXPECT_EQ(label->property("text").toString(), QString::number(steps[step]) + QLatin1Char('x'));
+    }
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
+TEST_F(MainWindow, TitleMarksUnsavedChangesAndWhatWouldDropThemOffersASaveFirst)
+{
+    QQuickItem* title = itemIn(QStringLiteral("windowTitleBar"), QStringLiteral("windowTitle"));
+    ASSERT_NE(title, nullptr);
+    const QString mark = QStringLiteral("\u2022 ");
+    EXPECT_FALSE(title->property("text").toString().startsWith(mark));
+    drawRectangle();
+    EXPECT_TRUE(title->property("text").toString().startsWith(mark));
+
+    // Closing the window waits for the answer; Cancel keeps it open with the design.
+    window->close();
+    QObject* offer = openPopup(QStringLiteral("saveOfferDialog"));
+    ASSERT_NE(offer, nullptr);
+    QMetaObject::invokeMethod(offer, "reject");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(app()->project()->getShapes().size(), 1);
+
+    // New: Save asks for a file (the design has none), writes it, then starts the new design.
+    QTemporaryDir dir;
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    offer = openPopup(QStringLiteral("saveOfferDialog"));
+    ASSERT_NE(offer, nullptr);
+    QMetaObject::invokeMethod(offer, "accept");
+    chooseFile(dir.filePath(QStringLiteral("kept")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("kept.vnx"))));
+    EXPECT_TRUE(app()->project()->getShapes().isEmpty());
+    EXPECT_FALSE(title->property("text").toString().startsWith(mark));
+}
+
+TEST_F(MainWindow, SettingsReachTheApplication)
+{
+    trigger(QStringLiteral("settingsAction"));
+    QObject* dialog = openPopup(QStringLiteral("settingsDialog"));
+    ASSERT_NE(dialog, nullptr);
+    struct Choice { const char* control; int index; std::function<int()> value; };
+    for (const Choice& choice : {Choice{"settingsUnit", 1, [] { return app()->getUnit(); }},
+                                 Choice{"settingsUnit", 0, [] { return app()->getUnit(); }},
+                                 Choice{"settingsPathPlanning", 2, [] { return app()->getPathPlanning(); }},
+                                 Choice{"settingsPathPlanning", 0, [] { return app()->getPathPlanning(); }}}) {
+        QMetaObject::invokeMethod(inPopup(dialog, QLatin1String(choice.control)), "activated", Q_ARG(int, choice.index));
+        EXPECT_EQ(choice.value(), choice.index) << choice.control;
+    }
+    typeInto(inPopup(dialog, QStringLiteral("settingsArrow")), QStringLiteral("2.5"));
+    EXPECT_DOUBLE_EQ(canvas->getArrow(), 2.5);
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
 } // namespace mainWindowTest
 
 int main(int argc, char** argv)
 {
     return runAppTests(argc, argv, [](VgApplication& app) {
-        mainWindowTest::previousHandler = qInstallMessageHandler(mainWindowTest::collectQmlWarnings);
+        qmlWarnings::install();
         if (::testing::GTEST_FLAG(list_tests))
             return 0;
         app.initQmlEngine();

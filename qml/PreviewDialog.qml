@@ -1,0 +1,145 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
+
+// The job as the engraver will run it: its toolpath read back from the generated G-code, played
+// along a timeline at a chosen speed, with its lengths and estimated duration.
+Dialog {
+    id: dialog
+    objectName: "previewDialog"
+    property VgCanvas canvas
+    property var project: null
+    // Asked for and not yet answered: the opener shows that it waits.
+    property bool generating: false
+    readonly property var speedSteps: [0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 40]
+    readonly property bool inch: vgApplication.unit === 1
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? parent.width * 0.85 : 800
+    height: parent ? parent.height * 0.85 : 600
+    modal: true
+    title: qsTr("Preview")
+    standardButtons: Dialog.Close
+
+    // Whole seconds as hh:mm:ss; hours go past 99 rather than wrap.
+    function formatDuration(seconds) {
+        const whole = Math.max(0, Math.floor(seconds))
+        const pad = function(n) { return n < 10 ? "0" + n : String(n) }
+        return pad(Math.floor(whole / 3600)) + ":" + pad(Math.floor(whole % 3600 / 60)) + ":" + pad(whole % 60)
+    }
+    function formatLength(mm) {
+        return inch ? qsTr("%1 in").arg((mm / 25.4).toFixed(2)) : qsTr("%1 mm").arg(mm.toFixed(1))
+    }
+
+    // Generates the job and opens when it has been read back; false while another generation runs.
+    function show() {
+        const area = canvas.backgroundRect
+        grid.width = vgApplication.getMm2Unit(area.width, vgApplication.unit)
+        grid.height = vgApplication.getMm2Unit(area.height, vgApplication.unit)
+        const interval = canvas.backgroundGrid ? canvas.backgroundGrid.interval : 10
+        grid.interval = inch ? interval / 25.4 : interval
+        grid.genPath()
+        view.setStartFrom(canvas.startFrom)
+        view.setJobOrigin(canvas.jobOrigin)
+        view.setIsmm(!inch)
+        generating = view.updatePreview(function() {
+            dialog.generating = false
+            dialog.open()
+        })
+        return generating
+    }
+
+    onClosed: {
+        view.stop()
+        playButton.playing = false
+        view.reset()
+    }
+
+    VgBackgroundGrid {
+        id: grid
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        VgPreviewView {
+            id: view
+            objectName: "previewView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currProject: dialog.project
+            backgroundGrid: grid
+            jobService: vgApplication.jobService
+            speedScale: dialog.speedSteps[speedSlider.value]
+            onCurrPosChanged: if (currPos >= totalLength) playButton.playing = false
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            ToolButton {
+                id: playButton
+                objectName: "previewPlay"
+                property bool playing: false
+                text: playing ? qsTr("Pause") : qsTr("Play")
+                onClicked: {
+                    playing = !playing
+                    if (playing)
+                        view.run()
+                    else
+                        view.stop()
+                }
+            }
+            Slider {
+                objectName: "previewTimeline"
+                Layout.fillWidth: true
+                from: 0
+                to: Math.max(view.totalLength, 1)
+                stepSize: 1
+                value: view.currPos
+                onMoved: {
+                    view.currPos = value
+                    view.update()
+                }
+            }
+            Switch {
+                objectName: "previewMovePath"
+                text: qsTr("Move path")
+                checked: view.isShowTrajectory !== 0
+                onToggled: {
+                    view.isShowTrajectory = checked ? 1 : 0
+                    view.update()
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            Label {
+                objectName: "previewTotalTime"
+                text: qsTr("Time: %1").arg(dialog.formatDuration(view.totalTime))
+            }
+            Label { text: qsTr("Working: %1").arg(dialog.formatLength(view.cuttingDist)) }
+            Label { text: qsTr("Moving: %1").arg(dialog.formatLength(view.moveDist)) }
+            Item { Layout.fillWidth: true }
+            Label { text: qsTr("Play speed") }
+            Slider {
+                id: speedSlider
+                objectName: "previewSpeed"
+                from: 0
+                to: dialog.speedSteps.length - 1
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                value: 0
+            }
+            Label {
+                objectName: "previewSpeedLabel"
+                text: dialog.speedSteps[speedSlider.value] + "x"
+                Layout.preferredWidth: 36
+            }
+        }
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+
+// The frameless window's own title bar: the menus, the project's title with a mark while it has
+// unsaved changes, and the minimize, maximize and close buttons. Pressing elsewhere on it moves
+// the window; a double click maximizes or restores it.
+Rectangle {
+    id: titleBar
+    objectName: "windowTitleBar"
+    property var window
+    property string projectTitle: ""
+    property bool modified: false
+    default property alias menus: menuSlot.data
+    readonly property alias minimizeButton: minimizeButton
+    readonly property alias maximizeButton: maximizeButton
+    readonly property alias closeButton: closeButton
+    readonly property alias menuArea: menuSlot
+    signal minimizeRequested()
+
+    implicitHeight: 34
+    color: "#1f1f1f"
+
+    TapHandler {
+        onDoubleTapped: titleBar.toggleMaximized()
+    }
+
+    function toggleMaximized() {
+        if (window.visibility === Window.Maximized)
+            window.showNormal()
+        else
+            window.showMaximized()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Image {
+            source: "image/window/logo.svg"
+            sourceSize: Qt.size(18, 18)
+            Layout.leftMargin: 8
+            Layout.rightMargin: 4
+        }
+        Item {
+            id: menuSlot
+            implicitWidth: childrenRect.width
+            Layout.fillHeight: true
+        }
+        Label {
+            objectName: "windowTitle"
+            text: (titleBar.modified ? "\u2022 " : "") + (titleBar.projectTitle !== "" ? titleBar.projectTitle : qsTr("Untitled"))
+                  + " \u2014 Scorvane"
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            color: "#d0d0d0"
+            Layout.fillWidth: true
+        }
+        ToolButton {
+            id: minimizeButton
+            objectName: "windowMinimize"
+            icon.source: "image/window/minimize.svg"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Minimize")
+            onClicked: titleBar.minimizeRequested()
+        }
+        ToolButton {
+            id: maximizeButton
+            objectName: "windowMaximize"
+            icon.source: titleBar.window && titleBar.window.visibility === Window.Maximized ? "image/window/restore.svg"
+                                                                                           : "image/window/maximize.svg"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Maximize or restore")
+            onClicked: titleBar.toggleMaximized()
+        }
+        ToolButton {
+            id: closeButton
+            objectName: "windowClose"
+            icon.source: "image/window/close.svg"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Close")
+            onClicked: titleBar.window.close()
+        }
+    }
+}
