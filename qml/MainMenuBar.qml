@@ -311,4 +311,10 @@ MenuBar {
     ArrangeMenu {
         enabled: bar.hasSelection
     }
+
+    ShapeMenu {
+        canvas: bar.canvas
+        dialogParent: bar
+        hasSelection: bar.hasSelection
+    }
 }

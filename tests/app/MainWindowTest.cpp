@@ -49,6 +49,7 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(qmlWarnings::collected().isEmpty()) << qmlWarnings::collected().join(QLatin1Char('\n')).toStdString();
+        qmlWarnings::collected().clear();
     }
 
     // Through the visual tree: the delegates of a repeater are not the QObject children of the window.
@@ -85,12 +86,12 @@ protected:
         QCoreApplication::sendEvent(window, &event);
     }
 
-    void drawRectangle()
+    // A rectangle inside the work area, which the view centres; dx, dy move it in view pixels.
+    void drawRectangle(int dx = 0, int dy = 0)
     {
         QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("toolRectangle")));
-        // Inside the work area, which the view centres.
-        const int x = static_cast<int>(canvas->width() / 2);
-        const int y = static_cast<int>(canvas->height() / 2);
+        const int x = static_cast<int>(canvas->width() / 2) + dx;
+        const int y = static_cast<int>(canvas->height() / 2) + dy;
         const QPoint from = onCanvas(x - 70, y - 45);
         const QPoint to = onCanvas(x + 70, y + 45);
         QTest::mousePress(window, Qt::LeftButton, {}, from);
@@ -108,6 +109,14 @@ protected:
     {
         QObject* popup = window->findChild<QObject*>(objectName);
         return popup && popup->property("visible").toBool() ? popup : nullptr;
+    }
+    // Opens the dialog of an action and answers it with its defaults.
+    void acceptDialogOf(const QString& actionName, const QString& dialogName)
+    {
+        trigger(actionName);
+        QObject* dialog = openPopup(dialogName);
+        ASSERT_NE(dialog, nullptr) << dialogName.toStdString();
+        QMetaObject::invokeMethod(dialog, "accept");
     }
     // A popup's items are not its QObject children; they hang below its content item.
     static QQuickItem* inPopup(QObject* popup, const QString& objectName)
@@ -554,6 +563,85 @@ TEST_F(MainWindow, SettingsReachTheApplication)
     typeInto(inPopup(dialog, QStringLiteral("settingsArrow")), QStringLiteral("2.5"));
     EXPECT_DOUBLE_EQ(canvas->getArrow(), 2.5);
     QMetaObject::invokeMethod(dialog, "close");
+}
+
+TEST_F(MainWindow, ShapeMenuGroupsCombinesOffsetsAndCopiesTheSelection)
+{
+    drawRectangle();
+    drawRectangle(40, 30);
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    WkProject* project = app()->project();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(project->getSelectedShapes().size(), 2);
+
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(project->getShapes().size(), 1);
+    EXPECT_EQ(project->getShapes().first()->getType(), QLatin1String("VgGroup"));
+    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(project->getShapes().size(), 2);
+
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    trigger(QStringLiteral("uniteAction"));
+    EXPECT_EQ(project->getShapes().size(), 1) << "the overlapping rectangles become one outline";
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+
+    acceptDialogOf(QStringLiteral("offsetAction"), QStringLiteral("offsetDialog"));
+    EXPECT_EQ(project->getShapes().size(), 2) << "the offset outline beside the selection";
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    acceptDialogOf(QStringLiteral("arrayAction"), QStringLiteral("arrayDialog"));
+    EXPECT_EQ(project->getShapes().size(), 8) << "two shapes in two rows and two columns";
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project->getShapes().size(), 2) << "one undo step for all copies";
+}
+
+TEST_F(MainWindow, MaterialTestMakesAGridOnALayerOfItsOwn)
+{
+    drawRectangle();
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    ASSERT_EQ(app()->project()->getSelectedShapes().size(), 1);
+    acceptDialogOf(QStringLiteral("materialTestAction"), QStringLiteral("materialTestDialog"));
+    ASSERT_EQ(layers().size(), 2);
+    EXPECT_TRUE(layers().last()->getIsMixed());
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(layers().size(), 1);
+}
+
+TEST_F(MainWindow, AtTheSmallestSizeEveryBarControlIsInsideTheWindowAndNoneOverlaps)
+{
+    drawRectangle();
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    settle();
+    const QRectF inside(0, 0, window->width(), window->height());
+    for (const char* barName : {"windowTitleBar", "designToolBar", "propertyBar", "layerPanel"}) {
+        QQuickItem* bar = findItem(window->contentItem(), QLatin1String(barName));
+        ASSERT_NE(bar, nullptr) << barName;
+        // The named controls of the bar, each with its place in the window.
+        QList<QPair<QString, QRectF>> controls;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (!child->isVisible())
+                    continue;
+                if (!child->objectName().isEmpty() && child->width() > 0 && child->height() > 0)
+                    controls.append({child->objectName(), child->mapRectToScene(QRectF(0, 0, child->width(), child->height()))});
+                // A layer row is one control; its own fields are laid out by its grid.
+                if (!child->objectName().startsWith(QLatin1String("layerRow")))
+                    collect(child);
+            }
+        };
+        collect(bar);
+        EXPECT_GT(controls.size(), 2) << barName;
+        for (int i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(inside.contains(controls[i].second)) << barName << ": " << controls[i].first.toStdString();
+            for (int j = i + 1; j < controls.size(); ++j) {
+                const QRectF overlap = controls[i].second.intersected(controls[j].second);
+                const bool nested = controls[i].second.contains(controls[j].second) || controls[j].second.contains(controls[i].second);
+                EXPECT_TRUE(nested || overlap.width() < 0.5 || overlap.height() < 0.5)
+                    << barName << ": " << controls[i].first.toStdString() << " over " << controls[j].first.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace mainWindowTest
