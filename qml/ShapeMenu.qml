@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import org.Vg.qml 1.0
 
-// Combines the selected outlines, groups them, and makes offsets, arrays and material tests of
+// Combines, closes, splits and groups the selected outlines, edits their nodes, and makes offsets, arrays and material tests of
 // the selection; each result is one undo step. The dialogs are made on first use.
 Menu {
     id: menu
@@ -38,6 +38,25 @@ Menu {
     Action { objectName: "subtractBottomAction"; text: qsTr("Subtract the &Bottom"); enabled: menu.hasSelection; onTriggered: vgApplication.booleanOperation(2) }
     Action { objectName: "intersectAction"; text: qsTr("&Intersect"); enabled: menu.hasSelection; onTriggered: vgApplication.booleanOperation(3) }
     Action { objectName: "excludeAction"; text: qsTr("E&xclude"); enabled: menu.hasSelection; onTriggered: vgApplication.booleanOperation(4) }
+    MenuSeparator {}
+    Action {
+        objectName: "closeOutlinesAction"
+        text: qsTr("&Close Open Outlines")
+        enabled: menu.hasSelection
+        onTriggered: shapeOperation.closeShapes()
+    }
+    Action {
+        objectName: "splitOutlinesAction"
+        text: qsTr("&Split Into Segments")
+        enabled: menu.hasSelection
+        onTriggered: shapeOperation.splitShapes()
+    }
+    Action {
+        objectName: "editNodesAction"
+        text: qsTr("&Edit Nodes")
+        enabled: menu.hasSelection
+        onTriggered: menu.canvas.editNodeEnter()
+    }
     MenuSeparator {}
     Action {
         objectName: "offsetAction"

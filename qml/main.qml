@@ -49,7 +49,23 @@ ApplicationWindow {
     WindowAgent {
         id: windowAgent
     }
+    // At the end of start-up the auto-save copy of a design that was not saved is offered back;
+    // then the copies start.
+    function offerRecovery() {
+        if (autoSave.getTmpFile() !== 1) {
+            autoSave.start()
+            return
+        }
+        mainMenu.confirm(qsTr("Recover"), qsTr("Your last file was not saved. Do you wish to recover it?"),
+                         function() {
+                             vgApplication.openProject(autoSave.getTmpFilePath())
+                             autoSave.start()
+                         },
+                         function() { autoSave.start() })
+    }
+
     Component.onCompleted: {
+        Qt.callLater(offerRecovery)
         windowAgent.setup(mainWindow)
         windowAgent.setTitleBar(titleBar)
         windowAgent.setHitTestVisible(titleBar.menuArea)
@@ -61,8 +77,11 @@ ApplicationWindow {
     // Closing offers to save unsaved changes first; the answer closes again.
     property bool closeConfirmed: false
     onClosing: function(close) {
-        if (closeConfirmed || !vgApplication.isModified())
+        if (closeConfirmed || !vgApplication.isModified()) {
+            // A normal end: the recovery copy is not wanted any more.
+            autoSave.deleteTmpFile()
             return
+        }
         close.accepted = false
         mainMenu.offerSave(function() {
             mainWindow.closeConfirmed = true

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -642,6 +643,42 @@ TEST_F(MainWindow, AtTheSmallestSizeEveryBarControlIsInsideTheWindowAndNoneOverl
             }
         }
     }
+}
+
+TEST_F(MainWindow, AnUnsavedDesignFromTheLastRunIsOfferedBack)
+{
+    drawRectangle();
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("design.vnx"));
+    app()->saveProject(saved);
+    QObject* autoSave = app()->engine()->rootContext()->contextProperty(QStringLiteral("autoSave")).value<QObject*>();
+    QString copy;
+    QMetaObject::invokeMethod(autoSave, "getTmpFilePath", Q_RETURN_ARG(QString, copy));
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(saved, copy));
+    app()->clearProject();
+
+    QMetaObject::invokeMethod(window, "offerRecovery");
+    QObject* question = openPopup(QStringLiteral("confirmDialog"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->property("text").toString(), QLatin1String("Your last file was not saved. Do you wish to recover it?"));
+    QMetaObject::invokeMethod(question, "accept");
+    ASSERT_TRUE(QTest::qWaitFor([] { return app()->project()->getShapes().size() == 1; }, 10000));
+    // Saving the recovered design asks for a file: the copy is not its home.
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(openPopup(QStringLiteral("projectFileDialog")), nullptr);
+    QMetaObject::invokeMethod(openPopup(QStringLiteral("projectFileDialog")), "close");
+    QFile::remove(copy);
+}
+
+TEST_F(MainWindow, EditNodesFromTheShapeMenu)
+{
+    drawRectangle();
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    trigger(QStringLiteral("editNodesAction"));
+    EXPECT_EQ(canvas->state(), QLatin1String("Edit Node"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(canvas->state(), QLatin1String("Select"));
 }
 
 } // namespace mainWindowTest
