@@ -125,6 +125,24 @@ ApplicationWindow {
                 designCanvas.state = "Select"
             }
 
+            // Rulers along the top and left edges in the display unit, following zoom and pan.
+            VgTickMark {
+                id: rulers
+                objectName: "rulers"
+                anchors.fill: parent
+                originCanvasIndex: designCanvas.originCanvasIndex
+                originCanvas: designCanvas.originCanvas
+                // Pixels per display unit.
+                transformScale: designCanvas.transformScale * (vgApplication.unit === 1 ? 25.4 : 1)
+                interval: vgApplication.unit === 1 ? 0.5 : 10
+                Component.onCompleted: updateMark()
+                onTransformScaleChanged: updateMark()
+                Connections {
+                    target: vgApplication
+                    function onUnitChanged() { rulers.updateMark() }
+                }
+            }
+
             // Files dropped on the canvas are imported where they fall.
             DropArea {
                 objectName: "importDropArea"

@@ -3,6 +3,7 @@
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgSelect.h"
+#include "canvas/VgTickMark.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
 #include "tests/AppTestRun.h"
@@ -200,6 +201,20 @@ TEST_F(MainWindow, RectangleDrawnWithTheMouseIsUndoneByCtrlZ)
     QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(app()->project()->getShapes().size(), 1);
     EXPECT_FALSE(redo->property("enabled").toBool());
+}
+
+TEST_F(MainWindow, RulersFollowTheZoomAndTheUnit)
+{
+    auto* rulers = qobject_cast<VgTickMark*>(findItem(window->contentItem(), QStringLiteral("rulers")));
+    ASSERT_NE(rulers, nullptr);
+    EXPECT_GT(rulers->horizontalTicks(rulers->width()).size(), 2);
+    EXPECT_GT(rulers->verticalTicks(rulers->height()).size(), 2);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("zoomIn")));
+    EXPECT_DOUBLE_EQ(rulers->getTransformScale(), canvas->getTransformScale());
+    app()->setUnit(1);
+    EXPECT_DOUBLE_EQ(rulers->getTransformScale(), canvas->getTransformScale() * 25.4) << "ticks in inches";
+    app()->setUnit(0);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(QStringLiteral("zoomFit")));
 }
 
 TEST_F(MainWindow, ZoomButtonsScaleTheViewAndFitRestoresIt)
