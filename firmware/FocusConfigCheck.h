@@ -1,7 +1,7 @@
 #pragma once
 // Tests an offline auto-focus parameter file (YAML text) before it is trusted: every parameter
-// must be present and lie strictly inside the range a calibrated engraver produces. The values
-// are found by pattern, wherever they stand, so that the file's layout does not matter.
+// must be present and lie strictly inside the range a calibrated engraver produces (the focus
+// file's own reading and check, with the texts the factory station shows).
 #include <QByteArray>
 #include <QString>
 
