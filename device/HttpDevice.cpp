@@ -1,10 +1,10 @@
 #include "device/HttpDevice.h"
 
 #include "app/ServiceRegistry.h"
-#include "device/BlockingDeviceRequests.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceTypes.h"
+#include "device/EngraverQuery.h"
 #include "device/HttpDevicePrivate.h"
 #include "net/WebSocketClient.h"
 
@@ -394,16 +394,57 @@ void HttpDevicePrivate::onStatusChanged()
 
 QString HttpDevice::SN() const
 {
-    if (d->serialNumber.isEmpty() && isConnected())
-        d->serialNumber = detail::GetSNSync(d->driver, d->limits.queryMs).value_or(QString());
+    if (d->serialNumber.isEmpty())
+        d->askIdentityInBackground();
     return d->serialNumber;
 }
 
 QString HttpDevice::DN() const
 {
-    if (d->deviceNumber.isEmpty() && isConnected())
-        d->deviceNumber = detail::GetDNSync(d->driver, d->limits.queryMs).value_or(QString());
+    if (d->deviceNumber.isEmpty())
+        d->askIdentityInBackground();
     return d->deviceNumber;
+}
+
+void HttpDevicePrivate::askIdentityInBackground()
+{
+    if (identityAsked || !q->isConnected())
+        return;
+    identityAsked = true;
+    q->requestIdentity(q, [this](const QString&, const QString&) { identityAsked = false; });
+}
+
+void HttpDevice::requestIdentity(QObject* context, std::function<void(const QString& sn, const QString& dn)> done)
+{
+    const bool known = !d->serialNumber.isEmpty() && !d->deviceNumber.isEmpty();
+    if (known || !isConnected()) {
+        IDeviceBase::requestIdentity(context, std::move(done));
+        return;
+    }
+    using Numbers = QPair<QString, QString>;
+    const QPointer<HttpDevice> self(this);
+    detail::askEngraver<Numbers>(
+        d->driver, [](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc reply) { driver.systemGetSN(std::move(reply)); },
+        [](const QVariantMap& payload) {
+            return qMakePair(payload.value(QStringLiteral("SN")).toString(), payload.value(QStringLiteral("DN")).toString());
+        },
+        context, d->limits.queryMs, [self, done = std::move(done)](std::optional<Numbers> numbers) {
+            if (!self) {
+                done(QString(), QString());
+                return;
+            }
+            HttpDevicePrivate& p = *self->d;
+            // A disconnection meanwhile cleared the numbers: what it answered before is not kept.
+            if (numbers && self->isConnected()) {
+                if (p.deviceNumber.isEmpty())
+                    p.deviceNumber = numbers->second;
+                if (p.serialNumber.isEmpty() && !numbers->first.isEmpty()) {
+                    p.serialNumber = numbers->first;
+                    emit self->serialNumberChanged(p.serialNumber);
+                }
+            }
+            done(p.serialNumber, p.deviceNumber);
+        });
 }
 
 QString HttpDevice::firmwareVersion() const
@@ -470,18 +511,26 @@ QString HttpDevice::host() const
     return d->host;
 }
 
-QList<QSize> HttpDevice::cameraFrameSizes()
+void HttpDevice::requestCameraFrameSizes(QObject* context, std::function<void(const QList<QSize>& sizes)> done)
 {
-    if (!isConnected())
-        return {};
-    return detail::GetUsedCamSize(d->driver, d->limits.queryMs);
+    detail::askEngraver<QList<QSize>>(
+        isConnected() ? d->driver : nullptr,
+        [](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc reply) { driver.mediaGetFramsizes(std::move(reply)); },
+        [](const QVariantMap& payload) {
+            return detail::parseFrameSizes(payload.value(QStringLiteral("framSizesList")).toList());
+        },
+        context, d->limits.queryMs,
+        [done = std::move(done)](std::optional<QList<QSize>> sizes) { done(sizes.value_or(QList<QSize>())); });
 }
 
-int HttpDevice::cameraExposure()
+void HttpDevice::requestCameraExposure(QObject* context, std::function<void(int exposure)> done)
 {
-    if (!isConnected())
-        return exposureWhenUnknown;
-    return detail::GetExposureSync(d->driver, d->limits.queryMs).value_or(exposureWhenUnknown);
+    detail::askEngraver<int>(
+        isConnected() ? d->driver : nullptr,
+        [](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc reply) { driver.mediaGetExposure(std::move(reply)); },
+        [](const QVariantMap& payload) { return payload.value(QStringLiteral("exposureValue")).toInt(); }, context,
+        d->limits.queryMs,
+        [done = std::move(done)](std::optional<int> exposure) { done(exposure.value_or(exposureWhenUnknown)); });
 }
 
 std::shared_ptr<vgd::HttpDeviceDriver> HttpDevice::driver() const

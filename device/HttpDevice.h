@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,13 +80,17 @@ public:
     void stopBorder() override;
     void restartBorder() override;
 
-    // Read from the engraver when it connected; asked again (within the query limit) when that failed.
+    // Read from the engraver when it connected. When that failed, a call while connected asks again
+    // in the background (serialNumberChanged tells the answer) and returns the empty value meanwhile.
     QString SN() const override;
     QString DN() const override;
+    // Asks again (within the query limit) only what is still unknown; empty values while not connected.
+    void requestIdentity(QObject* context, std::function<void(const QString& sn, const QString& dn)> done) override;
     QString firmwareVersion() const override;
     void setFireDetectLevel(Device::FireDetectLevel level) override;
     void requestWorkProgress() override;
-    bool isAllowOta() override;
+    // "isAllow" of the engraver's update query, within the query limit; false when not connected.
+    void requestOtaAllowed(QObject* context, std::function<void(bool allowed)> done) override;
     void setAssistLight(int index, bool isOpen) override;
     void movingCoordinates(const QVariantList& coordinates, const QVariantList& values, bool needResetting) override;
     Coordinates coordinates() const override;
@@ -94,9 +99,12 @@ public:
 
     // "address:port" of the HTTP interface (read by the camera and the firmware transfer).
     QString host() const;
-    QList<QSize> cameraFrameSizes();
-    // 333 when not connected or when the engraver does not answer.
-    int cameraExposure();
+    // The camera's frame sizes and exposure, asked of the engraver without waiting: done runs later
+    // on context's thread, once, while context exists. No sizes and an exposure of 333 when not
+    // connected, on a failed reply or when no answer came within the query limit. Called on this
+    // object's thread.
+    void requestCameraFrameSizes(QObject* context, std::function<void(const QList<QSize>& sizes)> done);
+    void requestCameraExposure(QObject* context, std::function<void(int exposure)> done);
     void requestMpos();
     // Shared with the camera, focus and firmware code, which borrow it.
     std::shared_ptr<vgd::HttpDeviceDriver> driver() const;

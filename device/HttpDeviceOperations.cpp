@@ -1,6 +1,6 @@
 // What a networked engraver is asked to do: jobs, framing, jogging, homing, Z moves, firing and
 // settings. Requests that carry a job or end the waiting indicator leave from pool tasks.
-#include "device/BlockingDeviceRequests.h"
+#include "device/EngraverQuery.h"
 #include "device/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"
@@ -323,9 +323,13 @@ void HttpDevice::setAssistLight(int index, bool isOpen)
     d->driver->setAssistLight(isOpen, {});
 }
 
-bool HttpDevice::isAllowOta()
+void HttpDevice::requestOtaAllowed(QObject* context, std::function<void(bool allowed)> done)
 {
-    return detail::IsOtaAllowedSync(d->driver, d->limits.queryMs).value_or(false);
+    detail::askEngraver<bool>(
+        isConnected() ? d->driver : nullptr,
+        [](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc reply) { driver.queryOTA(std::move(reply)); },
+        [](const QVariantMap& payload) { return payload.value(QStringLiteral("isAllow")).toBool(); }, context,
+        d->limits.queryMs, [done = std::move(done)](std::optional<bool> allowed) { done(allowed.value_or(false)); });
 }
 
 } // namespace vg::device

@@ -63,6 +63,8 @@ public:
     bool refuseOpenLid() const;
     void jog(int axis, double sign, bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue);
     void reportFailure(Device::OperatingFunction function, const QString& message) const;
+    // Asks the serial and device numbers again, once at a time, while connected.
+    void askIdentityInBackground();
 
     HttpDevice* q;
     Device* state = nullptr;
@@ -92,6 +94,8 @@ public:
     std::optional<int> workState;
     QString serialNumber;
     QString deviceNumber;
+    // A background ask of the numbers runs (see HttpDevice::SN).
+    bool identityAsked = false;
 
     bool moving = false;
     int moveCount = 0;

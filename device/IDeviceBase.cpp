@@ -48,6 +48,12 @@ void IDeviceBase::setAssistLight(int, bool)
 {
 }
 
+void IDeviceBase::requestIdentity(QObject* context, std::function<void(const QString& sn, const QString& dn)> done)
+{
+    QMetaObject::invokeMethod(
+        context, [done = std::move(done), sn = SN(), dn = DN()] { done(sn, dn); }, Qt::QueuedConnection);
+}
+
 Coordinates IDeviceBase::originOffset() const
 {
     Coordinates offset;

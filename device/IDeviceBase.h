@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 namespace vg::device {
 
@@ -77,8 +78,12 @@ public:
     virtual bool supportRedBlueLaser() const;
     virtual float canvasWidth() const;
     virtual float canvasHeight() const;
+    // The engraver's serial and device numbers as last read (empty when unknown).
     virtual QString SN() const = 0;
     virtual QString DN() const = 0;
+    // Both numbers, asked again where they are unknown; done runs later on context's thread, once,
+    // while context exists. Called on this object's thread.
+    virtual void requestIdentity(QObject* context, std::function<void(const QString& sn, const QString& dn)> done);
     void setTypeProfile(const DeviceTypeProfile& profile);
     const DeviceTypeProfile& typeProfile() const { return m_typeProfile; }
 
@@ -91,7 +96,10 @@ public:
     virtual QString firmwareVersion() const = 0;
     virtual void setFireDetectLevel(Device::FireDetectLevel level);
     virtual void requestWorkProgress();
-    virtual bool isAllowOta() = 0;
+    // Whether the engraver takes a firmware update now; done runs later on context's thread, once,
+    // while context exists (false when the engraver refuses or does not answer). Called on this
+    // object's thread.
+    virtual void requestOtaAllowed(QObject* context, std::function<void(bool allowed)> done) = 0;
     virtual void setAssistLight(int index, bool isOpen);
     // An absolute move: axis names ("X", "Y") and their values; needResetting homes first.
     virtual void movingCoordinates(const QVariantList& coordinates, const QVariantList& values, bool needResetting) = 0;

@@ -60,6 +60,11 @@ bool SerialPortDevice::tryConnect()
     return opened;
 }
 
+void SerialPortDevice::requestOtaAllowed(QObject* context, std::function<void(bool allowed)> done)
+{
+    QMetaObject::invokeMethod(context, [done = std::move(done)] { done(true); }, Qt::QueuedConnection);
+}
+
 void SerialPortDevice::disconnect()
 {
     if (device())

@@ -41,7 +41,8 @@ public:
     QString SN() const override { return {}; }
     QString DN() const override { return {}; }
     QString firmwareVersion() const override;
-    bool isAllowOta() override { return true; }
+    // A serial engraver always takes an update.
+    void requestOtaAllowed(QObject* context, std::function<void(bool allowed)> done) override;
     void movingCoordinates(const QVariantList& coordinates, const QVariantList& values, bool needResetting) override;
     Coordinates coordinates() const override;
     void setFanShutdownDelay(int delay) override;

@@ -1,20 +1,14 @@
 #include "firmware/OTAManager.h"
 
 #include "device/Device.h"
-#include "device/HandOver.h"
-#include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
 #include "device/IDeviceBase.h"
 #include "firmware/OTAHttpController.h"
 
 #include <QDebug>
 #include <QQuickItem>
-#include <QTimer>
 #include <utility>
 
 namespace vg::device::feature {
-
-using vg::device::HandOver;
 
 class OTAManagerPrivate
 {
@@ -29,41 +23,6 @@ public:
     }
 
     bool isCurrent(vg::device::IDeviceBase* candidate) const { return candidate && candidate == device; }
-
-    // Whether the engraver takes an update now; asked of a networked engraver without waiting for
-    // it, answered once on this thread. No answer within the query limit is a refusal.
-    void askAllowed(vg::device::IDeviceBase* target, std::function<void(bool)> answer)
-    {
-        auto* http = qobject_cast<vg::device::HttpDevice*>(target);
-        if (!http) {
-            answer(target->isAllowOta());
-            return;
-        }
-        const std::shared_ptr<vgd::HttpDeviceDriver> driver = http->driver();
-        if (!driver) {
-            answer(false);
-            return;
-        }
-        struct Pending
-        {
-            bool answered = false;
-            std::function<void(bool)> answer;
-            void settle(bool allowed)
-            {
-                if (!std::exchange(answered, true))
-                    answer(allowed);
-            }
-        };
-        auto pending = std::make_shared<Pending>();
-        pending->answer = std::move(answer);
-        QTimer::singleShot(settings.queryTimeoutMs, q, [pending] { pending->settle(false); });
-        const HandOver<OTAManager> toManager(q);
-        driver->queryOTA([toManager, pending](bool failed, const vgd::HttpResponse& response) {
-            const bool allowed = vgd::succeeded(failed, response)
-                && response.payload.toMap().value(QStringLiteral("isAllow")).toBool();
-            toManager([pending, allowed](OTAManager*) { pending->settle(allowed); });
-        });
-    }
 
     void offer(const OTAMatch& match);
 
@@ -178,7 +137,7 @@ void OTAManager::onUpgradable(const OTAMatch& match)
 
 void OTAManagerPrivate::offer(const OTAMatch& match)
 {
-    askAllowed(match.device, [this, match](bool allowed) {
+    match.device->requestOtaAllowed(q, [this, match](bool allowed) {
         // The answer may come after the engraver went, or got an offer meanwhile.
         if (!allowed || !isCurrent(match.device))
             return;

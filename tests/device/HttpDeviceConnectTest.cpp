@@ -372,35 +372,6 @@ TEST_F(HttpConnect, positionPollingRunsOnlyWhenReady)
     EXPECT_EQ(requestsTo("/work/mpos").size(), polled);
 }
 
-TEST_F(HttpConnect, queriesTheCallerWaitsFor)
-{
-    const auto offline = makeDevice(engraver);
-    EXPECT_EQ(offline->cameraExposure(), 333);
-    EXPECT_TRUE(offline->cameraFrameSizes().isEmpty());
-    EXPECT_EQ(engraver.requestCount(), 0);
-
-    const auto device = connectedDevice();
-    EXPECT_EQ(device->cameraFrameSizes(), (QList<QSize>{QSize(1920, 1080), QSize(1280, 720)}));
-    EXPECT_EQ(device->cameraExposure(), 50);
-    EXPECT_TRUE(device->isAllowOta());
-    engraver.scriptAnswer("/media/getExposure", 4, QJsonObject());
-    engraver.scriptAnswer("/upgrade/queryOTA", 1, QJsonObject{{"isAllow", true}});
-    EXPECT_EQ(device->cameraExposure(), 333);
-    EXPECT_FALSE(device->isAllowOta());
-
-    // A query the engraver never answers ends at the caller's limit.
-    fakes::HttpReply never;
-    never.delayMs = 60000;
-    engraver.script("/upgrade/queryOTA", never);
-    vg::device::HttpDeviceLimits limits = shortLimits();
-    limits.queryMs = 300;
-    device->setLimits(limits);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_FALSE(device->isAllowOta());
-    EXPECT_LT(clock.elapsed(), 5000);
-}
-
 TEST_F(HttpConnect, typesWithoutARecordAndTheUsbDefault)
 {
     nettest::LogCapture log;

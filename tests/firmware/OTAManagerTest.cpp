@@ -74,7 +74,9 @@ TEST_F(Coordinator, OfferWaitsForAVisibleCanvasAndAReadyEngraver)
     canvas.setVisible(true);
     QTest::qWait(20);
     EXPECT_EQ(shown.count(), 0) << "not while the engraver works";
+    // Offered once the engraver said it takes an update, which it answers later.
     state->setStatus(Device::READY);
+    ASSERT_TRUE(shown.wait(serviceWaitMs));
     EXPECT_EQ(shown.count(), 1);
     EXPECT_TRUE(state->hasNewFirmware());
 }
