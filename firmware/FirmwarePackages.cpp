@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 
 using vg::firmware::FirmwarePackageDownload;
 using vg::firmware::FirmwareServiceSettings;
@@ -32,6 +34,10 @@ public:
 
     FirmwareServiceSettings settings;
     FirmwarePackageDownload download;
+    // The digest of a package already on disk, computed on the pool (up to the size limit to read).
+    QFutureWatcher<QString> digest;
+    // The download the digest check leads to when the package there is not the one announced.
+    FirmwarePackageDownload::Request pending;
 };
 
 namespace vg::firmware {
@@ -47,18 +53,24 @@ FirmwarePackages::FirmwarePackages(QNetworkAccessManager* network, FirmwareServi
         FirmwarePackagesPrivate::keepOnly(path);
         emit ready(path);
     });
+    connect(&d->digest, &QFutureWatcher<QString>::finished, this, [this] {
+        if (d->digest.result().compare(d->pending.md5, Qt::CaseInsensitive) == 0)
+            emit ready(d->pending.filePath);
+        else
+            d->download.start(d->pending);
+    });
 }
 
 FirmwarePackages::~FirmwarePackages() = default;
 
 bool FirmwarePackages::isRunning() const
 {
-    return d->download.isRunning();
+    return d->download.isRunning() || d->digest.isRunning();
 }
 
 bool FirmwarePackages::fetch(const QString& model, const FirmwareInfo& info)
 {
-    if (d->download.isRunning())
+    if (isRunning())
         return false;
     const QString folder = d->settings.packageDir + QLatin1Char('/') + model;
     if (!vg::util::makePrivateFolder(folder)) {
@@ -66,18 +78,19 @@ bool FirmwarePackages::fetch(const QString& model, const FirmwareInfo& info)
         emit failed(QStringLiteral("create firmware dir error"));
         return true;
     }
-    const QString path = folder + QLatin1Char('/') + packageFileName(info.fileName);
-    if (QFileInfo::exists(path) && Utils::fileMd5(path).compare(info.md5, Qt::CaseInsensitive) == 0) {
-        emit ready(path);
-        return true;
-    }
     FirmwarePackageDownload::Request request;
     request.url = QUrl(info.url, QUrl::TolerantMode);
-    request.filePath = path;
+    request.filePath = folder + QLatin1Char('/') + packageFileName(info.fileName);
     request.md5 = info.md5;
     request.maxBytes = d->settings.maxPackageBytes;
     request.silenceMs = d->settings.downloadSilenceMs;
-    d->download.start(request);
+    if (!QFileInfo::exists(request.filePath)) {
+        d->download.start(request);
+        return true;
+    }
+    // A package already there is announced once its digest matches; reading it takes a while.
+    d->pending = request;
+    d->digest.setFuture(QtConcurrent::run([path = request.filePath] { return Utils::fileMd5(path); }));
     return true;
 }
 

@@ -53,9 +53,13 @@ TEST_F(OnlineCheck, NewerPackageIsDownloadedVerifiedAndAnnounced)
     EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
     EXPECT_EQ(folderFiles(QFileInfo(packagePath()).path()), QStringList{QStringLiteral("fw_1.0.6.bin")});
 
-    // A later request goes straight to the package on disk: announced at once, nothing asked or fetched.
+    // A later request goes straight to the package on disk, nothing asked or fetched. Its digest
+    // is read on the pool: announced later, and a second request meanwhile is turned away.
     service.clearRequests();
     controller->checkUpgradable();
+    EXPECT_EQ(upgradable.count(), 1);
+    EXPECT_TRUE(controller->isDownloading());
+    ASSERT_TRUE(upgradable.wait(serviceWaitMs));
     EXPECT_EQ(upgradable.count(), 2);
     EXPECT_EQ(service.requestCount(), 0);
 }
@@ -133,7 +137,7 @@ TEST_F(OnlineCheck, PackageOnDiskIsReusedOnlyWithTheRightDigest)
     auto controller = makeController(device.get(), settings());
     QSignalSpy upgradable(controller.get(), &OTAHttpController::upgradable);
     ASSERT_TRUE(checked(*controller));
-    EXPECT_EQ(upgradable.count(), 1) << "announced at once";
+    ASSERT_TRUE(upgradable.count() == 1 || upgradable.wait(serviceWaitMs));
     EXPECT_EQ(requestsTo("/files/fw_1.0.6.bin"), 0);
 
     // A damaged copy is fetched again and replaced.
