@@ -102,8 +102,8 @@ std::optional<OfflineFocusParams> parseOfflineFocus(const QString& text)
     const QRegularExpressionMatch match = roi.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    for (int i = 0; i < 4; ++i)
-        params.roi[static_cast<std::size_t>(i)] = match.captured(i + 1).toInt();
+    params.RoI = cv::Rect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                          match.captured(4).toInt());
     return params;
 }
 
@@ -111,8 +111,8 @@ bool isValidOfflineFocus(const OfflineFocusParams& p)
 {
     return inside(p.k, 0.5, 0.6) && inside(p.b, -0.3, 0.3) && inside(p.initialX, 1000, 2000)
            && inside(p.initialY, 1000, 2000) && inside(p.scale, 0.165, 0.167) && inside(p.dist, 259, 261)
-           && inside(p.initZ, -38.5, -35.5) && inside(p.focusD, 6.9, 7.1) && inside(p.roi[0], 1000, 2000)
-           && inside(p.roi[1], 1000, 2000) && inside(p.roi[2], 270, 370) && inside(p.roi[3], 200, 300)
+           && inside(p.initZ, -38.5, -35.5) && inside(p.focusD, 6.9, 7.1) && inside(p.RoI.x, 1000, 2000)
+           && inside(p.RoI.y, 1000, 2000) && inside(p.RoI.width, 270, 370) && inside(p.RoI.height, 200, 300)
            && inside(p.offsetX, -20, 20) && inside(p.offsetY, -20, 20);
 }
 
@@ -148,8 +148,8 @@ bool validateOfflineFocusFile(const QString& appDir)
     const OfflineFocusParams& p = *params;
     qInfo() << "focus calibration values: k:" << p.k << "b:" << p.b << "scale:" << p.scale << "initZ:" << p.initZ
             << "initialX:" << p.initialX << "initialY:" << p.initialY << "dist:" << p.dist << "focusD:" << p.focusD
-            << "offsetX:" << p.offsetX << "offsetY:" << p.offsetY << "RoI:" << p.roi[0] << p.roi[1] << p.roi[2]
-            << p.roi[3];
+            << "offsetX:" << p.offsetX << "offsetY:" << p.offsetY << "RoI:" << p.RoI.x << p.RoI.y << p.RoI.width
+            << p.RoI.height;
     const bool valid = isValidOfflineFocus(p);
     qInfo() << "focus calibration check:" << (valid ? "passed" : "failed");
     return valid;

@@ -2,28 +2,16 @@
 // The offline focus calibration file "conf/camera/offlineAutoFocus.yml" that the engraver uses
 // for its own focusing: OpenCV file-storage YAML of eleven keys. The calibration library fits and
 // corrects it; this code writes its default text and checks a file before it is uploaded.
+#include "source/qm22proAlgorithm/LinearHeightParams.h"
+
 #include <QByteArray>
 #include <QString>
-#include <array>
 #include <optional>
 
 namespace vg::focus {
 
-struct OfflineFocusParams
-{
-    double k = 0;
-    double b = 0;
-    double initialX = 0;
-    double initialY = 0;
-    double scale = 0;
-    double dist = 0;
-    double initZ = 0;
-    double focusD = 0;
-    // x, y, width, height in photo pixels.
-    std::array<int, 4> roi{};
-    double offsetX = 0;
-    double offsetY = 0;
-};
+// The vision library's own record of the file; RoI in photo pixels.
+using OfflineFocusParams = calib::LinearHeightParams;
 
 // "<appDir>/conf/camera/offlineAutoFocus.yml".
 QString offlineFocusFilePath(const QString& appDir);

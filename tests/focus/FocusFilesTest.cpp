@@ -2,6 +2,7 @@
 #include "focus/FocusCameraSettings.h"
 #include "focus/FocusErrorText.h"
 #include "focus/OfflineFocusFile.h"
+#include "source/qm22proAlgorithm/Calibration.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,11 +114,34 @@ TEST(OfflineFocusFile, ReadsOpenCvNumberForms)
     EXPECT_DOUBLE_EQ(p->k, 0.53);
     EXPECT_DOUBLE_EQ(p->initialX, 1640.0);
     EXPECT_DOUBLE_EQ(p->offsetY, -1.0);
-    EXPECT_EQ(p->roi, (std::array<int, 4>{1500, 1100, 300, 250}));
+    EXPECT_EQ(p->RoI, cv::Rect(1500, 1100, 300, 250));
     // The first occurrence of a key decides.
     const auto twice = parseOfflineFocus(fittedText(QStringLiteral("offsetY: -1.\n"), QStringLiteral("offsetY: -1.\nk: 9.\n")));
     ASSERT_TRUE(twice);
     EXPECT_DOUBLE_EQ(twice->k, 0.53);
+}
+
+TEST(OfflineFocusFile, ReadsWhatTheVisionLibraryWrites)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeDefaultOfflineFocusFile(dir.path()));
+    const QString path = offlineFocusFilePath(dir.path());
+    const QString text = fittedText(QStringLiteral("initialY: 1230."), QStringLiteral("initialY: 1230.25"));
+    writeFile(path, text.toUtf8());
+    const std::optional<OfflineFocusParams> before = parseOfflineFocus(text);
+    ASSERT_TRUE(before);
+    // The library reads the file into its record and writes the record back, Z corrected.
+    ASSERT_EQ(correctYml(10.0, 10.5, path.toStdString()), 0);
+    const std::optional<OfflineFocusParams> after = parseOfflineFocus(QString::fromUtf8(readFile(path)));
+    ASSERT_TRUE(after);
+    const double OfflineFocusParams::*const unchanged[] = {
+        &OfflineFocusParams::k,     &OfflineFocusParams::b,      &OfflineFocusParams::initialX,
+        &OfflineFocusParams::initialY, &OfflineFocusParams::scale, &OfflineFocusParams::dist,
+        &OfflineFocusParams::focusD, &OfflineFocusParams::offsetX, &OfflineFocusParams::offsetY};
+    for (const auto field : unchanged)
+        EXPECT_DOUBLE_EQ((*after).*field, (*before).*field);
+    EXPECT_DOUBLE_EQ(after->initZ, before->initZ + 0.5);
+    EXPECT_EQ(after->RoI, before->RoI);
 }
 
 TEST(OfflineFocusFile, BoundsAreExcludedAndMissingValuesAreFormatErrors)
