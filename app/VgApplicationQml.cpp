@@ -19,6 +19,7 @@
 #include "camera/VgCameraConfig.h"
 #include "camera/VgCameraConfigModel.h"
 #include "camera/VgImageShow.h"
+#include "camera/ImageCapture.h"
 #include "focus/LaserAutoFocus.h"
 #include "focus/Q7ProFocusCalib.h"
 #include "focus/UserQ7ProFocusCalib.h"
@@ -111,6 +112,7 @@ const TypeRow kTypes[] = {
     {"org.Vg.qml", "VgContoursShow", &registerCreatable<VgContoursShow>},
     {"org.Vg.qml", "VgContours", &registerCreatable<VgContours>},
     {"org.Vg.qml", "VgImageShow", &registerCreatable<VgImageShow>},
+    {"org.Vg.qml", "ImageCapture", &registerCreatable<ImageCapture>},
     {"org.Vg.qml", "LaserAutoFocus", &registerCreatable<LaserAutoFocus>},
     {"org.Vg.qml", "Q7ProFocusCalib", &registerCreatable<Q7ProFocusCalib>},
     {"org.Vg.qml", "UserQ7ProFocusCalib", &registerCreatable<UserQ7ProFocusCalib>},

@@ -19,6 +19,8 @@ find_package(ZLIB REQUIRED)
 find_package(2Geom 1.2 REQUIRED)
 find_package(GSL 2 REQUIRED)
 find_package(double-conversion REQUIRED)
+# Barcode reading (the material code on the bed) and writing (its tests).
+find_package(ZXing REQUIRED)
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 pkg_check_modules(DXFLIB REQUIRED IMPORTED_TARGET dxflib)
