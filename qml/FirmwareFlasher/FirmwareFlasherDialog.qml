@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
+import "../CameraModule"
 
 // The factory station's provisioning dialog: the serial number, the calibration items of the
 // engraver's model and the cloud data, with the operations that write them.
@@ -30,6 +31,18 @@ Dialog {
     QM44CalibrationDlg {
         id: qm44Dialog
         calib: qm44Calib
+    }
+    InfraredCalibration {
+        id: focusDialog
+        // The calibration changed what the engraver holds: read it again.
+        onClosed: {
+            if (dialog.deviceConnected()) {
+                dialog.refresh()
+            } else {
+                vgApplication.showToastMessage(qsTr("请先连接设备"), 5000)
+                dialog.close()
+            }
+        }
     }
 
     function deviceConnected() {
@@ -137,10 +150,14 @@ Dialog {
                         color: modelData.isCalibrated ? "#4CAF50" : "#AAA"
                     }
                     Button {
+                        objectName: "itemButton"
                         text: modelData.buttonName
                         enabled: modelData.enabled !== false
                         onClicked: {
                             switch (modelData.calibrationType) {
+                            case FirmwareFlasher.QM22PROFocus:
+                                focusDialog.open()
+                                break
                             case FirmwareFlasher.LaserHead:
                             case FirmwareFlasher.QM44Focus:
                             case FirmwareFlasher.Fieldlens:

@@ -6,6 +6,7 @@
 #include "../QtPrinters.h"
 #include "firmware/FirmwareFlasher.h"
 #include "firmware/FirmwareQmlRegistrar.h"
+#include "focus/Q7ProFocusCalib.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -45,6 +46,9 @@ protected:
     {
         FactoryFixture::SetUp();
         registrar.registerTypes(&engine);
+        // The provisioning dialog holds the focus calibration dialog and its object.
+        static const int focusType = qmlRegisterType<Q7ProFocusCalib>("org.Vg.qml", 1, 0, "Q7ProFocusCalib");
+        Q_UNUSED(focusType)
         QQmlComponent component(&engine);
         component.setData(dialogsHost, QUrl::fromLocalFile(qmlFolder + QStringLiteral("DialogsHost.qml")));
         window.reset(component.create());

@@ -1,0 +1,156 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
+
+// The factory station's focus calibration of a networked engraver: the exposure with the fill
+// light off, a photo of the laser's spot on each board thickness, the fitted file, the engraver's
+// own focus with the height correction, and the upload of the file.
+Dialog {
+    id: dialog
+    objectName: "infraredCalibrationDialog"
+    readonly property alias calib: focusCalib
+    // Per row: 0 not calibrated, 1 spot found, 2 spot missing.
+    property var rowStates: []
+
+    title: qsTr("自动对焦标定工具")
+    modal: true
+    width: 720
+    height: 640
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    closePolicy: Popup.CloseOnEscape
+
+    Q7ProFocusCalib {
+        id: focusCalib
+        objectName: "focusCalib"
+    }
+
+    function resetRows() {
+        rowStates = focusCalib.boardThickness.map(function() { return 0 })
+    }
+    function showMessage(text) {
+        messageText.text = messageBox.visible && messageText.text.length > 0 ? messageText.text + "\n" + text : text
+        messageBox.open()
+    }
+    function upload() {
+        if (focusCalib.validateOfflineAutoFocusConfig())
+            focusCalib.uploadFile()
+        else
+            showMessage(qsTr("标定参数有误，请重新标定！"))
+    }
+
+    Component.onCompleted: resetRows()
+
+    Connections {
+        target: focusCalib
+        function onSettingsChanged() { dialog.resetRows() }
+        function onErrorCalbrationString(str, index, result) {
+            const states = dialog.rowStates.slice()
+            states[index] = result === 0 ? 1 : 2
+            dialog.rowStates = states
+            dialog.showMessage(str)
+        }
+        function onErrorString(str) { dialog.showMessage(str) }
+        function onGenerateFileError() { dialog.showMessage(qsTr("标定参数有误，请重新标定！")) }
+        function onUpdateFocusProgress(progress) { focusProgress.value = progress }
+        function onFocusStarted() { focusProgress.value = 0 }
+        function onFocusFinished() { focusProgress.value = 0 }
+        function onFocusError() { focusProgress.value = 0 }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Label { text: qsTr("当前相机类型:") + " " + focusCalib.cameraType }
+        RowLayout {
+            Label { text: qsTr("曝光") }
+            TextField {
+                id: exposureField
+                objectName: "exposureField"
+                Layout.preferredWidth: 100
+                text: focusCalib.exposure
+                placeholderText: qsTr("请输入1~1000")
+                validator: IntValidator { bottom: 1; top: 1000 }
+            }
+            Button {
+                objectName: "setExposure"
+                text: qsTr("设置")
+                onClicked: {
+                    focusCalib.setExposure(exposureField.text)
+                    dialog.resetRows()
+                }
+            }
+        }
+        Label { text: qsTr("点击“设置”按钮关灯、初始化initZ、设置曝光") }
+        Label { text: qsTr("全程补光灯关闭，请保持关盖！"); color: "red" }
+
+        Label { text: qsTr("1、标定"); font.bold: true }
+        Repeater {
+            objectName: "thicknessRows"
+            model: focusCalib.boardThickness
+            FocusThicknessRow {
+                thicknessLabel: qsTr("厚度:")
+                thickness: modelData
+                buttonText: qsTr("标定")
+                calibrationState: dialog.rowStates[index] === undefined ? 0 : dialog.rowStates[index]
+                onCalibrate: focusCalib.calbration(index, thickness)
+            }
+        }
+        Button {
+            objectName: "generateFile"
+            text: qsTr("生成标定文件")
+            onClicked: focusCalib.generateFile()
+        }
+
+        Label { text: qsTr("2、在线对焦"); font.bold: true }
+        RowLayout {
+            Button {
+                objectName: "onlineFocus"
+                text: qsTr("在线对焦")
+                onClicked: {
+                    if (!focusCalib.isFocusing)
+                        focusCalib.MCUFocus()
+                }
+            }
+            ProgressBar {
+                id: focusProgress
+                objectName: "focusProgress"
+                Layout.fillWidth: true
+                from: 0
+                to: 100
+            }
+        }
+        Label { text: qsTr("3、Yml补偿"); font.bold: true }
+        Button {
+            objectName: "ymlCompensation"
+            text: qsTr("Yml补偿")
+            onClicked: focusCalib.ymlCompensation()
+        }
+        Label { text: qsTr("4、注入固件"); font.bold: true }
+        Button {
+            objectName: "uploadFile"
+            text: qsTr("注入固件")
+            onClicked: dialog.upload()
+        }
+    }
+
+    Dialog {
+        id: messageBox
+        objectName: "messageBox"
+        parent: Overlay.overlay
+        width: 460
+        anchors.centerIn: parent
+        modal: true
+        title: qsTr("提示")
+        standardButtons: Dialog.Ok
+        onClosed: messageText.text = ""
+        Label {
+            id: messageText
+            objectName: "messageText"
+            width: parent.width
+            wrapMode: Text.Wrap
+        }
+    }
+}
