@@ -17,6 +17,9 @@ struct DiscoverySettings
     // The address a networked engraver takes on its USB network link.
     QString usbNetworkAddress = defaultUsbNetworkAddress();
     quint16 httpPort = defaultEngraverHttpPort;
+    // The status channel's port of an engraver found by its address or its announcement, which
+    // name only the host and the HTTP port.
+    quint16 statusChannelPort = defaultStatusChannelPort;
     // Announcements are heard on this address and port; the address is a build setting.
     QHostAddress udpListenAddress = defaultDiscoveryListenAddress();
     quint16 udpPort = 12345;

@@ -40,7 +40,7 @@ std::optional<DeviceInfo> IPAddressScan::probeAddress()
     DeviceInfo info;
     info.type = *type;
     info.connectionKind = HttpConnection;
-    info.networkAddress = engraverNetworkAddress(host, QString::number(port));
+    info.networkAddress = engraverNetworkAddress(host, QString::number(port), QString(), m_settings.statusChannelPort);
     return info;
 }
 

@@ -3,7 +3,7 @@
 namespace vg::device {
 
 NetDeviceScan::NetDeviceScan(const DiscoverySettings& settings, ScanCancellationPtr cancellation, QObject* parent)
-    : IDeviceScan(std::move(cancellation), parent), m_listener(settings.udpPort, settings.udpListenAddress)
+    : IDeviceScan(std::move(cancellation), parent), m_listener(settings.udpPort, settings.udpListenAddress, settings.statusChannelPort)
 {
     connect(&m_listener, &detail::UdpListener::discovery, this, &NetDeviceScan::filterDeviceInfo);
 }

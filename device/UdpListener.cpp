@@ -36,8 +36,9 @@ bool isPortNumber(const QString& text)
 
 } // namespace
 
-UdpListener::UdpListener(quint16 listenPort, QHostAddress listenAddress, QObject* parent)
-    : QObject(parent), m_listenPort(listenPort), m_listenAddress(std::move(listenAddress))
+UdpListener::UdpListener(quint16 listenPort, QHostAddress listenAddress, quint16 statusChannelPort, QObject* parent)
+    : QObject(parent), m_listenPort(listenPort), m_listenAddress(std::move(listenAddress)),
+      m_statusChannelPort(statusChannelPort)
 {
 }
 
@@ -76,12 +77,13 @@ void UdpListener::readPendingDatagrams()
         datagram.truncate(int(qMax<qint64>(0, size)));
         qDebug() << "Received datagram from" << sender.toString() << ":" << senderPort;
         qDebug() << "Data:" << datagram;
-        if (const std::optional<DeviceInfo> record = parseDatagram(datagram, sender))
+        if (const std::optional<DeviceInfo> record = parseDatagram(datagram, sender, m_statusChannelPort))
             emit discovery(*record);
     }
 }
 
-std::optional<DeviceInfo> UdpListener::parseDatagram(const QByteArray& datagram, const QHostAddress& sender)
+std::optional<DeviceInfo> UdpListener::parseDatagram(const QByteArray& datagram, const QHostAddress& sender,
+                                                     quint16 statusChannelPort)
 {
     const QJsonDocument document = QJsonDocument::fromJson(datagram);
     if (!document.isObject())
@@ -103,7 +105,7 @@ std::optional<DeviceInfo> UdpListener::parseDatagram(const QByteArray& datagram,
     info.version = QString::number(object.value(QStringLiteral("version")).toInt(0));
     info.type = *type;
     info.connectionKind = BroadcastHttpConnection;
-    info.networkAddress = engraverNetworkAddress(ip, port, subnet);
+    info.networkAddress = engraverNetworkAddress(ip, port, subnet, statusChannelPort);
     return info;
 }
 

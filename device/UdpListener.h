@@ -16,7 +16,7 @@ class UdpListener : public QObject
     Q_OBJECT
 public:
     explicit UdpListener(quint16 listenPort = 12345, QHostAddress listenAddress = QHostAddress::Any,
-                         QObject* parent = nullptr);
+                         quint16 statusChannelPort = defaultStatusChannelPort, QObject* parent = nullptr);
     ~UdpListener() override;
 
     // Binds a new socket; a port that cannot be bound is logged and nothing is heard.
@@ -25,7 +25,9 @@ public:
 
     // The record an announcement from sender gives; none for anything else. The address must be
     // the sender's own and the port a number, so a datagram cannot point the program elsewhere.
-    static std::optional<DeviceInfo> parseDatagram(const QByteArray& datagram, const QHostAddress& sender);
+    // The announcement does not name the status channel: statusChannelPort is taken.
+    static std::optional<DeviceInfo> parseDatagram(const QByteArray& datagram, const QHostAddress& sender,
+                                                   quint16 statusChannelPort = defaultStatusChannelPort);
 
 signals:
     void discovery(const vg::device::DeviceInfo& info);
@@ -37,6 +39,7 @@ private:
     QUdpSocket* m_socket = nullptr;
     quint16 m_listenPort;
     QHostAddress m_listenAddress;
+    quint16 m_statusChannelPort;
 };
 
 } // namespace vg::device::detail
