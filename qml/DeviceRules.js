@@ -98,6 +98,21 @@ function portErrorText(error) {
     }
 }
 
+// The analysis's reasons for not offering a re-cut.
+var supCutFailures = {
+    "Receive Timeout": QT_TRANSLATE_NOOP("DeviceRules", "The engraver's report of missed places stopped before it was complete."),
+    "Path is empty": QT_TRANSLATE_NOOP("DeviceRules", "No place needs cutting again."),
+    "Re-cut power or speed is 0": QT_TRANSLATE_NOOP("DeviceRules", "The engraver gave no power or speed for cutting again."),
+    "Device disconnected": QT_TRANSLATE_NOOP("DeviceRules", "The engraver was disconnected during the report.")
+}
+
+function supCutFailureText(reason) {
+    var text = supCutFailures[reason]
+    if (text === undefined)
+        return qsTranslate("DeviceRules", "No re-cut: %1").arg(reason)
+    return qsTranslate("DeviceRules", text)
+}
+
 function twoDigits(n) {
     return n < 10 ? "0" + n : "" + n
 }
@@ -150,7 +165,18 @@ function statusText(status) {
     }
 }
 
-// The models with an assist light (EDeviceType).
-function hasAssistLight(deviceType) {
+// The models driven over HTTP rather than a serial line (EDeviceType).
+function isNetworked(deviceType) {
     return deviceType === 3 || deviceType === 8
+}
+
+// The networked models carry an assist light.
+function hasAssistLight(deviceType) {
+    return isNetworked(deviceType)
+}
+
+// The number a field holds, or fallback for an empty or unreadable one.
+function numberOr(text, fallback) {
+    var value = Number(text)
+    return text !== "" && isFinite(value) ? value : fallback
 }

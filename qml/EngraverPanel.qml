@@ -38,4 +38,5 @@ Pane {
 
     DeviceDialogs { id: dialogs; device: engraver.device }
     FirmwareUpdateDialog { device: engraver.device }
+    SupCutDialog { side: engraver }
 }

@@ -73,6 +73,8 @@ ColumnLayout {
         stoppedByUser = false
         troubleDuringJob = false
         waitingSeen = false
+        // The engraver records a job for a re-cut only when it runs at machine coordinates.
+        device.startFrom = absolutePlacement ? 1 : 0
         device.gCodes = lines
         deviceController.startEngrave()
         // A serial engraver starts at once or not at all; a networked one answers later.
@@ -89,6 +91,8 @@ ColumnLayout {
             side.report(qsTr("Nothing to frame"), qsTr("Add a shape on a layer that is output, then frame again."))
             return
         }
+        // A frame from where the head stands returns there when it is stopped.
+        device.startFrom = absolutePlacement ? 1 : 0
         device.borderGCodes = lines
         deviceController.startBorder(frameRepeat.checked)
     }

@@ -3,8 +3,8 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
 // A material from the library (by category, material and thickness, for the laser in use) or
-// from the user's own materials sets the speed, power and passes of the current layer or of all
-// layers.
+// from the user's own materials, which are made and changed here too, sets the speed, power and
+// passes of the current layer or of all layers.
 ColumnLayout {
     id: materials
     property var library: []
@@ -31,7 +31,8 @@ ColumnLayout {
         var entries = []
         if (customChosen) {
             custom.forEach(function(record) {
-                entries.push({ name: record.materialName, code: 0, thicknesses: [String(record.thickness)], record: record })
+                var thickness = record.thicknessState === 1 ? "-1" : String(record.thickness)
+                entries.push({ name: record.materialName, code: 0, thicknesses: [thickness], record: record })
             })
             return entries
         }
@@ -126,6 +127,21 @@ ColumnLayout {
             onClicked: materials.apply()
         }
     }
+    RowLayout {
+        Button {
+            objectName: "newMaterial"
+            text: qsTr("New material…")
+            onClicked: customEditor.createNew()
+        }
+        Button {
+            objectName: "editMaterial"
+            text: qsTr("Edit…")
+            visible: materials.customChosen && materialName.currentIndex >= 0
+            onClicked: customEditor.edit(materialName.entries[materialName.currentIndex].record)
+        }
+    }
+
+    CustomMaterialDialog { id: customEditor }
 
     Dialog {
         id: blueLightWarning

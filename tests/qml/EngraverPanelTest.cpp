@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -186,6 +187,17 @@ protected:
         QQuickItem* found = item(objectName);
         return found && found->isEnabled();
     }
+    // The visible controls that reach past the window's right edge, where no click finds them.
+    QStringList cutOff() const
+    {
+        QStringList names;
+        findItem(window->contentItem(), [&](QQuickItem* i) {
+            if (i->isVisible() && i->inherits("QQuickControl") && i->mapToScene(QPointF(i->width(), 0)).x() > window->width() + 0.5)
+                names.append(i->objectName().isEmpty() ? QString::fromLatin1(i->metaObject()->className()) : i->objectName());
+            return false;
+        });
+        return names;
+    }
     void clickItem(QQuickItem* target)
     {
         const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
@@ -211,6 +223,38 @@ protected:
         })) << entry.toStdString();
         clickItem(delegate);
     }
+    // The first visible item that matches, once it stopped moving (a dialog that opens lays itself out).
+    QQuickItem* settled(const std::function<bool(QQuickItem*)>& match)
+    {
+        QQuickItem* found = nullptr;
+        QRectF last;
+        const bool still = eventually([&] {
+            found = findItem(window->contentItem(), [&](QQuickItem* i) { return i->isVisible() && match(i); });
+            if (!found)
+                return false;
+            const QRectF at = found->mapRectToScene(QRectF(0, 0, found->width(), found->height()));
+            const bool same = at == last && !at.isEmpty();
+            last = at;
+            QTest::qWait(20);
+            return same;
+        });
+        return still ? found : nullptr;
+    }
+    // Clicks the named item or the button with that text in an opening dialog.
+    void clickSettled(const QString& objectName)
+    {
+        QQuickItem* target = settled([&](QQuickItem* i) { return i->objectName() == objectName; });
+        ASSERT_NE(target, nullptr) << objectName.toStdString();
+        clickItem(target);
+    }
+    void clickButton(const QString& buttonText)
+    {
+        QQuickItem* button = settled([&](QQuickItem* i) {
+            return i->inherits("QQuickAbstractButton") && i->property("text").toString() == buttonText;
+        });
+        ASSERT_NE(button, nullptr) << buttonText.toStdString();
+        clickItem(button);
+    }
     void type(const QString& objectName, const QString& value)
     {
         click(objectName);
@@ -222,11 +266,11 @@ protected:
     Device* device() const { return app()->deviceCtl()->currDevice(); }
     int status() const { return device() ? device()->status() : Device::DISCONNECT; }
 
-    // A square on a new line layer inside the work area.
-    void addSquare()
+    // A square on a new layer of the mode inside the work area.
+    void addSquare(VgLayer::Mode mode = VgLayer::Line)
     {
         VgLayer* layer = app()->project()->newLayer();
-        layer->setMode(VgLayer::Line);
+        layer->setMode(mode);
         layer->setSpeed(3000);
         layer->setPower(20);
         layer->setWorkNum(1);
@@ -252,10 +296,11 @@ protected:
     }
 
     // The serial fake, chosen in the machine chooser.
-    void connectSerialByMachine()
+    void connectSerialByMachine() { connectSerialByMachine(serialFake); }
+    void connectSerialByMachine(fakes::FakeSerialEngraver& fake)
     {
-        ASSERT_TRUE(serialFake.start());
-        ports->add(QString::fromStdString(serialFake.portPath()));
+        ASSERT_TRUE(fake.start());
+        ports->add(QString::fromStdString(fake.portPath()));
         choose(QStringLiteral("machineChooser"), QStringLiteral("Brimlode Vektan Q7"));
         ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Ready"); }));
     }
@@ -304,6 +349,7 @@ TEST_F(EngraverPanel, ChoosingTheMachineConnectsTheSerialEngraverAndItsPadMovesT
     connectSerialByMachine();
     EXPECT_EQ(app()->deviceCtl()->currConfigIdx(), app()->deviceCtl()->getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")));
     EXPECT_EQ(text(QStringLiteral("firmwareVersion")), QStringLiteral("V1.2.3"));
+    EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QLatin1Char(' ')).toStdString();
 
     serialFake.clearLogs();
     click(QStringLiteral("jogUp"));
@@ -320,13 +366,113 @@ TEST_F(EngraverPanel, ChoosingTheMachineConnectsTheSerialEngraverAndItsPadMovesT
     EXPECT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Not connected"); }));
 }
 
+TEST_F(EngraverPanel, ThePadMovesFiveStepsWithShiftAFifthWithCtrlAndHomesZ)
+{
+    showPanel();
+    connectSerialByMachine();
+    EXPECT_EQ(item(QStringLiteral("workframeReset")), nullptr) << "a serial engraver has no work frame to reset";
+    EXPECT_EQ(item(QStringLiteral("fireDetectLevel")), nullptr) << "nor flame detection";
+    const struct
+    {
+        const char* name;
+        Qt::KeyboardModifiers keys;
+        const char* jog;
+    } cases[] = {
+        {"plain", Qt::NoModifier, "G1 Y10 F"},
+        {"shift", Qt::ShiftModifier, "G1 Y50 F"},
+        {"ctrl", Qt::ControlModifier, "G1 Y2 F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("jogUp")); }));
+        serialFake.clearLogs();
+        QQuickItem* up = item(QStringLiteral("jogUp"));
+        QTest::mouseClick(window.get(), Qt::LeftButton, c.keys, up->mapToScene(QPointF(up->width() / 2, up->height() / 2)).toPoint());
+        EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find(c.jog) != std::string::npos; }, waitMs))
+            << serialReceived();
+    }
+    serialFake.clearLogs();
+    click(QStringLiteral("zHome"));
+    EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find("$HZ\n") != std::string::npos; }, waitMs));
+}
+
+TEST_F(EngraverPanel, FlameDetectionFanRunOnAndWorkFrameResetGoToTheNetworkedEngraver)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    showPanel();
+    connectNetworked(fake);
+    // As the engraver reported them when it connected.
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("fanDelay")) && item(QStringLiteral("fanDelay"))->property("value").toInt() == 30; }));
+    EXPECT_EQ(item(QStringLiteral("fireDetectLevel"))->property("currentText").toString(), QStringLiteral("Low"));
+    EXPECT_EQ(item(QStringLiteral("autoCutThrough")), nullptr) << "the re-cut belongs to the serial engravers";
+    EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QLatin1Char(' ')).toStdString();
+
+    choose(QStringLiteral("fireDetectLevel"), QStringLiteral("High"));
+    EXPECT_TRUE(eventually([&] { return fake.state().fireDetect == QLatin1String("high"); }));
+
+    type(QStringLiteral("fanDelay"), QStringLiteral("45"));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    click(QStringLiteral("applyFanDelay"));
+    EXPECT_TRUE(eventually([&] { return fake.state().fanDelay == 45; }));
+
+    // This model resets its work frame by homing with its light on.
+    click(QStringLiteral("workframeReset"));
+    EXPECT_TRUE(eventually([&] { return requests(fake, "/work/home") == 1 && requests(fake, "/device/assistLight") == 1; }));
+    click(QStringLiteral("zHome"));
+    EXPECT_TRUE(eventually([&] { return requests(fake, "/work/home") == 2; }));
+}
+
+TEST_F(EngraverPanel, PlacesTheEngraverReportsNotCutThroughAreCutAgainFromTheDialog)
+{
+    fakes::FakeSerialOptions options = slowLines();
+    options.settings[173] = "1.2";
+    options.rxBufferSize = 1024;
+    fakes::FakeSerialEngraver fake(options);
+    addSquare(VgLayer::Cut);
+    showPanel();
+    connectSerialByMachine(fake);
+    // A place on the cut, in the machine's coordinates.
+    const QList<QPainterPath> cuts = app()->getRawPath();
+    ASSERT_EQ(cuts.size(), 1);
+    const QPointF missed = cuts.first().pointAtPercent(0.1);
+    fakes::FakeAbnormalReport report;
+    report.places = {QStringLiteral("state:1 X:%1 Y:%2 F:3000 S:800").arg(missed.x()).arg(missed.y()).toStdString()};
+    fake.setAbnormalReport(report);
+
+    fake.clearLogs();
+    click(QStringLiteral("autoCutThrough"));
+    EXPECT_TRUE(fake.waitFor([&] { return fake.receivedBytes().find("$170=1\n") != std::string::npos; }, waitMs));
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("supCutStart")) != nullptr; }))
+        << text(QStringLiteral("supCutText")).toStdString();
+    EXPECT_EQ(fake.recordings(), 1);
+    EXPECT_EQ(text(QStringLiteral("supCutText")), QStringLiteral("The re-cut program is ready. Leave the work in place and start it."));
+    ASSERT_TRUE(eventually([&] { return status() == Device::READY && enabled(QStringLiteral("supCutStart")); }));
+
+    const std::uint64_t jobLines = fake.motionLines();
+    click(QStringLiteral("supCutStart"));
+    EXPECT_TRUE(eventually([&] { return item(QStringLiteral("supCutStart")) == nullptr; })) << "the dialog closes";
+    EXPECT_TRUE(eventually([&] { return fake.motionLines() > jobLines && status() == Device::READY; }));
+    EXPECT_TRUE(device()->bufferReqRsp().contains(QStringLiteral("SupCut End ")));
+
+    // A job placed where the head stands has no machine coordinates to re-cut at: not recorded.
+    app()->getCanvas()->setStartFrom(0);
+    const std::uint64_t before = fake.motionLines();
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return fake.motionLines() > before && status() == Device::READY; }));
+    EXPECT_EQ(fake.recordings(), 1);
+}
+
 TEST_F(EngraverPanel, ATypedAddressConnectsAndOneThatNeverAnswersIsToldInAToast)
 {
     fakes::FakeNetEngraver fake;
-    // A typed address names the host only: the engraver's usual status channel port.
-    ASSERT_TRUE(fake.start(QHostAddress(QStringLiteral("127.0.0.1")), 0, vg::device::defaultStatusChannelPort));
+    // A typed address names the host only: the ports are the manager's settings.
+    ASSERT_TRUE(fake.start(QHostAddress(QStringLiteral("127.0.0.1"))));
     fake.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", "Brimlode Vektan Q7 Pro"}});
     settings.discovery.httpPort = fake.httpPort();
+    settings.discovery.statusChannelPort = fake.webSocketPort();
     showPanel();
     QSignalSpy toasts(app(), &VgApplication::showToastMessage);
 
@@ -353,7 +499,9 @@ TEST_F(EngraverPanel, AnEngraverFoundOnTheNetworkConnectsWithAClick)
 {
     fakes::FakeNetEngraver fake;
     const QHostAddress wifi(QStringLiteral("127.0.0.2"));
-    ASSERT_TRUE(fake.start(wifi, 0, vg::device::defaultStatusChannelPort));
+    ASSERT_TRUE(fake.start(wifi));
+    // The announcement names the HTTP port only.
+    settings.discovery.statusChannelPort = fake.webSocketPort();
     showPanel();
     click(QStringLiteral("findEngravers"));
     QUdpSocket announcer;
@@ -568,6 +716,73 @@ TEST_F(EngraverPanel, AMaterialFromTheLibrarySetsTheCurrentLayer)
     EXPECT_EQ(cut.speed, 200);
     EXPECT_EQ(cut.workNum, 4);
     EXPECT_EQ(layer->getMaterialNameCode(), 9);
+}
+
+QJsonArray customMaterials()
+{
+    return app()->getCustomMaterialsDatabase().toJsonObject().value(QStringLiteral("data")).toArray();
+}
+
+TEST_F(EngraverPanel, AnOwnMaterialIsMadeUsedChangedAndDeleted)
+{
+    app()->setMaterialsDatabase({});
+    app()->deviceCtl()->setPowers({10.0, 20.0});
+    app()->deviceCtl()->setPowerIndex(0);
+    VgLayer* layer = app()->project()->getCurrLayer();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(customMaterials().isEmpty());
+    showPanel();
+
+    click(QStringLiteral("newMaterial"));
+    clickSettled(QStringLiteral("customSave"));
+    EXPECT_EQ(text(QStringLiteral("customPower_0")), QStringLiteral("10W")) << "the laser in use";
+    EXPECT_EQ(text(QStringLiteral("customProblem")), QStringLiteral("Give the material a name."));
+    EXPECT_TRUE(customMaterials().isEmpty());
+
+    type(QStringLiteral("customName"), QStringLiteral("Birch ply"));
+    type(QStringLiteral("customThickness"), QStringLiteral("4"));
+    const struct
+    {
+        const char* field;
+        const char* value;
+    } fields[] = {{"customCutPower_0", "80"},     {"customCutSpeed_0", "400"},     {"customCutPasses_0", "3"},
+                  {"customEngravePower_0", "30"}, {"customEngraveSpeed_0", "2000"}, {"customEngravePasses_0", "1"}};
+    for (const auto& f : fields)
+        type(QLatin1String(f.field), QLatin1String(f.value));
+    click(QStringLiteral("customSave"));
+    ASSERT_EQ(customMaterials().size(), 1);
+    const QJsonObject saved = customMaterials().at(0).toObject();
+    EXPECT_EQ(saved.value(QStringLiteral("materialName")).toString(), QStringLiteral("Birch ply"));
+    EXPECT_EQ(saved.value(QStringLiteral("thickness")).toDouble(), 4.0);
+    EXPECT_EQ(saved.value(QStringLiteral("paramList")).toArray(),
+              (QJsonArray{QJsonObject{{"power", "10W"}, {"cut", "80/400/3"}, {"engrave", "30/2000/1"}}}));
+
+    choose(QStringLiteral("materialCategory"), QStringLiteral("My materials"));
+    EXPECT_EQ(item(QStringLiteral("materialName"))->property("currentText").toString(), QStringLiteral("Birch ply"));
+    click(QStringLiteral("applyMaterial"));
+    EXPECT_EQ(layer->getParams().at(VgLayer::Line).power, 30);
+    EXPECT_EQ(layer->getParams().at(VgLayer::Line).speed, 2000);
+    EXPECT_EQ(layer->getParams().at(VgLayer::Cut).workNum, 3);
+
+    click(QStringLiteral("editMaterial"));
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("customEngravePasses_0")) == QLatin1String("1"); }));
+    type(QStringLiteral("customEngravePasses_0"), QStringLiteral("2"));
+    click(QStringLiteral("customSave"));
+    ASSERT_EQ(customMaterials().size(), 1) << "changed, not added";
+    const QJsonObject changed = customMaterials().at(0).toObject();
+    EXPECT_EQ(changed.value(QStringLiteral("id")), saved.value(QStringLiteral("id")));
+    EXPECT_EQ(changed.value(QStringLiteral("paramList")).toArray().at(0).toObject().value(QStringLiteral("engrave")).toString(),
+              QStringLiteral("30/2000/2"));
+
+    click(QStringLiteral("editMaterial"));
+    clickSettled(QStringLiteral("customDelete"));
+    clickButton(QStringLiteral("OK"));
+    // What stays is the design's own copy of the material it uses.
+    EXPECT_TRUE(eventually([&] {
+        const QJsonArray left = customMaterials();
+        return std::all_of(left.begin(), left.end(), [](const QJsonValue& r) { return r.toObject().contains(QStringLiteral("isProject")); });
+    }));
+    EXPECT_EQ(item(QStringLiteral("customSave")), nullptr) << "the editor closed";
 }
 
 TEST_F(EngraverPanel, AnnouncedFirmwareIsOfferedAndAFailedTransferIsTold)

@@ -84,6 +84,33 @@ TestCase {
         compare(Rules.errorText(row.n), row.text)
     }
 
+    // The analysis's reasons are its own words; the dialog gives them as sentences.
+    function test_supCutFailures_data() {
+        return [
+            { tag: "timeout", reason: "Receive Timeout", text: "The engraver's report of missed places stopped before it was complete." },
+            { tag: "empty", reason: "Path is empty", text: "No place needs cutting again." },
+            { tag: "no power", reason: "Re-cut power or speed is 0", text: "The engraver gave no power or speed for cutting again." },
+            { tag: "disconnected", reason: "Device disconnected", text: "The engraver was disconnected during the report." },
+            { tag: "other", reason: "Checksum", text: "No re-cut: Checksum" },
+        ]
+    }
+    function test_supCutFailures(row) {
+        compare(Rules.supCutFailureText(row.reason), row.text)
+    }
+
+    // An emptied field falls back rather than reading as 0.
+    function test_numberOr_data() {
+        return [
+            { tag: "number", text: "2.5", value: 2.5 },
+            { tag: "empty", text: "", value: 7 },
+            { tag: "not a number", text: "abc", value: 7 },
+            { tag: "zero", text: "0", value: 0 },
+        ]
+    }
+    function test_numberOr(row) {
+        compare(Rules.numberOr(row.text, 7), row.value)
+    }
+
     function test_restTime_data() {
         return [
             { tag: "none", s: 0, text: "00:00" },

@@ -1,0 +1,92 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
+import "DeviceRules.js" as Rules
+
+// The engraver's own settings, changed only while it rests: air assist and fan speeds, how long
+// the fan runs on after a job, flame detection (networked engravers) and the automatic re-cut of
+// missed cuts (serial engravers).
+GridLayout {
+    id: settings
+    property var side
+    readonly property var device: side.device
+    readonly property bool connected: device !== null && side.status !== Rules.Disconnected
+    readonly property bool networked: connected && Rules.isNetworked(device.deviceType())
+    readonly property int airStep: device ? Math.max(1, device.airStep) : 1
+    readonly property bool hasAir: connected && device.strongAir >= 0
+    readonly property bool hasFan: connected && device.fanSpeedHigh >= 0
+    readonly property var fireDetectLevels: [Device.Off, Device.Low, Device.High]
+    columns: 2
+    enabled: side.rules.air
+    visible: connected
+
+    Label { text: qsTr("Air strong / weak"); visible: settings.hasAir }
+    RowLayout {
+        visible: settings.hasAir
+        SpinBox { id: strongAir; objectName: "strongAir"; from: 0; to: 1000; editable: true; value: settings.device ? settings.device.strongAir / settings.airStep : 0 }
+        SpinBox { id: weakAir; objectName: "weakAir"; from: 0; to: 1000; editable: true; value: settings.device ? settings.device.weakAir / settings.airStep : 0 }
+    }
+    Label { text: qsTr("Fan high / low"); visible: settings.hasFan }
+    RowLayout {
+        visible: settings.hasFan
+        SpinBox { id: fanHigh; objectName: "fanHigh"; from: 0; to: 100; editable: true; value: settings.device ? settings.device.fanSpeedHigh : 0 }
+        SpinBox { id: fanLow; objectName: "fanLow"; from: 0; to: 100; editable: true; value: settings.device ? settings.device.fanSpeedLow : 0 }
+    }
+    Item { width: 1; height: 1; visible: settings.hasAir || settings.hasFan }
+    Button {
+        objectName: "applyAir"
+        text: qsTr("Apply")
+        visible: settings.hasAir || settings.hasFan
+        onClicked: {
+            var d = settings.device
+            if (settings.hasAir) {
+                d.strongAir = strongAir.value * settings.airStep
+                d.weakAir = weakAir.value * settings.airStep
+            }
+            if (settings.hasFan) {
+                d.fanSpeedHigh = fanHigh.value
+                d.fanSpeedLow = fanLow.value
+            }
+            d.setAirSetting()
+        }
+    }
+
+    Label { text: qsTr("Fan runs on (s)") }
+    RowLayout {
+        SpinBox {
+            id: fanDelay
+            objectName: "fanDelay"
+            from: 0
+            to: 3600
+            editable: true
+            value: settings.device ? settings.device.fanShutdownDelay : 0
+        }
+        Button {
+            objectName: "applyFanDelay"
+            text: qsTr("Set")
+            onClicked: deviceController.setFanShutdownDelay(fanDelay.value)
+        }
+    }
+
+    Label { text: qsTr("Flame detection"); visible: settings.networked }
+    ComboBox {
+        objectName: "fireDetectLevel"
+        visible: settings.networked
+        model: [qsTr("Off"), qsTr("Low"), qsTr("High")]
+        currentIndex: settings.device ? settings.fireDetectLevels.indexOf(settings.device.fireDetectLevel) : 0
+        // The engraver reports the level it took, which the binding then shows.
+        onActivated: deviceController.setFireDetectLevel(settings.fireDetectLevels[index])
+    }
+
+    Switch {
+        objectName: "autoCutThrough"
+        Layout.columnSpan: 2
+        visible: settings.connected && !settings.networked
+        text: qsTr("Re-cut missed places")
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("After a cutting job the engraver reports the places it may not have cut through, and they can be cut again")
+        checked: settings.device ? settings.device.isOpenSupCut : false
+        onToggled: checked ? settings.device.openSupCut() : settings.device.closeSupCut()
+    }
+}

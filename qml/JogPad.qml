@@ -1,0 +1,106 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "DeviceRules.js" as Rules
+
+// Moving the head by hand: the pad (Shift held moves five steps, Ctrl a fifth of one), home, the
+// origin, the Z axis and its home, and the networked engravers' work-frame reset.
+ColumnLayout {
+    id: pad
+    property var side
+    readonly property var device: side.device
+    readonly property var rules: side.rules
+    readonly property real step: Rules.numberOr(stepField.text, 10)
+    readonly property real feed: Rules.numberOr(feedField.text, 6000)
+    spacing: 4
+
+    // A pad button: move(shift, ctrl, step, feed) with the keys held when it was pressed.
+    component JogButton: Button {
+        id: jogButton
+        property var move
+        property int modifiers: Qt.NoModifier
+        Layout.preferredWidth: 40
+        // Sees the press for its keys and lets the button have it.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton
+            onPressed: {
+                jogButton.modifiers = mouse.modifiers
+                mouse.accepted = false
+            }
+        }
+        onClicked: {
+            move((modifiers & Qt.ShiftModifier) !== 0, (modifiers & Qt.ControlModifier) !== 0, pad.step, pad.feed)
+            modifiers = Qt.NoModifier
+        }
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Shift: five steps; Ctrl: a fifth of a step")
+    }
+
+    RowLayout {
+        Label { text: qsTr("Step (mm)") }
+        TextField {
+            id: stepField
+            objectName: "jogStep"
+            Layout.preferredWidth: 60
+            validator: DoubleValidator { bottom: 0.01; top: 1000 }
+            text: pad.device ? String(pad.device.distance) : "10"
+            onEditingFinished: if (pad.device) pad.device.distance = Rules.numberOr(text, 10)
+        }
+        Label { text: qsTr("Feed (mm/min)") }
+        TextField {
+            id: feedField
+            objectName: "jogFeed"
+            Layout.preferredWidth: 70
+            validator: IntValidator { bottom: 1; top: 100000 }
+            text: pad.device ? String(pad.device.speed) : "6000"
+            onEditingFinished: if (pad.device) pad.device.speed = Rules.numberOr(text, 6000)
+        }
+    }
+
+    RowLayout {
+        GridLayout {
+            columns: 3
+            rowSpacing: 2
+            columnSpacing: 2
+            enabled: pad.rules.jog
+            Item { width: 1; height: 1 }
+            JogButton { objectName: "jogUp"; text: "▲"; move: deviceController.upToolButton }
+            Item { width: 1; height: 1 }
+            JogButton { objectName: "jogLeft"; text: "◀"; move: deviceController.leftToolButton }
+            Button {
+                objectName: "goToOrigin"
+                text: "⌂"
+                Layout.preferredWidth: 40
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Go to the origin")
+                onClicked: deviceController.originToolButton(true)
+            }
+            JogButton { objectName: "jogRight"; text: "▶"; move: deviceController.rightToolButton }
+            Item { width: 1; height: 1 }
+            JogButton { objectName: "jogDown"; text: "▼"; move: deviceController.downToolButton }
+            Item { width: 1; height: 1 }
+        }
+        GridLayout {
+            columns: 2
+            enabled: pad.rules.home
+            Button { objectName: "homeButton"; text: qsTr("Home"); onClicked: deviceController.originToolButton(false) }
+            Button {
+                objectName: "workframeReset"
+                text: qsTr("Reset work frame")
+                visible: pad.device !== null && side.status !== Rules.Disconnected && Rules.isNetworked(pad.device.deviceType())
+                onClicked: deviceController.workframeReset()
+            }
+            Button { objectName: "zUp"; text: qsTr("Z +"); onClicked: deviceController.ZUpButton(1.0) }
+            Button { objectName: "zDown"; text: qsTr("Z −"); onClicked: deviceController.ZDownButton(1.0) }
+            Button {
+                objectName: "zHome"
+                text: qsTr("Z home")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Home the Z axis")
+                onClicked: deviceController.zReset()
+            }
+        }
+    }
+}
