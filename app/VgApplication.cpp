@@ -171,9 +171,17 @@ VgApplication::VgApplication(int& argc, char** argv)
     connect(d->project, &WkProject::selectedShapesChanged, this, [this] {
         emit onCurrTextChanged();
         emit onCurrImageChanged();
+        emit onSelectedCountChanged();
+        emit onSelectedColorCountChanged();
+        emit onMultipleTypeSelectedChanged();
+        emit onCutOrderChanged();
+        emit onPowerChanged();
+        emit onLockedChanged();
         emit onisCheckSelectShapesEnableCornerRadius();
         emit onisCheckSelectShapesEnable_4_CornerRadius();
     });
+    // The selection item names the kind after it has measured the new selection.
+    connect(d->project, &WkProject::selectedTypeChanged, this, &VgApplication::onSelectedTypeChanged);
     connect(&ItemAnnouncer::instance(), &ItemAnnouncer::announced, this, &VgApplication::adoptItem);
     // Neither has a parent: the model is handed to QML, and the auto-save loop outlives this object.
     d->layerModel = new VgLayerModel;

@@ -81,6 +81,13 @@ class VgApplication : public QGuiApplication
     Q_PROPERTY(int unit READ getUnit WRITE setUnit NOTIFY onUnitChanged)
     Q_PROPERTY(VgText* currText READ getCurrText NOTIFY onCurrTextChanged)
     Q_PROPERTY(VgImage* currImage READ getCurrImage NOTIFY onCurrImageChanged)
+    Q_PROPERTY(int selectedCount READ getSelectedCount NOTIFY onSelectedCountChanged)
+    Q_PROPERTY(int selectedColorCount READ getSelectedColorCount NOTIFY onSelectedColorCountChanged)
+    Q_PROPERTY(QString selectedType READ getSelectedType NOTIFY onSelectedTypeChanged)
+    Q_PROPERTY(bool multipleTypeSelected READ multipleTypeSelected NOTIFY onMultipleTypeSelectedChanged)
+    Q_PROPERTY(int cutOrder READ getCutOrder WRITE setCutOrder NOTIFY onCutOrderChanged)
+    Q_PROPERTY(int power READ getPower WRITE setPower NOTIFY onPowerChanged)
+    Q_PROPERTY(int locked READ getLocked WRITE setLocked NOTIFY onLockedChanged)
     Q_PROPERTY(bool isCheckSelectShapesEnableCornerRadius READ checkSelectShapesEnableCornerRadius NOTIFY
                    onisCheckSelectShapesEnableCornerRadius)
     Q_PROPERTY(bool isCheckSelectShapesEnable_4_CornerRadius READ checkSelectShapesEnable_4_CornerRadius NOTIFY
@@ -205,8 +212,43 @@ public:
     Q_INVOKABLE void saveDxf(const QString& fileurl);
     // Paints one shape, group members included, as the SVG export writes it.
     void saveSvg(VgShape* shape, QPainter& painter);
+    // The selection as the panels show it. Groups are looked through, shapes without a layer
+    // passed over; a shape on a material-test layer makes the colours unknown (0, empty).
+    Q_INVOKABLE int getSelectedCount() const;
+    Q_INVOKABLE int getSelectedColorCount() const;
+    Q_INVOKABLE QStringList getSelectedColor() const;
+    Q_INVOKABLE QString getSelectedType() const;
+    // True when the selection holds pictures and other shapes together.
+    Q_INVOKABLE bool multipleTypeSelected() const;
+    // Moves the selected shapes (group members included) to the first layer of the colour and of
+    // their kind (picture or outline), one undo step; a new layer of that colour is made at the
+    // end when there is none. Mixed pictures and outlines, or a name that is no colour, move nothing.
+    Q_INVOKABLE void updateSelectedShapeColor(const QString& color);
+    // The cut order, power and lock of the one selected shape (0 for any other selection); the
+    // setters change it alone, not undoable. Writing the lock toggles it for one shape, locks all
+    // of several, and empties the selection; its argument is not read.
+    int getCutOrder() const;
+    void setCutOrder(int value);
+    int getPower() const;
+    void setPower(int value);
+    int getLocked() const;
+    void setLocked(int ignored);
     // The single selected image, else the template image for new imports.
     VgImage* getCurrImage() const;
+    Q_INVOKABLE VgImage* getCurrImage0() const;
+    // The template image takes a bed photo, stretched over the whole work area; an empty picture
+    // or a missing work area changes nothing.
+    Q_INVOKABLE void updateDefaultImage(const QImage& image);
+    // The photos of the lens calibration, "0.jpg" to "8.jpg" (and the preview "9.jpg") in the
+    // data folder's "image" folder, and the camera's flag for each position.
+    Q_INVOKABLE bool getBackPhoto(int num) const;
+    Q_INVOKABLE void checkInit();
+    // True when the folder exists and holds none of the nine position photos.
+    Q_INVOKABLE bool checkFileNull() const;
+    Q_INVOKABLE void deletefilephoto(int index);
+    // 1 when the file of the file URL exists, else 0; with init a readable picture is handed to
+    // the calibration for position index.
+    Q_INVOKABLE int isExists(const QString& path, int index, bool init = false);
     // The current image's processing settings, one undo step each; the values a form does not
     // take are kept.
     Q_INVOKABLE void setCurrImageAction(VgImage* image, int show, int mode, int contrastratio, int brightness,
@@ -251,6 +293,10 @@ public:
 
     // The design's edit history: every undoable edit is pushed here, which runs its redo.
     QUndoStack* undoStack() const;
+    // One step back or forward; both refresh the two flags and the selection view. Undo also
+    // empties the clipboard's copies and leaves the canvas's tools.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
     void addNewCommand(QUndoCommand* command);
     bool getIsUndoEnable() const;
     bool getIsRedoEnable() const;
@@ -487,6 +533,13 @@ public slots:
 signals:
     void onCurrTextChanged();
     void onCurrImageChanged();
+    void onSelectedCountChanged();
+    void onSelectedColorCountChanged();
+    void onSelectedTypeChanged();
+    void onMultipleTypeSelectedChanged();
+    void onCutOrderChanged();
+    void onPowerChanged();
+    void onLockedChanged();
     void onisCheckSelectShapesEnableCornerRadius();
     void onisCheckSelectShapesEnable_4_CornerRadius();
     // An export of the design ended: written, or not (a toast said why).

@@ -4,6 +4,7 @@
 #include "app/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
+#include "device/DeviceCtl.h"
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
@@ -22,6 +23,28 @@ VgImage* VgApplication::getCurrImage() const
             return image;
     }
     return d->project->getDefaultImage();
+}
+
+VgImage* VgApplication::getCurrImage0() const
+{
+    return d->project->getDefaultImage();
+}
+
+void VgApplication::updateDefaultImage(const QImage& image)
+{
+    const QSizeF area = d->deviceCtl->size();
+    if (image.width() <= 0 || image.height() <= 0 || area.width() <= 0 || area.height() <= 0) {
+        qWarning().noquote() << VG_LOG_PREFIX << "updateDefaultImage: no picture or no work area" << image.size()
+                             << area;
+        return;
+    }
+    VgImage* templateImage = d->project->getDefaultImage();
+    templateImage->loadImage(image);
+    templateImage->updateProcessedImage();
+    templateImage->updateShowImage();
+    // The bed photo covers the work area whatever resolution the picture declares.
+    templateImage->setXScale(area.width() / image.width());
+    templateImage->setYScale(area.height() / image.height());
 }
 
 void VgApplication::setCurrImageAction(VgImage* image, int show, int mode, int contrastratio, int brightness,

@@ -167,6 +167,12 @@ void VgCamera::clearCalibImageFlags()
     d->calibImageFlags.fill(false);
 }
 
+void VgCamera::clearCalibImageFlag(int index)
+{
+    if (index >= 0 && index < static_cast<int>(d->calibImageFlags.size()))
+        d->calibImageFlags[index] = false;
+}
+
 bool VgCamera::calibImageFlag(int index) const
 {
     return index >= 0 && index < static_cast<int>(d->calibImageFlags.size()) && d->calibImageFlags[index];

@@ -65,6 +65,8 @@ public:
     QVariantMap calibMarks() const;
     // Slot flags of the lens calibration photos.
     void clearCalibImageFlags();
+    // Clears one slot's flag (its photo was deleted); other indexes change nothing.
+    void clearCalibImageFlag(int index);
     bool calibImageFlag(int index) const;
     // The grid of the calibration card: 44 points, row by row, in millimetres.
     const std::vector<cv::Point3f>& cardGridPoints() const;

@@ -114,8 +114,32 @@ void VgImage::measure(int dotsPerMeterX, int dotsPerMeterY)
     // A picture without a usable resolution is measured at 96 dots per inch.
     d->xScale = 1000.0 / (dotsPerMeterX > 0 ? dotsPerMeterX : 3778);
     d->yScale = 1000.0 / (dotsPerMeterY > 0 ? dotsPerMeterY : 3778);
+    fitOutline();
+}
+
+void VgImage::fitOutline()
+{
     rect = QRectF(0, 0, d->origMat.cols * d->xScale, d->origMat.rows * d->yScale);
     setPath(rectPath(rect));
+}
+
+void VgImage::setXScale(double value)
+{
+    setScale(d->xScale, value);
+}
+
+void VgImage::setYScale(double value)
+{
+    setScale(d->yScale, value);
+}
+
+void VgImage::setScale(double& scale, double value)
+{
+    if (!std::isfinite(value) || value <= 0 || value == scale)
+        return;
+    scale = value;
+    fitOutline();
+    emit onScaleChanged();
 }
 
 void VgImage::loadImage(const QString& path)

@@ -36,6 +36,8 @@ class VgImage : public VgShape
                    onEnhancementQuantityChanged)
     Q_PROPERTY(QImage showGrayImage READ getShowGrayImage NOTIFY onShowGrayImageChanged)
     Q_PROPERTY(double dpiZoom READ getDpiZoom WRITE setDpiZoom NOTIFY onDpiZoomChanged)
+    Q_PROPERTY(double xScale READ getXScale WRITE setXScale NOTIFY onScaleChanged)
+    Q_PROPERTY(double yScale READ getYScale WRITE setYScale NOTIFY onScaleChanged)
 public:
     explicit VgImage(QObject* parent = nullptr);
     ~VgImage() override;
@@ -65,6 +67,7 @@ signals:
     void onEnhancedRadiusChanged();
     void onEnhancementQuantityChanged();
     void onShowGrayImageChanged();
+    void onScaleChanged();
 
 public:
     using VgShape::clone;
@@ -109,13 +112,20 @@ public:
     // Scales about the outline's top-left corner and moves that corner, so the outline's box becomes r.
     Q_INVOKABLE void setRect(const QRectF& r);
 
+    // Millimetres per picture pixel across and down. Setting one resizes the outline to match
+    // (placement kept) and announces it; values that are not positive and finite are refused.
     double getXScale() const;
     double getYScale() const;
+    void setXScale(double value);
+    void setYScale(double value);
 
 private:
     VgImagePipeline pipeline() const;
     // Resolution and outline of a newly loaded picture, from its dots per metre.
     void measure(int dotsPerMeterX, int dotsPerMeterY);
+    // The outline of the picture at the current scales.
+    void fitOutline();
+    void setScale(double& scale, double value);
 
     std::unique_ptr<VgImagePrivate> d;
 };

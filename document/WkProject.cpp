@@ -195,7 +195,10 @@ QString WkProject::getSelectedType() const
 
 void WkProject::setSelectedType(const QString& type)
 {
+    if (d->selectedType == type)
+        return;
     d->selectedType = type;
+    emit selectedTypeChanged();
 }
 
 int WkProject::getUnit() const

@@ -54,6 +54,7 @@ public:
     Q_INVOKABLE int currLayerIndex() const;
     // The layer every group points to; never in the layer list.
     VgLayer* getGroupLayer() const;
+    // The kind of the selection as the selection item names it ("Image", "Multiple", ...).
     QString getSelectedType() const;
     void setSelectedType(const QString& type);
     int getUnit() const;
@@ -171,6 +172,7 @@ signals:
     void onTitleChanged();
     void onSavePathChanged();
     void selectedShapesChanged();
+    void selectedTypeChanged();
     // Another layer became the current one (not raised by clear and open, which reset the list).
     void currLayerChanged();
     void projectIdChanged();

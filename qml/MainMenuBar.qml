@@ -233,14 +233,14 @@ MenuBar {
             text: qsTr("&Undo")
             shortcut: "Ctrl+Z"
             enabled: vgApplication.isUndoEnable
-            onTriggered: vgApplication.undoStack.undo()
+            onTriggered: vgApplication.undo()
         }
         Action {
             objectName: "redoAction"
             text: qsTr("&Redo")
             shortcut: "Ctrl+Y"
             enabled: vgApplication.isRedoEnable
-            onTriggered: vgApplication.undoStack.redo()
+            onTriggered: vgApplication.redo()
         }
         MenuSeparator {}
         Action {
