@@ -1,6 +1,7 @@
 #include "import/WkDxfHelper.h"
 
 #include "geometry/PathUtils.h"
+#include "import/DxfGroupReader.h"
 #include "import/DxfInputCheck.h"
 #include "import/WkDxfHelper_p.h"
 
@@ -9,10 +10,10 @@
 #include <QSet>
 #include <QtDebug>
 #include <cmath>
-#include <dl_dxf.h>
+#include <dl_codes.h>
 #include <exception>
 #include <functional>
-#include <sstream>
+#include <string_view>
 
 namespace wkdxfhelper {
 
@@ -120,11 +121,8 @@ int WkDxfHelper::read(const QString& fileName)
             refuse(problem);
     }
     if (d->error.isEmpty()) {
-        std::istringstream stream(std::string(prepared.constData(), size_t(prepared.size())));
-        prepared.clear();
-        DL_Dxf dxf;
         try {
-            dxf.in(stream, this);
+            DxfGroupReader::read(std::string_view(prepared.constData(), size_t(prepared.size())), this);
         } catch (const std::exception& e) {
             refuse(QStringLiteral("the DXF reader failed: %1").arg(QString::fromLocal8Bit(e.what())));
         } catch (...) {

@@ -1,0 +1,18 @@
+#pragma once
+// Reads a DXF file that DxfInputCheck::prepare has made regular and calls a dxflib creation
+// interface as dxflib's own reader calls it for what the import draws: header variables, layers,
+// blocks, lines, arcs, circles, ellipses, polylines and their vertices, splines, inserts, texts,
+// each with its attributes and extrusion set first, and endEntity where dxflib calls it (also
+// after leaders, hatches and images, which are otherwise skipped, as are points, dimensions,
+// extended data and the other tables). dxflib copies the file into a string stream, allocates
+// per line, keeps each entity's values in a map of strings and parses every number through a
+// fresh string stream; this reader takes the lines in place and plain numbers with from_chars.
+#include <string_view>
+
+class DL_CreationInterface;
+
+class DxfGroupReader
+{
+public:
+    static void read(std::string_view prepared, DL_CreationInterface* sink);
+};
