@@ -23,10 +23,9 @@ GcodeLines& GcodeLines::operator=(const GcodeLines& other)
 GcodeLines::GcodeLines(GcodeLines&& other) noexcept
     : m_text(std::move(other.m_text)),
       m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)),
-      m_lengths(std::move(other.m_lengths))
+      m_lengths(std::move(other.m_lengths)),
+      m_count(std::exchange(other.m_count, 0))
 {
-    other.m_lengths.clear();
 }
 
 GcodeLines& GcodeLines::operator=(GcodeLines&& other) noexcept
@@ -34,34 +33,46 @@ GcodeLines& GcodeLines::operator=(GcodeLines&& other) noexcept
     if (this != &other) {
         m_text = std::move(other.m_text);
         m_size = std::exchange(other.m_size, 0);
-        m_capacity = std::exchange(other.m_capacity, 0);
         m_lengths = std::move(other.m_lengths);
-        other.m_lengths.clear();
+        m_count = std::exchange(other.m_count, 0);
     }
     return *this;
 }
 
-void GcodeLines::reserveBytes(size_t bytes)
+void GcodeLines::reserve(size_t bytes, size_t lines)
 {
-    if (bytes <= m_capacity)
-        return;
-    const size_t capacity = std::max(bytes, m_capacity + m_capacity / 2 + 64);
-    char* grown = static_cast<char*>(std::realloc(m_text.get(), capacity));
-    if (!grown)
-        qBadAlloc();
-    m_text.release();
-    m_text.reset(grown);
-    m_capacity = capacity;
+    if (bytes > m_text.capacity())
+        m_text.reserve(bytes, m_size);
+    if (lines * sizeof(uint32_t) > m_lengths.capacity())
+        m_lengths.reserve(lines * sizeof(uint32_t), m_count * sizeof(uint32_t));
 }
+
+namespace gcodeLinesDetail {
+
+// Raster lines are a dozen bytes: fixed-size copies that overlap cost less than a call to memcpy.
+inline void copyShort(char* to, const char* from, size_t bytes)
+{
+    if (bytes >= 8 && bytes <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + bytes - 8, from + bytes - 8, 8);
+    } else if (bytes > 16 && bytes <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + bytes - 16, from + bytes - 16, 16);
+    } else if (bytes > 0) {
+        std::memcpy(to, from, bytes);
+    }
+}
+
+} // namespace gcodeLinesDetail
 
 void GcodeLines::append(std::string_view line)
 {
-    reserveBytes(m_size + line.size() + 1);
-    if (!line.empty())
-        std::memcpy(m_text.get() + m_size, line.data(), line.size());
+    reserve(m_size + line.size() + 1, m_count + 1);
+    char* text = m_text.data();
+    gcodeLinesDetail::copyShort(text + m_size, line.data(), line.size());
     m_size += line.size();
-    m_text.get()[m_size++] = '\n';
-    m_lengths.push_back(static_cast<uint32_t>(line.size()));
+    text[m_size++] = '\n';
+    lengths()[m_count++] = static_cast<uint32_t>(line.size());
 }
 
 void GcodeLines::append(const QString& line)
@@ -80,30 +91,32 @@ void GcodeLines::append(const GcodeLines& lines)
 {
     if (lines.isEmpty())
         return;
-    reserveBytes(m_size + lines.m_size);
-    std::memcpy(m_text.get() + m_size, lines.m_text.get(), lines.m_size);
+    reserve(m_size + lines.m_size, m_count + lines.m_count);
+    std::memcpy(m_text.data() + m_size, lines.m_text.data(), lines.m_size);
     m_size += lines.m_size;
-    m_lengths.insert(m_lengths.end(), lines.m_lengths.begin(), lines.m_lengths.end());
+    std::memcpy(lengths() + m_count, lines.lengths(), lines.m_count * sizeof(uint32_t));
+    m_count += lines.m_count;
 }
 
 void GcodeLines::prepend(const GcodeLines& lines)
 {
     if (lines.isEmpty())
         return;
-    reserveBytes(m_size + lines.m_size);
-    std::memmove(m_text.get() + lines.m_size, m_text.get(), m_size);
-    std::memcpy(m_text.get(), lines.m_text.get(), lines.m_size);
+    reserve(m_size + lines.m_size, m_count + lines.m_count);
+    std::memmove(m_text.data() + lines.m_size, m_text.data(), m_size);
+    std::memcpy(m_text.data(), lines.m_text.data(), lines.m_size);
     m_size += lines.m_size;
-    m_lengths.insert(m_lengths.begin(), lines.m_lengths.begin(), lines.m_lengths.end());
+    std::memmove(lengths() + lines.m_count, lengths(), m_count * sizeof(uint32_t));
+    std::memcpy(lengths(), lines.lengths(), lines.m_count * sizeof(uint32_t));
+    m_count += lines.m_count;
 }
 
 void GcodeLines::clear()
 {
-    m_text.reset();
+    m_text.release();
     m_size = 0;
-    m_capacity = 0;
-    m_lengths.clear();
-    m_lengths.shrink_to_fit();
+    m_lengths.release();
+    m_count = 0;
 }
 
 QStringList GcodeLines::toStringList() const

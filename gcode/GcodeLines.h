@@ -3,15 +3,14 @@
 // a handful of allocations for millions of raster lines, where a QStringList makes one per line.
 // Text is UTF-8. A line may itself hold a '\n' (the footer's blank line does): the lengths, not
 // the separators, say where lines end.
+#include "gcode/GrowingBuffer.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 class GcodeLines
 {
@@ -49,29 +48,24 @@ public:
     void prepend(const GcodeLines& lines);
     void clear();
 
-    int size() const { return static_cast<int>(m_lengths.size()); }
-    bool isEmpty() const { return m_lengths.empty(); }
+    int size() const { return static_cast<int>(m_count); }
+    bool isEmpty() const { return m_count == 0; }
     size_t byteSize() const { return m_size; }
-    const_iterator begin() const { return {m_text.get(), m_lengths.data()}; }
-    const_iterator end() const { return {nullptr, m_lengths.data() + m_lengths.size()}; }
+    const_iterator begin() const { return {m_text.data(), lengths()}; }
+    const_iterator end() const { return {nullptr, lengths() + m_count}; }
 
     // Every line followed by '\n', as the program reader takes it.
-    std::string_view text() const { return {m_text.get(), m_size}; }
+    std::string_view text() const { return {m_text.data(), m_size}; }
     // The lines joined by '\n', without a final one: what a program file holds.
-    std::string_view joined() const { return {m_text.get(), m_size > 0 ? m_size - 1 : 0}; }
+    std::string_view joined() const { return {m_text.data(), m_size > 0 ? m_size - 1 : 0}; }
     QStringList toStringList() const;
 
 private:
-    struct FreeText
-    {
-        void operator()(char* text) const { std::free(text); }
-    };
-    // Grown with realloc, which moves large buffers by remapping their pages instead of copying
-    // them into a second buffer of the same size.
-    void reserveBytes(size_t bytes);
+    uint32_t* lengths() const { return reinterpret_cast<uint32_t*>(m_lengths.data()); }
+    void reserve(size_t bytes, size_t lines);
 
-    std::unique_ptr<char, FreeText> m_text;
+    GrowingBuffer m_text;
     size_t m_size = 0;
-    size_t m_capacity = 0;
-    std::vector<uint32_t> m_lengths;
+    GrowingBuffer m_lengths;
+    size_t m_count = 0;
 };

@@ -1,5 +1,7 @@
 #include "gcode/GcodeParser.h"
 
+#include "gcode/HugePages.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QtMath>
@@ -9,32 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace gcodeParserDetail {
-
-// A fresh array of millions of segments is bound by page faults, one per 4 KiB page on first
-// write; huge pages make that one per 2 MiB. Only large arrays are advised: they have pages of
-// their own, shared with no other allocation.
-void adviseHugePages(const void* data, size_t bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr size_t kFrom = size_t(8) << 20;
-    if (bytes < kFrom)
-        return;
-    const uintptr_t page = 4096;
-    const uintptr_t first = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
-    const uintptr_t last = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(page - 1);
-    // Advice only: without transparent huge pages the array simply keeps small ones.
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data)
-    Q_UNUSED(bytes)
-#endif
-}
 
 const QRegularExpression& parenthesisComment()
 {
@@ -325,7 +302,7 @@ std::vector<GcodeSegment> GcodeParser::parseProgram(std::string_view program)
     // Room for a move a line: the array is not moved while it grows, and pages never reached
     // are never touched.
     segments.reserve(size_t(std::count(program.begin(), program.end(), '\n')) + 1);
-    gcodeParserDetail::adviseHugePages(segments.data(), segments.capacity() * sizeof(GcodeSegment));
+    adviseHugePages(segments.data(), segments.capacity() * sizeof(GcodeSegment));
     // The next comment characters of the whole program, so that a line without one costs nothing.
     size_t nextParenthesis = program.find('(');
     size_t nextSemicolon = program.find(';');

@@ -12,6 +12,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 TEST(GcodeLines, KeepsEveryLineWhateverItHolds)
 {
@@ -42,6 +43,39 @@ TEST(GcodeLines, KeepsEveryLineWhateverItHolds)
     EXPECT_EQ(moved.toStringList(), copy.toStringList());
     EXPECT_TRUE(GcodeLines().toStringList().isEmpty());
     EXPECT_EQ(GcodeLines().joined().size(), 0u);
+}
+
+// Past a megabyte of text and of lengths the storage changes kind and then grows by remapping:
+// every line, of every length the short copies treat apart, survives that, a prepend and a copy.
+TEST(GcodeLines, KeepsEveryLineOfALargeProgram)
+{
+    const std::string letters = "G1X-0123456789.YSF;abcdefghijklmnopqrstuvwxyz";
+    GcodeLines program;
+    std::string expected;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300000; ++i) {
+        const size_t length = size_t(i * 7) % 41; // 0 to 40 bytes
+        lines.push_back(letters.substr(size_t(i) % 5, length));
+        program.append(lines.back());
+        expected += lines.back() + '\n';
+    }
+    ASSERT_EQ(program.size(), int(lines.size()));
+    EXPECT_EQ(program.text(), expected);
+
+    GcodeLines head;
+    head.append("$H");
+    program.prepend(head);
+    const GcodeLines copy(program);
+    EXPECT_EQ(copy.text(), "$H\n" + expected);
+    int index = -1;
+    for (const std::string_view line : copy) {
+        if (index >= 0 && line != lines[size_t(index)]) {
+            ADD_FAILURE() << "line " << index << ": " << line;
+            break;
+        }
+        ++index;
+    }
+    EXPECT_EQ(index, int(lines.size()));
 }
 
 namespace {
