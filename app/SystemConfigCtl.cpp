@@ -3,6 +3,7 @@
 #include "app/JsonFieldList.h"
 #include "app/SystemConfigFile.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QStandardPaths>
@@ -487,6 +488,43 @@ void SystemConfigCtl::setJoMaterial(const QJsonObject& value)
         return;
     m_joMaterial = value;
     emit joMaterialChanged();
+}
+
+void SystemConfigCtl::addRecentFile(const QString& path)
+{
+    const RecentFileList before = m_recentFiles;
+    if (!m_recentFiles.add(path) || m_recentFiles == before)
+        return;
+    emit recentFilesChanged();
+    saveConfig();
+}
+
+bool SystemConfigCtl::checkRecentFile(const QString& path)
+{
+    if (QFileInfo(path).isFile())
+        return true;
+    if (m_recentFiles.remove(path)) {
+        emit recentFilesChanged();
+        saveConfig();
+    }
+    return false;
+}
+
+void SystemConfigCtl::dropMissingRecentFiles()
+{
+    if (!m_recentFiles.dropMissing())
+        return;
+    emit recentFilesChanged();
+    saveConfig();
+}
+
+void SystemConfigCtl::clearRecentFiles()
+{
+    if (m_recentFiles.isEmpty())
+        return;
+    m_recentFiles = RecentFileList();
+    emit recentFilesChanged();
+    saveConfig();
 }
 
 void SystemConfigCtl::setDefaultOpenSavePath(const QString& value)

@@ -1,10 +1,13 @@
 #pragma once
 // The user's preferences, published to QML as `systemConfigCtl`. Many writes save the settings
 // file at once; the others reach it with the next save or at quit.
+#include "app/RecentFileList.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 class JsonFieldList;
 
@@ -73,6 +76,7 @@ class SystemConfigCtl : public QObject
     Q_PROPERTY(int jobOrder READ jobOrder WRITE setJobOrder NOTIFY onJobOrderChanged)
     Q_PROPERTY(bool isFirstStart READ isFirstStart WRITE setIsFirstStart NOTIFY isFirstStartChanged)
     Q_PROPERTY(QJsonObject joMaterial READ getJoMaterial WRITE setJoMaterial NOTIFY joMaterialChanged)
+    Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
     Q_PROPERTY(QString defaultOpenSavePath READ defaultOpenSavePath WRITE setDefaultOpenSavePath NOTIFY defaultOpenSavePathChanged)
     Q_PROPERTY(bool operaOpenFlag READ operaOpenFlag WRITE setOperaOpenFlag NOTIFY operaOpenChanged)
     Q_PROPERTY(int defaultStartpage READ defaultStartpage WRITE setDefaultStartpage NOTIFY defaultStartpageChanged)
@@ -238,6 +242,13 @@ public:
     void setIsFirstStart(bool value);
     QJsonObject getJoMaterial() const { return m_joMaterial; }
     void setJoMaterial(const QJsonObject& value);
+    // The projects opened or saved lately, most recent first; each change is saved at once.
+    QStringList recentFiles() const { return m_recentFiles.paths(); }
+    Q_INVOKABLE void addRecentFile(const QString& path);
+    // True when a listed file is still there; a missing one leaves the list.
+    Q_INVOKABLE bool checkRecentFile(const QString& path);
+    Q_INVOKABLE void dropMissingRecentFiles();
+    Q_INVOKABLE void clearRecentFiles();
     QString defaultOpenSavePath() const { return m_defaultOpenSavePath; }
     void setDefaultOpenSavePath(const QString& value);
     bool operaOpenFlag() const { return m_operaOpenFlag; }
@@ -316,6 +327,7 @@ signals:
     void onJobOrderChanged();
     void isFirstStartChanged();
     void joMaterialChanged();
+    void recentFilesChanged();
     void defaultOpenSavePathChanged();
     void operaOpenChanged();
     void defaultStartpageChanged();
@@ -393,6 +405,7 @@ private:
     int m_jobOrder = 0;
     bool m_isFirstStart = true;
     QJsonObject m_joMaterial;
+    RecentFileList m_recentFiles;
     QString m_defaultOpenSavePath;
     bool m_operaOpenFlag = true;
     int m_defaultStartpage = 0;

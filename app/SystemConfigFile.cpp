@@ -230,6 +230,13 @@ std::vector<SystemConfigFile::Key> SystemConfigFile::keys()
                              if (!value.isEmpty())
                                  c->setDefaultOpenSavePath(value);
                          }),
+        // Written only once something was opened or saved, so a first file keeps its known keys.
+        {nullptr,
+         [c](const QJsonObject& top) { c->m_recentFiles = RecentFileList::fromJson(top.value(QLatin1String("RecentFiles"))); },
+         [c](QJsonObject& top) {
+             if (!c->m_recentFiles.isEmpty())
+                 top.insert(QLatin1String("RecentFiles"), c->m_recentFiles.toJson());
+         }},
         fallbackKey<bool>(nullptr, "operaOpenFlag", false, [c] { return c->m_operaOpenFlag; },
                           [c](bool value) {
                               c->m_operaOpenFlag = value;

@@ -167,6 +167,8 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->project->setDevicePowerTextSource([this] { return d->deviceCtl->getPowerString(); });
     d->project->setMaterialsDatabaseSource([this] { return d->materialsDatabase; });
     connect(d->project, &WkProject::materialTestGridNeeded, this, &VgApplication::rebuildMaterialTest);
+    // What the user saves or opens goes to the front of the recent files.
+    connect(d->project, &WkProject::manualSaveFinish, d->systemConfig, &SystemConfigCtl::addRecentFile);
     // The properties that follow the selection tell their readers themselves.
     connect(d->project, &WkProject::selectedShapesChanged, this, [this] {
         emit onCurrTextChanged();
@@ -561,6 +563,7 @@ void VgApplication::clearProject()
     d->project->clear();
     d->layerModel->itemReset();
     refreshUndoEnable();
+    refreshSelectionView();
 }
 
 void VgApplication::openProject(const QString& path)
@@ -570,6 +573,8 @@ void VgApplication::openProject(const QString& path)
     const auto finish = [this] {
         d->recordCleanCommand();
         d->layerModel->itemReset();
+        // The canvas keeps its last picture until asked to paint again.
+        refreshSelectionView();
     };
     if (QFileInfo(path).suffix().toLower() != QLatin1String("vnx")) {
         finish();
@@ -584,8 +589,10 @@ void VgApplication::openProject(const QString& path)
         if (generation != d->openGeneration)
             return;
         if (d->project->open(watcher->result())) {
-            if (path != d->autoSave->getTmpFilePath())
+            if (path != d->autoSave->getTmpFilePath()) {
                 d->project->setTitle(QFileInfo(path).baseName());
+                d->systemConfig->addRecentFile(path);
+            }
         } else {
             // The project is left as it was; the reason is in the log.
             requesShowToast(tr("File parsing failed"), 5000);

@@ -271,6 +271,9 @@ public:
     // recorded when its whole degrees changed.
     Q_INVOKABLE void textWeldShapeAction();
     Q_INVOKABLE void textCurveAngleShapeAction();
+    // Font family, pixel size and spacing of the current text: one undo step for a text of the
+    // design, set directly on the template. Returns false, changing nothing, for values out of range.
+    Q_INVOKABLE bool setTextSettings(const QString& family, int pixelSize, double letterSpace, double lineSpace);
     // Sets the mode of the layer of the first selected group's first member to output (not
     // undoable) and answers the mode it had; 0 without such a group or member.
     Q_INVOKABLE int setSelectShapesLayerMode(int mode);

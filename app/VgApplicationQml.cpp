@@ -48,6 +48,7 @@
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/VgLayerModel.h"
+#include "document/VgText.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeJobService.h"
 #include "gcode/VgPreviewView.h"
@@ -134,6 +135,8 @@ const TypeRow kTypes[] = {
     // The canvas's own items beyond the table.
     {"org.Vg.qml", "VgSelect", &registerCreatable<VgSelect>},
     {"org.Vg.qml", "VgEditNode", &registerCreatable<VgEditNode>},
+    // The current text the property bar and the in-place editor work on.
+    {"org.Vg.qml", "VgText", &registerUncreatable<VgText>},
     {"org.Vg.qml", "AutoFill", &registerCreatable<AutoFill>},
 };
 

@@ -9,9 +9,12 @@
 #include "document/VgText.h"
 #include "document/WkProject.h"
 #include "document/commands/VgTextCurveAngleShapeCommand.h"
+#include "document/commands/VgTextSettingsCommand.h"
 #include "document/commands/VgTextWeldShapeCommand.h"
 
 #include <QtDebug>
+
+#include <cmath>
 
 namespace vgapp_text_detail {
 
@@ -58,6 +61,33 @@ void VgApplication::textCurveAngleShapeAction()
     addNewCommand(new VgTextCurveAngleShapeCommand(text, previous, angle, text->getOldTop(), text->boundingRect().top()));
     text->setOldCurveAngle(angle);
     text->setOldTop();
+}
+
+bool VgApplication::setTextSettings(const QString& family, int pixelSize, double letterSpace, double lineSpace)
+{
+    // Bounds of the text panel: a glyph run of millions of pixels would stall the outline.
+    const auto inRange = [](double value, double low, double high) { return std::isfinite(value) && value >= low && value <= high; };
+    VgText* text = getCurrText();
+    if (!text || family.trimmed().isEmpty() || pixelSize < 1 || pixelSize > 2000 || !inRange(letterSpace, -100, 1000)
+        || !inRange(lineSpace, -100, 1000)) {
+        return false;
+    }
+    const VgTextSettingsCommand::Settings before = VgTextSettingsCommand::Settings::of(text);
+    VgTextSettingsCommand::Settings after = before;
+    after.font.setFamily(family);
+    after.font.setPixelSize(pixelSize);
+    after.letterSpace = letterSpace;
+    after.lineSpace = lineSpace;
+    if (after == before)
+        return true;
+    if (d->project->getSelectedShapes().contains(text)) {
+        addNewCommand(new VgTextSettingsCommand(text, before, after));
+        refreshSelectionView();
+    } else {
+        after.applyTo(text);
+    }
+    emit onCurrTextChanged();
+    return true;
 }
 
 int VgApplication::setSelectShapesLayerMode(int mode)

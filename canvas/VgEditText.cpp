@@ -23,6 +23,11 @@ void VgEditText::setTextShape(VgShape* shape)
     text = qobject_cast<VgText*>(shape);
 }
 
+VgText* VgEditText::getTextShape() const
+{
+    return text.data();
+}
+
 void VgEditText::beginEdit()
 {
     if (!text)

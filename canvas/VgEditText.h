@@ -4,6 +4,7 @@
 // a click; a click outside the text returns the canvas to the Select state.
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QTransform>
 
@@ -19,7 +20,7 @@ public:
     ~VgEditText() override;
 
     void setTextShape(VgShape* shape);
-    VgText* getTextShape() const { return text; }
+    VgText* getTextShape() const;
     // Work millimetres to canvas pixels (the project's transform; not owned).
     void setViewTransform(QTransform* transform) { viewTransform = transform; }
     // Sizes the caret from the text's font, focuses the text and starts blinking.
@@ -46,7 +47,8 @@ protected:
 
 private:
     QTransform* viewTransform = nullptr;
-    VgText* text = nullptr;
+    // Cleared by itself when the text goes (a new design, an undone placement) mid-edit.
+    QPointer<VgText> text;
     QPainterPath caretPath;
     QTransform caretTransform;
     QTimer* blinkTimer = nullptr;

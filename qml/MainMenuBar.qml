@@ -1,3 +1,4 @@
+import QtQml 2.15
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import org.Vg.qml 1.0
@@ -90,6 +91,14 @@ MenuBar {
         vgApplication.openProject(localPath(pathOrUrl))
     }
 
+    // A listed file may have gone since the menu opened.
+    function openRecent(path) {
+        if (systemConfigCtl.checkRecentFile(path))
+            openProjectFile(path)
+        else
+            vgApplication.requesShowToast(qsTr("%1 no longer exists").arg(path), 3000)
+    }
+
     // The job checks come first: nothing to cut, or nothing inside the work area, ends here;
     // shapes reaching outside it are pointed out before going on.
     function checkJob(heading, proceed) {
@@ -180,6 +189,33 @@ MenuBar {
             text: qsTr("&Open...")
             shortcut: "Ctrl+O"
             onTriggered: bar.offerSave(function() { bar.askForFile("open") })
+        }
+        Menu {
+            id: recentMenu
+            objectName: "recentMenu"
+            title: qsTr("Open &Recent")
+            // Files deleted or moved since are not offered.
+            onAboutToShow: systemConfigCtl.dropMissingRecentFiles()
+
+            Instantiator {
+                model: systemConfigCtl.recentFiles
+                delegate: MenuItem {
+                    objectName: "recentFile" + index
+                    text: modelData.substring(modelData.lastIndexOf("/") + 1)
+                    ToolTip.visible: hovered
+                    ToolTip.text: modelData
+                    onTriggered: bar.offerSave(function() { bar.openRecent(modelData) })
+                }
+                onObjectAdded: recentMenu.insertItem(index, object)
+                onObjectRemoved: recentMenu.removeItem(object)
+            }
+            MenuSeparator {}
+            Action {
+                objectName: "clearRecentAction"
+                text: qsTr("&Clear List")
+                enabled: systemConfigCtl.recentFiles.length > 0
+                onTriggered: systemConfigCtl.clearRecentFiles()
+            }
         }
         Action {
             objectName: "saveAction"

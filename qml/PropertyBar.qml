@@ -3,8 +3,9 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
 
-// Position, size, angle, corner radius and layer of the selection, in millimetres or inches.
-// Every edit moves or scales the whole selection as one undoable step.
+// Position, size, angle, corner radius and layer of the selection, in millimetres or inches,
+// and the font and spacing of a selected text or of the Text tool's next text.
+// Every edit of the selection is one undoable step.
 ToolBar {
     id: bar
     objectName: "propertyBar"
@@ -42,6 +43,7 @@ ToolBar {
         radiusOffered = hasSelection && vgApplication.checkSelectShapesEnableCornerRadius()
         // A rectangle shows its radius when all four corners share it.
         radius = vgApplication.checkRectangleRadius() ? vgApplication.getRectangleRadius()[0] : 0
+        textRevision += 1
     }
     onHasSelectionChanged: refresh()
     Connections {
@@ -51,6 +53,27 @@ ToolBar {
     Connections {
         target: vgApplication
         function onIsUndoEnableChanged() { bar.refresh() }
+        function onOnCurrTextChanged() { bar.refresh() }
+    }
+
+    // The text whose settings the bar shows: the one selected text, or while the Text tool is
+    // chosen the template its next text is made from.
+    readonly property bool textTool: canvas !== null && (canvas.state === "Text" || canvas.state === "Edit Text")
+    readonly property var textShape: {
+        const current = vgApplication.currText
+        if (!current)
+            return null
+        if (textTool)
+            return current
+        return project !== null && project.selectedShapes.length === 1 && project.selectedShapes[0] === current ? current : null
+    }
+    // The text's setters do not all announce themselves: the fields read again at each refresh.
+    property int textRevision: 0
+    function textValue(read) { return textRevision >= 0 && textShape ? read(textShape) : 0 }
+    function setText(family, size, letterSpace, lineSpace) {
+        if (!vgApplication.setTextSettings(family, size, letterSpace, lineSpace))
+            vgApplication.requesShowToast(qsTr("Those text settings are out of range"), 3000)
+        refresh()
     }
     Connections {
         target: layerModel
@@ -127,11 +150,11 @@ ToolBar {
 
             Label {
                 text: qsTr("Radius")
-                visible: bar.radiusOffered
+                visible: bar.radiusOffered && !bar.textShape
             }
             SpinBox {
                 objectName: "propRadius"
-                visible: bar.radiusOffered
+                visible: bar.radiusOffered && !bar.textShape
                 editable: true
                 from: 0
                 to: 100
@@ -151,6 +174,63 @@ ToolBar {
                 currentIndex: bar.selectionLayer
                 Layout.preferredWidth: 130
                 onActivated: vgApplication.switchLayer(index)
+            }
+        }
+
+        RowLayout {
+            objectName: "textSettings"
+            visible: bar.textShape !== null
+            spacing: 4
+
+            ToolSeparator {}
+
+            ComboBox {
+                objectName: "textFont"
+                model: fontModel
+                textRole: "FontName"
+                Layout.preferredWidth: 150
+                readonly property string family: bar.textValue(function(t) { return t.getFontString() }) || ""
+                currentIndex: fontModel.indexOf(family)
+                displayText: family
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Font")
+                onActivated: bar.setText(fontModel.at(index), textSize.value, letterSpace.value, lineSpace.value)
+            }
+            NumberField {
+                id: textSize
+                objectName: "textSize"
+                implicitWidth: 52
+                decimals: 0
+                from: 1
+                to: 2000
+                value: bar.textValue(function(t) { return t.getTextSize() })
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Text size")
+                onEdited: bar.setText(bar.textShape.getFontString(), value, letterSpace.value, lineSpace.value)
+            }
+            NumberField {
+                id: letterSpace
+                objectName: "textLetterSpace"
+                implicitWidth: 52
+                decimals: 1
+                from: -100
+                to: 1000
+                value: bar.textValue(function(t) { return t.getLetterSpace() })
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Letter spacing")
+                onEdited: bar.setText(bar.textShape.getFontString(), textSize.value, value, lineSpace.value)
+            }
+            NumberField {
+                id: lineSpace
+                objectName: "textLineSpace"
+                implicitWidth: 52
+                decimals: 1
+                from: -100
+                to: 1000
+                value: bar.textValue(function(t) { return t.getLineSpace() })
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Line spacing")
+                onEdited: bar.setText(bar.textShape.getFontString(), textSize.value, letterSpace.value, value)
             }
         }
 

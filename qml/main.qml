@@ -143,6 +143,10 @@ ApplicationWindow {
                 }
             }
 
+            TextEntry {
+                canvas: designCanvas
+            }
+
             // Files dropped on the canvas are imported where they fall.
             DropArea {
                 objectName: "importDropArea"

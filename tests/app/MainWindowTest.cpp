@@ -1,15 +1,23 @@
 // The main window as the program loads it, driven offscreen by synthesized input on its real
 // items. Any QML warning of the run fails it: they mean a broken binding or a missing name.
+#include "app/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgSelect.h"
 #include "canvas/VgTickMark.h"
 #include "document/VgLayer.h"
+#include "document/VgText.h"
 #include "document/WkProject.h"
+#include "gcode/GcodeParser.h"
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QUrl>
 #include <QQmlApplicationEngine>
@@ -24,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 
 namespace mainWindowTest {
 
@@ -55,15 +64,21 @@ protected:
     }
 
     // Through the visual tree: the delegates of a repeater are not the QObject children of the window.
-    static QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+    static QQuickItem* findItemWhere(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted)
     {
-        if (root->objectName() == objectName)
+        if (!root)
+            return nullptr;
+        if (wanted(root))
             return root;
         for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, objectName))
+            if (QQuickItem* found = findItemWhere(child, wanted))
                 return found;
         }
         return nullptr;
+    }
+    static QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+    {
+        return findItemWhere(root, [&objectName](QQuickItem* item) { return item->objectName() == objectName; });
     }
     // Layouts place their items at the next frame; a click goes where the user would see them.
     void settle()
@@ -169,6 +184,81 @@ protected:
         return std::any_of(toast.begin(), toast.end(),
                            [&start](const QList<QVariant>& shown) { return shown.value(0).toString().startsWith(start); });
     }
+
+    // A file dragged from outside and let go at a point of the window.
+    void dropFile(const QString& path, const QPoint& at)
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &move);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(window, &drop);
+    }
+    // A click on the menu's title in the menu bar.
+    void openMenu(const QString& menuName)
+    {
+        QObject* menu = window->findChild<QObject*>(menuName);
+        ASSERT_NE(menu, nullptr) << menuName.toStdString();
+        QQuickItem* title = findItemWhere(window->contentItem(), [menu](QQuickItem* item) {
+            return item->property("menu").value<QObject*>() == menu;
+        });
+        ASSERT_NE(title, nullptr) << menuName.toStdString();
+        click(title);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 2000)) << menuName.toStdString();
+    }
+    // Picks an action the way a user does: a click on the menu's title in the bar, then on its item.
+    void clickMenuItem(const QString& menuName, const QString& actionName)
+    {
+        QObject* menu = window->findChild<QObject*>(menuName);
+        QObject* action = window->findChild<QObject*>(actionName);
+        ASSERT_TRUE(menu && action) << actionName.toStdString();
+        openMenu(menuName);
+        QQuickItem* item = findItemWhere(menu->property("contentItem").value<QQuickItem*>(), [action](QQuickItem* entry) {
+            return entry->property("action").value<QObject*>() == action;
+        });
+        ASSERT_NE(item, nullptr) << actionName.toStdString();
+        click(item);
+    }
+    // Types a path into the open file prompt and confirms it with Enter.
+    void typeFile(const QString& path)
+    {
+        QObject* dialog = openPopup(QStringLiteral("projectFileDialog"));
+        ASSERT_NE(dialog, nullptr) << "a file is asked for";
+        typeInto(inPopup(dialog, QStringLiteral("filePathField")), path);
+        EXPECT_FALSE(dialog->property("visible").toBool());
+    }
+    // How much of the canvas is drawn dark, as the window shows it; -1 where the platform gives no
+    // pictures (offscreen). A display that does (xvfb-run with QT_QPA_PLATFORM=xcb) also checks
+    // the painting.
+    int darkOnCanvas()
+    {
+        settle();
+        const QRectF area = canvas->mapRectToScene(QRectF(0, 0, canvas->width(), canvas->height()));
+        const QImage picture = window->grabWindow().copy(area.toRect());
+        if (picture.isNull())
+            return -1;
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 64 ? 1 : 0;
+        }
+        return dark;
+    }
+    // The README's pictures: SCORVANE_SCREENSHOT_DIR=docs build/tests/app/test_main_window --gtest_filter='*NewUser*'
+    void saveScreenshot(const QString& name)
+    {
+        if (!qEnvironmentVariableIsSet("SCORVANE_SCREENSHOT_DIR"))
+            return;
+        QTest::qWait(1000);
+        settle();
+        const QImage picture = window->grabWindow().scaledToWidth(1000, Qt::SmoothTransformation);
+        EXPECT_TRUE(picture.save(QDir(qEnvironmentVariable("SCORVANE_SCREENSHOT_DIR")).filePath(name)));
+    }
+    // The design as a project file holds it (layers and shapes), without the file's header.
+    QJsonObject designJson() const { return QJsonDocument::fromJson(app()->project()->genVnxData()).object(); }
 
     QQuickWindow* window = nullptr;
     VgCanvas* canvas = nullptr;
@@ -404,6 +494,74 @@ TEST_F(MainWindow, PropertyBarMovesAndResizesTheSelectionInMillimetresAndInches)
     EXPECT_NEAR(undone.width(), drawn.width(), 0.01);
 }
 
+TEST_F(MainWindow, TextIsTypedOnTheCanvasAndThePropertyBarSetsItsFontAndSpacing)
+{
+    const QString bar = QStringLiteral("propertyBar");
+    QQuickItem* settings = itemIn(bar, QStringLiteral("textSettings"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->isVisible());
+
+    // With the Text tool the bar sets up the next text, outside the undo history.
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolText")));
+    EXPECT_TRUE(settings->isVisible());
+    typeInto(itemIn(bar, QStringLiteral("textSize")), QStringLiteral("30"));
+    EXPECT_EQ(app()->project()->getCurrText()->getTextSize(), 30);
+    EXPECT_EQ(app()->undoStack()->index(), 0);
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, onCanvas(static_cast<int>(canvas->width() / 3), static_cast<int>(canvas->height() / 2)));
+    ASSERT_EQ(canvas->state(), QLatin1String("Edit Text"));
+    settle();
+    for (const char c : {'A', 'b', 'c'})
+        QTest::keyClick(window, c);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    ASSERT_EQ(app()->project()->getShapes().size(), 1);
+    auto* text = qobject_cast<VgText*>(app()->project()->getShapes().first());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getText(), QLatin1String("Ab"));
+    EXPECT_EQ(text->getTextSize(), 30);
+    EXPECT_FALSE(text->getPath().isEmpty()) << "the outline follows the typing";
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(canvas->state(), QLatin1String("Select"));
+    EXPECT_FALSE(text->getisEditing());
+
+    // The selected text: each change is one undo step and moves the outline.
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(settings->isVisible());
+    const double width = text->getPath().boundingRect().width();
+    const int steps = app()->undoStack()->index();
+    typeInto(itemIn(bar, QStringLiteral("textLetterSpace")), QStringLiteral("6"));
+    EXPECT_DOUBLE_EQ(text->getLetterSpace(), 6);
+    EXPECT_GT(text->getPath().boundingRect().width(), width + 3);
+    typeInto(itemIn(bar, QStringLiteral("textLineSpace")), QStringLiteral("2.5"));
+    EXPECT_DOUBLE_EQ(text->getLineSpace(), 2.5);
+    EXPECT_EQ(app()->undoStack()->index(), steps + 2);
+    const QRectF inside(0, 0, window->width(), window->height());
+    for (const char* control : {"textFont", "textSize", "textLetterSpace", "textLineSpace", "propLayer"}) {
+        QQuickItem* item = itemIn(bar, QLatin1String(control));
+        EXPECT_TRUE(inside.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())))) << control;
+    }
+
+    canvas->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(text->getLetterSpace(), 0);
+    EXPECT_NEAR(text->getPath().boundingRect().width(), width, 0.05);
+
+    // A new design while a text is being typed: the text goes, and the editing ends with it.
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolText")));
+    QTest::mouseClick(window, Qt::LeftButton, {}, onCanvas(static_cast<int>(canvas->width() / 2), static_cast<int>(canvas->height() / 3)));
+    ASSERT_EQ(canvas->state(), QLatin1String("Edit Text"));
+    settle();
+    QTest::keyClick(window, 'x');
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    QObject* offer = openPopup(QStringLiteral("saveOfferDialog"));
+    ASSERT_NE(offer, nullptr);
+    QMetaObject::invokeMethod(offer, "discarded");
+    EXPECT_TRUE(app()->project()->getShapes().isEmpty());
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    EXPECT_EQ(canvas->state(), QLatin1String("Select"));
+}
+
 TEST_F(MainWindow, EditShortcutsActOnTheSelection)
 {
     drawRectangle();
@@ -465,15 +623,7 @@ TEST_F(MainWindow, ImportsByDialogAndByDropAndAsksBeforeScalingAnOversizeDesign)
     chooseFile(svg(QStringLiteral("small.svg"), 20));
     ASSERT_EQ(project->getShapes().size(), 1);
 
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(svg(QStringLiteral("dropped.svg"), 30))});
-    const QPoint at = onCanvas(200, 200);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(window, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(window, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(window, &drop);
+    dropFile(svg(QStringLiteral("dropped.svg"), 30), onCanvas(200, 200));
     EXPECT_EQ(project->getShapes().size(), 2) << "the dropped file is imported";
 
     QSignalSpy toast(app(), &VgApplication::showToastMessage);
@@ -561,6 +711,66 @@ TEST_F(MainWindow, TitleMarksUnsavedChangesAndWhatWouldDropThemOffersASaveFirst)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("kept.vnx"))));
     EXPECT_TRUE(app()->project()->getShapes().isEmpty());
     EXPECT_FALSE(title->property("text").toString().startsWith(mark));
+}
+
+TEST_F(MainWindow, OpenRecentReopensSavedDesignsAndDropsMissingOnes)
+{
+    SystemConfigCtl* settings = app()->systemConfig();
+    settings->clearRecentFiles();
+    QTemporaryDir dir;
+    drawRectangle();
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    chooseFile(dir.filePath(QStringLiteral("first")));
+    const QString first = dir.filePath(QStringLiteral("first.vnx"));
+    ASSERT_EQ(settings->recentFiles(), QStringList{first});
+
+    // A second design, saved under its own name, then deleted behind the program's back.
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    drawRectangle();
+    drawRectangle(40, 30);
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    chooseFile(dir.filePath(QStringLiteral("second")));
+    const QString second = dir.filePath(QStringLiteral("second.vnx"));
+    ASSERT_EQ(settings->recentFiles(), (QStringList{second, first}));
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(app()->project()->getShapes().isEmpty());
+
+    QObject* menu = window->findChild<QObject*>(QStringLiteral("recentMenu"));
+    ASSERT_NE(menu, nullptr);
+    // The menu's entries are made again at each change of the list; the old ones go later.
+    const auto entry = [this](int row) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window->findChild<QObject*>(QStringLiteral("recentFile%1").arg(row));
+    };
+    ASSERT_NE(entry(1), nullptr);
+    EXPECT_EQ(entry(1)->property("text").toString(), QLatin1String("first.vnx"));
+    QMetaObject::invokeMethod(entry(1), "triggered");
+    ASSERT_TRUE(QTest::qWaitFor([] { return app()->project()->getShapes().size() == 1; }, 10000));
+    EXPECT_EQ(app()->project()->getSavePath(), first);
+    EXPECT_EQ(settings->recentFiles(), (QStringList{first, second})) << "the opened file comes first";
+
+    // Picked after it went: a toast, and it leaves the list.
+    QFile::remove(second);
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    QMetaObject::invokeMethod(entry(1), "triggered");
+    EXPECT_TRUE(toastShown(toast, second + QStringLiteral(" no longer exists")));
+    EXPECT_EQ(settings->recentFiles(), QStringList{first});
+    EXPECT_EQ(app()->project()->getSavePath(), first);
+
+    // Gone before the menu opens: not offered.
+    QFile::remove(first);
+    openMenu(QStringLiteral("fileMenu"));
+    QObject* fileMenu = window->findChild<QObject*>(QStringLiteral("fileMenu"));
+    QQuickItem* recentItem = findItemWhere(fileMenu->property("contentItem").value<QQuickItem*>(),
+                                           [menu](QQuickItem* item) { return item->property("subMenu").value<QObject*>() == menu; });
+    click(recentItem);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, 2000));
+    EXPECT_TRUE(settings->recentFiles().isEmpty());
+    EXPECT_EQ(entry(0), nullptr);
+    EXPECT_FALSE(window->findChild<QObject*>(QStringLiteral("clearRecentAction"))->property("enabled").toBool());
+    QMetaObject::invokeMethod(menu, "close");
+    QMetaObject::invokeMethod(fileMenu, "close");
+    ASSERT_TRUE(QTest::qWaitFor([fileMenu] { return !fileMenu->property("visible").toBool(); }, 2000));
 }
 
 TEST_F(MainWindow, SettingsReachTheApplication)
@@ -694,6 +904,105 @@ TEST_F(MainWindow, EditNodesFromTheShapeMenu)
     EXPECT_EQ(canvas->state(), QLatin1String("Edit Node"));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(canvas->state(), QLatin1String("Select"));
+}
+
+// One sitting of a new user, by mouse and keys only: a design made, imported into, edited,
+// saved, replaced by a new one, opened again the same, exported and previewed.
+TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
+{
+    QTemporaryDir dir;
+    const QString svgPath = dir.filePath(QStringLiteral("star.svg"));
+    QFile svg(svgPath);
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40mm\" height=\"40mm\" viewBox=\"0 0 40 40\">"
+              "<path d=\"M20 2 L25 15 L38 15 L28 24 L32 38 L20 29 L8 38 L12 24 L2 15 L15 15 Z\" fill=\"none\" stroke=\"black\"/></svg>");
+    svg.close();
+    WkProject* project = app()->project();
+
+    // A rectangle, engraved filled at 30 %.
+    drawRectangle();
+    ASSERT_EQ(project->getShapes().size(), 1);
+    VgLayer* layer = project->getShapes().first()->getLayer();
+    ASSERT_NE(layer, nullptr);
+    const int row = layers().indexOf(layer);
+    ASSERT_GE(row, 0);
+    const QString rowName = QStringLiteral("layerRow%1").arg(row);
+    QQuickItem* mode = itemIn(rowName, QStringLiteral("layerMode"));
+    click(mode);
+    for (int step = mode->property("currentIndex").toInt(); step < VgLayer::Fill; ++step)
+        QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(layer->getMode(), VgLayer::Fill);
+    typeInto(itemIn(rowName, QStringLiteral("layerPower")), QStringLiteral("30"));
+    EXPECT_EQ(layer->getPower(), 30);
+
+    // The star by the Import prompt, and again dropped on the canvas.
+    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
+    typeFile(svgPath);
+    ASSERT_EQ(project->getShapes().size(), 2);
+    dropFile(svgPath, onCanvas(150, 150));
+    ASSERT_EQ(project->getShapes().size(), 3);
+
+    // Undo and redo the drop; then everything nudged right by one arrow step.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project->getShapes().size(), 2);
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(project->getShapes().size(), 3);
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    const QRectF before = selectionInWork();
+    canvas->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_NEAR(selectionInWork().x() - before.x(), canvas->getArrow(), 0.01);
+    QTest::keyClick(window, Qt::Key_Escape);
+
+    const int drawn = darkOnCanvas();
+    // Saved, replaced by a new design, and opened again: the same design.
+    const QJsonObject made = designJson();
+    ASSERT_EQ(made.value(QStringLiteral("shapes")).toArray().size(), 3) << QJsonDocument(made).toJson().left(300).toStdString();
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    typeFile(dir.filePath(QStringLiteral("walk")));
+    const QString saved = dir.filePath(QStringLiteral("walk.vnx"));
+    ASSERT_TRUE(QFile::exists(saved));
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(openPopup(QStringLiteral("saveOfferDialog")), nullptr) << "nothing unsaved";
+    ASSERT_TRUE(project->getShapes().isEmpty());
+    EXPECT_LE(darkOnCanvas(), drawn / 10) << "the new design is drawn empty";
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    typeFile(saved);
+    ASSERT_TRUE(QTest::qWaitFor([project] { return project->getShapes().size() == 3; }, 10000));
+    EXPECT_EQ(designJson(), made);
+    EXPECT_EQ(layers().value(row)->getMode(), VgLayer::Fill);
+    EXPECT_EQ(layers().value(row)->getPower(), 30);
+    EXPECT_NEAR(darkOnCanvas(), drawn, drawn / 50) << "the opened design is drawn";
+    saveScreenshot(QStringLiteral("main-window.png"));
+
+    // The job written out, then previewed: the preview's time is the G-code reader's total.
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    clickMenuItem(QStringLiteral("fileMenu"), QStringLiteral("exportGCodeAction"));
+    typeFile(dir.filePath(QStringLiteral("walk.gcode")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(toast, QStringLiteral("G-code saved to")); }, 20000));
+    QFile program(dir.filePath(QStringLiteral("walk.gcode")));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    const QByteArray text = program.readAll();
+    GcodeParser reader;
+    reader.parseProgram(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    ASSERT_GT(reader.totalTime(), 0);
+
+    clickMenuItem(QStringLiteral("fileMenu"), QStringLiteral("previewAction"));
+    QObject* preview = window->findChild<QObject*>(QStringLiteral("previewDialog"));
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->property("visible").toBool(); }, 20000));
+    const int whole = static_cast<int>(reader.totalTime());
+    const QString expected = QStringLiteral("Time: %1:%2:%3")
+                                 .arg(whole / 3600, 2, 10, QLatin1Char('0'))
+                                 .arg(whole % 3600 / 60, 2, 10, QLatin1Char('0'))
+                                 .arg(whole % 60, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(inPopup(preview, QStringLiteral("previewTotalTime"))->property("text").toString(), expected);
+    saveScreenshot(QStringLiteral("preview.png"));
+    click(findItemWhere(preview->property("footer").value<QQuickItem*>(),
+                        [](QQuickItem* item) { return item->property("text").toString() == QLatin1String("Close"); }));
+    EXPECT_FALSE(preview->property("visible").toBool());
 }
 
 } // namespace mainWindowTest

@@ -5,6 +5,7 @@
 #include "document/VgText.h"
 
 #include <QImage>
+#include <cmath>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -124,6 +125,39 @@ TEST_F(ImageTextCommandsTest, CurveAngleRecordsWholeDegreesAndWeldUndoes)
     app()->undoStack()->undo();
     app()->undoStack()->undo();
     EXPECT_EQ(text->getWeld(), weld);
+}
+
+TEST_F(ImageTextCommandsTest, TextSettingsOfASelectedTextAreOneStepAndTheTemplatesNone)
+{
+    VgText* text = addText("Wide");
+    const QRectF before = text->getPath().boundingRect();
+    const QString family = text->getFontString();
+    ASSERT_TRUE(app()->setTextSettings(family, text->getTextSize() * 2, 5, 3));
+    EXPECT_EQ(app()->undoStack()->count(), 1);
+    EXPECT_DOUBLE_EQ(text->getLetterSpace(), 5);
+    EXPECT_DOUBLE_EQ(text->getLineSpace(), 3);
+    EXPECT_GT(text->getPath().boundingRect().width(), before.width() * 1.9) << "the outline is built again";
+    app()->undoStack()->undo();
+    EXPECT_DOUBLE_EQ(text->getLetterSpace(), 0);
+    EXPECT_NEAR(text->getPath().boundingRect().width(), before.width(), 0.01);
+    app()->undoStack()->redo();
+    EXPECT_DOUBLE_EQ(text->getLetterSpace(), 5);
+
+    // Out of range: refused whole.
+    struct Refused { const char* what; QString family; int size; double letter; double line; };
+    for (const Refused& refused : {Refused{"no family", QStringLiteral(" "), 20, 0, 0}, Refused{"size 0", family, 0, 0, 0},
+                                   Refused{"huge size", family, 100000, 0, 0}, Refused{"letter NaN", family, 20, std::nan(""), 0},
+                                   Refused{"line beyond", family, 20, 0, 1e9}}) {
+        EXPECT_FALSE(app()->setTextSettings(refused.family, refused.size, refused.letter, refused.line)) << refused.what;
+        EXPECT_DOUBLE_EQ(text->getLetterSpace(), 5) << refused.what;
+    }
+    EXPECT_EQ(app()->undoStack()->count(), 1);
+
+    // Nothing selected: the Text tool's template takes them, outside the undo history.
+    project()->setSelectedShapes({});
+    ASSERT_TRUE(app()->setTextSettings(family, 33, 1.5, 0));
+    EXPECT_EQ(project()->getCurrText()->getTextSize(), 33);
+    EXPECT_EQ(app()->undoStack()->count(), 1);
 }
 
 TEST_F(ImageTextCommandsTest, LayerModeOfASelectedGroup)
