@@ -214,9 +214,12 @@ public slots:
     bool hasProfile() const;
     void logStatusName(int status) const;
 
-    // The serial line. connect reports true only once the controller answered the greeting.
-    bool connect(const QString& portName);
-    bool connectQM11(const QString& portName);
+    // The serial line. connect opens it and greets the controller (status, settings, build info;
+    // connectQM11 status and settings) one exchange after the other; nothing waits for the
+    // answers. Each call ends with one connectFinished, later, true once the controller answered;
+    // a call while a greeting runs is ignored (that greeting's outcome comes).
+    void connect(const QString& portName);
+    void connectQM11(const QString& portName);
     bool open();
     void disconnect();
     // Writes command as given and waits (without blocking the thread's events) for the reply
@@ -318,6 +321,8 @@ signals:
     void sigOtaStatus(int state, int process);
     // A reply outside a job completed with "ok"; its lines joined with "<br>".
     void onNewRsp(const QString& rsp);
+    // The greeting of connect or connectQM11 ended: greeted, or failed and the line closed.
+    void connectFinished(bool greeted);
     void happenError(int errornum);
     void triggerAlarm(int errornum);
     void doorStatus(int status);

@@ -10,6 +10,7 @@
 #include "gcode/WkGCode.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QDebug>
 #include <QMutexLocker>
 #include <QTimer>
@@ -378,17 +379,25 @@ bool DeviceCtl::tryConnect()
     vg::device::IDeviceBase* connection = manager ? manager->tryConnect(type, name) : nullptr;
     if (!connection)
         return false;
-    const bool ok = connection->tryConnect();
-    const Device* state = connection->device();
+    const QPointer<vg::device::IDeviceBase> guarded(connection);
+    connection->connectThen(this, [this, guarded](bool connected) {
+        if (guarded)
+            takeConnectedPower(*guarded, connected);
+    });
+    return connection->isConnected();
+}
+
+void DeviceCtl::takeConnectedPower(const vg::device::IDeviceBase& connection, bool connected)
+{
+    const Device* state = connection.device();
     double power = state ? state->devicePower() : -1.0;
     if (state && state->getConfig())
         setPowerTypes(state->getConfig()->powerTypes());
-    if (ok) {
+    if (connected) {
         if (power < 0)
-            power = connection->defaultPower();
+            power = connection.defaultPower();
         setPowerIndex(m_powers.indexOf(power));
     }
-    return ok;
 }
 
 bool DeviceCtl::tryDisconnect()

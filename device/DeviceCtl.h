@@ -19,6 +19,7 @@ class DeviceConfig;
 
 namespace vg::device {
 class DeviceManager;
+class IDeviceBase;
 }
 
 // The selected engrave kit: 0 standard plate, 1 honeycomb plate, 2 roller kit, 3 chuck kit.
@@ -129,6 +130,8 @@ public:
     Q_INVOKABLE bool checkEngraveReady();
     // Disconnects the current device, selects the profile and connects with it.
     Q_INVOKABLE bool setCurrConfigIdxByQml(int index);
+    // Connects with the current profile: true when connected when it returns; a serial engraver's
+    // greeting ends later (its power is then taken over).
     Q_INVOKABLE bool tryConnect();
     Q_INVOKABLE bool tryDisconnect();
     // The first power fuzzy-equal to the given one; -1 when none is.
@@ -174,6 +177,8 @@ private:
     // The current connection's state object; null without a device manager or connection.
     Device* connectionState() const;
     vg::device::DeviceManager* deviceManager() const;
+    // The power types and, once connected, the power the engraver named (its default else).
+    void takeConnectedPower(const vg::device::IDeviceBase& connection, bool connected);
     // Reselects the profile at index after the list changed under it.
     void reselectProfile(int index);
     // Writes a member that snapshot() and getPowerString() read from other threads; false when it

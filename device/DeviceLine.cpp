@@ -1,4 +1,4 @@
-// Device: the serial line, the greeting and the reply dispatcher.
+// Device: the serial line and the reply dispatcher.
 #include "device/Device.h"
 
 #include "device/DeviceConfig.h"
@@ -15,16 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int handshakeRetryMs = 200;
-
-// Waits without blocking the thread's events.
-void waitDeviceEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
 
 // Whether a request text holds a line that moves the head or fires the laser: any G-code line,
 // homing and jogging; settings, queries and the maker's "$B1" signals do not.
@@ -57,48 +47,6 @@ const DeviceErrorText deviceErrorTexts[] = {
 
 } // namespace
 
-bool Device::connect(const QString& portName)
-{
-    if (!d->openPort(portName, true))
-        return false;
-    d->autoHomingLeft = 3;
-    bool greeted = false;
-    if (d->initialized) {
-        // Greeted before on this line: a live controller only has to answer.
-        greeted = !d->probeStatus().isEmpty();
-    } else {
-        greeted = d->initialize();
-        if (!greeted) {
-            qWarning() << "Device connected but failed to initialize.";
-            waitDeviceEvents(handshakeRetryMs);
-            greeted = d->portOpen && d->initialize();
-            if (!greeted)
-                qWarning() << "Second attempt to initialize failed.";
-        }
-        d->initialized = greeted;
-    }
-    if (!greeted) {
-        d->closePort();
-        return false;
-    }
-    setStatus(READY);
-    return true;
-}
-
-bool Device::connectQM11(const QString& portName)
-{
-    if (!d->openPort(portName, false))
-        return false;
-    if (d->probeStatus().isEmpty()) {
-        d->closePort();
-        return false;
-    }
-    const QString settings = sendCommand(QStringLiteral("$$\n"), 1000, true);
-    if (!settings.isEmpty())
-        d->parseSettings(settings);
-    return true;
-}
-
 bool Device::open()
 {
     qInfo() << "open serial port: " << d->portName;
@@ -112,6 +60,8 @@ void Device::disconnect()
     qDebug() << "config" << (d->config ? d->config->displayName() : QString());
     if (hasProfile() && d->portOpen)
         d->closePort();
+    if (d->greeting)
+        d->endGreeting(false);
     if (d->otaTask)
         QMetaObject::invokeMethod(d->otaTask, [t = d->otaTask] { t->notifyIOStatus(); }, Qt::QueuedConnection);
     if (d->supCut->stage() > 0)
@@ -202,45 +152,6 @@ qlonglong Device::reqHex(char byte)
     }
     setStatus(READY);
     return written;
-}
-
-QString DevicePrivate::probeStatus()
-{
-    QString reply;
-    for (int attempt = 0; attempt < 3 && reply.isEmpty() && portOpen; ++attempt)
-        reply = q->sendCommand(QStringLiteral("?\n"), 5000);
-    return reply;
-}
-
-bool DevicePrivate::initialize()
-{
-    const QString state = probeStatus();
-    if (state.isEmpty())
-        return false;
-    parseStatusReport(state);
-    if (q->sendCommand(QStringLiteral("$$\n"), 1000, true).isEmpty())
-        return false;
-    const QString info = q->sendCommand(QStringLiteral("$I\n"), 5000);
-    if (info.isEmpty())
-        return false;
-    const double power = config->parsePower(info);
-    if (q->hasProfile())
-        applyFirmwareInfo(info);
-    if (power > 0)
-        q->setDevicePower(power);
-    QSizeF area = parseSettings(info);
-    if (area.width() < 0) {
-        const QString settings = q->sendCommand(QStringLiteral("$$\n"), 1000, true);
-        if (settings.isEmpty())
-            return false;
-        area = parseSettings(settings);
-    }
-    // A controller that names no work area keeps the profile's.
-    if (area.width() >= 0 && area.height() >= 0)
-        q->setSize(area);
-    q->setAirStep(config->displayName() == QLatin1String("Brimlode Vektan2") ? 25 : 1);
-    emit q->onBufferReqRspChanged();
-    return true;
 }
 
 void DevicePrivate::parseStatusReport(const QString& text)

@@ -239,8 +239,10 @@ void DeviceManager::onDiscovery(const DeviceInfo& info)
     }
     if (sameType && sameAddr) {
         m_connectManager->stopConnecting();
-        if (!m_current->tryConnect())
-            launchAutoScan();
+        m_current->connectThen(this, [this](bool connected) {
+            if (!connected)
+                launchAutoScan();
+        });
         return;
     }
     IDeviceBase* device = createDevice(info);

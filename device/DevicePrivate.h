@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <memory>
 
@@ -55,9 +56,17 @@ public:
     void onPortError(int error);
     void openLid();
 
-    // Greeting and the replies it reads.
-    bool initialize();
-    QString probeStatus();
+    // Greeting (DeviceGreeting.cpp) and the replies it reads. The steps run in exchange replies.
+    // false when a greeting runs already or the port did not open (its outcome then comes later).
+    bool beginGreeting(const QString& name, bool raiseDtr);
+    void endGreeting(bool greeted);
+    // One exchange of the greeting; next gets the reply text (empty: none), unless the greeting
+    // ended meanwhile.
+    void greetStep(const QString& command, int limitMs, std::function<void(const QString& reply)> next);
+    void probeStatus(int attempts, std::function<void(const QString& state)> next);
+    void initialize(std::function<void(bool greeted)> done);
+    void readBuildInfo(const QString& info, const std::function<void(bool greeted)>& done);
+    void finishInitialize(const QSizeF& area);
     void parseStatusReport(const QString& text);
     QSizeF parseSettings(const QString& text);
     void applyFirmwareInfo(const QString& text);
@@ -151,6 +160,9 @@ public:
     vg::device::SerialLink* link = nullptr;
 
     bool initialized = false;
+    bool greeting = false;
+    // Steps of a greeting that ended (disconnection, outcome) find another number and stop.
+    int greetingGeneration = 0;
     bool coordinatePolling = false;
     bool positionRefresh = false;
     int statusTimerId = 0;

@@ -190,6 +190,7 @@ void HttpDevicePrivate::endAttempt(bool connected)
     connectOutcome = connected;
     if (connectLoop)
         connectLoop->quit();
+    emit q->connectFinished(connected);
 }
 
 void HttpDevicePrivate::onSocketError(const QString& error)

@@ -2,6 +2,8 @@
 
 #include "device/DeviceConfig.h"
 
+#include <memory>
+
 namespace vg::device {
 
 IDeviceBase::IDeviceBase(QObject* parent)
@@ -46,6 +48,18 @@ void IDeviceBase::requestWorkProgress()
 
 void IDeviceBase::setAssistLight(int, bool)
 {
+}
+
+void IDeviceBase::connectThen(QObject* context, std::function<void(bool connected)> done)
+{
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(this, &IDeviceBase::connectFinished, context, [once, done](bool connected) {
+        QObject::disconnect(*once);
+        done(connected);
+    });
+    // Connected already, or a networked engraver's attempt ended inside the call.
+    if (tryConnect() && QObject::disconnect(*once))
+        done(true);
 }
 
 void IDeviceBase::requestIdentity(QObject* context, std::function<void(const QString& sn, const QString& dn)> done)

@@ -46,7 +46,13 @@ public:
     explicit IDeviceBase(QObject* parent = nullptr);
 
     virtual bool isConnected() const = 0;
+    // Starts connecting: true when connected by the time it returns. An attempt it starts ends
+    // with connectFinished (a networked engraver's before it returns, a serial one's later); a
+    // call made while an attempt runs returns false and that attempt's outcome comes.
     virtual bool tryConnect() = 0;
+    // Connects and hands the outcome to done on context's thread: at once when connected already,
+    // else when the attempt (this call's or the one running) ends. Called on this object's thread.
+    void connectThen(QObject* context, std::function<void(bool connected)> done);
     virtual void disconnect() = 0;
     virtual int deviceType() const = 0;
     // 2 serial line, 4 HTTP.
@@ -112,6 +118,8 @@ public:
 
 signals:
     void sigConnectionChanged(bool isConnected);
+    // A connection attempt ended.
+    void connectFinished(bool connected);
     void coordinatesChanged(const vg::device::Coordinates& coordinates);
 
 protected:

@@ -30,6 +30,10 @@ SerialPortDevice::SerialPortDevice(QObject* parent, int deviceType, DeviceInfo i
     state->setConnectionMethod(Device::USB);
     QObject::connect(state, &Device::onPosXChanged, this, &SerialPortDevice::reportPosition);
     QObject::connect(state, &Device::onPosYChanged, this, &SerialPortDevice::reportPosition);
+    QObject::connect(state, &Device::connectFinished, this, [this](bool greeted) {
+        m_connecting = false;
+        emit connectFinished(greeted);
+    });
 }
 
 SerialPortDevice::~SerialPortDevice()
@@ -47,17 +51,16 @@ bool SerialPortDevice::isConnected() const
 
 bool SerialPortDevice::tryConnect()
 {
-    if (m_connecting)
+    if (isConnected())
+        return true;
+    if (m_connecting || device() != m_state)
         return false;
     m_connecting = true;
-    bool opened = isConnected();
-    if (!opened && device()) {
-        opened = m_deviceType == BLLaserVektan ? device()->connectQM11(m_portName) : device()->connect(m_portName);
-        if (opened)
-            device()->setStatus(Device::READY);
-    }
-    m_connecting = false;
-    return opened;
+    if (m_deviceType == BLLaserVektan)
+        m_state->connectQM11(m_portName);
+    else
+        m_state->connect(m_portName);
+    return false;
 }
 
 void SerialPortDevice::requestOtaAllowed(QObject* context, std::function<void(bool allowed)> done)

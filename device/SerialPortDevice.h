@@ -14,8 +14,7 @@ public:
     ~SerialPortDevice() override;
 
     bool isConnected() const override;
-    // Opens the line and greets the controller; true once it answered. A second call while one
-    // runs (from a nested event loop) returns false at once.
+    // Opens the line and starts the greeting; connectFinished tells whether the controller answered.
     bool tryConnect() override;
     void disconnect() override;
     int deviceType() const override { return m_deviceType; }

@@ -70,16 +70,6 @@ void SerialPortInfoCtl::onPortProcessed(const QString& portname, Device* device)
     }
 }
 
-Device* SerialPortInfoCtl::probePort(const QString& portName)
-{
-    auto* device = new Device;
-    if (device->connect(portName) && device->hasProfile()) {
-        device->disconnect();
-        qInfo() << "connect config :" << device->getConfig()->displayName();
-    }
-    return device;
-}
-
 Device* SerialPortInfoCtl::deviceByDisplayName(const QString& name) const
 {
     for (const auto& [port, device] : m_devices) {

@@ -27,9 +27,6 @@ public:
                                int intervalMs = 1000, QObject* parent = nullptr);
     ~SerialPortInfoCtl() override;
 
-    // Probes on the calling thread; the caller owns the device (still connected when it answered
-    // but was not recognised).
-    Device* probePort(const QString& portName);
     Device* deviceByDisplayName(const QString& name) const;
 
 signals:

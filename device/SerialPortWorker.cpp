@@ -3,6 +3,7 @@
 #include "device/Device.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QSerialPort>
 
 namespace vg::device {
@@ -29,7 +30,11 @@ void SerialPortWorker::processPort(const QString& portname)
         if (error == QSerialPort::PermissionError)
             emit sigPermissionError(portname);
     });
+    // The greeting answers through this thread's events.
+    QEventLoop greeting;
+    QObject::connect(device, &Device::connectFinished, &greeting, &QEventLoop::quit);
     device->connect(portname);
+    greeting.exec();
     device->disconnect();
     QThread::msleep(100);
     QObject::disconnect(device, nullptr, this, nullptr);

@@ -1,6 +1,6 @@
 // The interface's engraver commands through the device manager's current connection, against the
 // serial fake on a pseudo-terminal and the networked fake on loopback.
-#include "FakeSerialEngraver.h"
+#include "SerialFixture.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
 #include "device/DeviceManager.h"
@@ -64,7 +64,7 @@ protected:
         DeviceInfo info;
         info.serialAddress = vg::device::SerialAddress{QString::fromStdString(serialFake.portPath())};
         auto* device = new vg::device::SerialPortDevice(manager.get(), vg::device::Vektan2, info);
-        EXPECT_TRUE(device->tryConnect());
+        EXPECT_TRUE(connectAndWait(*device));
         manager->setCurrentDevice(device);
         serialFake.clearLogs();
         return device;

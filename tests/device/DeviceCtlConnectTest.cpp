@@ -80,11 +80,12 @@ TEST_F(ControllerWithManager, ChoosingAProfileConnectsWithIt)
     startFake();
     manager.port = port();
     controller.setCurrConfigIdx(2);
-    ASSERT_TRUE(controller.setCurrConfigIdxByQml(5));
+    // Not connected yet: the greeting is answered later, and then the power is taken over.
+    EXPECT_FALSE(controller.setCurrConfigIdxByQml(5));
     ASSERT_EQ(manager.made.size(), 1u);
     Device* state = manager.made.back()->device();
     EXPECT_EQ(controller.currDevice(), state);
-    EXPECT_EQ(state->status(), Device::READY);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->status() == Device::READY; }, serialWaitMs));
     // The engraver named its power (10 W), which is the profile's only one.
     EXPECT_EQ(controller.powerIndex(), 0);
 

@@ -23,7 +23,7 @@ TEST_F(DeviceLine, GreetingReadsTheControllerAndReportsReady)
     config.setDisplayName(QStringLiteral("Brimlode Vektan2"));
     device.setConfig(&config);
 
-    EXPECT_TRUE(device.connect(port()));
+    EXPECT_TRUE(greet(device, port()));
 
     // "$I" names no work area, so the settings are asked for a second time.
     EXPECT_EQ(takeReceived(), "?\n$$\n$I\n$$\n");
@@ -43,7 +43,7 @@ TEST_F(DeviceLine, GreetingReadsTheControllerAndReportsReady)
     // A line closed by disconnect is not greeted again, only asked whether it answers.
     device.disconnect();
     EXPECT_EQ(device.status(), Device::DISCONNECT);
-    EXPECT_TRUE(device.connect(port()));
+    EXPECT_TRUE(greet(device, port()));
     EXPECT_EQ(takeReceived(), "?\n");
 }
 
@@ -56,11 +56,46 @@ TEST_F(DeviceLine, ConnectFailsWhenNothingAnswers)
     ASSERT_EQ(::unlockpt(master), 0);
     const QString silent = QString::fromLocal8Bit(::ptsname(master));
 
-    EXPECT_FALSE(device.connect(silent));
+    // The greeting runs in exchanges: the call returns while it waits for the controller, a
+    // second call meanwhile is ignored, and its single outcome comes later.
+    QSignalSpy finished(&device, &Device::connectFinished);
+    device.connect(silent);
+    device.connect(silent);
+    EXPECT_TRUE(device.isPortOpen());
+    EXPECT_EQ(finished.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 2 * serialWaitMs));
+    EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_EQ(device.status(), Device::DISCONNECT);
     EXPECT_FALSE(device.isPortOpen());
-    EXPECT_FALSE(device.connect(QStringLiteral("/dev/no-such-engraver")));
+    QTest::qWait(300);
+    EXPECT_EQ(finished.count(), 1);
+
+    EXPECT_FALSE(greet(device, QStringLiteral("/dev/no-such-engraver")));
     ::close(master);
+}
+
+TEST_F(DeviceLine, DisconnectingEndsAGreeting)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    QSignalSpy finished(&device, &Device::connectFinished);
+    device.connect(QString::fromLocal8Bit(::ptsname(master)));
+    device.disconnect();
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(device.isPortOpen());
+    // Nothing of the ended greeting goes on.
+    QTest::qWait(1500);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(device.status(), Device::DISCONNECT);
+    ::close(master);
+
+    // The line can be greeted afresh.
+    startFake();
+    EXPECT_TRUE(greet(device, port()));
+    EXPECT_EQ(device.status(), Device::READY);
 }
 
 TEST_F(DeviceLine, RequestsGoOutAsLinesAndRepliesCompleteOnOk)

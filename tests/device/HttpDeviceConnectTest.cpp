@@ -31,7 +31,10 @@ TEST_F(HttpConnect, readsTheEngraverInOrderAndEndsReady)
     QSignalSpy startWaiting(state, &Device::sigStartWaiting);
     QSignalSpy success(device.get(), &HttpDevice::tryConnectByIPSuccess);
     QSignalSpy serial(device.get(), &HttpDevice::serialNumberChanged);
+    QSignalSpy finished(device.get(), &HttpDevice::connectFinished);
     ASSERT_TRUE(device->tryConnect());
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_TRUE(finished.first().first().toBool());
 
     EXPECT_EQ(engraver.requestPaths(),
               (QList<QByteArray>{"/media/getFireDetect", "/device/getFanDelay", "/system/getCurVersion", "/system/getSN",
@@ -136,9 +139,12 @@ TEST_F(HttpConnect, aStatusChannelThatDoesNotOpenIsAnErrorAndStaysOne)
     QSignalSpy error(&device, &HttpDevice::tryConnectByIPError);
     QSignalSpy success(&device, &HttpDevice::tryConnectByIPSuccess);
     QSignalSpy stopWaiting(device.device(), &Device::sigStopWaiting);
+    QSignalSpy finished(&device, &HttpDevice::connectFinished);
 
     EXPECT_FALSE(device.tryConnect());
     EXPECT_EQ(error.count(), 1);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_GE(stopWaiting.count(), 1);
     EXPECT_EQ(device.device()->status(), Device::DISCONNECT);
     // The attempt was given up: its socket closes, and a late opening does not connect.
@@ -235,7 +241,10 @@ TEST_F(HttpConnect, aLinkWithoutPongsIsLostAfterThreeMissesAndComesBack)
     limits.heartbeatMs = interval;
     device->setLimits(limits);
     QSignalSpy serial(device.get(), &HttpDevice::serialNumberChanged);
+    QSignalSpy finished(device.get(), &HttpDevice::connectFinished);
     ASSERT_TRUE(device->tryConnect());
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_TRUE(finished.first().first().toBool());
     ASSERT_TRUE(eventually([&] { return device->device()->status() == Device::DISCONNECT; }));
 
     // Ping, miss, ping, miss, ping, miss: given up five intervals after the first ping.

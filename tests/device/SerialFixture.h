@@ -3,16 +3,39 @@
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
+#include "device/IDeviceBase.h"
 
 #include <QSignalSpy>
 #include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Generous: the suite runs on a loaded two-core machine.
 constexpr int serialWaitMs = 10000;
+
+// Starts the greeting of connect (or connectQM11) and waits for its outcome: true when greeted.
+inline bool greet(Device& device, const QString& port, bool qm11 = false)
+{
+    QSignalSpy finished(&device, &Device::connectFinished);
+    if (qm11)
+        device.connectQM11(port);
+    else
+        device.connect(port);
+    return finished.wait(serialWaitMs) && finished.count() == 1 && finished.first().first().toBool();
+}
+
+// Connects a connection and waits for the outcome: true when connected.
+inline bool connectAndWait(vg::device::IDeviceBase& connection)
+{
+    std::optional<bool> outcome;
+    QObject context;
+    connection.connectThen(&context, [&outcome](bool connected) { outcome = connected; });
+    QTest::qWaitFor([&outcome] { return outcome.has_value(); }, serialWaitMs);
+    return outcome.value_or(false);
+}
 
 class SerialFixture : public ::testing::Test
 {
@@ -79,7 +102,7 @@ protected:
     {
         config.setDisplayName(profile);
         device.setConfig(&config);
-        ASSERT_TRUE(device.connect(port()));
+        ASSERT_TRUE(greet(device, port()));
         takeReceived();
     }
 

@@ -39,7 +39,10 @@ TEST_F(SerialConnection, ConnectsWithTheGreetingOfItsModel)
         auto serial = connection(c.type);
         EXPECT_EQ(serial->connectionKind(), 2);
         EXPECT_FALSE(serial->isConnected());
-        EXPECT_TRUE(serial->tryConnect()) << c.type;
+        // The greeting is answered later.
+        EXPECT_FALSE(serial->tryConnect());
+        EXPECT_FALSE(serial->tryConnect()) << "one greeting at a time";
+        EXPECT_TRUE(connectAndWait(*serial)) << c.type;
         EXPECT_TRUE(serial->isConnected());
         EXPECT_EQ(serial->device()->status(), Device::READY);
         EXPECT_EQ(takeReceived(), c.greeting) << c.type;
@@ -55,7 +58,7 @@ TEST_F(SerialConnection, NoPortMeansNoConnection)
     SerialPortDevice serial(nullptr, vg::device::Vektan2, DeviceInfo());
     EXPECT_EQ(serial.displayName(), QStringLiteral("Brimlode Vektan2"));
     EXPECT_EQ(serial.device()->connectionMethod(), Device::USB);
-    EXPECT_FALSE(serial.tryConnect());
+    EXPECT_FALSE(connectAndWait(serial));
     EXPECT_FALSE(serial.isConnected());
 }
 
@@ -63,7 +66,7 @@ TEST_F(SerialConnection, CommandTextsGoOutByteForByte)
 {
     startFake();
     auto serial = connection(vg::device::Vektan2);
-    ASSERT_TRUE(serial->tryConnect());
+    ASSERT_TRUE(connectAndWait(*serial));
     takeReceived();
     struct Case
     {
@@ -114,7 +117,7 @@ TEST_F(SerialConnection, JogPositionComesFromTheController)
 {
     startFake();
     auto serial = connection(vg::device::Vektan2);
-    ASSERT_TRUE(serial->tryConnect());
+    ASSERT_TRUE(connectAndWait(*serial));
     QSignalSpy reported(serial.get(), &SerialPortDevice::coordinatesChanged);
 
     serial->moveRight(false, false, 10, 3000);

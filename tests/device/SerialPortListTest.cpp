@@ -1,7 +1,7 @@
 // The stand-alone serial port list: probes of new ports against the fake serial engraver, and the
 // port picker's model.
-#include "FakeSerialEngraver.h"
 #include "FakeSerialPorts.h"
+#include "SerialFixture.h"
 
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
@@ -39,7 +39,7 @@ TEST(SerialPortListTest, ANewPortIsProbedOnceAndTheCurrentDeviceGoesWithItsPort)
     profile.setDisplayName(QStringLiteral("Brimlode Vektan Q7"));
     Device current;
     current.setConfig(&profile);
-    ASSERT_TRUE(current.connect(port));
+    ASSERT_TRUE(greet(current, port));
     deviceCtl.setCurrDevice(&current);
     ports->setPorts({});
     ASSERT_TRUE(QTest::qWaitFor([&] { return deviceCtl.currDevice() != &current; }, 5000));
