@@ -191,6 +191,12 @@ QString HttpDeviceDriver::buildUrl(const QString& path) const
     return d->buildUrl(path);
 }
 
+bool HttpDeviceDriver::onNetworkThread() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->manager && d->manager->isNetworkThread();
+}
+
 HttpResponse HttpDeviceDriver::parseResponse(const QVariantMap& reply)
 {
     return {reply.value(QStringLiteral("errorcode")).toInt(), reply.value(QStringLiteral("payload"))};

@@ -78,6 +78,8 @@ public:
     // The request URL of a path (which may bring a query): "from=vektan" is always the last item.
     QString buildUrl(const QString& path) const;
     static HttpResponse parseResponse(const QVariantMap& reply);
+    // True on the thread the callbacks run on: a wait for a reply there would never see it.
+    bool onNetworkThread() const;
 
     // Job, motion, probe, file and firmware endpoints.
     void workStart(HttpFinishedFunc callback);

@@ -207,6 +207,11 @@ bool HttpManager::isStarted() const
     return d->started;
 }
 
+bool HttpManager::isNetworkThread() const
+{
+    return QThread::currentThread() == &d->thread;
+}
+
 void HttpManager::abortAll()
 {
     HttpManagerPrivate* p = d.get();

@@ -32,6 +32,8 @@ public:
     bool start();
     void stop();
     bool isStarted() const;
+    // True on the manager's own thread, where replies and their callbacks run.
+    bool isNetworkThread() const;
     // Cancels every pending request; each ends with QNetworkReply::OperationCanceledError.
     void abortAll();
 

@@ -1,0 +1,360 @@
+// The engraver's own camera over HTTP against the fake networked engraver, whose camera paths
+// serve JPEGs made here: the exposure scale, the photo size, photo requests and their failures,
+// and the blocking helpers.
+#include "../QtPrinters.h"
+
+#include "camera/EngraverCameraRules.h"
+#include "camera/HttpCapture.h"
+#include "net/HttpManager.h"
+#include "net/SharedHttpManager.h"
+#include "tests/fakes/netengraver/FakeNetEngraver.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vg::camera::HttpCapture;
+constexpr int waitMs = 10000;
+
+QByteArray jpegOf(const QSize& size, Qt::GlobalColor fill, Qt::GlobalColor corner = Qt::red)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(fill);
+    // A marked top-left corner shows which way up the photo is.
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.setPixelColor(x, y, corner);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+bool reddish(const QColor& color)
+{
+    return color.red() > 180 && color.green() < 80 && color.blue() < 80;
+}
+
+TEST(ExposureScale, MapsTheDeviceRangeOntoOneToHundred)
+{
+    struct Case
+    {
+        int device;
+        int shown;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2000, 100}, Case{1000, 50}, Case{20, 2}})
+        EXPECT_EQ(vg::camera::deviceToUiExposure(c.device, 1, 2000), c.shown) << c.device;
+    for (const Case& c : {Case{990, 50}, Case{21, 2}, Case{2000, 100}})
+        EXPECT_EQ(vg::camera::uiToDeviceExposure(c.shown, 1, 2000), c.device) << c.shown;
+    EXPECT_FALSE(vg::camera::deviceToUiExposure(5, 7, 7));
+    EXPECT_FALSE(vg::camera::uiToDeviceExposure(5, 7, 7));
+}
+
+TEST(PhotoSizeRule, LastLargeFourToThreeSizeOrTheFallback)
+{
+    using vg::camera::choosePhotoSize;
+    EXPECT_EQ(choosePhotoSize({QSize(1280, 720), QSize(2592, 1944), QSize(3264, 2448)}), QSize(3264, 2448));
+    EXPECT_EQ(choosePhotoSize({QSize(1920, 1080)}), QSize(3280, 2460));
+    EXPECT_EQ(choosePhotoSize({QSize(2592, 1944), QSize(1600, 1200)}), QSize(2592, 1944));
+    EXPECT_EQ(choosePhotoSize({}), QSize(3280, 2460));
+    EXPECT_EQ(vg::camera::devicePhotoSize(nullptr, 3), QSize(2560, 1920));
+}
+
+class EngraverCapture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { sharedHttpManager(QCoreApplication::instance())->start(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(engraver.start(QHostAddress(QStringLiteral("127.0.0.1"))));
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(engraver.httpPort()); }
+
+    CaptureConfig config(int deviceType = 3, int rotation = 0) const
+    {
+        CaptureConfig c;
+        c.type = 1;
+        c.values = {{"camera_name", "Brimlode Vektan Camera"},
+                    {"host", host()},
+                    {"device_type", deviceType},
+                    {"rotation", rotation},
+                    {"exposure_min", 1},
+                    {"exposure_max", 2000},
+                    {"exposure_default", 1},
+                    {"scale", 1.0},
+                    {"video_capture", true},
+                    {"qr_code", true}};
+        return c;
+    }
+
+    // Started on the fake with frame sizes that choose 2592 x 1944.
+    void startRunning(HttpCapture& capture, int rotation = 0)
+    {
+        engraver.updateState([](fakes::NetEngraverState& s) {
+            s.frameSizes = QStringList{"1280x720", "2592x1944"};
+        });
+        ASSERT_TRUE(capture.start(config(3, rotation)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return capture.status() == CaptureStatus::Running; }, waitMs));
+        ASSERT_EQ(capture.captureSize(), QSize(2592, 1944));
+    }
+
+    void servePhoto(const QByteArray& bytes)
+    {
+        engraver.updateState([bytes](fakes::NetEngraverState& s) { s.photo = bytes; });
+    }
+
+    int photoRequests() const { return engraver.requestPaths().count("/media/getCapturePhoto"); }
+
+    fakes::FakeNetEngraver engraver;
+    QTemporaryDir dir;
+};
+
+TEST_F(EngraverCapture, StartReadsVersionExposureAndFrameSizes)
+{
+    engraver.updateState([](fakes::NetEngraverState& s) {
+        s.exposure = 300;
+        s.frameSizes = QStringList{"1280x720", "2592x1944", "3264x2448", "4000X3000"};
+    });
+    HttpCapture capture;
+    QSignalSpy exposures(&capture, &VGImageCaptureBase::sign_exposure);
+    QSignalSpy lists(&capture, &VGImageCaptureBase::sign_captureCameraDescriptionsChange);
+    ASSERT_TRUE(capture.start(config()));
+    EXPECT_EQ(capture.cameraDescriptions(), QStringList{"Brimlode Vektan Camera"});
+    EXPECT_GE(lists.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capture.status() == CaptureStatus::Running && !exposures.isEmpty(); },
+                                waitMs));
+    EXPECT_EQ(capture.captureSize(), QSize(3264, 2448));
+    EXPECT_EQ(exposures.first().at(0).toInt(), 16);
+    EXPECT_EQ(capture.exposure(), 16);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capture.cameraVersion().has_value(); }, waitMs));
+    EXPECT_EQ(capture.cameraVersion(), QStringLiteral("CAM-1.0"));
+    EXPECT_TRUE(capture.isDeviceCamera());
+
+    EXPECT_TRUE(capture.setExposure(50));
+    EXPECT_EQ(engraver.state().exposure, 990);
+    EXPECT_EQ(capture.exposure(), 50);
+    EXPECT_EQ(exposures.last().at(0).toInt(), 50);
+}
+
+TEST_F(EngraverCapture, OtherKindsAndEmptyExposureRangeAreRefused)
+{
+    HttpCapture capture;
+    CaptureConfig local;
+    local.type = 0;
+    EXPECT_FALSE(capture.start(local));
+    EXPECT_TRUE(capture.cameraDescriptions().isEmpty());
+
+    CaptureConfig flat = config();
+    flat.values.insert("exposure_max", 1);
+    ASSERT_TRUE(capture.start(flat));
+    engraver.clearRequests();
+    EXPECT_FALSE(capture.setExposure(50));
+    EXPECT_EQ(engraver.requestPaths().count("/media/setExposure"), 0);
+    EXPECT_EQ(capture.exposure(), 1);
+}
+
+TEST_F(EngraverCapture, TypeEightIsRunningAtOnceWithTheFixedSize)
+{
+    HttpCapture capture;
+    QSignalSpy statuses(&capture, &VGImageCaptureBase::sign_captureStatusChange);
+    ASSERT_TRUE(capture.start(config(8, 180)));
+    EXPECT_EQ(capture.status(), CaptureStatus::Running);
+    EXPECT_EQ(statuses.count(), 1);
+    EXPECT_EQ(capture.captureSize(), QSize(2560, 1920));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engraver.requestPaths().contains("/media/getExposure"); }, waitMs));
+    QTest::qWait(100);
+    EXPECT_FALSE(engraver.requestPaths().contains("/media/getFramsizes"));
+}
+
+TEST_F(EngraverCapture, NoPhotoWhileStopped)
+{
+    HttpCapture capture;
+    EXPECT_EQ(capture.captureImage(dir.filePath("a.jpg")), -1);
+    startRunning(capture);
+    capture.stop();
+    EXPECT_EQ(capture.status(), CaptureStatus::Stopped);
+    EXPECT_EQ(capture.captureImage(dir.filePath("a.jpg")), -1);
+    QTest::qWait(50);
+    EXPECT_EQ(photoRequests(), 0);
+}
+
+TEST_F(EngraverCapture, RequestsMadeWhileAPhotoIsOnItsWayShareItUpsideDown)
+{
+    HttpCapture capture;
+    startRunning(capture, 180);
+    servePhoto(jpegOf(QSize(2592, 1944), Qt::darkGray));
+    engraver.setDelay("/media/getCapturePhoto", 300);
+    QSignalSpy saved(&capture, &VGImageCaptureBase::sign_captureImageSaved);
+    QSignalSpy images(&capture, &VGImageCaptureBase::sign_captureImage);
+    const QString first = dir.filePath("10.jpg");
+    const QString second = dir.filePath("QR_code.jpg");
+    const QString third = dir.filePath("CaptureVideo_QR_code.jpg");
+    const int id = capture.captureImage(first);
+    EXPECT_EQ(capture.captureImage(second), id + 1);
+    EXPECT_EQ(capture.captureImage(third), id + 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() == 3; }, waitMs));
+    EXPECT_EQ(photoRequests(), 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(saved.at(i).at(0).toInt(), id + i);
+    // The scan goes to its file only; a live-view frame is shown whatever else its name says.
+    ASSERT_EQ(images.count(), 2);
+    EXPECT_EQ(images.at(0).at(0).toInt(), id);
+    EXPECT_EQ(images.at(1).at(0).toInt(), id + 2);
+    const QImage image = images.at(0).at(1).value<QImage>();
+    EXPECT_EQ(image.size(), QSize(2592, 1944));
+    EXPECT_TRUE(reddish(image.pixelColor(2590, 1942)));
+    EXPECT_FALSE(reddish(image.pixelColor(2, 2)));
+    const QImage written(first);
+    EXPECT_TRUE(reddish(written.pixelColor(2590, 1942)));
+    EXPECT_EQ(QFileInfo(first).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(EngraverCapture, AnUnwritablePathStillGivesTheImage)
+{
+    HttpCapture capture;
+    startRunning(capture);
+    servePhoto(jpegOf(QSize(2592, 1944), Qt::darkGray));
+    QSignalSpy saved(&capture, &VGImageCaptureBase::sign_captureImageSaved);
+    QSignalSpy images(&capture, &VGImageCaptureBase::sign_captureImage);
+    const int id = capture.captureImage(QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return images.count() == 1; }, waitMs));
+    EXPECT_EQ(images.at(0).at(0).toInt(), id);
+    EXPECT_EQ(saved.count(), 0);
+}
+
+TEST_F(EngraverCapture, FailedPhotosEndEveryPendingRequest)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(fakes::FakeNetEngraver&)> serve;
+        QString error;
+    };
+    const QString inconsistent = QStringLiteral("Inconsistent size of photo requests");
+    const std::vector<Case> cases{
+        {"wrong size",
+         [](fakes::FakeNetEngraver& e) {
+             e.updateState([](fakes::NetEngraverState& s) { s.photo = jpegOf(QSize(3264, 2448), Qt::gray); });
+         },
+         inconsistent},
+        {"not an image",
+         [](fakes::FakeNetEngraver& e) {
+             e.updateState([](fakes::NetEngraverState& s) { s.photo = QByteArray("no picture here"); });
+         },
+         inconsistent},
+        {"error code",
+         [](fakes::FakeNetEngraver& e) { e.scriptAnswer("/media/getCapturePhoto", 3, QJsonObject()); },
+         QStringLiteral("Failed to get photo")},
+        {"server error",
+         [](fakes::FakeNetEngraver& e) {
+             fakes::HttpReply reply;
+             reply.status = 500;
+             e.script("/media/getCapturePhoto", reply);
+         },
+         QStringLiteral("Failed to get photo")},
+    };
+    for (const Case& c : cases) {
+        HttpCapture capture;
+        startRunning(capture);
+        c.serve(engraver);
+        QSignalSpy errors(&capture, &VGImageCaptureBase::sign_captureImageError);
+        QSignalSpy saved(&capture, &VGImageCaptureBase::sign_captureImageSaved);
+        capture.captureImage(dir.filePath("a.jpg"));
+        capture.captureImage(dir.filePath("b.jpg"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, waitMs)) << c.name;
+        EXPECT_EQ(errors.at(0).at(0).toString(), c.error) << c.name;
+        EXPECT_EQ(saved.count(), 0) << c.name;
+        // Nothing is left pending: the next photo serves only its own request.
+        engraver.clearScript("/media/getCapturePhoto");
+        servePhoto(jpegOf(QSize(2592, 1944), Qt::gray));
+        const int next = capture.captureImage(dir.filePath("c.jpg"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1; }, waitMs)) << c.name;
+        EXPECT_EQ(saved.at(0).at(0).toInt(), next) << c.name;
+    }
+}
+
+TEST_F(EngraverCapture, PhotoTimeLimitFollowsTheLink)
+{
+    HttpCapture capture;
+    capture.start(config());
+    EXPECT_EQ(capture.photoTimeoutMs(), 2000);
+    CaptureConfig wifi = config();
+    wifi.values.insert("host", QStringLiteral("127.0.0.2:%1").arg(engraver.httpPort()));
+    capture.start(wifi);
+    EXPECT_EQ(capture.photoTimeoutMs(), 12000);
+}
+
+TEST_F(EngraverCapture, ALatePhotoIsDroppedNotSavedUnderNewerPaths)
+{
+    // Each photo request is answered with the next colour, after the delay set when it came.
+    auto served = std::make_shared<std::atomic<int>>(0);
+    engraver.setEndpoint("/media/getCapturePhoto", [served](const fakes::HttpRequest&, fakes::NetEngraverState&) {
+        fakes::NetEngraverAnswer answer;
+        answer.raw = jpegOf(QSize(2592, 1944), (*served)++ == 0 ? Qt::blue : Qt::green);
+        return answer;
+    });
+    HttpCapture capture;
+    startRunning(capture);
+    capture.setPhotoTimeouts({300, 300});
+    engraver.setDelay("/media/getCapturePhoto", 1500);
+    QSignalSpy errors(&capture, &VGImageCaptureBase::sign_captureImageError);
+    QSignalSpy saved(&capture, &VGImageCaptureBase::sign_captureImageSaved);
+    capture.captureImage(dir.filePath("first.jpg"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, waitMs));
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Photo request timeout"));
+
+    capture.setPhotoTimeouts({waitMs, waitMs});
+    engraver.setDelay("/media/getCapturePhoto", 3000);
+    const QString newer = dir.filePath("second.jpg");
+    const int id = capture.captureImage(newer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1; }, waitMs));
+    EXPECT_EQ(photoRequests(), 2);
+    EXPECT_EQ(saved.at(0).at(0).toInt(), id);
+    const QColor colour = QImage(newer).pixelColor(1000, 1000);
+    EXPECT_GT(colour.green(), 100);
+    EXPECT_LT(colour.blue(), 100);
+    EXPECT_EQ(errors.count(), 1);
+}
+
+TEST_F(EngraverCapture, BlockingHelpersAnswerAndRefuseTheNetworkThread)
+{
+    auto driver = std::make_shared<vgd::HttpDeviceDriver>();
+    driver->setHost(host());
+    EXPECT_EQ(vg::camera::detail::GetVersionSync(driver), QStringLiteral("CAM-1.0"));
+    EXPECT_TRUE(vg::camera::detail::SetExposureSync(driver, 700));
+    EXPECT_EQ(vg::camera::detail::GetExposureSync(driver), 700);
+    engraver.scriptAnswer("/media/setExposure", 0, QJsonObject{{"result", 1}});
+    EXPECT_FALSE(vg::camera::detail::SetExposureSync(driver, 5));
+    EXPECT_FALSE(vg::camera::detail::GetVersionSync(nullptr));
+    EXPECT_FALSE(vg::camera::detail::SetExposureSync(nullptr, 5));
+    EXPECT_EQ(vg::camera::devicePhotoSize(driver, 3), QSize(3280, 2460));
+
+    // A helper called from a reply's callback fails at once instead of waiting out its limit. The
+    // delay lets the callback be attached before the reply ends, so it runs on the network thread.
+    engraver.setDelay("/media/cameraVersion", 200);
+    std::atomic<int> outcome{-1};
+    std::atomic<bool> onNetworkThread{false};
+    driver->mediaGetVersion([driver, &outcome, &onNetworkThread](bool, const vgd::HttpResponse&) {
+        onNetworkThread = driver->onNetworkThread();
+        outcome = vg::camera::detail::GetVersionSync(driver, 60000).has_value() ? 1 : 0;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome != -1; }, waitMs));
+    ASSERT_TRUE(onNetworkThread);
+    EXPECT_EQ(outcome, 0);
+}
+
+} // namespace

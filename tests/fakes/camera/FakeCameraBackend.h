@@ -1,0 +1,42 @@
+#pragma once
+// Attached cameras as a test scripts them: plugged and unplugged by hand, some failing to load,
+// each with the resolutions it offers. Counts the streams it opened so a test can see that a
+// camera is never opened twice at once.
+#include "camera/CameraBackend.h"
+#include "tests/fakes/camera/FakeCameraStream.h"
+
+#include <QHash>
+#include <QPointer>
+
+namespace fakes {
+
+class FakeCameraBackend : public vg::camera::CameraBackend
+{
+public:
+    void plug(const QString& deviceName, const QString& description,
+              const QList<QSize>& resolutions = {QSize(320, 240), QSize(640, 480)});
+    void unplug(const QString& deviceName);
+    // Streams opened from now on fail to load.
+    void setLoadFails(const QString& deviceName, bool fails);
+
+    QList<vg::camera::CameraDevice> cameras() const override;
+    // The open stream of the device, or null.
+    FakeCameraStream* stream(const QString& deviceName) const;
+    int streamsMade(const QString& deviceName) const;
+
+protected:
+    std::unique_ptr<vg::camera::CameraStream> makeStream(const vg::camera::CameraDevice& device) override;
+
+private:
+    struct Plugged
+    {
+        vg::camera::CameraDevice device;
+        QList<QSize> resolutions;
+        bool loadFails = false;
+    };
+    QList<Plugged> plugged;
+    QHash<QString, QPointer<FakeCameraStream>> streams;
+    QHash<QString, int> made;
+};
+
+} // namespace fakes
