@@ -46,7 +46,6 @@ protected:
         service.setProjectProvider([this] { return &project; });
         service.setShapePainter([](VgShape* s, QPainter& painter) { painter.drawPath(s->getPath()); });
         service.setCleanerPath(cleaner);
-        service.setCleanerTimeoutMs(500);
         server.answer(libraryUpload, fakes::cloudReply(1, QJsonObject{{"fileUrl", "https://f.test/c.svg"}}));
         server.answer("/pc-api/imageUsers/uploadIamge", fakes::cloudReply(1));
     }
@@ -88,6 +87,9 @@ TEST_F(VgUserServiceTest, nothingGoesUpWithoutACleanedDrawing)
     EXPECT_FALSE(service.addSvgToCollect());
     project.setSelectedShapes({shape});
     QSignalSpy failed(&client, &WebCommon::uploadSVGToImageLibraryFailed);
+    // Short enough for the hanging cleaner; the others keep the default, as starting a process
+    // on a busy machine can take longer.
+    service.setCleanerTimeoutMs(500);
     for (const char* mode : {"fail", "hang"}) {
         setMode(mode);
         writeFile(cleaned(), "<svg>stale</svg>");
