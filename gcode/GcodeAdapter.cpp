@@ -108,6 +108,8 @@ public:
     GcodeLines header;
     GcodeLines footer;
     GcodeLines body;
+    // How many lines at the front of the body are the header (then the header above is empty).
+    int headerLines = 0;
     bool silent = false;
     bool metric = true;
     bool absolute = true;
@@ -299,24 +301,38 @@ void GcodeAdapter::setContourLive(bool live)
 
 void GcodeAdapter::genHeader()
 {
-    d->header.clear();
+    GcodeLines header;
     if (!d->silent) {
-        d->header.append(QStringLiteral("; Scorvane 1.8.1"));
-        d->header.append(d->absolute ? QStringLiteral("; GRBL device profile, absolute coords")
+        header.append(QStringLiteral("; Scorvane 1.8.1"));
+        header.append(d->absolute ? QStringLiteral("; GRBL device profile, absolute coords")
                                   : QStringLiteral("; GRBL device profile, current position"));
-        d->header.append(QStringLiteral("; Bounds: %1%3 %2%4 to %1%5 %2%6")
-                         .arg(d->xLetter, d->yLetter, number(d->bounds.left()),
-                              number(rotaryY(d->bounds.top())), number(d->bounds.right()),
-                              number(rotaryY(d->bounds.bottom()))));
-        d->header.append(QStringLiteral("; Feed speed: F%1").arg(QString::number(d->feed, 'f', 2)));
+        header.append(QStringLiteral("; Bounds: %1%3 %2%4 to %1%5 %2%6")
+                          .arg(d->xLetter, d->yLetter, number(d->bounds.left()), number(rotaryY(d->bounds.top())),
+                               number(d->bounds.right()), number(rotaryY(d->bounds.bottom()))));
+        header.append(QStringLiteral("; Feed speed: F%1").arg(QString::number(d->feed, 'f', 2)));
         if (d->contourLive)
-            d->header.append(QStringLiteral("; Contour: live"));
+            header.append(QStringLiteral("; Contour: live"));
     }
-    d->header.append(QStringLiteral("G00 G17 G40 %1 G54").arg(d->metric ? QStringLiteral("G21") : QStringLiteral("G20")));
-    d->header.append(d->absolute ? QStringLiteral("G90") : QStringLiteral("G91"));
-    d->header.append(d->contourLive ? QStringLiteral("M3") : QStringLiteral("M4"));
+    header.append(QStringLiteral("G00 G17 G40 %1 G54").arg(d->metric ? QStringLiteral("G21") : QStringLiteral("G20")));
+    header.append(d->absolute ? QStringLiteral("G90") : QStringLiteral("G91"));
+    header.append(d->contourLive ? QStringLiteral("M3") : QStringLiteral("M4"));
     d->airOn = false;
     d->airUndetermined = true;
+    // Put at the front of an empty body, the header never has to be moved in front of millions of
+    // raster lines when the program is taken; made again, it replaces the one there.
+    if (d->headerLines > 0 || d->body.isEmpty()) {
+        const int count = header.size();
+        int index = 0;
+        for (const std::string_view line : qAsConst(d->body)) {
+            if (index++ >= d->headerLines)
+                header.append(line);
+        }
+        d->body = std::move(header);
+        d->headerLines = count;
+        d->header.clear();
+    } else {
+        d->header = std::move(header);
+    }
 }
 
 void GcodeAdapter::appendBody(const QStringList& lines)
@@ -640,6 +656,10 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
     bool travelPending = true;
     // Fractions outside 0..1 (a minimum power beyond 0..100 %) still give S within the dialect range.
     const auto runS = [this](double fraction) { return qBound(0, static_cast<int>(fraction * d->power), 1000); };
+    // The power fraction of each grey value, worked out once rather than once a pixel.
+    double fractionOf[256];
+    for (int v = 0; v < 256; ++v)
+        fractionOf[v] = greyscale ? (maxFraction - minFraction) * (255 - v) / 255.0 + minFraction : (v < 128 ? 1.0 : 0.0);
 
     for (int r = pixels.rows - 1; r >= 0; --r) {
         const int dir = r % 2 == 0 ? 1 : -1;
@@ -649,11 +669,7 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
             const uchar* pixel = row + static_cast<size_t>(c) * channels;
             const int v = (channels == 1 || channels == 3 || channels == 4) ? pixel[0] : 0;
             const bool transparent = channels == 4 && pixel[3] == 0;
-            double f;
-            if (greyscale)
-                f = transparent ? 0.0 : (maxFraction - minFraction) * (255 - v) / 255.0 + minFraction;
-            else
-                f = v < 128 ? 1.0 : 0.0;
+            const double f = greyscale && transparent ? 0.0 : fractionOf[v];
             if (!qFuzzyCompare(f, previous)) {
                 if (travelPending) {
                     emitTravel(pos);
@@ -716,7 +732,18 @@ GcodeLines GcodeAdapter::program() const
 GcodeLines GcodeAdapter::takeProgram()
 {
     GcodeLines lines = std::move(d->body);
-    lines.prepend(d->header);
+    if (d->headerLines > 0) {
+        // The header leaves with the body; kept apart again, program() still shows it.
+        int index = 0;
+        for (const std::string_view line : lines) {
+            if (index++ == d->headerLines)
+                break;
+            d->header.append(line);
+        }
+        d->headerLines = 0;
+    } else {
+        lines.prepend(d->header);
+    }
     lines.append(d->footer);
     return lines;
 }

@@ -52,7 +52,10 @@ namespace gcodeLinesDetail {
 // Raster lines are a dozen bytes: fixed-size copies that overlap cost less than a call to memcpy.
 inline void copyShort(char* to, const char* from, size_t bytes)
 {
-    if (bytes >= 8 && bytes <= 16) {
+    if (bytes >= 4 && bytes < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + bytes - 4, from + bytes - 4, 4);
+    } else if (bytes >= 8 && bytes <= 16) {
         std::memcpy(to, from, 8);
         std::memcpy(to + bytes - 8, from + bytes - 8, 8);
     } else if (bytes > 16 && bytes <= 32) {

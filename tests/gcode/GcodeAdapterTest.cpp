@@ -81,6 +81,33 @@ TEST_F(GcodeAdapterTest, HeaderAndFooterOfAnEmptyAbsoluteProgram)
     EXPECT_GRBL(adapter.gcodes());
 }
 
+// The header stands first however the program is assembled: made before the body, made again
+// (it replaces the first), made after body lines, and after the program was taken.
+TEST_F(GcodeAdapterTest, TheHeaderStandsFirstWhenMadeAgainOrLateOrAfterTheProgramWasTaken)
+{
+    GcodeAdapter adapter(true, false, false);
+    adapter.setPower(100);
+    adapter.setFeed(3000);
+    adapter.setBounds(QRectF(0, 0, 10, 10));
+    adapter.genHeader();
+    adapter.genVectorPath(squarePath());
+    adapter.setBounds(QRectF(0, 0, 30, 30));
+    adapter.genHeader();
+    adapter.genFooter();
+    const QStringList whole = adapter.gcodes();
+    ASSERT_EQ(whole.size(), 7 + 5 + 6);
+    EXPECT_EQ(whole[2], "; Bounds: X0 Y0 to X30 Y30");
+    EXPECT_EQ(whole.count("G00 G17 G40 G21 G54"), 1);
+    EXPECT_EQ(whole[7], "G0X10Y10");
+    EXPECT_EQ(adapter.takeProgram().toStringList(), whole);
+    EXPECT_EQ(adapter.gcodes(), whole.mid(0, 7) + whole.mid(12)) << "the body left, the header stays";
+
+    GcodeAdapter late(true, true, true);
+    late.airOn();
+    late.genHeader();
+    EXPECT_EQ(late.gcodes(), QStringList({"G00 G17 G40 G21 G54", "G90", "M4", "M8"}));
+}
+
 TEST_F(GcodeAdapterTest, InchProgramUsesG20FiveDecimalsAndConvertedFeed)
 {
     GcodeAdapter adapter(false, false, false);
