@@ -65,6 +65,10 @@
 #include "camera/VgCameraConfig.h"
 #include "camera/VgCameraConfigModel.h"
 #include "camera/VgImageShow.h"
+#include "camera/CameraListModel.h"
+#include "camera/CameraManager.h"
+#include "camera/VGCaptureController.h"
+#include "camera/VgCameraPosition.h"
 #include "focus/FocusCalibController.h"
 #include "focus/LaserAutoFocus.h"
 #include "gcode/VgPreviewView.h"
@@ -160,6 +164,7 @@ VgApplication::VgApplication(int& argc, char** argv)
     registerService(serviceRegistry(), factoryEnvironment);
     registerService(serviceRegistry(), new FirmwareQmlRegistrar(this));
     d->cameraConfigModel->setCamera(d->camera);
+    initCameraPanel(factoryMode);
     // Lives until the process ends, like the font database it lists.
     d->fontModel = new VgFontModel;
     d->undoStack = new QUndoStack(this);

@@ -582,6 +582,8 @@ private:
     void initCloud();
     // The edges of the program's life: the video check, the crash report, the quit handler.
     void initEdges();
+    // Makes the camera panel's objects and hands them their peers.
+    void initCameraPanel(bool factoryMode);
     // Ties the canvas to the machine profile and the engraver (first canvas of the process).
     void connectCanvasHooks(VgCanvas* canvas);
     void applyWorkAreaSize();

@@ -30,6 +30,9 @@ class SystemConfigFile;
 struct VgApplicationEdges;
 class VgCamera;
 class VgCameraConfigModel;
+class VgCameraPosition;
+class CameraManager;
+class CameraListModel;
 class VgCanvas;
 class VgCursor;
 class VgFontModel;
@@ -94,6 +97,11 @@ public:
     VgCamera* camera = nullptr;
     VgCameraConfigModel* cameraConfigModel = nullptr;
     VgCameraConfigModel* firmwareConfigModel = nullptr;
+    // The camera panel's objects: the camera in use with its capture, and the state summary.
+    VgCameraPosition* cameraPosition = nullptr;
+    CameraManager* cameraManager = nullptr;
+    // Lists the attached cameras and keeps the product camera open; published to no panel.
+    std::unique_ptr<CameraListModel> cameraListModel;
     std::unique_ptr<VgApplicationEdges> edges;
     int pathPlanning = 0;
     // Results of pool work come back through this child: it lives as long as the application.

@@ -20,6 +20,10 @@
 #include "camera/VgCameraConfigModel.h"
 #include "camera/VgImageShow.h"
 #include "camera/ImageCapture.h"
+#include "camera/CameraManager.h"
+#include "camera/VGCameraCapture.h"
+#include "camera/VGCaptureVideo.h"
+#include "camera/VgCameraPosition.h"
 #include "focus/LaserAutoFocus.h"
 #include "focus/Q7ProFocusCalib.h"
 #include "focus/UserQ7ProFocusCalib.h"
@@ -114,6 +118,10 @@ const TypeRow kTypes[] = {
     {"org.Vg.qml", "VgContours", &registerCreatable<VgContours>},
     {"org.Vg.qml", "VgImageShow", &registerCreatable<VgImageShow>},
     {"org.Vg.qml", "ImageCapture", &registerCreatable<ImageCapture>},
+    {"org.Vg.qml", "VgCameraPosition", &registerUncreatable<VgCameraPosition>},
+    {"org.Vg.qml", "CameraManager", &registerUncreatable<CameraManager>},
+    {"org.Vg.qml", "VGCameraCapture", &registerCreatable<VGCameraCapture>},
+    {"VGCaptureComponent", "VGCaptureVideo", &registerCreatable<VGCaptureVideo>},
     {"org.Vg.qml", "LaserAutoFocus", &registerCreatable<LaserAutoFocus>},
     {"org.Vg.qml", "Q7ProFocusCalib", &registerCreatable<Q7ProFocusCalib>},
     {"org.Vg.qml", "UserQ7ProFocusCalib", &registerCreatable<UserQ7ProFocusCalib>},
@@ -179,6 +187,7 @@ void VgApplication::initQmlEngine()
     if (auto* registrar = findService<FirmwareQmlRegistrar>(serviceRegistry()))
         registrar->registerTypes(d->engine);
     d->camera->loadLocalConfigs();
+    d->cameraManager->bindCameraPosition(d->cameraPosition);
     d->engine->load(mainUrl);
     if (d->engine->rootObjects().isEmpty()) {
         qCritical() << "== Load qml failed! ==";
@@ -216,9 +225,9 @@ void VgApplication::publishToQml(QQmlContext* context)
     context->setContextProperty(QStringLiteral("autoSave"), d->autoSave);
     context->setContextProperty(QStringLiteral("user"), d->user);
     context->setContextProperty(QStringLiteral("deviceController"), d->deviceController);
-    context->setContextProperty(QStringLiteral("cameraPosition"), none());
+    context->setContextProperty(QStringLiteral("cameraPosition"), d->cameraPosition);
     context->setContextProperty(QStringLiteral("openFactoryModel"), factoryMode);
-    context->setContextProperty(QStringLiteral("cameraManager"), none());
+    context->setContextProperty(QStringLiteral("cameraManager"), d->cameraManager);
     QQmlEngine::setObjectOwnership(d->materialImageCache->cache(), QQmlEngine::CppOwnership);
     context->setContextProperty(QStringLiteral("materialImageCache"), d->materialImageCache->cache());
     context->setContextProperty(QStringLiteral("testCheck"), false);
