@@ -222,9 +222,6 @@ public slots:
     void connectQM11(const QString& portName);
     bool open();
     void disconnect();
-    // Writes command as given and waits (without blocking the thread's events) for the reply
-    // completed by "ok"; returns its lines joined with "<br>", or what came before the timeout.
-    QString sendCommand(const QString& command, int timeout = 1000, bool enforce = false);
     // One request line; the bytes queued, 0 when not let through, -1 when the port is closed.
     qlonglong req(const QString& request, bool force = false);
     qlonglong reqHex(char byte);

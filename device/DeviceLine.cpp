@@ -8,7 +8,6 @@
 #include "firmware/TaskOtaUpdate.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QThread>
@@ -68,37 +67,6 @@ void Device::disconnect()
         emit sigSupCutErrMsg(QStringLiteral("Device disconnected"));
     d->countdownTimer.stop();
     setStatus(DISCONNECT);
-}
-
-QString Device::sendCommand(const QString& command, int timeout, bool enforce)
-{
-    if (!d->portOpen)
-        return {};
-    if (d->commandLoop || d->exchanges->busy()) {
-        qWarning() << "sendCommand: another command is still waiting;" << command << "not sent";
-        return {};
-    }
-    if (!enforce)
-        timeout = qMin(timeout, 500);
-    qInfo() << "io begin" << command << timeout;
-    d->replyLines.clear();
-    d->replyComplete = false;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    d->commandLoop = &loop;
-    d->exchanges->setPaused(true);
-    d->writeCommand(command);
-    timer.start(timeout);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    d->commandLoop = nullptr;
-    d->exchanges->setPaused(false);
-    if (d->replyComplete)
-        qInfo() << d->replyLines;
-    else
-        qWarning() << "io end: no reply to" << command << "within" << timeout << "ms";
-    return d->replyLines.join(QStringLiteral("<br>"));
 }
 
 void Device::exchange(const QString& command, int timeoutMs, QObject* context, vg::device::ExchangeDone done)
@@ -334,7 +302,7 @@ void DevicePrivate::handleLine(const QString& line)
         break;
     default:
         // Polled reports belong to no reply unless a command waits for one.
-        if (!statusReport || commandLoop || exchanges->wantsStatusReports())
+        if (!statusReport || exchanges->wantsStatusReports())
             handleReplyOutsideJob(line);
         break;
     }
@@ -345,15 +313,10 @@ void DevicePrivate::handleReplyOutsideJob(const QString& line)
 {
     exchanges->offer(line);
     pendingReply.append(line);
-    if (commandLoop)
-        replyLines.append(line);
     if (line.toLower() != QLatin1String("ok"))
         return;
     const QString reply = pendingReply.join(QStringLiteral("<br>"));
     emit q->onNewRsp(reply);
-    replyComplete = true;
-    if (commandLoop)
-        commandLoop->quit();
     appendConsole(reply + QStringLiteral("<br>"));
     pendingReply.clear();
 }
@@ -429,6 +392,4 @@ void DevicePrivate::onPortError(int error)
     console.clear();
     emit q->onBufferReqRspChanged();
     exchanges->abandon();
-    if (commandLoop)
-        commandLoop->quit();
 }

@@ -14,7 +14,6 @@
 #include <memory>
 
 class OTAOnlineMatch;
-class QEventLoop;
 class QThread;
 class TaskOtaUpdate;
 
@@ -166,10 +165,7 @@ public:
     bool coordinatePolling = false;
     bool positionRefresh = false;
     int statusTimerId = 0;
-    QStringList replyLines;
     QStringList pendingReply;
-    bool replyComplete = false;
-    QEventLoop* commandLoop = nullptr;
     // Exchanges nobody waits for (a child of the Device).
     vg::device::ExchangeQueue* exchanges = nullptr;
 

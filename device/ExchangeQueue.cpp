@@ -101,15 +101,9 @@ void ExchangeQueue::abandon()
         deliver(exchange, {ExchangeReply::Disconnected, {}});
 }
 
-void ExchangeQueue::setPaused(bool paused)
-{
-    m_paused = paused;
-    startNext();
-}
-
 void ExchangeQueue::startNext()
 {
-    if (m_current || m_skipping || m_paused || m_waiting.empty())
+    if (m_current || m_skipping || m_waiting.empty())
         return;
     m_current = std::move(m_waiting.front());
     m_waiting.pop_front();

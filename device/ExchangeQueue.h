@@ -48,8 +48,6 @@ public:
     bool busy() const;
     // The line closed or was lost: everything under way or waiting ends as Disconnected.
     void abandon();
-    // While paused nothing new goes out (a command waited for in place owns the replies).
-    void setPaused(bool paused);
 
 private:
     struct Exchange
@@ -75,7 +73,6 @@ private:
     // After a time-out or an overlong reply the rest of that reply, should it come, is skipped up to
     // its end or for twice its time-out, so that it cannot pass for the next exchange's reply.
     bool m_skipping = false;
-    bool m_paused = false;
     QTimer* m_deadline;
 };
 

@@ -169,7 +169,7 @@ TEST_F(DeviceFirmwareLink, SerialTransferDeliversTheImageToTheBootLoader)
     EXPECT_EQ(replies.count(), 0);
 
     // Afterwards the controller's replies are the dispatcher's again.
-    EXPECT_EQ(device.sendCommand(QStringLiteral("$$,170\n")), QStringLiteral("$170=0<br>ok"));
+    EXPECT_EQ(exchanged(device, QStringLiteral("$$,170\n")), QStringLiteral("$170=0<br>ok"));
 }
 
 TEST_F(DeviceFirmwareLink, FailuresAndCancelReturnToReady)
@@ -204,7 +204,7 @@ TEST_F(DeviceFirmwareLink, FailuresAndCancelReturnToReady)
     EXPECT_EQ(failed.count(), 1) << "a cancel is no failure";
     // The abandoned boot loader gives the line back to the controller.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !options.bootloader->active(); }, serialWaitMs));
-    EXPECT_EQ(device.sendCommand(QStringLiteral("$$,170\n")), QStringLiteral("$170=0<br>ok"));
+    EXPECT_EQ(exchanged(device, QStringLiteral("$$,170\n")), QStringLiteral("$170=0<br>ok"));
 
     // Closing the line fails a transfer that runs.
     device.updateFirmware();

@@ -108,7 +108,7 @@ TEST_F(DeviceLine, RequestsGoOutAsLinesAndRepliesCompleteOnOk)
     EXPECT_EQ(receivedUntil("$x\n\n"), "$x\n\n");
     // Both lines are answered; the command below gets its own reply.
     EXPECT_TRUE(QTest::qWaitFor([&] { return replies.size() >= 2; }, serialWaitMs));
-    const QString settings = device.sendCommand(QStringLiteral("$$,170\n"), 1000, true);
+    const QString settings = exchanged(device, QStringLiteral("$$,170\n"));
     EXPECT_EQ(settings, QStringLiteral("$170=0<br>ok"));
     EXPECT_EQ(device.reqHex('?'), 1);
     EXPECT_EQ(receivedUntil("?"), "$$,170\n?");
@@ -117,7 +117,7 @@ TEST_F(DeviceLine, RequestsGoOutAsLinesAndRepliesCompleteOnOk)
 
     device.disconnect();
     EXPECT_EQ(device.req(QStringLiteral("M5")), 0);
-    EXPECT_EQ(device.sendCommand(QStringLiteral("?\n")), QString());
+    EXPECT_EQ(exchanged(device, QStringLiteral("?\n")), QString());
 }
 
 TEST_F(DeviceLine, ControllerErrorsAndAlarmsRaiseTheirSignals)
@@ -141,7 +141,7 @@ TEST_F(DeviceLine, ControllerErrorsAndAlarmsRaiseTheirSignals)
         alarms.clear();
         fake->emitLine(c.line);
         // The reply to an empty line comes after the emitted line, so it has been read by then.
-        ASSERT_FALSE(device.sendCommand(QStringLiteral("\n"), 1000, true).isEmpty());
+        ASSERT_FALSE(exchanged(device, QStringLiteral("\n")).isEmpty());
         EXPECT_EQ(errors.isEmpty() ? 0 : errors.first().first().toInt(), c.error) << c.line;
         EXPECT_EQ(alarms.isEmpty() ? 0 : alarms.first().first().toInt(), c.alarm) << c.line;
     }

@@ -37,6 +37,16 @@ inline bool connectAndWait(vg::device::IDeviceBase& connection)
     return outcome.value_or(false);
 }
 
+// The reply text of one exchange, its lines joined with "<br>"; empty when none came.
+inline QString exchanged(Device& device, const QString& command, int timeoutMs = 1000)
+{
+    std::optional<QString> text;
+    QObject context;
+    device.exchange(command, timeoutMs, &context, [&text](const vg::device::ExchangeReply& reply) { text = reply.text(); });
+    QTest::qWaitFor([&text] { return text.has_value(); }, serialWaitMs);
+    return text.value_or(QString());
+}
+
 class SerialFixture : public ::testing::Test
 {
 protected:
