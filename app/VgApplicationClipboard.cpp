@@ -5,6 +5,7 @@
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgSelect.h"
+#include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "document/VgText.h"
@@ -25,6 +26,20 @@ VgShape* detachedCopy(VgShape* shape)
     VgShape* copy = shape->clone();
     copy->setParent(nullptr);
     return copy;
+}
+
+// True when the shape, or every member of the group, lies on a layer of the design: a copy of a
+// layer deleted since would land on none.
+bool onDesignLayers(const VgShape* shape, const WkProject* project)
+{
+    if (const auto* group = qobject_cast<const VgGroup*>(shape)) {
+        for (const VgShape* member : group->originShapes()) {
+            if (!onDesignLayers(member, project))
+                return false;
+        }
+        return true;
+    }
+    return project->layerList().contains(shape->getLayer());
 }
 
 QRectF unitedBounds(const QList<VgShape*>& shapes)
@@ -104,15 +119,23 @@ QPointF VgApplication::cursorInWork() const
 
 void VgApplication::pasteCopies(bool isInPlace)
 {
-    // Nothing copied since the clipboard was emptied: no shape, no undo step.
-    if (d->copiedShapes.isEmpty())
+    QList<VgShape*> sources;
+    for (VgShape* copy : qAsConst(d->copiedShapes)) {
+        if (vgapp_clipboard_detail::onDesignLayers(copy, d->project))
+            sources.append(copy);
+        else
+            qDebug().noquote() << VG_LOG_PREFIX << "paste: the copy's layer was deleted";
+    }
+    // Nothing copied since the clipboard was emptied, or nothing that still has its layer: no
+    // shape, no undo step.
+    if (sources.isEmpty())
         return;
-    const QRectF bounds = vgapp_clipboard_detail::unitedBounds(d->copiedShapes);
+    const QRectF bounds = vgapp_clipboard_detail::unitedBounds(sources);
     const QPointF target = cursorInWork();
     const QTransform move = isInPlace ? QTransform()
                                       : QTransform::fromTranslate(target.x() - bounds.x(), target.y() - bounds.y());
     QList<VgShape*> pasted;
-    for (VgShape* copy : qAsConst(d->copiedShapes)) {
+    for (VgShape* copy : qAsConst(sources)) {
         VgShape* shape = placedCopy(copy, move);
         shape->setParent(d->canvas.data());
         pasted.append(shape);

@@ -143,3 +143,13 @@ TEST_F(ClipboardCommandsTest, SystemFileLinesImportDesignsButNoProject)
     EXPECT_EQ(project()->getShapes().size(), 2) << "the source and the SVG's outline";
     EXPECT_TRUE(opened.isEmpty());
 }
+
+TEST_F(ClipboardCommandsTest, CopiesOfADeletedLayerAreNotPasted)
+{
+    app()->copyItem();
+    app()->deleteLayerAction(project()->layerList().indexOf(layer));
+    const int steps = app()->undoStack()->count();
+    app()->pasteItem(true);
+    EXPECT_TRUE(project()->getShapes().isEmpty());
+    EXPECT_EQ(app()->undoStack()->count(), steps);
+}
