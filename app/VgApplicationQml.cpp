@@ -250,6 +250,8 @@ void VgApplication::chooseLanguage(const QLocale& system)
 
 void VgApplication::changeLang(const QString& lang)
 {
+    // The translations live in the core library's archive: naming them keeps them linked in.
+    Q_INIT_RESOURCE(scorvane_translations);
     if (!d->translator)
         d->translator = new QTranslator(this);
     removeTranslator(d->translator);

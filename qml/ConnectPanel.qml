@@ -142,7 +142,8 @@ ColumnLayout {
         modal: true
         title: qsTr("Engraver plugged in")
         standardButtons: Dialog.Yes | Dialog.No
-        Label { text: qsTr("The engraver is connected over the network and now also by USB.\nSwitch to the USB connection?") }
+        width: 420
+        Label { width: usbQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("The engraver is connected over the network and now also by USB.\nSwitch to the USB connection?") }
         onAccepted: deviceCtl.tryWifiToUsb()
         onRejected: deviceCtl.tryCancelWifiToUsb()
     }

@@ -230,7 +230,8 @@ ColumnLayout {
         modal: true
         title: qsTr("Outside the work area")
         standardButtons: Dialog.Yes | Dialog.No
-        Label { text: qsTr("Parts of the design lie outside the work area and will be left out.\nEngrave anyway?") }
+        width: 420
+        Label { width: outsideQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("Parts of the design lie outside the work area and will be left out.\nEngrave anyway?") }
         onAccepted: job.checkAndGenerate()
         onRejected: job.failStart("")
     }

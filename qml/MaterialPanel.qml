@@ -169,7 +169,8 @@ ColumnLayout {
         anchors.centerIn: parent
         modal: true
         standardButtons: Dialog.Yes | Dialog.No
-        Label { text: qsTr("Automatically fill engraving parameters based on the current device?") }
+        width: 420
+        Label { width: powerQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("Automatically fill engraving parameters based on the current device?") }
         onAccepted: vgApplication.updateProjectPower(powerIndex, true)
     }
 }

@@ -65,6 +65,9 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        // The interface's texts are English; another language is loaded as the settings name it.
+        if (vgApplication.transString !== "en")
+            vgApplication.changeLang(vgApplication.transString)
         Qt.callLater(offerRecovery)
         windowAgent.setup(mainWindow)
         windowAgent.setTitleBar(titleBar)

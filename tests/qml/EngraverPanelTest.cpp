@@ -785,6 +785,19 @@ TEST_F(EngraverPanel, AnOwnMaterialIsMadeUsedChangedAndDeleted)
     EXPECT_EQ(item(QStringLiteral("customSave")), nullptr) << "the editor closed";
 }
 
+TEST_F(EngraverPanel, TheChosenLanguageTranslatesThePanelAndEnglishComesBack)
+{
+    showPanel();
+    app()->changeLang(QStringLiteral("zh_CN"));
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QStringLiteral("未连接"); }))
+        << text(QStringLiteral("deviceStatus")).toStdString();
+    EXPECT_EQ(text(QStringLiteral("startButton")), QStringLiteral("开始"));
+    app()->changeLang(QStringLiteral("en"));
+    EXPECT_EQ(app()->transString(), QStringLiteral("en")) << "English loads like any other language";
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Not connected"); }));
+    EXPECT_EQ(text(QStringLiteral("startButton")), QStringLiteral("Start"));
+}
+
 TEST_F(EngraverPanel, AnnouncedFirmwareIsOfferedAndAFailedTransferIsTold)
 {
     fakes::FakeNetEngraver fake;
