@@ -50,12 +50,14 @@ Frame {
             }
             ComboBox {
                 objectName: "layerMode"
+                Layout.preferredWidth: 84
                 model: [qsTr("Line"), qsTr("Fill"), qsTr("Cut"), qsTr("Image")]
                 currentIndex: row.entry.Mode
                 onActivated: row.entry.Mode = index
             }
             ToolButton {
                 objectName: "layerOutput"
+                Layout.preferredWidth: 32
                 checkable: true
                 checked: row.entry.Output
                 icon.source: "image/layer/output.svg"
@@ -66,6 +68,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerShow"
+                Layout.preferredWidth: 32
                 checkable: true
                 checked: row.entry.Show
                 icon.source: "image/layer/show.svg"
@@ -76,6 +79,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerAir"
+                Layout.preferredWidth: 32
                 checkable: true
                 checked: row.entry.Air
                 icon.source: "image/layer/air.svg"
@@ -86,6 +90,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerParameters"
+                Layout.preferredWidth: 32
                 icon.source: "image/layer/parameters.svg"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Over-cut, cut offset, over-scan and fill interval")
@@ -97,28 +102,25 @@ Frame {
         Label { text: qsTr("Power %") }
         Label { text: qsTr("Passes") }
 
-        SpinBox {
+        CompactSpinBox {
             objectName: "layerSpeed"
             Layout.fillWidth: true
-            editable: true
             from: 0
             to: 60000
             value: row.entry.Speed
             onValueModified: row.entry.Speed = value
         }
-        SpinBox {
+        CompactSpinBox {
             objectName: "layerPower"
             Layout.fillWidth: true
-            editable: true
             from: 0
             to: 100
             value: row.entry.Power
             onValueModified: row.entry.Power = value
         }
-        SpinBox {
+        CompactSpinBox {
             objectName: "layerPasses"
             Layout.fillWidth: true
-            editable: true
             from: 1
             to: 100
             value: row.entry.WorkNum

@@ -74,6 +74,9 @@ Dialog {
             backgroundGrid: grid
             jobService: vgApplication.jobService
             speedScale: dialog.speedSteps[speedSlider.value]
+            // The reading fits the job before the dialog has its size; it fits again once laid out.
+            onWidthChanged: fitToScreen()
+            onHeightChanged: fitToScreen()
             onCurrPosChanged: if (currPos >= totalLength) playButton.playing = false
         }
 

@@ -851,9 +851,7 @@ TEST_F(MainWindow, AtTheSmallestSizeEveryBarControlIsInsideTheWindowAndNoneOverl
                     continue;
                 if (!child->objectName().isEmpty() && child->width() > 0 && child->height() > 0)
                     controls.append({child->objectName(), child->mapRectToScene(QRectF(0, 0, child->width(), child->height()))});
-                // A layer row is one control; its own fields are laid out by its grid.
-                if (!child->objectName().startsWith(QLatin1String("layerRow")))
-                    collect(child);
+                collect(child);
             }
         };
         collect(bar);
