@@ -150,6 +150,17 @@ ApplicationWindow {
                 canvas: designCanvas
             }
 
+            // The camera panel, once the application hands the camera objects over.
+            Loader {
+                objectName: "cameraPanelLoader"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                z: 1
+                active: typeof cameraPosition !== "undefined" && cameraPosition !== null
+                source: "CameraModule/CameraPanelButton.qml"
+            }
+
             // Files dropped on the canvas are imported where they fall.
             DropArea {
                 objectName: "importDropArea"

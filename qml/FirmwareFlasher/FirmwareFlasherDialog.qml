@@ -45,6 +45,24 @@ Dialog {
         }
     }
 
+    // Made on first use: the camera calibration lives on after this dialog closes for it.
+    Loader {
+        id: cameraCalibration
+        objectName: "cameraCalibrationLoader"
+        active: false
+        source: "../CameraModule/VgCameraCalibrationDlg.qml"
+    }
+    function openCameraCalibration() {
+        dialog.close()
+        cameraCalibration.active = true
+        if (cameraCalibration.item === null)
+            return
+        // A loaded popup finds no window of its own: it shares this dialog's overlay.
+        cameraCalibration.item.parent = dialog.parent
+        cameraCalibration.item.firmwareMode = true
+        cameraCalibration.item.open()
+    }
+
     function deviceConnected() {
         return deviceCtl !== null && deviceCtl.currDevice !== null && deviceCtl.currDevice.status !== 0
     }
@@ -157,6 +175,9 @@ Dialog {
                             switch (modelData.calibrationType) {
                             case FirmwareFlasher.QM22PROFocus:
                                 focusDialog.open()
+                                break
+                            case FirmwareFlasher.Camera:
+                                dialog.openCameraCalibration()
                                 break
                             case FirmwareFlasher.LaserHead:
                             case FirmwareFlasher.QM44Focus:

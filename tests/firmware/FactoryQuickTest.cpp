@@ -18,6 +18,7 @@
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 #include "tests/fakes/FakeCloudServer.h"
+#include "tests/qml/CameraQmlStandIns.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -171,6 +172,8 @@ int main(int argc, char** argv)
     }
     qmlRegisterType<Q7ProFocusCalib>("org.Vg.qml", 1, 0, "Q7ProFocusCalib");
     qmlRegisterType<UserQ7ProFocusCalib>("org.Vg.qml", 1, 0, "UserQ7ProFocusCalib");
+    // The camera calibration the provisioning dialog opens runs on scripted camera objects.
+    cameraQml::registerStandIns(QStringLiteral(SCORVANE_CAMERA_QML_DIR));
 
     factoryQuickTest::FactoryStation station;
     if (!station.start()) {

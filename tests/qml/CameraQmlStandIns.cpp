@@ -1,0 +1,29 @@
+#include "CameraQmlStandIns.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml>
+
+namespace cameraQml {
+
+class CameraManagerEnums : public QObject
+{
+    Q_OBJECT
+public:
+    enum CameraStatus { Disconnected = 0, Connected = 1 };
+    Q_ENUM(CameraStatus)
+    enum CalibrationStatus { Uncalibrated = 0, Calibrated = 1 };
+    Q_ENUM(CalibrationStatus)
+};
+
+void registerStandIns(const QString& liveViewDir)
+{
+    qmlRegisterUncreatableType<CameraManagerEnums>("org.Vg.qml", 1, 0, "CameraManager",
+                                                    QStringLiteral("enumerations only"));
+    qmlRegisterType(QUrl::fromLocalFile(liveViewDir + QStringLiteral("/RecordingLiveView.qml")), "VGCaptureComponent",
+                    1, 0, "VGCaptureVideo");
+}
+
+} // namespace cameraQml
+
+#include "CameraQmlStandIns.moc"

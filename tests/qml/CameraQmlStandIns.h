@@ -1,0 +1,11 @@
+#pragma once
+// The camera types the camera documents name, for test programs that drive those documents with
+// scripted camera objects: the manager's enumerations and a live view that records its calls.
+#include <QString>
+
+namespace cameraQml {
+
+// liveViewDir: the folder of RecordingLiveView.qml.
+void registerStandIns(const QString& liveViewDir);
+
+} // namespace cameraQml
