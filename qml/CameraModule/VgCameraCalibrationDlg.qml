@@ -33,6 +33,20 @@ Dialog {
     function toast(text) { vgApplication.showToastMessage(text, 3000) }
     function refreshThumbnails() { thumbnailRevision += 1 }
     function photoPath(number) { return imageDir + number + ".jpg" }
+    function photoUrl(number) { return "file://" + photoPath(number) }
+
+    // Photos of an earlier session are still on disk: they show until they are taken again.
+    function findTakenPhotos() {
+        const found = {}
+        for (let number = 0; number <= 9; ++number)
+            found[number] = vgApplication.isExists(photoUrl(number), number) === 1
+        taken = found
+        refreshThumbnails()
+    }
+    function deletePhoto(number) {
+        vgApplication.deletefilephoto(number)
+        findTakenPhotos()
+    }
 
     function setLive(running) {
         liveRunning = running
@@ -89,6 +103,7 @@ Dialog {
     }
 
     onOpened: {
+        findTakenPhotos()
         if (firmwareMode)
             cameraPosition.setExposure(10)
         setLive(connected)
@@ -160,18 +175,28 @@ Dialog {
                             fillMode: Image.PreserveAspectFit
                             cache: false
                             asynchronous: true
-                            source: dialog.taken[index] ? "file://" + dialog.photoPath(index) + "?"
-                                                          + dialog.thumbnailRevision : ""
+                            source: dialog.taken[index] ? dialog.photoUrl(index) + "?" + dialog.thumbnailRevision : ""
                         }
                         Label {
+                            objectName: "mark" + index
                             readonly property var mark: vgCamera.calibMarks[String(index)]
-                            text: mark === undefined ? "" : qsTr("Score %1").arg(mark)
+                            // The card was found in this position's photo.
+                            readonly property bool found: dialog.thumbnailRevision >= 0 && vgApplication.getBackPhoto(index)
+                            text: (found ? "✓ " : "") + (mark === undefined ? "" : qsTr("Score %1").arg(mark))
                         }
-                        Button {
-                            objectName: "getImage" + index
-                            text: qsTr("Get Image")
-                            enabled: dialog.connected
-                            onClicked: dialog.takePhoto(index)
+                        RowLayout {
+                            Button {
+                                objectName: "getImage" + index
+                                text: qsTr("Get Image")
+                                enabled: dialog.connected
+                                onClicked: dialog.takePhoto(index)
+                            }
+                            Button {
+                                objectName: "deleteImage" + index
+                                text: qsTr("Delete")
+                                visible: dialog.taken[index] === true
+                                onClicked: dialog.deletePhoto(index)
+                            }
                         }
                     }
                 }
@@ -207,7 +232,7 @@ Dialog {
                     fillMode: Image.PreserveAspectFit
                     cache: false
                     asynchronous: true
-                    source: dialog.taken[9] ? "file://" + dialog.photoPath(9) + "?" + dialog.thumbnailRevision : ""
+                    source: dialog.taken[9] ? dialog.photoUrl(9) + "?" + dialog.thumbnailRevision : ""
                 }
                 Button {
                     objectName: "getImage9"

@@ -19,6 +19,8 @@ TestCase {
         readonly property string appDir: ""
         property var messages: []
         function showToastMessage(text, holdMs) { messages = messages.concat([text]) }
+        function isExists(url, number) { return 0 }
+        function getBackPhoto(number) { return false }
     }
     QtObject {
         id: deviceCtl

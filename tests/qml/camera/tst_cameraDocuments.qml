@@ -14,7 +14,17 @@ Item {
         id: vgApplication
         readonly property string appDir: testAppDir
         property var messages: []
+        // The photo positions with a file on disk, and those whose card was found.
+        property var files: []
+        property var found: []
+        property var deleted: []
         function showToastMessage(text, holdMs) { messages = messages.concat([text]) }
+        function isExists(url, number) { return url === "file://" + appDir + "/image/" + number + ".jpg" && files.indexOf(number) >= 0 ? 1 : 0 }
+        function getBackPhoto(number) { return found.indexOf(number) >= 0 }
+        function deletefilephoto(number) {
+            deleted = deleted.concat([number])
+            files = files.filter(function(n) { return n !== number })
+        }
     }
     QtObject {
         id: cameraPosition
@@ -70,6 +80,9 @@ Item {
 
     function resetCamera() {
         vgApplication.messages = []
+        vgApplication.files = []
+        vgApplication.found = []
+        vgApplication.deleted = []
         cameraPosition.calls = []
         cameraPosition.camerasModel = ["None", "Bed camera"]
         cameraPosition.enableConnect = true
@@ -284,6 +297,26 @@ Item {
             compare(vgApplication.messages, data.toasts)
             if (data.number === 9 && data.id >= 0)
                 tryCompare(control("alignmentPhoto"), "status", Image.Ready)
+        }
+
+        function test_earlierPhotosShowAndCanBeDeleted() {
+            vgApplication.files = [2, 9]
+            vgApplication.found = [2]
+            openDialog(false)
+            const steps = control("lensSteps")
+            const shown = []
+            for (let n = 0; n <= 8; ++n) {
+                if (findChild(steps.itemAt(n), "deleteImage" + n).visible)
+                    shown.push(n)
+            }
+            compare(shown, [2])
+            verify(findChild(steps.itemAt(2), "mark2").text.startsWith("✓"))
+            compare(findChild(steps.itemAt(3), "mark3").text, "")
+            tryCompare(control("alignmentPhoto"), "status", Image.Ready)
+
+            findChild(steps.itemAt(2), "deleteImage2").clicked()
+            compare(vgApplication.deleted, [2])
+            verify(!findChild(steps.itemAt(2), "deleteImage2").visible)
         }
 
         function test_exposure() {
