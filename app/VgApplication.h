@@ -30,6 +30,7 @@ class VgApplicationPrivate;
 class GcodeJobService;
 class JobSnapshot;
 struct JobDesign;
+struct SupCutJob;
 class VgApplicationMaterials;
 class VgCamera;
 struct VgApplicationEdges;
@@ -434,6 +435,8 @@ public:
     // The outlines of the job's shapes on Cut layers, one a shape, in job coordinates without the
     // laser offset: what the engraver's supplementary cut records.
     QList<QPainterPath> getRawPath() const;
+    // Those outlines with the first Cut layer's power, speed and air assist.
+    SupCutJob supCutJob() const;
     // Design coordinates to the canvas's work area, moved to the start point (and the laser's
     // offset from the head when that is on).
     QTransform jobTransform(VgCanvas* canvas, QPointF startpoint, bool withLaserOffset) const;

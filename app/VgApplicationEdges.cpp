@@ -579,7 +579,7 @@ void VgApplication::connectCanvasHooks(VgCanvas* canvas)
         if (!device || watched->contains(device))
             return;
         watched->append(device);
-        device->setRawPathSource([this] { return getRawPath(); });
+        device->setSupCutJobSource([this] { return supCutJob(); });
         connect(device, &Device::onStatusChanged, this, [this] {
             Device* current = deviceCtl()->currDevice();
             VgCanvas* now = getCanvas();

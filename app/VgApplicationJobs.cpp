@@ -7,6 +7,7 @@
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "device/DeviceCtl.h"
+#include "device/SupCutJob.h"
 #include "document/DesignEnums.h"
 #include "document/ShapeOutline.h"
 #include "document/VgBackgroundGrid.h"
@@ -26,6 +27,21 @@
 #include <QThreadPool>
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
+
+SupCutJob VgApplication::supCutJob() const
+{
+    SupCutJob job;
+    job.paths = getRawPath();
+    for (const VgLayer* layer : project()->layerList()) {
+        if (layer->getMode() == VgLayer::Cut) {
+            job.powerPercent = layer->getPower();
+            job.speed = layer->getSpeed();
+            job.air = layer->getAir();
+            break;
+        }
+    }
+    return job;
+}
 
 void VgApplication::orderShapes(QPointF startpoint, int pathplanning)
 {

@@ -245,8 +245,11 @@ QStringList Device::gCodes() const
 void Device::setGCodes(const QStringList& lines)
 {
     d->gCodes = lines;
-    if (d->isOpenSupCut && d->rawPathSource)
-        d->rawPaths = d->rawPathSource();
+    if (d->isOpenSupCut && d->supCutJobSource) {
+        const SupCutJob job = d->supCutJobSource();
+        d->rawPaths = job.paths;
+        setSupCutLayer(job.powerPercent, job.speed, job.air);
+    }
 }
 
 QStringList Device::borderGCodes() const

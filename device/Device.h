@@ -4,6 +4,7 @@
 // dialect over its line (served on the line's own thread) and streams jobs and framing runs.
 // Lives on the thread that created it; its slots are invokable from QML.
 #include "device/ExchangeReply.h"
+#include "device/SupCutJob.h"
 
 #include <QList>
 #include <QObject>
@@ -257,9 +258,9 @@ public slots:
     // The owner hands in the job's cut paths (engraver coordinates, mm; none: nothing to record)
     // and its first Cut layer's power in percent, speed in mm/min and air assist.
     void setRawPath(const QList<QPainterPath>& rawPaths);
-    // Where the cut paths come from while the supplementary cut is on: asked each time a new
-    // program is handed in through gCodes.
-    void setRawPathSource(std::function<QList<QPainterPath>()> source);
+    // Where the cut paths and the Cut layer's values come from while the supplementary cut is on:
+    // asked each time a new program is handed in through gCodes.
+    void setSupCutJobSource(std::function<SupCutJob()> source);
     void setSupCutLayer(double powerPercent, double speed, bool air);
     // Streams the re-cut program the analysis produced, or a given one.
     void startOnlineSupCut();

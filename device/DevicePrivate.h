@@ -190,7 +190,7 @@ public:
 
     std::unique_ptr<OnlineSupCut> supCut;
     QList<QPainterPath> rawPaths;
-    std::function<QList<QPainterPath>()> rawPathSource;
+    std::function<SupCutJob()> supCutJobSource;
     double cutLayerPower = 800.0;
     double cutLayerSpeed = 1000.0;
     bool cutLayerAir = true;

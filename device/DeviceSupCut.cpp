@@ -86,9 +86,9 @@ void Device::setRawPath(const QList<QPainterPath>& rawPaths)
     d->rawPaths = rawPaths;
 }
 
-void Device::setRawPathSource(std::function<QList<QPainterPath>()> source)
+void Device::setSupCutJobSource(std::function<SupCutJob()> source)
 {
-    d->rawPathSource = std::move(source);
+    d->supCutJobSource = std::move(source);
 }
 
 void Device::setSupCutLayer(double powerPercent, double speed, bool air)

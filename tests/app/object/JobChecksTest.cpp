@@ -3,10 +3,12 @@
 #include "app/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
+#include "device/SupCutJob.h"
 #include "document/VgJobItem.h"
 #include "tests/gcode/GrblGrammar.h"
 
 #include <algorithm>
+#include <tuple>
 
 #define EXPECT_GRBL(program) EXPECT_EQ(grblGrammarError(program), QString())
 
@@ -154,10 +156,29 @@ TEST_F(JobChecksTest, TheSupplementaryCutRecordsTheCutShapesOutlinesAsTheJobPlac
     // The engraver asks for them with each new program, only while its supplementary cut is on.
     Device device;
     int asked = 0;
-    device.setRawPathSource([&asked] { ++asked; return app()->getRawPath(); });
+    device.setSupCutJobSource([&asked] { ++asked; return app()->supCutJob(); });
     device.setGCodes({QStringLiteral("G0X0Y0")});
     EXPECT_EQ(asked, 0);
     device.setIsOpenSupCut(true);
     device.setGCodes({QStringLiteral("G0X0Y0")});
     EXPECT_EQ(asked, 1);
+}
+
+// The re-cut runs with the first Cut layer's power, speed and air assist, or 80 %, 1000 mm/min and
+// air without a Cut layer.
+TEST_F(JobChecksTest, TheSupplementaryCutTakesTheFirstCutLayersValues)
+{
+    for (VgLayer* layer : project()->layerList())
+        layer->setMode(VgLayer::Line);
+    const SupCutJob none = app()->supCutJob();
+    EXPECT_EQ(std::make_tuple(none.powerPercent, none.speed, none.air), std::make_tuple(80.0, 1000.0, true));
+
+    addLayer(VgLayer::Line)->setPower(11);
+    VgLayer* first = addLayer(VgLayer::Cut);
+    first->setPower(45);
+    first->setSpeed(600);
+    first->setAir(false);
+    addLayer(VgLayer::Cut)->setPower(90);
+    const SupCutJob job = app()->supCutJob();
+    EXPECT_EQ(std::make_tuple(job.powerPercent, job.speed, job.air), std::make_tuple(45.0, 600.0, false));
 }
