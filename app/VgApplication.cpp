@@ -632,7 +632,13 @@ bool VgApplication::isModified() const
 {
     const int index = d->undoStack->index();
     const QUndoCommand* top = index > 0 ? d->undoStack->command(index - 1) : nullptr;
-    return top != d->cleanCommand;
+    return top != d->cleanCommand || d->changedOutsideHistory;
+}
+
+void VgApplication::markChangedOutsideHistory()
+{
+    d->changedOutsideHistory = true;
+    emit changedOutsideHistory();
 }
 
 bool VgApplication::isGCodeTaskBusy() const

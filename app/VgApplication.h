@@ -347,6 +347,8 @@ public:
     Q_INVOKABLE bool saveGCodeFile(const QString& fileurl, const QJSValue& callback);
     Q_INVOKABLE void requesShowToast(const QString& msg, int interval);
     Q_INVOKABLE bool isEmpty() const;
+    // Also true after an edit that the undo history does not hold (cut order, power, lock, image
+    // resolution, minimum power), until the next open or save.
     Q_INVOKABLE bool isModified() const;
     Q_INVOKABLE bool isGCodeTaskBusy() const;
 
@@ -537,6 +539,8 @@ public slots:
     void transformShapes(const QList<VgShape*>& shapes, const QTransform& transform);
 
 signals:
+    // An edit outside the undo history made the project differ from its file.
+    void changedOutsideHistory();
     void onCurrTextChanged();
     void onCurrImageChanged();
     void onSelectedCountChanged();
@@ -598,6 +602,7 @@ private:
     void answerScript(int id, const QVariantList& arguments, const std::function<void()>& after = {});
     void orderInto(const QList<VgShape*>& lgraphics, const QTransform& transform, int mode);
     void refreshUndoEnable();
+    void markChangedOutsideHistory();
     // Moves each selected shape by offset(its box, the last shape's box).
     void alignSelection(const std::function<QPointF(const QRectF&, const QRectF&)>& offset);
     void distributeSelection(Qt::Orientation orientation);

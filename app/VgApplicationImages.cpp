@@ -92,6 +92,7 @@ void VgApplication::setCurrImageDpi(double dpiValue)
         if (!image)
             continue;
         image->setDpiZoom(dpiValue);
+        markChangedOutsideHistory();
         emit image->onDpiZoomChanged();
         image->updateProcessedImage();
         image->updateShowImage();
@@ -123,6 +124,7 @@ bool VgApplication::setMinPowerChanged(int value)
         // Only processed grayscale pictures have a power range.
         if (image->getShow() == 2 && image->getMode() == 3) {
             image->setMinPower(value);
+            markChangedOutsideHistory();
             emit image->onMinPowerChanged();
             image->updateProcessedImage();
             image->updateShowImage();

@@ -84,6 +84,8 @@ public:
     bool isRedoEnable = false;
     // The command just below the stack's index when the project was last opened or saved.
     const QUndoCommand* cleanCommand = nullptr;
+    // An edit the undo history does not hold happened since the last open or save.
+    bool changedOutsideHistory = false;
     QJsonObject materialsDatabase;
     // G-code jobs: set while a generation (the application's or a background one) orders the
     // shapes and reads the canvas; the job scope; the program writer.
@@ -121,6 +123,7 @@ public:
     {
         const int index = undoStack->index();
         cleanCommand = index > 0 ? undoStack->command(index - 1) : nullptr;
+        changedOutsideHistory = false;
     }
 };
 

@@ -165,6 +165,7 @@ void VgApplication::setCutOrder(int value)
     if (!shape || shape->getCutOrder() == value)
         return;
     shape->setCutOrder(value);
+    markChangedOutsideHistory();
     emit onCutOrderChanged();
 }
 
@@ -180,6 +181,7 @@ void VgApplication::setPower(int value)
     if (!shape || shape->getPower() == value)
         return;
     shape->setPower(value);
+    markChangedOutsideHistory();
     emit shape->onPowerChanged();
     emit onPowerChanged();
 }
@@ -198,6 +200,7 @@ void VgApplication::setLocked(int /*ignored*/)
     // One shape flips; several are all locked, so that a mixed selection ends up alike.
     for (VgShape* shape : selection)
         shape->setIsLocked(selection.size() == 1 ? !shape->getIsLocked() : true);
+    markChangedOutsideHistory();
     d->project->setSelectedShapes({});
     refreshSelectionView();
 }

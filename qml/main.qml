@@ -31,12 +31,13 @@ ApplicationWindow {
     // The application's one project, known once the canvas has been handed over.
     property var project: null
 
-    // The unsaved mark follows every undo step and every save.
+    // The unsaved mark follows every undo step, every edit outside the history and every save.
     function refreshModified() { titleBar.modified = vgApplication.isModified() }
     Connections {
         target: vgApplication
         function onIsUndoEnableChanged() { mainWindow.refreshModified() }
         function onIsRedoEnableChanged() { mainWindow.refreshModified() }
+        function onChangedOutsideHistory() { mainWindow.refreshModified() }
     }
     Connections {
         target: mainWindow.project

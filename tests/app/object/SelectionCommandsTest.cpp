@@ -7,8 +7,12 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUndoCommand>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class SelectionCommandsTest : public AppObjectFixture
 {
@@ -170,6 +174,32 @@ TEST_F(SelectionCommandsTest, CutOrderPowerAndLockBelongToTheOneSelectedShape)
     EXPECT_EQ(shapePower.count(), 1);
     EXPECT_EQ(inner->getPower(), 100) << "the group's own value, not its members'";
     EXPECT_EQ(app()->undoStack()->count(), 0);
+}
+
+// These edits have no undo step, yet the project differs from its file until the next save: the
+// unsaved mark and the save offer at close must know.
+TEST_F(SelectionCommandsTest, EditsOutsideTheHistoryLeaveTheProjectUnsavedUntilSaved)
+{
+    VgLayer* line = addColouredLayer("#ff0000");
+    VgShape* shape = add(member(line));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Plate.vnx");
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"cut order", [] { app()->setCutOrder(2); }},
+        {"power", [] { app()->setPower(35); }},
+        {"lock", [] { app()->setLocked(0); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        select({shape});
+        app()->saveProject(path);
+        ASSERT_FALSE(app()->isModified()) << name;
+        QSignalSpy announced(app(), &VgApplication::changedOutsideHistory);
+        edit();
+        EXPECT_TRUE(app()->isModified()) << name;
+        EXPECT_EQ(announced.count(), 1) << name;
+        app()->saveProject(path);
+        EXPECT_FALSE(app()->isModified()) << name;
+    }
 }
 
 TEST_F(SelectionCommandsTest, LockToggleOneShapeLocksSeveralAndEmptiesTheSelection)
