@@ -81,17 +81,21 @@ TEST_F(ReplyWrapperTest, noLimitNeverAborts)
 
 TEST_F(ReplyWrapperTest, finishedWrapperRunsANewCallbackAtOnceOnTheCallingThread)
 {
+    // The reply waits, so that the first callback is in place before it finishes.
+    fakes::HttpReply late;
+    late.delayMs = 300;
+    server.route("/late", late);
     FinishedRecord earlier;
-    const auto wrapper = manager.get(server.url("/ok"));
+    const auto wrapper = manager.get(server.url("/late"));
     wrapper->onFinished(earlier.callback());
     wrapper->waitForFinished();
     ASSERT_EQ(earlier.count(), 1);
     EXPECT_EQ(earlier.lastThread()->objectName(), "HttpManager");
-    FinishedRecord late;
-    wrapper->onFinished(late.callback());
-    EXPECT_EQ(late.count(), 1);
-    EXPECT_EQ(late.lastThread(), QThread::currentThread());
-    EXPECT_EQ(late.lastStatus(), 200);
+    FinishedRecord after;
+    wrapper->onFinished(after.callback());
+    EXPECT_EQ(after.count(), 1);
+    EXPECT_EQ(after.lastThread(), QThread::currentThread());
+    EXPECT_EQ(after.lastStatus(), 200);
     wrapper->waitForFinished();
 }
 
