@@ -12,6 +12,7 @@
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -185,9 +186,12 @@ protected:
                            [&start](const QList<QVariant>& shown) { return shown.value(0).toString().startsWith(start); });
     }
 
-    // A file dragged from outside and let go at a point of the window.
+    // A file dragged from outside and let go at a point of the window. The program places an import
+    // at the mouse, which a real drop leaves at the drop point; the offscreen cursor follows no
+    // synthetic event, so it is put there first.
     void dropFile(const QString& path, const QPoint& at)
     {
+        QCursor::setPos(window->mapToGlobal(at));
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
@@ -934,11 +938,15 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     typeInto(itemIn(rowName, QStringLiteral("layerPower")), QStringLiteral("30"));
     EXPECT_EQ(layer->getPower(), 30);
 
-    // The star by the Import prompt, and again dropped on the canvas.
+    // The star by the Import prompt, and again dropped on the canvas; each lands at the mouse, away
+    // from the rectangle and from the other (outlines inside one another on a Fill layer are holes).
+    const int middleX = static_cast<int>(canvas->width() / 2);
+    const int middleY = static_cast<int>(canvas->height() / 2);
+    QCursor::setPos(window->mapToGlobal(onCanvas(middleX - 150, middleY)));
     QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
     typeFile(svgPath);
     ASSERT_EQ(project->getShapes().size(), 2);
-    dropFile(svgPath, onCanvas(150, 150));
+    dropFile(svgPath, onCanvas(middleX + 150, middleY));
     ASSERT_EQ(project->getShapes().size(), 3);
 
     // Undo and redo the drop; then everything nudged right by one arrow step.
@@ -984,8 +992,20 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     ASSERT_TRUE(program.open(QIODevice::ReadOnly));
     const QByteArray text = program.readAll();
     GcodeParser reader;
-    reader.parseProgram(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    QRectF burnt;
+    QPointF from;
+    for (const GcodeSegment& move : reader.parseProgram(std::string_view(text.constData(), static_cast<size_t>(text.size())))) {
+        if (move.mode == 1 && move.power > 0)
+            burnt = burnt.united(QRectF(from, move.point).normalized());
+        from = move.point;
+    }
     ASSERT_GT(reader.totalTime(), 0);
+    // The stars lie beside the rectangle: the engraving spans all three.
+    QRectF design;
+    for (VgShape* shape : project->getShapes())
+        design = design.united(shape->getPath().boundingRect());
+    EXPECT_NEAR(burnt.width(), design.width(), 1.0);
+    EXPECT_NEAR(burnt.height(), design.height(), 1.0);
 
     clickMenuItem(QStringLiteral("fileMenu"), QStringLiteral("previewAction"));
     QObject* preview = window->findChild<QObject*>(QStringLiteral("previewDialog"));
