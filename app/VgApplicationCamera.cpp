@@ -25,6 +25,7 @@ void VgApplication::initCameraPanel(bool factoryMode)
     d->cameraPosition->setFactoryCheck(factoryMode);
     d->cameraPosition->setBackgroundGridSource(grid);
     connect(d->cameraPosition, &VgCameraPosition::canvasRepaintRequested, this, repaint);
+    connect(d->cameraPosition, &VgCameraPosition::photoShown, this, &VgApplication::updateDefaultImage);
     VGCaptureController* controller = d->cameraPosition->captureController();
     connect(controller, &VGCaptureController::materialCodeRead, this, &VgApplication::reqMaterialCode);
     d->camera->setCameraNameSource([controller] { return controller->selectedCameraName(); });

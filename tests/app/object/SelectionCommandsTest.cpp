@@ -1,5 +1,6 @@
 #include "AppObjectFixture.h"
 
+#include "camera/VgCameraPosition.h"
 #include "canvas/VgSelect.h"
 #include "device/DeviceCtl.h"
 #include "document/VgGroup.h"
@@ -341,4 +342,13 @@ TEST_F(SelectionCommandsTest, ABedPhotoSpansTheWholeWorkArea)
     EXPECT_DOUBLE_EQ(bed->getYScale(), 0.83);
     app()->deviceCtl()->setSize(area);
     EXPECT_EQ(app()->getCurrImage0(), project()->getDefaultImage());
+
+    // A photo the camera panel shows on the canvas becomes the bed photo.
+    auto* camera = app()->findChild<VgCameraPosition*>();
+    ASSERT_TRUE(camera);
+    QImage shown(200, 100, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    camera->updateImage(shown);
+    EXPECT_EQ(bed->getOrginImage().size(), shown.size());
+    EXPECT_DOUBLE_EQ(bed->getXScale(), area.width() / 200);
 }
