@@ -28,6 +28,11 @@ ColumnLayout {
                 // Not there yet: the manager goes on looking for it.
                 if (!deviceCtl.setCurrConfigIdxByQml(index))
                     connect.toast(qsTr("Looking for the %1…").arg(currentText))
+                // The camera's calibration records follow the chosen engraver.
+                if (typeof cameraManager !== "undefined" && cameraManager) {
+                    cameraManager.initFirmware()
+                    cameraManager.initConfigs()
+                }
                 currentIndex = Qt.binding(function() { return deviceCtl.currConfigIdx })
             }
         }

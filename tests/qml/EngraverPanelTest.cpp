@@ -6,6 +6,7 @@
 
 #include "app/ServiceRegistry.h"
 #include "app/VgApplication.h"
+#include "camera/CameraManager.h"
 #include "canvas/VgCanvas.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
@@ -346,7 +347,11 @@ TEST_F(EngraverPanel, ChoosingTheMachineConnectsTheSerialEngraverAndItsPadMovesT
     showPanel();
     EXPECT_EQ(text(QStringLiteral("deviceStatus")), QStringLiteral("Not connected"));
     EXPECT_FALSE(enabled(QStringLiteral("jogUp")));
+    auto* cameras = app()->findChild<CameraManager*>();
+    ASSERT_NE(cameras, nullptr);
+    QSignalSpy cameraRecordsPlaced(cameras, &CameraManager::canvasRepaintRequested);
     connectSerialByMachine();
+    EXPECT_GE(cameraRecordsPlaced.count(), 1) << "choosing the engraver loads its camera records";
     EXPECT_EQ(app()->deviceCtl()->currConfigIdx(), app()->deviceCtl()->getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")));
     EXPECT_EQ(text(QStringLiteral("firmwareVersion")), QStringLiteral("V1.2.3"));
     EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QLatin1Char(' ')).toStdString();
