@@ -29,9 +29,6 @@ Dialog {
         const pad = function(n) { return n < 10 ? "0" + n : String(n) }
         return pad(Math.floor(whole / 3600)) + ":" + pad(Math.floor(whole % 3600 / 60)) + ":" + pad(whole % 60)
     }
-    function formatLength(mm) {
-        return inch ? qsTr("%1 in").arg((mm / 25.4).toFixed(2)) : qsTr("%1 mm").arg(mm.toFixed(1))
-    }
 
     // Generates the job and opens when it has been read back; false while another generation runs.
     function show() {
@@ -125,8 +122,6 @@ Dialog {
                 objectName: "previewTotalTime"
                 text: qsTr("Time: %1").arg(dialog.formatDuration(view.totalTime))
             }
-            Label { text: qsTr("Working: %1").arg(dialog.formatLength(view.cuttingDist)) }
-            Label { text: qsTr("Moving: %1").arg(dialog.formatLength(view.moveDist)) }
             Item { Layout.fillWidth: true }
             Label { text: qsTr("Play speed") }
             Slider {
