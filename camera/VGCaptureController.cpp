@@ -6,6 +6,7 @@
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
+#include "device/EDeviceType.h"
 #include "device/IDeviceBase.h"
 
 #include <QDebug>
@@ -18,7 +19,6 @@ namespace captureControllerRules {
 constexpr int kScanIntervalMs = 1000;
 constexpr int kExposureAfterCalibration = 17;
 constexpr int kEngraverCameraPresent = 2;
-constexpr int kSerialLink = 2;
 } // namespace captureControllerRules
 
 class VGCaptureControllerPrivate
@@ -185,7 +185,7 @@ void VGCaptureController::updateCurDevice(const CaptureConfig& config)
         d->capture->setConfig(config);
     if (config.type == 1 && d->devices && d->deviceCtl) {
         vg::device::IDeviceBase* device = d->devices->currentDevice();
-        if (device && device->connectionKind() != captureControllerRules::kSerialLink)
+        if (device && device->connectionKind() != vg::device::SerialConnection)
             d->followCameraPresence(d->deviceCtl->currDevice());
     }
     d->current = config;

@@ -6,6 +6,7 @@
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
+#include "device/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "device/IDeviceBase.h"
 #include "document/VgBackgroundGrid.h"
@@ -14,12 +15,6 @@
 #include <QDir>
 #include <QPointer>
 #include <algorithm>
-
-namespace cameraPositionRules {
-constexpr int kSerialLink = 2;
-constexpr int kNetworkLink = 4;
-constexpr int kUpsideDownCameraType = 8;
-} // namespace cameraPositionRules
 
 class VgCameraPositionPrivate
 {
@@ -52,7 +47,7 @@ CaptureConfig engraverCameraConfig(int deviceType, const QString& host)
     config.values.insert(QStringLiteral("exposure_min"), 1);
     config.values.insert(QStringLiteral("exposure_max"), 2000);
     config.values.insert(QStringLiteral("exposure_default"), 1);
-    config.values.insert(QStringLiteral("rotation"), deviceType == cameraPositionRules::kUpsideDownCameraType ? 180 : 0);
+    config.values.insert(QStringLiteral("rotation"), deviceType == vg::device::VektanR5 ? 180 : 0);
     config.values.insert(QStringLiteral("scale"), 1.0);
     return config;
 }
@@ -382,10 +377,10 @@ void VgCameraPosition::updateCurDevice()
         return;
     CaptureConfig config;
     const int kind = device->connectionKind();
-    if (kind == cameraPositionRules::kSerialLink) {
+    if (kind == vg::device::SerialConnection) {
         setEnableConnect(true);
         setExposureValue(0);
-    } else if (kind == cameraPositionRules::kNetworkLink) {
+    } else if (kind == vg::device::HttpConnection) {
         setEnableConnect(false);
         const auto* engraver = qobject_cast<const vg::device::HttpDevice*>(device);
         if (!engraver)
