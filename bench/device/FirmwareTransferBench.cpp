@@ -6,7 +6,6 @@
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -91,12 +90,3 @@ void BM_FirmwareTransferInstantBootloader(benchmark::State& state)
 BENCHMARK(BM_FirmwareTransferInstantBootloader)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
