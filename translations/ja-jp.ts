@@ -5,2577 +5,2579 @@
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>整列(&amp;A)</translation>
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左揃え(&amp;L)</translation>
     </message>
     <message>
         <source>Align Centres &amp;Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>左右中央揃え(&amp;H)</translation>
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右揃え(&amp;R)</translation>
     </message>
     <message>
         <source>Align &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上揃え(&amp;T)</translation>
     </message>
     <message>
         <source>Align Centres &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>上下中央揃え(&amp;V)</translation>
     </message>
     <message>
         <source>Align &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下揃え(&amp;B)</translation>
     </message>
     <message>
         <source>Align &amp;Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>中央揃え(&amp;C)</translation>
     </message>
     <message>
         <source>Spread Hori&amp;zontally</source>
-        <translation type="unfinished"></translation>
+        <translation>左右に等間隔で配置(&amp;Z)</translation>
     </message>
     <message>
         <source>Spread V&amp;ertically</source>
-        <translation type="unfinished"></translation>
+        <translation>上下に等間隔で配置(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>左右反転(&amp;M)</translation>
     </message>
     <message>
         <source>Mirror Verticall&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>上下反転(&amp;Y)</translation>
     </message>
     <message>
         <source>Turn 90° Clock&amp;wise</source>
-        <translation type="unfinished"></translation>
+        <translation>時計回りに 90° 回転(&amp;W)</translation>
     </message>
     <message>
         <source>Turn 90° C&amp;ounter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>反時計回りに 90° 回転(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>ArrayDialog</name>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>配列複製</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>円形</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行数</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列数</translation>
     </message>
     <message>
         <source>Row spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>行の間隔 (mm)</translation>
     </message>
     <message>
         <source>Column spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>列の間隔 (mm)</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー数</translation>
     </message>
     <message>
         <source>First angle</source>
-        <translation type="unfinished"></translation>
+        <translation>開始角度</translation>
     </message>
     <message>
         <source>Angle between copies</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー間の角度</translation>
     </message>
     <message>
         <source>Centre X, Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>中心 X, Y (mm)</translation>
     </message>
 </context>
 <context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
 </context>
 <context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー加工機</translation>
     </message>
     <message>
         <source>Looking for the %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を探しています…</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に接続しています…</translation>
     </message>
     <message>
         <source>Stop looking</source>
-        <translation type="unfinished"></translation>
+        <translation>検索を停止</translation>
     </message>
     <message>
         <source>Find engravers on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク上の加工機を検索</translation>
     </message>
     <message>
         <source>Looking for engravers…</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機を検索しています…</translation>
     </message>
     <message>
         <source>Laser power</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー出力</translation>
     </message>
     <message>
         <source>No engraver answered at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で応答する加工機がありませんでした。</translation>
     </message>
     <message>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に接続しました。</translation>
     </message>
     <message>
         <source>Engraver plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が接続されました</translation>
     </message>
     <message>
         <source>The engraver is connected over the network and now also by USB.
 Switch to the USB connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機はネットワーク経由で接続中ですが、USB でも接続されました。
+USB 接続に切り替えますか？</translation>
     </message>
 </context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
         <source>Edit material</source>
-        <translation type="unfinished"></translation>
+        <translation>素材を編集</translation>
     </message>
     <message>
         <source>New material</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい素材</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>素材を保存できませんでした。</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>厚さ (mm)</translation>
     </message>
     <message>
         <source>Non-standard</source>
-        <translation type="unfinished"></translation>
+        <translation>規格外</translation>
     </message>
     <message>
         <source>Per laser power: power %, speed mm/min and passes</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー出力ごと: 出力 %、速度 mm/min、パス数</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>Engrave</source>
-        <translation type="unfinished"></translation>
+        <translation>彫刻</translation>
     </message>
     <message>
         <source>Add a laser power</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー出力を追加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Delete material</source>
-        <translation type="unfinished"></translation>
+        <translation>素材を削除</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を削除しますか？</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>DesignToolBar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>Select and transform shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>図形を選択して変形</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>ハンド</translation>
     </message>
     <message>
         <source>Move the view</source>
-        <translation type="unfinished"></translation>
+        <translation>表示を移動</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>直線</translation>
     </message>
     <message>
         <source>Draw a line</source>
-        <translation type="unfinished"></translation>
+        <translation>直線を描く</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
     <message>
         <source>Draw a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形を描く</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>楕円</translation>
     </message>
     <message>
         <source>Draw an ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>楕円を描く</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多角形</translation>
     </message>
     <message>
         <source>Draw a polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多角形を描く</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>ペン</translation>
     </message>
     <message>
         <source>Draw a path point by point</source>
-        <translation type="unfinished"></translation>
+        <translation>点を順に置いてパスを描く</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Place a text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを配置</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>計測</translation>
     </message>
     <message>
         <source>Measure a distance</source>
-        <translation type="unfinished"></translation>
+        <translation>距離を計測</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>Split an outline along a line</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭を線で分割</translation>
     </message>
     <message>
         <source>Edges of the polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多角形の辺の数</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>全体表示</translation>
     </message>
     <message>
         <source>Show the whole work area</source>
-        <translation type="unfinished"></translation>
+        <translation>作業エリア全体を表示</translation>
     </message>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア書き込み</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>Task Start </source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ開始 </translation>
     </message>
     <message>
         <source>Border Start </source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム開始 </translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ一時停止</translation>
     </message>
     <message>
         <source>Task Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ再開</translation>
     </message>
     <message>
         <source>Border Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム再開</translation>
     </message>
     <message>
         <source>Task Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ停止</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰</translation>
     </message>
     <message>
         <source>查询路径补切开关状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>再カットのオン/オフ状態を照会:</translation>
     </message>
     <message>
         <source>查询路径补切速度功率:</source>
-        <translation type="unfinished"></translation>
+        <translation>再カットの速度と出力を照会:</translation>
     </message>
 </context>
 <context>
     <name>DeviceCtl</name>
     <message>
         <source>Please input material perimeter or diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>素材の外周または直径を入力してください</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialogs</name>
     <message>
         <source>Lid open</source>
-        <translation type="unfinished"></translation>
+        <translation>カバーが開いています</translation>
     </message>
     <message>
         <source>The lid is open. The engraver holds the job until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>カバーが開いています。カバーが閉じられるまで、加工機はジョブを保留します。</translation>
     </message>
     <message>
         <source>Engraver error</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機のエラー</translation>
     </message>
     <message>
         <source>Engraver alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機のアラーム</translation>
     </message>
     <message>
         <source>Homing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰に失敗しました</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>接続エラー</translation>
     </message>
 </context>
 <context>
     <name>DevicePanel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>シリアル番号</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Click to place</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで移動</translation>
     </message>
     <message>
         <source>Click on the canvas to move the laser head there</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンバスをクリックすると、その位置へレーザーヘッドを移動します</translation>
     </message>
     <message>
         <source>Laser off</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー停止</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー照射</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>ライト</translation>
     </message>
 </context>
 <context>
     <name>DeviceRules</name>
     <message>
         <source>The angle data is abnormal: the engraver was moved or shaken.</source>
-        <translation type="unfinished"></translation>
+        <translation>角度データが異常です。加工機が動かされたか、揺れました。</translation>
     </message>
     <message>
         <source>There is no G-code file on the memory card.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリーカードに G-code ファイルがありません。</translation>
     </message>
     <message>
         <source>No airflow was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>気流が検出されません。</translation>
     </message>
     <message>
         <source>A flame was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>炎が検出されました。</translation>
     </message>
     <message>
         <source>The lens is contaminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>レンズが汚れています。</translation>
     </message>
     <message>
         <source>The laser module temperature is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーモジュールの温度が高くなっています。</translation>
     </message>
     <message>
         <source>The air pressure sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>気圧センサーが異常です。</translation>
     </message>
     <message>
         <source>The flame sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>炎センサーが異常です。</translation>
     </message>
     <message>
         <source>The lens sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>レンズセンサーが異常です。</translation>
     </message>
     <message>
         <source>The laser module has no LD temperature sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーモジュールに LD 温度センサーがありません。</translation>
     </message>
     <message>
         <source>The LD sensor is short-circuited.</source>
-        <translation type="unfinished"></translation>
+        <translation>LD センサーがショートしています。</translation>
     </message>
     <message>
         <source>The laser module CPU temperature is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーモジュールの CPU 温度が高すぎます。</translation>
     </message>
     <message>
         <source>The host CPU temperature is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>本体の CPU 温度が高すぎます。</translation>
     </message>
     <message>
         <source>The lid is open. Close it before starting, framing or moving the head.</source>
-        <translation type="unfinished"></translation>
+        <translation>カバーが開いています。加工の開始、フレーム、ヘッドの移動の前にカバーを閉じてください。</translation>
     </message>
     <message>
         <source>The lid is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>カバーが閉じていません。</translation>
     </message>
     <message>
         <source>The air pump closed loop is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>エアポンプの閉ループ制御が異常です。</translation>
     </message>
     <message>
         <source>The laser head has hit a limit. Reset it or move the head away.</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーヘッドがリミットに達しました。リセットするか、ヘッドをリミットから離してください。</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラーです。</translation>
     </message>
     <message>
         <source>The air pressure is abnormal. Check the air pump pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>空気圧が異常です。エアポンプの配管を確認してください。</translation>
     </message>
     <message>
         <source>The laser module is overheating.</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーモジュールが過熱しています。</translation>
     </message>
     <message>
         <source>The engraver is tilted and has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が傾いたため停止しました。</translation>
     </message>
     <message>
         <source>The wrong field lens or laser is fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>誤ったフィールドレンズまたはレーザーが取り付けられています。</translation>
     </message>
     <message>
         <source>Insert the engraver&apos;s USB key.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機の USB キーを挿入してください。</translation>
     </message>
     <message>
         <source>The engraver reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機がエラー %1 を報告しました。</translation>
     </message>
     <message>
         <source>Homing failed. Check that nothing blocks the laser head, then home again.</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰に失敗しました。レーザーヘッドの動きを妨げるものがないことを確認してから、もう一度原点復帰してください。</translation>
     </message>
     <message>
         <source>The engraver&apos;s port was not found. Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機のポートが見つかりません。ケーブルを確認してください。</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is in use by another program or not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機のポートは別のプログラムが使用中か、アクセスが許可されていません。</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機のポートはすでに開かれています。</translation>
     </message>
     <message>
         <source>The engraver was unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が取り外されました。</translation>
     </message>
     <message>
         <source>The engraver&apos;s port reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機のポートがエラー %1 を報告しました。</translation>
     </message>
     <message>
         <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>切り残し箇所の報告が完了する前に途切れました。</translation>
     </message>
     <message>
         <source>No place needs cutting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>再カットが必要な箇所はありません。</translation>
     </message>
     <message>
         <source>The engraver gave no power or speed for cutting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機から再カットの出力または速度が返されませんでした。</translation>
     </message>
     <message>
         <source>The engraver was disconnected during the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>報告中に加工機との接続が切れました。</translation>
     </message>
     <message>
         <source>No re-cut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>再カットなし: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備完了</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム実行中</translation>
     </message>
     <message>
         <source>Engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>加工中</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <source>Updating firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア更新中</translation>
     </message>
     <message>
         <source>Supplementary cut</source>
-        <translation type="unfinished"></translation>
+        <translation>再カット中</translation>
     </message>
     <message>
         <source>Framing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム一時停止中</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス調整中</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Air strong / weak</source>
-        <translation type="unfinished"></translation>
+        <translation>エア 強 / 弱</translation>
     </message>
     <message>
         <source>Fan high / low</source>
-        <translation type="unfinished"></translation>
+        <translation>ファン 強 / 弱</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Fan runs on (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファン延長運転 (s)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Flame detection</source>
-        <translation type="unfinished"></translation>
+        <translation>炎検知</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Re-cut missed places</source>
-        <translation type="unfinished"></translation>
+        <translation>切り残しを再カット</translation>
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
-        <translation type="unfinished"></translation>
+        <translation>カット完了後、加工機が切り抜けていない可能性のある箇所を報告し、その箇所を再カットできます</translation>
     </message>
 </context>
 <context>
     <name>FeedbackReporter</name>
     <message>
         <source>Software crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアがクラッシュした</translation>
     </message>
     <message>
         <source>Device connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスに接続できない</translation>
     </message>
     <message>
         <source>Device operation abnormalities</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの動作に異常がある</translation>
     </message>
     <message>
         <source>Unable to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインできない</translation>
     </message>
     <message>
         <source>Camera photo taking failed</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラで撮影できない</translation>
     </message>
     <message>
         <source>Cannot find the desired function</source>
-        <translation type="unfinished"></translation>
+        <translation>必要な機能が見つからない</translation>
     </message>
     <message>
         <source>Canvas interaction is not friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンバスの操作性がよくない</translation>
     </message>
     <message>
         <source>Software learning difficulties</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアの使い方がわかりにくい</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの解析に失敗しました</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード中</translation>
     </message>
     <message>
         <source>Submission cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>送信をキャンセルしました</translation>
     </message>
     <message>
         <source>The total size of attachments cannot exceed 50MB</source>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイルの合計サイズは 50MB を超えられません</translation>
     </message>
     <message>
         <source>Preparing to upload files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのアップロードを準備しています:</translation>
     </message>
     <message>
         <source>File opening failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けませんでした:</translation>
     </message>
     <message>
         <source>The file is empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが空です:</translation>
     </message>
     <message>
         <source>Upload failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードに失敗しました:</translation>
     </message>
     <message>
         <source>File upload completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのアップロードが完了しました:</translation>
     </message>
     <message>
         <source>Submitting feedback information</source>
-        <translation type="unfinished"></translation>
+        <translation>フィードバックを送信しています</translation>
     </message>
     <message>
         <source>Submit successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>送信しました</translation>
     </message>
     <message>
         <source>Submit failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>送信に失敗しました:</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasher</name>
     <message>
         <source>相机标定文件获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラのキャリブレーションファイルを取得できませんでした: %1</translation>
     </message>
     <message>
         <source>自动对焦参数未标定: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスのパラメーターがキャリブレーションされていません: %1</translation>
     </message>
     <message>
         <source>没有可烧录的相机标定配置</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込めるカメラのキャリブレーション設定がありません</translation>
     </message>
     <message>
         <source>离线定焦配置获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン固定焦点の設定を取得できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェア書き込み</translation>
     </message>
     <message>
         <source>（正在操作）</source>
-        <translation type="unfinished"></translation>
+        <translation>（処理中）</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>先にデバイスを接続してください</translation>
     </message>
     <message>
         <source>1、生产码烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 製造コードの書き込み</translation>
     </message>
     <message>
         <source>扫码枪</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコードスキャナー</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>SN码</source>
-        <translation type="unfinished"></translation>
+        <translation>SN コード</translation>
     </message>
     <message>
         <source>手动输入或者扫码枪输入</source>
-        <translation type="unfinished"></translation>
+        <translation>手入力またはバーコードスキャナーで入力</translation>
     </message>
     <message>
         <source>已烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み済み</translation>
     </message>
     <message>
         <source>未烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>未書き込み</translation>
     </message>
     <message>
         <source>DN码</source>
-        <translation type="unfinished"></translation>
+        <translation>DN コード</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>2、设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>2. デバイス情報</translation>
     </message>
     <message>
         <source>SN烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>SN 書き込み</translation>
     </message>
     <message>
         <source>设备标定</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスのキャリブレーション</translation>
     </message>
     <message>
         <source>云平台数据同步</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドプラットフォームとのデータ同期</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーアドレス</translation>
     </message>
     <message>
         <source>IoT上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>IoT 報告状態：</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード済み</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>未アップロード</translation>
     </message>
     <message>
         <source>配置上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の報告状態：</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>工場出荷時に戻す</translation>
     </message>
     <message>
         <source>数据上传</source>
-        <translation type="unfinished"></translation>
+        <translation>データをアップロード</translation>
     </message>
     <message>
         <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスとクラウドの記録が工場出荷時の状態に戻ります。続行しますか？</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateDialog</name>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアの更新</translation>
     </message>
     <message>
         <source>Updating the firmware. Keep the engraver connected and switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアを更新しています。加工機を接続したまま、電源を切らないでください。</translation>
     </message>
     <message>
         <source>The firmware was updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアを更新しました。</translation>
     </message>
     <message>
         <source>The firmware update failed. The engraver keeps its previous firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアの更新に失敗しました。加工機は以前のファームウェアのままです。</translation>
     </message>
     <message>
         <source>The firmware update was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアの更新をキャンセルしました。</translation>
     </message>
     <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>お使いの加工機用の新しいファームウェアがあります（現在 %1）。今すぐ更新しますか？</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
 </context>
 <context>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブをアップロードできませんでした: %1</translation>
     </message>
     <message>
         <source>The frame was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームをアップロードできませんでした: %1</translation>
     </message>
     <message>
         <source>Framing did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームを開始できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>ImageEditTool</name>
     <message>
         <source>Background removal is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>背景の除去はすでに実行中です</translation>
     </message>
     <message>
         <source>No picture is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が読み込まれていません</translation>
     </message>
     <message>
         <source>Please log in to use background removal</source>
-        <translation type="unfinished"></translation>
+        <translation>背景の除去を使うにはログインしてください</translation>
     </message>
     <message>
         <source>Background removal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>背景を除去できませんでした</translation>
     </message>
 </context>
 <context>
     <name>InfraredCalibration</name>
     <message>
         <source>自动对焦标定工具</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカス キャリブレーションツール</translation>
     </message>
     <message>
         <source>标定参数有误，请重新标定！</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションのパラメーターが正しくありません。もう一度キャリブレーションしてください！</translation>
     </message>
     <message>
         <source>当前相机类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のカメラの種類:</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>露出</translation>
     </message>
     <message>
         <source>请输入1~1000</source>
-        <translation type="unfinished"></translation>
+        <translation>1～1000 を入力してください</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>「設定」ボタンをクリックすると、ライトを消し、initZ を初期化し、露出を設定します</translation>
     </message>
     <message>
         <source>全程补光灯关闭，请保持关盖！</source>
-        <translation type="unfinished"></translation>
+        <translation>作業中は補助ライトが消灯します。カバーを閉じたままにしてください！</translation>
     </message>
     <message>
         <source>1、标定</source>
-        <translation type="unfinished"></translation>
+        <translation>1. キャリブレーション</translation>
     </message>
     <message>
         <source>厚度:</source>
-        <translation type="unfinished"></translation>
+        <translation>厚さ:</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>生成标定文件</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルを生成</translation>
     </message>
     <message>
         <source>2、在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>2. オンラインフォーカス</translation>
     </message>
     <message>
         <source>在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインフォーカス</translation>
     </message>
     <message>
         <source>3、Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Yml 補正</translation>
     </message>
     <message>
         <source>Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Yml 補正</translation>
     </message>
     <message>
         <source>4、注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>4. ファームウェアへ書き込み</translation>
     </message>
     <message>
         <source>注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファームウェアへ書き込み</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
     <name>JobControls</name>
     <message>
         <source>Job not started</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブを開始できません</translation>
     </message>
     <message>
         <source>There is nothing to engrave: no shape lies on a layer that is output.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工するものがありません。出力するレイヤーに図形がありません。</translation>
     </message>
     <message>
         <source>No shape lies inside the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>作業エリア内に図形がありません。</translation>
     </message>
     <message>
         <source>A layer to engrave has no power, speed or passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工するレイヤーに出力、速度、またはパス数が設定されていません。</translation>
     </message>
     <message>
         <source>The job could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブを準備できませんでした。</translation>
     </message>
     <message>
         <source>A job is being prepared already.</source>
-        <translation type="unfinished"></translation>
+        <translation>すでにジョブを準備中です。</translation>
     </message>
     <message>
         <source>The engraver did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機がジョブを受け付けませんでした。</translation>
     </message>
     <message>
         <source>Nothing to frame</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームする対象がありません</translation>
     </message>
     <message>
         <source>Add a shape on a layer that is output, then frame again.</source>
-        <translation type="unfinished"></translation>
+        <translation>出力するレイヤーに図形を追加してから、もう一度フレームしてください。</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>長方形</translation>
     </message>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>外形</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭</translation>
     </message>
     <message>
         <source>Fixed rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>固定サイズの長方形</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>繰り返し</translation>
     </message>
     <message>
         <source>Width × height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>幅 × 高さ (mm)</translation>
     </message>
     <message>
         <source>Continue frame</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームを続行</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Outside the work area</source>
-        <translation type="unfinished"></translation>
+        <translation>作業エリアの外</translation>
     </message>
     <message>
         <source>Parts of the design lie outside the work area and will be left out.
 Engrave anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインの一部が作業エリアの外にあり、その部分は加工されません。
+このまま加工しますか？</translation>
     </message>
 </context>
 <context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift: 5 ステップ分、Ctrl: 1/5 ステップ</translation>
     </message>
     <message>
         <source>Step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ (mm)</translation>
     </message>
     <message>
         <source>Feed (mm/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>送り速度 (mm/min)</translation>
     </message>
     <message>
         <source>Go to the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>原点へ移動</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰</translation>
     </message>
     <message>
         <source>Reset work frame</source>
-        <translation type="unfinished"></translation>
+        <translation>ワーク座標をリセット</translation>
     </message>
     <message>
         <source>Z +</source>
-        <translation type="unfinished"></translation>
+        <translation>Z +</translation>
     </message>
     <message>
         <source>Z −</source>
-        <translation type="unfinished"></translation>
+        <translation>Z −</translation>
     </message>
     <message>
         <source>Z home</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 原点復帰</translation>
     </message>
     <message>
         <source>Home the Z axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 軸を原点復帰</translation>
     </message>
 </context>
 <context>
     <name>LayerPanel</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー</translation>
     </message>
     <message>
         <source>Add a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤーを追加</translation>
     </message>
     <message>
         <source>Move the current layer up</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のレイヤーを上へ移動</translation>
     </message>
     <message>
         <source>Move the current layer down</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のレイヤーを下へ移動</translation>
     </message>
     <message>
         <source>Delete the current layer and its shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のレイヤーとその図形を削除</translation>
     </message>
 </context>
 <context>
     <name>LayerParametersDialog</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー %1</translation>
     </message>
     <message>
         <source>Over-cut</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーカット</translation>
     </message>
     <message>
         <source>Cut offset</source>
-        <translation type="unfinished"></translation>
+        <translation>カットオフセット</translation>
     </message>
     <message>
         <source>Over-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバースキャン</translation>
     </message>
     <message>
         <source>Fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶし間隔</translation>
     </message>
 </context>
 <context>
     <name>LayerRow</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ライン</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶし</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Engrave this layer</source>
-        <translation type="unfinished"></translation>
+        <translation>このレイヤーを加工する</translation>
     </message>
     <message>
         <source>Show this layer on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>このレイヤーをキャンバスに表示</translation>
     </message>
     <message>
         <source>Air assist while this layer is worked</source>
-        <translation type="unfinished"></translation>
+        <translation>このレイヤーの加工中にエアアシストを使う</translation>
     </message>
     <message>
         <source>Over-cut, cut offset, over-scan and fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>オーバーカット、カットオフセット、オーバースキャン、塗りつぶし間隔</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Power %</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 %</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>パス数</translation>
     </message>
 </context>
 <context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートしたデザインが作業エリアより大きくなっています。収まるように縮小しますか？</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はもう存在しません</translation>
     </message>
     <message>
         <source>There is no shape to process in the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>作業エリア内に加工する図形がありません。</translation>
     </message>
     <message>
         <source>Cutting beyond the canvas boundary will be ignored. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンバスの境界を越える部分は加工されません。続行しますか？</translation>
     </message>
     <message>
         <source>A G-code generation is still running; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code の生成がまだ実行中です。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>G-code saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を %1 に保存しました</translation>
     </message>
     <message>
         <source>The G-code could not be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code を %1 に書き込めませんでした</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使ったファイル(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を消去(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export G-code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code をエクスポート(&amp;E)...</translation>
     </message>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code をエクスポート</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー(&amp;P)...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>Paste in P&amp;lace</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ位置に貼り付け(&amp;L)</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除(&amp;D)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択(&amp;A)</translation>
     </message>
     <message>
         <source>Dese&amp;lect</source>
-        <translation type="unfinished"></translation>
+        <translation>選択解除(&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ素材</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>素材</translation>
     </message>
     <message>
         <source>Non-standard</source>
-        <translation type="unfinished"></translation>
+        <translation>規格外</translation>
     </message>
     <message>
         <source>All layers</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのレイヤー</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>New material…</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい素材…</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>編集…</translation>
     </message>
     <message>
         <source>Metal and blue light</source>
-        <translation type="unfinished"></translation>
+        <translation>金属と青色レーザー</translation>
     </message>
     <message>
         <source>A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>青色（ダイオード）レーザーでは、研磨された金属や鏡面の金属にマーキングできません。また、反射光でレーザーが損傷するおそれがあります。コーティングやアルマイト処理された面を使うか、先にスプレーを塗布してください。</translation>
     </message>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のデバイスに合わせて加工パラメーターを自動入力しますか？</translation>
     </message>
 </context>
 <context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の出力は 0～100 % にしてください。</translation>
     </message>
     <message>
         <source>The %1 speed must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の速度は 0 より大きくしてください。</translation>
     </message>
     <message>
         <source>The %1 passes must be a whole number from 1 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のパス数は 1～100 の整数にしてください。</translation>
     </message>
     <message>
         <source>Give the material a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>素材の名前を入力してください。</translation>
     </message>
     <message>
         <source>Give the thickness in mm, or mark it non-standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>厚さを mm で入力するか、規格外にしてください。</translation>
     </message>
     <message>
         <source>Add the settings for at least one laser power.</source>
-        <translation type="unfinished"></translation>
+        <translation>少なくとも 1 つのレーザー出力の設定を追加してください。</translation>
     </message>
     <message>
         <source>Every row needs its laser power, such as 10W.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての行にレーザー出力（例: 10W）が必要です。</translation>
     </message>
     <message>
         <source>The laser power %1 has two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザー出力 %1 の行が 2 つあります。</translation>
     </message>
     <message>
         <source>Give a cutting or an engraving setting for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のカットまたは彫刻の設定を入力してください。</translation>
     </message>
     <message>
         <source>cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>彫刻</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestDialog</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>ライン</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶし</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <source>Material Test</source>
-        <translation type="unfinished"></translation>
+        <translation>素材テスト</translation>
     </message>
     <message>
         <source>Material test</source>
-        <translation type="unfinished"></translation>
+        <translation>素材テスト</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>Rows (speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>行数（速度）</translation>
     </message>
     <message>
         <source>Columns (power)</source>
-        <translation type="unfinished"></translation>
+        <translation>列数（出力）</translation>
     </message>
     <message>
         <source>Spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔 (mm)</translation>
     </message>
     <message>
         <source>Power % from, to</source>
-        <translation type="unfinished"></translation>
+        <translation>出力 % 開始, 終了</translation>
     </message>
     <message>
         <source>Speed (mm/min) bottom, top</source>
-        <translation type="unfinished"></translation>
+        <translation>速度 (mm/min) 下端, 上端</translation>
     </message>
 </context>
 <context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離 (mm)</translation>
     </message>
     <message>
         <source>Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>角の形状</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>丸型</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>角型</translation>
     </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <source>Move path</source>
-        <translation type="unfinished"></translation>
+        <translation>移動経路</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>時間: %1</translation>
     </message>
     <message>
         <source>Play speed</source>
-        <translation type="unfinished"></translation>
+        <translation>再生速度</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code をエクスポート</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを開く</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを保存</translation>
     </message>
     <message>
         <source>G-code file (.gcode)</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code ファイル (.gcode)</translation>
     </message>
     <message>
         <source>SVG, DXF or picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG、DXF、または画像ファイル</translation>
     </message>
     <message>
         <source>Project file (.vnx)</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトファイル (.vnx)</translation>
     </message>
 </context>
 <context>
     <name>PropertyBar</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Those text settings are out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>そのテキスト設定は範囲外です</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>インチ</translation>
     </message>
     <message>
         <source>Unit of lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>長さの単位</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>Keep the ratio of width and height</source>
-        <translation type="unfinished"></translation>
+        <translation>幅と高さの比率を固定</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Corner radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>角の半径（ミリメートル）</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>文字サイズ</translation>
     </message>
     <message>
         <source>Letter spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>文字間隔</translation>
     </message>
     <message>
         <source>Line spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>行間隔</translation>
     </message>
 </context>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
         <source>自动对焦失败errorCode %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスに失敗しました。エラーコード %1,</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
         <source>激光头校准第%1步成功</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーヘッドのキャリブレーション ステップ %1 が成功しました</translation>
     </message>
     <message>
         <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーヘッドのキャリブレーション ステップ %1 に失敗しました。エラーコード: %2、エラー内容: %3</translation>
     </message>
     <message>
         <source>自动对焦校准成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスのキャリブレーションに成功しました！</translation>
     </message>
     <message>
         <source>自动对焦校准失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスのキャリブレーションに失敗しました！</translation>
     </message>
     <message>
         <source>自动对焦成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスに成功しました！</translation>
     </message>
     <message>
         <source>自动对焦失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスに失敗しました！</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
         <source>QM44标定</source>
-        <translation type="unfinished"></translation>
+        <translation>QM44 キャリブレーション</translation>
     </message>
     <message>
         <source>请选择要进行的标定项目</source>
-        <translation type="unfinished"></translation>
+        <translation>実行するキャリブレーション項目を選択してください</translation>
     </message>
     <message>
         <source>开始校准...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションを開始しています...</translation>
     </message>
     <message>
         <source>操作中...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中...</translation>
     </message>
     <message>
         <source>开始校准</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション開始</translation>
     </message>
     <message>
         <source>下一步</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>校准中...</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション中...</translation>
     </message>
     <message>
         <source>对焦中...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス調整中...</translation>
     </message>
     <message>
         <source>自动对焦校准</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスのキャリブレーション</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカス</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>实时进展</source>
-        <translation type="unfinished"></translation>
+        <translation>リアルタイムの進行状況</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>原点復帰</translation>
     </message>
     <message>
         <source>Task End </source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ終了 </translation>
     </message>
     <message>
         <source>Task Error!!! </source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブエラー!!! </translation>
     </message>
     <message>
         <source>ALARM:3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM:3</translation>
     </message>
     <message>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>動作中にリセットされました。Grbl は位置を保証できません。ステッピングモーターの脱調が起きている可能性があります。原点復帰をやり直すことを強くお勧めします。該当行またはその付近で発生しました。</translation>
     </message>
     <message>
         <source>openPathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>再カットをオン</translation>
     </message>
     <message>
         <source>closePathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>再カットをオフ</translation>
     </message>
     <message>
         <source>SupCut End </source>
-        <translation type="unfinished"></translation>
+        <translation>再カット終了 </translation>
     </message>
     <message>
         <source>The engraver did not report its position</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が位置を報告しませんでした</translation>
     </message>
     <message>
         <source>The engraver reported a position that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が報告した位置を読み取れませんでした</translation>
     </message>
     <message>
         <source>The A axis cannot be moved on this engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>この加工機では A 軸を移動できません</translation>
     </message>
     <message>
         <source>The engraver did not take the move</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が移動を受け付けませんでした</translation>
     </message>
     <message>
         <source>The engraver did not home</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が原点復帰しませんでした</translation>
     </message>
     <message>
         <source>the engraver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が応答しませんでした</translation>
     </message>
     <message>
         <source>the engraver refused it (error %1, result %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が拒否しました（エラー %1、結果 %2）</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブを開始できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存の変更</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインに保存されていない変更があります。先に保存しますか？</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>単位</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>ミリメートル</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>インチ</translation>
     </message>
     <message>
         <source>Grid interval (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>グリッド間隔 (mm)</translation>
     </message>
     <message>
         <source>Click tolerance (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックの許容範囲（ピクセル）</translation>
     </message>
     <message>
         <source>Arrow key step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>矢印キーの移動量 (mm)</translation>
     </message>
     <message>
         <source>Arrow key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>矢印キーのみ</translation>
     </message>
     <message>
         <source>With Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl と併用</translation>
     </message>
     <message>
         <source>With Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift と併用</translation>
     </message>
     <message>
         <source>Path planning</source>
-        <translation type="unfinished"></translation>
+        <translation>経路の最適化</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Near to far</source>
-        <translation type="unfinished"></translation>
+        <translation>近い順</translation>
     </message>
     <message>
         <source>Inside to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>内側から外側へ</translation>
     </message>
     <message>
         <source>By layers</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー順</translation>
     </message>
     <message>
         <source>Engrave the selection only</source>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲のみ加工</translation>
     </message>
     <message>
         <source>When enabled, the selected shape will be processed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、選択した図形だけを加工します</translation>
     </message>
     <message>
         <source>Keep drawing with the same tool</source>
-        <translation type="unfinished"></translation>
+        <translation>同じツールで続けて描画</translation>
     </message>
     <message>
         <source>Keep program logs</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムのログを保存</translation>
     </message>
     <message>
         <source>Send crash reports</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュレポートを送信</translation>
     </message>
 </context>
 <context>
     <name>ShapeMenu</name>
     <message>
         <source>S&amp;hape</source>
-        <translation type="unfinished"></translation>
+        <translation>図形(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ化(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ解除(&amp;U)</translation>
     </message>
     <message>
         <source>U&amp;nite</source>
-        <translation type="unfinished"></translation>
+        <translation>合体(&amp;N)</translation>
     </message>
     <message>
         <source>Subtract the &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>前面で型抜き(&amp;T)</translation>
     </message>
     <message>
         <source>Subtract the &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>背面で型抜き(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>交差(&amp;I)</translation>
     </message>
     <message>
         <source>E&amp;xclude</source>
-        <translation type="unfinished"></translation>
+        <translation>中マド(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Close Open Outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>開いた輪郭を閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Split Into Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>セグメントに分割(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Edit Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードを編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>配列複製(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Material Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>素材テスト(&amp;M)...</translation>
     </message>
 </context>
 <context>
     <name>SupCutDialog</name>
     <message>
         <source>Re-cut missed places</source>
-        <translation type="unfinished"></translation>
+        <translation>切り残しを再カット</translation>
     </message>
     <message>
         <source>The re-cut program is ready. Leave the work in place and start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>再カットの準備ができました。ワークを動かさずに開始してください。</translation>
     </message>
     <message>
         <source>The engraver reports the places it may not have cut through…</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機が切り抜けていない可能性のある箇所を報告しています…</translation>
     </message>
     <message>
         <source>Cut again</source>
-        <translation type="unfinished"></translation>
+        <translation>再カット</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隠す</translation>
     </message>
 </context>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをアップロードできませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
     <message>
         <source>Autofocus Data Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスデータの修復</translation>
     </message>
     <message>
         <source>Please enter the correct thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>正しい厚さを入力してください。</translation>
     </message>
     <message>
         <source>The engraver must be ready with its lid closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>カバーを閉じ、加工機を準備完了の状態にしてください。</translation>
     </message>
     <message>
         <source>Calibration parameters are incorrect. Please recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションのパラメーターが正しくありません。もう一度キャリブレーションしてください</translation>
     </message>
     <message>
         <source>Online focus failed</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインフォーカスに失敗しました</translation>
     </message>
     <message>
         <source>Online Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインフォーカス</translation>
     </message>
     <message>
         <source>Distance Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>距離補正</translation>
     </message>
     <message>
         <source>Update Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメーターを更新</translation>
     </message>
     <message>
         <source>Place the board of each thickness under the laser head in turn and calibrate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>各厚さの板を順にレーザーヘッドの下に置き、キャリブレーションしてください。</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機の画面で Z 軸を動かし、フォーカスバーが最もシャープに彫刻される位置に合わせてから、補正を適用してください。</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
-        <translation type="unfinished"></translation>
+        <translation>補正したパラメーターを加工機に送信します。</translation>
     </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
     <message>
         <source>Autofocus failed, error code is</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスに失敗しました。エラーコード</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Please enter an exposure from 1 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>露出は 1～1000 で入力してください。</translation>
     </message>
     <message>
         <source>Current ambient light is too strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>周囲の光が強すぎます。</translation>
     </message>
     <message>
         <source>Light strip shutdown failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトストリップを消灯できませんでした。</translation>
     </message>
     <message>
         <source>拍照失败</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影に失敗しました</translation>
     </message>
     <message>
         <source>: %1 (Code: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1（コード: %2）</translation>
     </message>
     <message>
         <source>Calibration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションに成功しました</translation>
     </message>
     <message>
         <source>No spot detected</source>
-        <translation type="unfinished"></translation>
+        <translation>スポットが検出されません</translation>
     </message>
     <message>
         <source>Autofocus data read error</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスデータの読み取りエラー</translation>
     </message>
     <message>
         <source>Image correction error</source>
-        <translation type="unfinished"></translation>
+        <translation>画像補正エラー</translation>
     </message>
     <message>
         <source>Visual calculation error</source>
-        <translation type="unfinished"></translation>
+        <translation>画像計算エラー</translation>
     </message>
     <message>
         <source>Autofocus calibration parameter error</source>
-        <translation type="unfinished"></translation>
+        <translation>オートフォーカスのキャリブレーションパラメーターのエラー</translation>
     </message>
     <message>
         <source>Please calibrate every thickness first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にすべての厚さをキャリブレーションしてください。</translation>
     </message>
     <message>
         <source>Calibration file generated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションファイルを生成しました。</translation>
     </message>
     <message>
         <source>Calibration height error is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションの高さの誤差が大きすぎます。</translation>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションに失敗しました</translation>
     </message>
     <message>
         <source>Upload successful</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードしました</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードに失敗しました</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation type="unfinished"></translation>
+        <translation>多段フォーカスバーを見ながら、加工機の画面で Z 軸を動かしてフォーカスを調整してください！</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカス後の Z 軸の値を取得できませんでした！</translation>
     </message>
     <message>
         <source>Distance compensation successful, please click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>距離補正に成功しました。「次へ」をクリックしてください</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離補正に失敗しました（コード: %1）</translation>
     </message>
     <message>
         <source>Please run the online focus first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にオンラインフォーカスを実行してください。</translation>
     </message>
 </context>
 <context>
     <name>VgApplication</name>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの解析に失敗しました</translation>
     </message>
     <message>
         <source>%1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保存できませんでした</translation>
     </message>
     <message>
         <source>SVG Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG ジェネレーター</translation>
     </message>
     <message>
         <source>%1 cannot be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はインポートできません</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>The name may not contain / or ..</source>
-        <translation type="unfinished"></translation>
+        <translation>名前に / や .. は使用できません</translation>
     </message>
     <message>
         <source>A file of that name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のファイルがすでに存在します</translation>
     </message>
     <message>
         <source>Vektan exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektan 例外</translation>
     </message>
     <message>
         <source>The user interface could not be loaded. Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーインターフェースを読み込めませんでした。プログラムを再インストールしてください。</translation>
     </message>
     <message>
         <source>Basswood boards</source>
-        <translation type="unfinished"></translation>
+        <translation>シナ合板</translation>
     </message>
     <message>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>角の半径</translation>
     </message>
     <message>
         <source>Successful deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しました</translation>
     </message>
 </context>
 <context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラキャリブレーション（ファームウェア）</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラキャリブレーション</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>先にカメラを接続してください</translation>
     </message>
     <message>
         <source>The calibration card was not found in photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>写真 %1 にキャリブレーションカードが見つかりません</translation>
     </message>
     <message>
         <source>Lens calibration done</source>
-        <translation type="unfinished"></translation>
+        <translation>レンズのキャリブレーションが完了しました</translation>
     </message>
     <message>
         <source>Lens calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>レンズのキャリブレーションに失敗しました</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>露出</translation>
     </message>
     <message>
         <source>Lens calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>レンズのキャリブレーション</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スコア %1</translation>
     </message>
     <message>
         <source>Get Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を取得</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>Write to Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機に書き込む</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>位置合わせ</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を取得</translation>
     </message>
     <message>
         <source>Writing the calibration to the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションを加工機に書き込めませんでした</translation>
     </message>
     <message>
         <source>Reading the calibration back from the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機からキャリブレーションを読み戻せませんでした</translation>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションを加工機に保存しました</translation>
     </message>
 </context>
 <context>
     <name>VgCameraControl</name>
     <message>
         <source>Camera connection failed: please choose a camera</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラに接続できませんでした。カメラを選択してください</translation>
     </message>
     <message>
         <source>The camera failed to load. This might be due to insufficient permissions. Please check that the program may use the camera and that no other program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラを読み込めませんでした。権限が不足している可能性があります。このプログラムにカメラの使用が許可されていること、ほかのプログラムがカメラを使用していないことを確認してください。</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>先にカメラを接続してください</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラとデバイスを接続してからご利用ください！</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>未接続</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション済み</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>未キャリブレーション</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>撮影</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>調整</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラキャリブレーション</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>VgCloudUploader</name>
     <message>
         <source>Uploading cloud file...</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドファイルをアップロードしています...</translation>
     </message>
     <message>
         <source>The total size of the project file and G-code exceeds the limit (50 MB). Current total: %1, project: %2, G-code: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトファイルと G-code の合計サイズが上限 (50 MB) を超えています。現在の合計: %1、プロジェクト: %2、G-code: %3。</translation>
     </message>
     <message>
         <source>The project file does not exist or its size is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトファイルが存在しないか、サイズが 0 です。</translation>
     </message>
     <message>
         <source>Network request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークリクエストに失敗しました</translation>
     </message>
     <message>
         <source>The file name already exists,please change the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>同じファイル名がすでに存在します。ファイル名を変更してください</translation>
     </message>
     <message>
         <source>Cloud file upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドファイルのアップロードに失敗しました。</translation>
     </message>
     <message>
         <source>Save successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました</translation>
     </message>
 </context>
 <context>
     <name>VgEditNode</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードを追加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードを削除</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>角にする</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線にする</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ノード編集を終了</translation>
     </message>
 </context>
 <context>
     <name>VgPreviewArray</name>
     <message>
         <source>Line engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>ライン彫刻</translation>
     </message>
 </context>
 <context>
     <name>WebCommon</name>
     <message>
         <source>User is not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインしていません</translation>
     </message>
     <message>
         <source>Network error. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラーです。しばらくしてからもう一度お試しください</translation>
     </message>
     <message>
         <source>Response data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>応答データの解析に失敗しました</translation>
     </message>
     <message>
         <source>Collect operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入りに追加できませんでした</translation>
     </message>
     <message>
         <source>User is not logged in, please log in first and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインしていません。ログインしてからもう一度お試しください</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>File processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの処理に失敗しました</translation>
     </message>
     <message>
         <source>Unable to open Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません:</translation>
     </message>
     <message>
         <source>材料图片上传云端失败</source>
-        <translation type="unfinished"></translation>
+        <translation>素材の画像をクラウドにアップロードできませんでした</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除に失敗しました</translation>
     </message>
     <message>
         <source>Failed to obtain</source>
-        <translation type="unfinished"></translation>
+        <translation>取得に失敗しました:</translation>
     </message>
     <message>
         <source>User information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー情報が不完全です</translation>
     </message>
     <message>
         <source>Unable to create user directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーディレクトリを作成できません</translation>
     </message>
     <message>
         <source>Some images failed to download</source>
-        <translation type="unfinished"></translation>
+        <translation>一部の画像をダウンロードできませんでした</translation>
     </message>
     <message>
         <source>Unable to save image data</source>
-        <translation type="unfinished"></translation>
+        <translation>画像データを保存できません</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>無題</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize or restore</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化 / 元に戻す</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のファイルは保存されていません。復元しますか？</translation>
     </message>
     <message>
         <source>Scorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorvane</translation>
     </message>
 </context>
 </TS>
