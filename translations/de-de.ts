@@ -5,2577 +5,2579 @@
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anordnen</translation>
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links ausrichten</translation>
     </message>
     <message>
         <source>Align Centres &amp;Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal zentrieren</translation>
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts ausrichten</translation>
     </message>
     <message>
         <source>Align &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben ausrichten</translation>
     </message>
     <message>
         <source>Align Centres &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertikal zentrieren</translation>
     </message>
     <message>
         <source>Align &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten ausrichten</translation>
     </message>
     <message>
         <source>Align &amp;Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittig ausrichten</translation>
     </message>
     <message>
         <source>Spread Hori&amp;zontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal ver&amp;teilen</translation>
     </message>
     <message>
         <source>Spread V&amp;ertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal verte&amp;ilen</translation>
     </message>
     <message>
         <source>&amp;Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal &amp;spiegeln</translation>
     </message>
     <message>
         <source>Mirror Verticall&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal s&amp;piegeln</translation>
     </message>
     <message>
         <source>Turn 90° Clock&amp;wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 90° im Uhrzeigersinn &amp;drehen</translation>
     </message>
     <message>
         <source>Turn 90° C&amp;ounter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Um 90° &amp;gegen den Uhrzeigersinn drehen</translation>
     </message>
 </context>
 <context>
     <name>ArrayDialog</name>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachkopie</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreisförmig</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Row spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenabstand (mm)</translation>
     </message>
     <message>
         <source>Column spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenabstand (mm)</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien</translation>
     </message>
     <message>
         <source>First angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwinkel</translation>
     </message>
     <message>
         <source>Angle between copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel zwischen den Kopien</translation>
     </message>
     <message>
         <source>Centre X, Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelpunkt X, Y (mm)</translation>
     </message>
 </context>
 <context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
 </context>
 <context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>Graviergerät</translation>
     </message>
     <message>
         <source>Looking for the %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach %1…</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit %1…</translation>
     </message>
     <message>
         <source>Stop looking</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche beenden</translation>
     </message>
     <message>
         <source>Find engravers on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Graviergeräte im Netzwerk suchen</translation>
     </message>
     <message>
         <source>Looking for engravers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Graviergeräten…</translation>
     </message>
     <message>
         <source>Laser power</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserleistung</translation>
     </message>
     <message>
         <source>No engraver answered at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter %1 hat kein Graviergerät geantwortet.</translation>
     </message>
     <message>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden mit %1.</translation>
     </message>
     <message>
         <source>Engraver plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Graviergerät angeschlossen</translation>
     </message>
     <message>
         <source>The engraver is connected over the network and now also by USB.
 Switch to the USB connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät ist über das Netzwerk verbunden und jetzt auch über USB.
+Zur USB-Verbindung wechseln?</translation>
     </message>
 </context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
         <source>Edit material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material bearbeiten</translation>
     </message>
     <message>
         <source>New material</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Material</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Material konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke (mm)</translation>
     </message>
     <message>
         <source>Non-standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderdicke</translation>
     </message>
     <message>
         <source>Per laser power: power %, speed mm/min and passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Laserleistung: Leistung %, Geschwindigkeit mm/min und Durchgänge</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>Engrave</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravieren</translation>
     </message>
     <message>
         <source>Add a laser power</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserleistung hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material löschen</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ löschen?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DesignToolBar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select and transform shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen auswählen und transformieren</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Move the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht verschieben</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Draw a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie zeichnen</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Draw a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck zeichnen</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse</translation>
     </message>
     <message>
         <source>Draw an ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse zeichnen</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon</translation>
     </message>
     <message>
         <source>Draw a polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon zeichnen</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stift</translation>
     </message>
     <message>
         <source>Draw a path point by point</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad Punkt für Punkt zeichnen</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Place a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text platzieren</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen</translation>
     </message>
     <message>
         <source>Measure a distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand messen</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Split an outline along a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss entlang einer Linie teilen</translation>
     </message>
     <message>
         <source>Edges of the polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl des Polygons</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>Show the whole work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamten Arbeitsbereich anzeigen</translation>
     </message>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aufspielen</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>Task Start </source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag gestartet </translation>
     </message>
     <message>
         <source>Border Start </source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen gestartet </translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag pausiert</translation>
     </message>
     <message>
         <source>Task Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag fortgesetzt</translation>
     </message>
     <message>
         <source>Border Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen fortgesetzt</translation>
     </message>
     <message>
         <source>Task Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag gestoppt</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzfahrt</translation>
     </message>
     <message>
         <source>查询路径补切开关状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage Nachschneiden ein/aus:</translation>
     </message>
     <message>
         <source>查询路径补切速度功率:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage Geschwindigkeit und Leistung für das Nachschneiden:</translation>
     </message>
 </context>
 <context>
     <name>DeviceCtl</name>
     <message>
         <source>Please input material perimeter or diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Umfang oder Durchmesser des Materials ein</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialogs</name>
     <message>
         <source>Lid open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckel offen</translation>
     </message>
     <message>
         <source>The lid is open. The engraver holds the job until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Deckel ist offen. Das Graviergerät hält den Auftrag an, bis er geschlossen ist.</translation>
     </message>
     <message>
         <source>Engraver error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler des Graviergeräts</translation>
     </message>
     <message>
         <source>Engraver alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm des Graviergeräts</translation>
     </message>
     <message>
         <source>Homing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzfahrt fehlgeschlagen</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler</translation>
     </message>
 </context>
 <context>
     <name>DevicePanel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren</translation>
     </message>
     <message>
         <source>Click to place</source>
-        <translation type="unfinished"></translation>
+        <translation>Per Klick positionieren</translation>
     </message>
     <message>
         <source>Click on the canvas to move the laser head there</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Arbeitsfläche, um den Laserkopf dorthin zu fahren</translation>
     </message>
     <message>
         <source>Laser off</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser aus</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser ein</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung</translation>
     </message>
 </context>
 <context>
     <name>DeviceRules</name>
     <message>
         <source>The angle data is abnormal: the engraver was moved or shaken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Neigungsdaten sind auffällig: Das Graviergerät wurde bewegt oder erschüttert.</translation>
     </message>
     <message>
         <source>There is no G-code file on the memory card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Speicherkarte befindet sich keine G-Code-Datei.</translation>
     </message>
     <message>
         <source>No airflow was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Luftstrom erkannt.</translation>
     </message>
     <message>
         <source>A flame was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde eine Flamme erkannt.</translation>
     </message>
     <message>
         <source>The lens is contaminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linse ist verschmutzt.</translation>
     </message>
     <message>
         <source>The laser module temperature is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Temperatur des Lasermoduls ist hoch.</translation>
     </message>
     <message>
         <source>The air pressure sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Luftdrucksensor arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>The flame sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Flammensensor arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>The lens sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Linsensensor arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>The laser module has no LD temperature sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lasermodul hat keinen LD-Temperatursensor.</translation>
     </message>
     <message>
         <source>The LD sensor is short-circuited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der LD-Sensor hat einen Kurzschluss.</translation>
     </message>
     <message>
         <source>The laser module CPU temperature is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CPU-Temperatur des Lasermoduls ist zu hoch.</translation>
     </message>
     <message>
         <source>The host CPU temperature is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CPU-Temperatur der Hauptplatine ist zu hoch.</translation>
     </message>
     <message>
         <source>The lid is open. Close it before starting, framing or moving the head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Deckel ist offen. Schließen Sie ihn, bevor Sie starten, den Rahmen fahren oder den Kopf bewegen.</translation>
     </message>
     <message>
         <source>The lid is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Deckel ist nicht geschlossen.</translation>
     </message>
     <message>
         <source>The air pump closed loop is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Regelkreis der Luftpumpe arbeitet fehlerhaft.</translation>
     </message>
     <message>
         <source>The laser head has hit a limit. Reset it or move the head away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Laserkopf hat einen Endschalter erreicht. Setzen Sie das Gerät zurück oder fahren Sie den Kopf weg.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
     <message>
         <source>The air pressure is abnormal. Check the air pump pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Luftdruck ist auffällig. Prüfen Sie den Schlauch der Luftpumpe.</translation>
     </message>
     <message>
         <source>The laser module is overheating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lasermodul ist überhitzt.</translation>
     </message>
     <message>
         <source>The engraver is tilted and has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät ist geneigt und hat angehalten.</translation>
     </message>
     <message>
         <source>The wrong field lens or laser is fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist die falsche Feldlinse oder der falsche Laser eingebaut.</translation>
     </message>
     <message>
         <source>Insert the engraver&apos;s USB key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stecken Sie den USB-Schlüssel des Graviergeräts ein.</translation>
     </message>
     <message>
         <source>The engraver reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät meldet Fehler %1.</translation>
     </message>
     <message>
         <source>Homing failed. Check that nothing blocks the laser head, then home again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzfahrt fehlgeschlagen. Prüfen Sie, dass nichts den Laserkopf blockiert, und wiederholen Sie die Referenzfahrt.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port was not found. Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss des Graviergeräts wurde nicht gefunden. Prüfen Sie das Kabel.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is in use by another program or not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss des Graviergeräts wird von einem anderen Programm belegt, oder der Zugriff ist nicht erlaubt.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss des Graviergeräts ist bereits geöffnet.</translation>
     </message>
     <message>
         <source>The engraver was unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät wurde abgesteckt.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anschluss des Graviergeräts meldet Fehler %1.</translation>
     </message>
     <message>
         <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Meldung der nicht durchtrennten Stellen brach vor ihrem Ende ab.</translation>
     </message>
     <message>
         <source>No place needs cutting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stelle muss nachgeschnitten werden.</translation>
     </message>
     <message>
         <source>The engraver gave no power or speed for cutting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät hat keine Leistung oder Geschwindigkeit für das Nachschneiden angegeben.</translation>
     </message>
     <message>
         <source>The engraver was disconnected during the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Graviergerät wurde während der Meldung getrennt.</translation>
     </message>
     <message>
         <source>No re-cut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Nachschneiden: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen läuft</translation>
     </message>
     <message>
         <source>Engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravur läuft</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Updating firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware wird aktualisiert</translation>
     </message>
     <message>
         <source>Supplementary cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschneiden</translation>
     </message>
     <message>
         <source>Framing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen pausiert</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussierung läuft</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Air strong / weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Luft stark / schwach</translation>
     </message>
     <message>
         <source>Fan high / low</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter hoch / niedrig</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Fan runs on (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfternachlauf (s)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Flame detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Flammenerkennung</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Re-cut missed places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht durchtrennte Stellen nachschneiden</translation>
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Schneidauftrag meldet das Graviergerät die Stellen, die es möglicherweise nicht durchtrennt hat, und sie können erneut geschnitten werden</translation>
     </message>
 </context>
 <context>
     <name>FeedbackReporter</name>
     <message>
         <source>Software crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>Software abgestürzt</translation>
     </message>
     <message>
         <source>Device connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteverbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Device operation abnormalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät arbeitet nicht richtig</translation>
     </message>
     <message>
         <source>Unable to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung nicht möglich</translation>
     </message>
     <message>
         <source>Camera photo taking failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera-Aufnahme fehlgeschlagen</translation>
     </message>
     <message>
         <source>Cannot find the desired function</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte Funktion nicht gefunden</translation>
     </message>
     <message>
         <source>Canvas interaction is not friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienung der Arbeitsfläche ist umständlich</translation>
     </message>
     <message>
         <source>Software learning difficulties</source>
-        <translation type="unfinished"></translation>
+        <translation>Software ist schwer zu erlernen</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hochgeladen</translation>
     </message>
     <message>
         <source>Submission cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden abgebrochen</translation>
     </message>
     <message>
         <source>The total size of attachments cannot exceed 50MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anhänge dürfen zusammen höchstens 50MB groß sein</translation>
     </message>
     <message>
         <source>Preparing to upload files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden zum Hochladen vorbereitet:</translation>
     </message>
     <message>
         <source>File opening failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>The file is empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer:</translation>
     </message>
     <message>
         <source>Upload failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen fehlgeschlagen:</translation>
     </message>
     <message>
         <source>File upload completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hochgeladen:</translation>
     </message>
     <message>
         <source>Submitting feedback information</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback wird gesendet</translation>
     </message>
     <message>
         <source>Submit successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gesendet</translation>
     </message>
     <message>
         <source>Submit failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden fehlgeschlagen:</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasher</name>
     <message>
         <source>相机标定文件获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamerakalibrierdatei konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
         <source>自动对焦参数未标定: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Autofokus-Parameter sind nicht kalibriert: %1</translation>
     </message>
     <message>
         <source>没有可烧录的相机标定配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamerakalibrierung zum Aufspielen vorhanden</translation>
     </message>
     <message>
         <source>离线定焦配置获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Offline-Fokuskonfiguration konnte nicht abgerufen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aufspielen</translation>
     </message>
     <message>
         <source>（正在操作）</source>
-        <translation type="unfinished"></translation>
+        <translation> (läuft)</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verbinden Sie zuerst das Gerät</translation>
     </message>
     <message>
         <source>1、生产码烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Produktionscodes schreiben</translation>
     </message>
     <message>
         <source>扫码枪</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodescanner</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>SN码</source>
-        <translation type="unfinished"></translation>
+        <translation>SN-Code</translation>
     </message>
     <message>
         <source>手动输入或者扫码枪输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Hand oder mit dem Barcodescanner eingeben</translation>
     </message>
     <message>
         <source>已烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben</translation>
     </message>
     <message>
         <source>未烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geschrieben</translation>
     </message>
     <message>
         <source>DN码</source>
-        <translation type="unfinished"></translation>
+        <translation>DN-Code</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>2、设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Geräteinformationen</translation>
     </message>
     <message>
         <source>SN烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>SN schreiben</translation>
     </message>
     <message>
         <source>设备标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätekalibrierung</translation>
     </message>
     <message>
         <source>云平台数据同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenabgleich mit der Cloud-Plattform</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>IoT上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>IoT-Meldestatus:</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgeladen</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht hochgeladen</translation>
     </message>
     <message>
         <source>配置上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurations-Meldestatus:</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkszustand herstellen</translation>
     </message>
     <message>
         <source>数据上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten hochladen</translation>
     </message>
     <message>
         <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät und Cloud-Einträge werden auf den Werkszustand zurückgesetzt. Fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateDialog</name>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Aktualisierung</translation>
     </message>
     <message>
         <source>Updating the firmware. Keep the engraver connected and switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wird aktualisiert. Lassen Sie das Graviergerät verbunden und eingeschaltet.</translation>
     </message>
     <message>
         <source>The firmware was updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware wurde aktualisiert.</translation>
     </message>
     <message>
         <source>The firmware update failed. The engraver keeps its previous firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Aktualisierung ist fehlgeschlagen. Das Graviergerät behält seine bisherige Firmware.</translation>
     </message>
     <message>
         <source>The firmware update was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Firmware-Aktualisierung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Ihr Graviergerät ist eine neue Firmware verfügbar (installiert: %1). Jetzt aktualisieren?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag wurde nicht hochgeladen: %1</translation>
     </message>
     <message>
         <source>The frame was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rahmen wurde nicht hochgeladen: %1</translation>
     </message>
     <message>
         <source>Framing did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rahmen wurde nicht gestartet: %1</translation>
     </message>
 </context>
 <context>
     <name>ImageEditTool</name>
     <message>
         <source>Background removal is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundentfernung läuft bereits</translation>
     </message>
     <message>
         <source>No picture is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Bild geladen</translation>
     </message>
     <message>
         <source>Please log in to use background removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte melden Sie sich an, um die Hintergrundentfernung zu nutzen</translation>
     </message>
     <message>
         <source>Background removal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundentfernung fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>InfraredCalibration</name>
     <message>
         <source>自动对焦标定工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus-Kalibrierwerkzeug</translation>
     </message>
     <message>
         <source>标定参数有误，请重新标定！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierparameter sind fehlerhaft. Bitte kalibrieren Sie erneut!</translation>
     </message>
     <message>
         <source>当前相机类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Kameratyp:</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>请输入1~1000</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bis 1000 eingeben</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Setzen“ wird das Licht ausgeschaltet, initZ initialisiert und die Belichtung eingestellt</translation>
     </message>
     <message>
         <source>全程补光灯关闭，请保持关盖！</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zusatzbeleuchtung bleibt die ganze Zeit aus. Bitte lassen Sie den Deckel geschlossen!</translation>
     </message>
     <message>
         <source>1、标定</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Kalibrieren</translation>
     </message>
     <message>
         <source>厚度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke:</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>生成标定文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei erzeugen</translation>
     </message>
     <message>
         <source>2、在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Online-Fokussierung</translation>
     </message>
     <message>
         <source>在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Online fokussieren</translation>
     </message>
     <message>
         <source>3、Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Yml-Kompensation</translation>
     </message>
     <message>
         <source>Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Yml-Kompensation</translation>
     </message>
     <message>
         <source>4、注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>4. In die Firmware schreiben</translation>
     </message>
     <message>
         <source>注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Firmware schreiben</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
     <name>JobControls</name>
     <message>
         <source>Job not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag nicht gestartet</translation>
     </message>
     <message>
         <source>There is nothing to engrave: no shape lies on a layer that is output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu gravieren: Keine Form liegt auf einer Ebene, die ausgegeben wird.</translation>
     </message>
     <message>
         <source>No shape lies inside the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Form liegt im Arbeitsbereich.</translation>
     </message>
     <message>
         <source>A layer to engrave has no power, speed or passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer zu gravierenden Ebene fehlen Leistung, Geschwindigkeit oder Durchgänge.</translation>
     </message>
     <message>
         <source>The job could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <source>A job is being prepared already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird bereits ein Auftrag vorbereitet.</translation>
     </message>
     <message>
         <source>The engraver did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät hat den Auftrag nicht angenommen.</translation>
     </message>
     <message>
         <source>Nothing to frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rahmen möglich</translation>
     </message>
     <message>
         <source>Add a shape on a layer that is output, then frame again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie eine Form auf eine Ebene, die ausgegeben wird, und fahren Sie den Rahmen erneut.</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Hülle</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Fixed rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Festes Rechteck</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Width × height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite × Höhe (mm)</translation>
     </message>
     <message>
         <source>Continue frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen fortsetzen</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Outside the work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb des Arbeitsbereichs</translation>
     </message>
     <message>
         <source>Parts of the design lie outside the work area and will be left out.
 Engrave anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile des Designs liegen außerhalb des Arbeitsbereichs und werden ausgelassen.
+Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt: fünf Schritte; Strg: ein Fünftel Schritt</translation>
     </message>
     <message>
         <source>Step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (mm)</translation>
     </message>
     <message>
         <source>Feed (mm/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschub (mm/min)</translation>
     </message>
     <message>
         <source>Go to the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Nullpunkt fahren</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzfahrt</translation>
     </message>
     <message>
         <source>Reset work frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitskoordinaten zurücksetzen</translation>
     </message>
     <message>
         <source>Z +</source>
-        <translation type="unfinished"></translation>
+        <translation>Z +</translation>
     </message>
     <message>
         <source>Z −</source>
-        <translation type="unfinished"></translation>
+        <translation>Z −</translation>
     </message>
     <message>
         <source>Z home</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Referenz</translation>
     </message>
     <message>
         <source>Home the Z axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzfahrt der Z-Achse</translation>
     </message>
 </context>
 <context>
     <name>LayerPanel</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen</translation>
     </message>
     <message>
         <source>Add a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene hinzufügen</translation>
     </message>
     <message>
         <source>Move the current layer up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Ebene nach oben verschieben</translation>
     </message>
     <message>
         <source>Move the current layer down</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Ebene nach unten verschieben</translation>
     </message>
     <message>
         <source>Delete the current layer and its shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Ebene samt ihren Formen löschen</translation>
     </message>
 </context>
 <context>
     <name>LayerParametersDialog</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %1</translation>
     </message>
     <message>
         <source>Over-cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschnitt</translation>
     </message>
     <message>
         <source>Cut offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittversatz</translation>
     </message>
     <message>
         <source>Over-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Overscan</translation>
     </message>
     <message>
         <source>Fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllabstand</translation>
     </message>
 </context>
 <context>
     <name>LayerRow</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Engrave this layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ebene gravieren</translation>
     </message>
     <message>
         <source>Show this layer on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Ebene auf der Arbeitsfläche anzeigen</translation>
     </message>
     <message>
         <source>Air assist while this layer is worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftunterstützung bei dieser Ebene</translation>
     </message>
     <message>
         <source>Over-cut, cut offset, over-scan and fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschnitt, Schnittversatz, Overscan und Füllabstand</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Power %</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung %</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgänge</translation>
     </message>
 </context>
 <context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das importierte Design ist größer als der Arbeitsbereich. Passend verkleinern?</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht mehr</translation>
     </message>
     <message>
         <source>There is no shape to process in the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Arbeitsbereich gibt es keine Form zu bearbeiten.</translation>
     </message>
     <message>
         <source>Cutting beyond the canvas boundary will be ignored. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was über den Rand der Arbeitsfläche hinausgeht, wird nicht bearbeitet. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>A G-code generation is still running; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird noch G-Code erzeugt; bitte versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>G-code saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code gespeichert unter %1</translation>
     </message>
     <message>
         <source>The G-code could not be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der G-Code konnte nicht nach %1 geschrieben werden</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste leeren</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
         <source>&amp;Export G-code...</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code exportieren</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Paste in P&amp;lace</source>
-        <translation type="unfinished"></translation>
+        <translation>An Ori&amp;ginalposition einfügen</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplizieren</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles au&amp;swählen</translation>
     </message>
     <message>
         <source>Dese&amp;lect</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl au&amp;fheben</translation>
     </message>
 </context>
 <context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Materialien</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Non-standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderdicke</translation>
     </message>
     <message>
         <source>All layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ebenen</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>New material…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Material…</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten…</translation>
     </message>
     <message>
         <source>Metal and blue light</source>
-        <translation type="unfinished"></translation>
+        <translation>Metall und blaues Laserlicht</translation>
     </message>
     <message>
         <source>A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein blauer (Dioden-)Laser kann poliertes oder spiegelndes Metall nicht markieren, und der reflektierte Strahl kann den Laser beschädigen. Verwenden Sie eine beschichtete oder eloxierte Oberfläche, oder besprühen Sie sie vorher.</translation>
     </message>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravierparameter passend zum aktuellen Gerät automatisch ausfüllen?</translation>
     </message>
 </context>
 <context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leistung beim %1 muss zwischen 0 und 100 % liegen.</translation>
     </message>
     <message>
         <source>The %1 speed must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geschwindigkeit beim %1 muss größer als 0 sein.</translation>
     </message>
     <message>
         <source>The %1 passes must be a whole number from 1 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Durchgänge beim %1 müssen eine ganze Zahl von 1 bis 100 sein.</translation>
     </message>
     <message>
         <source>Give the material a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie dem Material einen Namen.</translation>
     </message>
     <message>
         <source>Give the thickness in mm, or mark it non-standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Dicke in mm an, oder wählen Sie Sonderdicke.</translation>
     </message>
     <message>
         <source>Add the settings for at least one laser power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie Einstellungen für mindestens eine Laserleistung hinzu.</translation>
     </message>
     <message>
         <source>Every row needs its laser power, such as 10W.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zeile braucht ihre Laserleistung, zum Beispiel 10W.</translation>
     </message>
     <message>
         <source>The laser power %1 has two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Laserleistung %1 steht in zwei Zeilen.</translation>
     </message>
     <message>
         <source>Give a cutting or an engraving setting for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie für %1 eine Schneid- oder Graviereinstellung an.</translation>
     </message>
     <message>
         <source>cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravieren</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestDialog</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneiden</translation>
     </message>
     <message>
         <source>Material Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialtest</translation>
     </message>
     <message>
         <source>Material test</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialtest</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Rows (speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen (Geschwindigkeit)</translation>
     </message>
     <message>
         <source>Columns (power)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten (Leistung)</translation>
     </message>
     <message>
         <source>Spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand (mm)</translation>
     </message>
     <message>
         <source>Power % from, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistung % von, bis</translation>
     </message>
     <message>
         <source>Speed (mm/min) bottom, top</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit (mm/min) unten, oben</translation>
     </message>
 </context>
 <context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz</translation>
     </message>
     <message>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand (mm)</translation>
     </message>
     <message>
         <source>Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecken</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckig</translation>
     </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Move path</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerfahrten</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1</translation>
     </message>
     <message>
         <source>Play speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabetempo</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code exportieren</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>G-code file (.gcode)</source>
-        <translation type="unfinished"></translation>
+        <translation>G-Code-Datei (.gcode)</translation>
     </message>
     <message>
         <source>SVG, DXF or picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-, DXF- oder Bilddatei</translation>
     </message>
     <message>
         <source>Project file (.vnx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdatei (.vnx)</translation>
     </message>
 </context>
 <context>
     <name>PropertyBar</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Those text settings are out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Texteinstellungen liegen außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Unit of lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Längeneinheit</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Keep the ratio of width and height</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Corner radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius in Millimetern</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Letter spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenabstand</translation>
     </message>
     <message>
         <source>Line spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenabstand</translation>
     </message>
 </context>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
         <source>自动对焦失败errorCode %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus fehlgeschlagen, Fehlercode %1, </translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
         <source>激光头校准第%1步成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserkopf-Kalibrierung: Schritt %1 erfolgreich</translation>
     </message>
     <message>
         <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Laserkopf-Kalibrierung: Schritt %1 fehlgeschlagen, Fehlercode %2, Fehlermeldung: %3</translation>
     </message>
     <message>
         <source>自动对焦校准成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus-Kalibrierung erfolgreich!</translation>
     </message>
     <message>
         <source>自动对焦校准失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus-Kalibrierung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>自动对焦成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus erfolgreich!</translation>
     </message>
     <message>
         <source>自动对焦失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
         <source>QM44标定</source>
-        <translation type="unfinished"></translation>
+        <translation>QM44-Kalibrierung</translation>
     </message>
     <message>
         <source>请选择要进行的标定项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die gewünschte Kalibrierung</translation>
     </message>
     <message>
         <source>开始校准...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung beginnt...</translation>
     </message>
     <message>
         <source>操作中...</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit...</translation>
     </message>
     <message>
         <source>开始校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung starten</translation>
     </message>
     <message>
         <source>下一步</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>校准中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung läuft...</translation>
     </message>
     <message>
         <source>对焦中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokussierung läuft...</translation>
     </message>
     <message>
         <source>自动对焦校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus kalibrieren</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>实时进展</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzfahrt</translation>
     </message>
     <message>
         <source>Task End </source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag beendet </translation>
     </message>
     <message>
         <source>Task Error!!! </source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsfehler!!! </translation>
     </message>
     <message>
         <source>ALARM:3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM:3</translation>
     </message>
     <message>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen während der Bewegung. Grbl kann die Position nicht garantieren; Schrittverluste sind möglich. Eine erneute Referenzfahrt wird dringend empfohlen. Betrifft diese Zeile oder eine Zeile in ihrer Nähe.</translation>
     </message>
     <message>
         <source>openPathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschneiden ein</translation>
     </message>
     <message>
         <source>closePathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschneiden aus</translation>
     </message>
     <message>
         <source>SupCut End </source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschneiden beendet </translation>
     </message>
     <message>
         <source>The engraver did not report its position</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät hat seine Position nicht gemeldet</translation>
     </message>
     <message>
         <source>The engraver reported a position that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät hat eine unlesbare Position gemeldet</translation>
     </message>
     <message>
         <source>The A axis cannot be moved on this engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>Die A-Achse kann bei diesem Graviergerät nicht bewegt werden</translation>
     </message>
     <message>
         <source>The engraver did not take the move</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät hat die Bewegung nicht angenommen</translation>
     </message>
     <message>
         <source>The engraver did not home</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät hat keine Referenzfahrt ausgeführt</translation>
     </message>
     <message>
         <source>the engraver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>das Graviergerät hat nicht geantwortet</translation>
     </message>
     <message>
         <source>the engraver refused it (error %1, result %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Graviergerät hat abgelehnt (Fehler %1, Ergebnis %2)</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag wurde nicht gestartet: %1</translation>
     </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Design enthält ungespeicherte Änderungen. Zuerst speichern?</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Grid interval (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterabstand (mm)</translation>
     </message>
     <message>
         <source>Click tolerance (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicktoleranz (Pixel)</translation>
     </message>
     <message>
         <source>Arrow key step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite der Pfeiltasten (mm)</translation>
     </message>
     <message>
         <source>Arrow key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltaste allein</translation>
     </message>
     <message>
         <source>With Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Strg</translation>
     </message>
     <message>
         <source>With Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Umschalt</translation>
     </message>
     <message>
         <source>Path planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegplanung</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Near to far</source>
-        <translation type="unfinished"></translation>
+        <translation>Von nah nach fern</translation>
     </message>
     <message>
         <source>Inside to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Von innen nach außen</translation>
     </message>
     <message>
         <source>By layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Ebenen</translation>
     </message>
     <message>
         <source>Engrave the selection only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Auswahl gravieren</translation>
     </message>
     <message>
         <source>When enabled, the selected shape will be processed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird die ausgewählte Form allein bearbeitet</translation>
     </message>
     <message>
         <source>Keep drawing with the same tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit demselben Werkzeug weiterzeichnen</translation>
     </message>
     <message>
         <source>Keep program logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmprotokolle aufbewahren</translation>
     </message>
     <message>
         <source>Send crash reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturzberichte senden</translation>
     </message>
 </context>
 <context>
     <name>ShapeMenu</name>
     <message>
         <source>S&amp;hape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Form</translation>
     </message>
     <message>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gruppieren</translation>
     </message>
     <message>
         <source>&amp;Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppierung auf&amp;heben</translation>
     </message>
     <message>
         <source>U&amp;nite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vereinigen</translation>
     </message>
     <message>
         <source>Subtract the &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obere Form abziehen</translation>
     </message>
     <message>
         <source>Subtract the &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Untere Form abziehen</translation>
     </message>
     <message>
         <source>&amp;Intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnittmenge</translation>
     </message>
     <message>
         <source>E&amp;xclude</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittmenge ent&amp;fernen</translation>
     </message>
     <message>
         <source>&amp;Close Open Outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Umrisse schl&amp;ießen</translation>
     </message>
     <message>
         <source>&amp;Split Into Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>In Segmente &amp;teilen</translation>
     </message>
     <message>
         <source>&amp;Edit Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;noten bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versat&amp;z...</translation>
     </message>
     <message>
         <source>&amp;Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehrfach kopieren...</translation>
     </message>
     <message>
         <source>&amp;Material Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Materi&amp;altest...</translation>
     </message>
 </context>
 <context>
     <name>SupCutDialog</name>
     <message>
         <source>Re-cut missed places</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht durchtrennte Stellen nachschneiden</translation>
     </message>
     <message>
         <source>The re-cut program is ready. Leave the work in place and start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Nachschneideprogramm ist bereit. Lassen Sie das Werkstück liegen und starten Sie es.</translation>
     </message>
     <message>
         <source>The engraver reports the places it may not have cut through…</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät meldet die Stellen, die es möglicherweise nicht durchtrennt hat…</translation>
     </message>
     <message>
         <source>Cut again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachschneiden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
 </context>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen der Datei fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
     <message>
         <source>Autofocus Data Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus-Daten reparieren</translation>
     </message>
     <message>
         <source>Please enter the correct thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie die richtige Dicke ein.</translation>
     </message>
     <message>
         <source>The engraver must be ready with its lid closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Graviergerät muss bereit und sein Deckel geschlossen sein.</translation>
     </message>
     <message>
         <source>Calibration parameters are incorrect. Please recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierparameter sind fehlerhaft. Bitte kalibrieren Sie neu</translation>
     </message>
     <message>
         <source>Online focus failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Fokussierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Online Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Fokussierung</translation>
     </message>
     <message>
         <source>Distance Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandskompensation</translation>
     </message>
     <message>
         <source>Update Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter aktualisieren</translation>
     </message>
     <message>
         <source>Place the board of each thickness under the laser head in turn and calibrate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie nacheinander die Platte jeder Dicke unter den Laserkopf und kalibrieren Sie sie.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren Sie die Z-Achse am Display des Graviergeräts, bis der Fokussierstreifen am schärfsten graviert wird, und übernehmen Sie dann die Kompensation.</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden Sie die korrigierten Parameter an das Graviergerät.</translation>
     </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
     <message>
         <source>Autofocus failed, error code is</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus fehlgeschlagen, Fehlercode</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Please enter an exposure from 1 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Belichtung von 1 bis 1000 ein.</translation>
     </message>
     <message>
         <source>Current ambient light is too strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Umgebungslicht ist zu hell.</translation>
     </message>
     <message>
         <source>Light strip shutdown failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lichtstreifen ließ sich nicht ausschalten.</translation>
     </message>
     <message>
         <source>拍照失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme fehlgeschlagen</translation>
     </message>
     <message>
         <source>: %1 (Code: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 (Code: %2)</translation>
     </message>
     <message>
         <source>Calibration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung erfolgreich</translation>
     </message>
     <message>
         <source>No spot detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Lichtpunkt erkannt</translation>
     </message>
     <message>
         <source>Autofocus data read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Autofokus-Daten</translation>
     </message>
     <message>
         <source>Image correction error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Bildkorrektur</translation>
     </message>
     <message>
         <source>Visual calculation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Bildauswertung</translation>
     </message>
     <message>
         <source>Autofocus calibration parameter error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Autofokus-Kalibrierparameter</translation>
     </message>
     <message>
         <source>Please calibrate every thickness first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte kalibrieren Sie zuerst jede Dicke.</translation>
     </message>
     <message>
         <source>Calibration file generated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei wurde erzeugt.</translation>
     </message>
     <message>
         <source>Calibration height error is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Höhenfehler der Kalibrierung ist zu groß.</translation>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Upload successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen erfolgreich</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie den Fokus ein, indem Sie die Z-Achse am Display des Geräts verfahren und dabei den mehrstufigen Fokussierstreifen beachten!</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Z-Wert nach dem Fokussieren konnte nicht abgerufen werden!</translation>
     </message>
     <message>
         <source>Distance compensation successful, please click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandskompensation erfolgreich, bitte klicken Sie auf „Weiter“</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandskompensation fehlgeschlagen (Code: %1)</translation>
     </message>
     <message>
         <source>Please run the online focus first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte führen Sie zuerst die Online-Fokussierung aus.</translation>
     </message>
 </context>
 <context>
     <name>VgApplication</name>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>SVG Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Generator</translation>
     </message>
     <message>
         <source>%1 cannot be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht importiert werden</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>The name may not contain / or ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf weder / noch .. enthalten</translation>
     </message>
     <message>
         <source>A file of that name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei mit diesem Namen existiert bereits</translation>
     </message>
     <message>
         <source>Vektan exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektan-Ausnahmefehler</translation>
     </message>
     <message>
         <source>The user interface could not be loaded. Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzeroberfläche konnte nicht geladen werden. Bitte installieren Sie das Programm neu.</translation>
     </message>
     <message>
         <source>Basswood boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Lindenholzplatten</translation>
     </message>
     <message>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius</translation>
     </message>
     <message>
         <source>Successful deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gelöscht</translation>
     </message>
 </context>
 <context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierung (Firmware)</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierung</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verbinden Sie zuerst die Kamera</translation>
     </message>
     <message>
         <source>The calibration card was not found in photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierkarte wurde auf Foto %1 nicht gefunden</translation>
     </message>
     <message>
         <source>Lens calibration done</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivkalibrierung abgeschlossen</translation>
     </message>
     <message>
         <source>Lens calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivkalibrierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Lens calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektivkalibrierung</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung %1</translation>
     </message>
     <message>
         <source>Get Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aufnehmen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>Write to Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Graviergerät schreiben</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild aufnehmen</translation>
     </message>
     <message>
         <source>Writing the calibration to the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierung konnte nicht auf das Graviergerät geschrieben werden</translation>
     </message>
     <message>
         <source>Reading the calibration back from the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierung konnte nicht vom Graviergerät zurückgelesen werden</translation>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierung ist auf dem Graviergerät gespeichert</translation>
     </message>
 </context>
 <context>
     <name>VgCameraControl</name>
     <message>
         <source>Camera connection failed: please choose a camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraverbindung fehlgeschlagen: Bitte wählen Sie eine Kamera</translation>
     </message>
     <message>
         <source>The camera failed to load. This might be due to insufficient permissions. Please check that the program may use the camera and that no other program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera konnte nicht geladen werden. Möglicherweise fehlen Berechtigungen. Bitte prüfen Sie, ob das Programm die Kamera verwenden darf und kein anderes Programm sie belegt.</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verbinden Sie zuerst die Kamera</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verbinden Sie Kamera und Gerät, um sie zu verwenden!</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kalibriert</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto aufnehmen</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerakalibrierung</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>VgCloudUploader</name>
     <message>
         <source>Uploading cloud file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Datei wird hochgeladen...</translation>
     </message>
     <message>
         <source>The total size of the project file and G-code exceeds the limit (50 MB). Current total: %1, project: %2, G-code: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdatei und G-Code überschreiten zusammen die Grenze (50 MB). Derzeit insgesamt: %1, Projekt: %2, G-Code: %3.</translation>
     </message>
     <message>
         <source>The project file does not exist or its size is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei existiert nicht oder ist leer.</translation>
     </message>
     <message>
         <source>Network request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkanfrage fehlgeschlagen</translation>
     </message>
     <message>
         <source>The file name already exists,please change the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname existiert bereits, bitte ändern Sie ihn</translation>
     </message>
     <message>
         <source>Cloud file upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen der Cloud-Datei fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Save successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich gespeichert</translation>
     </message>
 </context>
 <context>
     <name>VgEditNode</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecke</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>VgPreviewArray</name>
     <message>
         <source>Line engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniengravur</translation>
     </message>
 </context>
 <context>
     <name>WebCommon</name>
     <message>
         <source>User is not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer ist nicht angemeldet</translation>
     </message>
     <message>
         <source>Network error. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler. Bitte versuchen Sie es später erneut</translation>
     </message>
     <message>
         <source>Response data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwortdaten konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Collect operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Merken fehlgeschlagen</translation>
     </message>
     <message>
         <source>User is not logged in, please log in first and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer ist nicht angemeldet. Bitte melden Sie sich an und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei existiert nicht</translation>
     </message>
     <message>
         <source>File processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiverarbeitung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unable to open Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>材料图片上传云端失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialbild konnte nicht in die Cloud hochgeladen werden</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to obtain</source>
-        <translation type="unfinished"></translation>
+        <translation>Abruf fehlgeschlagen</translation>
     </message>
     <message>
         <source>User information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdaten sind unvollständig</translation>
     </message>
     <message>
         <source>Unable to create user directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverzeichnis kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Some images failed to download</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Bilder konnten nicht heruntergeladen werden</translation>
     </message>
     <message>
         <source>Unable to save image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten können nicht gespeichert werden</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Maximize or restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren oder wiederherstellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre letzte Datei wurde nicht gespeichert. Möchten Sie sie wiederherstellen?</translation>
     </message>
     <message>
         <source>Scorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorvane</translation>
     </message>
 </context>
 </TS>
