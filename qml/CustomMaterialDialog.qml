@@ -3,19 +3,31 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "MaterialRecords.js" as Records
 
-// Making, changing and deleting one of the user's own materials: its name, its thickness and, per
-// laser power, the cutting and engraving settings that a layer takes when the material is chosen.
+// Making, changing and deleting one of the user's own materials: its name, its thickness, its
+// picture and, per laser power, the cutting and engraving settings that a layer takes when the
+// material is chosen. While an account is logged in, a picked picture is uploaded and a saved
+// material goes to the account's cloud copy as well.
 Dialog {
     id: editor
     objectName: "customMaterialDialog"
     // The record being changed; null for a new material.
     property var editing: null
     property string problem: ""
+    // What the preview shows: the record's picture, or the one picked since the dialog opened.
+    property string picture: ""
+    // This opening's pick: its copy in the material picture folder and its address in the cloud.
+    property string pickedCopy: ""
+    property string uploadedUrl: ""
+    property bool uploading: false
+    property int uploadTimeoutMs: 3000
+    property bool saved: false
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
     width: Math.min(parent ? parent.width - 20 : 560, 560)
     title: editing ? qsTr("Edit material") : qsTr("New material")
+    // An upload in flight ends (at most after its time-out) before the dialog can close.
+    closePolicy: uploading ? Popup.NoAutoClose : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
 
     function createNew() {
         editing = null
@@ -33,6 +45,10 @@ Dialog {
 
     function fill(form) {
         problem = ""
+        saved = false
+        pickedCopy = ""
+        uploadedUrl = ""
+        picture = Records.pictureSource(editing)
         nameField.text = form.name
         thicknessField.text = form.thickness
         nonStandard.checked = form.nonStandard
@@ -61,13 +77,120 @@ Dialog {
         problem = Records.formError(form)
         if (problem !== "")
             return
+        if (pickedCopy !== "")
+            form.picture = uploadedUrl !== "" ? uploadedUrl : pickedCopy
         var record = Records.record(form, editing)
-        var saved = editing ? vgApplication.updateCustomMaterial(record) : vgApplication.addCustomMaterial(record)
-        if (!saved) {
+        var stored = editing ? vgApplication.updateCustomMaterial(record) : vgApplication.addCustomMaterial(record)
+        if (!stored) {
             problem = qsTr("The material could not be saved.")
             return
         }
+        if (user.loginStatus)
+            sendToCloud(record)
+        saved = true
         close()
+    }
+
+    // A new material is added to the account; a changed one replaces the cloud's material of the
+    // name it had, and one the cloud does not hold waits for the next login's sync.
+    function sendToCloud(record) {
+        if (!editing) {
+            webCommon.saveMaterialData(record)
+            return
+        }
+        var cloudId = Records.cloudId(vgApplication.getCloudCustomMaterialsDatabase(), editing.materialName)
+        if (cloudId === undefined)
+            return
+        var cloudRecord = Object.assign({}, record)
+        cloudRecord.id = cloudId
+        webCommon.updateCustomMaterial(cloudRecord)
+    }
+
+    function toast(text, holdMs) { vgApplication.showToastMessage(text, holdMs) }
+
+    // The picked file (a file URL) is copied into the material picture folder; the copy is
+    // uploaded when an account is logged in.
+    function pictureChosen(url) {
+        dropPick()
+        if (user.loginStatus) {
+            uploading = true
+            uploadTimeout.restart()
+        }
+        var copy = webCommon.copyMaterialImage(String(url))
+        if (copy === "") {
+            endUpload()
+            toast(qsTr("The picture could not be copied; try again."), 2500)
+            return
+        }
+        pickedCopy = copy
+        picture = copy
+    }
+
+    function choosePicture() {
+        chooser.active = true
+        if (chooser.item)
+            chooser.item.open()
+    }
+
+    function endUpload() {
+        uploading = false
+        uploadTimeout.stop()
+    }
+
+    // Forgets this opening's pick and removes its copy and its upload, which nothing keeps.
+    function dropPick() {
+        if (pickedCopy.indexOf("file:///") === 0)
+            webCommon.deleteLocalMaterialImage(pickedCopy)
+        if (uploadedUrl !== "")
+            webCommon.deleteUploadedImages([uploadedUrl])
+        pickedCopy = ""
+        uploadedUrl = ""
+        picture = Records.pictureSource(editing)
+    }
+
+    onClosed: {
+        endUpload()
+        if (!saved)
+            dropPick()
+    }
+
+    Timer {
+        id: uploadTimeout
+        interval: editor.uploadTimeoutMs
+        onTriggered: {
+            editor.uploading = false
+            editor.uploadedUrl = ""
+            editor.toast(qsTr("The picture upload timed out; try again."), 2500)
+        }
+    }
+
+    // Only the outcome of this dialog's own upload, not those of the login's sync.
+    Connections {
+        target: webCommon
+        enabled: editor.uploading
+        function onMaterialImageUploadFinished(success, fileUrl) {
+            editor.endUpload()
+            if (!success)
+                return
+            editor.uploadedUrl = fileUrl
+            editor.toast(qsTr("The picture is uploaded."), 2000)
+        }
+        function onMaterialImageUploadFailed(error) {
+            editor.endUpload()
+            editor.uploadedUrl = ""
+            editor.toast(error, 5000)
+        }
+    }
+
+    Loader {
+        id: chooser
+        active: false
+        source: "MaterialPictureChooser.qml"
+        onLoaded: item.accepted.connect(function() { editor.pictureChosen(item.fileUrl) })
+        onStatusChanged: {
+            if (status === Loader.Error)
+                editor.toast(qsTr("This system offers no file chooser."), 3000)
+        }
     }
 
     ListModel { id: rows }
@@ -96,6 +219,25 @@ Dialog {
                 validator: DoubleValidator { bottom: 0; top: 1000 }
             }
             CheckBox { id: nonStandard; objectName: "customNonStandard"; text: qsTr("Non-standard") }
+            Label { text: qsTr("Picture") }
+            Image {
+                objectName: "customPicture"
+                Layout.preferredWidth: 64
+                Layout.preferredHeight: 64
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(128, 128)
+                asynchronous: true
+                source: editor.picture
+            }
+            RowLayout {
+                Button {
+                    objectName: "customChoosePicture"
+                    text: qsTr("Choose…")
+                    enabled: !editor.uploading
+                    onClicked: editor.choosePicture()
+                }
+                Label { objectName: "customUploading"; visible: editor.uploading; text: qsTr("Uploading…") }
+            }
         }
 
         Label { text: qsTr("Per laser power: power %, speed mm/min and passes"); wrapMode: Text.Wrap; Layout.fillWidth: true }
@@ -140,6 +282,7 @@ Dialog {
                 text: qsTr("Delete")
                 // A material the open design uses stays listed while the design holds it.
                 visible: editor.editing !== null && editor.editing.isProject === undefined
+                enabled: !editor.uploading
                 onClicked: {
                     var doomed = editor.editing
                     deleteQuestion.ask(qsTr("Delete material"), qsTr("Delete \"%1\"?").arg(doomed.materialName), function() {
@@ -148,8 +291,8 @@ Dialog {
                     })
                 }
             }
-            Button { objectName: "customSave"; text: qsTr("Save"); highlighted: true; onClicked: editor.save() }
-            Button { objectName: "customCancel"; text: qsTr("Cancel"); onClicked: editor.close() }
+            Button { objectName: "customSave"; text: qsTr("Save"); highlighted: true; enabled: !editor.uploading; onClicked: editor.save() }
+            Button { objectName: "customCancel"; text: qsTr("Cancel"); enabled: !editor.uploading; onClicked: editor.close() }
         }
     }
 

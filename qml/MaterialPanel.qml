@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "MaterialRecords.js" as Records
 
 // A material from the library (by category, material and thickness, for the laser in use) or
 // from the user's own materials, which are made and changed here too, sets the speed, power and
@@ -26,13 +27,15 @@ ColumnLayout {
         return names
     }
 
-    // The materials of the chosen category, one entry per name: {name, code, thicknesses, record}.
+    // The materials of the chosen category, one entry per name: {name, code, thicknesses, record,
+    // picture}.
     function materialEntries() {
         var entries = []
         if (customChosen) {
             custom.forEach(function(record) {
                 var thickness = record.thicknessState === 1 ? "-1" : String(record.thickness)
-                entries.push({ name: record.materialName, code: 0, thicknesses: [thickness], record: record })
+                entries.push({ name: record.materialName, code: 0, thicknesses: [thickness], record: record,
+                               picture: Records.pictureSource(record) })
             })
             return entries
         }
@@ -43,7 +46,7 @@ ColumnLayout {
         chosen.materials.forEach(function(m) {
             var entry = byCode[m.nameCode]
             if (!entry) {
-                entry = { name: m.nameEn, code: Number(m.nameCode), thicknesses: [], record: null }
+                entry = { name: m.nameEn, code: Number(m.nameCode), thicknesses: [], record: null, picture: "" }
                 byCode[m.nameCode] = entry
                 entries.push(entry)
             }
@@ -86,6 +89,18 @@ ColumnLayout {
         function onCustomMaterialRefresh() { materials.reload() }
         function onRequestUpdateMaterialParams(index) { powerQuestion.powerIndex = index; powerQuestion.open() }
     }
+    // The account's copy changed: a save, an update or a deletion went through, or a login synced.
+    Connections {
+        target: webCommon
+        function onMaterialSaveFinished(success, message) {
+            if (success)
+                materials.reload()
+        }
+        function onCloudMaterialUpdate() { materials.reload() }
+        function onDeleteCloudMaterialFail(error) {
+            vgApplication.showToastMessage(qsTr("The material could not be deleted from the cloud: %1").arg(error), 5000)
+        }
+    }
 
     Label { text: qsTr("Material"); font.bold: true }
     Label {
@@ -105,7 +120,29 @@ ColumnLayout {
         objectName: "materialName"
         Layout.fillWidth: true
         readonly property var entries: { category.currentIndex; return materials.materialEntries() }
-        model: entries.map(function(e) { return e.name })
+        model: entries
+        textRole: "name"
+        delegate: ItemDelegate {
+            width: materialName.width
+            text: modelData.name
+            highlighted: materialName.highlightedIndex === index
+            icon.source: modelData.picture
+            // The picture as it is, not tinted like a symbol.
+            icon.color: "transparent"
+            icon.width: 32
+            icon.height: 32
+        }
+    }
+    Image {
+        objectName: "materialPicture"
+        readonly property var entry: materialName.entries[materialName.currentIndex]
+        Layout.preferredWidth: 96
+        Layout.preferredHeight: 96
+        visible: source.toString() !== ""
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(192, 192)
+        asynchronous: true
+        source: entry ? entry.picture : ""
     }
     ComboBox {
         id: thickness_

@@ -71,7 +71,7 @@ function formError(form) {
     return ""
 }
 
-// The record of a valid form; base is the record being edited (its id and other keys are kept),
+// The record of a valid form (form.picture, when given, is a newly picked picture); base is the record being edited (its id and other keys are kept),
 // or null for a new material.
 function record(form, base) {
     var result = {}
@@ -84,6 +84,11 @@ function record(form, base) {
     result.materialLength = 0
     result.materialWidth = 0
     result.sizeState = 1
+    // A newly picked picture replaces the record's own, and the thumbnail that would hide it.
+    if (form.picture !== undefined) {
+        result.materialImg = form.picture
+        delete result.thumbnail
+    }
     if (result.materialImg === undefined)
         result.materialImg = ""
     result.paramList = form.rows.map(function(row) {
@@ -102,4 +107,21 @@ function form(stored) {
             return { power: row.power || "", cut: settingFields(row.cut), engrave: settingFields(row.engrave) }
         })
     }
+}
+
+// What an image shows for a record: its thumbnail before its own picture; a bare local path
+// becomes a file URL, which an image resolves as it stands.
+function pictureSource(stored) {
+    var text = String((stored && (stored.thumbnail || stored.materialImg)) || "")
+    return text.charAt(0) === "/" ? "file://" + text : text
+}
+
+// The cloud's id of the material of that name in the cloud materials object, or undefined.
+function cloudId(cloud, name) {
+    var list = cloud && Array.isArray(cloud.data) ? cloud.data : []
+    for (var i = 0; i < list.length; ++i) {
+        if (list[i] && list[i].materialName === name && list[i].id !== undefined)
+            return list[i].id
+    }
+    return undefined
 }

@@ -8,6 +8,9 @@
 #include "app/VgApplication.h"
 #include "camera/CameraManager.h"
 #include "canvas/VgCanvas.h"
+#include "cloud/CloudAddresses.h"
+#include "cloud/VgUser.h"
+#include "cloud/WebCommon.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
@@ -21,7 +24,9 @@
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 #include "tests/AppTestRun.h"
+#include "tests/fakes/FakeCloudServer.h"
 
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUdpSocket>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -788,6 +794,196 @@ TEST_F(EngraverPanel, AnOwnMaterialIsMadeUsedChangedAndDeleted)
         return std::all_of(left.begin(), left.end(), [](const QJsonValue& r) { return r.toObject().contains(QStringLiteral("isProject")); });
     }));
     EXPECT_EQ(item(QStringLiteral("customSave")), nullptr) << "the editor closed";
+}
+
+// An own material's picture: copied into the material picture folder, kept by the saved record,
+// shown in the panel; while an account is logged in, uploaded to the fake cloud, and the saved
+// material sent there too.
+class OwnMaterialPicture : public EngraverPanel
+{
+protected:
+    void SetUp() override
+    {
+        EngraverPanel::SetUp();
+        ASSERT_TRUE(cloud.start());
+        savedAddresses = app()->webCommon()->addresses();
+        CloudAddresses addresses = savedAddresses;
+        addresses.apiBase = cloud.baseUrl();
+        app()->webCommon()->setAddresses(addresses);
+        app()->setMaterialsDatabase({});
+        app()->deviceCtl()->setPowers({10.0});
+        app()->deviceCtl()->setPowerIndex(0);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("oak.png"))));
+        pictureUrl = QUrl::fromLocalFile(dir.filePath(QStringLiteral("oak.png"))).toString();
+    }
+
+    void TearDown() override
+    {
+        app()->user()->clearLogin();
+        for (const QJsonValue& record : customMaterials()) {
+            if (!record.toObject().contains(QStringLiteral("isProject")))
+                app()->deleteCustomMaterial(record.toObject().value(QStringLiteral("id")).toString());
+        }
+        EngraverPanel::TearDown();
+        app()->webCommon()->setAddresses(savedAddresses);
+    }
+
+    static void logIn()
+    {
+        app()->user()->setUserObjString(QStringLiteral(R"({"sessionId": "S-1", "email": "a@b.c"})"));
+    }
+
+    static QStringList pictures()
+    {
+        return QDir(app()->getAppDir() + QStringLiteral("/conf/materialImage")).entryList(QDir::Files);
+    }
+
+    // What the file dialog hands over when the user picks a file.
+    void pick(const QString& url)
+    {
+        QObject* dialog = panel->findChild<QObject*>(QStringLiteral("customMaterialDialog"));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "pictureChosen", Q_ARG(QVariant, url)));
+    }
+
+    // Once the opening dialog stands still.
+    void waitForEditor()
+    {
+        ASSERT_NE(settled([](QQuickItem* i) { return i->objectName() == QLatin1String("customName"); }), nullptr);
+    }
+
+    void fillForm(const QString& name)
+    {
+        waitForEditor();
+        type(QStringLiteral("customName"), name);
+        type(QStringLiteral("customThickness"), QStringLiteral("4"));
+        type(QStringLiteral("customCutPower_0"), QStringLiteral("80"));
+        type(QStringLiteral("customCutSpeed_0"), QStringLiteral("400"));
+        type(QStringLiteral("customCutPasses_0"), QStringLiteral("3"));
+    }
+
+    // The image shows its picture (status Ready) from that source.
+    bool showing(const QString& objectName, const QString& source) const
+    {
+        return eventually([&] {
+            QQuickItem* image = item(objectName);
+            return image && image->property("source").toUrl().toString() == source
+                   && image->property("status").toInt() == 1;
+        });
+    }
+
+    fakes::FakeCloudServer cloud;
+    CloudAddresses savedAddresses;
+    QString pictureUrl;
+};
+
+TEST_F(OwnMaterialPicture, LoggedOutThePictureIsCopiedKeptAndShownAndNothingIsSent)
+{
+    showPanel();
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+    const QStringList before = pictures();
+    click(QStringLiteral("newMaterial"));
+    fillForm(QStringLiteral("Oak offcut"));
+
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    pick(QUrl::fromLocalFile(notes.fileName()).toString());
+    ASSERT_EQ(toasts.count(), 1);
+    EXPECT_EQ(toasts.at(0).at(0).toString(), QStringLiteral("The picture could not be copied; try again."));
+    EXPECT_EQ(pictures(), before);
+
+    pick(pictureUrl);
+    QStringList added = pictures();
+    for (const QString& name : before)
+        added.removeAll(name);
+    ASSERT_EQ(added.size(), 1);
+    const QString copy = QUrl::fromLocalFile(app()->getAppDir() + QStringLiteral("/conf/materialImage/") + added.first()).toString();
+    EXPECT_TRUE(showing(QStringLiteral("customPicture"), copy));
+    click(QStringLiteral("customSave"));
+    ASSERT_EQ(customMaterials().size(), 1);
+    EXPECT_EQ(customMaterials().at(0).toObject().value(QStringLiteral("materialImg")).toString(), copy);
+    choose(QStringLiteral("materialCategory"), QStringLiteral("My materials"));
+    EXPECT_TRUE(showing(QStringLiteral("materialPicture"), copy));
+
+    // A picture picked for a material that is not saved leaves nothing behind.
+    click(QStringLiteral("newMaterial"));
+    waitForEditor();
+    pick(pictureUrl);
+    EXPECT_EQ(pictures().size(), before.size() + 2);
+    clickSettled(QStringLiteral("customCancel"));
+    EXPECT_TRUE(eventually([&] { return pictures().size() == before.size() + 1; }));
+    EXPECT_TRUE(pictures().contains(added.first()));
+    EXPECT_EQ(cloud.requestCount(), 0) << "logged out, nothing goes to the cloud";
+}
+
+TEST_F(OwnMaterialPicture, LoggedInThePictureIsUploadedAndTheMaterialGoesToTheCloud)
+{
+    QFile png(dir.filePath(QStringLiteral("oak.png")));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QByteArray pngBytes = png.readAll();
+    const QString uploaded = cloud.baseUrl() + QStringLiteral("files/oak.png");
+    cloud.answer("/files/oak.png", fakes::rawReply(pngBytes));
+    cloud.answer("/file-api/operation/upload", fakes::cloudReply(1, QJsonObject{{"fileUrl", uploaded}}));
+    cloud.answer("/file-api/operation/del", fakes::cloudReply(1));
+    cloud.answer("/pc-api/materialUsers/save", fakes::cloudReply(1));
+    cloud.answer("/pc-api/materialUsers/updateById", fakes::cloudReply(1));
+    cloud.script("/pc-api/materialUsers/pageList",
+                 {fakes::cloudReply(1, QJsonArray{}),
+                  fakes::cloudReply(1, QJsonArray{QJsonObject{{"id", 41}, {"materialName", "Birch ply"}}})});
+    showPanel();
+    logIn();
+    ASSERT_TRUE(eventually([&] { return cloud.requestCount("/pc-api/materialUsers/pageList") == 1; }));
+
+    click(QStringLiteral("newMaterial"));
+    fillForm(QStringLiteral("Birch ply"));
+    pick(pictureUrl);
+    EXPECT_FALSE(enabled(QStringLiteral("customSave"))) << "saving waits for the upload";
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("customSave")); }));
+    const QList<fakes::MultipartPart> parts = fakes::parseMultipart(cloud.requests("/file-api/operation/upload").value(0));
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[2].body, pngBytes);
+    click(QStringLiteral("customSave"));
+    ASSERT_EQ(customMaterials().size(), 1);
+    EXPECT_EQ(customMaterials().at(0).toObject().value(QStringLiteral("materialImg")).toString(), uploaded);
+    ASSERT_TRUE(eventually([&] { return cloud.requestCount("/pc-api/materialUsers/save") == 1; }));
+    const QJsonObject posted = QJsonDocument::fromJson(cloud.requests("/pc-api/materialUsers/save").first().body).object();
+    EXPECT_EQ(posted.value(QStringLiteral("materialName")).toString(), QStringLiteral("Birch ply"));
+    EXPECT_EQ(posted.value(QStringLiteral("materialImg")).toString(), uploaded);
+    EXPECT_FALSE(posted.contains(QStringLiteral("id"))) << "the cloud names its own";
+    ASSERT_TRUE(eventually([&] {
+        return app()->getCloudCustomMaterialsDatabase().toJsonObject().value(QStringLiteral("data")).toArray().size() == 1;
+    })) << "the refresh after the save";
+    choose(QStringLiteral("materialCategory"), QStringLiteral("My materials"));
+    EXPECT_TRUE(showing(QStringLiteral("materialPicture"), uploaded));
+
+    // A change goes to the cloud's material of that name, under the cloud's id.
+    click(QStringLiteral("editMaterial"));
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("customCutPasses_0")) == QLatin1String("3"); }));
+    type(QStringLiteral("customCutPasses_0"), QStringLiteral("2"));
+    click(QStringLiteral("customSave"));
+    ASSERT_TRUE(eventually([&] { return cloud.requestCount("/pc-api/materialUsers/updateById") == 1; }));
+    const QJsonObject changed = QJsonDocument::fromJson(cloud.requests("/pc-api/materialUsers/updateById").first().body).object();
+    EXPECT_EQ(changed.value(QStringLiteral("id")).toInt(), 41);
+    EXPECT_EQ(changed.value(QStringLiteral("paramList")).toArray().at(0).toObject().value(QStringLiteral("cut")).toString(),
+              QStringLiteral("80/400/2"));
+
+    // Cancelled: the copy goes and the cloud is asked to drop the upload.
+    const QStringList before = pictures();
+    click(QStringLiteral("newMaterial"));
+    waitForEditor();
+    pick(pictureUrl);
+    EXPECT_EQ(pictures().size(), before.size() + 1);
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("customCancel")); }));
+    click(QStringLiteral("customCancel"));
+    EXPECT_EQ(pictures(), before);
+    ASSERT_TRUE(eventually([&] { return cloud.requestCount("/file-api/operation/del") == 1; }));
+    const QList<fakes::MultipartPart> doomed = fakes::parseMultipart(cloud.requests("/file-api/operation/del").first());
+    ASSERT_EQ(doomed.size(), 1);
+    EXPECT_EQ(doomed[0].body, ('"' + uploaded + '"').toUtf8());
+    EXPECT_EQ(cloud.requestCount("/pc-api/materialUsers/save"), 1);
 }
 
 TEST_F(EngraverPanel, TheChosenLanguageTranslatesThePanelAndEnglishComesBack)

@@ -61,6 +61,37 @@ TestCase {
         compare(form.rows[0].cut, { power: "", speed: "", passes: "" })
     }
 
+    // A newly picked picture replaces the record's own and drops the thumbnail that would hide it.
+    function test_pickedPictureReplacesThePicture() {
+        var form = formWith({})
+        form.picture = "https://files.test/new.png"
+        var record = Records.record(form, { id: "0b9c", materialImg: "file:///m.png", thumbnail: "t.png" })
+        compare(record.materialImg, "https://files.test/new.png")
+        compare(record.thumbnail, undefined)
+        compare(Records.pictureSource(record), "https://files.test/new.png")
+    }
+
+    function test_pictureSource_data() {
+        return [
+            { tag: "thumbnail first", record: { thumbnail: "https://f.test/t.png", materialImg: "file:///m.png" }, source: "https://f.test/t.png" },
+            { tag: "empty thumbnail", record: { thumbnail: "", materialImg: "file:///m.png" }, source: "file:///m.png" },
+            { tag: "bare local path", record: { materialImg: "/home/u/m.png" }, source: "file:///home/u/m.png" },
+            { tag: "none", record: { materialName: "Oak" }, source: "" },
+            { tag: "no record", record: null, source: "" },
+        ]
+    }
+    function test_pictureSource(row) {
+        compare(Records.pictureSource(row.record), row.source)
+    }
+
+    function test_cloudId() {
+        var cloud = { data: [{ id: 7, materialName: "Oak" }, { materialName: "Ash" }, { id: 9, materialName: "Ash" }] }
+        compare(Records.cloudId(cloud, "Oak"), 7)
+        compare(Records.cloudId(cloud, "Ash"), 9)
+        compare(Records.cloudId(cloud, "oak"), undefined)
+        compare(Records.cloudId({}, "Oak"), undefined)
+    }
+
     function test_nonStandardThickness() {
         var record = Records.record(formWith({ thickness: "", nonStandard: true }), null)
         compare(record.thicknessState, 1)
