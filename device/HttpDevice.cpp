@@ -9,7 +9,6 @@
 #include "net/WebSocketClient.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
@@ -131,19 +130,11 @@ bool HttpDevice::tryConnect()
         return false;
     emit d->state->sigStartWaiting(Device::Connection);
     d->attempt = HttpDevicePrivate::Attempt::Opening;
-    d->connectOutcome = false;
     d->connectTimer.start(d->limits.connectMs);
+    // The outcome comes later as connectFinished: every path of the attempt ends within the connect
+    // and set-up limits, and the interface keeps running meanwhile without a nested event loop.
     d->socket->open();
-    // Every path of the attempt ends within the connect and set-up limits and quits this loop.
-    QPointer<HttpDevice> self(this);
-    QEventLoop loop;
-    d->connectLoop = &loop;
-    if (d->attempt != HttpDevicePrivate::Attempt::None)
-        loop.exec();
-    if (!self)
-        return false;
-    d->connectLoop = nullptr;
-    return d->connectOutcome;
+    return false;
 }
 
 void HttpDevice::disconnect()
@@ -187,9 +178,6 @@ void HttpDevicePrivate::endAttempt(bool connected)
     ++setupGeneration;
     connectTimer.stop();
     setupTimer.stop();
-    connectOutcome = connected;
-    if (connectLoop)
-        connectLoop->quit();
     emit q->connectFinished(connected);
 }
 

@@ -55,9 +55,9 @@ public:
     ~HttpDevice() override;
 
     bool isConnected() const override;
-    // Opens the status channel and waits, with the interface kept running, until the engraver is
-    // ready (true) or the attempt failed (false); at once true when connected, and false for a
-    // call made while an attempt runs.
+    // Starts opening the status channel and returns at once: true only when connected already.
+    // The attempt ends with connectFinished, once the engraver is set up (true) or the attempt
+    // failed (false); a call made while an attempt runs starts nothing.
     bool tryConnect() override;
     void disconnect() override;
     int deviceType() const override;

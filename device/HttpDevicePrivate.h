@@ -9,7 +9,6 @@
 #include <atomic>
 #include <optional>
 
-class QEventLoop;
 class WebSocketClient;
 
 namespace vg::device {
@@ -86,8 +85,6 @@ public:
     Attempt attempt = Attempt::None;
     // Replies of a set-up that was given up (time limit, failure) are dropped by this number.
     int setupGeneration = 0;
-    QEventLoop* connectLoop = nullptr;
-    bool connectOutcome = false;
 
     // What the set-up read.
     std::optional<QPair<QString, QString>> laserType;

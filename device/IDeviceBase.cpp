@@ -57,7 +57,7 @@ void IDeviceBase::connectThen(QObject* context, std::function<void(bool connecte
         QObject::disconnect(*once);
         done(connected);
     });
-    // Connected already, or a networked engraver's attempt ended inside the call.
+    // Connected already: no attempt starts, so no connectFinished comes.
     if (tryConnect() && QObject::disconnect(*once))
         done(true);
 }

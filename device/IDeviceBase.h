@@ -46,9 +46,9 @@ public:
     explicit IDeviceBase(QObject* parent = nullptr);
 
     virtual bool isConnected() const = 0;
-    // Starts connecting: true when connected by the time it returns. An attempt it starts ends
-    // with connectFinished (a networked engraver's before it returns, a serial one's later); a
-    // call made while an attempt runs returns false and that attempt's outcome comes.
+    // Starts connecting without waiting: true when connected by the time it returns. An attempt it
+    // starts ends later with connectFinished; a call made while an attempt runs returns false and
+    // that attempt's outcome comes.
     virtual bool tryConnect() = 0;
     // Connects and hands the outcome to done on context's thread: at once when connected already,
     // else when the attempt (this call's or the one running) ends. Called on this object's thread.

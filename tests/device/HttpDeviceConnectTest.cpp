@@ -32,8 +32,9 @@ TEST_F(HttpConnect, readsTheEngraverInOrderAndEndsReady)
     QSignalSpy success(device.get(), &HttpDevice::tryConnectByIPSuccess);
     QSignalSpy serial(device.get(), &HttpDevice::serialNumberChanged);
     QSignalSpy finished(device.get(), &HttpDevice::connectFinished);
-    ASSERT_TRUE(device->tryConnect());
-    ASSERT_EQ(finished.count(), 1);
+    EXPECT_FALSE(device->tryConnect());
+    EXPECT_EQ(finished.count(), 0) << "the outcome comes later";
+    ASSERT_TRUE(finished.wait(netWaitMs));
     EXPECT_TRUE(finished.first().first().toBool());
 
     EXPECT_EQ(engraver.requestPaths(),
@@ -84,7 +85,7 @@ TEST_F(HttpConnect, theWorkStateDecidesWhereTheDeviceStarts)
         engraver.updateState([&](fakes::NetEngraverState& s) { s.workState = c.state; });
         engraver.clearRequests();
         const auto device = makeDevice(engraver);
-        ASSERT_TRUE(device->tryConnect());
+        ASSERT_TRUE(connectAndWait(*device, netWaitMs));
         EXPECT_EQ(device->device()->status(), c.status);
         if (c.asksProgress)
             EXPECT_TRUE(eventuallyRequested("/work/progress"));
@@ -117,7 +118,7 @@ TEST_F(HttpConnect, laserTypeTexts)
     DeviceConfig* config = device->device()->getConfig();
     config->setPower(22.0);
     config->setCurPowerType(2);
-    ASSERT_TRUE(device->tryConnect());
+    ASSERT_TRUE(connectAndWait(*device, netWaitMs));
     EXPECT_EQ(device->device()->devicePower(), 22.0);
     EXPECT_EQ(config->curPowerType(), 2);
 }
@@ -141,7 +142,7 @@ TEST_F(HttpConnect, aStatusChannelThatDoesNotOpenIsAnErrorAndStaysOne)
     QSignalSpy stopWaiting(device.device(), &Device::sigStopWaiting);
     QSignalSpy finished(&device, &HttpDevice::connectFinished);
 
-    EXPECT_FALSE(device.tryConnect());
+    EXPECT_FALSE(connectAndWait(device, netWaitMs));
     EXPECT_EQ(error.count(), 1);
     ASSERT_EQ(finished.count(), 1);
     EXPECT_FALSE(finished.first().first().toBool());
@@ -165,26 +166,33 @@ TEST_F(HttpConnect, aRefusedStatusChannelFailsAtOnce)
     limits.connectMs = 60000;
     device.setLimits(limits);
     QSignalSpy error(&device, &HttpDevice::tryConnectByIPError);
-    EXPECT_FALSE(device.tryConnect());
+    // Well within the connect limit.
+    EXPECT_FALSE(connectAndWait(device, netWaitMs));
     EXPECT_EQ(error.count(), 1);
 }
 
-TEST_F(HttpConnect, theInterfaceStaysLiveWhileRepliesLag)
+TEST_F(HttpConnect, connectingReturnsAtOnceAndTheSetUpLimitEndsALaggingAttempt)
 {
     engraver.setDelay("/system/getCurVersion", 5000);
     const auto device = makeDevice(engraver);
     vg::device::HttpDeviceLimits limits = shortLimits();
     limits.setupMs = 1000;
     device->setLimits(limits);
-    int ticks = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-    tick.start(20);
+    QSignalSpy finished(device.get(), &HttpDevice::connectFinished);
+    // A nested event loop inside the call would run this before the call returns.
+    bool inside = true;
+    bool ranInside = false;
+    QTimer::singleShot(0, [&] { ranInside = inside; });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(device->tryConnect());
-    EXPECT_LT(clock.elapsed(), 5000) << "connecting waits for the set-up limit, not for the engraver";
-    EXPECT_GE(ticks, 10);
+    EXPECT_FALSE(device->tryConnect());
+    inside = false;
+    EXPECT_FALSE(ranInside) << "no event is handled inside the call";
+    EXPECT_TRUE(finished.isEmpty());
+
+    ASSERT_TRUE(finished.wait(netWaitMs));
+    EXPECT_LT(clock.elapsed(), 5000) << "the set-up limit ends the attempt, not the engraver";
+    EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_EQ(device->device()->status(), Device::READY);
     // What had not answered keeps its default.
     EXPECT_TRUE(device->device()->firmwareVersion().isEmpty());
@@ -194,10 +202,17 @@ TEST_F(HttpConnect, aSecondAttemptWhileOneRunsIsRefused)
 {
     engraver.setDelay("/media/getFireDetect", 300);
     const auto device = makeDevice(engraver);
-    bool nested = true;
-    QTimer::singleShot(50, [&] { nested = device->tryConnect(); });
-    EXPECT_TRUE(device->tryConnect());
-    EXPECT_FALSE(nested);
+    QSignalSpy startWaiting(device->device(), &Device::sigStartWaiting);
+    QSignalSpy finished(device.get(), &HttpDevice::connectFinished);
+    EXPECT_FALSE(device->tryConnect());
+    EXPECT_FALSE(device->tryConnect());
+    ASSERT_TRUE(finished.wait(netWaitMs));
+    EXPECT_TRUE(finished.first().first().toBool());
+    // The second call started nothing: one waiting indicator, one outcome, one set-up.
+    QTest::qWait(200);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(startWaiting.count(), 1);
+    EXPECT_EQ(requestsTo("/media/getFireDetect").size(), 1);
 }
 
 TEST_F(HttpConnect, theLinkDecidesTheHeartbeat)
@@ -216,8 +231,8 @@ TEST_F(HttpConnect, theLinkDecidesTheHeartbeat)
     limits.heartbeatMs = 150;
     overWifi->setLimits(limits);
     overUsb->setLimits(limits);
-    ASSERT_TRUE(overWifi->tryConnect());
-    ASSERT_TRUE(overUsb->tryConnect());
+    ASSERT_TRUE(connectAndWait(*overWifi, netWaitMs));
+    ASSERT_TRUE(connectAndWait(*overUsb, netWaitMs));
     ASSERT_TRUE(eventually([&] { return wifi.channelEvents().size() >= 4; }));
     QTest::qWait(600);
     EXPECT_EQ(engraver.channelEvents().size(), 1) << "only the opening on the USB link";
@@ -242,7 +257,7 @@ TEST_F(HttpConnect, aLinkWithoutPongsIsLostAfterThreeMissesAndComesBack)
     device->setLimits(limits);
     QSignalSpy serial(device.get(), &HttpDevice::serialNumberChanged);
     QSignalSpy finished(device.get(), &HttpDevice::connectFinished);
-    ASSERT_TRUE(device->tryConnect());
+    ASSERT_TRUE(connectAndWait(*device, netWaitMs));
     ASSERT_EQ(finished.count(), 1);
     EXPECT_TRUE(finished.first().first().toBool());
     ASSERT_TRUE(eventually([&] { return device->device()->status() == Device::DISCONNECT; }));
@@ -265,7 +280,7 @@ TEST_F(HttpConnect, aLinkWithoutPongsIsLostAfterThreeMissesAndComesBack)
     EXPECT_EQ(device->device()->cameraStatus(), 0);
 
     wifi.setAnswersPings(true);
-    EXPECT_TRUE(device->tryConnect());
+    EXPECT_TRUE(connectAndWait(*device, netWaitMs));
     EXPECT_EQ(device->device()->status(), Device::READY);
 }
 

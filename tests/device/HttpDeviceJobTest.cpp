@@ -362,7 +362,7 @@ TEST_F(HttpJob, noPingCompetesWithAJobUpload)
     vg::device::HttpDeviceLimits limits = shortLimits();
     limits.heartbeatMs = 150;
     overWifi->setLimits(limits);
-    ASSERT_TRUE(overWifi->tryConnect());
+    ASSERT_TRUE(connectAndWait(*overWifi, netWaitMs));
     const auto pings = [&] {
         int count = 0;
         for (const fakes::WebSocketEvent& event : wifi.channelEvents())

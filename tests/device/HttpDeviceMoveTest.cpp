@@ -149,7 +149,7 @@ TEST_F(HttpMove, aMoveThatCannotBeConfirmedEndsWithAnError)
         c.script(fake);
         const auto mover = makeDevice(fake);
         mover->setLimits(limits);
-        ASSERT_TRUE(mover->tryConnect());
+        ASSERT_TRUE(connectAndWait(*mover, netWaitMs));
         QCoreApplication::sendPostedEvents();
         QSignalSpy stopWaiting(mover->device(), &Device::sigStopWaiting);
         QSignalSpy failure(mover->device(), &Device::sigOperationFailed);

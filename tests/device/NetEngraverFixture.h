@@ -1,6 +1,7 @@
 #pragma once
 // A networked engraver faked on loopback, the shared HTTP manager running, and HTTP devices
 // pointed at the fake; the long time limits are shortened.
+#include "ConnectAndWait.h"
 #include "EngraverRecords.h"
 
 #include "device/HttpDevice.h"
@@ -56,7 +57,7 @@ protected:
     std::unique_ptr<vg::device::HttpDevice> connectedDevice()
     {
         auto device = makeDevice(engraver);
-        EXPECT_TRUE(device->tryConnect());
+        EXPECT_TRUE(connectAndWait(*device, netWaitMs));
         EXPECT_EQ(device->device()->status(), Device::READY);
         // What the connection posted (the end of the waiting indicator) is delivered before the test.
         QCoreApplication::sendPostedEvents();

@@ -1,5 +1,6 @@
 #pragma once
 // A Device (or serial connection) on one end of a pseudo-terminal and the fake engraver on the other.
+#include "ConnectAndWait.h"
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
@@ -25,16 +26,6 @@ inline bool greet(Device& device, const QString& port, bool qm11 = false)
     else
         device.connect(port);
     return finished.wait(serialWaitMs) && finished.count() == 1 && finished.first().first().toBool();
-}
-
-// Connects a connection and waits for the outcome: true when connected.
-inline bool connectAndWait(vg::device::IDeviceBase& connection)
-{
-    std::optional<bool> outcome;
-    QObject context;
-    connection.connectThen(&context, [&outcome](bool connected) { outcome = connected; });
-    QTest::qWaitFor([&outcome] { return outcome.has_value(); }, serialWaitMs);
-    return outcome.value_or(false);
 }
 
 // The reply text of one exchange, its lines joined with "<br>"; empty when none came.

@@ -2,6 +2,7 @@
 // offered to the user.
 #include "FirmwareServiceFixture.h"
 
+#include "../device/ConnectAndWait.h"
 #include "../device/EngraverRecords.h"
 
 #include "../QtPrinters.h"
@@ -115,7 +116,7 @@ TEST_F(Coordinator, NetworkedEngraverThatRefusesGetsNoOffer)
         engraver.updateState([allowed](fakes::NetEngraverState& s) { s.otaAllowed = allowed; });
         engraver.clearRequests();
         vg::device::HttpDevice device(nullptr, 3, networkRecordOf(engraver));
-        ASSERT_TRUE(device.tryConnect());
+        ASSERT_TRUE(connectAndWait(device, serviceWaitMs));
         QSignalSpy shown(device.device(), &Device::sigFirmwareUpdateShow);
         manager.attachDevice(&device);
         ASSERT_TRUE(QTest::qWaitFor([&] { return engraver.requestPaths().contains("/upgrade/queryOTA"); }, serviceWaitMs));
