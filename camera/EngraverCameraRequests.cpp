@@ -35,18 +35,32 @@ std::optional<T> waitForAnswer(const DriverPointer& driver, const vg::device::de
     return answer;
 }
 
+vg::device::detail::QuerySend exposureSet(int exposureValue)
+{
+    return [exposureValue](vgd::HttpDeviceDriver& d, vgd::HttpFinishedFunc reply) {
+        d.setExposure(exposureValue, std::move(reply));
+    };
+}
+
+bool exposureAccepted(const QVariantMap& payload)
+{
+    return payload.value(QStringLiteral("result")).toInt() == 0;
+}
+
 } // namespace
+
+void setExposureLater(DriverPointer driver, int exposureValue, QObject* context, std::function<void(bool accepted)> done,
+                      int limitMs)
+{
+    vg::device::detail::askEngraver<bool>(driver, exposureSet(exposureValue), exposureAccepted, context, limitMs,
+                                          [done = std::move(done)](std::optional<bool> accepted) {
+                                              done(accepted.value_or(false));
+                                          });
+}
 
 bool SetExposureSync(DriverPointer driver, int exposureValue, int limitMs)
 {
-    return waitForAnswer<bool>(
-               driver,
-               [exposureValue](vgd::HttpDeviceDriver& d, vgd::HttpFinishedFunc reply) {
-                   d.setExposure(exposureValue, std::move(reply));
-               },
-               [](const QVariantMap& payload) { return payload.value(QStringLiteral("result")).toInt() == 0; },
-               limitMs)
-        .value_or(false);
+    return waitForAnswer<bool>(driver, exposureSet(exposureValue), exposureAccepted, limitMs).value_or(false);
 }
 
 QList<QSize> GetUsedCamSize(DriverPointer driver, int limitMs)

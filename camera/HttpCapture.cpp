@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTransform>
+#include <utility>
 
 namespace vg::camera {
 
@@ -57,7 +58,7 @@ HttpCapture::HttpCapture(QObject* parent)
 HttpCapture::~HttpCapture()
 {
     setStatus(CaptureStatus::Stopped);
-    driver.reset();
+    replaceDriver(nullptr);
 }
 
 void HttpCapture::setConfig(const CaptureConfig& config)
@@ -83,10 +84,18 @@ void HttpCapture::setConfig(const CaptureConfig& config)
 
 bool HttpCapture::initialize()
 {
-    driver = std::make_shared<vgd::HttpDeviceDriver>();
-    driver->setHost(host);
-    ++driverSerial;
+    auto next = std::make_shared<vgd::HttpDeviceDriver>();
+    next->setHost(host);
+    replaceDriver(std::move(next));
     return true;
+}
+
+void HttpCapture::replaceDriver(std::shared_ptr<vgd::HttpDeviceDriver> next)
+{
+    driver = std::move(next);
+    ++driverSerial;
+    exposureSending.reset();
+    exposureWanted.reset();
 }
 
 bool HttpCapture::start(const CaptureConfig& config)
@@ -150,8 +159,7 @@ void HttpCapture::askDevice()
 void HttpCapture::stop()
 {
     setStatus(CaptureStatus::Stopped);
-    driver.reset();
-    ++driverSerial;
+    replaceDriver(nullptr);
 }
 
 void HttpCapture::close() {}
@@ -257,14 +265,38 @@ bool HttpCapture::isDeviceCamera() const
 
 bool HttpCapture::setExposure(int value)
 {
-    const std::optional<int> deviceValue = uiToDeviceExposure(value, exposureMin, exposureMax);
-    if (!deviceValue || !driver)
+    if (!uiToDeviceExposure(value, exposureMin, exposureMax) || !driver)
         return false;
-    if (!detail::SetExposureSync(driver, *deviceValue))
-        return false;
-    currentExposure = value;
-    emit sign_exposure(value);
+    // A slider sends many values: only the newest waits behind the one on its way.
+    if (exposureSending)
+        exposureWanted = value;
+    else
+        sendExposure(value);
     return true;
+}
+
+void HttpCapture::sendExposure(int value)
+{
+    exposureSending = value;
+    const quint64 serial = driverSerial;
+    detail::setExposureLater(driver, *uiToDeviceExposure(value, exposureMin, exposureMax), this,
+                             [this, serial, value](bool accepted) { onExposureAnswer(serial, value, accepted); });
+}
+
+void HttpCapture::onExposureAnswer(quint64 serial, int value, bool accepted)
+{
+    if (serial != driverSerial)
+        return;
+    exposureSending.reset();
+    if (accepted) {
+        currentExposure = value;
+        emit sign_exposure(value);
+    } else {
+        qWarning() << "engraver camera: exposure" << value << "was not set";
+    }
+    const std::optional<int> next = std::exchange(exposureWanted, std::nullopt);
+    if (next && !(accepted && *next == value))
+        sendExposure(*next);
 }
 
 std::optional<QString> HttpCapture::cameraVersion() const

@@ -3,7 +3,8 @@
 // It asks the device for its camera version, exposure and frame sizes, takes photos at the chosen
 // size (one request on the way at a time: requests made meanwhile are served by that photo),
 // checks, rotates and saves them, and sets the exposure on a 1 to 100 scale mapped onto the
-// device's range. Replies come on the HTTP manager's thread and are handed to the GUI thread;
+// device's range without waiting for the engraver (one setting on the way at a time: the newest
+// asked meanwhile follows it). Replies come on the HTTP manager's thread and are handed to the GUI thread;
 // a reply that comes after its request ended (time-out, failure, stop) is dropped.
 #include "camera/VGImageCaptureBase.h"
 
@@ -39,6 +40,8 @@ public:
     int captureImage(const QString& path) override;
     QString cameraName() const override;
     bool isDeviceCamera() const override;
+    // True when the value was sent, or will be once the one on its way is answered; the engraver's
+    // acceptance comes later as sign_exposure, a refusal as a warning in the log.
     bool setExposure(int exposure) override;
     std::optional<QString> cameraVersion() const override;
     int exposure() const override;
@@ -59,6 +62,10 @@ private:
     void onImageError(quint64 request, const QString& errMsg);
     void onImageTimeout();
     void endRequest(quint64 request);
+    void sendExposure(int value);
+    void onExposureAnswer(quint64 serial, int value, bool accepted);
+    // A new driver: nothing asked through the old one is waited for any more.
+    void replaceDriver(std::shared_ptr<vgd::HttpDeviceDriver> next);
 
     QString host;
     QString usbNetworkAddress;
@@ -70,6 +77,9 @@ private:
     int exposureMin = 0;
     int exposureMax = 0;
     int currentExposure = 0;
+    // The exposure on its way to the engraver, and the newest one asked meanwhile (1 to 100 scale).
+    std::optional<int> exposureSending;
+    std::optional<int> exposureWanted;
     int deviceType = 0;
     std::optional<QString> version;
     int requestCounter = 0;

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -145,9 +146,61 @@ TEST_F(EngraverCapture, StartReadsVersionExposureAndFrameSizes)
     EXPECT_TRUE(capture.isDeviceCamera());
 
     EXPECT_TRUE(capture.setExposure(50));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capture.exposure() == 50; }, waitMs));
     EXPECT_EQ(engraver.state().exposure, 990);
-    EXPECT_EQ(capture.exposure(), 50);
     EXPECT_EQ(exposures.last().at(0).toInt(), 50);
+}
+
+TEST_F(EngraverCapture, SettingTheExposureDoesNotWaitAndOnlyTheNewestFollows)
+{
+    engraver.updateState([](fakes::NetEngraverState& s) { s.exposure = 300; });
+    HttpCapture capture;
+    startRunning(capture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capture.exposure() == 16; }, waitMs));
+    QSignalSpy exposures(&capture, &VGImageCaptureBase::sign_exposure);
+    engraver.clearRequests();
+    engraver.setDelay("/media/setExposure", 400);
+    const auto sets = [&] { return engraver.requestPaths().count("/media/setExposure"); };
+
+    // A nested event loop inside a call would run this before the calls return.
+    bool inside = true;
+    bool ranInside = false;
+    QTimer::singleShot(0, [&] { ranInside = inside; });
+    EXPECT_TRUE(capture.setExposure(50));
+    EXPECT_TRUE(capture.setExposure(60));
+    EXPECT_TRUE(capture.setExposure(70));
+    inside = false;
+    EXPECT_FALSE(ranInside) << "no event is handled inside the calls";
+    EXPECT_EQ(capture.exposure(), 16) << "unchanged until the engraver accepts";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return capture.exposure() == 70; }, waitMs));
+    QTest::qWait(100);
+    EXPECT_EQ(sets(), 2) << "50 on its way, then only the newest of those asked meanwhile";
+    EXPECT_EQ(engraver.state().exposure, vg::camera::uiToDeviceExposure(70, 1, 2000).value());
+    ASSERT_EQ(exposures.count(), 2);
+    EXPECT_EQ(exposures.at(0).at(0).toInt(), 50);
+    EXPECT_EQ(exposures.at(1).at(0).toInt(), 70);
+
+    // A refusal changes nothing.
+    engraver.setDelay("/media/setExposure", 0);
+    engraver.scriptAnswer("/media/setExposure", 0, QJsonObject{{"result", 1}});
+    EXPECT_TRUE(capture.setExposure(20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sets() == 3; }, waitMs));
+    QTest::qWait(200);
+    EXPECT_EQ(capture.exposure(), 70);
+    EXPECT_EQ(exposures.count(), 2);
+
+    // An answer that comes after the capture stopped is dropped.
+    engraver.clearScript("/media/setExposure");
+    engraver.setDelay("/media/setExposure", 300);
+    EXPECT_TRUE(capture.setExposure(30));
+    capture.stop();
+    EXPECT_FALSE(capture.setExposure(40)) << "no driver once stopped";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engraver.state().exposure == vg::camera::uiToDeviceExposure(30, 1, 2000); },
+                                waitMs));
+    // Past the fake's delay: the answer has come back.
+    QTest::qWait(600);
+    EXPECT_EQ(capture.exposure(), 70);
+    EXPECT_EQ(exposures.count(), 2);
 }
 
 TEST_F(EngraverCapture, OtherKindsAndEmptyExposureRangeAreRefused)
