@@ -43,6 +43,7 @@
 #include "firmware/FirmwareQmlRegistrar.h"
 #include "device/DevicePowerModel.h"
 #include "device/EDeviceType.h"
+#include "device/ExtraSerialPort.h"
 #include "device/DeviceManager.h"
 #include "firmware/OTAManager.h"
 #include "device/controller/DeviceController.h"
@@ -125,6 +126,11 @@ VgApplication::VgApplication(int& argc, char** argv)
 
     vg::device::DeviceManagerSettings deviceSettings;
     deviceSettings.historyPath = d->appDir + QStringLiteral("/conf/NetConnectHistory.json");
+    // A developer's seam: the fake serial engraver's pseudo-terminal, which the system never lists.
+    if (qEnvironmentVariableIsSet("SCORVANE_EXTRA_SERIAL_PORT")) {
+        if (auto extra = vg::device::extraSerialPort(qEnvironmentVariable("SCORVANE_EXTRA_SERIAL_PORT")))
+            deviceSettings.discovery.ports = vg::device::withExtraSerialPort(deviceSettings.discovery.ports, *extra);
+    }
     d->deviceManager = new vg::device::DeviceManager(std::move(deviceSettings), this);
     // No scan or connect thread outlives the event loop.
     connect(this, &QCoreApplication::aboutToQuit, d->deviceManager, &vg::device::DeviceManager::shutDown);

@@ -16,6 +16,10 @@
 
 namespace fakes {
 
+// The USB vendor and product ids of the serial models the fake plays.
+constexpr unsigned fakeSerialUsbVendorId = 0x303A;
+constexpr unsigned fakeSerialUsbProductId = 0x4001;
+
 struct FakeSerialOptions
 {
     int rxBufferSize = 128;       // bytes the controller can hold before it overruns

@@ -1,4 +1,5 @@
-// The fake serial engraver as a program: prints the terminal to open and serves it until stopped.
+// The fake serial engraver as a program: prints the terminal to open and the program's setting
+// that lists it as a USB engraver, and serves it until stopped.
 #include "FakeSerialEngraver.h"
 
 #include <csignal>
@@ -65,7 +66,8 @@ int main(int argc, char** argv)
     engraver.setAbnormalReport(report);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    std::printf("%s\n", engraver.portPath().c_str());
+    std::printf("%s\nSCORVANE_EXTRA_SERIAL_PORT=%s,%04x:%04x\n", engraver.portPath().c_str(), engraver.portPath().c_str(),
+                fakes::fakeSerialUsbVendorId, fakes::fakeSerialUsbProductId);
     std::fflush(stdout);
     while (!stopRequested)
         ::pause();
