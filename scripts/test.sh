@@ -28,7 +28,8 @@ elif [ "${1:-}" = "--tsan" ]; then
   export TSAN_OPTIONS="report_bugs=0"
 fi
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" Debug "${sanitize[@]}"
+# The benchmarks are built too (not run), so they cannot stop compiling unseen.
+"$root/scripts/build.sh" Debug -DSCORVANE_BUILD_BENCH=ON "${sanitize[@]}"
 if [ -n "${tsan_options:-}" ]; then export TSAN_OPTIONS="$tsan_options"; fi
 sandbox="$(mktemp -d)"
 trap 'rm -rf "$sandbox"' EXIT
