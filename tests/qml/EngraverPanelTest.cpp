@@ -462,7 +462,7 @@ TEST_F(EngraverPanel, PlacesTheEngraverReportsNotCutThroughAreCutAgainFromTheDia
     ASSERT_TRUE(eventually([&] { return status() == Device::READY && enabled(QStringLiteral("supCutStart")); }));
 
     const std::uint64_t jobLines = fake.motionLines();
-    click(QStringLiteral("supCutStart"));
+    clickSettled(QStringLiteral("supCutStart"));
     EXPECT_TRUE(eventually([&] { return item(QStringLiteral("supCutStart")) == nullptr; })) << "the dialog closes";
     EXPECT_TRUE(eventually([&] { return fake.motionLines() > jobLines && status() == Device::READY; }));
     EXPECT_TRUE(device()->bufferReqRsp().contains(QStringLiteral("SupCut End ")));
