@@ -5,117 +5,117 @@
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>排列(&amp;A)</translation>
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐(&amp;L)</translation>
     </message>
     <message>
         <source>Align Centres &amp;Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平居中对齐(&amp;H)</translation>
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐(&amp;R)</translation>
     </message>
     <message>
         <source>Align &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>顶端对齐(&amp;T)</translation>
     </message>
     <message>
         <source>Align Centres &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直居中对齐(&amp;V)</translation>
     </message>
     <message>
         <source>Align &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底端对齐(&amp;B)</translation>
     </message>
     <message>
         <source>Align &amp;Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>中心对齐(&amp;C)</translation>
     </message>
     <message>
         <source>Spread Hori&amp;zontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平等距分布(&amp;Z)</translation>
     </message>
     <message>
         <source>Spread V&amp;ertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直等距分布(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平镜像(&amp;M)</translation>
     </message>
     <message>
         <source>Mirror Verticall&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直镜像(&amp;Y)</translation>
     </message>
     <message>
         <source>Turn 90° Clock&amp;wise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针旋转 90°(&amp;W)</translation>
     </message>
     <message>
         <source>Turn 90° C&amp;ounter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针旋转 90°(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>ArrayDialog</name>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形阵列</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>环形阵列</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行数</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列数</translation>
     </message>
     <message>
         <source>Row spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>行间距（mm）</translation>
     </message>
     <message>
         <source>Column spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>列间距（mm）</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>份数</translation>
     </message>
     <message>
         <source>First angle</source>
-        <translation type="unfinished"></translation>
+        <translation>起始角度</translation>
     </message>
     <message>
         <source>Angle between copies</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔角度</translation>
     </message>
     <message>
         <source>Centre X, Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>中心 X、Y（mm）</translation>
     </message>
 </context>
 <context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头</translation>
     </message>
 </context>
 <context>
@@ -246,153 +246,153 @@ Switch to the USB connection?</source>
     <name>DesignToolBar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Select and transform shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>选择并变换图形</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动</translation>
     </message>
     <message>
         <source>Move the view</source>
-        <translation type="unfinished"></translation>
+        <translation>移动视图</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>直线</translation>
     </message>
     <message>
         <source>Draw a line</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制直线</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">矩形</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Draw a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制矩形</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>椭圆</translation>
     </message>
     <message>
         <source>Draw an ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制椭圆</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多边形</translation>
     </message>
     <message>
         <source>Draw a polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制多边形</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>钢笔</translation>
     </message>
     <message>
         <source>Draw a path point by point</source>
-        <translation type="unfinished"></translation>
+        <translation>逐点绘制路径</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Place a text</source>
-        <translation type="unfinished"></translation>
+        <translation>放置文字</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <source>Measure a distance</source>
-        <translation type="unfinished"></translation>
+        <translation>测量距离</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>Split an outline along a line</source>
-        <translation type="unfinished"></translation>
+        <translation>沿直线分割轮廓</translation>
     </message>
     <message>
         <source>Edges of the polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多边形边数</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适应窗口</translation>
     </message>
     <message>
         <source>Show the whole work area</source>
-        <translation type="unfinished"></translation>
+        <translation>显示整个工作区域</translation>
     </message>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>固件烧录</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>Task Start </source>
-        <translation type="unfinished"></translation>
+        <translation>任务开始 </translation>
     </message>
     <message>
         <source>Border Start </source>
-        <translation type="unfinished"></translation>
+        <translation>走边框开始 </translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>任务暂停</translation>
     </message>
     <message>
         <source>Task Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>任务继续</translation>
     </message>
     <message>
         <source>Border Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>走边框继续</translation>
     </message>
     <message>
         <source>Task Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>任务停止</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished">回原点</translation>
+        <translation>回原点</translation>
     </message>
     <message>
         <source>查询路径补切开关状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>查询路径补切开关状态:</translation>
     </message>
     <message>
         <source>查询路径补切速度功率:</source>
-        <translation type="unfinished"></translation>
+        <translation>查询路径补切速度功率:</translation>
     </message>
 </context>
 <context>
     <name>DeviceCtl</name>
     <message>
         <source>Please input material perimeter or diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入材料的周长或直径</translation>
     </message>
 </context>
 <context>
@@ -695,209 +695,209 @@ Switch to the USB connection?</source>
     <name>FeedbackReporter</name>
     <message>
         <source>Software crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>软件崩溃</translation>
     </message>
     <message>
         <source>Device connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>设备连接失败</translation>
     </message>
     <message>
         <source>Device operation abnormalities</source>
-        <translation type="unfinished"></translation>
+        <translation>设备运行异常</translation>
     </message>
     <message>
         <source>Unable to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>无法登录</translation>
     </message>
     <message>
         <source>Camera photo taking failed</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头拍照失败</translation>
     </message>
     <message>
         <source>Cannot find the desired function</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到需要的功能</translation>
     </message>
     <message>
         <source>Canvas interaction is not friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>画布操作不便</translation>
     </message>
     <message>
         <source>Software learning difficulties</source>
-        <translation type="unfinished"></translation>
+        <translation>软件难以上手</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件解析失败</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传</translation>
     </message>
     <message>
         <source>Submission cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消提交</translation>
     </message>
     <message>
         <source>The total size of attachments cannot exceed 50MB</source>
-        <translation type="unfinished"></translation>
+        <translation>附件总大小不能超过 50MB</translation>
     </message>
     <message>
         <source>Preparing to upload files:</source>
-        <translation type="unfinished"></translation>
+        <translation>准备上传文件：</translation>
     </message>
     <message>
         <source>File opening failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件打开失败：</translation>
     </message>
     <message>
         <source>The file is empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件为空：</translation>
     </message>
     <message>
         <source>Upload failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>上传失败：</translation>
     </message>
     <message>
         <source>File upload completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件上传完成：</translation>
     </message>
     <message>
         <source>Submitting feedback information</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提交反馈信息</translation>
     </message>
     <message>
         <source>Submit successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>提交成功</translation>
     </message>
     <message>
         <source>Submit failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>提交失败：</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasher</name>
     <message>
         <source>相机标定文件获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>相机标定文件获取失败: %1</translation>
     </message>
     <message>
         <source>自动对焦参数未标定: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦参数未标定: %1</translation>
     </message>
     <message>
         <source>没有可烧录的相机标定配置</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可烧录的相机标定配置</translation>
     </message>
     <message>
         <source>离线定焦配置获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>离线定焦配置获取失败: %1</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>固件烧录</translation>
     </message>
     <message>
         <source>（正在操作）</source>
-        <translation type="unfinished"></translation>
+        <translation>（正在操作）</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>请先连接设备</translation>
     </message>
     <message>
         <source>1、生产码烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>1、生产码烧录</translation>
     </message>
     <message>
         <source>扫码枪</source>
-        <translation type="unfinished"></translation>
+        <translation>扫码枪</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>SN码</source>
-        <translation type="unfinished"></translation>
+        <translation>SN码</translation>
     </message>
     <message>
         <source>手动输入或者扫码枪输入</source>
-        <translation type="unfinished"></translation>
+        <translation>手动输入或者扫码枪输入</translation>
     </message>
     <message>
         <source>已烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>已烧录</translation>
     </message>
     <message>
         <source>未烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>未烧录</translation>
     </message>
     <message>
         <source>DN码</source>
-        <translation type="unfinished"></translation>
+        <translation>DN码</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>2、设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>2、设备信息</translation>
     </message>
     <message>
         <source>SN烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>SN烧录</translation>
     </message>
     <message>
         <source>设备标定</source>
-        <translation type="unfinished"></translation>
+        <translation>设备标定</translation>
     </message>
     <message>
         <source>云平台数据同步</source>
-        <translation type="unfinished"></translation>
+        <translation>云平台数据同步</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址</translation>
     </message>
     <message>
         <source>IoT上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>IoT上报状态：</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>已上传</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>未上传</translation>
     </message>
     <message>
         <source>配置上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>配置上报状态：</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复出厂</translation>
     </message>
     <message>
         <source>数据上传</source>
-        <translation type="unfinished"></translation>
+        <translation>数据上传</translation>
     </message>
     <message>
         <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>设备与云端记录将恢复到出厂状态，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -947,124 +947,124 @@ Switch to the USB connection?</source>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任务未能上传：%1</translation>
     </message>
     <message>
         <source>The frame was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>边框未能上传：%1</translation>
     </message>
     <message>
         <source>Framing did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>走边框未能开始：%1</translation>
     </message>
 </context>
 <context>
     <name>ImageEditTool</name>
     <message>
         <source>Background removal is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>去除背景正在进行中</translation>
     </message>
     <message>
         <source>No picture is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>未加载图片</translation>
     </message>
     <message>
         <source>Please log in to use background removal</source>
-        <translation type="unfinished"></translation>
+        <translation>请登录后使用去除背景</translation>
     </message>
     <message>
         <source>Background removal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>去除背景失败</translation>
     </message>
 </context>
 <context>
     <name>InfraredCalibration</name>
     <message>
         <source>自动对焦标定工具</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦标定工具</translation>
     </message>
     <message>
         <source>标定参数有误，请重新标定！</source>
-        <translation type="unfinished"></translation>
+        <translation>标定参数有误，请重新标定！</translation>
     </message>
     <message>
         <source>当前相机类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前相机类型:</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>请输入1~1000</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入1~1000</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“设置”按钮关灯、初始化initZ、设置曝光</translation>
     </message>
     <message>
         <source>全程补光灯关闭，请保持关盖！</source>
-        <translation type="unfinished"></translation>
+        <translation>全程补光灯关闭，请保持关盖！</translation>
     </message>
     <message>
         <source>1、标定</source>
-        <translation type="unfinished"></translation>
+        <translation>1、标定</translation>
     </message>
     <message>
         <source>厚度:</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度:</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>标定</translation>
     </message>
     <message>
         <source>生成标定文件</source>
-        <translation type="unfinished"></translation>
+        <translation>生成标定文件</translation>
     </message>
     <message>
         <source>2、在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>2、在线对焦</translation>
     </message>
     <message>
         <source>在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>在线对焦</translation>
     </message>
     <message>
         <source>3、Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>3、Yml补偿</translation>
     </message>
     <message>
         <source>Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Yml补偿</translation>
     </message>
     <message>
         <source>4、注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>4、注入固件</translation>
     </message>
     <message>
         <source>注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>注入固件</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1215,232 +1215,232 @@ Engrave anyway?</source>
     <name>LayerPanel</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>图层</translation>
     </message>
     <message>
         <source>Add a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图层</translation>
     </message>
     <message>
         <source>Move the current layer up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移当前图层</translation>
     </message>
     <message>
         <source>Move the current layer down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移当前图层</translation>
     </message>
     <message>
         <source>Delete the current layer and its shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前图层及其图形</translation>
     </message>
 </context>
 <context>
     <name>LayerParametersDialog</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图层 %1</translation>
     </message>
     <message>
         <source>Over-cut</source>
-        <translation type="unfinished"></translation>
+        <translation>过切</translation>
     </message>
     <message>
         <source>Cut offset</source>
-        <translation type="unfinished"></translation>
+        <translation>切割偏移</translation>
     </message>
     <message>
         <source>Over-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>过扫描</translation>
     </message>
     <message>
         <source>Fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>填充间距</translation>
     </message>
 </context>
 <context>
     <name>LayerRow</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>线条</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">切割</translation>
+        <translation>切割</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Engrave this layer</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻此图层</translation>
     </message>
     <message>
         <source>Show this layer on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>在画布上显示此图层</translation>
     </message>
     <message>
         <source>Air assist while this layer is worked</source>
-        <translation type="unfinished"></translation>
+        <translation>加工此图层时开启气泵辅助</translation>
     </message>
     <message>
         <source>Over-cut, cut offset, over-scan and fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>过切、切割偏移、过扫描和填充间距</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Power %</source>
-        <translation type="unfinished"></translation>
+        <translation>功率 %</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>次数</translation>
     </message>
 </context>
 <context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的设计大于工作区域。是否缩小以适应工作区域？</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已不存在</translation>
     </message>
     <message>
         <source>There is no shape to process in the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区域内没有可加工的图形。</translation>
     </message>
     <message>
         <source>Cutting beyond the canvas boundary will be ignored. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>超出画布边界的部分将不会加工。是否继续？</translation>
     </message>
     <message>
         <source>A G-code generation is still running; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码仍在生成中，请稍后再试。</translation>
     </message>
     <message>
         <source>G-code saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码已保存到 %1</translation>
     </message>
     <message>
         <source>The G-code could not be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 G 代码写入 %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新建(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近打开(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>清除列表(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export G-code...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 G 代码(&amp;E)...</translation>
     </message>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 G 代码</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>预览(&amp;P)...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>设置(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>Paste in P&amp;lace</source>
-        <translation type="unfinished"></translation>
+        <translation>原位粘贴(&amp;L)</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>复制副本(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选(&amp;A)</translation>
     </message>
     <message>
         <source>Dese&amp;lect</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1537,500 +1537,504 @@ Engrave anyway?</source>
     <name>MaterialTestDialog</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>线条</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">切割</translation>
+        <translation>切割</translation>
     </message>
     <message>
         <source>Material Test</source>
-        <translation type="unfinished"></translation>
+        <translation>材料测试</translation>
     </message>
     <message>
         <source>Material test</source>
-        <translation type="unfinished"></translation>
+        <translation>材料测试</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Rows (speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>行数（速度）</translation>
     </message>
     <message>
         <source>Columns (power)</source>
-        <translation type="unfinished"></translation>
+        <translation>列数（功率）</translation>
     </message>
     <message>
         <source>Spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>间距（mm）</translation>
     </message>
     <message>
         <source>Power % from, to</source>
-        <translation type="unfinished"></translation>
+        <translation>功率 %：从、到</translation>
     </message>
     <message>
         <source>Speed (mm/min) bottom, top</source>
-        <translation type="unfinished"></translation>
+        <translation>速度（mm/min）：底部、顶部</translation>
     </message>
 </context>
 <context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>距离（mm）</translation>
     </message>
     <message>
         <source>Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>拐角</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>直角</translation>
     </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Move path</source>
-        <translation type="unfinished"></translation>
+        <translation>空移路径</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>时间：%1</translation>
     </message>
     <message>
         <source>Play speed</source>
-        <translation type="unfinished"></translation>
+        <translation>播放速度</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 G 代码</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>打开工程</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>保存工程</translation>
     </message>
     <message>
         <source>G-code file (.gcode)</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码文件（.gcode）</translation>
     </message>
     <message>
         <source>SVG, DXF or picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG、DXF 或图片文件</translation>
     </message>
     <message>
         <source>Project file (.vnx)</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件（.vnx）</translation>
     </message>
 </context>
 <context>
     <name>PropertyBar</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Those text settings are out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>文字设置超出范围</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>Unit of lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>长度单位</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>宽</translation>
     </message>
     <message>
         <source>Keep the ratio of width and height</source>
-        <translation type="unfinished"></translation>
+        <translation>保持宽高比</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角</translation>
     </message>
     <message>
         <source>Corner radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角半径（毫米）</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>图层</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>字号</translation>
     </message>
     <message>
         <source>Letter spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>字间距</translation>
     </message>
     <message>
         <source>Line spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>行间距</translation>
     </message>
 </context>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
         <source>自动对焦失败errorCode %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦失败，错误码 %1，</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
         <source>激光头校准第%1步成功</source>
-        <translation type="unfinished"></translation>
+        <translation>激光头校准第 %1 步成功</translation>
     </message>
     <message>
         <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation type="unfinished"></translation>
+        <translation>激光头校准第 %1 步失败，错误码为 %2，错误信息为 %3</translation>
     </message>
     <message>
         <source>自动对焦校准成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦校准成功！</translation>
     </message>
     <message>
         <source>自动对焦校准失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦校准失败！</translation>
     </message>
     <message>
         <source>自动对焦成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦成功！</translation>
     </message>
     <message>
         <source>自动对焦失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦失败！</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
         <source>QM44标定</source>
-        <translation type="unfinished"></translation>
+        <translation>QM44标定</translation>
     </message>
     <message>
         <source>请选择要进行的标定项目</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要进行的标定项目</translation>
     </message>
     <message>
         <source>开始校准...</source>
-        <translation type="unfinished"></translation>
+        <translation>开始校准...</translation>
     </message>
     <message>
         <source>操作中...</source>
-        <translation type="unfinished"></translation>
+        <translation>操作中...</translation>
     </message>
     <message>
         <source>开始校准</source>
-        <translation type="unfinished"></translation>
+        <translation>开始校准</translation>
     </message>
     <message>
         <source>下一步</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>校准中...</source>
-        <translation type="unfinished"></translation>
+        <translation>校准中...</translation>
     </message>
     <message>
         <source>对焦中...</source>
-        <translation type="unfinished"></translation>
+        <translation>对焦中...</translation>
     </message>
     <message>
         <source>自动对焦校准</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦校准</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>实时进展</source>
-        <translation type="unfinished"></translation>
+        <translation>实时进展</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished">回原点</translation>
+        <translation>回原点</translation>
     </message>
     <message>
         <source>Task End </source>
-        <translation type="unfinished"></translation>
+        <translation>任务结束 </translation>
     </message>
     <message>
         <source>Task Error!!! </source>
-        <translation type="unfinished"></translation>
+        <translation>任务出错！！！ </translation>
     </message>
     <message>
         <source>ALARM:3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM:3</translation>
     </message>
     <message>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动中被复位。Grbl 无法保证位置，可能已丢步。强烈建议重新回原点。位于该行或其附近。</translation>
     </message>
     <message>
         <source>openPathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>开启路径补切</translation>
     </message>
     <message>
         <source>closePathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭路径补切</translation>
     </message>
     <message>
         <source>SupCut End </source>
-        <translation type="unfinished"></translation>
+        <translation>补切结束 </translation>
     </message>
     <message>
         <source>The engraver did not report its position</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机未上报其位置</translation>
     </message>
     <message>
         <source>The engraver reported a position that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机上报的位置无法读取</translation>
     </message>
     <message>
         <source>The A axis cannot be moved on this engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>此雕刻机无法移动 A 轴</translation>
     </message>
     <message>
         <source>The engraver did not take the move</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机未接受该移动</translation>
     </message>
     <message>
         <source>The engraver did not home</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机未能回原点</translation>
     </message>
     <message>
         <source>the engraver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机没有应答</translation>
     </message>
     <message>
         <source>the engraver refused it (error %1, result %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机拒绝了该操作（错误 %1，结果 %2）</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任务未能开始：%1</translation>
     </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的更改</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>设计有未保存的更改。是否先保存？</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>单位</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>Grid interval (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>网格间距（mm）</translation>
     </message>
     <message>
         <source>Click tolerance (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>点击容差（像素）</translation>
     </message>
     <message>
         <source>Arrow key step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>方向键步长（mm）</translation>
     </message>
     <message>
         <source>Arrow key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>仅方向键</translation>
     </message>
     <message>
         <source>With Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Ctrl</translation>
     </message>
     <message>
         <source>With Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Shift</translation>
     </message>
     <message>
         <source>Path planning</source>
-        <translation type="unfinished"></translation>
+        <translation>路径规划</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Near to far</source>
-        <translation type="unfinished"></translation>
+        <translation>由近及远</translation>
     </message>
     <message>
         <source>Inside to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>由内到外</translation>
     </message>
     <message>
         <source>By layers</source>
-        <translation type="unfinished"></translation>
+        <translation>按图层</translation>
     </message>
     <message>
         <source>Engrave the selection only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅雕刻选中的图形</translation>
     </message>
     <message>
         <source>When enabled, the selected shape will be processed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，将只加工选中的图形</translation>
     </message>
     <message>
         <source>Keep drawing with the same tool</source>
-        <translation type="unfinished"></translation>
+        <translation>连续使用同一绘图工具</translation>
     </message>
     <message>
         <source>Keep program logs</source>
-        <translation type="unfinished"></translation>
+        <translation>保存程序日志</translation>
     </message>
     <message>
         <source>Send crash reports</source>
-        <translation type="unfinished"></translation>
+        <translation>发送崩溃报告</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
     </message>
 </context>
 <context>
     <name>ShapeMenu</name>
     <message>
         <source>S&amp;hape</source>
-        <translation type="unfinished"></translation>
+        <translation>图形(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>组合(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>取消组合(&amp;U)</translation>
     </message>
     <message>
         <source>U&amp;nite</source>
-        <translation type="unfinished"></translation>
+        <translation>合并(&amp;N)</translation>
     </message>
     <message>
         <source>Subtract the &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>减去顶层(&amp;T)</translation>
     </message>
     <message>
         <source>Subtract the &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>减去底层(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>相交(&amp;I)</translation>
     </message>
     <message>
         <source>E&amp;xclude</source>
-        <translation type="unfinished"></translation>
+        <translation>排除(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Close Open Outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>闭合开放轮廓(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Split Into Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>拆分为线段(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Edit Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑节点(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>阵列(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Material Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>材料测试(&amp;M)...</translation>
     </message>
 </context>
 <context>
@@ -2064,520 +2068,520 @@ Engrave anyway?</source>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件上传失败: %1</translation>
     </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
     <message>
         <source>Autofocus Data Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦数据修复</translation>
     </message>
     <message>
         <source>Please enter the correct thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入正确的厚度。</translation>
     </message>
     <message>
         <source>The engraver must be ready with its lid closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机须处于就绪状态且盖子已关闭。</translation>
     </message>
     <message>
         <source>Calibration parameters are incorrect. Please recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>标定参数有误，请重新标定</translation>
     </message>
     <message>
         <source>Online focus failed</source>
-        <translation type="unfinished"></translation>
+        <translation>在线对焦失败</translation>
     </message>
     <message>
         <source>Online Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>在线对焦</translation>
     </message>
     <message>
         <source>Distance Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>距离补偿</translation>
     </message>
     <message>
         <source>Update Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>更新参数</translation>
     </message>
     <message>
         <source>Place the board of each thickness under the laser head in turn and calibrate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>依次将各厚度的板材放在激光头下方并进行标定。</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>标定</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
-        <translation type="unfinished"></translation>
+        <translation>在雕刻机屏幕上移动 Z 轴，直到对焦条雕刻最清晰，然后应用补偿。</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
-        <translation type="unfinished"></translation>
+        <translation>将修正后的参数发送到雕刻机。</translation>
     </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
     <message>
         <source>Autofocus failed, error code is</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦失败，错误码为</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：</translation>
     </message>
     <message>
         <source>Please enter an exposure from 1 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 1 到 1000 之间的曝光值。</translation>
     </message>
     <message>
         <source>Current ambient light is too strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前环境光过强。</translation>
     </message>
     <message>
         <source>Light strip shutdown failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>灯条关闭失败。</translation>
     </message>
     <message>
         <source>拍照失败</source>
-        <translation type="unfinished"></translation>
+        <translation>拍照失败</translation>
     </message>
     <message>
         <source>: %1 (Code: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>：%1（错误码：%2）</translation>
     </message>
     <message>
         <source>Calibration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>标定成功</translation>
     </message>
     <message>
         <source>No spot detected</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到光斑</translation>
     </message>
     <message>
         <source>Autofocus data read error</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦数据读取错误</translation>
     </message>
     <message>
         <source>Image correction error</source>
-        <translation type="unfinished"></translation>
+        <translation>图像校正错误</translation>
     </message>
     <message>
         <source>Visual calculation error</source>
-        <translation type="unfinished"></translation>
+        <translation>视觉计算错误</translation>
     </message>
     <message>
         <source>Autofocus calibration parameter error</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦标定参数错误</translation>
     </message>
     <message>
         <source>Please calibrate every thickness first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先标定所有厚度。</translation>
     </message>
     <message>
         <source>Calibration file generated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>标定文件生成成功。</translation>
     </message>
     <message>
         <source>Calibration height error is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>标定高度误差过大。</translation>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>标定失败</translation>
     </message>
     <message>
         <source>Upload successful</source>
-        <translation type="unfinished"></translation>
+        <translation>上传成功</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>上传失败</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation type="unfinished"></translation>
+        <translation>请结合多级对焦条，在机器屏幕上沿 Z 轴移动以调整对焦效果！</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation type="unfinished"></translation>
+        <translation>对焦后获取 Z 轴数值失败！</translation>
     </message>
     <message>
         <source>Distance compensation successful, please click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>距离补偿成功，请点击“下一步”</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>距离补偿失败（错误码：%1）</translation>
     </message>
     <message>
         <source>Please run the online focus first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先进行在线对焦。</translation>
     </message>
 </context>
 <context>
     <name>VgApplication</name>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件解析失败</translation>
     </message>
     <message>
         <source>%1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 %1</translation>
     </message>
     <message>
         <source>SVG Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 生成器</translation>
     </message>
     <message>
         <source>%1 cannot be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入 %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>The name may not contain / or ..</source>
-        <translation type="unfinished"></translation>
+        <translation>名称不能包含 / 或 ..</translation>
     </message>
     <message>
         <source>A file of that name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>同名文件已存在</translation>
     </message>
     <message>
         <source>Vektan exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektan 异常</translation>
     </message>
     <message>
         <source>The user interface could not be loaded. Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载用户界面。请重新安装程序。</translation>
     </message>
     <message>
         <source>Basswood boards</source>
-        <translation type="unfinished"></translation>
+        <translation>椴木板</translation>
     </message>
     <message>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>圆角</translation>
     </message>
     <message>
         <source>Successful deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>删除成功</translation>
     </message>
 </context>
 <context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头标定（固件）</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头标定</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先连接摄像头</translation>
     </message>
     <message>
         <source>The calibration card was not found in photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在照片 %1 中未找到标定卡</translation>
     </message>
     <message>
         <source>Lens calibration done</source>
-        <translation type="unfinished"></translation>
+        <translation>镜头标定完成</translation>
     </message>
     <message>
         <source>Lens calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>镜头标定失败</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>Lens calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>镜头标定</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>得分 %1</translation>
     </message>
     <message>
         <source>Get Image</source>
-        <translation type="unfinished"></translation>
+        <translation>获取图像</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>标定</translation>
     </message>
     <message>
         <source>Write to Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>写入雕刻机</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>对位</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>获取图像</translation>
     </message>
     <message>
         <source>Writing the calibration to the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>标定写入雕刻机失败</translation>
     </message>
     <message>
         <source>Reading the calibration back from the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>从雕刻机读回标定失败</translation>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>标定已保存到雕刻机</translation>
     </message>
 </context>
 <context>
     <name>VgCameraControl</name>
     <message>
         <source>Camera connection failed: please choose a camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头连接失败：请选择摄像头</translation>
     </message>
     <message>
         <source>The camera failed to load. This might be due to insufficient permissions. Please check that the program may use the camera and that no other program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头加载失败，可能是权限不足。请检查本程序是否有权使用摄像头，以及是否有其他程序正在占用。</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先连接摄像头</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation type="unfinished"></translation>
+        <translation>请先连接摄像头和设备再使用！</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished">断开连接</translation>
+        <translation>断开连接</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished">连接</translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>已断开</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>已标定</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>未标定</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>拍照</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>调整</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头标定</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>VgCloudUploader</name>
     <message>
         <source>Uploading cloud file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传云文件...</translation>
     </message>
     <message>
         <source>The total size of the project file and G-code exceeds the limit (50 MB). Current total: %1, project: %2, G-code: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件和 G 代码的总大小超出限制（50 MB）。当前总计：%1，工程：%2，G 代码：%3。</translation>
     </message>
     <message>
         <source>The project file does not exist or its size is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>工程文件不存在或大小为 0。</translation>
     </message>
     <message>
         <source>Network request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>网络请求失败</translation>
     </message>
     <message>
         <source>The file name already exists,please change the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名已存在，请更改文件名</translation>
     </message>
     <message>
         <source>Cloud file upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>云文件上传失败。</translation>
     </message>
     <message>
         <source>Save successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>保存成功</translation>
     </message>
 </context>
 <context>
     <name>VgEditNode</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>尖角</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>VgPreviewArray</name>
     <message>
         <source>Line engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>线条雕刻</translation>
     </message>
 </context>
 <context>
     <name>WebCommon</name>
     <message>
         <source>User is not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>用户未登录</translation>
     </message>
     <message>
         <source>Network error. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>网络错误，请稍后再试</translation>
     </message>
     <message>
         <source>Response data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>响应数据解析失败</translation>
     </message>
     <message>
         <source>Collect operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏失败</translation>
     </message>
     <message>
         <source>User is not logged in, please log in first and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>用户未登录，请先登录后再试</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在</translation>
     </message>
     <message>
         <source>File processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件处理失败</translation>
     </message>
     <message>
         <source>Unable to open Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件</translation>
     </message>
     <message>
         <source>材料图片上传云端失败</source>
-        <translation type="unfinished"></translation>
+        <translation>材料图片上传云端失败</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除失败</translation>
     </message>
     <message>
         <source>Failed to obtain</source>
-        <translation type="unfinished"></translation>
+        <translation>获取失败</translation>
     </message>
     <message>
         <source>User information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>用户信息不完整</translation>
     </message>
     <message>
         <source>Unable to create user directory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建用户目录</translation>
     </message>
     <message>
         <source>Some images failed to download</source>
-        <translation type="unfinished"></translation>
+        <translation>部分图片下载失败</translation>
     </message>
     <message>
         <source>Unable to save image data</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存图片数据</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize or restore</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化或还原</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>上次的文件未保存。要恢复吗？</translation>
     </message>
     <message>
         <source>Scorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorvane</translation>
     </message>
 </context>
 </TS>
