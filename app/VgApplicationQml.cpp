@@ -267,6 +267,8 @@ void VgApplication::changeLang(const QString& lang)
         if (vg::util::languageCode(index) == lang)
             d->systemConfig->setLanguage(index);
     }
+    // The settings store the index without a signal.
+    emit transStringChanged();
     QMap<int, QString> names;
     names.insert(1, tr("Basswood boards"));
     d->project->setMapName(names);

@@ -30,6 +30,23 @@ Dialog {
         columnSpacing: 12
         rowSpacing: 6
 
+        Label { text: qsTr("Language") }
+        ComboBox {
+            objectName: "settingsLanguage"
+            // In the settings' order; each language is named in itself, so it is found whatever is shown.
+            model: [{ code: "en", name: "English" }, { code: "zh_CN", name: "简体中文" },
+                    { code: "zh_TW", name: "繁體中文" }, { code: "de-de", name: "Deutsch" },
+                    { code: "es-es", name: "Español" }, { code: "fr-fr", name: "Français" },
+                    { code: "ja-jp", name: "日本語" }, { code: "it-it", name: "Italiano" },
+                    { code: "tur-tur", name: "Türkçe" }]
+            textRole: "name"
+            currentIndex: systemConfigCtl.language
+            onActivated: {
+                systemConfigCtl.language = index
+                vgApplication.changeLang(model[index].code)
+            }
+        }
+
         Label { text: qsTr("Unit") }
         ComboBox {
             objectName: "settingsUnit"

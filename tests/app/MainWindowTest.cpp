@@ -226,6 +226,19 @@ protected:
         ASSERT_NE(item, nullptr) << actionName.toStdString();
         click(item);
     }
+    // Picks an entry of a combo box as a user does: a click opens its list, a click takes the entry.
+    void chooseIn(QQuickItem* combo, const QString& entryText)
+    {
+        ASSERT_NE(combo, nullptr);
+        click(combo);
+        auto* list = combo->property("popup").value<QObject*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->property("opened").toBool(); }, 2000));
+        click(findItemWhere(list->property("contentItem").value<QQuickItem*>(), [&entryText](QQuickItem* item) {
+            return item->inherits("QQuickAbstractButton") && item->property("text").toString() == entryText;
+        }));
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->property("visible").toBool(); }, 2000)) << entryText.toStdString();
+    }
     // Types a path into the open file prompt and confirms it with Enter.
     void typeFile(const QString& path)
     {
@@ -792,6 +805,34 @@ TEST_F(MainWindow, SettingsReachTheApplication)
     }
     typeInto(inPopup(dialog, QStringLiteral("settingsArrow")), QStringLiteral("2.5"));
     EXPECT_DOUBLE_EQ(canvas->getArrow(), 2.5);
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
+TEST_F(MainWindow, TheLanguageChosenInTheSettingsTranslatesTheWindowAtOnce)
+{
+    trigger(QStringLiteral("settingsAction"));
+    QObject* dialog = openPopup(QStringLiteral("settingsDialog"));
+    ASSERT_NE(dialog, nullptr);
+    QObject* fileMenu = window->findChild<QObject*>(QStringLiteral("fileMenu"));
+    ASSERT_NE(fileMenu, nullptr);
+    QSignalSpy announced(app(), &VgApplication::transStringChanged);
+    // German shows no translated text of its own here (that is its translators' matter); the
+    // stored choice and the loaded language are checked for it all the same.
+    struct Choice { QString name; int index; QString code; QString title; QString menu; };
+    for (const Choice& choice : {Choice{QStringLiteral("简体中文"), 1, QStringLiteral("zh_CN"), QStringLiteral("设置"), QStringLiteral("文件(&F)")},
+                                 Choice{QStringLiteral("Deutsch"), 3, QStringLiteral("de-de"), {}, {}},
+                                 Choice{QStringLiteral("English"), 0, QStringLiteral("en"), QStringLiteral("Settings"), QStringLiteral("&File")}}) {
+        const int before = announced.count();
+        chooseIn(inPopup(dialog, QStringLiteral("settingsLanguage")), choice.name);
+        EXPECT_EQ(app()->systemConfig()->language(), choice.index) << choice.code.toStdString();
+        EXPECT_EQ(app()->transString(), choice.code);
+        EXPECT_GT(announced.count(), before) << choice.code.toStdString();
+        if (!choice.title.isEmpty()) {
+            EXPECT_EQ(dialog->property("title").toString(), choice.title);
+            EXPECT_EQ(fileMenu->property("title").toString(), choice.menu) << "the window behind the dialog as well";
+        }
+        EXPECT_EQ(inPopup(dialog, QStringLiteral("settingsLanguage"))->property("displayText").toString(), choice.name);
+    }
     QMetaObject::invokeMethod(dialog, "close");
 }
 
