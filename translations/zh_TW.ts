@@ -5,2577 +5,2583 @@
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>排列(&amp;A)</translation>
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左對齊(&amp;L)</translation>
     </message>
     <message>
         <source>Align Centres &amp;Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平居中對齊(&amp;H)</translation>
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右對齊(&amp;R)</translation>
     </message>
     <message>
         <source>Align &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>頂端對齊(&amp;T)</translation>
     </message>
     <message>
         <source>Align Centres &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直居中對齊(&amp;V)</translation>
     </message>
     <message>
         <source>Align &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底端對齊(&amp;B)</translation>
     </message>
     <message>
         <source>Align &amp;Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>中心對齊(&amp;C)</translation>
     </message>
     <message>
         <source>Spread Hori&amp;zontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平等距分佈(&amp;Z)</translation>
     </message>
     <message>
         <source>Spread V&amp;ertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直等距分佈(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平鏡像(&amp;M)</translation>
     </message>
     <message>
         <source>Mirror Verticall&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直鏡像(&amp;Y)</translation>
     </message>
     <message>
         <source>Turn 90° Clock&amp;wise</source>
-        <translation type="unfinished"></translation>
+        <translation>順時針旋轉 90°(&amp;W)</translation>
     </message>
     <message>
         <source>Turn 90° C&amp;ounter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆時針旋轉 90°(&amp;O)</translation>
     </message>
 </context>
 <context>
     <name>ArrayDialog</name>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>陣列</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形陣列</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>環形陣列</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行數</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列數</translation>
     </message>
     <message>
         <source>Row spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>行間距（mm）</translation>
     </message>
     <message>
         <source>Column spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>列間距（mm）</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>份數</translation>
     </message>
     <message>
         <source>First angle</source>
-        <translation type="unfinished"></translation>
+        <translation>起始角度</translation>
     </message>
     <message>
         <source>Angle between copies</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔角度</translation>
     </message>
     <message>
         <source>Centre X, Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>中心 X、Y（mm）</translation>
     </message>
 </context>
 <context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機</translation>
     </message>
 </context>
 <context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機</translation>
     </message>
     <message>
         <source>Looking for the %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜尋 %1…</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>中斷連線</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在連線 %1…</translation>
     </message>
     <message>
         <source>Stop looking</source>
-        <translation type="unfinished"></translation>
+        <translation>停止搜尋</translation>
     </message>
     <message>
         <source>Find engravers on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋網路中的雕刻機</translation>
     </message>
     <message>
         <source>Looking for engravers…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜尋雕刻機…</translation>
     </message>
     <message>
         <source>Laser power</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射功率</translation>
     </message>
     <message>
         <source>No engraver answered at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 處沒有雕刻機應答。</translation>
     </message>
     <message>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已連線到 %1。</translation>
     </message>
     <message>
         <source>Engraver plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機已插入</translation>
     </message>
     <message>
         <source>The engraver is connected over the network and now also by USB.
 Switch to the USB connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機已透過網路連線，現在也透過 USB 連線。
+切換到 USB 連線嗎？</translation>
     </message>
 </context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
         <source>Edit material</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯材料</translation>
     </message>
     <message>
         <source>New material</source>
-        <translation type="unfinished"></translation>
+        <translation>新增材料</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存該材料。</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度（mm）</translation>
     </message>
     <message>
         <source>Non-standard</source>
-        <translation type="unfinished"></translation>
+        <translation>非標準</translation>
     </message>
     <message>
         <source>Per laser power: power %, speed mm/min and passes</source>
-        <translation type="unfinished"></translation>
+        <translation>按雷射功率：功率 %、速度 mm/min 和次數</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切割</translation>
     </message>
     <message>
         <source>Engrave</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻</translation>
     </message>
     <message>
         <source>Add a laser power</source>
-        <translation type="unfinished"></translation>
+        <translation>新增雷射功率</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Delete material</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除材料</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除「%1」嗎？</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>DesignToolBar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇</translation>
     </message>
     <message>
         <source>Select and transform shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇並變換圖形</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>拖曳</translation>
     </message>
     <message>
         <source>Move the view</source>
-        <translation type="unfinished"></translation>
+        <translation>移動檢視</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>直線</translation>
     </message>
     <message>
         <source>Draw a line</source>
-        <translation type="unfinished"></translation>
+        <translation>繪製直線</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Draw a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>繪製矩形</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>橢圓</translation>
     </message>
     <message>
         <source>Draw an ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>繪製橢圓</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多邊形</translation>
     </message>
     <message>
         <source>Draw a polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>繪製多邊形</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>鋼筆</translation>
     </message>
     <message>
         <source>Draw a path point by point</source>
-        <translation type="unfinished"></translation>
+        <translation>逐點繪製路徑</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
     <message>
         <source>Place a text</source>
-        <translation type="unfinished"></translation>
+        <translation>放置文字</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>測量</translation>
     </message>
     <message>
         <source>Measure a distance</source>
-        <translation type="unfinished"></translation>
+        <translation>測量距離</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>Split an outline along a line</source>
-        <translation type="unfinished"></translation>
+        <translation>沿直線分割輪廓</translation>
     </message>
     <message>
         <source>Edges of the polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多邊形邊數</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>適應視窗</translation>
     </message>
     <message>
         <source>Show the whole work area</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示整個工作區域</translation>
     </message>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體燒錄</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>Task Start </source>
-        <translation type="unfinished"></translation>
+        <translation>任務開始 </translation>
     </message>
     <message>
         <source>Border Start </source>
-        <translation type="unfinished"></translation>
+        <translation>走邊框開始 </translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>任務暫停</translation>
     </message>
     <message>
         <source>Task Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>任務繼續</translation>
     </message>
     <message>
         <source>Border Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>走邊框繼續</translation>
     </message>
     <message>
         <source>Task Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>任務停止</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>回原點</translation>
     </message>
     <message>
         <source>查询路径补切开关状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢路徑補切開關狀態:</translation>
     </message>
     <message>
         <source>查询路径补切速度功率:</source>
-        <translation type="unfinished"></translation>
+        <translation>查詢路徑補切速度功率:</translation>
     </message>
 </context>
 <context>
     <name>DeviceCtl</name>
     <message>
         <source>Please input material perimeter or diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入材料的周長或直徑</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialogs</name>
     <message>
         <source>Lid open</source>
-        <translation type="unfinished"></translation>
+        <translation>蓋子已開啟</translation>
     </message>
     <message>
         <source>The lid is open. The engraver holds the job until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>蓋子已開啟。雕刻機將暫停任務，直到蓋子關閉。</translation>
     </message>
     <message>
         <source>Engraver error</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機錯誤</translation>
     </message>
     <message>
         <source>Engraver alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機警報</translation>
     </message>
     <message>
         <source>Homing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>回原點失敗</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>連線錯誤</translation>
     </message>
 </context>
 <context>
     <name>DevicePanel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>狀態</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>序號</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Click to place</source>
-        <translation type="unfinished"></translation>
+        <translation>點選定位</translation>
     </message>
     <message>
         <source>Click on the canvas to move the laser head there</source>
-        <translation type="unfinished"></translation>
+        <translation>點選畫布，將雷射頭移動到該處</translation>
     </message>
     <message>
         <source>Laser off</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉雷射</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>出光</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>照明燈</translation>
     </message>
 </context>
 <context>
     <name>DeviceRules</name>
     <message>
         <source>The angle data is abnormal: the engraver was moved or shaken.</source>
-        <translation type="unfinished"></translation>
+        <translation>角度資料異常：雕刻機被移動或晃動。</translation>
     </message>
     <message>
         <source>There is no G-code file on the memory card.</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶卡上沒有 G 代碼檔案。</translation>
     </message>
     <message>
         <source>No airflow was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到氣流。</translation>
     </message>
     <message>
         <source>A flame was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到火焰。</translation>
     </message>
     <message>
         <source>The lens is contaminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>鏡片已汙染。</translation>
     </message>
     <message>
         <source>The laser module temperature is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射模組溫度過高。</translation>
     </message>
     <message>
         <source>The air pressure sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>氣壓感測器異常。</translation>
     </message>
     <message>
         <source>The flame sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>火焰感測器異常。</translation>
     </message>
     <message>
         <source>The lens sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>鏡片感測器異常。</translation>
     </message>
     <message>
         <source>The laser module has no LD temperature sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射模組沒有 LD 溫度感測器。</translation>
     </message>
     <message>
         <source>The LD sensor is short-circuited.</source>
-        <translation type="unfinished"></translation>
+        <translation>LD 感測器短路。</translation>
     </message>
     <message>
         <source>The laser module CPU temperature is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射模組 CPU 溫度過高。</translation>
     </message>
     <message>
         <source>The host CPU temperature is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>主機 CPU 溫度過高。</translation>
     </message>
     <message>
         <source>The lid is open. Close it before starting, framing or moving the head.</source>
-        <translation type="unfinished"></translation>
+        <translation>蓋子已開啟。請先關閉蓋子，再開始、走邊框或移動雷射頭。</translation>
     </message>
     <message>
         <source>The lid is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>蓋子未關閉。</translation>
     </message>
     <message>
         <source>The air pump closed loop is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>氣泵閉環異常。</translation>
     </message>
     <message>
         <source>The laser head has hit a limit. Reset it or move the head away.</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射頭觸碰到限位。請重設或將雷射頭移開。</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知錯誤。</translation>
     </message>
     <message>
         <source>The air pressure is abnormal. Check the air pump pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>氣壓異常。請檢查氣泵管路。</translation>
     </message>
     <message>
         <source>The laser module is overheating.</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射模組過熱。</translation>
     </message>
     <message>
         <source>The engraver is tilted and has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機傾斜，已停止。</translation>
     </message>
     <message>
         <source>The wrong field lens or laser is fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝的場鏡或雷射器不正確。</translation>
     </message>
     <message>
         <source>Insert the engraver&apos;s USB key.</source>
-        <translation type="unfinished"></translation>
+        <translation>請插入雕刻機的 USB 金鑰。</translation>
     </message>
     <message>
         <source>The engraver reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機報告錯誤 %1。</translation>
     </message>
     <message>
         <source>Homing failed. Check that nothing blocks the laser head, then home again.</source>
-        <translation type="unfinished"></translation>
+        <translation>回原點失敗。請檢查雷射頭是否被阻擋，然後重新回原點。</translation>
     </message>
     <message>
         <source>The engraver&apos;s port was not found. Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到雕刻機的連接埠。請檢查傳輸線。</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is in use by another program or not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機的連接埠被其他程式佔用或沒有權限。</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機的連接埠已開啟。</translation>
     </message>
     <message>
         <source>The engraver was unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機已拔出。</translation>
     </message>
     <message>
         <source>The engraver&apos;s port reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機的連接埠報告錯誤 %1。</translation>
     </message>
     <message>
         <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機上報的未切透位置在完成前中斷。</translation>
     </message>
     <message>
         <source>No place needs cutting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有需要補切的位置。</translation>
     </message>
     <message>
         <source>The engraver gave no power or speed for cutting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機未提供補切的功率或速度。</translation>
     </message>
     <message>
         <source>The engraver was disconnected during the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>上報期間雕刻機中斷了連線。</translation>
     </message>
     <message>
         <source>No re-cut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法補切：%1</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未連線</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就緒</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在走邊框</translation>
     </message>
     <message>
         <source>Engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>正在雕刻</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暫停</translation>
     </message>
     <message>
         <source>Updating firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新韌體</translation>
     </message>
     <message>
         <source>Supplementary cut</source>
-        <translation type="unfinished"></translation>
+        <translation>補切</translation>
     </message>
     <message>
         <source>Framing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>走邊框已暫停</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在對焦</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Air strong / weak</source>
-        <translation type="unfinished"></translation>
+        <translation>氣泵 強 / 弱</translation>
     </message>
     <message>
         <source>Fan high / low</source>
-        <translation type="unfinished"></translation>
+        <translation>風扇 高 / 低</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Fan runs on (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>風扇延時關閉（秒）</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Flame detection</source>
-        <translation type="unfinished"></translation>
+        <translation>火焰偵測</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>關</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Re-cut missed places</source>
-        <translation type="unfinished"></translation>
+        <translation>補切未切透的位置</translation>
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
-        <translation type="unfinished"></translation>
+        <translation>切割任務結束後，雕刻機會上報可能未切透的位置，可對這些位置再次切割</translation>
     </message>
 </context>
 <context>
     <name>FeedbackReporter</name>
     <message>
         <source>Software crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體當機</translation>
     </message>
     <message>
         <source>Device connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置連線失敗</translation>
     </message>
     <message>
         <source>Device operation abnormalities</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置運作異常</translation>
     </message>
     <message>
         <source>Unable to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>無法登入</translation>
     </message>
     <message>
         <source>Camera photo taking failed</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機拍照失敗</translation>
     </message>
     <message>
         <source>Cannot find the desired function</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到需要的功能</translation>
     </message>
     <message>
         <source>Canvas interaction is not friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>畫布操作不便</translation>
     </message>
     <message>
         <source>Software learning difficulties</source>
-        <translation type="unfinished"></translation>
+        <translation>軟體難以上手</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案解析失敗</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳</translation>
     </message>
     <message>
         <source>Submission cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消提交</translation>
     </message>
     <message>
         <source>The total size of attachments cannot exceed 50MB</source>
-        <translation type="unfinished"></translation>
+        <translation>附件總大小不能超過 50MB</translation>
     </message>
     <message>
         <source>Preparing to upload files:</source>
-        <translation type="unfinished"></translation>
+        <translation>準備上傳檔案：</translation>
     </message>
     <message>
         <source>File opening failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案開啟失敗：</translation>
     </message>
     <message>
         <source>The file is empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案為空：</translation>
     </message>
     <message>
         <source>Upload failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳失敗：</translation>
     </message>
     <message>
         <source>File upload completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案上傳完成：</translation>
     </message>
     <message>
         <source>Submitting feedback information</source>
-        <translation type="unfinished"></translation>
+        <translation>正在提交意見回饋</translation>
     </message>
     <message>
         <source>Submit successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>提交成功</translation>
     </message>
     <message>
         <source>Submit failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>提交失敗：</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasher</name>
     <message>
         <source>相机标定文件获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>相機校正檔案取得失敗: %1</translation>
     </message>
     <message>
         <source>自动对焦参数未标定: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦參數未校正: %1</translation>
     </message>
     <message>
         <source>没有可烧录的相机标定配置</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可燒錄的相機校正設定</translation>
     </message>
     <message>
         <source>离线定焦配置获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>離線定焦設定取得失敗: %1</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體燒錄</translation>
     </message>
     <message>
         <source>（正在操作）</source>
-        <translation type="unfinished"></translation>
+        <translation>（正在操作）</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>請先連線裝置</translation>
     </message>
     <message>
         <source>1、生产码烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>1、生產碼燒錄</translation>
     </message>
     <message>
         <source>扫码枪</source>
-        <translation type="unfinished"></translation>
+        <translation>掃描槍</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>已連線</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>未連線</translation>
     </message>
     <message>
         <source>SN码</source>
-        <translation type="unfinished"></translation>
+        <translation>SN碼</translation>
     </message>
     <message>
         <source>手动输入或者扫码枪输入</source>
-        <translation type="unfinished"></translation>
+        <translation>手動輸入或者掃描槍輸入</translation>
     </message>
     <message>
         <source>已烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>已燒錄</translation>
     </message>
     <message>
         <source>未烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>未燒錄</translation>
     </message>
     <message>
         <source>DN码</source>
-        <translation type="unfinished"></translation>
+        <translation>DN碼</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>2、设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>2、裝置資訊</translation>
     </message>
     <message>
         <source>SN烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>SN燒錄</translation>
     </message>
     <message>
         <source>设备标定</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置校正</translation>
     </message>
     <message>
         <source>云平台数据同步</source>
-        <translation type="unfinished"></translation>
+        <translation>雲端平台資料同步</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器位址</translation>
     </message>
     <message>
         <source>IoT上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>IoT上報狀態：</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>已上傳</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>未上傳</translation>
     </message>
     <message>
         <source>配置上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>設定上報狀態：</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復出廠</translation>
     </message>
     <message>
         <source>数据上传</source>
-        <translation type="unfinished"></translation>
+        <translation>資料上傳</translation>
     </message>
     <message>
         <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置與雲端記錄將恢復到出廠狀態，是否繼續？</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateDialog</name>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新</translation>
     </message>
     <message>
         <source>Updating the firmware. Keep the engraver connected and switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新韌體。請保持雕刻機連線並開機。</translation>
     </message>
     <message>
         <source>The firmware was updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體已更新。</translation>
     </message>
     <message>
         <source>The firmware update failed. The engraver keeps its previous firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新失敗。雕刻機保留原有韌體。</translation>
     </message>
     <message>
         <source>The firmware update was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>韌體更新已取消。</translation>
     </message>
     <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>有適用於您的雕刻機的新韌體（目前 %1）。現在更新嗎？</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
 </context>
 <context>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任務未能上傳：%1</translation>
     </message>
     <message>
         <source>The frame was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>邊框未能上傳：%1</translation>
     </message>
     <message>
         <source>Framing did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>走邊框未能開始：%1</translation>
     </message>
 </context>
 <context>
     <name>ImageEditTool</name>
     <message>
         <source>Background removal is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>去除背景正在進行中</translation>
     </message>
     <message>
         <source>No picture is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>未載入圖片</translation>
     </message>
     <message>
         <source>Please log in to use background removal</source>
-        <translation type="unfinished"></translation>
+        <translation>請登入後使用去除背景</translation>
     </message>
     <message>
         <source>Background removal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>去除背景失敗</translation>
     </message>
 </context>
 <context>
     <name>InfraredCalibration</name>
     <message>
         <source>自动对焦标定工具</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦校正工具</translation>
     </message>
     <message>
         <source>标定参数有误，请重新标定！</source>
-        <translation type="unfinished"></translation>
+        <translation>校正參數有誤，請重新校正！</translation>
     </message>
     <message>
         <source>当前相机类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>目前相機類型:</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>请输入1~1000</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入1~1000</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>點選「設定」按鈕關燈、初始化initZ、設定曝光</translation>
     </message>
     <message>
         <source>全程补光灯关闭，请保持关盖！</source>
-        <translation type="unfinished"></translation>
+        <translation>全程補光燈關閉，請保持關蓋！</translation>
     </message>
     <message>
         <source>1、标定</source>
-        <translation type="unfinished"></translation>
+        <translation>1、校正</translation>
     </message>
     <message>
         <source>厚度:</source>
-        <translation type="unfinished"></translation>
+        <translation>厚度:</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>校正</translation>
     </message>
     <message>
         <source>生成标定文件</source>
-        <translation type="unfinished"></translation>
+        <translation>產生校正檔案</translation>
     </message>
     <message>
         <source>2、在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>2、線上對焦</translation>
     </message>
     <message>
         <source>在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>線上對焦</translation>
     </message>
     <message>
         <source>3、Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>3、Yml補償</translation>
     </message>
     <message>
         <source>Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Yml補償</translation>
     </message>
     <message>
         <source>4、注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>4、注入韌體</translation>
     </message>
     <message>
         <source>注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>注入韌體</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
     <name>JobControls</name>
     <message>
         <source>Job not started</source>
-        <translation type="unfinished"></translation>
+        <translation>任務未開始</translation>
     </message>
     <message>
         <source>There is nothing to engrave: no shape lies on a layer that is output.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可雕刻的內容：沒有圖形位於輸出的圖層上。</translation>
     </message>
     <message>
         <source>No shape lies inside the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有圖形位於工作區域內。</translation>
     </message>
     <message>
         <source>A layer to engrave has no power, speed or passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>有要雕刻的圖層缺少功率、速度或次數。</translation>
     </message>
     <message>
         <source>The job could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法準備該任務。</translation>
     </message>
     <message>
         <source>A job is being prepared already.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有任務正在準備中。</translation>
     </message>
     <message>
         <source>The engraver did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機未接受該任務。</translation>
     </message>
     <message>
         <source>Nothing to frame</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可走邊框的內容</translation>
     </message>
     <message>
         <source>Add a shape on a layer that is output, then frame again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在輸出的圖層上新增圖形，然後再次走邊框。</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>走邊框</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>外輪廓</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>輪廓</translation>
     </message>
     <message>
         <source>Fixed rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>固定矩形</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>重複</translation>
     </message>
     <message>
         <source>Width × height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>寬 × 高（mm）</translation>
     </message>
     <message>
         <source>Continue frame</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續走邊框</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>任務</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Outside the work area</source>
-        <translation type="unfinished"></translation>
+        <translation>超出工作區域</translation>
     </message>
     <message>
         <source>Parts of the design lie outside the work area and will be left out.
 Engrave anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>設計的部分內容超出工作區域，將被忽略。
+仍要雕刻嗎？</translation>
     </message>
 </context>
 <context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift：五倍步長；Ctrl：五分之一步長</translation>
     </message>
     <message>
         <source>Step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>步長（mm）</translation>
     </message>
     <message>
         <source>Feed (mm/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>速度（mm/min）</translation>
     </message>
     <message>
         <source>Go to the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>移動到原點</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>回原點</translation>
     </message>
     <message>
         <source>Reset work frame</source>
-        <translation type="unfinished"></translation>
+        <translation>重置工作座標系</translation>
     </message>
     <message>
         <source>Z +</source>
-        <translation type="unfinished"></translation>
+        <translation>Z +</translation>
     </message>
     <message>
         <source>Z −</source>
-        <translation type="unfinished"></translation>
+        <translation>Z −</translation>
     </message>
     <message>
         <source>Z home</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 回原點</translation>
     </message>
     <message>
         <source>Home the Z axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Z 軸回原點</translation>
     </message>
 </context>
 <context>
     <name>LayerPanel</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>圖層</translation>
     </message>
     <message>
         <source>Add a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>新增圖層</translation>
     </message>
     <message>
         <source>Move the current layer up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移目前圖層</translation>
     </message>
     <message>
         <source>Move the current layer down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移目前圖層</translation>
     </message>
     <message>
         <source>Delete the current layer and its shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除目前圖層及其圖形</translation>
     </message>
 </context>
 <context>
     <name>LayerParametersDialog</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>圖層 %1</translation>
     </message>
     <message>
         <source>Over-cut</source>
-        <translation type="unfinished"></translation>
+        <translation>過切</translation>
     </message>
     <message>
         <source>Cut offset</source>
-        <translation type="unfinished"></translation>
+        <translation>切割偏移</translation>
     </message>
     <message>
         <source>Over-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>過掃描</translation>
     </message>
     <message>
         <source>Fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>填充間距</translation>
     </message>
 </context>
 <context>
     <name>LayerRow</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>線條</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切割</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片</translation>
     </message>
     <message>
         <source>Engrave this layer</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻此圖層</translation>
     </message>
     <message>
         <source>Show this layer on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>在畫布上顯示此圖層</translation>
     </message>
     <message>
         <source>Air assist while this layer is worked</source>
-        <translation type="unfinished"></translation>
+        <translation>加工此圖層時開啟氣泵輔助</translation>
     </message>
     <message>
         <source>Over-cut, cut offset, over-scan and fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>過切、切割偏移、過掃描和填充間距</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Power %</source>
-        <translation type="unfinished"></translation>
+        <translation>功率 %</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>次數</translation>
     </message>
 </context>
 <context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入的設計大於工作區域。是否縮小以適應工作區域？</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已不存在</translation>
     </message>
     <message>
         <source>There is no shape to process in the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作區域內沒有可加工的圖形。</translation>
     </message>
     <message>
         <source>Cutting beyond the canvas boundary will be ignored. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>超出畫布邊界的部分將不會加工。是否繼續？</translation>
     </message>
     <message>
         <source>A G-code generation is still running; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代碼仍在產生中，請稍後再試。</translation>
     </message>
     <message>
         <source>G-code saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代碼已儲存到 %1</translation>
     </message>
     <message>
         <source>The G-code could not be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將 G 代碼寫入 %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>新增(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟(&amp;O)...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開啟(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>清除清單(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存(&amp;S)</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存新檔(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入(&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Export G-code...</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 G 代碼(&amp;E)...</translation>
     </message>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 G 代碼</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽(&amp;P)...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;T)...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>復原(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上(&amp;P)</translation>
     </message>
     <message>
         <source>Paste in P&amp;lace</source>
-        <translation type="unfinished"></translation>
+        <translation>原位貼上(&amp;L)</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製副本(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除(&amp;D)</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選(&amp;A)</translation>
     </message>
     <message>
         <source>Dese&amp;lect</source>
-        <translation type="unfinished"></translation>
+        <translation>取消選擇(&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
-        <translation type="unfinished"></translation>
+        <translation>我的材料</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>材料</translation>
     </message>
     <message>
         <source>Non-standard</source>
-        <translation type="unfinished"></translation>
+        <translation>非標準</translation>
     </message>
     <message>
         <source>All layers</source>
-        <translation type="unfinished"></translation>
+        <translation>所有圖層</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用</translation>
     </message>
     <message>
         <source>New material…</source>
-        <translation type="unfinished"></translation>
+        <translation>新增材料…</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯…</translation>
     </message>
     <message>
         <source>Metal and blue light</source>
-        <translation type="unfinished"></translation>
+        <translation>金屬與藍光</translation>
     </message>
     <message>
         <source>A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>藍光（二極體）雷射無法在拋光或鏡面金屬上打標，反射光還可能損壞雷射器。請使用塗層或陽極氧化的表面，或先噴塗。</translation>
     </message>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
-        <translation type="unfinished"></translation>
+        <translation>根據目前裝置自動填寫雕刻參數嗎？</translation>
     </message>
 </context>
 <context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1功率必須在 0 到 100% 之間。</translation>
     </message>
     <message>
         <source>The %1 speed must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1速度必須大於 0。</translation>
     </message>
     <message>
         <source>The %1 passes must be a whole number from 1 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1次數必須是 1 到 100 之間的整數。</translation>
     </message>
     <message>
         <source>Give the material a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>請為材料命名。</translation>
     </message>
     <message>
         <source>Give the thickness in mm, or mark it non-standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>請填寫以 mm 為單位的厚度，或標記為非標準。</translation>
     </message>
     <message>
         <source>Add the settings for at least one laser power.</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少為一種雷射功率新增參數。</translation>
     </message>
     <message>
         <source>Every row needs its laser power, such as 10W.</source>
-        <translation type="unfinished"></translation>
+        <translation>每一行都需要填寫雷射功率，例如 10W。</translation>
     </message>
     <message>
         <source>The laser power %1 has two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射功率 %1 有兩行。</translation>
     </message>
     <message>
         <source>Give a cutting or an engraving setting for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>請為 %1 填寫切割或雕刻參數。</translation>
     </message>
     <message>
         <source>cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>切割</translation>
     </message>
     <message>
         <source>engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestDialog</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>線條</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>填充</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切割</translation>
     </message>
     <message>
         <source>Material Test</source>
-        <translation type="unfinished"></translation>
+        <translation>材料測試</translation>
     </message>
     <message>
         <source>Material test</source>
-        <translation type="unfinished"></translation>
+        <translation>材料測試</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Rows (speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>行數（速度）</translation>
     </message>
     <message>
         <source>Columns (power)</source>
-        <translation type="unfinished"></translation>
+        <translation>列數（功率）</translation>
     </message>
     <message>
         <source>Spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>間距（mm）</translation>
     </message>
     <message>
         <source>Power % from, to</source>
-        <translation type="unfinished"></translation>
+        <translation>功率 %：從、到</translation>
     </message>
     <message>
         <source>Speed (mm/min) bottom, top</source>
-        <translation type="unfinished"></translation>
+        <translation>速度（mm/min）：底部、頂部</translation>
     </message>
 </context>
 <context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
     <message>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離（mm）</translation>
     </message>
     <message>
         <source>Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>拐角</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>直角</translation>
     </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>預覽</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暫停</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Move path</source>
-        <translation type="unfinished"></translation>
+        <translation>空移路徑</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>時間：%1</translation>
     </message>
     <message>
         <source>Play speed</source>
-        <translation type="unfinished"></translation>
+        <translation>播放速度</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出 G 代碼</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟專案</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存專案</translation>
     </message>
     <message>
         <source>G-code file (.gcode)</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代碼檔案（.gcode）</translation>
     </message>
     <message>
         <source>SVG, DXF or picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG、DXF 或圖片檔案</translation>
     </message>
     <message>
         <source>Project file (.vnx)</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔案（.vnx）</translation>
     </message>
 </context>
 <context>
     <name>PropertyBar</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Those text settings are out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>文字設定超出範圍</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>Unit of lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>長度單位</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>寬</translation>
     </message>
     <message>
         <source>Keep the ratio of width and height</source>
-        <translation type="unfinished"></translation>
+        <translation>保持寬高比</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角</translation>
     </message>
     <message>
         <source>Corner radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角半徑（毫米）</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>圖層</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字型</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>字型大小</translation>
     </message>
     <message>
         <source>Letter spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>字間距</translation>
     </message>
     <message>
         <source>Line spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>行間距</translation>
     </message>
 </context>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
         <source>自动对焦失败errorCode %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦失敗，錯誤碼 %1，</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
         <source>激光头校准第%1步成功</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射頭校準第 %1 步成功</translation>
     </message>
     <message>
         <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射頭校準第 %1 步失敗，錯誤碼為 %2，錯誤資訊為 %3</translation>
     </message>
     <message>
         <source>自动对焦校准成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦校準成功！</translation>
     </message>
     <message>
         <source>自动对焦校准失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦校準失敗！</translation>
     </message>
     <message>
         <source>自动对焦成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦成功！</translation>
     </message>
     <message>
         <source>自动对焦失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦失敗！</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
         <source>QM44标定</source>
-        <translation type="unfinished"></translation>
+        <translation>QM44校正</translation>
     </message>
     <message>
         <source>请选择要进行的标定项目</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要進行的校正項目</translation>
     </message>
     <message>
         <source>开始校准...</source>
-        <translation type="unfinished"></translation>
+        <translation>開始校準...</translation>
     </message>
     <message>
         <source>操作中...</source>
-        <translation type="unfinished"></translation>
+        <translation>操作中...</translation>
     </message>
     <message>
         <source>开始校准</source>
-        <translation type="unfinished"></translation>
+        <translation>開始校準</translation>
     </message>
     <message>
         <source>下一步</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>校准中...</source>
-        <translation type="unfinished"></translation>
+        <translation>校準中...</translation>
     </message>
     <message>
         <source>对焦中...</source>
-        <translation type="unfinished"></translation>
+        <translation>對焦中...</translation>
     </message>
     <message>
         <source>自动对焦校准</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦校準</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>实时进展</source>
-        <translation type="unfinished"></translation>
+        <translation>即時進度</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>回原點</translation>
     </message>
     <message>
         <source>Task End </source>
-        <translation type="unfinished"></translation>
+        <translation>任務結束 </translation>
     </message>
     <message>
         <source>Task Error!!! </source>
-        <translation type="unfinished"></translation>
+        <translation>任務出錯！！！ </translation>
     </message>
     <message>
         <source>ALARM:3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM:3</translation>
     </message>
     <message>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>運動中被重設。Grbl 無法保證位置，可能已丟步。強烈建議重新回原點。位於該行或其附近。</translation>
     </message>
     <message>
         <source>openPathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟路徑補切</translation>
     </message>
     <message>
         <source>closePathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉路徑補切</translation>
     </message>
     <message>
         <source>SupCut End </source>
-        <translation type="unfinished"></translation>
+        <translation>補切結束 </translation>
     </message>
     <message>
         <source>The engraver did not report its position</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機未上報其位置</translation>
     </message>
     <message>
         <source>The engraver reported a position that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機上報的位置無法讀取</translation>
     </message>
     <message>
         <source>The A axis cannot be moved on this engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>此雕刻機無法移動 A 軸</translation>
     </message>
     <message>
         <source>The engraver did not take the move</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機未接受該移動</translation>
     </message>
     <message>
         <source>The engraver did not home</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機未能回原點</translation>
     </message>
     <message>
         <source>the engraver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機沒有應答</translation>
     </message>
     <message>
         <source>the engraver refused it (error %1, result %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機拒絕了該操作（錯誤 %1，結果 %2）</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任務未能開始：%1</translation>
     </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未儲存的更改</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>設計有未儲存的更改。是否先儲存？</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>單位</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>Grid interval (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>網格間距（mm）</translation>
     </message>
     <message>
         <source>Click tolerance (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>點選容差（像素）</translation>
     </message>
     <message>
         <source>Arrow key step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>方向鍵步長（mm）</translation>
     </message>
     <message>
         <source>Arrow key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>僅方向鍵</translation>
     </message>
     <message>
         <source>With Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Ctrl</translation>
     </message>
     <message>
         <source>With Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 Shift</translation>
     </message>
     <message>
         <source>Path planning</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑規劃</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Near to far</source>
-        <translation type="unfinished"></translation>
+        <translation>由近及遠</translation>
     </message>
     <message>
         <source>Inside to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>由內到外</translation>
     </message>
     <message>
         <source>By layers</source>
-        <translation type="unfinished"></translation>
+        <translation>按圖層</translation>
     </message>
     <message>
         <source>Engrave the selection only</source>
-        <translation type="unfinished"></translation>
+        <translation>僅雕刻選中的圖形</translation>
     </message>
     <message>
         <source>When enabled, the selected shape will be processed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用後，將只加工選中的圖形</translation>
     </message>
     <message>
         <source>Keep drawing with the same tool</source>
-        <translation type="unfinished"></translation>
+        <translation>連續使用同一繪圖工具</translation>
     </message>
     <message>
         <source>Keep program logs</source>
-        <translation type="unfinished"></translation>
+        <translation>保留程式記錄</translation>
     </message>
     <message>
         <source>Send crash reports</source>
-        <translation type="unfinished"></translation>
+        <translation>傳送當機報告</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
     </message>
 </context>
 <context>
     <name>ShapeMenu</name>
     <message>
         <source>S&amp;hape</source>
-        <translation type="unfinished"></translation>
+        <translation>圖形(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>組合(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>取消組合(&amp;U)</translation>
     </message>
     <message>
         <source>U&amp;nite</source>
-        <translation type="unfinished"></translation>
+        <translation>合併(&amp;N)</translation>
     </message>
     <message>
         <source>Subtract the &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>減去頂層(&amp;T)</translation>
     </message>
     <message>
         <source>Subtract the &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>減去底層(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>相交(&amp;I)</translation>
     </message>
     <message>
         <source>E&amp;xclude</source>
-        <translation type="unfinished"></translation>
+        <translation>排除(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Close Open Outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>閉合開放輪廓(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Split Into Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>拆分為線段(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Edit Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯節點(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移(&amp;O)...</translation>
     </message>
     <message>
         <source>&amp;Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>陣列(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Material Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>材料測試(&amp;M)...</translation>
     </message>
 </context>
 <context>
     <name>SupCutDialog</name>
     <message>
         <source>Re-cut missed places</source>
-        <translation type="unfinished"></translation>
+        <translation>補切未切透的位置</translation>
     </message>
     <message>
         <source>The re-cut program is ready. Leave the work in place and start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>補切程式已就緒。請保持工件不動，然後開始。</translation>
     </message>
     <message>
         <source>The engraver reports the places it may not have cut through…</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機正在上報可能未切透的位置…</translation>
     </message>
     <message>
         <source>Cut again</source>
-        <translation type="unfinished"></translation>
+        <translation>補切</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏</translation>
     </message>
 </context>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案上傳失敗: %1</translation>
     </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
     <message>
         <source>Autofocus Data Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦資料修復</translation>
     </message>
     <message>
         <source>Please enter the correct thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入正確的厚度。</translation>
     </message>
     <message>
         <source>The engraver must be ready with its lid closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機須處於就緒狀態且蓋子已關閉。</translation>
     </message>
     <message>
         <source>Calibration parameters are incorrect. Please recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校正參數有誤，請重新校正</translation>
     </message>
     <message>
         <source>Online focus failed</source>
-        <translation type="unfinished"></translation>
+        <translation>線上對焦失敗</translation>
     </message>
     <message>
         <source>Online Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>線上對焦</translation>
     </message>
     <message>
         <source>Distance Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>距離補償</translation>
     </message>
     <message>
         <source>Update Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>更新參數</translation>
     </message>
     <message>
         <source>Place the board of each thickness under the laser head in turn and calibrate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>依次將各厚度的板材放在雷射頭下方並進行校正。</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>校正</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
-        <translation type="unfinished"></translation>
+        <translation>在雕刻機螢幕上移動 Z 軸，直到對焦條雕刻最清晰，然後套用補償。</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
-        <translation type="unfinished"></translation>
+        <translation>將修正後的參數傳送到雕刻機。</translation>
     </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
     <message>
         <source>Autofocus failed, error code is</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦失敗，錯誤碼為</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：</translation>
     </message>
     <message>
         <source>Please enter an exposure from 1 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入 1 到 1000 之間的曝光值。</translation>
     </message>
     <message>
         <source>Current ambient light is too strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前環境光過強。</translation>
     </message>
     <message>
         <source>Light strip shutdown failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>燈條關閉失敗。</translation>
     </message>
     <message>
         <source>拍照失败</source>
-        <translation type="unfinished"></translation>
+        <translation>拍照失敗</translation>
     </message>
     <message>
         <source>: %1 (Code: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>：%1（錯誤碼：%2）</translation>
     </message>
     <message>
         <source>Calibration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>校正成功</translation>
     </message>
     <message>
         <source>No spot detected</source>
-        <translation type="unfinished"></translation>
+        <translation>未偵測到光斑</translation>
     </message>
     <message>
         <source>Autofocus data read error</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦資料讀取錯誤</translation>
     </message>
     <message>
         <source>Image correction error</source>
-        <translation type="unfinished"></translation>
+        <translation>影像校正錯誤</translation>
     </message>
     <message>
         <source>Visual calculation error</source>
-        <translation type="unfinished"></translation>
+        <translation>視覺計算錯誤</translation>
     </message>
     <message>
         <source>Autofocus calibration parameter error</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦校正參數錯誤</translation>
     </message>
     <message>
         <source>Please calibrate every thickness first.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先校正所有厚度。</translation>
     </message>
     <message>
         <source>Calibration file generated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>校正檔案產生成功。</translation>
     </message>
     <message>
         <source>Calibration height error is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>校正高度誤差過大。</translation>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>校正失敗</translation>
     </message>
     <message>
         <source>Upload successful</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳成功</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳失敗</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation type="unfinished"></translation>
+        <translation>請結合多級對焦條，在機器螢幕上沿 Z 軸移動以調整對焦效果！</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation type="unfinished"></translation>
+        <translation>對焦後取得 Z 軸數值失敗！</translation>
     </message>
     <message>
         <source>Distance compensation successful, please click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>距離補償成功，請點選「下一步」</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>距離補償失敗（錯誤碼：%1）</translation>
     </message>
     <message>
         <source>Please run the online focus first.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先進行線上對焦。</translation>
     </message>
 </context>
 <context>
     <name>VgApplication</name>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案解析失敗</translation>
     </message>
     <message>
         <source>%1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存 %1</translation>
     </message>
     <message>
         <source>SVG Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 產生器</translation>
     </message>
     <message>
         <source>%1 cannot be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>無法匯入 %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>The name may not contain / or ..</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱不能包含 / 或 ..</translation>
     </message>
     <message>
         <source>A file of that name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>同名檔案已存在</translation>
     </message>
     <message>
         <source>Vektan exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Vektan 異常</translation>
     </message>
     <message>
         <source>The user interface could not be loaded. Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入使用者介面。請重新安裝程式。</translation>
     </message>
     <message>
         <source>Basswood boards</source>
-        <translation type="unfinished"></translation>
+        <translation>椴木板</translation>
     </message>
     <message>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>圓角</translation>
     </message>
     <message>
         <source>Successful deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除成功</translation>
     </message>
 </context>
 <context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機校正（韌體）</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機校正</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先連線攝影機</translation>
     </message>
     <message>
         <source>The calibration card was not found in photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在照片 %1 中未找到校正卡</translation>
     </message>
     <message>
         <source>Lens calibration done</source>
-        <translation type="unfinished"></translation>
+        <translation>鏡頭校正完成</translation>
     </message>
     <message>
         <source>Lens calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>鏡頭校正失敗</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>Lens calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>鏡頭校正</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>得分 %1</translation>
     </message>
     <message>
         <source>Get Image</source>
-        <translation type="unfinished"></translation>
+        <translation>擷取影像</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>校正</translation>
     </message>
     <message>
         <source>Write to Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入雕刻機</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>對位</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>擷取影像</translation>
     </message>
     <message>
         <source>Writing the calibration to the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>校正寫入雕刻機失敗</translation>
     </message>
     <message>
         <source>Reading the calibration back from the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>從雕刻機讀回校正失敗</translation>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>校正已儲存到雕刻機</translation>
     </message>
 </context>
 <context>
     <name>VgCameraControl</name>
     <message>
         <source>Camera connection failed: please choose a camera</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機連線失敗：請選擇攝影機</translation>
     </message>
     <message>
         <source>The camera failed to load. This might be due to insufficient permissions. Please check that the program may use the camera and that no other program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機載入失敗，可能是權限不足。請檢查本程式是否有權使用攝影機，以及是否有其他程式正在佔用。</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>請先連線攝影機</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation type="unfinished"></translation>
+        <translation>請先連線攝影機和裝置再使用！</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>中斷連線</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>連線</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已連線</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>已中斷連線</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>已校正</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>未校正</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>拍照</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>調整</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>攝影機校正</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>VgCloudUploader</name>
     <message>
         <source>Uploading cloud file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳雲檔案...</translation>
     </message>
     <message>
         <source>The total size of the project file and G-code exceeds the limit (50 MB). Current total: %1, project: %2, G-code: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔案和 G 代碼的總大小超出限制（50 MB）。目前總計：%1，專案：%2，G 代碼：%3。</translation>
     </message>
     <message>
         <source>The project file does not exist or its size is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>專案檔案不存在或大小為 0。</translation>
     </message>
     <message>
         <source>Network request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>網路請求失敗</translation>
     </message>
     <message>
         <source>The file name already exists,please change the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名已存在，請更改檔名</translation>
     </message>
     <message>
         <source>Cloud file upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>雲檔案上傳失敗。</translation>
     </message>
     <message>
         <source>Save successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存成功</translation>
     </message>
 </context>
 <context>
     <name>VgEditNode</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>尖角</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>曲線</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>VgPreviewArray</name>
     <message>
         <source>Line engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>線條雕刻</translation>
     </message>
 </context>
 <context>
     <name>WebCommon</name>
     <message>
         <source>User is not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者未登入</translation>
     </message>
     <message>
         <source>Network error. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>網路錯誤，請稍後再試</translation>
     </message>
     <message>
         <source>Response data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>回應資料解析失敗</translation>
     </message>
     <message>
         <source>Collect operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏失敗</translation>
     </message>
     <message>
         <source>User is not logged in, please log in first and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者未登入，請先登入後再試</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案不存在</translation>
     </message>
     <message>
         <source>File processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案處理失敗</translation>
     </message>
     <message>
         <source>Unable to open Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案</translation>
     </message>
     <message>
         <source>材料图片上传云端失败</source>
-        <translation type="unfinished"></translation>
+        <translation>材料圖片上傳雲端失敗</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除失敗</translation>
     </message>
     <message>
         <source>Failed to obtain</source>
-        <translation type="unfinished"></translation>
+        <translation>取得失敗</translation>
     </message>
     <message>
         <source>User information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者資訊不完整</translation>
     </message>
     <message>
         <source>Unable to create user directory</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立使用者目錄</translation>
     </message>
     <message>
         <source>Some images failed to download</source>
-        <translation type="unfinished"></translation>
+        <translation>部分圖片下載失敗</translation>
     </message>
     <message>
         <source>Unable to save image data</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存圖片資料</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知錯誤</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Maximize or restore</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化或還原</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>上次的檔案未儲存。要恢復嗎？</translation>
     </message>
     <message>
         <source>Scorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorvane</translation>
     </message>
 </context>
 </TS>
