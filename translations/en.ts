@@ -345,7 +345,7 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Flashing</translation>
     </message>
 </context>
 <context>
@@ -380,11 +380,11 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>查询路径补切开关状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>Query re-cut switch state:</translation>
     </message>
     <message>
         <source>查询路径补切速度功率:</source>
-        <translation type="unfinished"></translation>
+        <translation>Query re-cut speed and power:</translation>
     </message>
 </context>
 <context>
@@ -781,70 +781,70 @@ Switch to the USB connection?</source>
     <name>FirmwareFlasher</name>
     <message>
         <source>相机标定文件获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not get the camera calibration file: %1</translation>
     </message>
     <message>
         <source>自动对焦参数未标定: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus parameters are not calibrated: %1</translation>
     </message>
     <message>
         <source>没有可烧录的相机标定配置</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no camera calibration to flash</translation>
     </message>
     <message>
         <source>离线定焦配置获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not get the offline focus settings: %1</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Flashing</translation>
     </message>
     <message>
         <source>（正在操作）</source>
-        <translation type="unfinished"></translation>
+        <translation> (working)</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Please connect the device first</translation>
     </message>
     <message>
         <source>1、生产码烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Flash production codes</translation>
     </message>
     <message>
         <source>扫码枪</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode scanner</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>SN码</source>
-        <translation type="unfinished"></translation>
+        <translation>SN</translation>
     </message>
     <message>
         <source>手动输入或者扫码枪输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Type it or scan it with the barcode scanner</translation>
     </message>
     <message>
         <source>已烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Flashed</translation>
     </message>
     <message>
         <source>未烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Not flashed</translation>
     </message>
     <message>
         <source>DN码</source>
-        <translation type="unfinished"></translation>
+        <translation>DN</translation>
     </message>
     <message>
         <source>MAC</source>
@@ -852,51 +852,51 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>2、设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Device information</translation>
     </message>
     <message>
         <source>SN烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash SN</translation>
     </message>
     <message>
         <source>设备标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Device calibration</translation>
     </message>
     <message>
         <source>云平台数据同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud platform sync</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Server address</translation>
     </message>
     <message>
         <source>IoT上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>IoT report status:</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaded</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Not uploaded</translation>
     </message>
     <message>
         <source>配置上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration report status:</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory Reset</translation>
     </message>
     <message>
         <source>数据上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload Data</translation>
     </message>
     <message>
         <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>The device and its cloud records will be reset to factory state. Continue?</translation>
     </message>
 </context>
 <context>
@@ -991,79 +991,79 @@ Switch to the USB connection?</source>
     <name>InfraredCalibration</name>
     <message>
         <source>自动对焦标定工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus Calibration Tool</translation>
     </message>
     <message>
         <source>标定参数有误，请重新标定！</source>
-        <translation type="unfinished"></translation>
+        <translation>The calibration parameters are wrong. Please calibrate again!</translation>
     </message>
     <message>
         <source>当前相机类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current camera type:</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure</translation>
     </message>
     <message>
         <source>请输入1~1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter 1 to 1000</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</translation>
     </message>
     <message>
         <source>全程补光灯关闭，请保持关盖！</source>
-        <translation type="unfinished"></translation>
+        <translation>The fill light stays off throughout. Keep the lid closed!</translation>
     </message>
     <message>
         <source>1、标定</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Calibration</translation>
     </message>
     <message>
         <source>厚度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thickness:</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrate</translation>
     </message>
     <message>
         <source>生成标定文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate Calibration File</translation>
     </message>
     <message>
         <source>2、在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Online focus</translation>
     </message>
     <message>
         <source>在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Online Focus</translation>
     </message>
     <message>
         <source>3、Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>3. YML compensation</translation>
     </message>
     <message>
         <source>Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>YML Compensation</translation>
     </message>
     <message>
         <source>4、注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Write to firmware</translation>
     </message>
     <message>
         <source>注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Write to Firmware</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -1730,85 +1730,85 @@ Engrave anyway?</source>
     <name>Q7ProFocusCalib</name>
     <message>
         <source>自动对焦失败errorCode %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus failed, error code %1, </translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
         <source>激光头校准第%1步成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser head calibration step %1 succeeded</translation>
     </message>
     <message>
         <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser head calibration step %1 failed, error code %2, error message: %3</translation>
     </message>
     <message>
         <source>自动对焦校准成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus calibration succeeded!</translation>
     </message>
     <message>
         <source>自动对焦校准失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus calibration failed!</translation>
     </message>
     <message>
         <source>自动对焦成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus succeeded!</translation>
     </message>
     <message>
         <source>自动对焦失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus failed!</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
         <source>QM44标定</source>
-        <translation type="unfinished"></translation>
+        <translation>QM44 Calibration</translation>
     </message>
     <message>
         <source>请选择要进行的标定项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the calibration to run</translation>
     </message>
     <message>
         <source>开始校准...</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting calibration...</translation>
     </message>
     <message>
         <source>操作中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Working...</translation>
     </message>
     <message>
         <source>开始校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Calibration</translation>
     </message>
     <message>
         <source>下一步</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>校准中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrating...</translation>
     </message>
     <message>
         <source>对焦中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Focusing...</translation>
     </message>
     <message>
         <source>自动对焦校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus Calibration</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofocus</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>实时进展</source>
-        <translation type="unfinished"></translation>
+        <translation>Live progress</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +1971,10 @@ Engrave anyway?</source>
         <source>Send crash reports</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShapeMenu</name>
@@ -2062,7 +2066,7 @@ Engrave anyway?</source>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File upload failed: %1</translation>
     </message>
 </context>
 <context>
@@ -2148,7 +2152,7 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>拍照失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Taking the photo failed</translation>
     </message>
     <message>
         <source>: %1 (Code: %2)</source>
@@ -2509,7 +2513,7 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>材料图片上传云端失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading the material picture to the cloud failed</translation>
     </message>
     <message>
         <source>%1</source>
