@@ -5,2577 +5,2579 @@
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organizar</translation>
     </message>
     <message>
         <source>Align &amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la &amp;izquierda</translation>
     </message>
     <message>
         <source>Align Centres &amp;Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear centros &amp;horizontalmente</translation>
     </message>
     <message>
         <source>Align &amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la &amp;derecha</translation>
     </message>
     <message>
         <source>Align &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear &amp;arriba</translation>
     </message>
     <message>
         <source>Align Centres &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear centros &amp;verticalmente</translation>
     </message>
     <message>
         <source>Align &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a&amp;bajo</translation>
     </message>
     <message>
         <source>Align &amp;Centres</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear &amp;centros</translation>
     </message>
     <message>
         <source>Spread Hori&amp;zontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir hori&amp;zontalmente</translation>
     </message>
     <message>
         <source>Spread V&amp;ertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir v&amp;erticalmente</translation>
     </message>
     <message>
         <source>&amp;Mirror Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>Mirror Verticall&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmen&amp;te</translation>
     </message>
     <message>
         <source>Turn 90° Clock&amp;wise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° en sentido horari&amp;o</translation>
     </message>
     <message>
         <source>Turn 90° C&amp;ounter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar 90° en sentido a&amp;ntihorario</translation>
     </message>
 </context>
 <context>
     <name>ArrayDialog</name>
     <message>
         <source>Array</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Circular</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Row spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado entre filas (mm)</translation>
     </message>
     <message>
         <source>Column spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado entre columnas (mm)</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias</translation>
     </message>
     <message>
         <source>First angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer ángulo</translation>
     </message>
     <message>
         <source>Angle between copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo entre copias</translation>
     </message>
     <message>
         <source>Centre X, Y (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro X, Y (mm)</translation>
     </message>
 </context>
 <context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara</translation>
     </message>
 </context>
 <context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabadora</translation>
     </message>
     <message>
         <source>Looking for the %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando %1…</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con %1…</translation>
     </message>
     <message>
         <source>Stop looking</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de buscar</translation>
     </message>
     <message>
         <source>Find engravers on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar grabadoras en la red</translation>
     </message>
     <message>
         <source>Looking for engravers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando grabadoras…</translation>
     </message>
     <message>
         <source>Laser power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia del láser</translation>
     </message>
     <message>
         <source>No engraver answered at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna grabadora ha respondido en %1.</translation>
     </message>
     <message>
         <source>Connected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado a %1.</translation>
     </message>
     <message>
         <source>Engraver plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabadora conectada por USB</translation>
     </message>
     <message>
         <source>The engraver is connected over the network and now also by USB.
 Switch to the USB connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora está conectada por red y ahora también por USB.
+¿Cambiar a la conexión USB?</translation>
     </message>
 </context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
         <source>Edit material</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar material</translation>
     </message>
     <message>
         <source>New material</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo material</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el material.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Thickness (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor (mm)</translation>
     </message>
     <message>
         <source>Non-standard</source>
-        <translation type="unfinished"></translation>
+        <translation>No estándar</translation>
     </message>
     <message>
         <source>Per laser power: power %, speed mm/min and passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Por potencia de láser: potencia %, velocidad mm/min y pasadas</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Láser</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>Engrave</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabado</translation>
     </message>
     <message>
         <source>Add a laser power</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una potencia de láser</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete material</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar material</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar «%1»?</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DesignToolBar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Select and transform shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar y transformar formas</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar</translation>
     </message>
     <message>
         <source>Move the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la vista</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Draw a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar una línea</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Draw a rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar un rectángulo</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse</translation>
     </message>
     <message>
         <source>Draw an ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar una elipse</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>Draw a polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar un polígono</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluma</translation>
     </message>
     <message>
         <source>Draw a path point by point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar un trazado punto a punto</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Place a text</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar un texto</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>Measure a distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir una distancia</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Split an outline along a line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir un contorno a lo largo de una línea</translation>
     </message>
     <message>
         <source>Edges of the polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lados del polígono</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Show the whole work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar toda el área de trabajo</translation>
     </message>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de firmware</translation>
     </message>
 </context>
 <context>
     <name>Device</name>
     <message>
         <source>Task Start </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del trabajo </translation>
     </message>
     <message>
         <source>Border Start </source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio del marco </translation>
     </message>
     <message>
         <source>Task Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa del trabajo</translation>
     </message>
     <message>
         <source>Task Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudación del trabajo</translation>
     </message>
     <message>
         <source>Border Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudación del marco</translation>
     </message>
     <message>
         <source>Task Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada del trabajo</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a inicio</translation>
     </message>
     <message>
         <source>查询路径补切开关状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta de si el corte complementario está activado:</translation>
     </message>
     <message>
         <source>查询路径补切速度功率:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta de velocidad y potencia del corte complementario:</translation>
     </message>
 </context>
 <context>
     <name>DeviceCtl</name>
     <message>
         <source>Please input material perimeter or diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el perímetro o el diámetro del material</translation>
     </message>
 </context>
 <context>
     <name>DeviceDialogs</name>
     <message>
         <source>Lid open</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapa abierta</translation>
     </message>
     <message>
         <source>The lid is open. The engraver holds the job until it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tapa está abierta. La grabadora retiene el trabajo hasta que se cierre.</translation>
     </message>
     <message>
         <source>Engraver error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de la grabadora</translation>
     </message>
     <message>
         <source>Engraver alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma de la grabadora</translation>
     </message>
     <message>
         <source>Homing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al volver al inicio</translation>
     </message>
     <message>
         <source>Connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión</translation>
     </message>
 </context>
 <context>
     <name>DevicePanel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Click to place</source>
-        <translation type="unfinished"></translation>
+        <translation>Situar con clic</translation>
     </message>
     <message>
         <source>Click on the canvas to move the laser head there</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el lienzo para llevar allí el cabezal láser</translation>
     </message>
     <message>
         <source>Laser off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar láser</translation>
     </message>
     <message>
         <source>Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparar</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz</translation>
     </message>
 </context>
 <context>
     <name>DeviceRules</name>
     <message>
         <source>The angle data is abnormal: the engraver was moved or shaken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de ángulo son anómalos: la grabadora se ha movido o ha recibido un golpe.</translation>
     </message>
     <message>
         <source>There is no G-code file on the memory card.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo de G-code en la tarjeta de memoria.</translation>
     </message>
     <message>
         <source>No airflow was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detectado flujo de aire.</translation>
     </message>
     <message>
         <source>A flame was detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detectado una llama.</translation>
     </message>
     <message>
         <source>The lens is contaminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lente está sucia.</translation>
     </message>
     <message>
         <source>The laser module temperature is high.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura del módulo láser es alta.</translation>
     </message>
     <message>
         <source>The air pressure sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor de presión de aire funciona de forma anómala.</translation>
     </message>
     <message>
         <source>The flame sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor de llama funciona de forma anómala.</translation>
     </message>
     <message>
         <source>The lens sensor is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor de la lente funciona de forma anómala.</translation>
     </message>
     <message>
         <source>The laser module has no LD temperature sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo láser no tiene sensor de temperatura del LD.</translation>
     </message>
     <message>
         <source>The LD sensor is short-circuited.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor del LD está en cortocircuito.</translation>
     </message>
     <message>
         <source>The laser module CPU temperature is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura de la CPU del módulo láser es demasiado alta.</translation>
     </message>
     <message>
         <source>The host CPU temperature is too high.</source>
-        <translation type="unfinished"></translation>
+        <translation>La temperatura de la CPU principal es demasiado alta.</translation>
     </message>
     <message>
         <source>The lid is open. Close it before starting, framing or moving the head.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tapa está abierta. Ciérrela antes de iniciar, enmarcar o mover el cabezal.</translation>
     </message>
     <message>
         <source>The lid is not closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tapa no está cerrada.</translation>
     </message>
     <message>
         <source>The air pump closed loop is abnormal.</source>
-        <translation type="unfinished"></translation>
+        <translation>El control en lazo cerrado de la bomba de aire funciona de forma anómala.</translation>
     </message>
     <message>
         <source>The laser head has hit a limit. Reset it or move the head away.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cabezal láser ha llegado a un final de carrera. Reinícielo o aleje el cabezal.</translation>
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
     <message>
         <source>The air pressure is abnormal. Check the air pump pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>La presión de aire es anómala. Revise el tubo de la bomba de aire.</translation>
     </message>
     <message>
         <source>The laser module is overheating.</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo láser se está sobrecalentando.</translation>
     </message>
     <message>
         <source>The engraver is tilted and has stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora está inclinada y se ha detenido.</translation>
     </message>
     <message>
         <source>The wrong field lens or laser is fitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lente de campo o el láser montado no es el adecuado.</translation>
     </message>
     <message>
         <source>Insert the engraver&apos;s USB key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserte la llave USB de la grabadora.</translation>
     </message>
     <message>
         <source>The engraver reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora ha notificado el error %1.</translation>
     </message>
     <message>
         <source>Homing failed. Check that nothing blocks the laser head, then home again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al volver al inicio. Compruebe que nada bloquea el cabezal láser y vuelva a llevarlo al inicio.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port was not found. Check the cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el puerto de la grabadora. Revise el cable.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is in use by another program or not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está usando el puerto de la grabadora o no hay permiso para abrirlo.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is already open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto de la grabadora ya está abierto.</translation>
     </message>
     <message>
         <source>The engraver was unplugged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora se ha desconectado.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port reported error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto de la grabadora ha notificado el error %1.</translation>
     </message>
     <message>
         <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe de zonas sin cortar de la grabadora se ha interrumpido antes de completarse.</translation>
     </message>
     <message>
         <source>No place needs cutting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna zona que deba volver a cortarse.</translation>
     </message>
     <message>
         <source>The engraver gave no power or speed for cutting again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora no ha indicado potencia ni velocidad para volver a cortar.</translation>
     </message>
     <message>
         <source>The engraver was disconnected during the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora se ha desconectado durante el informe.</translation>
     </message>
     <message>
         <source>No re-cut: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nuevo corte: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectada</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enmarcando</translation>
     </message>
     <message>
         <source>Engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Updating firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando firmware</translation>
     </message>
     <message>
         <source>Supplementary cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte complementario</translation>
     </message>
     <message>
         <source>Framing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco en pausa</translation>
     </message>
     <message>
         <source>Focusing</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocando</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Air strong / weak</source>
-        <translation type="unfinished"></translation>
+        <translation>Aire fuerte / débil</translation>
     </message>
     <message>
         <source>Fan high / low</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador alto / bajo</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Fan runs on (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilador tras el trabajo (s)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Flame detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de llama</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Re-cut missed places</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a cortar zonas sin cortar</translation>
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras un trabajo de corte, la grabadora indica las zonas que quizá no haya atravesado, y se pueden volver a cortar</translation>
     </message>
 </context>
 <context>
     <name>FeedbackReporter</name>
     <message>
         <source>Software crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa se ha cerrado inesperadamente</translation>
     </message>
     <message>
         <source>Device connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al conectar el dispositivo</translation>
     </message>
     <message>
         <source>Device operation abnormalities</source>
-        <translation type="unfinished"></translation>
+        <translation>Funcionamiento anómalo del dispositivo</translation>
     </message>
     <message>
         <source>Unable to log in</source>
-        <translation type="unfinished"></translation>
+        <translation>No puedo iniciar sesión</translation>
     </message>
     <message>
         <source>Camera photo taking failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no toma fotos</translation>
     </message>
     <message>
         <source>Cannot find the desired function</source>
-        <translation type="unfinished"></translation>
+        <translation>No encuentro la función que busco</translation>
     </message>
     <message>
         <source>Canvas interaction is not friendly</source>
-        <translation type="unfinished"></translation>
+        <translation>El lienzo es poco cómodo de usar</translation>
     </message>
     <message>
         <source>Software learning difficulties</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa es difícil de aprender</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo</translation>
     </message>
     <message>
         <source>Submission cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío cancelado</translation>
     </message>
     <message>
         <source>The total size of attachments cannot exceed 50MB</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño total de los adjuntos no puede superar 50MB</translation>
     </message>
     <message>
         <source>Preparing to upload files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando la subida de archivos:</translation>
     </message>
     <message>
         <source>File opening failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el archivo:</translation>
     </message>
     <message>
         <source>The file is empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío:</translation>
     </message>
     <message>
         <source>Upload failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al subir:</translation>
     </message>
     <message>
         <source>File upload completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo subido:</translation>
     </message>
     <message>
         <source>Submitting feedback information</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando sus comentarios</translation>
     </message>
     <message>
         <source>Submit successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado correctamente</translation>
     </message>
     <message>
         <source>Submit failed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar:</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasher</name>
     <message>
         <source>相机标定文件获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener el archivo de calibración de la cámara: %1</translation>
     </message>
     <message>
         <source>自动对焦参数未标定: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros del enfoque automático no están calibrados: %1</translation>
     </message>
     <message>
         <source>没有可烧录的相机标定配置</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna calibración de cámara que escribir</translation>
     </message>
     <message>
         <source>离线定焦配置获取失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener la configuración de enfoque sin conexión: %1</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
         <source>固件烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de firmware</translation>
     </message>
     <message>
         <source>（正在操作）</source>
-        <translation type="unfinished"></translation>
+        <translation>(en curso)</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte primero el dispositivo</translation>
     </message>
     <message>
         <source>1、生产码烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Escritura de los códigos de producción</translation>
     </message>
     <message>
         <source>扫码枪</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector de códigos</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <source>SN码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código SN</translation>
     </message>
     <message>
         <source>手动输入或者扫码枪输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Escríbalo o léalo con el lector de códigos</translation>
     </message>
     <message>
         <source>已烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito</translation>
     </message>
     <message>
         <source>未烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin escribir</translation>
     </message>
     <message>
         <source>DN码</source>
-        <translation type="unfinished"></translation>
+        <translation>Código DN</translation>
     </message>
     <message>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <source>2、设备信息</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Información del dispositivo</translation>
     </message>
     <message>
         <source>SN烧录</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir SN</translation>
     </message>
     <message>
         <source>设备标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del dispositivo</translation>
     </message>
     <message>
         <source>云平台数据同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización con la nube</translation>
     </message>
     <message>
         <source>服务器地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del servidor</translation>
     </message>
     <message>
         <source>IoT上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del informe IoT:</translation>
     </message>
     <message>
         <source>已上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Subido</translation>
     </message>
     <message>
         <source>未上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin subir</translation>
     </message>
     <message>
         <source>配置上报状态：</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del informe de configuración:</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer de fábrica</translation>
     </message>
     <message>
         <source>数据上传</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir datos</translation>
     </message>
     <message>
         <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo y sus registros en la nube volverán al estado de fábrica. ¿Desea continuar?</translation>
     </message>
 </context>
 <context>
     <name>FirmwareUpdateDialog</name>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización del firmware</translation>
     </message>
     <message>
         <source>Updating the firmware. Keep the engraver connected and switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el firmware. Mantenga la grabadora conectada y encendida.</translation>
     </message>
     <message>
         <source>The firmware was updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>El firmware se ha actualizado.</translation>
     </message>
     <message>
         <source>The firmware update failed. The engraver keeps its previous firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización del firmware ha fallado. La grabadora conserva el firmware anterior.</translation>
     </message>
     <message>
         <source>The firmware update was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la actualización del firmware.</translation>
     </message>
     <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un firmware nuevo para su grabadora (versión actual: %1). ¿Desea actualizarlo ahora?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha subido el trabajo: %1</translation>
     </message>
     <message>
         <source>The frame was not uploaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha subido el marco: %1</translation>
     </message>
     <message>
         <source>Framing did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El marco no se ha iniciado: %1</translation>
     </message>
 </context>
 <context>
     <name>ImageEditTool</name>
     <message>
         <source>Background removal is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>La eliminación del fondo ya está en curso</translation>
     </message>
     <message>
         <source>No picture is loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna imagen cargada</translation>
     </message>
     <message>
         <source>Please log in to use background removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie sesión para usar la eliminación del fondo</translation>
     </message>
     <message>
         <source>Background removal failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar el fondo</translation>
     </message>
 </context>
 <context>
     <name>InfraredCalibration</name>
     <message>
         <source>自动对焦标定工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de calibración del enfoque automático</translation>
     </message>
     <message>
         <source>标定参数有误，请重新标定！</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros de calibración son incorrectos. Vuelva a calibrar.</translation>
     </message>
     <message>
         <source>当前相机类型:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cámara actual:</translation>
     </message>
     <message>
         <source>曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>请输入1~1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor de 1 a 1000</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse «Aplicar» para apagar la luz, inicializar initZ y ajustar la exposición</translation>
     </message>
     <message>
         <source>全程补光灯关闭，请保持关盖！</source>
-        <translation type="unfinished"></translation>
+        <translation>La luz auxiliar permanece apagada durante todo el proceso; mantenga la tapa cerrada.</translation>
     </message>
     <message>
         <source>1、标定</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Calibración</translation>
     </message>
     <message>
         <source>厚度:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor:</translation>
     </message>
     <message>
         <source>标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>生成标定文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo de calibración</translation>
     </message>
     <message>
         <source>2、在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Enfoque en línea</translation>
     </message>
     <message>
         <source>在线对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque en línea</translation>
     </message>
     <message>
         <source>3、Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Compensación Yml</translation>
     </message>
     <message>
         <source>Yml补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación Yml</translation>
     </message>
     <message>
         <source>4、注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Escribir en el firmware</translation>
     </message>
     <message>
         <source>注入固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en el firmware</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>JobControls</name>
     <message>
         <source>Job not started</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo no se ha iniciado</translation>
     </message>
     <message>
         <source>There is nothing to engrave: no shape lies on a layer that is output.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que grabar: ninguna forma está en una capa que se procese.</translation>
     </message>
     <message>
         <source>No shape lies inside the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna forma dentro del área de trabajo.</translation>
     </message>
     <message>
         <source>A layer to engrave has no power, speed or passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una capa que se va a grabar no tiene potencia, velocidad o pasadas.</translation>
     </message>
     <message>
         <source>The job could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido preparar el trabajo.</translation>
     </message>
     <message>
         <source>A job is being prepared already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se está preparando un trabajo.</translation>
     </message>
     <message>
         <source>The engraver did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora no ha aceptado el trabajo.</translation>
     </message>
     <message>
         <source>Nothing to frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que enmarcar</translation>
     </message>
     <message>
         <source>Add a shape on a layer that is output, then frame again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada una forma en una capa que se procese y vuelva a enmarcar.</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo</translation>
     </message>
     <message>
         <source>Hull</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolvente</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Fixed rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectángulo fijo</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>Width × height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho × alto (mm)</translation>
     </message>
     <message>
         <source>Continue frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar el marco</translation>
     </message>
     <message>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Outside the work area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera del área de trabajo</translation>
     </message>
     <message>
         <source>Parts of the design lie outside the work area and will be left out.
 Engrave anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay partes del diseño fuera del área de trabajo que se omitirán.
+¿Grabar de todos modos?</translation>
     </message>
 </context>
 <context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús: cinco pasos; Ctrl: un quinto de paso</translation>
     </message>
     <message>
         <source>Step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso (mm)</translation>
     </message>
     <message>
         <source>Feed (mm/min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance (mm/min)</translation>
     </message>
     <message>
         <source>Go to the origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al origen</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Reset work frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer coordenadas de trabajo</translation>
     </message>
     <message>
         <source>Z +</source>
-        <translation type="unfinished"></translation>
+        <translation>Z +</translation>
     </message>
     <message>
         <source>Z −</source>
-        <translation type="unfinished"></translation>
+        <translation>Z −</translation>
     </message>
     <message>
         <source>Z home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio Z</translation>
     </message>
     <message>
         <source>Home the Z axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevar el eje Z al inicio</translation>
     </message>
 </context>
 <context>
     <name>LayerPanel</name>
     <message>
         <source>Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Capas</translation>
     </message>
     <message>
         <source>Add a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una capa</translation>
     </message>
     <message>
         <source>Move the current layer up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir la capa actual</translation>
     </message>
     <message>
         <source>Move the current layer down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar la capa actual</translation>
     </message>
     <message>
         <source>Delete the current layer and its shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la capa actual y sus formas</translation>
     </message>
 </context>
 <context>
     <name>LayerParametersDialog</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa %1</translation>
     </message>
     <message>
         <source>Over-cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrecorte</translation>
     </message>
     <message>
         <source>Cut offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de corte</translation>
     </message>
     <message>
         <source>Over-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrebarrido</translation>
     </message>
     <message>
         <source>Fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de relleno</translation>
     </message>
 </context>
 <context>
     <name>LayerRow</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Engrave this layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar esta capa</translation>
     </message>
     <message>
         <source>Show this layer on the canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta capa en el lienzo</translation>
     </message>
     <message>
         <source>Air assist while this layer is worked</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia de aire mientras se trabaja esta capa</translation>
     </message>
     <message>
         <source>Over-cut, cut offset, over-scan and fill interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrecorte, compensación de corte, sobrebarrido e intervalo de relleno</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Power %</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia %</translation>
     </message>
     <message>
         <source>Passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas</translation>
     </message>
 </context>
 <context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño importado es mayor que el área de trabajo. ¿Reducirlo para que quepa?</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no existe</translation>
     </message>
     <message>
         <source>There is no shape to process in the work area.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna forma que procesar en el área de trabajo.</translation>
     </message>
     <message>
         <source>Cutting beyond the canvas boundary will be ignored. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitirá lo que quede fuera del límite del lienzo. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>A G-code generation is still running; try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía se está generando un G-code; inténtelo de nuevo en unos instantes.</translation>
     </message>
     <message>
         <source>G-code saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code guardado en %1</translation>
     </message>
     <message>
         <source>The G-code could not be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el G-code en %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recientes</translation>
     </message>
     <message>
         <source>&amp;Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar lista</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <source>&amp;Export G-code...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar G-code...</translation>
     </message>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar G-code</translation>
     </message>
     <message>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa...</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Se&amp;ttings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figuración...</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste in P&amp;lace</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar en su &amp;lugar</translation>
     </message>
     <message>
         <source>D&amp;uplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplicar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar t&amp;odo</translation>
     </message>
     <message>
         <source>Dese&amp;lect</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseleccio&amp;nar</translation>
     </message>
 </context>
 <context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis materiales</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Non-standard</source>
-        <translation type="unfinished"></translation>
+        <translation>No estándar</translation>
     </message>
     <message>
         <source>All layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las capas</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar</translation>
     </message>
     <message>
         <source>New material…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo material…</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
     <message>
         <source>Metal and blue light</source>
-        <translation type="unfinished"></translation>
+        <translation>Metal y luz azul</translation>
     </message>
     <message>
         <source>A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un láser azul (de diodo) no puede marcar metal pulido o espejado, y el haz reflejado puede dañar el láser. Use una superficie recubierta o anodizada, o píntela antes con un spray.</translation>
     </message>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Rellenar automáticamente los parámetros de grabado según el dispositivo actual?</translation>
     </message>
 </context>
 <context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>La potencia de %1 debe estar entre 0 y 100 %.</translation>
     </message>
     <message>
         <source>The %1 speed must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad de %1 debe ser mayor que 0.</translation>
     </message>
     <message>
         <source>The %1 passes must be a whole number from 1 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pasadas de %1 deben ser un número entero de 1 a 100.</translation>
     </message>
     <message>
         <source>Give the material a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigne un nombre al material.</translation>
     </message>
     <message>
         <source>Give the thickness in mm, or mark it non-standard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique el grosor en mm o márquelo como no estándar.</translation>
     </message>
     <message>
         <source>Add the settings for at least one laser power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada los ajustes de al menos una potencia de láser.</translation>
     </message>
     <message>
         <source>Every row needs its laser power, such as 10W.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada fila necesita su potencia de láser, por ejemplo 10W.</translation>
     </message>
     <message>
         <source>The laser power %1 has two rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>La potencia de láser %1 tiene dos filas.</translation>
     </message>
     <message>
         <source>Give a cutting or an engraving setting for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique un ajuste de corte o de grabado para %1.</translation>
     </message>
     <message>
         <source>cutting</source>
-        <translation type="unfinished"></translation>
+        <translation>corte</translation>
     </message>
     <message>
         <source>engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>grabado</translation>
     </message>
 </context>
 <context>
     <name>MaterialTestDialog</name>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte</translation>
     </message>
     <message>
         <source>Material Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de material</translation>
     </message>
     <message>
         <source>Material test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de material</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Rows (speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas (velocidad)</translation>
     </message>
     <message>
         <source>Columns (power)</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas (potencia)</translation>
     </message>
     <message>
         <source>Spacing (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado (mm)</translation>
     </message>
     <message>
         <source>Power % from, to</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia % desde, hasta</translation>
     </message>
     <message>
         <source>Speed (mm/min) bottom, top</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (mm/min) abajo, arriba</translation>
     </message>
 </context>
 <context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia (mm)</translation>
     </message>
     <message>
         <source>Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquinas</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeadas</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectas</translation>
     </message>
 </context>
 <context>
     <name>PreviewDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Move path</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorridos en vacío</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1</translation>
     </message>
     <message>
         <source>Play speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
     <message>
         <source>Export G-code</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar G-code</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>G-code file (.gcode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo G-code (.gcode)</translation>
     </message>
     <message>
         <source>SVG, DXF or picture file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo SVG, DXF o de imagen</translation>
     </message>
     <message>
         <source>Project file (.vnx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de proyecto (.vnx)</translation>
     </message>
 </context>
 <context>
     <name>PropertyBar</name>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Those text settings are out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Esos ajustes de texto están fuera de rango</translation>
     </message>
     <message>
         <source>inch</source>
-        <translation type="unfinished"></translation>
+        <translation>pulgadas</translation>
     </message>
     <message>
         <source>Unit of lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de longitud</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Keep the ratio of width and height</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener la proporción entre ancho y alto</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>Al</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Corner radius in millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de las esquinas en milímetros</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del texto</translation>
     </message>
     <message>
         <source>Letter spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado entre letras</translation>
     </message>
     <message>
         <source>Line spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado</translation>
     </message>
 </context>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
         <source>自动对焦失败errorCode %1,</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de enfoque automático, código de error %1,</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
         <source>激光头校准第%1步成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de la calibración del cabezal láser completado</translation>
     </message>
     <message>
         <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el paso %1 de la calibración del cabezal láser; código de error %2, mensaje: %3</translation>
     </message>
     <message>
         <source>自动对焦校准成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del enfoque automático completada.</translation>
     </message>
     <message>
         <source>自动对焦校准失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la calibración del enfoque automático.</translation>
     </message>
     <message>
         <source>自动对焦成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque automático completado.</translation>
     </message>
     <message>
         <source>自动对焦失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el enfoque automático.</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
         <source>QM44标定</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración QM44</translation>
     </message>
     <message>
         <source>请选择要进行的标定项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la calibración que desea realizar</translation>
     </message>
     <message>
         <source>开始校准...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la calibración...</translation>
     </message>
     <message>
         <source>操作中...</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso...</translation>
     </message>
     <message>
         <source>开始校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar calibración</translation>
     </message>
     <message>
         <source>下一步</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>校准中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrando...</translation>
     </message>
     <message>
         <source>对焦中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfocando...</translation>
     </message>
     <message>
         <source>自动对焦校准</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración del enfoque automático</translation>
     </message>
     <message>
         <source>自动对焦</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque automático</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>实时进展</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso en tiempo real</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a inicio</translation>
     </message>
     <message>
         <source>Task End </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del trabajo </translation>
     </message>
     <message>
         <source>Task Error!!! </source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el trabajo! </translation>
     </message>
     <message>
         <source>ALARM:3</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM:3</translation>
     </message>
     <message>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio durante el movimiento. Grbl no puede garantizar la posición. Es posible que se hayan perdido pasos. Se recomienda encarecidamente volver a llevar la máquina al inicio. En la línea o cerca de ella.</translation>
     </message>
     <message>
         <source>openPathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar corte complementario</translation>
     </message>
     <message>
         <source>closePathComplement</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar corte complementario</translation>
     </message>
     <message>
         <source>SupCut End </source>
-        <translation type="unfinished"></translation>
+        <translation>Fin del corte complementario </translation>
     </message>
     <message>
         <source>The engraver did not report its position</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora no ha informado de su posición</translation>
     </message>
     <message>
         <source>The engraver reported a position that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora ha informado de una posición que no se ha podido leer</translation>
     </message>
     <message>
         <source>The A axis cannot be moved on this engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>El eje A no se puede mover en esta grabadora</translation>
     </message>
     <message>
         <source>The engraver did not take the move</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora no ha aceptado el movimiento</translation>
     </message>
     <message>
         <source>The engraver did not home</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora no ha vuelto al inicio</translation>
     </message>
     <message>
         <source>the engraver did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la grabadora no ha respondido</translation>
     </message>
     <message>
         <source>the engraver refused it (error %1, result %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la grabadora lo ha rechazado (error %1, resultado %2)</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo no se ha iniciado: %1</translation>
     </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>El diseño tiene cambios sin guardar. ¿Desea guardarlos primero?</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Grid interval (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de la cuadrícula (mm)</translation>
     </message>
     <message>
         <source>Click tolerance (pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de clic (píxeles)</translation>
     </message>
     <message>
         <source>Arrow key step (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso de las teclas de flecha (mm)</translation>
     </message>
     <message>
         <source>Arrow key alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la flecha</translation>
     </message>
     <message>
         <source>With Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Ctrl</translation>
     </message>
     <message>
         <source>With Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Con Mayús</translation>
     </message>
     <message>
         <source>Path planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificación de trayectorias</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática</translation>
     </message>
     <message>
         <source>Near to far</source>
-        <translation type="unfinished"></translation>
+        <translation>De cerca a lejos</translation>
     </message>
     <message>
         <source>Inside to outside</source>
-        <translation type="unfinished"></translation>
+        <translation>De dentro hacia fuera</translation>
     </message>
     <message>
         <source>By layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Por capas</translation>
     </message>
     <message>
         <source>Engrave the selection only</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar solo la selección</translation>
     </message>
     <message>
         <source>When enabled, the selected shape will be processed individually</source>
-        <translation type="unfinished"></translation>
+        <translation>Si se activa, la forma seleccionada se procesará por separado</translation>
     </message>
     <message>
         <source>Keep drawing with the same tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir dibujando con la misma herramienta</translation>
     </message>
     <message>
         <source>Keep program logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los registros del programa</translation>
     </message>
     <message>
         <source>Send crash reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar informes de errores</translation>
     </message>
 </context>
 <context>
     <name>ShapeMenu</name>
     <message>
         <source>S&amp;hape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma</translation>
     </message>
     <message>
         <source>&amp;Group</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrupar</translation>
     </message>
     <message>
         <source>&amp;Ungroup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desagrupar</translation>
     </message>
     <message>
         <source>U&amp;nite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir</translation>
     </message>
     <message>
         <source>Subtract the &amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar la de &amp;arriba</translation>
     </message>
     <message>
         <source>Subtract the &amp;Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restar la de a&amp;bajo</translation>
     </message>
     <message>
         <source>&amp;Intersect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intersecar</translation>
     </message>
     <message>
         <source>E&amp;xclude</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>&amp;Close Open Outlines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar contornos abiertos</translation>
     </message>
     <message>
         <source>&amp;Split Into Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Di&amp;vidir en segmentos</translation>
     </message>
     <message>
         <source>&amp;Edit Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar n&amp;odos</translation>
     </message>
     <message>
         <source>&amp;Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;plazamiento...</translation>
     </message>
     <message>
         <source>&amp;Array...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Matriz...</translation>
     </message>
     <message>
         <source>&amp;Material Test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de ma&amp;terial...</translation>
     </message>
 </context>
 <context>
     <name>SupCutDialog</name>
     <message>
         <source>Re-cut missed places</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a cortar zonas sin cortar</translation>
     </message>
     <message>
         <source>The re-cut program is ready. Leave the work in place and start it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa de nuevo corte está listo. Deje la pieza en su sitio e inícielo.</translation>
     </message>
     <message>
         <source>The engraver reports the places it may not have cut through…</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora está indicando las zonas que quizá no haya atravesado…</translation>
     </message>
     <message>
         <source>Cut again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a cortar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido subir el archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
     <message>
         <source>Autofocus Data Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación de datos del enfoque automático</translation>
     </message>
     <message>
         <source>Please enter the correct thickness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el grosor correcto.</translation>
     </message>
     <message>
         <source>The engraver must be ready with its lid closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora debe estar lista y con la tapa cerrada.</translation>
     </message>
     <message>
         <source>Calibration parameters are incorrect. Please recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Los parámetros de calibración son incorrectos. Vuelva a calibrar</translation>
     </message>
     <message>
         <source>Online focus failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el enfoque en línea</translation>
     </message>
     <message>
         <source>Online Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoque en línea</translation>
     </message>
     <message>
         <source>Distance Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de distancia</translation>
     </message>
     <message>
         <source>Update Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar parámetros</translation>
     </message>
     <message>
         <source>Place the board of each thickness under the laser head in turn and calibrate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque una a una las placas de cada grosor bajo el cabezal láser y calíbrelas.</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueva el eje Z desde la pantalla de la grabadora hasta que la barra de enfoque se grabe con la máxima nitidez y aplique la compensación.</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envíe los parámetros corregidos a la grabadora.</translation>
     </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
     <message>
         <source>Autofocus failed, error code is</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de enfoque automático, código de error</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Please enter an exposure from 1 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una exposición de 1 a 1000.</translation>
     </message>
     <message>
         <source>Current ambient light is too strong.</source>
-        <translation type="unfinished"></translation>
+        <translation>La luz ambiental es demasiado intensa.</translation>
     </message>
     <message>
         <source>Light strip shutdown failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido apagar la tira de luz.</translation>
     </message>
     <message>
         <source>拍照失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido tomar la foto</translation>
     </message>
     <message>
         <source>: %1 (Code: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>: %1 (código: %2)</translation>
     </message>
     <message>
         <source>Calibration successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración completada</translation>
     </message>
     <message>
         <source>No spot detected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detectado ningún punto</translation>
     </message>
     <message>
         <source>Autofocus data read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer los datos del enfoque automático</translation>
     </message>
     <message>
         <source>Image correction error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la corrección de la imagen</translation>
     </message>
     <message>
         <source>Visual calculation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el cálculo visual</translation>
     </message>
     <message>
         <source>Autofocus calibration parameter error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en los parámetros de calibración del enfoque automático</translation>
     </message>
     <message>
         <source>Please calibrate every thickness first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibre primero todos los grosores.</translation>
     </message>
     <message>
         <source>Calibration file generated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de calibración se ha generado correctamente.</translation>
     </message>
     <message>
         <source>Calibration height error is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>El error de altura de la calibración es demasiado grande.</translation>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de calibración</translation>
     </message>
     <message>
         <source>Upload successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida completada</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al subir</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste el enfoque moviendo el eje Z desde la pantalla de la máquina, guiándose por la barra de enfoque de varios niveles.</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener el valor del eje Z tras el enfoque.</translation>
     </message>
     <message>
         <source>Distance compensation successful, please click &quot;Next&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de distancia completada; haga clic en «Siguiente»</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la compensación de distancia (código: %1)</translation>
     </message>
     <message>
         <source>Please run the online focus first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Realice primero el enfoque en línea.</translation>
     </message>
 </context>
 <context>
     <name>VgApplication</name>
     <message>
         <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo</translation>
     </message>
     <message>
         <source>%1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar %1</translation>
     </message>
     <message>
         <source>SVG Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>Generador SVG</translation>
     </message>
     <message>
         <source>%1 cannot be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede importar %1</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>The name may not contain / or ..</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre no puede contener / ni ..</translation>
     </message>
     <message>
         <source>A file of that name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un archivo con ese nombre</translation>
     </message>
     <message>
         <source>Vektan exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Excepción de Vektan</translation>
     </message>
     <message>
         <source>The user interface could not be loaded. Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la interfaz de usuario. Vuelva a instalar el programa.</translation>
     </message>
     <message>
         <source>Basswood boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableros de tilo</translation>
     </message>
     <message>
         <source>Corner radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de las esquinas</translation>
     </message>
     <message>
         <source>Successful deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminado correctamente</translation>
     </message>
 </context>
 <context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la cámara (firmware)</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la cámara</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte primero la cámara</translation>
     </message>
     <message>
         <source>The calibration card was not found in photo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la tarjeta de calibración en la foto %1</translation>
     </message>
     <message>
         <source>Lens calibration done</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la lente completada</translation>
     </message>
     <message>
         <source>Lens calibration failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la calibración de la lente</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposición</translation>
     </message>
     <message>
         <source>Lens calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la lente</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación %1</translation>
     </message>
     <message>
         <source>Get Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener imagen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Write to Engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir en la grabadora</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener imagen</translation>
     </message>
     <message>
         <source>Writing the calibration to the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir la calibración en la grabadora</translation>
     </message>
     <message>
         <source>Reading the calibration back from the engraver failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido volver a leer la calibración de la grabadora</translation>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración está guardada en la grabadora</translation>
     </message>
 </context>
 <context>
     <name>VgCameraControl</name>
     <message>
         <source>Camera connection failed: please choose a camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al conectar la cámara: elija una cámara</translation>
     </message>
     <message>
         <source>The camera failed to load. This might be due to insufficient permissions. Please check that the program may use the camera and that no other program holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la cámara. Puede deberse a falta de permisos. Compruebe que el programa tiene permiso para usar la cámara y que ningún otro programa la está usando.</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte primero la cámara</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte la cámara y el dispositivo para usar esta función.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectada</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectada</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrada</translation>
     </message>
     <message>
         <source>Uncalibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin calibrar</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar foto</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Camera Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de la cámara</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
     <name>VgCloudUploader</name>
     <message>
         <source>Uploading cloud file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo el archivo a la nube...</translation>
     </message>
     <message>
         <source>The total size of the project file and G-code exceeds the limit (50 MB). Current total: %1, project: %2, G-code: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño total del archivo de proyecto y del G-code supera el límite (50 MB). Total actual: %1; proyecto: %2; G-code: %3.</translation>
     </message>
     <message>
         <source>The project file does not exist or its size is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de proyecto no existe o su tamaño es 0.</translation>
     </message>
     <message>
         <source>Network request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la solicitud de red</translation>
     </message>
     <message>
         <source>The file name already exists,please change the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre de archivo ya existe; elija otro nombre</translation>
     </message>
     <message>
         <source>Cloud file upload failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido subir el archivo a la nube.</translation>
     </message>
     <message>
         <source>Save successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado correctamente</translation>
     </message>
 </context>
 <context>
     <name>VgEditNode</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en esquina</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en curva</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
     <name>VgPreviewArray</name>
     <message>
         <source>Line engraving</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabado de líneas</translation>
     </message>
 </context>
 <context>
     <name>WebCommon</name>
     <message>
         <source>User is not logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha iniciado sesión</translation>
     </message>
     <message>
         <source>Network error. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red. Inténtelo de nuevo más tarde</translation>
     </message>
     <message>
         <source>Response data parsing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido interpretar la respuesta</translation>
     </message>
     <message>
         <source>Collect operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido añadir a favoritos</translation>
     </message>
     <message>
         <source>User is not logged in, please log in first and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>No ha iniciado sesión; inicie sesión y vuelva a intentarlo</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe</translation>
     </message>
     <message>
         <source>File processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido procesar el archivo</translation>
     </message>
     <message>
         <source>Unable to open Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
         <source>材料图片上传云端失败</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido subir la imagen del material a la nube</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Failed to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar</translation>
     </message>
     <message>
         <source>Failed to obtain</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido obtener</translation>
     </message>
     <message>
         <source>User information is incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>La información del usuario está incompleta</translation>
     </message>
     <message>
         <source>Unable to create user directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta del usuario</translation>
     </message>
     <message>
         <source>Some images failed to download</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido descargar algunas imágenes</translation>
     </message>
     <message>
         <source>Unable to save image data</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden guardar los datos de la imagen</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
 </context>
 <context>
     <name>WindowTitleBar</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximize or restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar o restaurar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Su último archivo no se guardó. ¿Desea recuperarlo?</translation>
     </message>
     <message>
         <source>Scorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorvane</translation>
     </message>
 </context>
 </TS>
