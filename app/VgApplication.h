@@ -133,6 +133,10 @@ public:
     QList<VgShape*> importImage(VgImage* image);
     QList<VgShape*> importSvg(const QString& path);
     QList<VgShape*> importDxf(const QString& path);
+    // The picture editing dialogs' result: a new picture shape filling box (work millimetres),
+    // added and selected as one undo step with the Image layer made for it. False, adding
+    // nothing, for a null picture or an empty box.
+    Q_INVOKABLE bool importPictureAt(const QImage& picture, const QRectF& box);
     // Moves the shapes' centre to the mouse position over the canvas, or to the centre of the
     // work area when the point is outside the canvas item; not undoable.
     void adjustShapes(const QList<VgShape*>& shapes);
@@ -641,6 +645,7 @@ private:
     // Holds a batch too large for the work area for the warning's answer; else places it (centred
     // or at the mouse) and adds it, with the Image layer made for it, as one undo step.
     void admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, bool centred);
+    void addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer);
     // A point left of the canvas item: placing there centres on the work area.
     QPointF outsideCanvas() const;
     // Makes the grid of the material-test layer at layerIndex again from its stored record.

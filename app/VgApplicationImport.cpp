@@ -179,6 +179,11 @@ void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImage
         adjustShapes(shapes, outsideCanvas());
     else
         adjustShapes(shapes);
+    addWithImageLayer(shapes, newImageLayer);
+}
+
+void VgApplication::addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer)
+{
     // A layer made for a picture comes and goes with the picture's undo step.
     d->undoStack->beginMacro(tr("Import"));
     const int layerRow = d->project->layerList().indexOf(newImageLayer);
@@ -260,6 +265,23 @@ QList<VgShape*> VgApplication::importImage(VgImage* image)
     image->updateProcessedImage();
     image->updateShowImage();
     return {image};
+}
+
+bool VgApplication::importPictureAt(const QImage& picture, const QRectF& box)
+{
+    if (picture.isNull() || !(box.width() > 0) || !(box.height() > 0))
+        return false;
+    const int layersBefore = d->project->layerList().size();
+    const QList<VgShape*> shapes = importImage(picture);
+    auto* image = shapes.isEmpty() ? nullptr : qobject_cast<VgImage*>(shapes.first());
+    if (!image)
+        return false;
+    image->setRect(box);
+    VgLayer* newImageLayer = d->project->layerList().size() == layersBefore + 1 ? d->project->layerList().last() : nullptr;
+    addWithImageLayer(shapes, newImageLayer);
+    if (d->canvas)
+        d->canvas->update();
+    return true;
 }
 
 QList<VgShape*> VgApplication::importSvg(const QString& path)

@@ -3,7 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import org.Vg.qml 1.0
 
-// File and Edit menus; their shortcuts work while the menus are closed.
+// File, Edit, Arrange, Shape and Help menus; their shortcuts work while the menus are closed.
 MenuBar {
     id: bar
     objectName: "mainMenuBar"
@@ -115,6 +115,7 @@ MenuBar {
 
     property var previewDialog: null
     property var settingsDialog: null
+    property var guideVideoWindow: null
     function preview() {
         if (previewDialog === null)
             previewDialog = previewDialogComponent.createObject(bar, { canvas: bar.canvas, project: bar.project })
@@ -151,6 +152,11 @@ MenuBar {
             onSaveChosen: bar.save(bar.afterOffer)
             onDiscardChosen: bar.afterOffer()
         }
+    }
+
+    Component {
+        id: guideVideoComponent
+        GuideVideoWindow {}
     }
 
     Component {
@@ -352,5 +358,19 @@ MenuBar {
         canvas: bar.canvas
         dialogParent: bar
         hasSelection: bar.hasSelection
+    }
+
+    Menu {
+        objectName: "helpMenu"
+        title: qsTr("&Help")
+        Action {
+            objectName: "guideVideoAction"
+            text: qsTr("Beginner's &Guide...")
+            onTriggered: {
+                if (bar.guideVideoWindow === null)
+                    bar.guideVideoWindow = guideVideoComponent.createObject(bar)
+                bar.guideVideoWindow.open()
+            }
+        }
     }
 }

@@ -4,7 +4,8 @@ import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
 
 // Position, size, angle, corner radius and layer of the selection, in millimetres or inches,
-// and the font and spacing of a selected text or of the Text tool's next text.
+// and the font and spacing of a selected text or of the Text tool's next text; a selected
+// picture offers its cut-out and cropping dialogs.
 // Every edit of the selection is one undoable step.
 ToolBar {
     id: bar
@@ -234,6 +235,44 @@ ToolBar {
             }
         }
 
+        // A single selected picture shape opens the picture editing dialogs, made on first use.
+        RowLayout {
+            objectName: "pictureTools"
+            visible: bar.picture !== null
+            spacing: 4
+
+            ToolSeparator {}
+
+            ToolButton {
+                objectName: "smartCutoutButton"
+                visible: !disableTovrin
+                text: qsTr("Smart cutout")
+                onClicked: bar.openPictureDialog("cutout", smartCutoutComponent)
+            }
+            ToolButton {
+                objectName: "imageCroppingButton"
+                text: qsTr("Image cropping")
+                onClicked: bar.openPictureDialog("crop", imageCropComponent)
+            }
+        }
+
         Item { Layout.fillWidth: true }
+    }
+
+    readonly property var picture: hasSelection && project.selectedShapes.length === 1
+                                   && vgApplication.currImage === project.selectedShapes[0] ? project.selectedShapes[0] : null
+    property var pictureDialogs: ({})
+    function openPictureDialog(name, component) {
+        if (!pictureDialogs[name])
+            pictureDialogs[name] = component.createObject(bar)
+        pictureDialogs[name].openFor(picture)
+    }
+    Component {
+        id: smartCutoutComponent
+        SmartCutoutDialog {}
+    }
+    Component {
+        id: imageCropComponent
+        ImageCropDialog {}
     }
 }

@@ -6,6 +6,7 @@
 #include "document/WkProject.h"
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
+#include "tests/media/MediaFiles.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -26,11 +27,13 @@ public slots:
         auto* app = static_cast<VgApplication*>(QCoreApplication::instance());
         QQmlContext* published = app->engine()->rootContext();
         QQmlContext* context = engine->rootContext();
-        for (const char* name : {"vgApplication", "layerModel", "systemConfigCtl", "autoSave", "gcode"})
+        for (const char* name : {"vgApplication", "layerModel", "systemConfigCtl", "autoSave", "gcode", "user",
+                                 "webCommon", "imageDataManager", "disableTovrin", "fontModel"})
             context->setContextProperty(QLatin1String(name), published->contextProperty(QLatin1String(name)));
         context->setContextProperty(QStringLiteral("designCanvas"), app->getCanvas());
         context->setContextProperty(QStringLiteral("designProject"), app->project());
         context->setContextProperty(QStringLiteral("fixtureDir"), QStringLiteral(SCORVANE_QUICK_TEST_DIR));
+        context->setContextProperty(QStringLiteral("guideClip"), mediatest::shortAvMp4());
     }
 };
 

@@ -188,6 +188,36 @@ TEST_F(ImportCommandsTest, PicturesGoToOneImageLayerThatUndoTakesAway)
     EXPECT_EQ(project()->getShapes().last()->getLayer(), imageLayer);
 }
 
+// The picture editing dialogs hand back a picture and the box it goes to.
+TEST_F(ImportCommandsTest, APictureAtABoxIsOneUndoStepWithItsLayer)
+{
+    project()->setCurrLayer(addLayer(VgLayer::Line));
+    const int layers = project()->layerList().size();
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+
+    for (const QRectF& empty : {QRectF(10, 10, 0, 5), QRectF(10, 10, 5, -1)})
+        EXPECT_FALSE(app()->importPictureAt(picture, empty));
+    EXPECT_FALSE(app()->importPictureAt(QImage(), QRectF(0, 0, 10, 10)));
+    EXPECT_EQ(app()->undoStack()->count(), 0);
+
+    ASSERT_TRUE(app()->importPictureAt(picture, QRectF(30, 40, 16, 8)));
+    auto* added = qobject_cast<VgImage*>(project()->getShapes().last());
+    ASSERT_NE(added, nullptr);
+    const QRectF box = added->boundingRect();
+    EXPECT_NEAR(box.x(), 30, 1e-6);
+    EXPECT_NEAR(box.y(), 40, 1e-6);
+    EXPECT_NEAR(box.width(), 16, 1e-6);
+    EXPECT_NEAR(box.height(), 8, 1e-6);
+    EXPECT_EQ(project()->getSelectedShapes(), QList<VgShape*>{added});
+    EXPECT_EQ(project()->layerList().size(), layers + 1);
+    EXPECT_EQ(app()->undoStack()->count(), 1);
+
+    app()->undoStack()->undo();
+    EXPECT_TRUE(project()->getShapes().isEmpty());
+    EXPECT_EQ(project()->layerList().size(), layers);
+}
+
 TEST_F(ImportCommandsTest, PictureSizeAgainstTheWorkArea)
 {
     const struct
