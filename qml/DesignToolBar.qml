@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
 
-// One button per drawing tool of the canvas, and the zoom buttons.
+// One button per drawing tool of the canvas, the zoom buttons and the image library.
 ToolBar {
     id: toolBar
     objectName: "designToolBar"
@@ -73,6 +73,20 @@ ToolBar {
             onClicked: toolBar.canvas.fitToScreen()
         }
 
+        ToolSeparator {}
+
+        ToolButton {
+            objectName: "imageLibraryButton"
+            text: qsTr("Library")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Drawings of the image library")
+            onClicked: {
+                if (toolBar.imageLibrary === null)
+                    toolBar.imageLibrary = imageLibraryComponent.createObject(toolBar)
+                toolBar.imageLibrary.openPanel()
+            }
+        }
+
         Item { Layout.fillWidth: true }
 
         // The factory station's provisioning, only in factory mode.
@@ -85,6 +99,13 @@ ToolBar {
                 firmwareFlasherLoader.item.open()
             }
         }
+    }
+
+    // Made on first use.
+    property var imageLibrary: null
+    Component {
+        id: imageLibraryComponent
+        ImageLibraryPanel {}
     }
 
     Loader {

@@ -1,12 +1,21 @@
 // The window's documents in Qt Quick Test tables, each made in the test's own window over the
-// application's real objects and models, as the main window publishes them. Any QML warning of
-// the run fails it.
+// application's real objects and models, as the main window publishes them. The image library
+// comes from a loopback fake cloud before the tests. Any QML warning of the run fails it.
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
+#include "cloud/CloudAddresses.h"
+#include "cloud/ImageDataManager.h"
+#include "cloud/WebCommon.h"
 #include "document/WkProject.h"
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
+#include "tests/fakes/FakeCloudServer.h"
 #include "tests/media/MediaFiles.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -37,6 +46,46 @@ public slots:
     }
 };
 
+// Three drawings: a square, a cat and a rose, the square collected most, the rose newest.
+bool downloadLibrary(VgApplication& app, fakes::FakeCloudServer& cloud)
+{
+    if (!cloud.start())
+        return false;
+    QFile square(QStringLiteral(SCORVANE_QUICK_TEST_DIR "/square.svg"));
+    if (!square.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray drawing = square.readAll();
+    QJsonArray images;
+    const struct
+    {
+        int id;
+        const char* name;
+        const char* category;
+        int collected;
+        const char* created;
+    } library[] = {{11, "Square", "Basic shape", 30, "2026-01-02 10:00:00"},
+                   {12, "Cat", "Animal", 20, "2026-02-02 10:00:00"},
+                   {13, "Rose", "Plant", 10, "2026-03-02 10:00:00"}};
+    for (const auto& entry : library) {
+        const QString file = QStringLiteral("svg/%1.svg").arg(entry.id);
+        cloud.answer("/" + file.toUtf8(), fakes::rawReply(drawing));
+        images.append(QJsonObject{{"id", entry.id}, {"md5", QString::number(entry.id)}, {"imageName", entry.name},
+                                  {"category", entry.category}, {"collectCount", entry.collected},
+                                  {"createTime", entry.created}, {"imageUrl", cloud.baseUrl() + file}});
+    }
+    cloud.answer("/pc-api/images/pageList", fakes::jsonReply({{"code", 1}, {"data", images}}));
+
+    // The start-up download against the built-in address ends first; then one from the fake.
+    WebCommon* client = app.webCommon();
+    if (!QTest::qWaitFor([client] { return !client->isImageWorkerRunning(); }, 20000))
+        return false;
+    CloudAddresses addresses = client->addresses();
+    addresses.apiBase = cloud.baseUrl();
+    client->setAddresses(addresses);
+    client->initImagesDatabase();
+    return QTest::qWaitFor([&app] { return app.imageDataManager()->getTotalCount() == 3; }, 20000);
+}
+
 } // namespace windowQuickTest
 
 int main(int argc, char** argv)
@@ -47,6 +96,11 @@ int main(int argc, char** argv)
         app.initQmlEngine();
         if (app.engine()->rootObjects().isEmpty())
             return 1;
+        fakes::FakeCloudServer cloud;
+        if (!windowQuickTest::downloadLibrary(app, cloud)) {
+            std::fprintf(stderr, "The image library did not come from the fake cloud\n");
+            return 1;
+        }
         windowQuickTest::Setup setup;
         const int failed = quick_test_main_with_setup(argc, argv, "window", SCORVANE_QUICK_TEST_DIR, &setup);
         if (!qmlWarnings::collected().isEmpty()) {
