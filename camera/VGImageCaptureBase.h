@@ -31,7 +31,8 @@ public:
     virtual int captureImage(const QString& path) = 0;
     virtual QString cameraName() const = 0;
     virtual bool isDeviceCamera() const = 0;
-    // Exposure on the 1 to 100 scale; false when the source has none or the device refused.
+    // Exposure on the 1 to 100 scale; false when the source has none or cannot send it. A device
+    // camera answers later: sign_exposure tells the value it took.
     virtual bool setExposure(int exposure) = 0;
     virtual std::optional<QString> cameraVersion() const;
     // -1 when the source has no exposure.
