@@ -934,6 +934,8 @@ TEST_F(OwnMaterialPicture, LoggedInThePictureIsUploadedAndTheMaterialGoesToTheCl
                  {fakes::cloudReply(1, QJsonArray{}),
                   fakes::cloudReply(1, QJsonArray{QJsonObject{{"id", 41}, {"materialName", "Birch ply"}}})});
     showPanel();
+    // A loaded machine may take longer than a user would wait.
+    panel->findChild<QObject*>(QStringLiteral("customMaterialDialog"))->setProperty("uploadTimeoutMs", waitMs);
     logIn();
     ASSERT_TRUE(eventually([&] { return cloud.requestCount("/pc-api/materialUsers/pageList") == 1; }));
 
@@ -984,6 +986,48 @@ TEST_F(OwnMaterialPicture, LoggedInThePictureIsUploadedAndTheMaterialGoesToTheCl
     ASSERT_EQ(doomed.size(), 1);
     EXPECT_EQ(doomed[0].body, ('"' + uploaded + '"').toUtf8());
     EXPECT_EQ(cloud.requestCount("/pc-api/materialUsers/save"), 1);
+}
+
+// An upload the cloud refuses, or one that outlasts the dialog's time-out, is told; the material
+// is saved with its local copy.
+TEST_F(OwnMaterialPicture, AFailedOrLateUploadIsToldAndTheLocalCopyIsKept)
+{
+    const struct
+    {
+        const char* name;
+        fakes::HttpReply reply;
+        int timeoutMs;
+        QString told;
+    } cases[] = {
+        {"Refused", fakes::cloudReply(0, QJsonValue(), QStringLiteral("too big")), waitMs,
+         QStringLiteral("材料图片上传云端失败too big")},
+        {"Late", fakes::delayed(fakes::cloudReply(1, QJsonObject{{"fileUrl", "http://localhost:1/late.png"}}), 3000), 300,
+         QStringLiteral("The picture upload timed out; try again.")},
+    };
+    cloud.answer("/pc-api/materialUsers/pageList", fakes::cloudReply(1, QJsonArray{}));
+    cloud.answer("/pc-api/materialUsers/save", fakes::cloudReply(1));
+    showPanel();
+    logIn();
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cloud.answer("/file-api/operation/upload", c.reply);
+        panel->findChild<QObject*>(QStringLiteral("customMaterialDialog"))->setProperty("uploadTimeoutMs", c.timeoutMs);
+        toasts.clear();
+        click(QStringLiteral("newMaterial"));
+        fillForm(QLatin1String(c.name));
+        pick(pictureUrl);
+        ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("customSave")); }));
+        ASSERT_EQ(toasts.count(), 1);
+        EXPECT_EQ(toasts.at(0).at(0).toString(), c.told);
+        const QString copy = item(QStringLiteral("customPicture"))->property("source").toUrl().toString();
+        EXPECT_TRUE(copy.startsWith(QLatin1String("file:///"))) << copy.toStdString();
+        click(QStringLiteral("customSave"));
+        const QJsonArray saved = customMaterials();
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_EQ(saved.last().toObject().value(QStringLiteral("materialImg")).toString(), copy);
+        EXPECT_TRUE(QFile::exists(QUrl(copy).toLocalFile()));
+    }
 }
 
 TEST_F(EngraverPanel, TheChosenLanguageTranslatesThePanelAndEnglishComesBack)
