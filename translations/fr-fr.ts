@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>No engraver answered at %1.</source>
-        <translation>Aucune graveuse n’a répondu à l’adresse %1.</translation>
+        <translation>Aucune graveuse n&apos;a répondu à l&apos;adresse %1.</translation>
     </message>
     <message>
         <source>Connected to %1.</source>
@@ -187,7 +187,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation>Le matériau n’a pas pu être enregistré.</translation>
+        <translation>Le matériau n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -322,7 +322,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Split an outline along a line</source>
-        <translation>Scinder un contour le long d’une ligne</translation>
+        <translation>Scinder un contour le long d&apos;une ligne</translation>
     </message>
     <message>
         <source>Edges of the polygon</source>
@@ -377,11 +377,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Prise d’origine</translation>
+        <translation>Prise d&apos;origine</translation>
     </message>
     <message>
         <source>查询路径补切开关状态:</source>
-        <translation>Interrogation de l’état de la recoupe :</translation>
+        <translation>Interrogation de l&apos;état de la recoupe :</translation>
     </message>
     <message>
         <source>查询路径补切速度功率:</source>
@@ -403,7 +403,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The lid is open. The engraver holds the job until it is closed.</source>
-        <translation>Le couvercle est ouvert. La graveuse suspend la tâche jusqu’à sa fermeture.</translation>
+        <translation>Le couvercle est ouvert. La graveuse suspend la tâche jusqu&apos;à sa fermeture.</translation>
     </message>
     <message>
         <source>Engraver error</source>
@@ -415,7 +415,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Homing failed</source>
-        <translation>Échec de la prise d’origine</translation>
+        <translation>Échec de la prise d&apos;origine</translation>
     </message>
     <message>
         <source>Connection error</source>
@@ -465,7 +465,7 @@ Passer à la connexion USB ?</translation>
     <name>DeviceRules</name>
     <message>
         <source>The angle data is abnormal: the engraver was moved or shaken.</source>
-        <translation>Les données d’inclinaison sont anormales : la graveuse a été déplacée ou secouée.</translation>
+        <translation>Les données d&apos;inclinaison sont anormales : la graveuse a été déplacée ou secouée.</translation>
     </message>
     <message>
         <source>There is no G-code file on the memory card.</source>
@@ -473,7 +473,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>No airflow was detected.</source>
-        <translation>Aucun flux d’air n’a été détecté.</translation>
+        <translation>Aucun flux d&apos;air n&apos;a été détecté.</translation>
     </message>
     <message>
         <source>A flame was detected.</source>
@@ -489,7 +489,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The air pressure sensor is abnormal.</source>
-        <translation>Le capteur de pression d’air est défaillant.</translation>
+        <translation>Le capteur de pression d&apos;air est défaillant.</translation>
     </message>
     <message>
         <source>The flame sensor is abnormal.</source>
@@ -501,7 +501,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The laser module has no LD temperature sensor.</source>
-        <translation>Le module laser n’a pas de capteur de température LD.</translation>
+        <translation>Le module laser n&apos;a pas de capteur de température LD.</translation>
     </message>
     <message>
         <source>The LD sensor is short-circuited.</source>
@@ -521,7 +521,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The lid is not closed.</source>
-        <translation>Le couvercle n’est pas fermé.</translation>
+        <translation>Le couvercle n&apos;est pas fermé.</translation>
     </message>
     <message>
         <source>The air pump closed loop is abnormal.</source>
@@ -537,7 +537,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The air pressure is abnormal. Check the air pump pipe.</source>
-        <translation>La pression d’air est anormale. Vérifiez le tuyau de la pompe à air.</translation>
+        <translation>La pression d&apos;air est anormale. Vérifiez le tuyau de la pompe à air.</translation>
     </message>
     <message>
         <source>The laser module is overheating.</source>
@@ -545,7 +545,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The engraver is tilted and has stopped.</source>
-        <translation>La graveuse est inclinée et s’est arrêtée.</translation>
+        <translation>La graveuse est inclinée et s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>The wrong field lens or laser is fitted.</source>
@@ -557,11 +557,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The engraver reported error %1.</source>
-        <translation>La graveuse a signalé l’erreur %1.</translation>
+        <translation>La graveuse a signalé l&apos;erreur %1.</translation>
     </message>
     <message>
         <source>Homing failed. Check that nothing blocks the laser head, then home again.</source>
-        <translation>Échec de la prise d’origine. Vérifiez que rien ne bloque la tête laser, puis relancez la prise d’origine.</translation>
+        <translation>Échec de la prise d&apos;origine. Vérifiez que rien ne bloque la tête laser, puis relancez la prise d&apos;origine.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port was not found. Check the cable.</source>
@@ -569,7 +569,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is in use by another program or not permitted.</source>
-        <translation>Le port de la graveuse est utilisé par un autre programme, ou son accès n’est pas autorisé.</translation>
+        <translation>Le port de la graveuse est utilisé par un autre programme, ou son accès n&apos;est pas autorisé.</translation>
     </message>
     <message>
         <source>The engraver&apos;s port is already open.</source>
@@ -581,19 +581,19 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The engraver&apos;s port reported error %1.</source>
-        <translation>Le port de la graveuse a signalé l’erreur %1.</translation>
+        <translation>Le port de la graveuse a signalé l&apos;erreur %1.</translation>
     </message>
     <message>
         <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
-        <translation>Le rapport des zones non découpées s’est interrompu avant la fin.</translation>
+        <translation>Le rapport des zones non découpées s&apos;est interrompu avant la fin.</translation>
     </message>
     <message>
         <source>No place needs cutting again.</source>
-        <translation>Aucune zone n’est à recouper.</translation>
+        <translation>Aucune zone n&apos;est à recouper.</translation>
     </message>
     <message>
         <source>The engraver gave no power or speed for cutting again.</source>
-        <translation>La graveuse n’a indiqué ni puissance ni vitesse pour la recoupe.</translation>
+        <translation>La graveuse n&apos;a indiqué ni puissance ni vitesse pour la recoupe.</translation>
     </message>
     <message>
         <source>The engraver was disconnected during the report.</source>
@@ -688,7 +688,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
-        <translation>Après une découpe, la graveuse signale les zones qu’elle n’a peut-être pas entièrement découpées, et celles-ci peuvent être recoupées</translation>
+        <translation>Après une découpe, la graveuse signale les zones qu&apos;elle n&apos;a peut-être pas entièrement découpées, et celles-ci peuvent être recoupées</translation>
     </message>
 </context>
 <context>
@@ -699,11 +699,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Device connection failed</source>
-        <translation>Échec de connexion à l’appareil</translation>
+        <translation>Échec de connexion à l&apos;appareil</translation>
     </message>
     <message>
         <source>Device operation abnormalities</source>
-        <translation>Fonctionnement anormal de l’appareil</translation>
+        <translation>Fonctionnement anormal de l&apos;appareil</translation>
     </message>
     <message>
         <source>Unable to log in</source>
@@ -747,11 +747,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Preparing to upload files:</source>
-        <translation>Préparation de l’envoi des fichiers :</translation>
+        <translation>Préparation de l&apos;envoi des fichiers :</translation>
     </message>
     <message>
         <source>File opening failed:</source>
-        <translation>Échec d’ouverture du fichier :</translation>
+        <translation>Échec d&apos;ouverture du fichier :</translation>
     </message>
     <message>
         <source>The file is empty:</source>
@@ -759,7 +759,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Upload failed:</source>
-        <translation>Échec de l’envoi :</translation>
+        <translation>Échec de l&apos;envoi :</translation>
     </message>
     <message>
         <source>File upload completed:</source>
@@ -775,18 +775,18 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Submit failed:</source>
-        <translation>Échec de l’envoi :</translation>
+        <translation>Échec de l&apos;envoi :</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasher</name>
     <message>
         <source>相机标定文件获取失败: %1</source>
-        <translation>Impossible d’obtenir le fichier d’étalonnage de la caméra : %1</translation>
+        <translation>Impossible d&apos;obtenir le fichier d&apos;étalonnage de la caméra : %1</translation>
     </message>
     <message>
         <source>自动对焦参数未标定: %1</source>
-        <translation>Paramètres d’autofocus non étalonnés : %1</translation>
+        <translation>Paramètres d&apos;autofocus non étalonnés : %1</translation>
     </message>
     <message>
         <source>没有可烧录的相机标定配置</source>
@@ -794,7 +794,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>离线定焦配置获取失败: %1</source>
-        <translation>Impossible d’obtenir la configuration de mise au point hors ligne : %1</translation>
+        <translation>Impossible d&apos;obtenir la configuration de mise au point hors ligne : %1</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>请先连接设备</source>
-        <translation>Veuillez d’abord connecter l’appareil</translation>
+        <translation>Veuillez d&apos;abord connecter l&apos;appareil</translation>
     </message>
     <message>
         <source>1、生产码烧录</source>
@@ -853,7 +853,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>2、设备信息</source>
-        <translation>2. Informations de l’appareil</translation>
+        <translation>2. Informations de l&apos;appareil</translation>
     </message>
     <message>
         <source>SN烧录</source>
@@ -861,7 +861,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>设备标定</source>
-        <translation>Étalonnage de l’appareil</translation>
+        <translation>Étalonnage de l&apos;appareil</translation>
     </message>
     <message>
         <source>云平台数据同步</source>
@@ -889,7 +889,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation>Réinitialisation d’usine</translation>
+        <translation>Réinitialisation d&apos;usine</translation>
     </message>
     <message>
         <source>数据上传</source>
@@ -897,7 +897,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation>L’appareil et ses données dans le cloud seront remis à l’état d’usine. Continuer ?</translation>
+        <translation>L&apos;appareil et ses données dans le cloud seront remis à l&apos;état d&apos;usine. Continuer ?</translation>
     </message>
 </context>
 <context>
@@ -958,45 +958,45 @@ Passer à la connexion USB ?</translation>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
-        <translation>La tâche n’a pas été envoyée : %1</translation>
+        <translation>La tâche n&apos;a pas été envoyée : %1</translation>
     </message>
     <message>
         <source>The frame was not uploaded: %1</source>
-        <translation>Le cadrage n’a pas été envoyé : %1</translation>
+        <translation>Le cadrage n&apos;a pas été envoyé : %1</translation>
     </message>
     <message>
         <source>Framing did not start: %1</source>
-        <translation>Le cadrage n’a pas démarré : %1</translation>
+        <translation>Le cadrage n&apos;a pas démarré : %1</translation>
     </message>
 </context>
 <context>
     <name>ImageEditTool</name>
     <message>
         <source>Background removal is already running</source>
-        <translation>La suppression de l’arrière-plan est déjà en cours</translation>
+        <translation>La suppression de l&apos;arrière-plan est déjà en cours</translation>
     </message>
     <message>
         <source>No picture is loaded</source>
-        <translation>Aucune image n’est chargée</translation>
+        <translation>Aucune image n&apos;est chargée</translation>
     </message>
     <message>
         <source>Please log in to use background removal</source>
-        <translation>Veuillez vous connecter pour utiliser la suppression de l’arrière-plan</translation>
+        <translation>Veuillez vous connecter pour utiliser la suppression de l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Background removal failed</source>
-        <translation>Échec de la suppression de l’arrière-plan</translation>
+        <translation>Échec de la suppression de l&apos;arrière-plan</translation>
     </message>
 </context>
 <context>
     <name>InfraredCalibration</name>
     <message>
         <source>自动对焦标定工具</source>
-        <translation>Outil d’étalonnage de l’autofocus</translation>
+        <translation>Outil d&apos;étalonnage de l&apos;autofocus</translation>
     </message>
     <message>
         <source>标定参数有误，请重新标定！</source>
-        <translation>Les paramètres d’étalonnage sont incorrects, veuillez refaire l’étalonnage !</translation>
+        <translation>Les paramètres d&apos;étalonnage sont incorrects, veuillez refaire l&apos;étalonnage !</translation>
     </message>
     <message>
         <source>当前相机类型:</source>
@@ -1016,11 +1016,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>Cliquez sur « Définir » pour éteindre l’éclairage, initialiser initZ et régler l’exposition</translation>
+        <translation>Cliquez sur « Définir » pour éteindre l&apos;éclairage, initialiser initZ et régler l&apos;exposition</translation>
     </message>
     <message>
         <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>L’éclairage d’appoint reste éteint pendant toute l’opération ; gardez le couvercle fermé !</translation>
+        <translation>L&apos;éclairage d&apos;appoint reste éteint pendant toute l&apos;opération ; gardez le couvercle fermé !</translation>
     </message>
     <message>
         <source>1、标定</source>
@@ -1036,7 +1036,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>生成标定文件</source>
-        <translation>Générer le fichier d’étalonnage</translation>
+        <translation>Générer le fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <source>2、在线对焦</source>
@@ -1083,11 +1083,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>A layer to engrave has no power, speed or passes.</source>
-        <translation>Un calque à graver n’a pas de puissance, de vitesse ou de nombre de passes.</translation>
+        <translation>Un calque à graver n&apos;a pas de puissance, de vitesse ou de nombre de passes.</translation>
     </message>
     <message>
         <source>The job could not be prepared.</source>
-        <translation>La tâche n’a pas pu être préparée.</translation>
+        <translation>La tâche n&apos;a pas pu être préparée.</translation>
     </message>
     <message>
         <source>A job is being prepared already.</source>
@@ -1095,7 +1095,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The engraver did not take the job.</source>
-        <translation>La graveuse n’a pas accepté la tâche.</translation>
+        <translation>La graveuse n&apos;a pas accepté la tâche.</translation>
     </message>
     <message>
         <source>Nothing to frame</source>
@@ -1184,11 +1184,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Go to the origin</source>
-        <translation>Aller à l’origine</translation>
+        <translation>Aller à l&apos;origine</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Prise d’origine</translation>
+        <translation>Prise d&apos;origine</translation>
     </message>
     <message>
         <source>Reset work frame</source>
@@ -1208,7 +1208,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Home the Z axis</source>
-        <translation>Prise d’origine de l’axe Z</translation>
+        <translation>Prise d&apos;origine de l&apos;axe Z</translation>
     </message>
 </context>
 <context>
@@ -1293,7 +1293,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Air assist while this layer is worked</source>
-        <translation>Assistance d’air pendant ce calque</translation>
+        <translation>Assistance d&apos;air pendant ce calque</translation>
     </message>
     <message>
         <source>Over-cut, cut offset, over-scan and fill interval</source>
@@ -1320,11 +1320,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation>Le motif importé est plus grand que la zone de travail. Le réduire pour qu’il y tienne ?</translation>
+        <translation>Le motif importé est plus grand que la zone de travail. Le réduire pour qu&apos;il y tienne ?</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
-        <translation>%1 n’existe plus</translation>
+        <translation>%1 n&apos;existe plus</translation>
     </message>
     <message>
         <source>There is no shape to process in the work area.</source>
@@ -1344,7 +1344,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The G-code could not be written to %1</source>
-        <translation>Le G-code n’a pas pu être écrit dans %1</translation>
+        <translation>Le G-code n&apos;a pas pu être écrit dans %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1479,11 +1479,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.</source>
-        <translation>Un laser bleu (à diode) ne peut pas marquer un métal poli ou miroir, et le faisceau réfléchi peut endommager le laser. Utilisez une surface revêtue ou anodisée, ou pulvérisez-la d’abord.</translation>
+        <translation>Un laser bleu (à diode) ne peut pas marquer un métal poli ou miroir, et le faisceau réfléchi peut endommager le laser. Utilisez une surface revêtue ou anodisée, ou pulvérisez-la d&apos;abord.</translation>
     </message>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
-        <translation>Remplir automatiquement les paramètres de gravure selon l’appareil actuel ?</translation>
+        <translation>Remplir automatiquement les paramètres de gravure selon l&apos;appareil actuel ?</translation>
     </message>
 </context>
 <context>
@@ -1506,11 +1506,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Give the thickness in mm, or mark it non-standard.</source>
-        <translation>Indiquez l’épaisseur en mm, ou cochez Non standard.</translation>
+        <translation>Indiquez l&apos;épaisseur en mm, ou cochez Non standard.</translation>
     </message>
     <message>
         <source>Add the settings for at least one laser power.</source>
-        <translation>Ajoutez les réglages d’au moins une puissance laser.</translation>
+        <translation>Ajoutez les réglages d&apos;au moins une puissance laser.</translation>
     </message>
     <message>
         <source>Every row needs its laser power, such as 10W.</source>
@@ -1732,7 +1732,7 @@ Graver quand même ?</translation>
     <name>Q7ProFocusCalib</name>
     <message>
         <source>自动对焦失败errorCode %1,</source>
-        <translation>Échec de l’autofocus, code d’erreur %1, </translation>
+        <translation>Échec de l&apos;autofocus, code d&apos;erreur %1, </translation>
     </message>
 </context>
 <context>
@@ -1743,15 +1743,15 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>Étalonnage de la tête laser : échec de l’étape %1, code d’erreur %2, message : %3</translation>
+        <translation>Étalonnage de la tête laser : échec de l&apos;étape %1, code d&apos;erreur %2, message : %3</translation>
     </message>
     <message>
         <source>自动对焦校准成功！</source>
-        <translation>Étalonnage de l’autofocus réussi !</translation>
+        <translation>Étalonnage de l&apos;autofocus réussi !</translation>
     </message>
     <message>
         <source>自动对焦校准失败！</source>
-        <translation>Échec de l’étalonnage de l’autofocus !</translation>
+        <translation>Échec de l&apos;étalonnage de l&apos;autofocus !</translation>
     </message>
     <message>
         <source>自动对焦成功！</source>
@@ -1759,7 +1759,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>自动对焦失败！</source>
-        <translation>Échec de l’autofocus !</translation>
+        <translation>Échec de l&apos;autofocus !</translation>
     </message>
 </context>
 <context>
@@ -1770,11 +1770,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>请选择要进行的标定项目</source>
-        <translation>Veuillez choisir l’étalonnage à effectuer</translation>
+        <translation>Veuillez choisir l&apos;étalonnage à effectuer</translation>
     </message>
     <message>
         <source>开始校准...</source>
-        <translation>Début de l’étalonnage...</translation>
+        <translation>Début de l&apos;étalonnage...</translation>
     </message>
     <message>
         <source>操作中...</source>
@@ -1782,7 +1782,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>开始校准</source>
-        <translation>Démarrer l’étalonnage</translation>
+        <translation>Démarrer l&apos;étalonnage</translation>
     </message>
     <message>
         <source>下一步</source>
@@ -1798,7 +1798,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>自动对焦校准</source>
-        <translation>Étalonner l’autofocus</translation>
+        <translation>Étalonner l&apos;autofocus</translation>
     </message>
     <message>
         <source>自动对焦</source>
@@ -1817,7 +1817,7 @@ Graver quand même ?</translation>
     <name>QObject</name>
     <message>
         <source>Home</source>
-        <translation>Prise d’origine</translation>
+        <translation>Prise d&apos;origine</translation>
     </message>
     <message>
         <source>Task End </source>
@@ -1833,7 +1833,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Réinitialisation pendant un mouvement. Grbl ne peut pas garantir la position ; des pas ont pu être perdus. Il est vivement conseillé de refaire la prise d’origine. Concerne cette ligne ou une ligne proche.</translation>
+        <translation>Réinitialisation pendant un mouvement. Grbl ne peut pas garantir la position ; des pas ont pu être perdus. Il est vivement conseillé de refaire la prise d&apos;origine. Concerne cette ligne ou une ligne proche.</translation>
     </message>
     <message>
         <source>openPathComplement</source>
@@ -1849,7 +1849,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The engraver did not report its position</source>
-        <translation>La graveuse n’a pas indiqué sa position</translation>
+        <translation>La graveuse n&apos;a pas indiqué sa position</translation>
     </message>
     <message>
         <source>The engraver reported a position that could not be read</source>
@@ -1857,19 +1857,19 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The A axis cannot be moved on this engraver</source>
-        <translation>L’axe A ne peut pas être déplacé sur cette graveuse</translation>
+        <translation>L&apos;axe A ne peut pas être déplacé sur cette graveuse</translation>
     </message>
     <message>
         <source>The engraver did not take the move</source>
-        <translation>La graveuse n’a pas accepté le déplacement</translation>
+        <translation>La graveuse n&apos;a pas accepté le déplacement</translation>
     </message>
     <message>
         <source>The engraver did not home</source>
-        <translation>La graveuse n’a pas effectué la prise d’origine</translation>
+        <translation>La graveuse n&apos;a pas effectué la prise d&apos;origine</translation>
     </message>
     <message>
         <source>the engraver did not answer</source>
-        <translation>la graveuse n’a pas répondu</translation>
+        <translation>la graveuse n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>the engraver refused it (error %1, result %2)</source>
@@ -1877,7 +1877,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
-        <translation>La tâche n’a pas démarré : %1</translation>
+        <translation>La tâche n&apos;a pas démarré : %1</translation>
     </message>
 </context>
 <context>
@@ -1888,7 +1888,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them first?</source>
-        <translation>Le motif contient des modifications non enregistrées. Les enregistrer d’abord ?</translation>
+        <translation>Le motif contient des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
     </message>
 </context>
 <context>
@@ -1947,7 +1947,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Inside to outside</source>
-        <translation>De l’intérieur vers l’extérieur</translation>
+        <translation>De l&apos;intérieur vers l&apos;extérieur</translation>
     </message>
     <message>
         <source>By layers</source>
@@ -2045,7 +2045,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The engraver reports the places it may not have cut through…</source>
-        <translation>La graveuse signale les zones qu’elle n’a peut-être pas entièrement découpées…</translation>
+        <translation>La graveuse signale les zones qu&apos;elle n&apos;a peut-être pas entièrement découpées…</translation>
     </message>
     <message>
         <source>Cut again</source>
@@ -2064,18 +2064,18 @@ Graver quand même ?</translation>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
-        <translation>Échec de l’envoi du fichier : %1</translation>
+        <translation>Échec de l&apos;envoi du fichier : %1</translation>
     </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
     <message>
         <source>Autofocus Data Repair</source>
-        <translation>Réparation des données d’autofocus</translation>
+        <translation>Réparation des données d&apos;autofocus</translation>
     </message>
     <message>
         <source>Please enter the correct thickness.</source>
-        <translation>Veuillez saisir l’épaisseur correcte.</translation>
+        <translation>Veuillez saisir l&apos;épaisseur correcte.</translation>
     </message>
     <message>
         <source>The engraver must be ready with its lid closed.</source>
@@ -2083,7 +2083,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Calibration parameters are incorrect. Please recalibrate</source>
-        <translation>Les paramètres d’étalonnage sont incorrects. Veuillez refaire l’étalonnage</translation>
+        <translation>Les paramètres d&apos;étalonnage sont incorrects. Veuillez refaire l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Online focus failed</source>
@@ -2119,7 +2119,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
-        <translation>Déplacez l’axe Z depuis l’écran de la graveuse jusqu’à ce que la mire de mise au point soit gravée le plus nettement, puis appliquez la compensation.</translation>
+        <translation>Déplacez l&apos;axe Z depuis l&apos;écran de la graveuse jusqu&apos;à ce que la mire de mise au point soit gravée le plus nettement, puis appliquez la compensation.</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
@@ -2130,7 +2130,7 @@ Graver quand même ?</translation>
     <name>UserQ7ProFocusCalib</name>
     <message>
         <source>Autofocus failed, error code is</source>
-        <translation>Échec de l’autofocus, code d’erreur</translation>
+        <translation>Échec de l&apos;autofocus, code d&apos;erreur</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -2146,7 +2146,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Light strip shutdown failed.</source>
-        <translation>Impossible d’éteindre la bande lumineuse.</translation>
+        <translation>Impossible d&apos;éteindre la bande lumineuse.</translation>
     </message>
     <message>
         <source>拍照失败</source>
@@ -2166,35 +2166,35 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Autofocus data read error</source>
-        <translation>Erreur de lecture des données d’autofocus</translation>
+        <translation>Erreur de lecture des données d&apos;autofocus</translation>
     </message>
     <message>
         <source>Image correction error</source>
-        <translation>Erreur de correction de l’image</translation>
+        <translation>Erreur de correction de l&apos;image</translation>
     </message>
     <message>
         <source>Visual calculation error</source>
-        <translation>Erreur d’analyse de l’image</translation>
+        <translation>Erreur d&apos;analyse de l&apos;image</translation>
     </message>
     <message>
         <source>Autofocus calibration parameter error</source>
-        <translation>Erreur des paramètres d’étalonnage de l’autofocus</translation>
+        <translation>Erreur des paramètres d&apos;étalonnage de l&apos;autofocus</translation>
     </message>
     <message>
         <source>Please calibrate every thickness first.</source>
-        <translation>Veuillez d’abord étalonner chaque épaisseur.</translation>
+        <translation>Veuillez d&apos;abord étalonner chaque épaisseur.</translation>
     </message>
     <message>
         <source>Calibration file generated successfully.</source>
-        <translation>Le fichier d’étalonnage a été généré.</translation>
+        <translation>Le fichier d&apos;étalonnage a été généré.</translation>
     </message>
     <message>
         <source>Calibration height error is too large.</source>
-        <translation>L’erreur de hauteur de l’étalonnage est trop grande.</translation>
+        <translation>L&apos;erreur de hauteur de l&apos;étalonnage est trop grande.</translation>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation>Échec de l’étalonnage</translation>
+        <translation>Échec de l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Upload successful</source>
@@ -2202,15 +2202,15 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation>Échec de l’envoi</translation>
+        <translation>Échec de l&apos;envoi</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation>Réglez la mise au point en déplaçant l’axe Z depuis l’écran de la machine, à l’aide de la mire de mise au point à plusieurs niveaux !</translation>
+        <translation>Réglez la mise au point en déplaçant l&apos;axe Z depuis l&apos;écran de la machine, à l&apos;aide de la mire de mise au point à plusieurs niveaux !</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation>Impossible d’obtenir la valeur de l’axe Z après la mise au point !</translation>
+        <translation>Impossible d&apos;obtenir la valeur de l&apos;axe Z après la mise au point !</translation>
     </message>
     <message>
         <source>Distance compensation successful, please click &quot;Next&quot;</source>
@@ -2222,7 +2222,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Please run the online focus first.</source>
-        <translation>Veuillez d’abord effectuer la mise au point en ligne.</translation>
+        <translation>Veuillez d&apos;abord effectuer la mise au point en ligne.</translation>
     </message>
 </context>
 <context>
@@ -2233,7 +2233,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>%1 could not be saved</source>
-        <translation>%1 n’a pas pu être enregistré</translation>
+        <translation>%1 n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>SVG Generator</source>
@@ -2261,7 +2261,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The user interface could not be loaded. Please reinstall the program.</source>
-        <translation>L’interface n’a pas pu être chargée. Veuillez réinstaller le programme.</translation>
+        <translation>L&apos;interface n&apos;a pas pu être chargée. Veuillez réinstaller le programme.</translation>
     </message>
     <message>
         <source>Basswood boards</source>
@@ -2288,19 +2288,19 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation>Veuillez d’abord connecter la caméra</translation>
+        <translation>Veuillez d&apos;abord connecter la caméra</translation>
     </message>
     <message>
         <source>The calibration card was not found in photo %1</source>
-        <translation>La carte d’étalonnage est introuvable sur la photo %1</translation>
+        <translation>La carte d&apos;étalonnage est introuvable sur la photo %1</translation>
     </message>
     <message>
         <source>Lens calibration done</source>
-        <translation>Étalonnage de l’objectif terminé</translation>
+        <translation>Étalonnage de l&apos;objectif terminé</translation>
     </message>
     <message>
         <source>Lens calibration failed</source>
-        <translation>Échec de l’étalonnage de l’objectif</translation>
+        <translation>Échec de l&apos;étalonnage de l&apos;objectif</translation>
     </message>
     <message>
         <source>Exposure</source>
@@ -2308,7 +2308,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Lens calibration</source>
-        <translation>Étalonnage de l’objectif</translation>
+        <translation>Étalonnage de l&apos;objectif</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -2340,15 +2340,15 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Writing the calibration to the engraver failed</source>
-        <translation>Échec de l’écriture de l’étalonnage dans la graveuse</translation>
+        <translation>Échec de l&apos;écriture de l&apos;étalonnage dans la graveuse</translation>
     </message>
     <message>
         <source>Reading the calibration back from the engraver failed</source>
-        <translation>Échec de la relecture de l’étalonnage depuis la graveuse</translation>
+        <translation>Échec de la relecture de l&apos;étalonnage depuis la graveuse</translation>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
-        <translation>L’étalonnage est enregistré dans la graveuse</translation>
+        <translation>L&apos;étalonnage est enregistré dans la graveuse</translation>
     </message>
 </context>
 <context>
@@ -2359,15 +2359,15 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The camera failed to load. This might be due to insufficient permissions. Please check that the program may use the camera and that no other program holds it.</source>
-        <translation>La caméra n’a pas pu être chargée, peut-être faute d’autorisations. Vérifiez que le programme a le droit d’utiliser la caméra et qu’aucun autre programme ne l’occupe.</translation>
+        <translation>La caméra n&apos;a pas pu être chargée, peut-être faute d&apos;autorisations. Vérifiez que le programme a le droit d&apos;utiliser la caméra et qu&apos;aucun autre programme ne l&apos;occupe.</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation>Veuillez d’abord connecter la caméra</translation>
+        <translation>Veuillez d&apos;abord connecter la caméra</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation>Veuillez connecter la caméra et l’appareil pour les utiliser !</translation>
+        <translation>Veuillez connecter la caméra et l&apos;appareil pour les utiliser !</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -2426,7 +2426,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The project file does not exist or its size is 0.</source>
-        <translation>Le fichier projet n’existe pas ou sa taille est nulle.</translation>
+        <translation>Le fichier projet n&apos;existe pas ou sa taille est nulle.</translation>
     </message>
     <message>
         <source>Network request failed</source>
@@ -2438,7 +2438,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Cloud file upload failed.</source>
-        <translation>Échec de l’envoi du fichier vers le cloud.</translation>
+        <translation>Échec de l&apos;envoi du fichier vers le cloud.</translation>
     </message>
     <message>
         <source>Save successfully</source>
@@ -2491,7 +2491,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Collect operation failed</source>
-        <translation>Échec de l’ajout aux favoris</translation>
+        <translation>Échec de l&apos;ajout aux favoris</translation>
     </message>
     <message>
         <source>User is not logged in, please log in first and try again</source>
@@ -2499,7 +2499,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation>Le fichier n’existe pas</translation>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>File processing failed</source>
@@ -2507,11 +2507,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Unable to open Open file</source>
-        <translation>Impossible d’ouvrir le fichier :</translation>
+        <translation>Impossible d&apos;ouvrir le fichier :</translation>
     </message>
     <message>
         <source>材料图片上传云端失败</source>
-        <translation>Échec de l’envoi de l’image du matériau vers le cloud</translation>
+        <translation>Échec de l&apos;envoi de l&apos;image du matériau vers le cloud</translation>
     </message>
     <message>
         <source>%1</source>
@@ -2535,11 +2535,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Some images failed to download</source>
-        <translation>Certaines images n’ont pas pu être téléchargées</translation>
+        <translation>Certaines images n&apos;ont pas pu être téléchargées</translation>
     </message>
     <message>
         <source>Unable to save image data</source>
-        <translation>Impossible d’enregistrer les données de l’image</translation>
+        <translation>Impossible d&apos;enregistrer les données de l&apos;image</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -2573,7 +2573,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation>Votre dernier fichier n’a pas été enregistré. Voulez-vous le récupérer ?</translation>
+        <translation>Votre dernier fichier n&apos;a pas été enregistré. Voulez-vous le récupérer ?</translation>
     </message>
     <message>
         <source>Scorvane</source>
