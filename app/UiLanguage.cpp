@@ -39,4 +39,16 @@ QString languageCode(int index)
     return codes.value(index);
 }
 
+QLocale localeOfLanguage(const QString& code)
+{
+    static const QStringList locales{QStringLiteral("en_US"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
+                                     QStringLiteral("de_DE"), QStringLiteral("es_ES"), QStringLiteral("fr_FR"),
+                                     QStringLiteral("ja_JP"), QStringLiteral("it_IT"), QStringLiteral("tr_TR")};
+    for (int index = 0; index < locales.size(); ++index) {
+        if (languageCode(index) == code)
+            return QLocale(locales.at(index));
+    }
+    return QLocale::c();
+}
+
 } // namespace vg::util

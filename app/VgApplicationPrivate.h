@@ -118,6 +118,8 @@ public:
     QList<VgShape*> copiedShapes;
     bool useSystemClipboard = true;
     QTranslator* translator = nullptr;
+    // Qt's own texts in the same language (standard dialog buttons), where Qt has them.
+    QTranslator* qtTranslator = nullptr;
 
     void recordCleanCommand()
     {

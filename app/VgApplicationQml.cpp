@@ -67,6 +67,7 @@
 #include "vg_av/MediaQmlTypes.h"
 
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMap>
 #include <QQmlApplicationEngine>
@@ -260,6 +261,12 @@ void VgApplication::changeLang(const QString& lang)
         return;
     }
     installTranslator(d->translator);
+    if (!d->qtTranslator)
+        d->qtTranslator = new QTranslator(this);
+    removeTranslator(d->qtTranslator);
+    if (d->qtTranslator->load(vg::util::localeOfLanguage(lang), QStringLiteral("qt"), QStringLiteral("_"),
+                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        installTranslator(d->qtTranslator);
     if (d->engine)
         d->engine->retranslate();
     d->webCommon->setLanguage(lang);

@@ -816,12 +816,17 @@ TEST_F(MainWindow, TheLanguageChosenInTheSettingsTranslatesTheWindowAtOnce)
     QObject* fileMenu = window->findChild<QObject*>(QStringLiteral("fileMenu"));
     ASSERT_NE(fileMenu, nullptr);
     QSignalSpy announced(app(), &VgApplication::transStringChanged);
-    // German shows no translated text of its own here (that is its translators' matter); the
-    // stored choice and the loaded language are checked for it all the same.
-    struct Choice { QString name; int index; QString code; QString title; QString menu; };
-    for (const Choice& choice : {Choice{QStringLiteral("简体中文"), 1, QStringLiteral("zh_CN"), QStringLiteral("设置"), QStringLiteral("文件(&F)")},
-                                 Choice{QStringLiteral("Deutsch"), 3, QStringLiteral("de-de"), {}, {}},
-                                 Choice{QStringLiteral("English"), 0, QStringLiteral("en"), QStringLiteral("Settings"), QStringLiteral("&File")}}) {
+    auto closeButton = [dialog] {
+        return findItemWhere(dialog->property("footer").value<QQuickItem*>(),
+                             [](QQuickItem* item) { return item->inherits("QQuickAbstractButton"); });
+    };
+    ASSERT_NE(closeButton(), nullptr);
+    // The title and the menu are the program's texts, the dialog's standard button Qt's own.
+    // German is left to its translators; the stored choice and the loaded language are checked.
+    struct Choice { QString name; int index; QString code; QString title; QString menu; QString close; };
+    for (const Choice& choice : {Choice{QStringLiteral("简体中文"), 1, QStringLiteral("zh_CN"), QStringLiteral("设置"), QStringLiteral("文件(&F)"), QStringLiteral("关闭")},
+                                 Choice{QStringLiteral("Deutsch"), 3, QStringLiteral("de-de"), {}, {}, QStringLiteral("Schließen")},
+                                 Choice{QStringLiteral("English"), 0, QStringLiteral("en"), QStringLiteral("Settings"), QStringLiteral("&File"), QStringLiteral("Close")}}) {
         const int before = announced.count();
         chooseIn(inPopup(dialog, QStringLiteral("settingsLanguage")), choice.name);
         EXPECT_EQ(app()->systemConfig()->language(), choice.index) << choice.code.toStdString();
@@ -832,6 +837,7 @@ TEST_F(MainWindow, TheLanguageChosenInTheSettingsTranslatesTheWindowAtOnce)
             EXPECT_EQ(fileMenu->property("title").toString(), choice.menu) << "the window behind the dialog as well";
         }
         EXPECT_EQ(inPopup(dialog, QStringLiteral("settingsLanguage"))->property("displayText").toString(), choice.name);
+        EXPECT_EQ(closeButton()->property("text").toString(), choice.close);
     }
     QMetaObject::invokeMethod(dialog, "close");
 }
