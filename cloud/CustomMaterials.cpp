@@ -14,6 +14,7 @@ namespace {
 
 const QString dataKey = QStringLiteral("data");
 const QString idKey = QStringLiteral("id");
+const QString nameKey = QStringLiteral("materialName");
 
 } // namespace
 
@@ -167,10 +168,12 @@ QString CustomMaterials::idText(const QJsonValue& id)
 void CustomMaterials::deleteCustomMaterial(const QString& id)
 {
     qDebug() << "VgApplication::deleteCustomMaterial: id =" << id;
+    QString name;
     if (database.contains(dataKey)) {
         QJsonArray records = database.value(dataKey).toArray();
         for (int i = 0; i < records.size(); ++i) {
             if (idText(records.at(i).toObject().value(idKey)) == id) {
+                name = records.at(i).toObject().value(nameKey).toString();
                 records.removeAt(i);
                 qDebug() << "Material with id" << id << "removed from local database";
                 break;
@@ -179,13 +182,14 @@ void CustomMaterials::deleteCustomMaterial(const QString& id)
         database.insert(dataKey, records);
     }
 
-    // Only the cloud record of this very id goes: records that merely share the name may be
-    // other materials of the user's.
+    // The name links a local material to its cloud copy (the login sync matches by it): a copy
+    // left in the cloud would come back at the next login.
     QList<qint64> cloudIds;
     for (const QJsonValue& value : cloud.value(dataKey).toArray()) {
         const QJsonObject record = value.toObject();
         const qint64 cloudId = cloudMaterialId(record.value(idKey));
-        if (idText(record.value(idKey)) == id && cloudId > 0 && !cloudIds.contains(cloudId))
+        const bool linked = !name.isEmpty() && record.value(nameKey).toString() == name;
+        if ((linked || idText(record.value(idKey)) == id) && cloudId > 0 && !cloudIds.contains(cloudId))
             cloudIds.append(cloudId);
     }
 

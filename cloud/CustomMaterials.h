@@ -42,8 +42,8 @@ public:
     // {"data": [records]} as the service gave them; empty while logged out.
     QJsonObject cloudMaterials() const;
     void setCloudMaterials(const QJsonObject& materials);
-    // Removes the local record and the cloud record of the same id; the success message comes
-    // once the cloud delete has succeeded (at once when there is none to delete).
+    // Removes the local record and, from the cloud, the records of its name and of the same id;
+    // the success message comes once every cloud delete has succeeded (at once when there is none).
     void deleteCustomMaterial(const QString& id);
 
     // A cloud material id as the number the service uses: a JSON number or a text of digits;

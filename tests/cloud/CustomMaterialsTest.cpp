@@ -37,9 +37,8 @@ TEST(CustomMaterials, cloudIdsAreReadAsTheNumbersTheServiceUses)
     EXPECT_EQ(CustomMaterials::idText("ab-1"), "ab-1");
 }
 
-// A delete reaches the cloud record of that very id only, never others that share its name, and
-// the success message waits for the service's answer.
-TEST_F(CustomMaterialsDelete, onlyTheRecordOfThatIdGoesAndSuccessWaitsForTheAnswer)
+// A cloud id deletes that record only; the success message waits for the service's answer.
+TEST_F(CustomMaterialsDelete, aCloudIdDeletesThatRecordAndSuccessWaitsForTheAnswer)
 {
     server.answer("/pc-api/materialUsers/delById", fakes::delayed(fakes::cloudReply(1), 300));
     QSignalSpy toast(&materials, &CustomMaterials::showToast);
@@ -54,12 +53,26 @@ TEST_F(CustomMaterialsDelete, onlyTheRecordOfThatIdGoesAndSuccessWaitsForTheAnsw
     const QJsonArray left = materials.cloudMaterials().value("data").toArray();
     ASSERT_EQ(left.size(), 2);
     EXPECT_EQ(left.first().toObject().value("id").toString(), "13");
+    EXPECT_EQ(materials.localDatabase().value("data").toArray().size(), 1);
+}
 
-    // The local record named like the cloud ones goes locally only.
+// The login sync links local and cloud materials by name: deleting the local one deletes every
+// cloud copy of that name, or the next login would bring it back.
+TEST_F(CustomMaterialsDelete, aLocalMaterialTakesItsCloudCopiesOfTheSameName)
+{
+    server.answer("/pc-api/materialUsers/delById", fakes::cloudReply(1));
+    QSignalSpy toast(&materials, &CustomMaterials::showToast);
     materials.deleteCustomMaterial(localId);
     EXPECT_TRUE(materials.localDatabase().value("data").toArray().isEmpty());
-    QTest::qWait(100);
-    EXPECT_EQ(server.requestCount("/pc-api/materialUsers/delById"), 1);
+    ASSERT_TRUE(toast.wait(nettest::eventuallyMs));
+    QStringList targets;
+    for (const fakes::HttpRequest& request : server.requests("/pc-api/materialUsers/delById"))
+        targets.append(QString::fromLatin1(request.query));
+    targets.sort();
+    EXPECT_EQ(targets, QStringList({"id=12", "id=13"}));
+    const QJsonArray left = materials.cloudMaterials().value("data").toArray();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left.first().toObject().value("materialName").toString(), "Ash");
 }
 
 TEST_F(CustomMaterialsDelete, aRefusedCloudDeleteTellsNoSuccess)
