@@ -86,10 +86,11 @@ Dialog {
 
             Label { text: qsTr("Crop ratio") }
             GridLayout {
-                columns: 3
+                columns: 2
                 Repeater {
                     model: dialog.ratios
                     Button {
+                        Layout.preferredWidth: 100
                         objectName: "cropRatio" + modelData.label
                         text: modelData.label
                         checkable: true
@@ -99,11 +100,12 @@ Dialog {
                 }
             }
             Label { text: qsTr("Crop size") }
-            RowLayout {
+            GridLayout {
+                columns: 3
                 Label { text: qsTr("W") }
                 SpinBox {
                     objectName: "cropWidth"
-                    Layout.preferredWidth: 80
+                    Layout.preferredWidth: 140
                     editable: true
                     from: 0
                     to: 99999
@@ -112,6 +114,7 @@ Dialog {
                 }
                 ToolButton {
                     objectName: "cropRatioLock"
+                    Layout.rowSpan: 2
                     icon.source: tool.aspectRatio === ImageCropTool.Free ? "image/property/unlock.svg" : "image/property/lock.svg"
                     ToolTip.visible: hovered
                     ToolTip.text: tool.aspectRatio === ImageCropTool.Free ? qsTr("The ratio is free") : qsTr("Free the ratio")
@@ -120,7 +123,7 @@ Dialog {
                 Label { text: qsTr("H") }
                 SpinBox {
                     objectName: "cropHeight"
-                    Layout.preferredWidth: 80
+                    Layout.preferredWidth: 140
                     editable: true
                     from: 0
                     to: 99999

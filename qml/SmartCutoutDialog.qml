@@ -84,15 +84,23 @@ Dialog {
                 objectName: "cutoutToolTabs"
                 Layout.fillWidth: true
                 currentIndex: tool.toolType === ImageEditTool.Eraser ? 1 : 0
-                TabButton {
-                    objectName: "cutoutWand"
-                    text: qsTr("Magic wand")
-                    onClicked: tool.toolType = ImageEditTool.MagicWand
-                }
-                TabButton {
-                    objectName: "cutoutEraser"
-                    text: qsTr("Eraser")
-                    onClicked: tool.toolType = ImageEditTool.Eraser
+                Repeater {
+                    model: [
+                        { name: "cutoutWand", label: qsTr("Magic wand"), type: ImageEditTool.MagicWand },
+                        { name: "cutoutEraser", label: qsTr("Eraser"), type: ImageEditTool.Eraser }
+                    ]
+                    TabButton {
+                        objectName: modelData.name
+                        text: modelData.label
+                        onClicked: tool.toolType = modelData.type
+                        contentItem: Label {
+                            text: parent.text
+                            color: "black"
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle { color: parent.checked ? "#FFF" : "#F1F3F6" }
+                    }
                 }
             }
             RowLayout {
@@ -133,7 +141,7 @@ Dialog {
                 }
                 SpinBox {
                     objectName: "cutoutAmountBox"
-                    Layout.preferredWidth: 90
+                    Layout.preferredWidth: 110
                     editable: true
                     from: 0
                     to: 100

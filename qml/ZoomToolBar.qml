@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// Fit and zoom in steps of 10 % for a picture tool with scale, minScale, maxScale and
-// fitToScreen; further buttons of the tool go after these.
+// Fit, and a zoom box whose minus and plus step by 10 %, for a picture tool with scale,
+// minScale, maxScale and fitToScreen; further buttons of the tool go after these.
 RowLayout {
     id: bar
     property var tool: null
@@ -19,13 +19,7 @@ RowLayout {
         text: qsTr("Fit")
         onClicked: bar.tool.fitToScreen()
     }
-    ToolButton {
-        objectName: "zoomOutButton"
-        text: "\u2212"
-        onClicked: bar.zoomTo(percent.value - 10)
-    }
     SpinBox {
-        id: percent
         objectName: "zoomPercent"
         editable: true
         from: bar.tool ? Math.round(bar.tool.minScale * 100) : 1
@@ -35,10 +29,5 @@ RowLayout {
         textFromValue: function(value) { return value + "%" }
         valueFromText: function(text) { return parseInt(text) }
         onValueModified: bar.zoomTo(value)
-    }
-    ToolButton {
-        objectName: "zoomInButton"
-        text: "+"
-        onClicked: bar.zoomTo(percent.value + 10)
     }
 }

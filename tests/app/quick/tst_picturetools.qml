@@ -108,14 +108,26 @@ TestCase {
         compare(undoSteps(), 2)
     }
 
+    // The zoom box steps the view on the way: the small picture fills it beyond the 400 % the box
+    // offers, and its minus steps to 390 %.
     function test_cancelAddsNothing_data() {
         return [
-            { tag: "cutout", button: "smartCutoutButton", dialog: "cutout", cancel: "cutoutCancel" },
-            { tag: "crop", button: "imageCroppingButton", dialog: "crop", cancel: "cropCancel" },
+            { tag: "cutout", button: "smartCutoutButton", dialog: "cutout", tool: "cutoutTool", cancel: "cutoutCancel" },
+            { tag: "crop", button: "imageCroppingButton", dialog: "crop", tool: "cropTool", cancel: "cropCancel" },
         ]
     }
     function test_cancelAddsNothing(data) {
         const dialog = openDialog(data.button, data.dialog)
+        const tool = findChild(dialog.contentItem, data.tool)
+        const box = findChild(dialog.contentItem, "zoomPercent")
+        verify(tool.scale > 4)
+        compare(box.value, 400)
+        mouseClick(box.down.indicator)
+        fuzzyCompare(tool.scale, 3.9, 0.005)
+        compare(box.value, 390)
+        mouseClick(findChild(dialog.contentItem, "zoomFitButton"))
+        verify(tool.scale > 4)
+
         mouseClick(findChild(dialog.footer, data.cancel))
         tryCompare(dialog, "visible", false)
         compare(designProject.selectedShapes.length, 1)
