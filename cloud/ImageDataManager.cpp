@@ -102,6 +102,8 @@ public:
     QList<int> collected;
     QString categoryFilter;
     QString sortKey = QStringLiteral("hot");
+    // Counts the queries, so that a newer one replaces one still waiting for the collected ids.
+    int queryNumber = 0;
 };
 
 ImageDataManager::ImageDataManager(QObject* parent)
@@ -159,32 +161,42 @@ void ImageDataManager::queryImages(int sortType, int collectType, const QString&
         qWarning() << "ImageDataManager: 无效的collectType:" << collectType;
         return;
     }
+    const int query = ++d->queryNumber;
+    if (collectType == 0) {
+        showQuery(sortType, searchText, category, nullptr);
+        return;
+    }
+    const QPointer<ImageDataManager> self(this);
+    auto withCollected = [self, query, sortType, searchText, category, showOnlyCollected](const QList<int>& ids) {
+        if (!self || self->d->queryNumber != query)
+            return;
+        if (ids.isEmpty())
+            qDebug() << "ImageDataManager: 未获取到收藏图片数据，可能网络错误或本地文件不存在";
+        self->setCollectedImageIds(ids);
+        const QSet<int> wanted(ids.cbegin(), ids.cend());
+        self->showQuery(sortType, searchText, category, showOnlyCollected ? &wanted : nullptr);
+    };
+    if (d->webCommon)
+        d->webCommon->requestCollectedImages(withCollected);
+    else
+        withCollected({});
+}
+
+void ImageDataManager::showQuery(int sortType, const QString& searchText, const QString& category,
+                                 const QSet<int>* onlyIds)
+{
     // Ascending ids, so drawings with equal sort keys always come in one order.
     QList<int> candidates = d->entries.keys();
     std::sort(candidates.begin(), candidates.end());
-    if (collectType == 1) {
-        const QList<int> ids = d->webCommon ? d->webCommon->requestCollectedImages() : QList<int>();
-        if (ids.isEmpty())
-            qDebug() << "ImageDataManager: 未获取到收藏图片数据，可能网络错误或本地文件不存在";
-        setCollectedImageIds(ids);
-        if (showOnlyCollected) {
-            const QSet<int> wanted(ids.cbegin(), ids.cend());
-            candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                            [&wanted](int id) { return !wanted.contains(id); }),
-                             candidates.end());
-        }
-    }
     const QStringList parts = category.split(QLatin1Char('&'));
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                    [this, &searchText, &category, &parts](int id) {
-                                        // The list may have been reloaded while the collected
-                                        // ids were fetched.
-                                        const auto entry = d->entries.constFind(id);
-                                        if (entry == d->entries.cend())
+                                    [this, &searchText, &category, &parts, onlyIds](int id) {
+                                        if (onlyIds && !onlyIds->contains(id))
                                             return true;
-                                        if (!searchText.isEmpty() && !entry->name.contains(searchText, Qt::CaseInsensitive))
+                                        const LibraryEntry& entry = *d->entries.constFind(id);
+                                        if (!searchText.isEmpty() && !entry.name.contains(searchText, Qt::CaseInsensitive))
                                             return true;
-                                        return !category.isEmpty() && !parts.contains(entry->category);
+                                        return !category.isEmpty() && !parts.contains(entry.category);
                                     }),
                      candidates.end());
     d->sortKey = sortType != 0 ? QStringLiteral("hot") : QStringLiteral("latest");

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -34,6 +35,8 @@ public:
     Q_INVOKABLE void loadImagesFromJsonObject(const QJsonObject& jsonData);
     // sortType 0 newest first, anything else most collected first; collectType 1 asks the cloud
     // for the collected ids (0 does not; others are refused); categories are joined by "&".
+    // With collectType 1 the list follows once the ids are in; a newer query replaces a
+    // waiting one.
     Q_INVOKABLE void queryImages(int sortType, int collectType, const QString& searchText, const QString& category,
                                  bool showOnlyCollected = false);
     Q_INVOKABLE QVariantList getImagesList() const;
@@ -62,5 +65,8 @@ signals:
     void collectedImagesNetworkError();
 
 private:
+    // The current list made of the entries that match (and are among onlyIds when given).
+    void showQuery(int sortType, const QString& searchText, const QString& category, const QSet<int>* onlyIds);
+
     std::unique_ptr<ImageDataManagerPrivate> d;
 };

@@ -11,12 +11,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QTimer>
 #include <QNetworkConfigurationManager>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -104,36 +102,6 @@ QString WebCommonPrivate::personalFolder() const
 {
     const QString address = email();
     return address.isEmpty() ? QString() : vg::util::personalFolder(appDir, address);
-}
-
-CloudReply WebCommonPrivate::waitFor(const Wrapper& wrapper, int timeoutMs, bool* timedOut)
-{
-    struct Wait
-    {
-        bool finished = false;
-        CloudReply reply;
-        QEventLoop* loop = nullptr;
-    };
-    auto wait = std::make_shared<Wait>();
-    QEventLoop loop;
-    wait->loop = &loop;
-    track(wrapper, [wait](const CloudReply& reply) {
-        wait->finished = true;
-        wait->reply = reply;
-        if (wait->loop)
-            wait->loop->quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(timeoutMs);
-    if (!wait->finished)
-        loop.exec();
-    wait->loop = nullptr;
-    *timedOut = !wait->finished;
-    if (*timedOut)
-        wrapper->abort();
-    return wait->reply;
 }
 
 QString WebCommonPrivate::copyIntoTmp(const QString& source, const QString& name, const char* context)

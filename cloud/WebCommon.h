@@ -54,7 +54,8 @@ public:
     ImageDataManager* imageLibrary() const;
     // The library copy installed with the program (default: "offline-data/svgimage" beside it).
     void setSvgInstallFolder(const QString& folder);
-    // The longest the collected-images query holds its caller (default 5000 ms).
+    // How long the collected-images query waits for the service before the stored list serves
+    // (default 5000 ms).
     void setCollectedImagesTimeoutMs(int milliseconds);
     // The limit of each request of the library download (default 5000 ms).
     void setImageWorkerTimeoutMs(int milliseconds);
@@ -150,7 +151,11 @@ public:
     // Image library: collecting, the collected ids (the service's, else the stored ones), and
     // importing a downloaded drawing.
     Q_INVOKABLE void collectImage(int imageId, int collectType);
-    Q_INVOKABLE QList<int> requestCollectedImages();
+    using IdsCallback = std::function<void(const QList<int>& ids)>;
+    // Returns at once and hands done the collected ids later on this object's thread: the
+    // service's list, or the stored one after a failure or once the service has been silent for
+    // the limit. Without a session done gets an empty list before this returns.
+    void requestCollectedImages(IdsCallback done);
     Q_INVOKABLE bool importImageToProject(int imageId);
     // Uploads an SVG drawing and registers it among the account's own images.
     Q_INVOKABLE void uploadSVGToImageLibrary(const QString& filePath);

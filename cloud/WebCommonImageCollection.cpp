@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QTimer>
+#include <memory>
 
 namespace collectionDetail {
 
@@ -70,18 +72,20 @@ void WebCommon::collectImage(int imageId, int collectType)
         }
         qInfo() << "收藏操作成功: imageId =" << imageId << "collectType =" << collectType;
         // The stored list is brought up to date before the popup hears of the change.
-        requestCollectedImages();
-        emit collectImageSuccess(imageId, collectType);
+        requestCollectedImages([this, imageId, collectType](const QList<int>&) {
+            emit collectImageSuccess(imageId, collectType);
+        });
     });
 }
 
-QList<int> WebCommon::requestCollectedImages()
+void WebCommon::requestCollectedImages(IdsCallback done)
 {
     qInfo() << "WebCommon::requestCollectedImages: 开始获取用户收藏图片";
     const QString session = d->sessionId();
     if (session.isEmpty()) {
         qWarning() << "用户未登录，无法获取收藏图片";
-        return {};
+        done({});
+        return;
     }
     const QString url = buildApiUrlByService(QStringLiteral("pc-api"), QStringLiteral("/images/pageList"));
     qInfo().noquote() << "Request Collected Images URL:" << vg::util::loggedUrl(url);
@@ -90,29 +94,44 @@ QList<int> WebCommon::requestCollectedImages()
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("collectType"), 1}}).toJson(QJsonDocument::Compact);
     qDebug().noquote() << "获取收藏图片请求JSON:" << body;
 
-    // The caller (the library query) holds the user interface; a silent service costs it the
-    // limit at most, and the stored list serves.
-    bool timedOut = false;
-    const CloudReply reply = d->waitFor(d->transport->post(url, body, headers), d->collectedImagesTimeoutMs, &timedOut);
-    if (timedOut) {
-        qWarning() << "获取收藏图片网络请求失败: no answer within" << d->collectedImagesTimeoutMs << "ms";
-        return loadCollectedImagesFromLocal();
-    }
+    const WebCommonPrivate::Wrapper wrapper = d->transport->post(url, body, headers);
+    // The answer and the limit race; the first settles the request and the other is ignored.
+    auto settled = std::make_shared<bool>(false);
+    const int limitMs = d->collectedImagesTimeoutMs;
+    QTimer::singleShot(limitMs, this, [this, weak = std::weak_ptr<HttpManagerReplyWrapper>(wrapper), settled, done, limitMs] {
+        if (*settled)
+            return;
+        *settled = true;
+        qWarning() << "获取收藏图片网络请求失败: no answer within" << limitMs << "ms";
+        if (const WebCommonPrivate::Wrapper late = weak.lock())
+            late->abort();
+        done(loadCollectedImagesFromLocal());
+    });
+    d->track(wrapper, [this, settled, done](const CloudReply& reply) {
+        if (*settled)
+            return;
+        *settled = true;
+        done(d->collectedIdsFrom(reply));
+    });
+}
+
+QList<int> WebCommonPrivate::collectedIdsFrom(const CloudReply& reply)
+{
     const CloudEnvelope envelope = CloudEnvelope::read(reply);
     if (envelope.kind == CloudEnvelope::TransportFailure) {
         qWarning() << "获取收藏图片网络请求失败:" << envelope.errorText;
-        return loadCollectedImagesFromLocal();
+        return q->loadCollectedImagesFromLocal();
     }
     qDebug().noquote() << "获取收藏图片响应:" << vg::util::loggedBody(reply.body);
     if (envelope.kind == CloudEnvelope::ParseFailure) {
         qWarning() << "收藏图片响应JSON解析失败:" << envelope.errorText;
-        return loadCollectedImagesFromLocal();
+        return q->loadCollectedImagesFromLocal();
     }
     if (!envelope.succeeded()) {
         qWarning() << "获取收藏图片失败: code =" << envelope.code << "msg =" << envelope.msg;
-        return loadCollectedImagesFromLocal();
+        return q->loadCollectedImagesFromLocal();
     }
-    const QString folder = d->personalFolder();
+    const QString folder = personalFolder();
     if (!folder.isEmpty()) {
         const QString path = collectionDetail::collectedImagesPath(folder);
         QSaveFile file(path);

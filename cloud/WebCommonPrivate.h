@@ -53,9 +53,6 @@ public:
     // The account's own folder, "" without an e-mail address.
     QString personalFolder() const;
     QString email() const;
-    // Waits, events running, until the reply has been handled or timeoutMs has passed; a reply
-    // still out then is aborted and *timedOut set.
-    CloudReply waitFor(const Wrapper& wrapper, int timeoutMs, bool* timedOut);
     // A byte copy of source as name in the temporary folder, written whole or not at all; the
     // copy's path, or "" with a warning of the caller's words.
     QString copyIntoTmp(const QString& source, const QString& name, const char* context);
@@ -64,6 +61,8 @@ public:
     void uploadSvgFile(const QString& tempPath);
     void registerImageToLibrary(const QString& imageName, const QString& imageUrl, const QString& tempPath);
     void failSvgUpload(const QString& tempPath, const QString& error);
+    // The ids of a collected-images answer, stored for later; the stored ones when it failed.
+    QList<int> collectedIdsFrom(const CloudReply& reply);
     // The account's own images.
     void downloadMyImages(const QJsonArray& images, const QString& userFolder);
     void saveMyImagesToLocal(const QJsonArray& images);

@@ -86,13 +86,32 @@ TEST_F(ImageDataManagerTest, collectedMarksFollowTheAccount)
     logIn();
     server.answer("/pc-api/images/pageList", fakes::cloudReply(1, QJsonArray{QJsonObject{{"id", 3}}, QJsonObject{{"id", 1}}}));
     model.queryImages(0, 1, "", "", true);
-    EXPECT_EQ(shownIds(), QList<int>({3, 1}));
+    EXPECT_TRUE(eventually([&] { return shownIds() == QList<int>({3, 1}); }));
     model.queryImages(0, 1, "", "", false);
+    EXPECT_TRUE(eventually([&] { return shownIds().size() == 4; }));
     QList<int> marked;
     for (const QVariant& item : model.getImagesList())
         if (item.toMap().value("isCollected").toBool())
             marked << item.toMap().value("id").toInt();
     EXPECT_EQ(marked, QList<int>({3, 1}));
+}
+
+// The collected ids come later; a query made meanwhile wins, and the late ids change nothing.
+TEST_F(ImageDataManagerTest, newerQueryReplacesOneWaitingForTheCollectedIds)
+{
+    logIn();
+    server.answer("/pc-api/images/pageList", fakes::delayed(fakes::cloudReply(1, QJsonArray{QJsonObject{{"id", 3}}}), 300));
+    model.queryImages(0, 0, "", "");
+    QSignalSpy changed(&model, &ImageDataManager::imagesListChanged);
+    model.queryImages(0, 1, "", "", true);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(shownIds(), QList<int>({3, 1, 2, 4}));
+    model.queryImages(1, 0, "Star", "");
+    EXPECT_EQ(shownIds(), QList<int>({1, 3}));
+    ASSERT_TRUE(eventually([&] { return server.requestCount("/pc-api/images/pageList") == 1; }));
+    QTest::qWait(600);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(shownIds(), QList<int>({1, 3}));
 }
 
 TEST_F(ImageDataManagerTest, myImagesRoundTripThroughTheirFile)

@@ -1,8 +1,9 @@
 #include "tests/cloud/CloudTestSupport.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTimer>
+#include <optional>
 
 using namespace cloudtest;
 
@@ -21,6 +22,14 @@ protected:
         for (int id : ids)
             data.append(QJsonObject{{"id", id}, {"imageName", "n"}});
         return fakes::cloudReply(1, data, "ok");
+    }
+    // The ids the next query hands over; fails the test when none come.
+    QList<int> collectedIds()
+    {
+        std::optional<QList<int>> got;
+        client.requestCollectedImages([&got](const QList<int>& ids) { got = ids; });
+        EXPECT_TRUE(eventually([&] { return got.has_value(); }));
+        return got.value_or(QList<int>{-1});
     }
 };
 
@@ -73,26 +82,41 @@ TEST_F(WebCommonImageCollection, collectFailuresCarryTheirTexts)
     EXPECT_EQ(server.requestCount(pageListPath), 0);
 }
 
-// Without the service the last stored answer serves, duplicates and order kept; a service that
-// does not answer holds the caller for the limit only.
+// Without the service the last stored answer serves, duplicates and order kept.
 TEST_F(WebCommonImageCollection, storedIdsServeWhenTheServiceFails)
 {
-    EXPECT_EQ(client.requestCollectedImages(), QList<int>());
+    EXPECT_EQ(collectedIds(), QList<int>());
     logIn();
     writeFile(storedList(), idsReply({5, 7, 5}).body);
     server.answer(pageListPath, fakes::droppedReply());
-    EXPECT_EQ(client.requestCollectedImages(), QList<int>({5, 7, 5}));
+    EXPECT_EQ(collectedIds(), QList<int>({5, 7, 5}));
 
     server.answer(pageListPath, fakes::cloudReply(0, QJsonValue(), "denied"));
-    EXPECT_EQ(client.requestCollectedImages(), QList<int>({5, 7, 5}));
+    EXPECT_EQ(collectedIds(), QList<int>({5, 7, 5}));
+}
 
+// The query returns at once and the caller's thread keeps running while the service is slow; after
+// the limit the stored list serves once, and the late answer neither reaches the caller nor
+// replaces the stored list.
+TEST_F(WebCommonImageCollection, slowServiceNeverHoldsTheCaller)
+{
+    logIn();
+    writeFile(storedList(), idsReply({5}).body);
     client.setCollectedImagesTimeoutMs(300);
-    server.answer(pageListPath, fakes::delayed(idsReply({1}), 5000));
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(client.requestCollectedImages(), QList<int>({5, 7, 5}));
-    EXPECT_LT(clock.elapsed(), 4000);
-    EXPECT_EQ(readFile(storedList()), idsReply({5, 7, 5}).body);
+    server.answer(pageListPath, fakes::delayed(idsReply({1}), 1500));
+    QList<QList<int>> answers;
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    client.requestCollectedImages([&answers](const QList<int>& ids) { answers << ids; });
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(ticks, 0);
+    ASSERT_TRUE(eventually([&] { return !answers.isEmpty(); }));
+    EXPECT_GT(ticks, 5);
+    QTest::qWait(1800);
+    EXPECT_EQ(answers, QList<QList<int>>({{5}}));
+    EXPECT_EQ(readFile(storedList()), idsReply({5}).body);
 }
 
 // The e-mail address names the folder as it is; only what would leave the folder is replaced.
@@ -107,7 +131,7 @@ TEST_F(WebCommonImageCollection, emailNamesThePersonalFolder)
     for (const auto& [email, folder] : cases) {
         user.setUserObjString(QString::fromUtf8(
             QJsonDocument(QJsonObject{{"sessionId", "S"}, {"email", email}}).toJson(QJsonDocument::Compact)));
-        EXPECT_EQ(client.requestCollectedImages(), QList<int>({4}));
+        EXPECT_EQ(collectedIds(), QList<int>({4}));
         EXPECT_TRUE(QFile::exists(appDir.path() + "/offline-data/personal data/" + folder + "/collectImage.json"))
             << email.toStdString();
     }
