@@ -2,6 +2,8 @@
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
+#include <QTimer>
+#include <memory>
 
 namespace vg::device {
 
@@ -46,21 +48,38 @@ QList<DeviceInfo> DeviceInfoPool::deviceInfos(int type) const
     return m_records.value(type);
 }
 
-bool DeviceInfoPool::isAlive(const DeviceInfo& info) const
+void DeviceInfoPool::checkAlive(const DeviceInfo& info, std::function<void(bool alive)> done)
 {
     if (info.serialAddress) {
         const SerialAddress& address = *info.serialAddress;
         const std::optional<SerialPortEntry> port = m_ports->port(address.portName);
-        return port && port->productId && *port->productId == address.productId
-               && port->vendorId.value_or(0) == address.vendorId;
+        done(port && port->productId && *port->productId == address.productId
+             && port->vendorId.value_or(0) == address.vendorId);
+        return;
     }
-    if (info.networkAddress) {
-        QTcpSocket socket;
-        socket.setProxy(QNetworkProxy::NoProxy);
-        socket.connectToHost(info.networkAddress->ip, quint16(info.networkAddress->httpPort.toUInt()));
-        return socket.waitForConnected(aliveWaitMs);
+    if (!info.networkAddress) {
+        done(false);
+        return;
     }
-    return false;
+    // The socket and its limit are the pool's children: they go with it, and so does the answer.
+    auto* socket = new QTcpSocket(this);
+    socket->setProxy(QNetworkProxy::NoProxy);
+    auto* limit = new QTimer(socket);
+    limit->setSingleShot(true);
+    auto settled = std::make_shared<bool>(false);
+    const auto settle = [socket, settled, done = std::move(done)](bool alive) {
+        if (*settled)
+            return;
+        *settled = true;
+        socket->abort();
+        socket->deleteLater();
+        done(alive);
+    };
+    connect(socket, &QTcpSocket::connected, socket, [settle] { settle(true); });
+    connect(socket, &QAbstractSocket::errorOccurred, socket, [settle] { settle(false); });
+    connect(limit, &QTimer::timeout, socket, [settle] { settle(false); });
+    limit->start(aliveWaitMs);
+    socket->connectToHost(info.networkAddress->ip, quint16(info.networkAddress->httpPort.toUInt()));
 }
 
 } // namespace vg::device

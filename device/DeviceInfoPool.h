@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,10 +27,12 @@ public:
     std::optional<DeviceInfo> first(int type) const;
     QList<DeviceInfo> deviceInfos(int type) const;
 
-    // Whether the device can be reached now: a serial one when the system still lists its port
-    // with the same USB ids (nothing is opened, so the program's own connection is no obstacle),
-    // a networked one when its HTTP port accepts a connection within 100 ms. Blocks the caller.
-    bool isAlive(const DeviceInfo& info) const;
+    // Finds out whether the device can be reached now and hands the answer to done: a serial one
+    // when the system still lists its port with the same USB ids (nothing is opened, so the
+    // program's own connection is no obstacle; answered before this returns), a networked one
+    // when its HTTP port accepts a connection within 100 ms (answered later from the event loop,
+    // so the caller never waits). done never runs once the pool is gone.
+    void checkAlive(const DeviceInfo& info, std::function<void(bool alive)> done);
 
 private:
     std::shared_ptr<const SerialPortEnumerator> m_ports;

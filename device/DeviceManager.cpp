@@ -346,17 +346,20 @@ void DeviceManager::checkDeviceRemoval(const DeviceInfo& info, int retries, int 
         qDebug("Retries exhausted, device still present, no removal.");
         return;
     }
-    if (!m_pool->isAlive(info)) {
-        qDebug("Device not available on check, removing and launching scan");
-        m_pool->remove(info);
-        m_connectManager->connectByType(info.type);
-        return;
-    }
-    if (retries < 2) {
-        qDebug("Final retry done, device still present, no removal.");
-        return;
-    }
-    QTimer::singleShot(intervalMs, this, [this, info, retries, intervalMs] { checkDeviceRemoval(info, retries - 1, intervalMs); });
+    m_pool->checkAlive(info, [this, info, retries, intervalMs](bool alive) {
+        if (!alive) {
+            qDebug("Device not available on check, removing and launching scan");
+            m_pool->remove(info);
+            m_connectManager->connectByType(info.type);
+            return;
+        }
+        if (retries < 2) {
+            qDebug("Final retry done, device still present, no removal.");
+            return;
+        }
+        QTimer::singleShot(intervalMs, this,
+                           [this, info, retries, intervalMs] { checkDeviceRemoval(info, retries - 1, intervalMs); });
+    });
 }
 
 void DeviceManager::onDeviceUpdateFinished()

@@ -5,7 +5,18 @@
 #include "device/DeviceInfoPool.h"
 
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <arpa/inet.h>
+#include <memory>
+#include <netinet/in.h>
+#include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 #include <gtest/gtest.h>
 
 using vg::device::DeviceInfo;
@@ -33,6 +44,52 @@ DeviceInfo networkRecord(int type, const QString& ip, const QString& port)
     info.networkAddress = engraverNetworkAddress(ip, port);
     return info;
 }
+
+// The pool's answer for the record, waited for; nullopt when none comes.
+std::optional<bool> aliveNow(DeviceInfoPool& pool, const DeviceInfo& info)
+{
+    std::optional<bool> answer;
+    pool.checkAlive(info, [&answer](bool alive) { answer = alive; });
+    QTest::qWaitFor([&] { return answer.has_value(); }, 5000);
+    return answer;
+}
+
+// A loopback port whose listener never accepts and whose queue is full: a further connection
+// attempt gets no answer at all, as from an engraver that has gone quiet.
+class SilentPort
+{
+public:
+    SilentPort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0
+            || ::listen(m_listener, 0) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        for (int i = 0; i < 2; ++i) {
+            auto filler = std::make_unique<QTcpSocket>();
+            filler->connectToHost(QStringLiteral("127.0.0.1"), m_port);
+            filler->waitForConnected(200);
+            m_fillers.push_back(std::move(filler));
+        }
+    }
+    ~SilentPort()
+    {
+        m_fillers.clear();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> m_fillers;
+};
 
 } // namespace
 
@@ -74,11 +131,20 @@ TEST(DeviceInfoPoolTest, ASerialEngraverIsAliveWhileItsPortIsListedWithItsIds)
     DeviceInfoPool pool(ports);
     // The program's own connection may hold the port: it is listed, and so alive.
     const vg::device::PortClaim held = vg::device::claimSerialPort(QStringLiteral("/dev/ttyACM0"));
-    EXPECT_TRUE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyACM0"))));
-    EXPECT_FALSE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyACM0"), networkVendor, networkProduct)));
-    EXPECT_FALSE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyACM1"))));
-    EXPECT_TRUE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyUSB0"), 0, 0x0001)));
-    EXPECT_FALSE(pool.isAlive(serialRecord(2, QStringLiteral("/dev/ttyUSB0"), serialVendor, 0x0001)));
+    const std::pair<DeviceInfo, bool> cases[] = {
+        {serialRecord(2, QStringLiteral("/dev/ttyACM0")), true},
+        {serialRecord(2, QStringLiteral("/dev/ttyACM0"), networkVendor, networkProduct), false},
+        {serialRecord(2, QStringLiteral("/dev/ttyACM1")), false},
+        {serialRecord(2, QStringLiteral("/dev/ttyUSB0"), 0, 0x0001), true},
+        {serialRecord(2, QStringLiteral("/dev/ttyUSB0"), serialVendor, 0x0001), false},
+        {DeviceInfo(), false},
+    };
+    for (const auto& [record, alive] : cases) {
+        // The system's list is read at once; nothing waits for the event loop.
+        std::optional<bool> answer;
+        pool.checkAlive(record, [&answer](bool reachable) { answer = reachable; });
+        EXPECT_EQ(answer, std::optional<bool>(alive)) << qPrintable(record.serialAddress ? record.serialAddress->portName : "none");
+    }
 }
 
 TEST(DeviceInfoPoolTest, ANetworkedEngraverIsAliveWhileItsPortAcceptsConnections)
@@ -87,11 +153,41 @@ TEST(DeviceInfoPoolTest, ANetworkedEngraverIsAliveWhileItsPortAcceptsConnections
     ASSERT_TRUE(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
     const QString port = QString::number(server.serverPort());
     DeviceInfoPool pool;
-    EXPECT_TRUE(pool.isAlive(networkRecord(3, QStringLiteral("127.0.0.1"), port)));
+    EXPECT_EQ(aliveNow(pool, networkRecord(3, QStringLiteral("127.0.0.1"), port)), std::optional<bool>(true));
     server.close();
-    EXPECT_FALSE(pool.isAlive(networkRecord(3, QStringLiteral("127.0.0.1"), port)));
-    EXPECT_FALSE(pool.isAlive(networkRecord(3, QStringLiteral("127.0.0.1"), QStringLiteral("x"))));
-    EXPECT_FALSE(pool.isAlive(DeviceInfo()));
+    EXPECT_EQ(aliveNow(pool, networkRecord(3, QStringLiteral("127.0.0.1"), port)), std::optional<bool>(false));
+    EXPECT_EQ(aliveNow(pool, networkRecord(3, QStringLiteral("127.0.0.1"), QStringLiteral("x"))), std::optional<bool>(false));
+}
+
+// An engraver that does not answer costs the caller nothing: the check returns at once, the event
+// loop keeps running, and the answer "gone" comes once after the limit; a pool that goes first
+// never answers.
+TEST(DeviceInfoPoolTest, ASilentEngraverNeverHoldsTheCaller)
+{
+    SilentPort silent;
+    ASSERT_NE(silent.port(), 0);
+    const DeviceInfo record = networkRecord(3, QStringLiteral("127.0.0.1"), QString::number(silent.port()));
+    auto pool = std::make_unique<DeviceInfoPool>();
+    QList<bool> answers;
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    pool->checkAlive(record, [&answers](bool alive) { answers << alive; });
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(ticks, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
+    EXPECT_GE(clock.elapsed(), 90);
+    EXPECT_GT(ticks, 2);
+    QTest::qWait(300);
+    EXPECT_EQ(answers, QList<bool>({false}));
+
+    pool->checkAlive(record, [&answers](bool alive) { answers << alive; });
+    pool.reset();
+    QTest::qWait(300);
+    EXPECT_EQ(answers.size(), 1);
 }
 
 TEST(DeviceInfoModelTest, RowsShowTheModelsNameAndAddress)
