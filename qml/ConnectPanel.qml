@@ -23,6 +23,9 @@ ColumnLayout {
             Layout.fillWidth: true
             model: deviceModel
             textRole: "DisplayName"
+            // A long machine name is cut by the narrow column: the whole of it on hover.
+            ToolTip.visible: hovered && contentItem.implicitWidth > contentItem.width
+            ToolTip.text: displayText
             currentIndex: deviceCtl.currConfigIdx
             onActivated: {
                 // Not there yet: the manager goes on looking for it.

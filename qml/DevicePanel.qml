@@ -13,24 +13,27 @@ ColumnLayout {
     spacing: 4
 
     GridLayout {
+        Layout.fillWidth: true
         columns: 2
         columnSpacing: 8
         Label { text: qsTr("Status") }
-        Label { objectName: "deviceStatus"; text: Rules.statusText(side.status) }
+        Label { objectName: "deviceStatus"; Layout.fillWidth: true; elide: Text.ElideRight; text: Rules.statusText(side.status) }
         Label { text: qsTr("Firmware") }
-        Label { objectName: "firmwareVersion"; text: panel.device ? panel.device.firmwareVersion : "" }
+        Label { objectName: "firmwareVersion"; Layout.fillWidth: true; elide: Text.ElideRight; text: panel.device ? panel.device.firmwareVersion : "" }
         Label { text: qsTr("Serial number") }
-        Label { objectName: "serialNumber"; text: deviceController.model ? deviceController.model.SN : "" }
+        Label { objectName: "serialNumber"; Layout.fillWidth: true; elide: Text.ElideRight; text: deviceController.model ? deviceController.model.SN : "" }
     }
 
     JogPad { side: panel.side; Layout.fillWidth: true }
 
     RowLayout {
+        Layout.fillWidth: true
         enabled: panel.rules.jog
         Label { text: "X" }
         TextField {
             id: moveX
             objectName: "moveX"
+            Layout.fillWidth: true
             Layout.preferredWidth: 60
             validator: DoubleValidator {}
             text: "0"
@@ -39,17 +42,25 @@ ColumnLayout {
         TextField {
             id: moveY
             objectName: "moveY"
+            Layout.fillWidth: true
             Layout.preferredWidth: 60
             validator: DoubleValidator {}
             text: "0"
         }
         Button {
             objectName: "moveTo"
+            Layout.fillWidth: true
             text: qsTr("Move")
             onClicked: deviceController.movingCoordinates(["X", "Y"], [Rules.numberOr(moveX.text, 0), Rules.numberOr(moveY.text, 0)], true)
         }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
         Button {
             objectName: "laserMove"
+            Layout.fillWidth: true
+            enabled: panel.rules.jog
             text: qsTr("Click to place")
             checkable: true
             checked: side.canvas ? side.canvas.state === "LaserMove" : false
@@ -57,12 +68,11 @@ ColumnLayout {
             ToolTip.text: qsTr("Click on the canvas to move the laser head there")
             onToggled: vgApplication.setState(checked ? "LaserMove" : "Select")
         }
-    }
-
-    RowLayout {
         Button {
             id: fireButton
             objectName: "fireButton"
+            // As wide as its words, leaving the room to the placing button.
+            Layout.preferredWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
             text: checked ? qsTr("Laser off") : qsTr("Fire")
             checkable: true
             // Switching the laser off stays possible whatever happens meanwhile.

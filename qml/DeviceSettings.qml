@@ -23,15 +23,17 @@ GridLayout {
 
     Label { text: qsTr("Air strong / weak"); visible: settings.hasAir }
     RowLayout {
+        Layout.fillWidth: true
         visible: settings.hasAir
-        SpinBox { id: strongAir; objectName: "strongAir"; from: 0; to: 1000; editable: true; value: settings.device ? settings.device.strongAir / settings.airStep : 0 }
-        SpinBox { id: weakAir; objectName: "weakAir"; from: 0; to: 1000; editable: true; value: settings.device ? settings.device.weakAir / settings.airStep : 0 }
+        CompactSpinBox { id: strongAir; objectName: "strongAir"; Layout.fillWidth: true; from: 0; to: 1000; value: settings.device ? settings.device.strongAir / settings.airStep : 0 }
+        CompactSpinBox { id: weakAir; objectName: "weakAir"; Layout.fillWidth: true; from: 0; to: 1000; value: settings.device ? settings.device.weakAir / settings.airStep : 0 }
     }
     Label { text: qsTr("Fan high / low"); visible: settings.hasFan }
     RowLayout {
+        Layout.fillWidth: true
         visible: settings.hasFan
-        SpinBox { id: fanHigh; objectName: "fanHigh"; from: 0; to: 100; editable: true; value: settings.device ? settings.device.fanSpeedHigh : 0 }
-        SpinBox { id: fanLow; objectName: "fanLow"; from: 0; to: 100; editable: true; value: settings.device ? settings.device.fanSpeedLow : 0 }
+        CompactSpinBox { id: fanHigh; objectName: "fanHigh"; Layout.fillWidth: true; from: 0; to: 100; value: settings.device ? settings.device.fanSpeedHigh : 0 }
+        CompactSpinBox { id: fanLow; objectName: "fanLow"; Layout.fillWidth: true; from: 0; to: 100; value: settings.device ? settings.device.fanSpeedLow : 0 }
     }
     Item { width: 1; height: 1; visible: settings.hasAir || settings.hasFan }
     Button {
@@ -54,16 +56,18 @@ GridLayout {
 
     Label { text: qsTr("Fan runs on (s)") }
     RowLayout {
-        SpinBox {
+        Layout.fillWidth: true
+        CompactSpinBox {
             id: fanDelay
             objectName: "fanDelay"
+            Layout.fillWidth: true
             from: 0
             to: 3600
-            editable: true
             value: settings.device ? settings.device.fanShutdownDelay : 0
         }
         Button {
             objectName: "applyFanDelay"
+            Layout.fillWidth: true
             text: qsTr("Set")
             onClicked: deviceController.setFanShutdownDelay(fanDelay.value)
         }
@@ -72,6 +76,7 @@ GridLayout {
     Label { text: qsTr("Flame detection"); visible: settings.networked }
     ComboBox {
         objectName: "fireDetectLevel"
+        Layout.fillWidth: true
         visible: settings.networked
         model: [qsTr("Off"), qsTr("Low"), qsTr("High")]
         currentIndex: settings.device ? settings.fireDetectLevels.indexOf(settings.device.fireDetectLevel) : 0

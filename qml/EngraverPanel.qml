@@ -24,6 +24,8 @@ Pane {
         id: scroll
         anchors.fill: parent
         clip: true
+        // The scroll bar stands beside the controls, never over them.
+        rightPadding: ScrollBar.vertical.width
         contentWidth: availableWidth
 
         ColumnLayout {

@@ -137,6 +137,7 @@ ColumnLayout {
 
     Label { text: qsTr("Frame"); font.bold: true }
     RowLayout {
+        Layout.fillWidth: true
         ComboBox {
             id: frameKind
             objectName: "frameKind"
@@ -146,10 +147,11 @@ ColumnLayout {
         CheckBox { id: frameRepeat; objectName: "frameRepeat"; text: qsTr("Repeat") }
     }
     RowLayout {
+        Layout.fillWidth: true
         visible: frameKind.currentIndex === Rules.FrameFixed
         Label { text: qsTr("Width × height (mm)") }
-        TextField { id: fixedWidth; objectName: "fixedWidth"; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
-        TextField { id: fixedHeight; objectName: "fixedHeight"; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
+        TextField { id: fixedWidth; objectName: "fixedWidth"; Layout.fillWidth: true; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
+        TextField { id: fixedHeight; objectName: "fixedHeight"; Layout.fillWidth: true; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
     }
     RowLayout {
         Button {
@@ -169,8 +171,10 @@ ColumnLayout {
 
     Label { text: qsTr("Job"); font.bold: true }
     RowLayout {
+        Layout.fillWidth: true
         Button {
             objectName: "startButton"
+            Layout.fillWidth: true
             text: qsTr("Start")
             highlighted: true
             enabled: side.rules.start && !job.starting
@@ -178,12 +182,14 @@ ColumnLayout {
         }
         Button {
             objectName: "pauseButton"
+            Layout.fillWidth: true
             text: job.status === Rules.Paused ? qsTr("Resume") : qsTr("Pause")
             enabled: side.rules.pause || side.rules.resume
             onClicked: deviceController.pauseEngrave(job.status === Rules.Task)
         }
         Button {
             objectName: "stopButton"
+            Layout.fillWidth: true
             text: qsTr("Stop")
             enabled: side.rules.stop
             onClicked: {
@@ -203,6 +209,7 @@ ColumnLayout {
         }
     }
     RowLayout {
+        Layout.fillWidth: true
         ProgressBar {
             objectName: "jobProgress"
             Layout.fillWidth: true

@@ -39,10 +39,12 @@ ColumnLayout {
     }
 
     RowLayout {
+        Layout.fillWidth: true
         Label { text: qsTr("Step (mm)") }
         TextField {
             id: stepField
             objectName: "jogStep"
+            Layout.fillWidth: true
             Layout.preferredWidth: 60
             validator: DoubleValidator { bottom: 0.01; top: 1000 }
             text: pad.device ? String(pad.device.distance) : "10"
@@ -52,6 +54,7 @@ ColumnLayout {
         TextField {
             id: feedField
             objectName: "jogFeed"
+            Layout.fillWidth: true
             Layout.preferredWidth: 70
             validator: IntValidator { bottom: 1; top: 100000 }
             text: pad.device ? String(pad.device.speed) : "6000"
@@ -60,7 +63,9 @@ ColumnLayout {
     }
 
     RowLayout {
+        Layout.fillWidth: true
         GridLayout {
+            Layout.alignment: Qt.AlignTop
             columns: 3
             rowSpacing: 2
             columnSpacing: 2
@@ -82,24 +87,30 @@ ColumnLayout {
             JogButton { objectName: "jogDown"; text: "▼"; move: deviceController.downToolButton }
             Item { width: 1; height: 1 }
         }
+        // Two narrow columns beside the pad; the long reset spans both.
         GridLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
             columns: 2
             enabled: pad.rules.home
-            Button { objectName: "homeButton"; text: qsTr("Home"); onClicked: deviceController.originToolButton(false) }
-            Button {
-                objectName: "workframeReset"
-                text: qsTr("Reset work frame")
-                visible: pad.device !== null && side.status !== Rules.Disconnected && Rules.isNetworked(pad.device.deviceType())
-                onClicked: deviceController.workframeReset()
-            }
-            Button { objectName: "zUp"; text: qsTr("Z +"); onClicked: deviceController.ZUpButton(1.0) }
-            Button { objectName: "zDown"; text: qsTr("Z −"); onClicked: deviceController.ZDownButton(1.0) }
+            Button { objectName: "homeButton"; Layout.fillWidth: true; text: qsTr("Home"); onClicked: deviceController.originToolButton(false) }
+            Button { objectName: "zUp"; Layout.fillWidth: true; text: qsTr("Z +"); onClicked: deviceController.ZUpButton(1.0) }
+            Button { objectName: "zDown"; Layout.fillWidth: true; text: qsTr("Z −"); onClicked: deviceController.ZDownButton(1.0) }
             Button {
                 objectName: "zHome"
+                Layout.fillWidth: true
                 text: qsTr("Z home")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Home the Z axis")
                 onClicked: deviceController.zReset()
+            }
+            Button {
+                objectName: "workframeReset"
+                Layout.fillWidth: true
+                Layout.columnSpan: 2
+                text: qsTr("Reset work frame")
+                visible: pad.device !== null && side.status !== Rules.Disconnected && Rules.isNetworked(pad.device.deviceType())
+                onClicked: deviceController.workframeReset()
             }
         }
     }

@@ -162,9 +162,10 @@ protected:
         ASSERT_NE(panel, nullptr) << component.errorString().toStdString();
         context->setParent(panel);
         window = std::make_unique<QQuickWindow>();
-        window->resize(460, 1500);
+        // As wide as the main window's right column at every size it allows, 1280 px up.
+        window->resize(columnWidth, 1500);
         panel->setParentItem(window->contentItem());
-        panel->setSize(QSizeF(460, 1500));
+        panel->setSize(QSizeF(columnWidth, 1500));
         panel->setProperty("canvas", QVariant::fromValue<QObject*>(app()->getCanvas()));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -194,15 +195,33 @@ protected:
         QQuickItem* found = item(objectName);
         return found && found->isEnabled();
     }
-    // The visible controls that reach past the window's right edge, where no click finds them.
-    QStringList cutOff() const
+    // The visible controls of the panel that reach out of its column: past the scroll view's
+    // viewport or under its vertical scroll bar, where they are cut or covered. Checked at the
+    // height the main window gives the panel too, where the scroll bar shows.
+    QStringList outsideTheColumn()
     {
         QStringList names;
-        findItem(window->contentItem(), [&](QQuickItem* i) {
-            if (i->isVisible() && i->inherits("QQuickControl") && i->mapToScene(QPointF(i->width(), 0)).x() > window->width() + 0.5)
-                names.append(i->objectName().isEmpty() ? QString::fromLatin1(i->metaObject()->className()) : i->objectName());
-            return false;
-        });
+        for (const qreal height : {qreal(1500), qreal(460)}) {
+            panel->setHeight(height);
+            QTest::qWait(50);
+            auto* flickable = findItem(panel, [](QQuickItem* i) { return i->inherits("QQuickFlickable") && i->isVisible(); });
+            auto* bar = findItem(panel, [](QQuickItem* i) { return i->inherits("QQuickScrollBar") && i->property("orientation").toInt() == Qt::Vertical; });
+            if (!flickable || !bar) {
+                names.append(QStringLiteral("<no scroll view>"));
+                break;
+            }
+            const QRectF viewport = flickable->mapRectToScene(QRectF(0, 0, flickable->width(), flickable->height()));
+            const bool barShown = bar->isVisible() && bar->property("size").toDouble() < 1.0;
+            const qreal right = barShown ? bar->mapToScene(QPointF(0, 0)).x() : viewport.right();
+            findItem(flickable, [&](QQuickItem* i) {
+                const QRectF place = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+                if (i->isVisible() && i->inherits("QQuickControl") && !i->inherits("QQuickScrollBar")
+                    && (place.left() < viewport.left() - 0.5 || place.right() > right + 0.5))
+                    names.append(QStringLiteral("%1@%2").arg(i->objectName().isEmpty() ? QString::fromLatin1(i->metaObject()->className()) : i->objectName()).arg(height));
+                return false;
+            });
+        }
+        panel->setHeight(window->height());
         return names;
     }
     void clickItem(QQuickItem* target)
@@ -330,6 +349,7 @@ protected:
         return window->grabWindow().copy(0, 0, window->width(), std::min(height, window->height()));
     }
 
+    static constexpr int columnWidth = 330;
     QTemporaryDir dir;
     std::shared_ptr<TestSerialPorts> ports = std::make_shared<TestSerialPorts>();
     vg::device::DeviceManagerSettings settings;
@@ -360,7 +380,10 @@ TEST_F(EngraverPanel, ChoosingTheMachineConnectsTheSerialEngraverAndItsPadMovesT
     EXPECT_GE(cameraRecordsPlaced.count(), 1) << "choosing the engraver loads its camera records";
     EXPECT_EQ(app()->deviceCtl()->currConfigIdx(), app()->deviceCtl()->getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")));
     EXPECT_EQ(text(QStringLiteral("firmwareVersion")), QStringLiteral("V1.2.3"));
-    EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QLatin1Char(' ')).toStdString();
+    {
+        const QStringList outside = outsideTheColumn();
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+    }
 
     serialFake.clearLogs();
     click(QStringLiteral("jogUp"));
@@ -417,7 +440,10 @@ TEST_F(EngraverPanel, FlameDetectionFanRunOnAndWorkFrameResetGoToTheNetworkedEng
     ASSERT_TRUE(eventually([&] { return item(QStringLiteral("fanDelay")) && item(QStringLiteral("fanDelay"))->property("value").toInt() == 30; }));
     EXPECT_EQ(item(QStringLiteral("fireDetectLevel"))->property("currentText").toString(), QStringLiteral("Low"));
     EXPECT_EQ(item(QStringLiteral("autoCutThrough")), nullptr) << "the re-cut belongs to the serial engravers";
-    EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QLatin1Char(' ')).toStdString();
+    {
+        const QStringList outside = outsideTheColumn();
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+    }
 
     choose(QStringLiteral("fireDetectLevel"), QStringLiteral("High"));
     EXPECT_TRUE(eventually([&] { return fake.state().fireDetect == QLatin1String("high"); }));
@@ -608,6 +634,10 @@ TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngr
     fake.updateState([](fakes::NetEngraverState& s) { s.progress = 0.42; });
     manager->currentDevice()->requestWorkProgress();
     ASSERT_TRUE(eventually([&] { return text(QStringLiteral("progressText")) == QLatin1String("42 %"); }));
+    {
+        const QStringList outside = outsideTheColumn();
+        EXPECT_TRUE(outside.isEmpty()) << outside.join(QLatin1Char(' ')).toStdString();
+    }
     // The README's picture of the panel during a job.
     if (qEnvironmentVariableIsSet("SCORVANE_SCREENSHOT"))
         EXPECT_TRUE(panelPicture().save(qEnvironmentVariable("SCORVANE_SCREENSHOT")));
