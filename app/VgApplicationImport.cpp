@@ -188,7 +188,8 @@ void VgApplication::addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* ne
     d->undoStack->beginMacro(tr("Import"));
     const int layerRow = d->project->layerList().indexOf(newImageLayer);
     if (newImageLayer && layerRow >= 0) {
-        d->project->layerList().removeAt(layerRow);
+        // Through the model: the layer list already shows the new layer.
+        d->layerModel->deleteItem(layerRow);
         addNewCommand(new VgAddLayerCommand(layerRow, newImageLayer, d->layerModel));
     }
     addImportedBatch(shapes);

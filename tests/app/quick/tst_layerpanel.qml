@@ -129,4 +129,18 @@ TestCase {
         compare(findChild(panel, "layerDown").enabled, data.down)
         compare(findChild(panel, "layerDelete").enabled, data.remove)
     }
+
+    // A picture brings its own layer; undoing the import removes that row again without a warning.
+    function test_pictureLayerComesAndGoesWithItsImport() {
+        const before = layerModel.rowCount()
+        verify(vgApplication.importUrl("file://" + fixtureDir + "/picture.png"))
+        compare(layerModel.rowCount(), before + 1)
+        waitForRendering(panel)
+        while (vgApplication.undoStack.canUndo)
+            vgApplication.undoStack.undo()
+        compare(layerModel.rowCount(), before)
+        waitForRendering(panel)
+        vgApplication.clearProject()
+        waitForRendering(panel)
+    }
 }
