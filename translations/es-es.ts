@@ -241,6 +241,34 @@ Switch to the USB connection?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>The picture could not be copied; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture upload timed out; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignToolBar</name>
@@ -347,6 +375,14 @@ Switch to the USB connection?</source>
     <message>
         <source>固件烧录</source>
         <translation>Carga de firmware</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings of the image library</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -955,6 +991,25 @@ Switch to the USB connection?</source>
     </message>
 </context>
 <context>
+    <name>GuideVideoWindow</name>
+    <message>
+        <source>Beginner&apos;s guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guide video could not be downloaded. It is tried again at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the guide video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the guide video: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
@@ -967,6 +1022,53 @@ Switch to the USB connection?</source>
     <message>
         <source>Framing did not start: %1</source>
         <translation>El marco no se ha iniciado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCropDialog</name>
+    <message>
+        <source>Image cropping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cropped picture could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished">An</translation>
+    </message>
+    <message>
+        <source>The ratio is free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free the ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished">Al</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1088,85 @@ Switch to the USB connection?</source>
     <message>
         <source>Background removal failed</source>
         <translation>Error al eliminar el fondo</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryPanel</name>
+    <message>
+        <source>Image library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fruit and vegetables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decorative frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hottest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library has not been downloaded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No drawing matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1623,14 @@ Engrave anyway?</source>
         <source>Dese&amp;lect</source>
         <translation>Deseleccio&amp;nar</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s &amp;Guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -1484,6 +1673,25 @@ Engrave anyway?</source>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
         <translation>¿Rellenar automáticamente los parámetros de grabado según el dispositivo actual?</translation>
+    </message>
+    <message>
+        <source>The material could not be deleted from the cloud: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialPictureChooser</name>
+    <message>
+        <source>Choose a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1934,14 @@ Engrave anyway?</source>
     <message>
         <source>Line spacing</source>
         <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>Smart cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image cropping</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1973,6 +2189,10 @@ Engrave anyway?</source>
         <source>Send crash reports</source>
         <translation>Enviar informes de errores</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShapeMenu</name>
@@ -2031,6 +2251,81 @@ Engrave anyway?</source>
     <message>
         <source>&amp;Material Test...</source>
         <translation>Prueba de ma&amp;terial...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartCutoutDialog</name>
+    <message>
+        <source>Smart cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut-out picture could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The background could not be removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magic wand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI automatic cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in to have the background removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished">Vista previa</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2563,6 +2858,13 @@ Engrave anyway?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomToolBar</name>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished">Ajustar</translation>
     </message>
 </context>
 <context>

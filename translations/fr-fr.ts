@@ -172,7 +172,7 @@
         <source>The engraver is connected over the network and now also by USB.
 Switch to the USB connection?</source>
         <translation>La graveuse est connectée par le réseau et maintenant aussi par USB.
-Passer à la connexion USB ?</translation>
+Passer à la connexion USB&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Per laser power: power %, speed mm/min and passes</source>
-        <translation>Par puissance laser : puissance %, vitesse mm/min et passes</translation>
+        <translation>Par puissance laser&#xa0;: puissance %, vitesse mm/min et passes</translation>
     </message>
     <message>
         <source>Laser</source>
@@ -231,7 +231,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot;?</source>
-        <translation>Supprimer « %1 » ?</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -240,6 +240,34 @@ Passer à la connexion USB ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture upload timed out; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -348,6 +376,14 @@ Passer à la connexion USB ?</translation>
         <source>固件烧录</source>
         <translation>Programmer le micrologiciel</translation>
     </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings of the image library</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -381,11 +417,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>查询路径补切开关状态:</source>
-        <translation>Interrogation de l&apos;état de la recoupe :</translation>
+        <translation>Interrogation de l&apos;état de la recoupe&#xa0;:</translation>
     </message>
     <message>
         <source>查询路径补切速度功率:</source>
-        <translation>Interrogation de la vitesse et de la puissance de recoupe :</translation>
+        <translation>Interrogation de la vitesse et de la puissance de recoupe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -465,7 +501,7 @@ Passer à la connexion USB ?</translation>
     <name>DeviceRules</name>
     <message>
         <source>The angle data is abnormal: the engraver was moved or shaken.</source>
-        <translation>Les données d&apos;inclinaison sont anormales : la graveuse a été déplacée ou secouée.</translation>
+        <translation>Les données d&apos;inclinaison sont anormales&#xa0;: la graveuse a été déplacée ou secouée.</translation>
     </message>
     <message>
         <source>There is no G-code file on the memory card.</source>
@@ -601,7 +637,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>No re-cut: %1</source>
-        <translation>Pas de recoupe : %1</translation>
+        <translation>Pas de recoupe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -747,23 +783,23 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Preparing to upload files:</source>
-        <translation>Préparation de l&apos;envoi des fichiers :</translation>
+        <translation>Préparation de l&apos;envoi des fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>File opening failed:</source>
-        <translation>Échec d&apos;ouverture du fichier :</translation>
+        <translation>Échec d&apos;ouverture du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>The file is empty:</source>
-        <translation>Le fichier est vide :</translation>
+        <translation>Le fichier est vide&#xa0;:</translation>
     </message>
     <message>
         <source>Upload failed:</source>
-        <translation>Échec de l&apos;envoi :</translation>
+        <translation>Échec de l&apos;envoi&#xa0;:</translation>
     </message>
     <message>
         <source>File upload completed:</source>
-        <translation>Fichier envoyé :</translation>
+        <translation>Fichier envoyé&#xa0;:</translation>
     </message>
     <message>
         <source>Submitting feedback information</source>
@@ -775,18 +811,18 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Submit failed:</source>
-        <translation>Échec de l&apos;envoi :</translation>
+        <translation>Échec de l&apos;envoi&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasher</name>
     <message>
         <source>相机标定文件获取失败: %1</source>
-        <translation>Impossible d&apos;obtenir le fichier d&apos;étalonnage de la caméra : %1</translation>
+        <translation>Impossible d&apos;obtenir le fichier d&apos;étalonnage de la caméra&#xa0;: %1</translation>
     </message>
     <message>
         <source>自动对焦参数未标定: %1</source>
-        <translation>Paramètres d&apos;autofocus non étalonnés : %1</translation>
+        <translation>Paramètres d&apos;autofocus non étalonnés&#xa0;: %1</translation>
     </message>
     <message>
         <source>没有可烧录的相机标定配置</source>
@@ -794,7 +830,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>离线定焦配置获取失败: %1</source>
-        <translation>Impossible d&apos;obtenir la configuration de mise au point hors ligne : %1</translation>
+        <translation>Impossible d&apos;obtenir la configuration de mise au point hors ligne&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -873,7 +909,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>IoT上报状态：</source>
-        <translation>État du rapport IoT :</translation>
+        <translation>État du rapport IoT&#xa0;:</translation>
     </message>
     <message>
         <source>已上传</source>
@@ -885,7 +921,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>配置上报状态：</source>
-        <translation>État du rapport de configuration :</translation>
+        <translation>État du rapport de configuration&#xa0;:</translation>
     </message>
     <message>
         <source>恢复出厂</source>
@@ -897,7 +933,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation>L&apos;appareil et ses données dans le cloud seront remis à l&apos;état d&apos;usine. Continuer ?</translation>
+        <translation>L&apos;appareil et ses données dans le cloud seront remis à l&apos;état d&apos;usine. Continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -924,7 +960,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
-        <translation>Un nouveau micrologiciel est disponible pour votre graveuse (version actuelle : %1). Mettre à jour maintenant ?</translation>
+        <translation>Un nouveau micrologiciel est disponible pour votre graveuse (version actuelle&#xa0;: %1). Mettre à jour maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Update</source>
@@ -955,18 +991,84 @@ Passer à la connexion USB ?</translation>
     </message>
 </context>
 <context>
+    <name>GuideVideoWindow</name>
+    <message>
+        <source>Beginner&apos;s guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guide video could not be downloaded. It is tried again at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the guide video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the guide video: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
-        <translation>La tâche n&apos;a pas été envoyée : %1</translation>
+        <translation>La tâche n&apos;a pas été envoyée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The frame was not uploaded: %1</source>
-        <translation>Le cadrage n&apos;a pas été envoyé : %1</translation>
+        <translation>Le cadrage n&apos;a pas été envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Framing did not start: %1</source>
-        <translation>Le cadrage n&apos;a pas démarré : %1</translation>
+        <translation>Le cadrage n&apos;a pas démarré&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCropDialog</name>
+    <message>
+        <source>Image cropping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cropped picture could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished">L</translation>
+    </message>
+    <message>
+        <source>The ratio is free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free the ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished">H</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1091,85 @@ Passer à la connexion USB ?</translation>
     </message>
 </context>
 <context>
+    <name>ImageLibraryPanel</name>
+    <message>
+        <source>Image library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fruit and vegetables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decorative frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hottest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library has not been downloaded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No drawing matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InfraredCalibration</name>
     <message>
         <source>自动对焦标定工具</source>
@@ -996,11 +1177,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>标定参数有误，请重新标定！</source>
-        <translation>Les paramètres d&apos;étalonnage sont incorrects, veuillez refaire l&apos;étalonnage !</translation>
+        <translation>Les paramètres d&apos;étalonnage sont incorrects, veuillez refaire l&apos;étalonnage&#xa0;!</translation>
     </message>
     <message>
         <source>当前相机类型:</source>
-        <translation>Type de caméra actuel :</translation>
+        <translation>Type de caméra actuel&#xa0;:</translation>
     </message>
     <message>
         <source>曝光</source>
@@ -1016,11 +1197,11 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>Cliquez sur « Définir » pour éteindre l&apos;éclairage, initialiser initZ et régler l&apos;exposition</translation>
+        <translation>Cliquez sur «&#xa0;Définir&#xa0;» pour éteindre l&apos;éclairage, initialiser initZ et régler l&apos;exposition</translation>
     </message>
     <message>
         <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>L&apos;éclairage d&apos;appoint reste éteint pendant toute l&apos;opération ; gardez le couvercle fermé !</translation>
+        <translation>L&apos;éclairage d&apos;appoint reste éteint pendant toute l&apos;opération&#xa0;; gardez le couvercle fermé&#xa0;!</translation>
     </message>
     <message>
         <source>1、标定</source>
@@ -1028,7 +1209,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>厚度:</source>
-        <translation>Épaisseur :</translation>
+        <translation>Épaisseur&#xa0;:</translation>
     </message>
     <message>
         <source>标定</source>
@@ -1075,7 +1256,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>There is nothing to engrave: no shape lies on a layer that is output.</source>
-        <translation>Rien à graver : aucune forme ne se trouve sur un calque à graver.</translation>
+        <translation>Rien à graver&#xa0;: aucune forme ne se trouve sur un calque à graver.</translation>
     </message>
     <message>
         <source>No shape lies inside the work area.</source>
@@ -1165,14 +1346,14 @@ Passer à la connexion USB ?</translation>
         <source>Parts of the design lie outside the work area and will be left out.
 Engrave anyway?</source>
         <translation>Certaines parties du motif sont hors de la zone de travail et seront ignorées.
-Graver quand même ?</translation>
+Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
-        <translation>Maj : cinq pas ; Ctrl : un cinquième de pas</translation>
+        <translation>Maj&#xa0;: cinq pas&#xa0;; Ctrl&#xa0;: un cinquième de pas</translation>
     </message>
     <message>
         <source>Step (mm)</source>
@@ -1320,7 +1501,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation>Le motif importé est plus grand que la zone de travail. Le réduire pour qu&apos;il y tienne ?</translation>
+        <translation>Le motif importé est plus grand que la zone de travail. Le réduire pour qu&apos;il y tienne&#xa0;?</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
@@ -1332,11 +1513,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Cutting beyond the canvas boundary will be ignored. Do you want to continue?</source>
-        <translation>Ce qui dépasse les bords du canevas sera ignoré. Voulez-vous continuer ?</translation>
+        <translation>Ce qui dépasse les bords du canevas sera ignoré. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>A G-code generation is still running; try again shortly.</source>
-        <translation>Une génération de G-code est encore en cours ; réessayez dans un instant.</translation>
+        <translation>Une génération de G-code est encore en cours&#xa0;; réessayez dans un instant.</translation>
     </message>
     <message>
         <source>G-code saved to %1</source>
@@ -1442,6 +1623,14 @@ Graver quand même ?</translation>
         <source>Dese&amp;lect</source>
         <translation>Dés&amp;électionner</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s &amp;Guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -1483,7 +1672,26 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
-        <translation>Remplir automatiquement les paramètres de gravure selon l&apos;appareil actuel ?</translation>
+        <translation>Remplir automatiquement les paramètres de gravure selon l&apos;appareil actuel&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The material could not be deleted from the cloud: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialPictureChooser</name>
+    <message>
+        <source>Choose a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1831,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation>Durée : %1</translation>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Play speed</source>
@@ -1727,6 +1935,14 @@ Graver quand même ?</translation>
         <source>Line spacing</source>
         <translation>Interligne</translation>
     </message>
+    <message>
+        <source>Smart cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image cropping</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Q7ProFocusCalib</name>
@@ -1739,27 +1955,27 @@ Graver quand même ?</translation>
     <name>QM44Calib</name>
     <message>
         <source>激光头校准第%1步成功</source>
-        <translation>Étalonnage de la tête laser : étape %1 réussie</translation>
+        <translation>Étalonnage de la tête laser&#xa0;: étape %1 réussie</translation>
     </message>
     <message>
         <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>Étalonnage de la tête laser : échec de l&apos;étape %1, code d&apos;erreur %2, message : %3</translation>
+        <translation>Étalonnage de la tête laser&#xa0;: échec de l&apos;étape %1, code d&apos;erreur %2, message&#xa0;: %3</translation>
     </message>
     <message>
         <source>自动对焦校准成功！</source>
-        <translation>Étalonnage de l&apos;autofocus réussi !</translation>
+        <translation>Étalonnage de l&apos;autofocus réussi&#xa0;!</translation>
     </message>
     <message>
         <source>自动对焦校准失败！</source>
-        <translation>Échec de l&apos;étalonnage de l&apos;autofocus !</translation>
+        <translation>Échec de l&apos;étalonnage de l&apos;autofocus&#xa0;!</translation>
     </message>
     <message>
         <source>自动对焦成功！</source>
-        <translation>Autofocus réussi !</translation>
+        <translation>Autofocus réussi&#xa0;!</translation>
     </message>
     <message>
         <source>自动对焦失败！</source>
-        <translation>Échec de l&apos;autofocus !</translation>
+        <translation>Échec de l&apos;autofocus&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1825,7 +2041,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Task Error!!! </source>
-        <translation>Erreur de la tâche !!! </translation>
+        <translation>Erreur de la tâche&#xa0;!!! </translation>
     </message>
     <message>
         <source>ALARM:3</source>
@@ -1833,7 +2049,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Réinitialisation pendant un mouvement. Grbl ne peut pas garantir la position ; des pas ont pu être perdus. Il est vivement conseillé de refaire la prise d&apos;origine. Concerne cette ligne ou une ligne proche.</translation>
+        <translation>Réinitialisation pendant un mouvement. Grbl ne peut pas garantir la position&#xa0;; des pas ont pu être perdus. Il est vivement conseillé de refaire la prise d&apos;origine. Concerne cette ligne ou une ligne proche.</translation>
     </message>
     <message>
         <source>openPathComplement</source>
@@ -1877,7 +2093,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
-        <translation>La tâche n&apos;a pas démarré : %1</translation>
+        <translation>La tâche n&apos;a pas démarré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1888,7 +2104,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them first?</source>
-        <translation>Le motif contient des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
+        <translation>Le motif contient des modifications non enregistrées. Les enregistrer d&apos;abord&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1973,6 +2189,10 @@ Graver quand même ?</translation>
         <source>Send crash reports</source>
         <translation>Envoyer les rapports de plantage</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShapeMenu</name>
@@ -2034,6 +2254,81 @@ Graver quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>SmartCutoutDialog</name>
+    <message>
+        <source>Smart cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut-out picture could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The background could not be removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magic wand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI automatic cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in to have the background removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished">Aperçu</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SupCutDialog</name>
     <message>
         <source>Re-cut missed places</source>
@@ -2064,7 +2359,7 @@ Graver quand même ?</translation>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
-        <translation>Échec de l&apos;envoi du fichier : %1</translation>
+        <translation>Échec de l&apos;envoi du fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2134,7 +2429,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter an exposure from 1 to 1000.</source>
@@ -2154,7 +2449,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>: %1 (Code: %2)</source>
-        <translation>: %1 (code : %2)</translation>
+        <translation>: %1 (code&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -2206,19 +2501,19 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation>Réglez la mise au point en déplaçant l&apos;axe Z depuis l&apos;écran de la machine, à l&apos;aide de la mire de mise au point à plusieurs niveaux !</translation>
+        <translation>Réglez la mise au point en déplaçant l&apos;axe Z depuis l&apos;écran de la machine, à l&apos;aide de la mire de mise au point à plusieurs niveaux&#xa0;!</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation>Impossible d&apos;obtenir la valeur de l&apos;axe Z après la mise au point !</translation>
+        <translation>Impossible d&apos;obtenir la valeur de l&apos;axe Z après la mise au point&#xa0;!</translation>
     </message>
     <message>
         <source>Distance compensation successful, please click &quot;Next&quot;</source>
-        <translation>Compensation de distance réussie, veuillez cliquer sur « Suivant »</translation>
+        <translation>Compensation de distance réussie, veuillez cliquer sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
-        <translation>Échec de la compensation de distance (code : %1)</translation>
+        <translation>Échec de la compensation de distance (code&#xa0;: %1)</translation>
     </message>
     <message>
         <source>Please run the online focus first.</source>
@@ -2355,7 +2650,7 @@ Graver quand même ?</translation>
     <name>VgCameraControl</name>
     <message>
         <source>Camera connection failed: please choose a camera</source>
-        <translation>Échec de connexion à la caméra : veuillez choisir une caméra</translation>
+        <translation>Échec de connexion à la caméra&#xa0;: veuillez choisir une caméra</translation>
     </message>
     <message>
         <source>The camera failed to load. This might be due to insufficient permissions. Please check that the program may use the camera and that no other program holds it.</source>
@@ -2367,7 +2662,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation>Veuillez connecter la caméra et l&apos;appareil pour les utiliser !</translation>
+        <translation>Veuillez connecter la caméra et l&apos;appareil pour les utiliser&#xa0;!</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -2422,7 +2717,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The total size of the project file and G-code exceeds the limit (50 MB). Current total: %1, project: %2, G-code: %3.</source>
-        <translation>La taille totale du fichier projet et du G-code dépasse la limite (50 MB). Total actuel : %1, projet : %2, G-code : %3.</translation>
+        <translation>La taille totale du fichier projet et du G-code dépasse la limite (50 MB). Total actuel&#xa0;: %1, projet&#xa0;: %2, G-code&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The project file does not exist or its size is 0.</source>
@@ -2507,7 +2802,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Unable to open Open file</source>
-        <translation>Impossible d&apos;ouvrir le fichier :</translation>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>材料图片上传云端失败</source>
@@ -2566,6 +2861,13 @@ Graver quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>ZoomToolBar</name>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished">Ajuster</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Recover</source>
@@ -2573,7 +2875,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation>Votre dernier fichier n&apos;a pas été enregistré. Voulez-vous le récupérer ?</translation>
+        <translation>Votre dernier fichier n&apos;a pas été enregistré. Voulez-vous le récupérer&#xa0;?</translation>
     </message>
     <message>
         <source>Scorvane</source>

@@ -241,6 +241,34 @@ Passare alla connessione USB?</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>The picture could not be copied; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture upload timed out; try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignToolBar</name>
@@ -347,6 +375,14 @@ Passare alla connessione USB?</translation>
     <message>
         <source>固件烧录</source>
         <translation>Scrittura del firmware</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawings of the image library</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -955,6 +991,25 @@ Passare alla connessione USB?</translation>
     </message>
 </context>
 <context>
+    <name>GuideVideoWindow</name>
+    <message>
+        <source>Beginner&apos;s guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The guide video could not be downloaded. It is tried again at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the guide video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the guide video: %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
@@ -967,6 +1022,53 @@ Passare alla connessione USB?</translation>
     <message>
         <source>Framing did not start: %1</source>
         <translation>Il tracciamento del perimetro non è partito: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCropDialog</name>
+    <message>
+        <source>Image cropping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cropped picture could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished">L</translation>
+    </message>
+    <message>
+        <source>The ratio is free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free the ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished">A</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1088,85 @@ Passare alla connessione USB?</translation>
     <message>
         <source>Background removal failed</source>
         <translation>Rimozione dello sfondo non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>ImageLibraryPanel</name>
+    <message>
+        <source>Image library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fruit and vegetables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decorative frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hottest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library has not been downloaded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No drawing matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1623,14 @@ Incidere comunque?</translation>
         <source>Dese&amp;lect</source>
         <translation>Desele&amp;ziona</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s &amp;Guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -1484,6 +1673,25 @@ Incidere comunque?</translation>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
         <translation>Compilare automaticamente i parametri di incisione in base al dispositivo attuale?</translation>
+    </message>
+    <message>
+        <source>The material could not be deleted from the cloud: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialPictureChooser</name>
+    <message>
+        <source>Choose a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1726,6 +1934,14 @@ Incidere comunque?</translation>
     <message>
         <source>Line spacing</source>
         <translation>Interlinea</translation>
+    </message>
+    <message>
+        <source>Smart cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image cropping</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1973,6 +2189,10 @@ Incidere comunque?</translation>
         <source>Send crash reports</source>
         <translation>Invia le segnalazioni di arresto anomalo</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShapeMenu</name>
@@ -2031,6 +2251,81 @@ Incidere comunque?</translation>
     <message>
         <source>&amp;Material Test...</source>
         <translation>Test del &amp;materiale...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartCutoutDialog</name>
+    <message>
+        <source>Smart cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cut-out picture could not be added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The background could not be removed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magic wand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI automatic cutout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in to have the background removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished">Anteprima</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2563,6 +2858,13 @@ Incidere comunque?</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomToolBar</name>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished">Adatta</translation>
     </message>
 </context>
 <context>
