@@ -243,31 +243,31 @@ USB 接続に切り替えますか？</translation>
     </message>
     <message>
         <source>The picture could not be copied; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をコピーできませんでした。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The picture upload timed out; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のアップロードがタイムアウトしました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The picture is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をアップロードしました。</translation>
     </message>
     <message>
         <source>This system offers no file chooser.</source>
-        <translation type="unfinished"></translation>
+        <translation>このシステムにはファイル選択ダイアログがありません。</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>選択…</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロード中…</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@ USB 接続に切り替えますか？</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ</translation>
     </message>
     <message>
         <source>Drawings of the image library</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ライブラリの図案</translation>
     </message>
 </context>
 <context>
@@ -994,19 +994,19 @@ USB 接続に切り替えますか？</translation>
     <name>GuideVideoWindow</name>
     <message>
         <source>Beginner&apos;s guide</source>
-        <translation type="unfinished"></translation>
+        <translation>初心者ガイド</translation>
     </message>
     <message>
         <source>The guide video could not be downloaded. It is tried again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド動画をダウンロードできませんでした。次回の起動時にもう一度試します。</translation>
     </message>
     <message>
         <source>Checking the guide video...</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド動画を確認しています...</translation>
     </message>
     <message>
         <source>Downloading the guide video: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイド動画をダウンロードしています: %1%</translation>
     </message>
 </context>
 <context>
@@ -1028,47 +1028,47 @@ USB 接続に切り替えますか？</translation>
     <name>ImageCropDialog</name>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のトリミング</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>自由</translation>
     </message>
     <message>
         <source>The cropped picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングした画像を追加できませんでした</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Crop ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングの比率</translation>
     </message>
     <message>
         <source>Crop size</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミングのサイズ</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">W</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>The ratio is free</source>
-        <translation type="unfinished"></translation>
+        <translation>比率は固定されていません</translation>
     </message>
     <message>
         <source>Free the ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>比率の固定を解除</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">H</translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -1094,79 +1094,79 @@ USB 接続に切り替えますか？</translation>
     <name>ImageLibraryPanel</name>
     <message>
         <source>Image library</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ライブラリ</translation>
     </message>
     <message>
         <source>Basic shape</source>
-        <translation type="unfinished"></translation>
+        <translation>基本図形</translation>
     </message>
     <message>
         <source>Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>動物</translation>
     </message>
     <message>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>植物</translation>
     </message>
     <message>
         <source>Fruit and vegetables</source>
-        <translation type="unfinished"></translation>
+        <translation>果物・野菜</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>食べ物</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>模様</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Decorative frame</source>
-        <translation type="unfinished"></translation>
+        <translation>飾り枠</translation>
     </message>
     <message>
         <source>Image import successful</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をインポートしました</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をインポートできませんでした</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Collected</source>
-        <translation type="unfinished"></translation>
+        <translation>お気に入り</translation>
     </message>
     <message>
         <source>Hottest</source>
-        <translation type="unfinished"></translation>
+        <translation>人気順</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>新着順</translation>
     </message>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前で検索</translation>
     </message>
     <message>
         <source>The library has not been downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ライブラリはまだダウンロードされていません。</translation>
     </message>
     <message>
         <source>No drawing matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する図案はありません。</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をインポート</translation>
     </message>
 </context>
 <context>
@@ -1625,11 +1625,11 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>初心者ガイド(&amp;G)...</translation>
     </message>
 </context>
 <context>
@@ -1676,22 +1676,22 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドから素材を削除できませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>MaterialPictureChooser</name>
     <message>
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を選択</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -1937,11 +1937,11 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>スマート切り抜き</translation>
     </message>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のトリミング</translation>
     </message>
 </context>
 <context>
@@ -2191,7 +2191,7 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
 </context>
 <context>
@@ -2257,75 +2257,75 @@ Engrave anyway?</source>
     <name>SmartCutoutDialog</name>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>スマート切り抜き</translation>
     </message>
     <message>
         <source>The cut-out picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>切り抜いた画像を追加できませんでした</translation>
     </message>
     <message>
         <source>The background could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>背景を除去できませんでした: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Magic wand</source>
-        <translation type="unfinished"></translation>
+        <translation>自動選択</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>消しゴム</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>除去</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保持</translation>
     </message>
     <message>
         <source>Eraser size</source>
-        <translation type="unfinished"></translation>
+        <translation>消しゴムのサイズ</translation>
     </message>
     <message>
         <source>Color tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>色の許容範囲</translation>
     </message>
     <message>
         <source>AI automatic cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 自動切り抜き</translation>
     </message>
     <message>
         <source>Log in to have the background removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインすると背景を除去できます</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Original image</source>
-        <translation type="unfinished"></translation>
+        <translation>元の画像</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">プレビュー</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中...</translation>
     </message>
 </context>
 <context>
@@ -2864,7 +2864,7 @@ Engrave anyway?</source>
     <name>ZoomToolBar</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished">全体表示</translation>
+        <translation>全体表示</translation>
     </message>
 </context>
 <context>
