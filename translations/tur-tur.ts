@@ -243,31 +243,31 @@ USB bağlantısına geçilsin mi?</translation>
     </message>
     <message>
         <source>The picture could not be copied; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim kopyalanamadı; yeniden deneyin.</translation>
     </message>
     <message>
         <source>The picture upload timed out; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim yüklemesi zaman aşımına uğradı; yeniden deneyin.</translation>
     </message>
     <message>
         <source>The picture is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim yüklendi.</translation>
     </message>
     <message>
         <source>This system offers no file chooser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sistemde dosya seçici yok.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç…</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor…</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@ USB bağlantısına geçilsin mi?</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphane</translation>
     </message>
     <message>
         <source>Drawings of the image library</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim kütüphanesindeki çizimler</translation>
     </message>
 </context>
 <context>
@@ -994,19 +994,19 @@ USB bağlantısına geçilsin mi?</translation>
     <name>GuideVideoWindow</name>
     <message>
         <source>Beginner&apos;s guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç kılavuzu</translation>
     </message>
     <message>
         <source>The guide video could not be downloaded. It is tried again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz videosu indirilemedi. Bir sonraki başlatmada yeniden denenecek.</translation>
     </message>
     <message>
         <source>Checking the guide video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz videosu kontrol ediliyor...</translation>
     </message>
     <message>
         <source>Downloading the guide video: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Kılavuz videosu indiriliyor: %1%</translation>
     </message>
 </context>
 <context>
@@ -1028,47 +1028,47 @@ USB bağlantısına geçilsin mi?</translation>
     <name>ImageCropDialog</name>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim kırpma</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest</translation>
     </message>
     <message>
         <source>The cropped picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpılan resim eklenemedi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Onayla</translation>
     </message>
     <message>
         <source>Crop ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma oranı</translation>
     </message>
     <message>
         <source>Crop size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kırpma boyutu</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">Gen.</translation>
+        <translation>Gen.</translation>
     </message>
     <message>
         <source>The ratio is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Oran serbest</translation>
     </message>
     <message>
         <source>Free the ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranı serbest bırak</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">Yük.</translation>
+        <translation>Yük.</translation>
     </message>
 </context>
 <context>
@@ -1094,79 +1094,79 @@ USB bağlantısına geçilsin mi?</translation>
     <name>ImageLibraryPanel</name>
     <message>
         <source>Image library</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim kütüphanesi</translation>
     </message>
     <message>
         <source>Basic shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel şekiller</translation>
     </message>
     <message>
         <source>Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayvanlar</translation>
     </message>
     <message>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitkiler</translation>
     </message>
     <message>
         <source>Fruit and vegetables</source>
-        <translation type="unfinished"></translation>
+        <translation>Meyve ve sebzeler</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Yiyecekler</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenler</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Decorative frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekoratif çerçeveler</translation>
     </message>
     <message>
         <source>Image import successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim içe aktarıldı</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim içe aktarılamadı</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Collected</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriler</translation>
     </message>
     <message>
         <source>Hottest</source>
-        <translation type="unfinished"></translation>
+        <translation>En popüler</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>En yeni</translation>
     </message>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada göre ara</translation>
     </message>
     <message>
         <source>The library has not been downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kütüphane henüz indirilmedi.</translation>
     </message>
     <message>
         <source>No drawing matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşen çizim yok.</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktar: %1</translation>
     </message>
 </context>
 <context>
@@ -1625,11 +1625,11 @@ Yine de işlensin mi?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Başlangıç kılavuzu...</translation>
     </message>
 </context>
 <context>
@@ -1676,22 +1676,22 @@ Yine de işlensin mi?</translation>
     </message>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Malzeme buluttan silinemedi: %1</translation>
     </message>
 </context>
 <context>
     <name>MaterialPictureChooser</name>
     <message>
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir resim seçin</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
@@ -1937,11 +1937,11 @@ Yine de işlensin mi?</translation>
     </message>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Akıllı dekupe</translation>
     </message>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim kırpma</translation>
     </message>
 </context>
 <context>
@@ -2191,7 +2191,7 @@ Yine de işlensin mi?</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
 </context>
 <context>
@@ -2257,75 +2257,75 @@ Yine de işlensin mi?</translation>
     <name>SmartCutoutDialog</name>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Akıllı dekupe</translation>
     </message>
     <message>
         <source>The cut-out picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekupe edilen resim eklenemedi</translation>
     </message>
     <message>
         <source>The background could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka plan kaldırılamadı: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Onayla</translation>
     </message>
     <message>
         <source>Magic wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sihirli değnek</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Silgi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Koru</translation>
     </message>
     <message>
         <source>Eraser size</source>
-        <translation type="unfinished"></translation>
+        <translation>Silgi boyutu</translation>
     </message>
     <message>
         <source>Color tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk toleransı</translation>
     </message>
     <message>
         <source>AI automatic cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapay zekâ ile otomatik dekupe</translation>
     </message>
     <message>
         <source>Log in to have the background removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka planı kaldırmak için oturum açın</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinele</translation>
     </message>
     <message>
         <source>Original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Orijinal resim</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Önizleme</translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor...</translation>
     </message>
 </context>
 <context>
@@ -2864,7 +2864,7 @@ Yine de işlensin mi?</translation>
     <name>ZoomToolBar</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished">Sığdır</translation>
+        <translation>Sığdır</translation>
     </message>
 </context>
 <context>
