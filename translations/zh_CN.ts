@@ -243,31 +243,31 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>The picture could not be copied; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制图片，请重试。</translation>
     </message>
     <message>
         <source>The picture upload timed out; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片上传超时，请重试。</translation>
     </message>
     <message>
         <source>The picture is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片已上传。</translation>
     </message>
     <message>
         <source>This system offers no file chooser.</source>
-        <translation type="unfinished"></translation>
+        <translation>此系统不提供文件选择器。</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择…</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传…</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>Drawings of the image library</source>
-        <translation type="unfinished"></translation>
+        <translation>图库中的图案</translation>
     </message>
 </context>
 <context>
@@ -994,19 +994,19 @@ Switch to the USB connection?</source>
     <name>GuideVideoWindow</name>
     <message>
         <source>Beginner&apos;s guide</source>
-        <translation type="unfinished"></translation>
+        <translation>新手指南</translation>
     </message>
     <message>
         <source>The guide video could not be downloaded. It is tried again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载指南视频。下次启动时将重试。</translation>
     </message>
     <message>
         <source>Checking the guide video...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查指南视频...</translation>
     </message>
     <message>
         <source>Downloading the guide video: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载指南视频：%1%</translation>
     </message>
 </context>
 <context>
@@ -1028,47 +1028,47 @@ Switch to the USB connection?</source>
     <name>ImageCropDialog</name>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>图片裁剪</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>自由</translation>
     </message>
     <message>
         <source>The cropped picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加裁剪后的图片</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Crop ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪比例</translation>
     </message>
     <message>
         <source>Crop size</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪尺寸</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">宽</translation>
+        <translation>宽</translation>
     </message>
     <message>
         <source>The ratio is free</source>
-        <translation type="unfinished"></translation>
+        <translation>比例已解锁</translation>
     </message>
     <message>
         <source>Free the ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁比例</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">高</translation>
+        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -1094,79 +1094,79 @@ Switch to the USB connection?</source>
     <name>ImageLibraryPanel</name>
     <message>
         <source>Image library</source>
-        <translation type="unfinished"></translation>
+        <translation>图库</translation>
     </message>
     <message>
         <source>Basic shape</source>
-        <translation type="unfinished"></translation>
+        <translation>基础图形</translation>
     </message>
     <message>
         <source>Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>动物</translation>
     </message>
     <message>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>植物</translation>
     </message>
     <message>
         <source>Fruit and vegetables</source>
-        <translation type="unfinished"></translation>
+        <translation>果蔬</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>食物</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>花纹</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Decorative frame</source>
-        <translation type="unfinished"></translation>
+        <translation>装饰边框</translation>
     </message>
     <message>
         <source>Image import successful</source>
-        <translation type="unfinished"></translation>
+        <translation>图片导入成功</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>图片导入失败</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Collected</source>
-        <translation type="unfinished"></translation>
+        <translation>已收藏</translation>
     </message>
     <message>
         <source>Hottest</source>
-        <translation type="unfinished"></translation>
+        <translation>最热</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>按名称搜索</translation>
     </message>
     <message>
         <source>The library has not been downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>图库尚未下载。</translation>
     </message>
     <message>
         <source>No drawing matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有匹配的图案。</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 %1</translation>
     </message>
 </context>
 <context>
@@ -1625,11 +1625,11 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>新手指南(&amp;G)...</translation>
     </message>
 </context>
 <context>
@@ -1676,22 +1676,22 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从云端删除该材料：%1</translation>
     </message>
 </context>
 <context>
     <name>MaterialPictureChooser</name>
     <message>
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -1937,11 +1937,11 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>智能抠图</translation>
     </message>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>图片裁剪</translation>
     </message>
 </context>
 <context>
@@ -2257,75 +2257,75 @@ Engrave anyway?</source>
     <name>SmartCutoutDialog</name>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>智能抠图</translation>
     </message>
     <message>
         <source>The cut-out picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加抠出的图片</translation>
     </message>
     <message>
         <source>The background could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法去除背景：%1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Magic wand</source>
-        <translation type="unfinished"></translation>
+        <translation>魔棒</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>去除</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>Eraser size</source>
-        <translation type="unfinished"></translation>
+        <translation>橡皮擦大小</translation>
     </message>
     <message>
         <source>Color tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色容差</translation>
     </message>
     <message>
         <source>AI automatic cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 自动抠图</translation>
     </message>
     <message>
         <source>Log in to have the background removed</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后即可去除背景</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Original image</source>
-        <translation type="unfinished"></translation>
+        <translation>原图</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">预览</translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>加载中...</translation>
     </message>
 </context>
 <context>
@@ -2864,7 +2864,7 @@ Engrave anyway?</source>
     <name>ZoomToolBar</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished">适应窗口</translation>
+        <translation>适应窗口</translation>
     </message>
 </context>
 <context>
