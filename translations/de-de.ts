@@ -243,31 +243,31 @@ Zur USB-Verbindung wechseln?</translation>
     </message>
     <message>
         <source>The picture could not be copied; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht kopiert werden; bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The picture upload timed out; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Hochladen des Bildes; bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The picture is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist hochgeladen.</translation>
     </message>
     <message>
         <source>This system offers no file chooser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses System bietet keinen Dateiauswahldialog.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hochgeladen…</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@ Zur USB-Verbindung wechseln?</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <source>Drawings of the image library</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnungen aus der Bildbibliothek</translation>
     </message>
 </context>
 <context>
@@ -994,19 +994,19 @@ Zur USB-Verbindung wechseln?</translation>
     <name>GuideVideoWindow</name>
     <message>
         <source>Beginner&apos;s guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung für Einsteiger</translation>
     </message>
     <message>
         <source>The guide video could not be downloaded. It is tried again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anleitungsvideo konnte nicht heruntergeladen werden. Beim nächsten Start wird es erneut versucht.</translation>
     </message>
     <message>
         <source>Checking the guide video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungsvideo wird geprüft...</translation>
     </message>
     <message>
         <source>Downloading the guide video: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungsvideo wird heruntergeladen: %1%</translation>
     </message>
 </context>
 <context>
@@ -1028,47 +1028,47 @@ Zur USB-Verbindung wechseln?</translation>
     <name>ImageCropDialog</name>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild zuschneiden</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>The cropped picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zugeschnittene Bild konnte nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Crop ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Crop size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittgröße</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">B</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>The ratio is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seitenverhältnis ist frei</translation>
     </message>
     <message>
         <source>Free the ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis freigeben</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">H</translation>
+        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -1094,79 +1094,79 @@ Zur USB-Verbindung wechseln?</translation>
     <name>ImageLibraryPanel</name>
     <message>
         <source>Image library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbibliothek</translation>
     </message>
     <message>
         <source>Basic shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundformen</translation>
     </message>
     <message>
         <source>Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiere</translation>
     </message>
     <message>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflanzen</translation>
     </message>
     <message>
         <source>Fruit and vegetables</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst und Gemüse</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Decorative frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Zierrahmen</translation>
     </message>
     <message>
         <source>Image import successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild erfolgreich importiert</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildimport fehlgeschlagen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Collected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemerkt</translation>
     </message>
     <message>
         <source>Hottest</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebteste</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste</translation>
     </message>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Namen suchen</translation>
     </message>
     <message>
         <source>The library has not been downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek wurde noch nicht heruntergeladen.</translation>
     </message>
     <message>
         <source>No drawing matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passende Zeichnung.</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importieren</translation>
     </message>
 </context>
 <context>
@@ -1625,11 +1625,11 @@ Trotzdem gravieren?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung für Einsteiger...</translation>
     </message>
 </context>
 <context>
@@ -1676,22 +1676,22 @@ Trotzdem gravieren?</translation>
     </message>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Material konnte nicht aus der Cloud gelöscht werden: %1</translation>
     </message>
 </context>
 <context>
     <name>MaterialPictureChooser</name>
     <message>
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1937,11 +1937,11 @@ Trotzdem gravieren?</translation>
     </message>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligentes Freistellen</translation>
     </message>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild zuschneiden</translation>
     </message>
 </context>
 <context>
@@ -2191,7 +2191,7 @@ Trotzdem gravieren?</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
@@ -2257,75 +2257,75 @@ Trotzdem gravieren?</translation>
     <name>SmartCutoutDialog</name>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligentes Freistellen</translation>
     </message>
     <message>
         <source>The cut-out picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Das freigestellte Bild konnte nicht hinzugefügt werden</translation>
     </message>
     <message>
         <source>The background could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hintergrund konnte nicht entfernt werden: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Magic wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauberstab</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiergummi</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Eraser size</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiergummigröße</translation>
     </message>
     <message>
         <source>Color tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtoleranz</translation>
     </message>
     <message>
         <source>AI automatic cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch freistellen (KI)</translation>
     </message>
     <message>
         <source>Log in to have the background removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich an, um den Hintergrund entfernen zu lassen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Vorschau</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -2864,7 +2864,7 @@ Trotzdem gravieren?</translation>
     <name>ZoomToolBar</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished">Einpassen</translation>
+        <translation>Einpassen</translation>
     </message>
 </context>
 <context>
