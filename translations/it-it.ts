@@ -243,31 +243,31 @@ Passare alla connessione USB?</translation>
     </message>
     <message>
         <source>The picture could not be copied; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l&apos;immagine; riprova.</translation>
     </message>
     <message>
         <source>The picture upload timed out; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo scaduto durante il caricamento dell&apos;immagine; riprova.</translation>
     </message>
     <message>
         <source>The picture is uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è stata caricata.</translation>
     </message>
     <message>
         <source>This system offers no file chooser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo sistema non offre un selettore di file.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento in corso…</translation>
     </message>
 </context>
 <context>
@@ -378,11 +378,11 @@ Passare alla connessione USB?</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria</translation>
     </message>
     <message>
         <source>Drawings of the image library</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegni della libreria di immagini</translation>
     </message>
 </context>
 <context>
@@ -994,19 +994,19 @@ Passare alla connessione USB?</translation>
     <name>GuideVideoWindow</name>
     <message>
         <source>Beginner&apos;s guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida per principianti</translation>
     </message>
     <message>
         <source>The guide video could not be downloaded. It is tried again at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare il video della guida. Si riproverà al prossimo avvio.</translation>
     </message>
     <message>
         <source>Checking the guide video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del video della guida...</translation>
     </message>
     <message>
         <source>Downloading the guide video: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Download del video della guida: %1%</translation>
     </message>
 </context>
 <context>
@@ -1028,47 +1028,47 @@ Passare alla connessione USB?</translation>
     <name>ImageCropDialog</name>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia immagine</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Libero</translation>
     </message>
     <message>
         <source>The cropped picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere l&apos;immagine ritagliata</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Crop ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzioni del ritaglio</translation>
     </message>
     <message>
         <source>Crop size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni del ritaglio</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>The ratio is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proporzioni sono libere</translation>
     </message>
     <message>
         <source>Free the ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca le proporzioni</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished">A</translation>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -1094,79 +1094,79 @@ Passare alla connessione USB?</translation>
     <name>ImageLibraryPanel</name>
     <message>
         <source>Image library</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria di immagini</translation>
     </message>
     <message>
         <source>Basic shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme di base</translation>
     </message>
     <message>
         <source>Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Animali</translation>
     </message>
     <message>
         <source>Plant</source>
-        <translation type="unfinished"></translation>
+        <translation>Piante</translation>
     </message>
     <message>
         <source>Fruit and vegetables</source>
-        <translation type="unfinished"></translation>
+        <translation>Frutta e verdura</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibo</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivi</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Decorative frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornici decorative</translation>
     </message>
     <message>
         <source>Image import successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione dell&apos;immagine riuscita</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione dell&apos;immagine non riuscita</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Collected</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Hottest</source>
-        <translation type="unfinished"></translation>
+        <translation>Più popolari</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Più recenti</translation>
     </message>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per nome</translation>
     </message>
     <message>
         <source>The library has not been downloaded yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La libreria non è ancora stata scaricata.</translation>
     </message>
     <message>
         <source>No drawing matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun disegno corrispondente.</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa %1</translation>
     </message>
 </context>
 <context>
@@ -1625,11 +1625,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida per principianti...</translation>
     </message>
 </context>
 <context>
@@ -1676,22 +1676,22 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il materiale dal cloud: %1</translation>
     </message>
 </context>
 <context>
     <name>MaterialPictureChooser</name>
     <message>
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;immagine</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -1937,11 +1937,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Scontorno intelligente</translation>
     </message>
     <message>
         <source>Image cropping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia immagine</translation>
     </message>
 </context>
 <context>
@@ -2191,7 +2191,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
 </context>
 <context>
@@ -2257,75 +2257,75 @@ Incidere comunque?</translation>
     <name>SmartCutoutDialog</name>
     <message>
         <source>Smart cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Scontorno intelligente</translation>
     </message>
     <message>
         <source>The cut-out picture could not be added</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere l&apos;immagine scontornata</translation>
     </message>
     <message>
         <source>The background could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere lo sfondo: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Magic wand</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacchetta magica</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni</translation>
     </message>
     <message>
         <source>Eraser size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione della gomma</translation>
     </message>
     <message>
         <source>Color tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza del colore</translation>
     </message>
     <message>
         <source>AI automatic cutout</source>
-        <translation type="unfinished"></translation>
+        <translation>Scontorno automatico con IA</translation>
     </message>
     <message>
         <source>Log in to have the background removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per far rimuovere lo sfondo</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Original image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine originale</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Anteprima</translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento...</translation>
     </message>
 </context>
 <context>
@@ -2864,7 +2864,7 @@ Incidere comunque?</translation>
     <name>ZoomToolBar</name>
     <message>
         <source>Fit</source>
-        <translation type="unfinished">Adatta</translation>
+        <translation>Adatta</translation>
     </message>
 </context>
 <context>
