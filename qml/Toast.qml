@@ -1,10 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// The application's short messages, shown for the time it asks.
+// The application's short messages, shown for the time it asks. They are mostly told about a
+// dialog's work, so they stand above every dialog and its dimming instead of below them.
 Label {
     id: toast
     objectName: "toast"
+    parent: Overlay.overlay
+    z: 1000
     visible: false
     padding: 10
     color: "white"

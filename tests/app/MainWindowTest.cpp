@@ -25,6 +25,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QStringList>
@@ -254,7 +256,8 @@ protected:
     {
         settle();
         const QRectF area = canvas->mapRectToScene(QRectF(0, 0, canvas->width(), canvas->height()));
-        const QImage picture = window->grabWindow().copy(area.toRect());
+        // The software scene graph cannot read back offscreen; the screen reads the backing store.
+    const QImage picture = window->screen()->grabWindow(window->winId()).toImage().copy(area.toRect());
         if (picture.isNull())
             return -1;
         int dark = 0;
@@ -806,6 +809,33 @@ TEST_F(MainWindow, SettingsReachTheApplication)
     typeInto(inPopup(dialog, QStringLiteral("settingsArrow")), QStringLiteral("2.5"));
     EXPECT_DOUBLE_EQ(canvas->getArrow(), 2.5);
     QMetaObject::invokeMethod(dialog, "close");
+}
+
+TEST_F(MainWindow, AToastStandsAboveAnOpenDialogAndItsDimming)
+{
+    trigger(QStringLiteral("settingsAction"));
+    QObject* dialog = openPopup(QStringLiteral("settingsDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->property("modal").toBool());
+    emit app()->showToastMessage(QStringLiteral("WWWW MMMM"), 3000);
+    QQuickItem* toast = window->findChild<QQuickItem*>(QStringLiteral("toast"));
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->isVisible());
+    settle();
+    // White text reaches full brightness only when nothing, the dimming included, lies over it.
+    const QRectF area = toast->mapRectToScene(QRectF(0, 0, toast->width(), toast->height()));
+    // The software scene graph cannot read back offscreen; the screen reads the backing store.
+    const QImage picture = window->screen()->grabWindow(window->winId()).toImage().copy(area.toRect());
+    int brightest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            brightest = std::max(brightest, std::min({pixel.red(), pixel.green(), pixel.blue()}));
+        }
+    }
+    EXPECT_GT(brightest, 220);
+    QMetaObject::invokeMethod(dialog, "close");
+    toast->setVisible(false);
 }
 
 TEST_F(MainWindow, TheLanguageChosenInTheSettingsTranslatesTheWindowAtOnce)
