@@ -116,6 +116,9 @@ VgApplication::VgApplication(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Scorvane"));
     setApplicationVersion(vg::util::programVersion());
+    // QSettings (the file chooser's own, where the system offers none) wants an organization; on
+    // Linux the domain serves, and unlike a name it leaves the data folders where they are.
+    setOrganizationDomain(QStringLiteral("Scorvane"));
     d->appDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     vg::util::makePrivateFolder(d->appDir);
     // One instance a user: the socket lies in a folder only this user can enter, and each end

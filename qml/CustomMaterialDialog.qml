@@ -126,12 +126,6 @@ Dialog {
         picture = copy
     }
 
-    function choosePicture() {
-        chooser.active = true
-        if (chooser.item)
-            chooser.item.open()
-    }
-
     function endUpload() {
         uploading = false
         uploadTimeout.stop()
@@ -182,17 +176,6 @@ Dialog {
         }
     }
 
-    Loader {
-        id: chooser
-        active: false
-        source: "MaterialPictureChooser.qml"
-        onLoaded: item.accepted.connect(function() { editor.pictureChosen(item.fileUrl) })
-        onStatusChanged: {
-            if (status === Loader.Error)
-                editor.toast(qsTr("This system offers no file chooser."), 3000)
-        }
-    }
-
     ListModel { id: rows }
 
     // One field of a settings row, written back to the row as it is typed.
@@ -230,11 +213,13 @@ Dialog {
                 source: editor.picture
             }
             RowLayout {
-                Button {
+                FileChooserButton {
                     objectName: "customChoosePicture"
                     text: qsTr("Choose…")
                     enabled: !editor.uploading
-                    onClicked: editor.choosePicture()
+                    chooserTitle: qsTr("Choose a picture")
+                    fileTypes: [qsTr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)")]
+                    onChosen: editor.pictureChosen(fileUrl)
                 }
                 Label { objectName: "customUploading"; visible: editor.uploading; text: qsTr("Uploading…") }
             }

@@ -2,6 +2,7 @@ import QtQml 2.15
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import org.Vg.qml 1.0
+import "FileUrls.js" as FileUrls
 
 // File, Edit, Arrange, Shape and Help menus; their shortcuts work while the menus are closed.
 MenuBar {
@@ -10,11 +11,6 @@ MenuBar {
     property VgCanvas canvas
     property var project: null
     readonly property bool hasSelection: project !== null && project.selectedShapes.length > 0
-
-    function localPath(url) {
-        const text = url.toString()
-        return text.startsWith("file://") ? decodeURIComponent(text.substring(7)) : text
-    }
 
     function withSuffix(path, suffix) {
         return path.toLowerCase().endsWith(suffix) ? path : path + suffix
@@ -88,7 +84,7 @@ MenuBar {
 
     // Takes a path or a file URL, as the command line and the other instances hand them in.
     function openProjectFile(pathOrUrl) {
-        vgApplication.openProject(localPath(pathOrUrl))
+        vgApplication.openProject(FileUrls.localPath(pathOrUrl))
     }
 
     // A listed file may have gone since the menu opened.
@@ -133,7 +129,7 @@ MenuBar {
     }
 
     function fileChosen(purpose, chosenPath) {
-        const path = localPath(chosenPath)
+        const path = FileUrls.localPath(chosenPath)
         if (purpose === "open") {
             openProjectFile(path)
         } else if (purpose === "save") {

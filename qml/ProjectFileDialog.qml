@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "FileUrls.js" as FileUrls
 
-// The File menu's file prompt, set up for what the user is choosing a file for.
+// The File menu's file prompt, set up for what the user is choosing a file for: a path typed or
+// browsed to with the system's chooser, confirmed with OK.
 Dialog {
     id: dialog
     objectName: "projectFileDialog"
@@ -29,12 +31,29 @@ Dialog {
             text: ({ gcode: qsTr("G-code file (.gcode)"), import: qsTr("SVG, DXF or picture file") })[dialog.purpose]
                   || qsTr("Project file (.vnx)")
         }
-        TextField {
-            id: pathField
-            objectName: "filePathField"
+        RowLayout {
             Layout.fillWidth: true
-            selectByMouse: true
-            onAccepted: dialog.accept()
+            TextField {
+                id: pathField
+                objectName: "filePathField"
+                Layout.fillWidth: true
+                selectByMouse: true
+                onAccepted: dialog.accept()
+            }
+            FileChooserButton {
+                objectName: "browseFile"
+                text: qsTr("Browse…")
+                chooserTitle: dialog.title
+                existing: dialog.purpose === "open" || dialog.purpose === "import"
+                fileTypes: [({ gcode: qsTr("G-code files (*.gcode)"),
+                               import: qsTr("SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)") })[dialog.purpose]
+                            || qsTr("Project files (*.vnx)")]
+                startFolder: FileUrls.folderOf(pathField.text.trim())
+                onChosen: {
+                    pathField.text = FileUrls.localPath(fileUrl)
+                    pathField.forceActiveFocus()
+                }
+            }
         }
     }
 

@@ -277,6 +277,17 @@ protected:
         const QImage picture = window->grabWindow().scaledToWidth(1000, Qt::SmoothTransformation);
         EXPECT_TRUE(picture.save(QDir(qEnvironmentVariable("SCORVANE_SCREENSHOT_DIR")).filePath(name)));
     }
+    // An SVG file of a square drawing mm wide, in dir.
+    static QString squareSvg(const QTemporaryDir& dir, const QString& name, int mm)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1mm\" height=\"%1mm\" "
+                                  "viewBox=\"0 0 10 10\"><rect x=\"1\" y=\"1\" width=\"8\" height=\"8\" "
+                                  "fill=\"none\" stroke=\"black\"/></svg>").arg(mm).toUtf8());
+        return path;
+    }
     // The design as a project file holds it (layers and shapes), without the file's header.
     QJsonObject designJson() const { return QJsonDocument::fromJson(app()->project()->genVnxData()).object(); }
 
@@ -628,15 +639,7 @@ TEST_F(MainWindow, EditShortcutsActOnTheSelection)
 TEST_F(MainWindow, ImportsByDialogAndByDropAndAsksBeforeScalingAnOversizeDesign)
 {
     QTemporaryDir dir;
-    const auto svg = [&dir](const QString& name, int mm) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1mm\" height=\"%1mm\" "
-                                  "viewBox=\"0 0 10 10\"><rect x=\"1\" y=\"1\" width=\"8\" height=\"8\" "
-                                  "fill=\"none\" stroke=\"black\"/></svg>").arg(mm).toUtf8());
-        return path;
-    };
+    const auto svg = [&dir](const QString& name, int mm) { return squareSvg(dir, name, mm); };
     WkProject* project = app()->project();
 
     trigger(QStringLiteral("importAction"));
@@ -662,6 +665,59 @@ TEST_F(MainWindow, ImportsByDialogAndByDropAndAsksBeforeScalingAnOversizeDesign)
     ASSERT_EQ(project->getShapes().size(), 3);
     const QRectF placed = canvas->getOriginRect(project->getShapes().last()->boundingRect()).toRectF();
     EXPECT_LE(std::max(placed.width(), placed.height()), 400.01);
+}
+
+// Browse opens the system's chooser set up for what the file is for, in the folder of the typed
+// path; the chosen file fills the field and is the one used once the prompt is confirmed.
+TEST_F(MainWindow, BrowsingForAFileSetsUpTheChooserAndItsChoiceIsUsed)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("browsed.vnx"));
+    const QString program = dir.filePath(QStringLiteral("browsed.gcode"));
+    const QString drawing = squareSvg(dir, QStringLiteral("browsed.svg"), 20);
+    const auto browse = [&](const char* action, bool existing, const QString& fileType, const QString& file) {
+        SCOPED_TRACE(action);
+        trigger(QLatin1String(action));
+        QObject* dialog = openPopup(QStringLiteral("projectFileDialog"));
+        ASSERT_NE(dialog, nullptr);
+        QObject* field = inPopup(dialog, QStringLiteral("filePathField"));
+        ASSERT_NE(field, nullptr);
+        field->setProperty("text", dir.filePath(QStringLiteral("typed")));
+        QQuickItem* button = inPopup(dialog, QStringLiteral("browseFile"));
+        click(button);
+        QObject* chooser = button ? button->findChild<QObject*>(QStringLiteral("fileChooser")) : nullptr;
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->property("visible").toBool());
+        EXPECT_EQ(chooser->property("selectExisting").toBool(), existing);
+        EXPECT_EQ(chooser->property("nameFilters").toStringList(), (QStringList{fileType, QStringLiteral("All files (*)")}));
+        EXPECT_EQ(chooser->property("folder").toUrl(), QUrl::fromLocalFile(dir.path()));
+        // As the chooser takes a file: the earlier choice replaced.
+        QMetaObject::invokeMethod(chooser, "clearSelection");
+        bool taken = false;
+        QMetaObject::invokeMethod(chooser, "addSelection", Q_RETURN_ARG(bool, taken), Q_ARG(QUrl, QUrl::fromLocalFile(file)));
+        ASSERT_TRUE(taken);
+        QMetaObject::invokeMethod(chooser, "accept");
+        EXPECT_FALSE(chooser->property("visible").toBool());
+        EXPECT_EQ(field->property("text").toString(), file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    WkProject* design = app()->project();
+    drawRectangle();
+
+    browse("saveAsAction", false, QStringLiteral("Project files (*.vnx)"), project);
+    EXPECT_TRUE(QFile::exists(project));
+
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    browse("exportGCodeAction", false, QStringLiteral("G-code files (*.gcode)"), program);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toastShown(toast, QStringLiteral("G-code saved to")); }, 20000));
+    EXPECT_TRUE(QFile::exists(program));
+
+    app()->clearProject();
+    browse("openAction", true, QStringLiteral("Project files (*.vnx)"), project);
+    EXPECT_TRUE(QTest::qWaitFor([design] { return design->getShapes().size() == 1; }, 10000));
+
+    browse("importAction", true, QStringLiteral("SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)"), drawing);
+    EXPECT_EQ(design->getShapes().size(), 2);
 }
 
 TEST_F(MainWindow, PreviewShowsTheJobsDurationAndPlaysAtNineSpeeds)

@@ -870,12 +870,26 @@ protected:
         return QDir(app()->getAppDir() + QStringLiteral("/conf/materialImage")).entryList(QDir::Files);
     }
 
-    // What the file dialog hands over when the user picks a file.
+    // A file picked as the user does: Choose…, then the file in the system's chooser.
     void pick(const QString& url)
     {
-        QObject* dialog = panel->findChild<QObject*>(QStringLiteral("customMaterialDialog"));
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "pictureChosen", Q_ARG(QVariant, url)));
+        clickSettled(QStringLiteral("customChoosePicture"));
+        QQuickItem* button = item(QStringLiteral("customChoosePicture"));
+        QObject* chooser = button ? button->findChild<QObject*>(QStringLiteral("fileChooser")) : nullptr;
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(chooser->property("visible").toBool());
+        EXPECT_TRUE(chooser->property("selectExisting").toBool());
+        EXPECT_EQ(chooser->property("nameFilters").toStringList(),
+                  (QStringList{QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)"), QStringLiteral("All files (*)")}));
+        // As the chooser takes a file: the earlier choice replaced.
+        QMetaObject::invokeMethod(chooser, "clearSelection");
+        bool taken = false;
+        QMetaObject::invokeMethod(chooser, "addSelection", Q_RETURN_ARG(bool, taken), Q_ARG(QUrl, QUrl(url)));
+        ASSERT_TRUE(taken) << url.toStdString();
+        QMetaObject::invokeMethod(chooser, "accept");
+        // The chooser's own window took the focus; a window manager gives it back on closing.
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     // Once the opening dialog stands still.
