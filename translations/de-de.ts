@@ -254,10 +254,6 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Das Bild ist hochgeladen.</translation>
     </message>
     <message>
-        <source>This system offers no file chooser.</source>
-        <translation>Dieses System bietet keinen Dateiauswahldialog.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Bild</translation>
     </message>
@@ -268,6 +264,14 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>Uploading…</source>
         <translation>Wird hochgeladen…</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,20 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>Submit failed:</source>
         <translation>Senden fehlgeschlagen:</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserButton</name>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation>Dieses System bietet keinen Dateiauswahldialog.</translation>
     </message>
 </context>
 <context>
@@ -1680,21 +1698,6 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
-    <name>MaterialPictureChooser</name>
-    <message>
-        <source>Choose a picture</source>
-        <translation>Bild auswählen</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-</context>
-<context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
@@ -1867,6 +1870,22 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Project file (.vnx)</source>
         <translation>Projektdatei (.vnx)</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>G-code files (*.gcode)</source>
+        <translation>G-Code-Dateien (*.gcode)</translation>
+    </message>
+    <message>
+        <source>SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</source>
+        <translation>SVG, DXF und Bilder (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Project files (*.vnx)</source>
+        <translation>Projektdateien (*.vnx)</translation>
     </message>
 </context>
 <context>

@@ -253,10 +253,6 @@ Switch to the USB connection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This system offers no file chooser.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -266,6 +262,14 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>Uploading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -810,6 +814,20 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>Submit failed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserButton</name>
+    <message>
+        <source>This system offers no file chooser.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1678,21 +1696,6 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
-    <name>MaterialPictureChooser</name>
-    <message>
-        <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
@@ -1864,6 +1867,22 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Project file (.vnx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code files (*.gcode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project files (*.vnx)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -254,10 +254,6 @@ Switch to the USB connection?</source>
         <translation>La imagen se ha subido.</translation>
     </message>
     <message>
-        <source>This system offers no file chooser.</source>
-        <translation>Este sistema no ofrece ningún selector de archivos.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Imagen</translation>
     </message>
@@ -268,6 +264,14 @@ Switch to the USB connection?</source>
     <message>
         <source>Uploading…</source>
         <translation>Subiendo…</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Elegir una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,20 @@ Switch to the USB connection?</source>
     <message>
         <source>Submit failed:</source>
         <translation>Error al enviar:</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserButton</name>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation>Este sistema no ofrece ningún selector de archivos.</translation>
     </message>
 </context>
 <context>
@@ -1680,21 +1698,6 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
-    <name>MaterialPictureChooser</name>
-    <message>
-        <source>Choose a picture</source>
-        <translation>Elegir una imagen</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-</context>
-<context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
@@ -1867,6 +1870,22 @@ Engrave anyway?</source>
     <message>
         <source>Project file (.vnx)</source>
         <translation>Archivo de proyecto (.vnx)</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>G-code files (*.gcode)</source>
+        <translation>Archivos G-code (*.gcode)</translation>
+    </message>
+    <message>
+        <source>SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</source>
+        <translation>SVG, DXF e imágenes (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Project files (*.vnx)</source>
+        <translation>Archivos de proyecto (*.vnx)</translation>
     </message>
 </context>
 <context>

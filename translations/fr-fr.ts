@@ -254,10 +254,6 @@ Passer à la connexion USB&#xa0;?</translation>
         <translation>L&apos;image a été envoyée.</translation>
     </message>
     <message>
-        <source>This system offers no file chooser.</source>
-        <translation>Ce système ne propose aucun sélecteur de fichiers.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Image</translation>
     </message>
@@ -268,6 +264,14 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>Uploading…</source>
         <translation>Envoi en cours…</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,20 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>Submit failed:</source>
         <translation>Échec de l&apos;envoi&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserButton</name>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation>Ce système ne propose aucun sélecteur de fichiers.</translation>
     </message>
 </context>
 <context>
@@ -1680,21 +1698,6 @@ Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>MaterialPictureChooser</name>
-    <message>
-        <source>Choose a picture</source>
-        <translation>Choisir une image</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-</context>
-<context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
@@ -1867,6 +1870,22 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Project file (.vnx)</source>
         <translation>Fichier projet (.vnx)</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>G-code files (*.gcode)</source>
+        <translation>Fichiers G-code (*.gcode)</translation>
+    </message>
+    <message>
+        <source>SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</source>
+        <translation>SVG, DXF et images (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Project files (*.vnx)</source>
+        <translation>Fichiers projet (*.vnx)</translation>
     </message>
 </context>
 <context>

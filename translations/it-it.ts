@@ -254,10 +254,6 @@ Passare alla connessione USB?</translation>
         <translation>L&apos;immagine è stata caricata.</translation>
     </message>
     <message>
-        <source>This system offers no file chooser.</source>
-        <translation>Questo sistema non offre un selettore di file.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Immagine</translation>
     </message>
@@ -268,6 +264,14 @@ Passare alla connessione USB?</translation>
     <message>
         <source>Uploading…</source>
         <translation>Caricamento in corso…</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Scegli un&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,20 @@ Passare alla connessione USB?</translation>
     <message>
         <source>Submit failed:</source>
         <translation>Invio non riuscito:</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserButton</name>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation>Questo sistema non offre un selettore di file.</translation>
     </message>
 </context>
 <context>
@@ -1680,21 +1698,6 @@ Incidere comunque?</translation>
     </message>
 </context>
 <context>
-    <name>MaterialPictureChooser</name>
-    <message>
-        <source>Choose a picture</source>
-        <translation>Scegli un&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tutti i file (*)</translation>
-    </message>
-</context>
-<context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
@@ -1867,6 +1870,22 @@ Incidere comunque?</translation>
     <message>
         <source>Project file (.vnx)</source>
         <translation>File di progetto (.vnx)</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>G-code files (*.gcode)</source>
+        <translation>File G-code (*.gcode)</translation>
+    </message>
+    <message>
+        <source>SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</source>
+        <translation>SVG, DXF e immagini (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Project files (*.vnx)</source>
+        <translation>File di progetto (*.vnx)</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,6 @@ USB 接続に切り替えますか？</translation>
         <translation>画像をアップロードしました。</translation>
     </message>
     <message>
-        <source>This system offers no file chooser.</source>
-        <translation>このシステムにはファイル選択ダイアログがありません。</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>画像</translation>
     </message>
@@ -268,6 +264,14 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>Uploading…</source>
         <translation>アップロード中…</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,20 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>Submit failed:</source>
         <translation>送信に失敗しました:</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserButton</name>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation>このシステムにはファイル選択ダイアログがありません。</translation>
     </message>
 </context>
 <context>
@@ -1680,21 +1698,6 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
-    <name>MaterialPictureChooser</name>
-    <message>
-        <source>Choose a picture</source>
-        <translation>画像を選択</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>すべてのファイル (*)</translation>
-    </message>
-</context>
-<context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
@@ -1867,6 +1870,22 @@ Engrave anyway?</source>
     <message>
         <source>Project file (.vnx)</source>
         <translation>プロジェクトファイル (.vnx)</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>G-code files (*.gcode)</source>
+        <translation>G-code ファイル (*.gcode)</translation>
+    </message>
+    <message>
+        <source>SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</source>
+        <translation>SVG、DXF、画像 (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Project files (*.vnx)</source>
+        <translation>プロジェクトファイル (*.vnx)</translation>
     </message>
 </context>
 <context>

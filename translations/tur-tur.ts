@@ -254,10 +254,6 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Resim yüklendi.</translation>
     </message>
     <message>
-        <source>This system offers no file chooser.</source>
-        <translation>Bu sistemde dosya seçici yok.</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>Resim</translation>
     </message>
@@ -268,6 +264,14 @@ USB bağlantısına geçilsin mi?</translation>
     <message>
         <source>Uploading…</source>
         <translation>Yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>Bir resim seçin</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>Resimler (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,20 @@ USB bağlantısına geçilsin mi?</translation>
     <message>
         <source>Submit failed:</source>
         <translation>Gönderilemedi:</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserButton</name>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation>Bu sistemde dosya seçici yok.</translation>
     </message>
 </context>
 <context>
@@ -1680,21 +1698,6 @@ Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>
-    <name>MaterialPictureChooser</name>
-    <message>
-        <source>Choose a picture</source>
-        <translation>Bir resim seçin</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation>Resimler (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tüm dosyalar (*)</translation>
-    </message>
-</context>
-<context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
@@ -1867,6 +1870,22 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Project file (.vnx)</source>
         <translation>Proje dosyası (.vnx)</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Gözat…</translation>
+    </message>
+    <message>
+        <source>G-code files (*.gcode)</source>
+        <translation>G-code dosyaları (*.gcode)</translation>
+    </message>
+    <message>
+        <source>SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</source>
+        <translation>SVG, DXF ve resimler (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Project files (*.vnx)</source>
+        <translation>Proje dosyaları (*.vnx)</translation>
     </message>
 </context>
 <context>

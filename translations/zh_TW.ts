@@ -254,10 +254,6 @@ Switch to the USB connection?</source>
         <translation>圖片已上傳。</translation>
     </message>
     <message>
-        <source>This system offers no file chooser.</source>
-        <translation>此系統不提供檔案選擇器。</translation>
-    </message>
-    <message>
         <source>Picture</source>
         <translation>圖片</translation>
     </message>
@@ -268,6 +264,14 @@ Switch to the USB connection?</source>
     <message>
         <source>Uploading…</source>
         <translation>正在上傳…</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
     </message>
 </context>
 <context>
@@ -812,6 +816,20 @@ Switch to the USB connection?</source>
     <message>
         <source>Submit failed:</source>
         <translation>提交失敗：</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserButton</name>
+    <message>
+        <source>This system offers no file chooser.</source>
+        <translation>此系統不提供檔案選擇器。</translation>
     </message>
 </context>
 <context>
@@ -1680,21 +1698,6 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
-    <name>MaterialPictureChooser</name>
-    <message>
-        <source>Choose a picture</source>
-        <translation>選擇圖片</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
-        <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有檔案 (*)</translation>
-    </message>
-</context>
-<context>
     <name>MaterialRecords</name>
     <message>
         <source>The %1 power must be 0 to 100 %.</source>
@@ -1867,6 +1870,22 @@ Engrave anyway?</source>
     <message>
         <source>Project file (.vnx)</source>
         <translation>專案檔案（.vnx）</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>瀏覽…</translation>
+    </message>
+    <message>
+        <source>G-code files (*.gcode)</source>
+        <translation>G 代碼檔案 (*.gcode)</translation>
+    </message>
+    <message>
+        <source>SVG, DXF and pictures (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</source>
+        <translation>SVG、DXF 和圖片 (*.svg *.dxf *.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>Project files (*.vnx)</source>
+        <translation>專案檔案 (*.vnx)</translation>
     </message>
 </context>
 <context>
