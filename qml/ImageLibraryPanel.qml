@@ -4,7 +4,7 @@ import QtQuick.Layouts 1.15
 
 // The cloud image library: drawings browsed by category and name, newest or most collected
 // first, collected by a logged-in account, and imported onto the canvas from their copy on
-// disk, so that a drawing downloaded once also imports offline.
+// disk, so that a drawing downloaded once also imports offline; beside them the account's own images.
 Dialog {
     id: panel
     objectName: "imageLibraryPanel"
@@ -32,6 +32,7 @@ Dialog {
     ]
     property int sortType: 1
     property bool collectedOnly: false
+    property bool showingMine: false
     property var chosenCategories: []
 
     function openPanel() {
@@ -50,6 +51,12 @@ Dialog {
             entries.append({ imageId: entry.id, imageName: entry.imageName || "", thumbnail: entry.thumbnail || "",
                              collected: entry.isCollected === true, collectCount: entry.collectCount || 0 })
         }
+    }
+
+    function showLibrary(collected) {
+        showingMine = false
+        collectedOnly = collected
+        query()
     }
 
     function toggleCategory(name, on) {
@@ -114,24 +121,31 @@ Dialog {
             Layout.fillWidth: true
             TabBar {
                 objectName: "libraryTabs"
-                currentIndex: panel.collectedOnly ? 1 : 0
+                currentIndex: panel.showingMine ? 2 : panel.collectedOnly ? 1 : 0
                 TabButton {
                     objectName: "libraryAll"
                     text: qsTr("All")
                     width: implicitWidth
-                    onClicked: { panel.collectedOnly = false; panel.query() }
+                    onClicked: panel.showLibrary(false)
                 }
                 TabButton {
                     objectName: "libraryCollected"
                     text: qsTr("Collected")
                     width: implicitWidth
                     enabled: panel.loggedIn
-                    onClicked: { panel.collectedOnly = true; panel.query() }
+                    onClicked: panel.showLibrary(true)
+                }
+                TabButton {
+                    objectName: "libraryMine"
+                    text: qsTr("My images")
+                    width: implicitWidth
+                    onClicked: panel.showingMine = true
                 }
             }
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "librarySortHot"
+                visible: !panel.showingMine
                 text: qsTr("Hottest")
                 checkable: true
                 checked: panel.sortType !== 0
@@ -139,6 +153,7 @@ Dialog {
             }
             Button {
                 objectName: "librarySortLatest"
+                visible: !panel.showingMine
                 text: qsTr("Latest")
                 checkable: true
                 checked: panel.sortType === 0
@@ -147,6 +162,7 @@ Dialog {
             TextField {
                 id: search
                 objectName: "librarySearch"
+                visible: !panel.showingMine
                 Layout.preferredWidth: 200
                 placeholderText: qsTr("Search by name")
                 selectByMouse: true
@@ -154,87 +170,71 @@ Dialog {
             }
         }
 
-        Flow {
-            Layout.fillWidth: true
-            spacing: 4
-            Repeater {
-                model: panel.categoryChoices
-                CheckBox {
-                    objectName: "libraryCategory" + index
-                    text: modelData.label
-                    checked: panel.chosenCategories.indexOf(modelData.name) >= 0
-                    onToggled: panel.toggleCategory(modelData.name, checked)
-                }
-            }
-        }
-
-        Label {
-            objectName: "libraryEmpty"
-            visible: entries.count === 0
-            text: imageDataManager.totalCount === 0 ? qsTr("The library has not been downloaded yet.")
-                                                    : qsTr("No drawing matches.")
-        }
-
-        GridView {
-            id: grid
-            objectName: "libraryGrid"
+        StackLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            cellWidth: 140
-            cellHeight: 170
-            model: entries
-            ScrollBar.vertical: ScrollBar {}
+            currentIndex: panel.showingMine ? 1 : 0
 
-            delegate: Item {
-                objectName: "libraryTile" + index
-                width: grid.cellWidth
-                height: grid.cellHeight
-                // The copy on disk first, so that drawings show offline too.
-                readonly property string localPath: vgApplication.getLocalSvgPath(imageId)
+            ColumnLayout {
+                spacing: 6
 
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    color: tileArea.containsMouse ? "#e8eefc" : "#f5f5f5"
-                    border.color: "#d0d0d0"
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Repeater {
+                        model: panel.categoryChoices
+                        CheckBox {
+                            objectName: "libraryCategory" + index
+                            text: modelData.label
+                            checked: panel.chosenCategories.indexOf(modelData.name) >= 0
+                            onToggled: panel.toggleCategory(modelData.name, checked)
+                        }
+                    }
                 }
-                Image {
-                    x: 14
-                    y: 10
-                    width: parent.width - 28
-                    height: 110
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    sourceSize.width: 220
-                    source: localPath !== "" ? "file://" + localPath : thumbnail
-                }
+
                 Label {
-                    x: 10
-                    y: 126
-                    width: parent.width - 20
-                    elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignHCenter
-                    text: imageName
+                    objectName: "libraryEmpty"
+                    visible: entries.count === 0
+                    text: imageDataManager.totalCount === 0 ? qsTr("The library has not been downloaded yet.")
+                                                            : qsTr("No drawing matches.")
                 }
-                MouseArea {
-                    id: tileArea
-                    objectName: "libraryImport"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    ToolTip.visible: containsMouse
-                    ToolTip.text: qsTr("Import %1").arg(imageName)
-                    onClicked: panel.importDrawing(imageId)
+
+                GridView {
+                    id: grid
+                    objectName: "libraryGrid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    cellWidth: 140
+                    cellHeight: 170
+                    model: entries
+                    ScrollBar.vertical: ScrollBar {}
+
+                    delegate: ImageTile {
+                        objectName: "libraryTile" + index
+                        width: grid.cellWidth
+                        height: grid.cellHeight
+                        // The copy on disk first, so that drawings show offline too.
+                        readonly property string localPath: vgApplication.getLocalSvgPath(imageId)
+                        name: imageName
+                        picture: localPath !== "" ? "file://" + localPath : thumbnail
+                        onImportRequested: panel.importDrawing(imageId)
+
+                        ToolButton {
+                            objectName: "libraryCollect"
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.margins: 4
+                            visible: panel.loggedIn
+                            text: (collected ? "\u2605 " : "\u2606 ") + collectCount
+                            onClicked: panel.collect(index)
+                        }
+                    }
                 }
-                ToolButton {
-                    objectName: "libraryCollect"
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 4
-                    visible: panel.loggedIn
-                    text: (collected ? "\u2605 " : "\u2606 ") + collectCount
-                    onClicked: panel.collect(index)
-                }
+            }
+
+            MyImagesView {
+                loggedIn: panel.loggedIn
             }
         }
     }

@@ -1,6 +1,7 @@
 // The window's documents in Qt Quick Test tables, each made in the test's own window over the
 // application's real objects and models, as the main window publishes them. The image library
-// comes from a loopback fake cloud before the tests. Any QML warning of the run fails it.
+// comes from a loopback fake cloud before the tests, which also holds an account's own images.
+// Any QML warning of the run fails it.
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
 #include "cloud/CloudAddresses.h"
@@ -14,7 +15,9 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QTest>
 
 #include <QQmlApplicationEngine>
@@ -24,6 +27,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace windowQuickTest {
 
@@ -46,15 +50,55 @@ public slots:
     }
 };
 
+QByteArray squareDrawing()
+{
+    QFile square(QStringLiteral(SCORVANE_QUICK_TEST_DIR "/square.svg"));
+    return square.open(QIODevice::ReadOnly) ? square.readAll() : QByteArray();
+}
+
+// Any account's own images: Star (id "21") and Moon ("22"), both the square. A delete takes the
+// image out of the lists served after it.
+void serveMyImages(fakes::FakeCloudServer& cloud)
+{
+    struct Account
+    {
+        QMutex mutex;
+        QJsonArray images;
+    };
+    auto account = std::make_shared<Account>();
+    for (const QString& name : {QStringLiteral("Star"), QStringLiteral("Moon")}) {
+        const QString file = QStringLiteral("mine/%1.svg").arg(name);
+        cloud.answer("/" + file.toUtf8(), fakes::rawReply(squareDrawing()));
+        account->images.append(QJsonObject{{"id", QString::number(21 + account->images.size())},
+                                           {"imageName", name},
+                                           {"imageUrl", cloud.baseUrl() + file},
+                                           {"createTime", "2026-04-01 10:00:00"}});
+    }
+    cloud.http().route("/pc-api/imageUsers/pageList", [account](const fakes::HttpRequest&) {
+        QMutexLocker lock(&account->mutex);
+        return fakes::cloudReply(1, account->images);
+    });
+    cloud.http().route("/pc-api/imageUsers/delById", [account](const fakes::HttpRequest& request) {
+        const QJsonValue id = QJsonDocument::fromJson(request.body).object().value("id");
+        QMutexLocker lock(&account->mutex);
+        for (int i = 0; i < account->images.size(); ++i) {
+            if (account->images.at(i).toObject().value("id") == id) {
+                account->images.removeAt(i);
+                return fakes::cloudReply(1);
+            }
+        }
+        return fakes::cloudReply(0, QJsonValue(), QStringLiteral("no such image"));
+    });
+}
+
 // Three drawings: a square, a cat and a rose, the square collected most, the rose newest.
 bool downloadLibrary(VgApplication& app, fakes::FakeCloudServer& cloud)
 {
     if (!cloud.start())
         return false;
-    QFile square(QStringLiteral(SCORVANE_QUICK_TEST_DIR "/square.svg"));
-    if (!square.open(QIODevice::ReadOnly))
+    const QByteArray drawing = squareDrawing();
+    if (drawing.isEmpty())
         return false;
-    const QByteArray drawing = square.readAll();
     QJsonArray images;
     const struct
     {
@@ -101,6 +145,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "The image library did not come from the fake cloud\n");
             return 1;
         }
+        windowQuickTest::serveMyImages(cloud);
         windowQuickTest::Setup setup;
         const int failed = quick_test_main_with_setup(argc, argv, "window", SCORVANE_QUICK_TEST_DIR, &setup);
         if (!qmlWarnings::collected().isEmpty()) {

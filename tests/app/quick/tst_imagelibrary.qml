@@ -4,7 +4,7 @@ import org.Vg.qml 1.0
 import "qrc:/"
 
 // The library as the fake cloud served it before the tests: Square (Basic shape, collected 30
-// times), Cat (Animal, 20), Rose (Plant, 10, newest).
+// times), Cat (Animal, 20), Rose (Plant, 10, newest). Any account logged in owns Star and Moon.
 TestCase {
     id: testCase
     name: "ImageLibrary"
@@ -29,6 +29,10 @@ TestCase {
         mouseClick(findChild(toolBar, "imageLibraryButton"))
         panel = toolBar.imageLibrary
         tryCompare(panel, "opened", true)
+    }
+
+    function cleanup() {
+        user.clearLogin()
     }
 
     function tile(index) {
@@ -76,7 +80,7 @@ TestCase {
         compare(shownNames()[1], "Cat")
         const cat = tile(1)
         verify(cat.localPath.endsWith("/offline-data/svgimage/12.svg"), cat.localPath)
-        mouseClick(findChild(cat, "libraryImport"))
+        mouseClick(findChild(cat, "tileImport"))
         compare(designProject.selectedShapes.length, 1)
         const box = designCanvas.getOriginRect(designCanvas.select.selectBoundingRect)
         fuzzyCompare(box.width, 20, 0.01)
@@ -89,5 +93,46 @@ TestCase {
         verify(!user.loginStatus)
         verify(!findChild(panel.contentItem, "libraryCollected").enabled)
         verify(!findChild(tile(0), "libraryCollect").visible)
+    }
+
+    function showMyImages() {
+        mouseClick(findChild(panel.contentItem, "libraryMine"))
+        const view = findChild(panel.contentItem, "myImagesView")
+        tryCompare(view, "visible", true)
+        return view
+    }
+
+    function myImageNames(view) {
+        const grid = findChild(view, "myImagesGrid")
+        const names = []
+        for (let i = 0; i < grid.count; ++i)
+            names.push(grid.model.get(i).imageName)
+        return names
+    }
+
+    // The account's images come from the cloud; a click imports one, a delete asks first and the
+    // cloud's list asked for afterwards no longer holds it.
+    function test_myImagesOfTheAccount() {
+        user.userObjString = JSON.stringify({ sessionId: "S", email: "me@example.com" })
+        const view = showMyImages()
+        tryVerify(function() { return myImageNames(view).join() === "Star,Moon" }, 10000)
+
+        const grid = findChild(view, "myImagesGrid")
+        mouseClick(findChild(findChild(grid, "myImageTile0"), "tileImport"))
+        tryVerify(function() { return designProject.selectedShapes.length === 1 })
+
+        mouseClick(findChild(findChild(grid, "myImageTile1"), "myImageDelete"))
+        tryCompare(view.deleteQuestion, "opened", true)
+        compare(myImageNames(view), ["Star", "Moon"])
+        view.deleteQuestion.accept()
+        tryVerify(function() { return myImageNames(view).join() === "Star" }, 10000)
+    }
+
+    function test_myImagesNeedAnAccount() {
+        const view = showMyImages()
+        const empty = findChild(view, "myImagesEmpty")
+        verify(empty.visible)
+        compare(empty.text, "Log in to see your own images.")
+        compare(myImageNames(view), [])
     }
 }

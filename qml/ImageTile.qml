@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One picture of the image library with its name under it. A click imports it; the buttons a
+// tile is given as children lie over it.
+Item {
+    id: tile
+    property string name
+    property url picture
+    signal importRequested()
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 4
+        color: importArea.containsMouse ? "#e8eefc" : "#f5f5f5"
+        border.color: "#d0d0d0"
+
+        Image {
+            x: 10
+            y: 6
+            width: parent.width - 20
+            height: 110
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            sourceSize.width: 220
+            source: tile.picture
+        }
+        Label {
+            x: 6
+            y: 122
+            width: parent.width - 12
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            text: tile.name
+        }
+        MouseArea {
+            id: importArea
+            objectName: "tileImport"
+            anchors.fill: parent
+            hoverEnabled: true
+            ToolTip.visible: containsMouse
+            ToolTip.text: qsTr("Import %1").arg(tile.name)
+            onClicked: tile.importRequested()
+        }
+    }
+}
