@@ -128,6 +128,12 @@ ApplicationWindow {
                 // Entered once the canvas has its project, so that the selection item gets it.
                 designCanvas.state = "Select"
             }
+            onMouseRightPress: canvasContextMenu.openAt(pointF)
+
+            CanvasContextMenu {
+                id: canvasContextMenu
+                canvas: designCanvas
+            }
 
             // Rulers along the top and left edges in the display unit, following zoom and pan.
             VgTickMark {
@@ -226,6 +232,7 @@ ApplicationWindow {
             mainMenu.openProjectFile(path)
         }
         function onActivateWindow() { mainWindow.raise(); mainWindow.requestActivate() }
+        function onOnSvgAddToMineSuccess() { vgApplication.requesShowToast("Image added successfully", 5000) }
     }
 
     function loginBack(code) { console.info("login code received") }

@@ -3,9 +3,11 @@
 #include "app/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
+#include "canvas/VgEditNode.h"
 #include "canvas/VgSelect.h"
 #include "canvas/VgTickMark.h"
 #include "document/VgLayer.h"
+#include "document/VgShape.h"
 #include "document/VgText.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeParser.h"
@@ -1039,6 +1041,96 @@ TEST_F(MainWindow, EditNodesFromTheShapeMenu)
     EXPECT_EQ(canvas->state(), QLatin1String("Edit Node"));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(canvas->state(), QLatin1String("Select"));
+}
+
+// The right press reaches the menu through the canvas; each entry is clicked as a user would.
+TEST_F(MainWindow, CanvasContextMenuActsOnTheSelectionOrOnTheWholeCanvas)
+{
+    WkProject* project = app()->project();
+    // High on the canvas, so that the long menu has room below the press and does not flip.
+    drawRectangle(0, -150);
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    const int x = static_cast<int>(canvas->width() / 2);
+    const int y = static_cast<int>(canvas->height() / 2) - 150;
+    const QPoint onShape(x - 60, y - 35);
+    const QPoint empty(x - 250, y + 250);
+
+    const auto rightClick = [this](const QPoint& at, const QString& expected) -> QObject* {
+        settle();
+        QTest::mouseClick(window, Qt::RightButton, {}, onCanvas(at.x(), at.y()));
+        QObject* menu = openPopup(expected);
+        EXPECT_NE(menu, nullptr) << expected.toStdString();
+        if (menu) {
+            EXPECT_NEAR(menu->property("x").toReal(), at.x(), 1.0);
+            EXPECT_NEAR(menu->property("y").toReal(), at.y(), 1.0);
+        }
+        return menu;
+    };
+    const auto entry = [](QObject* menu, const QString& actionName) {
+        return findItemWhere(menu->property("contentItem").value<QQuickItem*>(), [&actionName](QQuickItem* item) {
+            auto* action = item->property("action").value<QObject*>();
+            return action && action->objectName() == actionName;
+        });
+    };
+    const auto choose = [&](const QPoint& at, const QString& actionName) {
+        QObject* menu = rightClick(at, QStringLiteral("selectionContextMenu"));
+        ASSERT_NE(menu, nullptr);
+        QQuickItem* item = entry(menu, actionName);
+        ASSERT_NE(item, nullptr) << actionName.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << actionName.toStdString();
+        click(item);
+        EXPECT_FALSE(menu->property("visible").toBool());
+    };
+
+    // The copy lands at the mouse, just beside the original.
+    QCursor::setPos(window->mapToGlobal(onCanvas(x + 80, y - 45)));
+    choose(onShape, QStringLiteral("contextCopyAndPasteAction"));
+    ASSERT_EQ(project->getShapes().size(), 2);
+
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    choose(onShape, QStringLiteral("contextGroupAction"));
+    ASSERT_EQ(project->getShapes().size(), 1);
+    EXPECT_EQ(project->getShapes().first()->getType(), QLatin1String("VgGroup"));
+    choose(onShape, QStringLiteral("contextUngroupAction"));
+    EXPECT_EQ(project->getShapes().size(), 2);
+
+    // One plain shape: grouping is not offered, its nodes are.
+    QTest::mouseClick(window, Qt::LeftButton, {}, onCanvas(empty.x(), empty.y()));
+    QObject* menu = rightClick(onShape, QStringLiteral("selectionContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(project->getSelectedShapes().size(), 1);
+    VgShape* single = project->getSelectedShapes().first();
+    EXPECT_FALSE(entry(menu, QStringLiteral("contextGroupAction"))->isEnabled());
+    EXPECT_FALSE(entry(menu, QStringLiteral("contextUngroupAction"))->isEnabled());
+    click(entry(menu, QStringLiteral("contextEditNodesAction")));
+    EXPECT_EQ(canvas->state(), QLatin1String("Edit Node"));
+    EXPECT_EQ(canvas->getEditNode()->getGraphic(), single);
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_EQ(canvas->state(), QLatin1String("Select"));
+
+    // Logged out, the library entry uploads nothing and asks for the login page instead.
+    auto* account = app()->engine()->rootContext()->contextProperty(QStringLiteral("user")).value<QObject*>();
+    ASSERT_NE(account, nullptr);
+    ASSERT_FALSE(account->property("loginStatus").toBool());
+    QSignalSpy loginPage(account, SIGNAL(loginUrlReceived(QString)));
+    QSignalSpy loginFailed(account, SIGNAL(loginUrlFailed(QString)));
+    choose(onShape, QStringLiteral("contextAddToLibraryAction"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loginPage.count() + loginFailed.count() > 0; }, 5000));
+    EXPECT_FALSE(QFile::exists(app()->getAppDir() + QStringLiteral("/_tmp_col.svg")));
+
+    // Nothing under the press: the menu of the whole canvas.
+    QObject* canvasMenu = rightClick(empty, QStringLiteral("canvasContextMenu"));
+    ASSERT_NE(canvasMenu, nullptr);
+    EXPECT_TRUE(project->getSelectedShapes().isEmpty());
+    EXPECT_EQ(openPopup(QStringLiteral("selectionContextMenu")), nullptr);
+    click(entry(canvasMenu, QStringLiteral("contextSelectAllAction")));
+    EXPECT_EQ(project->getSelectedShapes().size(), 2);
+
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+    emit app()->onSvgAddToMineSuccess();
+    ASSERT_EQ(toast.count(), 1);
+    EXPECT_EQ(toast.first().value(0).toString(), QLatin1String("Image added successfully"));
+    EXPECT_EQ(toast.first().value(1).toInt(), 5000);
 }
 
 // One sitting of a new user, by mouse and keys only: a design made, imported into, edited,

@@ -1,0 +1,83 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import org.Vg.qml 1.0
+
+// The canvas's right-click menus: one for the selection, one for the empty canvas. The entries
+// call what the Edit and Shape menus call, so both roads act alike.
+Item {
+    id: menus
+    property VgCanvas canvas
+    // The selection's shapes, in the application's terms ("Image", "VgGroup", "Invalid", ...).
+    readonly property int count: vgApplication.selectedCount
+    readonly property string type: vgApplication.selectedType
+
+    // point: where the right press was, in canvas coordinates.
+    function openAt(point) {
+        const menu = count > 0 ? selectionMenu : canvasMenu
+        menu.popup(canvas, point.x, point.y)
+    }
+
+    Menu {
+        id: selectionMenu
+        objectName: "selectionContextMenu"
+
+        Action { objectName: "contextCopyAction"; text: qsTr("Copy"); onTriggered: vgApplication.copyItem() }
+        Action { objectName: "contextCutAction"; text: qsTr("Cut"); onTriggered: vgApplication.cutItem() }
+        Action {
+            objectName: "contextCopyAndPasteAction"
+            text: "Copy and paste"
+            onTriggered: {
+                vgApplication.copyItem()
+                vgApplication.pasteItem(false)
+            }
+        }
+        Action { objectName: "contextDeleteAction"; text: qsTr("Delete"); onTriggered: vgApplication.deleteSelectedShapes() }
+        MenuSeparator {}
+        Action {
+            objectName: "contextGroupAction"
+            text: "Merge group"
+            enabled: menus.count >= 2 && menus.type !== "Invalid"
+            onTriggered: vgApplication.groupShape()
+        }
+        Action {
+            objectName: "contextUngroupAction"
+            text: qsTr("Ungroup")
+            enabled: menus.type === "VgGroup"
+            onTriggered: vgApplication.ungroupShape()
+        }
+        // A picture has no outline of its own to edit.
+        Action {
+            objectName: "contextEditNodesAction"
+            text: "Edit nodes"
+            enabled: menus.count === 1 && ["Text", "VgGroup", "Invalid", "Image"].indexOf(menus.type) < 0
+            onTriggered: menus.canvas.onEnterEditNode(menus.canvas.getCurrProject().selectedShapes[0])
+        }
+        MenuSeparator {}
+        // Only an account has a library; without one the login is offered instead.
+        Action {
+            objectName: "contextAddToLibraryAction"
+            text: "Add to image library"
+            onTriggered: {
+                if (user.loginStatus)
+                    userService.addSvgToCollect()
+                else
+                    user.getLoginUrl()
+            }
+        }
+    }
+
+    Menu {
+        id: canvasMenu
+        objectName: "canvasContextMenu"
+
+        Action { objectName: "contextPasteAction"; text: qsTr("Paste"); onTriggered: vgApplication.pasteItem(false) }
+        Action {
+            objectName: "contextSelectAllAction"
+            text: qsTr("Select all")
+            onTriggered: {
+                menus.canvas.state = "Select"
+                menus.canvas.select.selectAll()
+            }
+        }
+    }
+}
