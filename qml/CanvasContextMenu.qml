@@ -7,9 +7,16 @@ import org.Vg.qml 1.0
 Item {
     id: menus
     property VgCanvas canvas
-    // The selection's shapes, in the application's terms ("Image", "VgGroup", "Invalid", ...).
+    // How many shapes are selected, and their kind ("Image", "VgGroup", "Invalid", ...).
     readonly property int count: vgApplication.selectedCount
     readonly property string type: vgApplication.selectedType
+
+    // Made on first use.
+    property var traceDialog: null
+    Component {
+        id: traceDialogComponent
+        TraceImageDialog {}
+    }
 
     // point: where the right press was, in canvas coordinates.
     function openAt(point) {
@@ -45,12 +52,21 @@ Item {
             enabled: menus.type === "VgGroup"
             onTriggered: vgApplication.ungroupShape()
         }
-        // A picture has no outline of its own to edit.
+        // A picture has no outline of its own: its outlines are traced instead.
         Action {
             objectName: "contextEditNodesAction"
             text: "Edit nodes"
-            enabled: menus.count === 1 && ["Text", "VgGroup", "Invalid", "Image"].indexOf(menus.type) < 0
-            onTriggered: menus.canvas.onEnterEditNode(menus.canvas.getCurrProject().selectedShapes[0])
+            enabled: menus.count === 1 && ["Text", "VgGroup", "Invalid"].indexOf(menus.type) < 0
+            onTriggered: {
+                const shape = menus.canvas.getCurrProject().selectedShapes[0]
+                if (menus.type !== "Image") {
+                    menus.canvas.onEnterEditNode(shape)
+                    return
+                }
+                if (menus.traceDialog === null)
+                    menus.traceDialog = traceDialogComponent.createObject(menus, { canvas: menus.canvas })
+                menus.traceDialog.openFor(shape)
+            }
         }
         MenuSeparator {}
         // Only an account has a library; without one the login is offered instead.

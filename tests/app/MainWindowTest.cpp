@@ -11,6 +11,8 @@
 #include "document/VgText.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeParser.h"
+#include "import/VgContours.h"
+#include "import/VgContoursShow.h"
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
 
@@ -177,6 +179,36 @@ protected:
         for (const QChar c : text)
             QTest::keyClick(window, c.toLatin1());
         QTest::keyClick(window, Qt::Key_Return);
+    }
+    // Right-clicks the canvas at a point of its own and gives the menu expected to open there.
+    QObject* rightClickCanvas(const QPoint& at, const QString& expected)
+    {
+        settle();
+        QTest::mouseClick(window, Qt::RightButton, {}, onCanvas(at.x(), at.y()));
+        QObject* menu = openPopup(expected);
+        EXPECT_NE(menu, nullptr) << expected.toStdString();
+        if (menu) {
+            EXPECT_NEAR(menu->property("x").toReal(), at.x(), 1.0);
+            EXPECT_NEAR(menu->property("y").toReal(), at.y(), 1.0);
+        }
+        return menu;
+    }
+    static QQuickItem* menuEntry(QObject* menu, const QString& actionName)
+    {
+        return findItemWhere(menu->property("contentItem").value<QQuickItem*>(), [&actionName](QQuickItem* item) {
+            auto* action = item->property("action").value<QObject*>();
+            return action && action->objectName() == actionName;
+        });
+    }
+    void chooseFromSelectionMenu(const QPoint& at, const QString& actionName)
+    {
+        QObject* menu = rightClickCanvas(at, QStringLiteral("selectionContextMenu"));
+        ASSERT_NE(menu, nullptr);
+        QQuickItem* item = menuEntry(menu, actionName);
+        ASSERT_NE(item, nullptr) << actionName.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << actionName.toStdString();
+        click(item);
+        EXPECT_FALSE(menu->property("visible").toBool());
     }
     QList<VgLayer*> layers() const { return app()->project()->layerList(); }
     // The selection's box in work-area millimetres, as the property bar reads it.
@@ -1055,54 +1087,27 @@ TEST_F(MainWindow, CanvasContextMenuActsOnTheSelectionOrOnTheWholeCanvas)
     const QPoint onShape(x - 60, y - 35);
     const QPoint empty(x - 250, y + 250);
 
-    const auto rightClick = [this](const QPoint& at, const QString& expected) -> QObject* {
-        settle();
-        QTest::mouseClick(window, Qt::RightButton, {}, onCanvas(at.x(), at.y()));
-        QObject* menu = openPopup(expected);
-        EXPECT_NE(menu, nullptr) << expected.toStdString();
-        if (menu) {
-            EXPECT_NEAR(menu->property("x").toReal(), at.x(), 1.0);
-            EXPECT_NEAR(menu->property("y").toReal(), at.y(), 1.0);
-        }
-        return menu;
-    };
-    const auto entry = [](QObject* menu, const QString& actionName) {
-        return findItemWhere(menu->property("contentItem").value<QQuickItem*>(), [&actionName](QQuickItem* item) {
-            auto* action = item->property("action").value<QObject*>();
-            return action && action->objectName() == actionName;
-        });
-    };
-    const auto choose = [&](const QPoint& at, const QString& actionName) {
-        QObject* menu = rightClick(at, QStringLiteral("selectionContextMenu"));
-        ASSERT_NE(menu, nullptr);
-        QQuickItem* item = entry(menu, actionName);
-        ASSERT_NE(item, nullptr) << actionName.toStdString();
-        ASSERT_TRUE(item->isEnabled()) << actionName.toStdString();
-        click(item);
-        EXPECT_FALSE(menu->property("visible").toBool());
-    };
-
     // The copy lands at the mouse, just beside the original.
     QCursor::setPos(window->mapToGlobal(onCanvas(x + 80, y - 45)));
-    choose(onShape, QStringLiteral("contextCopyAndPasteAction"));
+    chooseFromSelectionMenu(onShape, QStringLiteral("contextCopyAndPasteAction"));
     ASSERT_EQ(project->getShapes().size(), 2);
 
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    choose(onShape, QStringLiteral("contextGroupAction"));
+    chooseFromSelectionMenu(onShape, QStringLiteral("contextGroupAction"));
     ASSERT_EQ(project->getShapes().size(), 1);
     EXPECT_EQ(project->getShapes().first()->getType(), QLatin1String("VgGroup"));
-    choose(onShape, QStringLiteral("contextUngroupAction"));
+    chooseFromSelectionMenu(onShape, QStringLiteral("contextUngroupAction"));
     EXPECT_EQ(project->getShapes().size(), 2);
 
     // One plain shape: grouping is not offered, its nodes are.
     QTest::mouseClick(window, Qt::LeftButton, {}, onCanvas(empty.x(), empty.y()));
-    QObject* menu = rightClick(onShape, QStringLiteral("selectionContextMenu"));
+    QObject* menu = rightClickCanvas(onShape, QStringLiteral("selectionContextMenu"));
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(project->getSelectedShapes().size(), 1);
     VgShape* single = project->getSelectedShapes().first();
-    EXPECT_FALSE(entry(menu, QStringLiteral("contextGroupAction"))->isEnabled());
-    EXPECT_FALSE(entry(menu, QStringLiteral("contextUngroupAction"))->isEnabled());
-    click(entry(menu, QStringLiteral("contextEditNodesAction")));
+    EXPECT_FALSE(menuEntry(menu, QStringLiteral("contextGroupAction"))->isEnabled());
+    EXPECT_FALSE(menuEntry(menu, QStringLiteral("contextUngroupAction"))->isEnabled());
+    click(menuEntry(menu, QStringLiteral("contextEditNodesAction")));
     EXPECT_EQ(canvas->state(), QLatin1String("Edit Node"));
     EXPECT_EQ(canvas->getEditNode()->getGraphic(), single);
     QTest::keyClick(window, Qt::Key_Escape);
@@ -1114,16 +1119,16 @@ TEST_F(MainWindow, CanvasContextMenuActsOnTheSelectionOrOnTheWholeCanvas)
     ASSERT_FALSE(account->property("loginStatus").toBool());
     QSignalSpy loginPage(account, SIGNAL(loginUrlReceived(QString)));
     QSignalSpy loginFailed(account, SIGNAL(loginUrlFailed(QString)));
-    choose(onShape, QStringLiteral("contextAddToLibraryAction"));
+    chooseFromSelectionMenu(onShape, QStringLiteral("contextAddToLibraryAction"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return loginPage.count() + loginFailed.count() > 0; }, 5000));
     EXPECT_FALSE(QFile::exists(app()->getAppDir() + QStringLiteral("/_tmp_col.svg")));
 
     // Nothing under the press: the menu of the whole canvas.
-    QObject* canvasMenu = rightClick(empty, QStringLiteral("canvasContextMenu"));
+    QObject* canvasMenu = rightClickCanvas(empty, QStringLiteral("canvasContextMenu"));
     ASSERT_NE(canvasMenu, nullptr);
     EXPECT_TRUE(project->getSelectedShapes().isEmpty());
     EXPECT_EQ(openPopup(QStringLiteral("selectionContextMenu")), nullptr);
-    click(entry(canvasMenu, QStringLiteral("contextSelectAllAction")));
+    click(menuEntry(canvasMenu, QStringLiteral("contextSelectAllAction")));
     EXPECT_EQ(project->getSelectedShapes().size(), 2);
 
     QSignalSpy toast(app(), &VgApplication::showToastMessage);
@@ -1131,6 +1136,39 @@ TEST_F(MainWindow, CanvasContextMenuActsOnTheSelectionOrOnTheWholeCanvas)
     ASSERT_EQ(toast.count(), 1);
     EXPECT_EQ(toast.first().value(0).toString(), QLatin1String("Image added successfully"));
     EXPECT_EQ(toast.first().value(1).toInt(), 5000);
+}
+
+TEST_F(MainWindow, EditNodesOfAPictureTracesItsOutlines)
+{
+    WkProject* project = app()->project();
+    QImage picture(60, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 15; y < 45; ++y)
+        for (int x = 15; x < 45; ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 0));
+    ASSERT_TRUE(app()->importPictureAt(picture, QRectF(150, 20, 100, 100)));
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    canvas->getSelect()->selectAll();
+    ASSERT_EQ(project->getSelectedType(), QLatin1String("Image"));
+    const QPoint onPicture = canvas->getWorkTransformRect(canvas->getSelect()->getSelectBoundingRect()).toRectF().center().toPoint();
+
+    chooseFromSelectionMenu(onPicture, QStringLiteral("contextEditNodesAction"));
+    QObject* dialog = openPopup(QStringLiteral("traceImageDialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* preview = window->findChild<VgContoursShow*>(QStringLiteral("tracePreview"));
+    ASSERT_NE(preview, nullptr);
+    // The settings start from nothing, which traces no pixel; a typed threshold traces the square.
+    EXPECT_EQ(preview->getThreshold(), 0);
+    typeInto(inPopup(dialog, QStringLiteral("traceThreshold")), QStringLiteral("128"));
+    EXPECT_EQ(preview->getThreshold(), 128);
+    ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->getLoading() && !preview->getContours()->getPath().isEmpty(); }, 10000));
+    QMetaObject::invokeMethod(dialog, "accept");
+    ASSERT_EQ(project->getShapes().size(), 2);
+    VgShape* outlines = project->getShapes().last();
+    EXPECT_EQ(outlines->getType(), QLatin1String("VgGroup"));
+    EXPECT_FALSE(outlines->getPath().isEmpty());
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project->getShapes().size(), 1) << "one undo step";
 }
 
 // One sitting of a new user, by mouse and keys only: a design made, imported into, edited,
