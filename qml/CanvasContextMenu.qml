@@ -1,12 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import org.Vg.qml 1.0
+import "ShapeKinds.js" as ShapeKinds
 
 // The canvas's right-click menus: one for the selection, one for the empty canvas. The entries
 // call what the Edit and Shape menus call, so both roads act alike.
 Item {
     id: menus
     property VgCanvas canvas
+    property AnalyticsReporter reporter
     // How many shapes are selected, and their kind ("Image", "VgGroup", "Invalid", ...).
     readonly property int count: vgApplication.selectedCount
     readonly property string type: vgApplication.selectedType
@@ -32,7 +34,7 @@ Item {
         Action { objectName: "contextCutAction"; text: qsTr("Cut"); onTriggered: vgApplication.cutItem() }
         Action {
             objectName: "contextCopyAndPasteAction"
-            text: "Copy and paste"
+            text: qsTr("Copy and paste")
             onTriggered: {
                 vgApplication.copyItem()
                 vgApplication.pasteItem(false)
@@ -42,7 +44,7 @@ Item {
         MenuSeparator {}
         Action {
             objectName: "contextGroupAction"
-            text: "Merge group"
+            text: qsTr("Merge group")
             enabled: menus.count >= 2 && menus.type !== "Invalid"
             onTriggered: vgApplication.groupShape()
         }
@@ -55,8 +57,8 @@ Item {
         // A picture has no outline of its own: its outlines are traced instead.
         Action {
             objectName: "contextEditNodesAction"
-            text: "Edit nodes"
-            enabled: menus.count === 1 && ["Text", "VgGroup", "Invalid"].indexOf(menus.type) < 0
+            text: qsTr("Edit nodes")
+            enabled: ShapeKinds.nodesCanBeEdited(menus.count, menus.type)
             onTriggered: {
                 const shape = menus.canvas.getCurrProject().selectedShapes[0]
                 if (menus.type !== "Image") {
@@ -72,12 +74,16 @@ Item {
         // Only an account has a library; without one the login is offered instead.
         Action {
             objectName: "contextAddToLibraryAction"
-            text: "Add to image library"
+            text: qsTr("Add to image library")
             onTriggered: {
                 if (user.loginStatus)
                     userService.addSvgToCollect()
-                else
+                else {
+                    if (menus.reporter)
+                        menus.reporter.reportCommonEvent(AnalyticsReporter.TriggerLoginEvent,
+                                                         AnalyticsReporter.TriggerLoginReasonImages)
                     user.getLoginUrl()
+                }
             }
         }
     }

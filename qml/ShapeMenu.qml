@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import org.Vg.qml 1.0
+import "ShapeKinds.js" as ShapeKinds
 
 // Combines, closes, splits and groups the selected outlines, edits their nodes, and makes offsets, arrays and material tests of
 // the selection; each result is one undo step. The dialogs are made on first use.
@@ -54,8 +55,10 @@ Menu {
     Action {
         objectName: "editNodesAction"
         text: qsTr("&Edit Nodes")
-        enabled: menu.hasSelection
-        onTriggered: menu.canvas.editNodeEnter()
+        // The selected outline's own nodes: the canvas state alone gave the node editor no shape.
+        enabled: ShapeKinds.nodesCanBeEdited(vgApplication.selectedCount, vgApplication.selectedType)
+                 && vgApplication.selectedType !== "Image"
+        onTriggered: menu.canvas.onEnterEditNode(menu.canvas.getCurrProject().selectedShapes[0])
     }
     MenuSeparator {}
     Action {

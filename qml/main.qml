@@ -133,6 +133,7 @@ ApplicationWindow {
             CanvasContextMenu {
                 id: canvasContextMenu
                 canvas: designCanvas
+                reporter: reporter
             }
 
             // Rulers along the top and left edges in the display unit, following zoom and pan.
@@ -219,6 +220,17 @@ ApplicationWindow {
         running: mainMenu.previewDialog !== null && mainMenu.previewDialog.generating
     }
 
+    // Usage events of the window, the import and the canvas tools; the application and the canvas
+    // reach the reporter through the application object.
+    AnalyticsReporter {
+        id: reporter
+        appDir: vgApplication.appDir
+        sessionId: user.sessionId
+        windowActive: mainWindow.active
+        Component.onCompleted: vgApplication.injectAnalyticsReporter(reporter)
+        Component.onDestruction: vgApplication.injectAnalyticsReporter(null)
+    }
+
     Toast {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
@@ -232,7 +244,7 @@ ApplicationWindow {
             mainMenu.openProjectFile(path)
         }
         function onActivateWindow() { mainWindow.raise(); mainWindow.requestActivate() }
-        function onOnSvgAddToMineSuccess() { vgApplication.requesShowToast("Image added successfully", 5000) }
+        function onOnSvgAddToMineSuccess() { vgApplication.requesShowToast(qsTr("Image added successfully"), 5000) }
     }
 
     function loginBack(code) { console.info("login code received") }

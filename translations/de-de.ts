@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>CanvasContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>Kopieren und einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Merge group</source>
+        <translation>Zu einer Gruppe zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Gruppierung aufheben</translation>
+    </message>
+    <message>
+        <source>Edit nodes</source>
+        <translation>Knoten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add to image library</source>
+        <translation>Zur Bildbibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
@@ -1183,6 +1226,13 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Keine passende Zeichnung.</translation>
     </message>
     <message>
+        <source>My images</source>
+        <translation>Meine Bilder</translation>
+    </message>
+</context>
+<context>
+    <name>ImageTile</name>
+    <message>
         <source>Import %1</source>
         <translation>%1 importieren</translation>
     </message>
@@ -1792,6 +1842,41 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
+    <name>MyImagesView</name>
+    <message>
+        <source>Delete image</source>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>„%1“ aus Ihren Bildern löschen?</translation>
+    </message>
+    <message>
+        <source>The image could not be deleted: %1</source>
+        <translation>Das Bild konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation>Bild erfolgreich importiert</translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation>Bildimport fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>You have no images of your own yet.</source>
+        <translation>Sie haben noch keine eigenen Bilder.</translation>
+    </message>
+    <message>
+        <source>Log in to see your own images.</source>
+        <translation>Melden Sie sich an, um Ihre eigenen Bilder zu sehen.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
@@ -2375,6 +2460,29 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
+    <name>TraceImageDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Bild nachzeichnen</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Rauschen ignorieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
@@ -2899,6 +3007,10 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Scorvane</source>
         <translation>Scorvane</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Bild erfolgreich hinzugefügt</translation>
     </message>
 </context>
 </TS>

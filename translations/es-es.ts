@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>CanvasContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>Copiar y pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Merge group</source>
+        <translation>Combinar en grupo</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Desagrupar</translation>
+    </message>
+    <message>
+        <source>Edit nodes</source>
+        <translation>Editar nodos</translation>
+    </message>
+    <message>
+        <source>Add to image library</source>
+        <translation>Añadir a la biblioteca de imágenes</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
@@ -1183,6 +1226,13 @@ Switch to the USB connection?</source>
         <translation>Ningún dibujo coincide.</translation>
     </message>
     <message>
+        <source>My images</source>
+        <translation>Mis imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>ImageTile</name>
+    <message>
         <source>Import %1</source>
         <translation>Importar %1</translation>
     </message>
@@ -1792,6 +1842,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MyImagesView</name>
+    <message>
+        <source>Delete image</source>
+        <translation>Eliminar imagen</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>¿Eliminar «%1» de sus imágenes?</translation>
+    </message>
+    <message>
+        <source>The image could not be deleted: %1</source>
+        <translation>No se pudo eliminar la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation>Imagen importada correctamente</translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation>Error al importar la imagen</translation>
+    </message>
+    <message>
+        <source>You have no images of your own yet.</source>
+        <translation>Todavía no tiene imágenes propias.</translation>
+    </message>
+    <message>
+        <source>Log in to see your own images.</source>
+        <translation>Inicie sesión para ver sus propias imágenes.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
@@ -2375,6 +2460,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>TraceImageDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Vectorizar imagen</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Ignorar ruido</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
@@ -2899,6 +3007,10 @@ Engrave anyway?</source>
     <message>
         <source>Scorvane</source>
         <translation>Scorvane</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Imagen añadida correctamente</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>CanvasContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>Copier et coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Merge group</source>
+        <translation>Fusionner en groupe</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Dégrouper</translation>
+    </message>
+    <message>
+        <source>Edit nodes</source>
+        <translation>Modifier les nœuds</translation>
+    </message>
+    <message>
+        <source>Add to image library</source>
+        <translation>Ajouter à la bibliothèque d&apos;images</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
@@ -1183,6 +1226,13 @@ Passer à la connexion USB&#xa0;?</translation>
         <translation>Aucun dessin ne correspond.</translation>
     </message>
     <message>
+        <source>My images</source>
+        <translation>Mes images</translation>
+    </message>
+</context>
+<context>
+    <name>ImageTile</name>
+    <message>
         <source>Import %1</source>
         <translation>Importer %1</translation>
     </message>
@@ -1792,6 +1842,41 @@ Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>MyImagesView</name>
+    <message>
+        <source>Delete image</source>
+        <translation>Supprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>Supprimer « %1 » de vos images ?</translation>
+    </message>
+    <message>
+        <source>The image could not be deleted: %1</source>
+        <translation>L&apos;image n&apos;a pas pu être supprimée : %1</translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation>Importation de l&apos;image réussie</translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation>Échec de l&apos;importation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>You have no images of your own yet.</source>
+        <translation>Vous n&apos;avez pas encore d&apos;images à vous.</translation>
+    </message>
+    <message>
+        <source>Log in to see your own images.</source>
+        <translation>Connectez-vous pour voir vos propres images.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
@@ -2375,6 +2460,29 @@ Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>TraceImageDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Vectoriser l&apos;image</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Ignorer le bruit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
@@ -2899,6 +3007,10 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Scorvane</source>
         <translation>Scorvane</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Image ajoutée</translation>
     </message>
 </context>
 </TS>

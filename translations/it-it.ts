@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>CanvasContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>Copia e incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Merge group</source>
+        <translation>Unisci in un gruppo</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Separa</translation>
+    </message>
+    <message>
+        <source>Edit nodes</source>
+        <translation>Modifica nodi</translation>
+    </message>
+    <message>
+        <source>Add to image library</source>
+        <translation>Aggiungi alla libreria di immagini</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
@@ -1183,6 +1226,13 @@ Passare alla connessione USB?</translation>
         <translation>Nessun disegno corrispondente.</translation>
     </message>
     <message>
+        <source>My images</source>
+        <translation>Le mie immagini</translation>
+    </message>
+</context>
+<context>
+    <name>ImageTile</name>
+    <message>
         <source>Import %1</source>
         <translation>Importa %1</translation>
     </message>
@@ -1792,6 +1842,41 @@ Incidere comunque?</translation>
     </message>
 </context>
 <context>
+    <name>MyImagesView</name>
+    <message>
+        <source>Delete image</source>
+        <translation>Elimina immagine</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>Eliminare «%1» dalle tue immagini?</translation>
+    </message>
+    <message>
+        <source>The image could not be deleted: %1</source>
+        <translation>Impossibile eliminare l&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation>Importazione dell&apos;immagine riuscita</translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation>Importazione dell&apos;immagine non riuscita</translation>
+    </message>
+    <message>
+        <source>You have no images of your own yet.</source>
+        <translation>Non hai ancora immagini tue.</translation>
+    </message>
+    <message>
+        <source>Log in to see your own images.</source>
+        <translation>Accedi per vedere le tue immagini.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Elimina %1</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
@@ -2375,6 +2460,29 @@ Incidere comunque?</translation>
     </message>
 </context>
 <context>
+    <name>TraceImageDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Vettorizza immagine</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Ignora rumore</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+</context>
+<context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
@@ -2899,6 +3007,10 @@ Incidere comunque?</translation>
     <message>
         <source>Scorvane</source>
         <translation>Scorvane</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Immagine aggiunta</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>CanvasContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>コピーして貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Merge group</source>
+        <translation>グループにまとめる</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>グループ解除</translation>
+    </message>
+    <message>
+        <source>Edit nodes</source>
+        <translation>ノードを編集</translation>
+    </message>
+    <message>
+        <source>Add to image library</source>
+        <translation>画像ライブラリに追加</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
@@ -1183,6 +1226,13 @@ USB 接続に切り替えますか？</translation>
         <translation>一致する図案はありません。</translation>
     </message>
     <message>
+        <source>My images</source>
+        <translation>マイ画像</translation>
+    </message>
+</context>
+<context>
+    <name>ImageTile</name>
+    <message>
         <source>Import %1</source>
         <translation>%1 をインポート</translation>
     </message>
@@ -1792,6 +1842,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MyImagesView</name>
+    <message>
+        <source>Delete image</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>「%1」をマイ画像から削除しますか？</translation>
+    </message>
+    <message>
+        <source>The image could not be deleted: %1</source>
+        <translation>画像を削除できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation>画像をインポートしました</translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation>画像をインポートできませんでした</translation>
+    </message>
+    <message>
+        <source>You have no images of your own yet.</source>
+        <translation>自分の画像はまだありません。</translation>
+    </message>
+    <message>
+        <source>Log in to see your own images.</source>
+        <translation>ログインすると自分の画像が表示されます。</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
@@ -2375,6 +2460,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>TraceImageDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>画像をトレース</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
@@ -2899,6 +3007,10 @@ Engrave anyway?</source>
     <message>
         <source>Scorvane</source>
         <translation>Scorvane</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>画像を追加しました</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>CanvasContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>Kopyala ve yapıştır</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Merge group</source>
+        <translation>Grupta birleştir</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>Grubu çöz</translation>
+    </message>
+    <message>
+        <source>Edit nodes</source>
+        <translation>Düğümleri düzenle</translation>
+    </message>
+    <message>
+        <source>Add to image library</source>
+        <translation>Resim kütüphanesine ekle</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+</context>
+<context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
@@ -1183,6 +1226,13 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Eşleşen çizim yok.</translation>
     </message>
     <message>
+        <source>My images</source>
+        <translation>Resimlerim</translation>
+    </message>
+</context>
+<context>
+    <name>ImageTile</name>
+    <message>
         <source>Import %1</source>
         <translation>İçe aktar: %1</translation>
     </message>
@@ -1792,6 +1842,41 @@ Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>MyImagesView</name>
+    <message>
+        <source>Delete image</source>
+        <translation>Resmi sil</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>"%1" resimlerinizden silinsin mi?</translation>
+    </message>
+    <message>
+        <source>The image could not be deleted: %1</source>
+        <translation>Resim silinemedi: %1</translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation>Resim içe aktarıldı</translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation>Resim içe aktarılamadı</translation>
+    </message>
+    <message>
+        <source>You have no images of your own yet.</source>
+        <translation>Henüz kendi resminiz yok.</translation>
+    </message>
+    <message>
+        <source>Log in to see your own images.</source>
+        <translation>Kendi resimlerinizi görmek için oturum açın.</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 sil</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
@@ -2375,6 +2460,29 @@ Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>TraceImageDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Resmi vektörleştir</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Eşik</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Gürültüyü yok say</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+</context>
+<context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
@@ -2899,6 +3007,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Scorvane</source>
         <translation>Scorvane</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Resim başarıyla eklendi</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>CanvasContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>复制并粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Merge group</source>
+        <translation>合并成组</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>取消组合</translation>
+    </message>
+    <message>
+        <source>Edit nodes</source>
+        <translation>编辑节点</translation>
+    </message>
+    <message>
+        <source>Add to image library</source>
+        <translation>添加到图库</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+</context>
+<context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
@@ -1183,6 +1226,13 @@ Switch to the USB connection?</source>
         <translation>没有匹配的图案。</translation>
     </message>
     <message>
+        <source>My images</source>
+        <translation>我的图片</translation>
+    </message>
+</context>
+<context>
+    <name>ImageTile</name>
+    <message>
         <source>Import %1</source>
         <translation>导入 %1</translation>
     </message>
@@ -1792,6 +1842,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MyImagesView</name>
+    <message>
+        <source>Delete image</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>从我的图片中删除“%1”吗？</translation>
+    </message>
+    <message>
+        <source>The image could not be deleted: %1</source>
+        <translation>无法删除图片：%1</translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation>图片导入成功</translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation>图片导入失败</translation>
+    </message>
+    <message>
+        <source>You have no images of your own yet.</source>
+        <translation>你还没有自己的图片。</translation>
+    </message>
+    <message>
+        <source>Log in to see your own images.</source>
+        <translation>登录后即可查看自己的图片。</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除 %1</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
@@ -2375,6 +2460,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>TraceImageDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>图片描摹</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>忽略噪点</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
@@ -2899,6 +3007,10 @@ Engrave anyway?</source>
     <message>
         <source>Scorvane</source>
         <translation>Scorvane</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>图片添加成功</translation>
     </message>
 </context>
 </TS>

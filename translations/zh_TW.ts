@@ -119,6 +119,49 @@
     </message>
 </context>
 <context>
+    <name>CanvasContextMenu</name>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>複製並貼上</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Merge group</source>
+        <translation>合併成群組</translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation>取消組合</translation>
+    </message>
+    <message>
+        <source>Edit nodes</source>
+        <translation>編輯節點</translation>
+    </message>
+    <message>
+        <source>Add to image library</source>
+        <translation>加入圖庫</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+</context>
+<context>
     <name>ConnectPanel</name>
     <message>
         <source>Engraver</source>
@@ -1183,6 +1226,13 @@ Switch to the USB connection?</source>
         <translation>沒有符合的圖案。</translation>
     </message>
     <message>
+        <source>My images</source>
+        <translation>我的圖片</translation>
+    </message>
+</context>
+<context>
+    <name>ImageTile</name>
+    <message>
         <source>Import %1</source>
         <translation>匯入 %1</translation>
     </message>
@@ -1792,6 +1842,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MyImagesView</name>
+    <message>
+        <source>Delete image</source>
+        <translation>刪除圖片</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>從我的圖片中刪除「%1」嗎？</translation>
+    </message>
+    <message>
+        <source>The image could not be deleted: %1</source>
+        <translation>無法刪除圖片：%1</translation>
+    </message>
+    <message>
+        <source>Image import successful</source>
+        <translation>圖片匯入成功</translation>
+    </message>
+    <message>
+        <source>Image import failed</source>
+        <translation>圖片匯入失敗</translation>
+    </message>
+    <message>
+        <source>You have no images of your own yet.</source>
+        <translation>你還沒有自己的圖片。</translation>
+    </message>
+    <message>
+        <source>Log in to see your own images.</source>
+        <translation>登入後即可檢視自己的圖片。</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除 %1</translation>
+    </message>
+</context>
+<context>
     <name>OffsetDialog</name>
     <message>
         <source>Offset</source>
@@ -2375,6 +2460,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>TraceImageDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>圖片描圖</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>忽略雜訊</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>文件上传失败: %1</source>
@@ -2899,6 +3007,10 @@ Engrave anyway?</source>
     <message>
         <source>Scorvane</source>
         <translation>Scorvane</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>圖片新增成功</translation>
     </message>
 </context>
 </TS>

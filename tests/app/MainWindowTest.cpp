@@ -2,6 +2,7 @@
 // items. Any QML warning of the run fails it: they mean a broken binding or a missing name.
 #include "app/SystemConfigCtl.h"
 #include "app/VgApplication.h"
+#include "cloud/AnalyticsReporter.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgEditNode.h"
 #include "canvas/VgSelect.h"
@@ -1069,8 +1070,11 @@ TEST_F(MainWindow, EditNodesFromTheShapeMenu)
 {
     drawRectangle();
     click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    ASSERT_EQ(app()->project()->getSelectedShapes().size(), 1);
+    VgShape* rectangle = app()->project()->getSelectedShapes().first();
     trigger(QStringLiteral("editNodesAction"));
     EXPECT_EQ(canvas->state(), QLatin1String("Edit Node"));
+    EXPECT_EQ(canvas->getEditNode()->getGraphic(), rectangle);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_EQ(canvas->state(), QLatin1String("Select"));
 }
@@ -1113,7 +1117,10 @@ TEST_F(MainWindow, CanvasContextMenuActsOnTheSelectionOrOnTheWholeCanvas)
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_EQ(canvas->state(), QLatin1String("Select"));
 
-    // Logged out, the library entry uploads nothing and asks for the login page instead.
+    // Logged out, the library entry uploads nothing, reports why a login is asked for, and asks.
+    AnalyticsReporter* reporter = app()->analyticsReporter();
+    ASSERT_NE(reporter, nullptr);
+    const bool loginAskedBefore = reporter->wasReported(AnalyticsReporter::TriggerLoginEvent);
     auto* account = app()->engine()->rootContext()->contextProperty(QStringLiteral("user")).value<QObject*>();
     ASSERT_NE(account, nullptr);
     ASSERT_FALSE(account->property("loginStatus").toBool());
@@ -1122,6 +1129,8 @@ TEST_F(MainWindow, CanvasContextMenuActsOnTheSelectionOrOnTheWholeCanvas)
     chooseFromSelectionMenu(onShape, QStringLiteral("contextAddToLibraryAction"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return loginPage.count() + loginFailed.count() > 0; }, 5000));
     EXPECT_FALSE(QFile::exists(app()->getAppDir() + QStringLiteral("/_tmp_col.svg")));
+    EXPECT_FALSE(loginAskedBefore);
+    EXPECT_TRUE(reporter->wasReported(AnalyticsReporter::TriggerLoginEvent));
 
     // Nothing under the press: the menu of the whole canvas.
     QObject* canvasMenu = rightClickCanvas(empty, QStringLiteral("canvasContextMenu"));
