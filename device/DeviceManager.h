@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -114,7 +115,8 @@ private:
 
     DeviceManagerSettings m_settings;
     QMap<QString, IDeviceBase*> m_devices;
-    IDeviceBase* m_current = nullptr;
+    // Not owned where a caller hands the device in: a device deleted elsewhere leaves no dangling current one.
+    QPointer<IDeviceBase> m_current;
     std::unique_ptr<DeviceScanManager> m_scanManager;
     std::unique_ptr<feature::OTAManager> m_otaManager;
     std::unique_ptr<DeviceInfoPool> m_pool;

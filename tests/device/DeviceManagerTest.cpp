@@ -146,6 +146,17 @@ TEST_F(DeviceManagerTest, TheCurrentEngraverIsHandedToTheUpdateCheckOutsideFacto
     factoryMode = false;
 }
 
+TEST_F(DeviceManagerTest, AnEngraverHandedInAndDeletedByItsOwnerIsNoLongerCurrent)
+{
+    auto manager = makeManager();
+    auto device = std::make_unique<vg::device::HttpDevice>(nullptr, vg::device::VektanQ7Pro);
+    manager->setCurrentDevice(device.get());
+    ASSERT_EQ(manager->currentDevice(), device.get());
+    device.reset();
+    EXPECT_EQ(manager->currentDevice(), nullptr);
+    manager->shutDown();
+}
+
 TEST_F(DeviceManagerTest, AConnectedNetworkedEngraverEntersTheHistoryAndIsLetGoOnASwitch)
 {
     auto manager = makeManager();
