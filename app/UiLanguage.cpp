@@ -1,6 +1,6 @@
 #include "app/UiLanguage.h"
 
-#include <QStringList>
+#include <QString>
 
 namespace vg::util {
 
@@ -31,24 +31,39 @@ int languageIndexFor(const QLocale& locale)
     }
 }
 
+namespace {
+
+struct Language {
+    const char* code;
+    // Whose translations of Qt's own texts go with the code.
+    const char* locale;
+};
+// In the settings' order.
+constexpr Language languages[] = {{"en", "en_US"},    {"zh_CN", "zh_CN"}, {"zh_TW", "zh_TW"},
+                                  {"de-de", "de_DE"}, {"es-es", "es_ES"}, {"fr-fr", "fr_FR"},
+                                  {"ja-jp", "ja_JP"}, {"it-it", "it_IT"}, {"tur-tur", "tr_TR"}};
+constexpr int languageCount = int(sizeof(languages) / sizeof(languages[0]));
+
+} // namespace
+
 QString languageCode(int index)
 {
-    static const QStringList codes{QStringLiteral("en"),    QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
-                                   QStringLiteral("de-de"), QStringLiteral("es-es"), QStringLiteral("fr-fr"),
-                                   QStringLiteral("ja-jp"), QStringLiteral("it-it"), QStringLiteral("tur-tur")};
-    return codes.value(index);
+    return index >= 0 && index < languageCount ? QString::fromLatin1(languages[index].code) : QString();
+}
+
+int languageIndexOf(const QString& code)
+{
+    for (int index = 0; index < languageCount; ++index) {
+        if (code == QLatin1String(languages[index].code))
+            return index;
+    }
+    return -1;
 }
 
 QLocale localeOfLanguage(const QString& code)
 {
-    static const QStringList locales{QStringLiteral("en_US"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
-                                     QStringLiteral("de_DE"), QStringLiteral("es_ES"), QStringLiteral("fr_FR"),
-                                     QStringLiteral("ja_JP"), QStringLiteral("it_IT"), QStringLiteral("tr_TR")};
-    for (int index = 0; index < locales.size(); ++index) {
-        if (languageCode(index) == code)
-            return QLocale(locales.at(index));
-    }
-    return QLocale::c();
+    const int index = languageIndexOf(code);
+    return index < 0 ? QLocale::c() : QLocale(QString::fromLatin1(languages[index].locale));
 }
 
 } // namespace vg::util

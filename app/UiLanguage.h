@@ -11,6 +11,8 @@ namespace vg::util {
 int languageIndexFor(const QLocale& locale);
 // "en", "zh_CN", "zh_TW", "de-de", "es-es", "fr-fr", "ja-jp", "it-it", "tur-tur"; empty beyond.
 QString languageCode(int index);
+// The index of a code in that list; -1 for a code not offered.
+int languageIndexOf(const QString& code);
 // The locale whose translations of Qt's own texts (standard buttons and the like) go with a code;
 // the C locale for a code not offered.
 QLocale localeOfLanguage(const QString& code);

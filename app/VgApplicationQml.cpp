@@ -270,10 +270,8 @@ void VgApplication::changeLang(const QString& lang)
     if (d->engine)
         d->engine->retranslate();
     d->webCommon->setLanguage(lang);
-    for (int index = 0; !vg::util::languageCode(index).isEmpty(); ++index) {
-        if (vg::util::languageCode(index) == lang)
-            d->systemConfig->setLanguage(index);
-    }
+    if (const int index = vg::util::languageIndexOf(lang); index >= 0)
+        d->systemConfig->setLanguage(index);
     // The settings store the index without a signal.
     emit transStringChanged();
     QMap<int, QString> names;
