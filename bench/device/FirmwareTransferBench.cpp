@@ -1,7 +1,7 @@
 // A firmware image sent by Device over a pseudo-terminal to a boot loader that answers at once:
 // the payload the stop-and-wait transfer moves per second, against the 10.6 kB/s of file bytes a
 // 115200 baud line would carry. SCORVANE_BENCH_FIRMWARE_KIB sets the image size (default 1024).
-#include "GreetSerial.h"
+#include "tests/device/ConnectAndWait.h"
 #include "FakeBootloader.h"
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
@@ -53,7 +53,7 @@ TransferResult transfer(const QByteArray& image)
     config.setDisplayName(QStringLiteral("Brimlode Vektan Q7"));
     Device device;
     device.setConfig(&config);
-    if (!greetSerial(device, QString::fromStdString(fake.portPath())))
+    if (!greet(device, QString::fromStdString(fake.portPath())))
         return result;
     device.setNewFirmwareFile(path);
     QEventLoop loop;

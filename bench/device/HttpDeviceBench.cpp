@@ -1,7 +1,7 @@
 // A networked engraver's hot paths: status pushes handled by the Device (directly, and end to end
 // over the loopback status channel), and driver requests per second to the loopback fake. The
 // countdown must keep running under the pushes: restTime has to drop while they come.
-#include "ConnectEngraver.h"
+#include "tests/device/ConnectAndWait.h"
 #include "device/Device.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDeviceDriver.h"
@@ -72,7 +72,7 @@ void BM_StatusPushesOverTheChannel(benchmark::State& state)
                                                              QString::number(engraver.httpPort()), QString(),
                                                              engraver.webSocketPort());
     vg::device::HttpDevice device(nullptr, 3, info);
-    if (!connectEngraver(device)) {
+    if (!connectAndWait(device)) {
         state.SkipWithError("the device did not connect to the fake");
         return;
     }

@@ -1,7 +1,7 @@
 // A raster job streamed by Device to the fake serial engraver over a pseudo-terminal: the program's
 // own throughput with nothing paced, and the share of a 115200 baud line it keeps busy.
 // SCORVANE_BENCH_SERIAL_LINES shortens the job (default 1,000,000 lines).
-#include "GreetSerial.h"
+#include "tests/device/ConnectAndWait.h"
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
@@ -70,7 +70,7 @@ StreamResult streamJob(const QString& profile, int baud, int rxBuffer, const QSt
     config.setDisplayName(profile);
     Device device;
     device.setConfig(&config);
-    if (!greetSerial(device, QString::fromStdString(fake.portPath())))
+    if (!greet(device, QString::fromStdString(fake.portPath())))
         return result;
     device.setGCodes(job);
     std::uint64_t expected = fakes::FakeSerialEngraver::digestSeed;

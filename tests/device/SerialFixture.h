@@ -17,17 +17,6 @@
 // Generous: the suite runs on a loaded two-core machine.
 constexpr int serialWaitMs = 10000;
 
-// Starts the greeting of connect (or connectQM11) and waits for its outcome: true when greeted.
-inline bool greet(Device& device, const QString& port, bool qm11 = false)
-{
-    QSignalSpy finished(&device, &Device::connectFinished);
-    if (qm11)
-        device.connectQM11(port);
-    else
-        device.connect(port);
-    return finished.wait(serialWaitMs) && finished.count() == 1 && finished.first().first().toBool();
-}
-
 // The reply text of one exchange, its lines joined with "<br>"; empty when none came.
 inline QString exchanged(Device& device, const QString& command, int timeoutMs = 1000)
 {
