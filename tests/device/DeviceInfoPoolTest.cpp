@@ -1,5 +1,6 @@
 // The pool of discovered engravers and the WiFi page's list of them.
 #include "FakeSerialPorts.h"
+#include "tests/fakes/SilentListener.h"
 
 #include "device/DeviceInfoModel.h"
 #include "device/DeviceInfoPool.h"
@@ -10,12 +11,8 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
-#include <arpa/inet.h>
 #include <memory>
-#include <netinet/in.h>
 #include <optional>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -61,33 +58,19 @@ class SilentPort
 public:
     SilentPort()
     {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0
-            || ::listen(m_listener, 0) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        if (m_listener.port() == 0)
             return;
-        m_port = ntohs(address.sin_port);
         for (int i = 0; i < 2; ++i) {
             auto filler = std::make_unique<QTcpSocket>();
-            filler->connectToHost(QStringLiteral("127.0.0.1"), m_port);
+            filler->connectToHost(QStringLiteral("127.0.0.1"), m_listener.port());
             filler->waitForConnected(200);
             m_fillers.push_back(std::move(filler));
         }
     }
-    ~SilentPort()
-    {
-        m_fillers.clear();
-        if (m_listener >= 0)
-            ::close(m_listener);
-    }
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_listener.port(); }
 
 private:
-    int m_listener = -1;
-    quint16 m_port = 0;
+    fakes::SilentListener m_listener{0};
     std::vector<std::unique_ptr<QTcpSocket>> m_fillers;
 };
 

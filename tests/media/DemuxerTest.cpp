@@ -1,4 +1,5 @@
 #include "MediaFiles.h"
+#include "tests/fakes/SilentListener.h"
 
 #include "vg_av/mxav/AVDemuxer.h"
 #include "vg_av/mxav/AVMediaIO.h"
@@ -10,10 +11,6 @@
 #include <cstring>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -27,30 +24,11 @@ QString option(const mxav::AVDemuxer& demuxer, const char* key)
     return entry ? QString::fromUtf8(entry->value) : QString();
 }
 
-// A loopback TCP port that accepts connections into its backlog and never answers.
-class SilentListener
+// The demuxer's address of a loopback port.
+QString tcpUrl(int port)
 {
-public:
-    SilentListener()
-    {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(m_socket, 4);
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~SilentListener() { ::close(m_socket); }
-    QString url() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(m_port); }
-    int port() const { return m_port; }
-
-private:
-    int m_socket = -1;
-    int m_port = 0;
-};
+    return QStringLiteral("tcp://127.0.0.1:%1").arg(port);
+}
 
 // A byte source over a file read into memory, served to the demuxer by a custom opener.
 class MemoryIO : public mxav::AVMediaIO
@@ -84,7 +62,7 @@ private:
 // A loopback port with nobody listening: connections are refused at once.
 int closedPort()
 {
-    SilentListener listener;
+    fakes::SilentListener listener(4);
     return listener.port();
 }
 
@@ -206,11 +184,11 @@ TEST(AVDemuxer, seekRangeEndOfInputAndRestart)
 
 TEST(AVDemuxer, silentSourceEndsAtTheInterruptLimitOrAtOnceWhenInterrupted)
 {
-    SilentListener listener;
+    fakes::SilentListener listener(4);
     {
         mxav::AVDemuxer demuxer;
         demuxer.setInterruptTimeout(300);
-        demuxer.setUrl(listener.url());
+        demuxer.setUrl(tcpUrl(listener.port()));
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(demuxer.load());
@@ -220,7 +198,7 @@ TEST(AVDemuxer, silentSourceEndsAtTheInterruptLimitOrAtOnceWhenInterrupted)
     }
     {
         mxav::AVDemuxer demuxer; // the default limit of 10 s is never reached
-        demuxer.setUrl(listener.url());
+        demuxer.setUrl(tcpUrl(listener.port()));
         std::thread stopper([&demuxer] {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             demuxer.setInterruptStatus(-1);
