@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import org.Vg.qml 1.0
+import "LoginPrompt.js" as LoginPrompt
 import "ShapeKinds.js" as ShapeKinds
 
 // The canvas's right-click menus: one for the selection, one for the empty canvas. The entries
@@ -78,12 +79,8 @@ Item {
             onTriggered: {
                 if (user.loginStatus)
                     userService.addSvgToCollect()
-                else {
-                    if (menus.reporter)
-                        menus.reporter.reportCommonEvent(AnalyticsReporter.TriggerLoginEvent,
-                                                         AnalyticsReporter.TriggerLoginReasonImages)
-                    user.getLoginUrl()
-                }
+                else
+                    LoginPrompt.ask(user, menus.reporter, AnalyticsReporter.TriggerLoginReasonImages)
             }
         }
     }

@@ -13,6 +13,8 @@ ToolBar {
     property VgCanvas canvas
     readonly property VgSelect select: canvas ? canvas.select : null
     property var project: null
+    // The usage reporter the picture dialogs tell why they ask for a login.
+    property AnalyticsReporter reporter: null
     readonly property bool hasSelection: project !== null && project.selectedShapes.length > 0
     // The selection's box in work-area millimetres.
     readonly property rect work: select && hasSelection ? canvas.getOriginRect(select.selectBoundingRect) : Qt.rect(0, 0, 0, 0)
@@ -269,7 +271,7 @@ ToolBar {
     }
     Component {
         id: smartCutoutComponent
-        SmartCutoutDialog {}
+        SmartCutoutDialog { reporter: bar.reporter }
     }
     Component {
         id: imageCropComponent

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
+import "LoginPrompt.js" as LoginPrompt
 
 // Frees a picture shape's picture from its background with the wand, the eraser or the
 // background-removal service (only for a logged-in account); Confirm adds the result as a new
@@ -14,6 +15,8 @@ Dialog {
     property bool waiting: false
     // The account; the tool checks it again before a picture leaves the machine.
     readonly property var account: user
+    // Told why a login is asked for; none in a window without usage reporting.
+    property AnalyticsReporter reporter: null
 
     parent: Overlay.overlay
     x: 60
@@ -40,7 +43,7 @@ Dialog {
 
     function removeBackground() {
         if (!account.loginStatus) {
-            account.getLoginUrl()
+            LoginPrompt.ask(account, reporter, AnalyticsReporter.TriggerLoginReasonAiMatting)
             return
         }
         waiting = true

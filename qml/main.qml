@@ -103,6 +103,7 @@ ApplicationWindow {
             Layout.fillWidth: true
             canvas: designCanvas
             project: mainWindow.project
+            reporter: reporter
         }
     }
 

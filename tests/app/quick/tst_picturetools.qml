@@ -11,14 +11,20 @@ TestCase {
     visible: true
     when: windowShown
 
+    AnalyticsReporter { id: testReporter }
+
     Component {
         id: barComponent
         PropertyBar {
             width: 1200
             canvas: designCanvas
             project: designProject
+            reporter: testReporter
         }
     }
+
+    SignalSpy { id: loginAsked; target: user; signalName: "loginUrlReceived" }
+    SignalSpy { id: loginFailed; target: user; signalName: "loginUrlFailed" }
 
     property var bar: null
     property var original: null
@@ -55,6 +61,18 @@ TestCase {
         fuzzyCompare(actual.y, expected.y, 0.01)
         fuzzyCompare(actual.width, expected.width, 0.01)
         fuzzyCompare(actual.height, expected.height, 0.01)
+    }
+
+    // Logged out, background removal asks for the login page instead of sending the picture.
+    function test_cutoutBackgroundRemovalAsksALoggedOutUserToLogIn() {
+        verify(!user.loginStatus)
+        loginAsked.clear()
+        loginFailed.clear()
+        const dialog = openDialog("smartCutoutButton", "cutout")
+        mouseClick(findChild(dialog.contentItem, "cutoutRemoveBackground"))
+        tryVerify(function() { return loginAsked.count + loginFailed.count === 1 }, 5000)
+        verify(!dialog.waiting)
+        dialog.close()
     }
 
     // A wand click on the white background, then Confirm: a new picture of the same size just
