@@ -71,8 +71,8 @@ function formError(form) {
     return ""
 }
 
-// The record of a valid form (form.picture, when given, is a newly picked picture); base is the record being edited (its id and other keys are kept),
-// or null for a new material.
+// The record of a valid form (form.picture, when given, is a newly picked picture); base is the
+// record being edited (its id and other keys are kept), or null for a new material.
 function record(form, base) {
     var result = {}
     if (base)
