@@ -8,10 +8,10 @@
 #include "gcode/GcodeJobService.h"
 #include "gcode/GcodeLines.h"
 #include "gcode/GcodeParser.h"
+#include "gcode/PreviewToolpathPainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
@@ -48,27 +48,32 @@ public:
     int startFrom = 0;
     int jobOrigin = 0;
     bool ismm = true;
+    PreviewToolpathPainter toolpath;
+
+    PreviewToolpathPainter::View toolpathView(const QSize& size) const;
 };
 
-namespace vgPreviewViewDetail {
-
-const QColor& travelColor()
+PreviewToolpathPainter::View VgPreviewViewPrivate::toolpathView(const QSize& size) const
 {
-    static const QColor color(QStringLiteral("#75DFED"));
-    return color;
+    PreviewToolpathPainter::View view;
+    view.size = size;
+    view.showTravel = isShowTrajectory;
+    // The program's coordinates are the machine's, in its unit, from the job's start point; the
+    // canvas shows them through the work area, which turns the machine's y axis the way the
+    // laser origin's corner lies, with the laser's offset from the head taken back out.
+    const double unit = ismm ? 1.0 : 25.4; // millimetres per program unit
+    const JobDesign design = jobService ? jobService->jobDesign() : JobDesign();
+    QTransform toDesign;
+    if (design.hasWorkArea) {
+        view.start = design.startPoint() / unit;
+        toDesign = QTransform::fromTranslate(-design.laserOffset.x(), -design.laserOffset.y()) * design.workArea;
+    }
+    if (startFrom == vg::design::CurrentPosition)
+        view.offset = view.start;
+    const QTransform grid = backgroundGrid ? backgroundGrid->getTransform() : QTransform();
+    view.toItem = QTransform::fromScale(unit, unit) * toDesign * QTransform::fromScale(1.0 / unit, 1.0 / unit) * grid;
+    return view;
 }
-
-// Draws the head marker at a point in item coordinates: a circle and a cross, in pixels.
-void drawHead(QPainter& painter, const QPointF& at)
-{
-    painter.setPen(QPen(QColor(QStringLiteral("#2f2f2f")), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(at, 5.5, 5.5);
-    painter.drawLine(at + QPointF(-7.5, 0), at + QPointF(7.5, 0));
-    painter.drawLine(at + QPointF(0, -7.5), at + QPointF(0, 7.5));
-}
-
-} // namespace vgPreviewViewDetail
 
 VgPreviewView::VgPreviewView(QQuickItem* parent)
     : QQuickPaintedItem(parent), d(std::make_unique<VgPreviewViewPrivate>())
@@ -78,8 +83,6 @@ VgPreviewView::VgPreviewView(QQuickItem* parent)
     d->backgroundGrid = new VgBackgroundGrid(this);
     d->backgroundGrid->genPath();
     d->backgroundGrid->ignoreShape();
-    // Work coordinates have Y pointing up on screen.
-    d->backgroundGrid->transformTo(QTransform::fromScale(1, -1));
     d->timer = new QTimer(this);
     connect(d->timer, &QTimer::timeout, this, &VgPreviewView::onNewTimer);
 }
@@ -110,6 +113,7 @@ void VgPreviewView::setCurrPos(double value)
         return;
     d->currPos = value;
     emit currPosChanged();
+    update();
 }
 
 double VgPreviewView::totalTime() const
@@ -328,6 +332,7 @@ void VgPreviewView::parsingGCode()
     program.append(d->gcodes);
     GcodeParser parser;
     d->segments = parser.parseProgram(program.text());
+    d->toolpath.invalidate();
     setTotalLength(parser.totalLength());
     setCurrPos(parser.totalLength());
     setTotalTime(parser.totalTime());
@@ -401,19 +406,11 @@ void VgPreviewView::reset()
 {
     d->gcodes.clear();
     d->segments.clear();
+    d->toolpath.invalidate();
     d->jobPath = QPainterPath();
     d->travelPath = QPainterPath();
     d->linePath = QPainterPath();
     d->curvePath = QPainterPath();
-}
-
-QPointF VgPreviewView::startPointInFileUnits() const
-{
-    const JobDesign design = d->jobService ? d->jobService->jobDesign() : JobDesign();
-    QPointF start = design.hasWorkArea ? design.startPoint() : QPointF();
-    if (!d->ismm)
-        start /= 25.4;
-    return start;
 }
 
 void VgPreviewView::paint(QPainter* painter)
@@ -426,40 +423,7 @@ void VgPreviewView::paint(QPainter* painter)
     painter->drawRect(0, 0, w, h);
     if (d->backgroundGrid)
         d->backgroundGrid->paint(painter, QTransform());
-    if (w <= 0 || h <= 0)
-        return;
-
-    QPixmap toolpath(w, h);
-    toolpath.fill(Qt::transparent);
-    QPainter p(&toolpath);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF start = startPointInFileUnits();
-    const QTransform view = d->backgroundGrid ? d->backgroundGrid->getTransform() : QTransform();
-    QPointF prev = start;
-    double acc = 0.0;
-    for (const GcodeSegment& segment : d->segments) {
-        const QPointF point = d->startFrom == vg::design::CurrentPosition ? segment.point + start : segment.point;
-        acc += segment.length;
-        QPen pen(segment.color, 1);
-        if (!d->isShowTrajectory && segment.color == vgPreviewViewDetail::travelColor())
-            pen.setColor(Qt::transparent);
-        p.setPen(pen);
-        if (d->currPos < acc) {
-            // The play position lies on this segment: draw the part behind the head, then the head.
-            QPointF head = point;
-            if (segment.length > 0.0) {
-                const double ahead = qBound(0.0, (acc - d->currPos) / segment.length, 1.0);
-                head = prev + (point - prev) * (1.0 - ahead);
-            }
-            p.drawLine(view.map(QLineF(prev, head)));
-            vgPreviewViewDetail::drawHead(p, view.map(head));
-            break;
-        }
-        p.drawLine(view.map(QLineF(prev, point)));
-        prev = point;
-    }
-    p.end();
-    painter->drawPixmap(0, 0, toolpath);
+    d->toolpath.paint(*painter, d->segments, d->toolpathView(QSize(w, h)), d->currPos);
 }
 
 void VgPreviewView::fitToScreen()

@@ -117,7 +117,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    QPointF startPointInFileUnits() const;
     void showGenerated(const QStringList& lines, int callbackId);
 
     std::unique_ptr<VgPreviewViewPrivate> d;

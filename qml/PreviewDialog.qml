@@ -99,10 +99,7 @@ Dialog {
                 to: Math.max(view.totalLength, 1)
                 stepSize: 1
                 value: view.currPos
-                onMoved: {
-                    view.currPos = value
-                    view.update()
-                }
+                onMoved: view.currPos = value
             }
             Switch {
                 objectName: "previewMovePath"

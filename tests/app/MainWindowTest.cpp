@@ -7,11 +7,13 @@
 #include "canvas/VgEditNode.h"
 #include "canvas/VgSelect.h"
 #include "canvas/VgTickMark.h"
+#include "document/VgBackgroundGrid.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "document/VgText.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeParser.h"
+#include "gcode/VgPreviewView.h"
 #include "import/VgContours.h"
 #include "import/VgContoursShow.h"
 #include "tests/AppTestRun.h"
@@ -29,6 +31,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QPixmap>
 #include <QScreen>
@@ -284,15 +287,49 @@ protected:
         typeInto(inPopup(dialog, QStringLiteral("filePathField")), path);
         EXPECT_FALSE(dialog->property("visible").toBool());
     }
-    // How much of the canvas is drawn dark, as the window shows it; -1 where the platform gives no
-    // pictures (offscreen). A display that does (xvfb-run with QT_QPA_PLATFORM=xcb) also checks
-    // the painting.
-    int darkOnCanvas()
+    // An item with its children as the scene graph draws them at the next frame; the software
+    // scene graph reads an item back, where the offscreen window itself gives no picture.
+    QImage pictureOf(QQuickItem* item)
     {
         settle();
-        const QRectF area = canvas->mapRectToScene(QRectF(0, 0, canvas->width(), canvas->height()));
-        // The software scene graph cannot read back offscreen; the screen reads the backing store.
-    const QImage picture = window->screen()->grabWindow(window->winId()).toImage().copy(area.toRect());
+        const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage();
+        if (!grab)
+            return {};
+        QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+        window->update();
+        return ready.wait(5000) ? grab->image() : QImage();
+    }
+    // The box of a picture's pure greys darker than level (black lines, smoothed), and their count.
+    static QRect greysIn(const QImage& picture, int level, int* count = nullptr)
+    {
+        QRect box;
+        int found = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() == pixel.green() && pixel.green() == pixel.blue() && pixel.red() < level) {
+                    box |= QRect(x, y, 1, 1);
+                    ++found;
+                }
+            }
+        }
+        if (count)
+            *count = found;
+        return box;
+    }
+    // The preview dialog opened from the menu on the design's job, once it is read back and shown.
+    QObject* openedPreview()
+    {
+        clickMenuItem(QStringLiteral("fileMenu"), QStringLiteral("previewAction"));
+        QObject* dialog = window->findChild<QObject*>(QStringLiteral("previewDialog"));
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog && QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); }, 20000));
+        return dialog;
+    }
+    // How much of the canvas is drawn dark; -1 where the platform gives no picture.
+    int darkOnCanvas()
+    {
+        const QImage picture = pictureOf(canvas);
         if (picture.isNull())
             return -1;
         int dark = 0;
@@ -792,6 +829,98 @@ TEST_F(MainWindow, PreviewShowsTheJobsDurationAndPlaysAtNineSpeeds)
         EXPECT_DOUBLE_EQ(view->property("speedScale").toDouble(), steps[step]);
         EXPECT_EQ(label->property("text").toString(), QString::number(steps[step]) + QLatin1Char('x'));
     }
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
+// The preview shows the job as the canvas shows the design, with a picture's power as grey
+// levels: a picture in the work area's top-left part, half mid-grey and half black, engraved at
+// full power shows there, its grey half halfway between white and its black half, however many
+// engraved rows fall on one pixel.
+TEST_F(MainWindow, PreviewShowsThePictureWhereTheCanvasShowsItInItsGreys)
+{
+    QImage picture(240, 180, QImage::Format_RGB32);
+    picture.fill(qRgb(128, 128, 128));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = picture.width() / 2; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 0));
+    const QRectF design = QRectF(20, 20, 64, 48).translated(canvas->getBackgroundRect().topLeft());
+    ASSERT_TRUE(app()->importPictureAt(picture, design));
+    app()->project()->getShapes().first()->getLayer()->setPower(100);
+
+    QObject* dialog = openedPreview();
+    auto* view = qobject_cast<VgPreviewView*>(inPopup(dialog, QStringLiteral("previewView")));
+    ASSERT_NE(view, nullptr);
+    const QImage shown = pictureOf(view);
+    const QRect burnt = greysIn(shown, 235); // the grid lines are lighter
+    const QRectF expected = view->getBackgroundGrid()->getTransform().mapRect(design);
+    EXPECT_NEAR(burnt.left(), expected.left(), 3);
+    EXPECT_NEAR(burnt.top(), expected.top(), 3);
+    EXPECT_NEAR(burnt.right(), expected.right(), 3);
+    EXPECT_NEAR(burnt.bottom(), expected.bottom(), 3);
+
+    const auto level = [&shown, &burnt](double across) {
+        int sum = 0;
+        const QPoint at(burnt.left() + static_cast<int>(burnt.width() * across), burnt.center().y());
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                sum += qGray(shown.pixel(at + QPoint(dx, dy)));
+        return sum / 25;
+    };
+    EXPECT_LT(level(0.75), 40) << "black at full power";
+    EXPECT_NEAR(level(0.25), (255 + level(0.75)) / 2, 15) << "grey";
+    QMetaObject::invokeMethod(dialog, "close");
+}
+
+// Play shows the head and the part burned behind it, which grows until the whole job shows again.
+TEST_F(MainWindow, PreviewPlayShowsTheHeadAndThePartBurnedBehindIt)
+{
+    drawRectangle();
+    QObject* dialog = openedPreview();
+    auto* view = qobject_cast<VgPreviewView*>(inPopup(dialog, QStringLiteral("previewView")));
+    ASSERT_NE(view, nullptr);
+    // What is burned: the cuts' greys, away from the head (a grey cross in a circle) where it shows.
+    const auto burnt = [this, view](bool* headShown) {
+        const QImage shown = pictureOf(view);
+        const QColor head(QStringLiteral("#2f2f2f"));
+        QPointF headAt;
+        int headPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) == head) {
+                    headAt += QPointF(x, y);
+                    ++headPixels;
+                }
+            }
+        }
+        *headShown = headPixels > 0;
+        if (*headShown)
+            headAt /= headPixels;
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                const bool nearHead = *headShown && QLineF(headAt, QPointF(x, y)).length() < 12;
+                count += !nearHead && pixel.red() == pixel.green() && pixel.green() == pixel.blue() && pixel.red() < 235;
+            }
+        }
+        return count;
+    };
+    bool headShown = true;
+    const int complete = burnt(&headShown);
+    ASSERT_GT(complete, 0);
+    EXPECT_FALSE(headShown) << "no head over the complete job";
+
+    inPopup(dialog, QStringLiteral("previewSpeed"))->setProperty("value", 4); // 2x: 20 mm a frame
+    click(inPopup(dialog, QStringLiteral("previewPlay")));
+    int playing = complete;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        playing = burnt(&headShown);
+        return headShown && playing < complete;
+    }, 10000)) << "the head at the play position and only the part behind it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return burnt(&headShown) > playing; }, 20000)) << "burning on";
+    EXPECT_TRUE(QTest::qWaitFor([view] { return view->currPos() >= view->totalLength(); }, 30000));
+    EXPECT_EQ(burnt(&headShown), complete);
+    EXPECT_FALSE(headShown);
     QMetaObject::invokeMethod(dialog, "close");
 }
 

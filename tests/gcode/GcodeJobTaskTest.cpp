@@ -10,6 +10,7 @@
 
 #include <QJSEngine>
 #include <QMutex>
+#include <QPainter>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -190,6 +191,56 @@ TEST_F(GcodeJobTaskTest, PreviewPlaysTheGeneratedJobWithItsTimeInSeconds)
     EXPECT_NEAR(preview.totalTime(), 6.4, 1e-9);
     EXPECT_TRUE(preview.getGcodes().isEmpty()) << "the lines are let go once read";
     EXPECT_DOUBLE_EQ(preview.zoom(), 1.0);
+}
+
+// The machine's y axis points up from the origin at the bottom-left corner; the preview shows the
+// program where the canvas shows the design, from either start and any job origin.
+TEST_F(GcodeJobTaskTest, PreviewShowsTheJobWhereTheCanvasShowsTheDesign)
+{
+    const QRectF design(20, 20, 100, 40); // near the top-left corner of the work area
+    addRect(design);
+    const struct
+    {
+        int startFrom;
+        int jobOrigin;
+    } cases[] = {{1, 6}, {0, 6}, {0, 0}, {0, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("start from %1, job origin %2").arg(c.startFrom).arg(c.jobOrigin).toStdString());
+        placeOrigin(c.startFrom, c.jobOrigin);
+        // As the dialog sets it up: its own grid of the work area in design coordinates.
+        VgBackgroundGrid grid;
+        grid.setWidth(400);
+        grid.setHeight(300);
+        grid.genPath();
+        VgPreviewView preview;
+        preview.setBackgroundGrid(&grid);
+        preview.setJobService(app()->jobService());
+        preview.setSize(QSizeF(600, 400));
+        preview.setStartFrom(c.startFrom);
+        QJSEngine engine;
+        ASSERT_TRUE(preview.updatePreview(engine.evaluate("var shown = 0; (function () { ++shown; })")));
+        ASSERT_TRUE(waitFor([&] { return engine.globalObject().property("shown").toInt() == 1; }));
+
+        QImage picture(600, 400, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        preview.paint(&painter);
+        painter.end();
+        // The cuts are the only grey darker than the grid lines.
+        QRect cuts;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() == pixel.green() && pixel.green() == pixel.blue() && pixel.red() < 200)
+                    cuts |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRectF expected = grid.getTransform().mapRect(design);
+        EXPECT_NEAR(cuts.left(), expected.left(), 2);
+        EXPECT_NEAR(cuts.top(), expected.top(), 2);
+        EXPECT_NEAR(cuts.right(), expected.right(), 2);
+        EXPECT_NEAR(cuts.bottom(), expected.bottom(), 2);
+    }
 }
 
 TEST_F(GcodeJobTaskTest, JobListTakesTheOutputShapesInMachineCoordinatesRelativeToTheStart)

@@ -47,6 +47,20 @@ QImage render(VgPreviewView& view)
     return image;
 }
 
+// A view of 300 x 300 pixels over a 100 x 100 mm grid, two pixels a millimetre, with program.
+void showProgram(VgPreviewView& view, const QStringList& program)
+{
+    view.setWidth(300);
+    view.setHeight(300);
+    view.setStartFrom(1);
+    view.getBackgroundGrid()->setWidth(100);
+    view.getBackgroundGrid()->setHeight(100);
+    view.getBackgroundGrid()->genPath();
+    view.fitToScreen();
+    view.setGcodes(program);
+    view.parsingGCode();
+}
+
 } // namespace
 
 TEST(VgPreviewView, ParsingShowsTheWholeToolpath)
@@ -84,15 +98,7 @@ TEST(VgPreviewView, PlaybackAdvancesTheDistanceOfATenthOfASecond)
 TEST(VgPreviewView, HeadMarkerOnlyWhilePlayingAndTravelsCanBeHidden)
 {
     VgPreviewView view;
-    view.setWidth(300);
-    view.setHeight(300);
-    view.setStartFrom(1);
-    view.getBackgroundGrid()->setWidth(100);
-    view.getBackgroundGrid()->setHeight(100);
-    view.getBackgroundGrid()->genPath();
-    view.fitToScreen();
-    view.setGcodes(job);
-    view.parsingGCode();
+    showProgram(view, job);
 
     const QColor head(QStringLiteral("#2f2f2f"));
     const QColor travel(QStringLiteral("#75DFED"));
@@ -106,6 +112,43 @@ TEST(VgPreviewView, HeadMarkerOnlyWhilePlayingAndTravelsCanBeHidden)
     view.setIsShowTrajectory(false);
     view.setCurrPos(80);
     EXPECT_EQ(countPixels(render(view), travel), 0);
+}
+
+// A picture's rows lie far closer than a pixel: each shows its power as a grey level, however
+// many rows fall on one pixel.
+TEST(VgPreviewView, PowerShowsAsAGreyLevelWhereRowsOverlap)
+{
+    for (const int s : {250, 500, 1000}) {
+        SCOPED_TRACE(s);
+        // Back and forth, each row 0.05 mm below the one before.
+        QStringList rows{"G90", "G0X10Y20", QStringLiteral("G1S%1F6000").arg(s)};
+        for (int i = 0; i < 200; ++i)
+            rows << QStringLiteral("G1X%1").arg(i % 2 == 0 ? 90 : 10) << QStringLiteral("G1Y%1").arg(20 + (i + 1) * 0.05);
+        VgPreviewView view;
+        showProgram(view, rows);
+        const QPoint middle = view.getBackgroundGrid()->getTransform().map(QPointF(50, 25)).toPoint();
+        const QColor shown = render(view).pixelColor(middle);
+        EXPECT_NEAR(shown.red(), 255 * (1 - s / 1000.0), 12) << shown.name().toStdString();
+        EXPECT_EQ(shown.red(), shown.blue()) << "grey";
+    }
+}
+
+// Playing on adds the moves since the last frame to what was drawn; the picture is the one a
+// view drawing everything at once shows, forwards and back.
+TEST(VgPreviewView, PlayingOnShowsWhatAFreshViewShows)
+{
+    const QStringList zigzag = {"G90", "G0X10Y10", "G1X90Y10S300F6000", "G1X90Y30S800", "G1X10Y30S1000",
+                                "G0X10Y60", "G1X90Y90S500", "G1 S0", "G0X0Y0"};
+    VgPreviewView played;
+    showProgram(played, zigzag);
+    for (const double position : {0.0, 5.0, 50.0, 95.0, 150.0, 150.0, 260.0, 400.0, 120.0, 30.0}) {
+        SCOPED_TRACE(position);
+        played.setCurrPos(position);
+        VgPreviewView fresh;
+        showProgram(fresh, zigzag);
+        fresh.setCurrPos(position);
+        EXPECT_TRUE(render(played) == render(fresh));
+    }
 }
 
 TEST(VgPreviewView, ZoomStaysWithinItsLimitsOfTheFittedView)
