@@ -171,10 +171,12 @@ VgCanvas::VgCanvas(QQuickItem* parent)
     });
     d->previewOffset = new VgPreviewOffset(this);
     d->select = new VgSelect(this);
-    // Every geometric edit of the selection is one undoable transform.
+    // Every geometric edit of the selection is one undoable transform, shown at once: the fields
+    // of the property bar move the shapes without a pointer event that would repaint.
     connect(d->select, &VgSelect::transformTo, this,
             [this](const QList<VgShape*>& shapes, const QList<QTransform>& transforms) {
                 d->push(new VgTransformShapeCommand(shapes, transforms));
+                update();
             });
     connect(d->select, &VgSelect::selectedChanged, this, &VgCanvas::selectedChanged);
     connect(d->select, &VgSelect::onEditText, this, &VgCanvas::onEnterEditText);

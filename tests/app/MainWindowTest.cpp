@@ -597,6 +597,43 @@ TEST_F(MainWindow, PropertyBarMovesAndResizesTheSelectionInMillimetresAndInches)
     EXPECT_NEAR(undone.width(), drawn.width(), 0.01);
 }
 
+// Each position or size typed into the property bar is drawn at once, not at the next click: the
+// canvas's own picture (its overlays hidden, among them the selection frame, which follows by
+// itself) shows the rectangle where the design now has it.
+TEST_F(MainWindow, PropertyBarEditsAreDrawnAtOnce)
+{
+    drawRectangle();
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    ASSERT_EQ(app()->project()->getShapes().size(), 1);
+    VgShape* rectangle = app()->project()->getShapes().first();
+    const QString bar = QStringLiteral("propertyBar");
+    const struct
+    {
+        const char* field;
+        double typed;
+    } edits[] = {{"propX", 60}, {"propY", 50}, {"propWidth", 70}, {"propHeight", 20}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.field);
+        typeInto(itemIn(bar, QLatin1String(edit.field)), QString::number(edit.typed));
+        QList<QQuickItem*> overlays;
+        for (QQuickItem* child : canvas->childItems()) {
+            if (child->isVisible())
+                overlays.append(child);
+            child->setVisible(false);
+        }
+        const QImage picture = pictureOf(canvas);
+        for (QQuickItem* overlay : qAsConst(overlays))
+            overlay->setVisible(true);
+        ASSERT_FALSE(picture.isNull());
+        const QRect drawn = greysIn(picture, 200); // the grid lines are lighter
+        const QRectF expected = canvas->getTransformWork().mapRect(rectangle->boundingRect());
+        EXPECT_NEAR(drawn.left(), expected.left(), 2);
+        EXPECT_NEAR(drawn.top(), expected.top(), 2);
+        EXPECT_NEAR(drawn.right(), expected.right(), 2);
+        EXPECT_NEAR(drawn.bottom(), expected.bottom(), 2);
+    }
+}
+
 TEST_F(MainWindow, TextIsTypedOnTheCanvasAndThePropertyBarSetsItsFontAndSpacing)
 {
     const QString bar = QStringLiteral("propertyBar");
