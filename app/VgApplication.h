@@ -125,6 +125,10 @@ public:
     // Imports the local file of each URL in order, then returns the canvas to selecting.
     Q_INVOKABLE void importUrls(const QList<QUrl>& urls);
     Q_INVOKABLE bool import(const QString& path, bool flag, int mode);
+    // A file chosen in the import dialog: the mouse rests wherever the dialog left it, so the
+    // shapes land on the work area beside the design instead (centred while that is free).
+    // Samples and library items are centred as by import.
+    Q_INVOKABLE bool importChosen(const QString& path, int mode);
     // Import: a picture becomes an image shape on an Image layer (the current one, else a new
     // one made current); SVG and DXF files become the shapes of their readers. Nothing is added
     // to the project; an empty list when nothing could be read.
@@ -642,9 +646,18 @@ private:
     QPointF cursorInWork() const;
     // Adds one import batch as one undo step: a group when there are several shapes.
     void addImportedBatch(const QList<VgShape*>& shapes);
-    // Holds a batch too large for the work area for the warning's answer; else places it (centred
-    // or at the mouse) and adds it, with the Image layer made for it, as one undo step.
-    void admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, bool centred);
+    enum class ImportPlacement
+    {
+        AtMouse,
+        Centred,
+        BesideDesign,
+    };
+    bool importPlaced(const QString& path, int mode, ImportPlacement placement);
+    // Holds a batch too large for the work area for the warning's answer; else places it and adds
+    // it, with the Image layer made for it, as one undo step.
+    void admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, ImportPlacement placement);
+    // Moves the shapes to the free place on the work area nearest its centre; not undoable.
+    void placeBesideDesign(const QList<VgShape*>& shapes);
     void addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer);
     // A point left of the canvas item: placing there centres on the work area.
     QPointF outsideCanvas() const;

@@ -155,7 +155,8 @@ void VgApplication::pasteSystemClipboard()
         const int layers = d->project->layerList().size();
         const QList<VgShape*> shapes = importImage(qvariant_cast<QImage>(data->imageData()));
         if (!shapes.isEmpty())
-            admitImport(shapes, d->project->layerList().size() > layers ? d->project->layerList().last() : nullptr, true);
+            admitImport(shapes, d->project->layerList().size() > layers ? d->project->layerList().last() : nullptr,
+                        ImportPlacement::Centred);
         return;
     }
     if (data->hasUrls()) {

@@ -15,6 +15,7 @@
 #include "document/commands/VgAddLayerCommand.h"
 #include "document/commands/VgAddSVGShapesCommand.h"
 #include "document/commands/VgAddShapesCommand.h"
+#include "geometry/FreeSpot.h"
 #include "geometry/PathFlatten.h"
 #include "import/WkDxfHelper.h"
 #include "import/WkSvgHelper.h"
@@ -24,6 +25,8 @@
 #include <QImage>
 #include <QUrl>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace vgapp_import_detail {
 
@@ -130,6 +133,20 @@ void VgApplication::importUrls(const QList<QUrl>& urls)
 bool VgApplication::import(const QString& path, bool flag, int mode)
 {
     qInfo() << "[import] -" << path << flag << mode;
+    return importPlaced(path, mode,
+                        vgapp_import_detail::placedInCentre(path, flag) ? ImportPlacement::Centred : ImportPlacement::AtMouse);
+}
+
+bool VgApplication::importChosen(const QString& path, int mode)
+{
+    qInfo() << "[import] - chosen" << path << mode;
+    return importPlaced(path, mode,
+                        vgapp_import_detail::placedInCentre(path, false) ? ImportPlacement::Centred
+                                                                         : ImportPlacement::BesideDesign);
+}
+
+bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement placement)
+{
     d->lastImportGroup = nullptr;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("vnx")) {
@@ -158,7 +175,7 @@ bool VgApplication::import(const QString& path, bool flag, int mode)
     VgLayer* newImageLayer = nullptr;
     if (vgapp_import_detail::isPictureSuffix(suffix) && d->project->layerList().size() == layersBefore + 1)
         newImageLayer = d->project->layerList().last();
-    admitImport(shapes, newImageLayer, vgapp_import_detail::placedInCentre(path, flag));
+    admitImport(shapes, newImageLayer, placement);
     if (d->analyticsReporter)
         d->analyticsReporter->reportCommonEvent(AnalyticsReporter::ImportEvent, AnalyticsReporter::ReasonNone, suffix);
     if (d->canvas)
@@ -166,7 +183,7 @@ bool VgApplication::import(const QString& path, bool flag, int mode)
     return true;
 }
 
-void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, bool centred)
+void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, ImportPlacement placement)
 {
     if (checkPictureSize(shapes) != -1) {
         // The batch waits for the answer to the too-large warning, asked once for all batches.
@@ -175,11 +192,28 @@ void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImage
         d->pendingImports.append(shapes);
         return;
     }
-    if (centred || !d->canvas)
+    if (placement == ImportPlacement::BesideDesign)
+        placeBesideDesign(shapes);
+    else if (placement == ImportPlacement::Centred || !d->canvas)
         adjustShapes(shapes, outsideCanvas());
     else
         adjustShapes(shapes);
     addWithImageLayer(shapes, newImageLayer);
+}
+
+void VgApplication::placeBesideDesign(const QList<VgShape*>& shapes)
+{
+    // A grid of 5 mm, coarser on large areas, keeps the search short; 2 mm stay clear around.
+    const QRectF area = d->canvas ? d->canvas->getBackgroundRect() : QRectF(QPointF(), d->deviceCtl->size());
+    const double step = std::max(5.0, std::max(area.width(), area.height()) / 80.0);
+    QList<QRectF> taken;
+    for (VgShape* shape : d->project->getShapes())
+        taken.append(shape->boundingRect());
+    const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
+    const QPointF to = freeSpot(bounds.size(), area, taken, step, 2.0);
+    const QTransform move = QTransform::fromTranslate(to.x() - bounds.left(), to.y() - bounds.top());
+    for (VgShape* shape : shapes)
+        shape->transformTo(move);
 }
 
 void VgApplication::addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer)

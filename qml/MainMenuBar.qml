@@ -137,8 +137,7 @@ MenuBar {
         } else if (purpose === "gcode") {
             exportGCodeTo(withSuffix(path, ".gcode"))
         } else if (purpose === "import") {
-            // Subscripted: after ".import" the QML lexer reads numbers as version numbers.
-            vgApplication["import"](path, false, systemConfigCtl.svgImport)
+            vgApplication.importChosen(path, systemConfigCtl.svgImport)
         }
     }
 

@@ -776,6 +776,35 @@ TEST_F(MainWindow, ImportsByDialogAndByDropAndAsksBeforeScalingAnOversizeDesign)
     EXPECT_LE(std::max(placed.width(), placed.height()), 400.01);
 }
 
+// Files chosen in the import dialog land apart on the work area, wherever the mouse rests: here
+// at the canvas's top edge, under the menu's Import entry.
+TEST_F(MainWindow, ImportsChosenInTheDialogLandApartOnTheWorkArea)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("photo.png"));
+    QImage picture(600, 450, QImage::Format_RGB32); // about 159 x 119 mm at 96 dots per inch
+    picture.fill(Qt::gray);
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(3780);
+    ASSERT_TRUE(picture.save(photo));
+    const QStringList files{squareSvg(dir, QStringLiteral("drawing.svg"), 30),
+                            QStringLiteral(SCORVANE_TEST_DATA_DIR "/import/dxf_polylines.dxf"), photo};
+    QCursor::setPos(window->mapToGlobal(onCanvas(60, 10)));
+    const QRectF area = canvas->getBackgroundRect();
+    QList<QRectF> placed;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        trigger(QStringLiteral("importAction"));
+        chooseFile(file);
+        ASSERT_EQ(app()->project()->getShapes().size(), placed.size() + 1);
+        const QRectF box = app()->project()->getShapes().last()->boundingRect();
+        EXPECT_TRUE(area.contains(box)) << "on the work area";
+        for (const QRectF& earlier : qAsConst(placed))
+            EXPECT_FALSE(box.intersects(earlier)) << "apart from the imports before it";
+        placed.append(box);
+    }
+}
+
 // Browse opens the system's chooser set up for what the file is for, in the folder of the typed
 // path; the chosen file fills the field and is the one used once the prompt is confirmed.
 TEST_F(MainWindow, BrowsingForAFileSetsUpTheChooserAndItsChoiceIsUsed)
