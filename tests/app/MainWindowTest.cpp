@@ -976,7 +976,7 @@ TEST_F(MainWindow, PreviewPlayShowsTheHeadAndThePartBurnedBehindIt)
     ASSERT_GT(complete, 0);
     EXPECT_FALSE(headShown) << "no head over the complete job";
 
-    inPopup(dialog, QStringLiteral("previewSpeed"))->setProperty("value", 4); // 2x: 20 mm a frame
+    inPopup(dialog, QStringLiteral("previewSpeed"))->setProperty("value", 3); // 1x: 10 mm a frame
     click(inPopup(dialog, QStringLiteral("previewPlay")));
     int playing = complete;
     EXPECT_TRUE(QTest::qWaitFor([&] {
