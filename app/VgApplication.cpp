@@ -86,6 +86,7 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -110,6 +111,26 @@
 #include <memory>
 
 #include <unistd.h>
+
+namespace {
+
+// A living instance greets every start that connects to it at once; one that hangs does not.
+const QByteArray instanceGreeting = QByteArrayLiteral("Scorvane\n");
+constexpr int greetingWaitMs = 5000;
+
+bool greeted(QLocalSocket& socket)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (socket.bytesAvailable() < instanceGreeting.size() && socket.state() == QLocalSocket::ConnectedState) {
+        const qint64 left = greetingWaitMs - waited.elapsed();
+        if (left <= 0 || !socket.waitForReadyRead(int(left)))
+            break;
+    }
+    return socket.read(instanceGreeting.size()) == instanceGreeting;
+}
+
+} // namespace
 
 VgApplication::VgApplication(int& argc, char** argv)
     : QGuiApplication(argc, argv), d(new VgApplicationPrivate)
@@ -330,16 +351,22 @@ void VgApplication::checkSingleInstance()
     }
     d->probeSocket.connectToServer(d->serverName, QIODevice::ReadWrite);
     if (d->probeSocket.waitForConnected(500)) {
-        if (vg::util::isSameUserPeer(d->probeSocket.socketDescriptor())) {
+        if (!vg::util::isSameUserPeer(d->probeSocket.socketDescriptor())) {
+            qWarning() << "the single-instance socket is held by another user: nothing is sent to it";
+            d->probeSocket.abort();
+            return;
+        }
+        if (greeted(d->probeSocket)) {
             d->anotherInstance = true;
             return;
         }
-        qWarning() << "the single-instance socket is held by another user: nothing is sent to it";
+        // The kernel still takes connections for a process that hangs or is stopped.
+        qWarning() << "the running instance does not answer: this start takes its place";
         d->probeSocket.abort();
-        return;
     }
     startLocalServer();
 }
+
 
 bool VgApplication::isAnotherInstanceRunning() const
 {
@@ -378,6 +405,7 @@ void VgApplication::NewLocalConnection()
         return;
     }
     qDebug() << "localSocket";
+    socket->write(instanceGreeting);
     // The message is read when the sender closes; nothing blocks the GUI thread while it arrives.
     auto* buffer = new QByteArray;
     connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] { buffer->append(socket->readAll()); });

@@ -45,6 +45,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QUrlQuery>
+#include <QWindow>
 #include <cmath>
 #include <memory>
 
@@ -375,10 +376,12 @@ bool VgApplication::event(QEvent* event)
         return true;
     }
     if (event->type() == QEvent::Quit) {
-        // The main window's own close check (with its offer to save) decides.
-        if (engine() && !engine()->rootObjects().isEmpty()) {
+        // While the main window is open, its own close check (with its offer to save) decides;
+        // closing it posts this event again, and then the program ends.
+        auto* window = engine() ? qobject_cast<QWindow*>(engine()->rootObjects().value(0)) : nullptr;
+        if (window && window->isVisible()) {
             QVariant ignored;
-            QMetaObject::invokeMethod(engine()->rootObjects().first(), "cppClose", Q_RETURN_ARG(QVariant, ignored));
+            QMetaObject::invokeMethod(window, "cppClose", Q_RETURN_ARG(QVariant, ignored));
             return true;
         }
     }

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "tests/FileModes.h"
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -192,6 +193,44 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
     EXPECT_TRUE(logText.contains("event loop start"));
     EXPECT_FALSE(logText.contains("s3cretc0de"));
     EXPECT_FALSE(logText.contains("5e55i0n"));
+}
+
+TEST(StartupProcess, aDeadOrHungFirstInstanceDoesNotLockTheNextStartOut)
+{
+    Sandbox sandbox;
+    const auto startsItsWindow = [&sandbox](QProcess& process, Output& output) {
+        sandbox.start(process, {});
+        return waitFor([&] { output.take(process); return output.err.contains("event loop start"); }, 60000);
+    };
+
+    // Killed outright, the first instance leaves its socket behind.
+    QProcess dead;
+    Output deadOutput;
+    ASSERT_TRUE(startsItsWindow(dead, deadOutput)) << deadOutput.err.constData();
+    dead.kill();
+    ASSERT_TRUE(dead.waitForFinished(10000));
+    ASSERT_TRUE(QFileInfo::exists(sandbox.dir.path() + "/runtime/Scorvane.sock"));
+    QProcess afterDead;
+    Output afterDeadOutput;
+    ASSERT_TRUE(startsItsWindow(afterDead, afterDeadOutput)) << afterDeadOutput.err.constData();
+
+    // Stopped, it still takes the connection but never answers: the next start takes its place.
+    ::kill(static_cast<pid_t>(afterDead.processId()), SIGSTOP);
+    QProcess afterHung;
+    Output afterHungOutput;
+    EXPECT_TRUE(startsItsWindow(afterHung, afterHungOutput)) << afterHungOutput.err.constData();
+    EXPECT_TRUE(afterHungOutput.err.contains("the running instance does not answer"));
+    afterDead.kill();
+    afterDead.waitForFinished(10000);
+
+    // A living instance still takes a start over.
+    QProcess bare;
+    sandbox.start(bare, {});
+    ASSERT_TRUE(bare.waitForFinished(30000));
+    EXPECT_EQ(bare.exitCode(), 0);
+    EXPECT_TRUE(bare.readAllStandardError().contains("The program is already running!"));
+    afterHung.kill();
+    afterHung.waitForFinished(10000);
 }
 
 TEST(CrashDump, crashLeavesOneDumpInTheFolder)
