@@ -630,16 +630,19 @@ void VgApplication::openProject(const QString& path)
         // A later open, or a project cleared meanwhile, supersedes this file.
         if (generation != d->openGeneration)
             return;
-        if (d->project->open(watcher->result())) {
-            if (path != d->autoSave->getTmpFilePath()) {
-                d->project->setTitle(QFileInfo(path).baseName());
-                d->systemConfig->addRecentFile(path);
-            }
-        } else {
+        const bool opened = d->project->open(watcher->result());
+        const bool recovered = path == d->autoSave->getTmpFilePath();
+        if (opened && !recovered) {
+            d->project->setTitle(QFileInfo(path).baseName());
+            d->systemConfig->addRecentFile(path);
+        } else if (!opened) {
             // The project is left as it was; the reason is in the log.
             requesShowToast(tr("File parsing failed"), 5000);
         }
         finish();
+        // A design brought back from the recovery copy is saved nowhere else yet.
+        if (opened && recovered)
+            markChangedOutsideHistory();
     });
     watcher->setFuture(QtConcurrent::run(&WkProjectLoad::read, path));
 }

@@ -1254,10 +1254,23 @@ TEST_F(MainWindow, AnUnsavedDesignFromTheLastRunIsOfferedBack)
     EXPECT_EQ(question->property("text").toString(), QLatin1String("Your last file was not saved. Do you wish to recover it?"));
     QMetaObject::invokeMethod(question, "accept");
     ASSERT_TRUE(QTest::qWaitFor([] { return app()->project()->getShapes().size() == 1; }, 10000));
+    // The recovered design is saved nowhere yet: the title marks it, and the window's close
+    // button offers a save and keeps the copy while the offer stands.
+    QQuickItem* title = itemIn(QStringLiteral("windowTitleBar"), QStringLiteral("windowTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([title] { return title->property("text").toString().startsWith(QStringLiteral("\u2022 ")); }, 5000));
+    click(itemIn(QStringLiteral("windowTitleBar"), QStringLiteral("windowClose")));
+    QObject* offer = openPopup(QStringLiteral("saveOfferDialog"));
+    ASSERT_NE(offer, nullptr) << "closing would drop the recovered design unasked";
+    EXPECT_TRUE(QFile::exists(copy));
+    QMetaObject::invokeMethod(offer, "reject");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QFile::exists(copy));
     // Saving the recovered design asks for a file: the copy is not its home.
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_NE(openPopup(QStringLiteral("projectFileDialog")), nullptr);
-    QMetaObject::invokeMethod(openPopup(QStringLiteral("projectFileDialog")), "close");
+    chooseFile(dir.filePath(QStringLiteral("recovered")));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("recovered.vnx"))));
+    EXPECT_FALSE(app()->isModified());
     QFile::remove(copy);
 }
 
