@@ -156,8 +156,6 @@ VgApplication::VgApplication(int& argc, char** argv)
             deviceSettings.discovery.ports = vg::device::withExtraSerialPort(deviceSettings.discovery.ports, *extra);
     }
     d->deviceManager = new vg::device::DeviceManager(std::move(deviceSettings), this);
-    // No scan or connect thread outlives the event loop.
-    connect(this, &QCoreApplication::aboutToQuit, d->deviceManager, &vg::device::DeviceManager::shutDown);
     registerService(serviceRegistry(), d->deviceManager);
     d->systemConfig = new SystemConfigCtl;
     registerService(serviceRegistry(), d->systemConfig);

@@ -23,7 +23,6 @@
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "device/IDeviceBase.h"
 #include "device/controller/DeviceController.h"
 #include "document/CustomMaterialRecords.h"
 #include "document/MaterialLibrary.h"
@@ -434,8 +433,8 @@ void VgApplication::runQuitSequence()
         e->converter.waitForFinished(3000);
     }
     qInfo() << "quit: device";
-    if (vg::device::IDeviceBase* device = deviceManager()->currentDevice())
-        device->disconnect();
+    // No scan or connect thread outlives the event loop either.
+    deviceManager()->shutDown();
     qInfo() << "quit: settings";
     SystemConfigFile::instance()->save(SystemConfigFile::defaultPath());
     qInfo() << "quit: camera records";
@@ -444,6 +443,8 @@ void VgApplication::runQuitSequence()
     removeDirContents(getAppDir() + QStringLiteral("/tmp/"));
     qInfo() << "quit: network";
     sharedHttpManager(this)->stop();
+    qInfo() << "quit: sleep";
+    enableSleep();
 }
 
 QStringList VgApplication::svgPathsFromOutput(const QByteArray& output)

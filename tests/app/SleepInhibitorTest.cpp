@@ -1,14 +1,12 @@
 // Keeping the computer awake against a screen-saver service on a private session bus: the
 // desktop's answer is never waited for, and an inhibition granted after its release goes back.
 #include "app/SleepInhibitor.h"
+#include "tests/PrivateSessionBus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -41,16 +39,11 @@ class SleepInhibitorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (program.isEmpty())
+        if (!bus.installed())
             GTEST_SKIP() << "dbus-daemon is not installed";
-        daemon.start(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                               QStringLiteral("--address=unix:path=") + dir.path() + QStringLiteral("/bus")});
-        ASSERT_TRUE(daemon.waitForStarted(5000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return daemon.canReadLine(); }, 5000));
-        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
-        client = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("inhibitor-client")));
-        service = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("inhibitor-service")));
+        ASSERT_FALSE(bus.address().isEmpty());
+        client = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address(), QStringLiteral("inhibitor-client")));
+        service = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address(), QStringLiteral("inhibitor-service")));
         ASSERT_TRUE(client->isConnected() && service->isConnected());
         ASSERT_TRUE(service->registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
         ASSERT_TRUE(service->registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &screenSaver,
@@ -63,14 +56,9 @@ protected:
         service.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("inhibitor-client"));
         QDBusConnection::disconnectFromBus(QStringLiteral("inhibitor-service"));
-        if (daemon.state() != QProcess::NotRunning) {
-            daemon.kill();
-            daemon.waitForFinished(5000);
-        }
     }
 
-    QTemporaryDir dir;
-    QProcess daemon;
+    PrivateSessionBus bus;
     SlowScreenSaver screenSaver;
     std::unique_ptr<QDBusConnection> client;
     std::unique_ptr<QDBusConnection> service;
