@@ -1,0 +1,51 @@
+#pragma once
+// Reading the program's window from the screen as a user reads it: its bars, its buttons, the
+// dialogs over it and what the canvas shows. Every position is found in the picture itself, so
+// that the window's fonts and layout may change without the walk losing its way.
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+namespace walk {
+
+// Dark enough to be a drawn line or a letter on the light bars and the canvas.
+bool isInk(QRgb pixel);
+
+// The window's parts, found in a picture of the window alone (its top-left corner at 0, 0).
+struct WindowLayout
+{
+    int titleBarHeight = 0;
+    // The rows of text of the tool bar and of the property bar below it.
+    QRect toolBarText;
+    QRect propertyBarText;
+    // The part of the canvas inside the rulers and away from its corner marks.
+    QRect canvas;
+    // The close button of the title bar.
+    QPoint closeButton;
+    bool valid() const { return titleBarHeight > 0 && !toolBarText.isEmpty() && !propertyBarText.isEmpty(); }
+};
+WindowLayout readLayout(const QImage& window);
+
+// The centres of the tool bar's labels, left to right.
+QList<QPoint> toolBarButtons(const QImage& window, const WindowLayout& layout);
+// The first entry field of the property bar (white while a selection can be edited); null
+// while there is none.
+QPoint firstPropertyField(const QImage& window, const WindowLayout& layout);
+
+// A modal dialog dims the rest of the window.
+bool isDimmed(const QImage& window, const WindowLayout& layout);
+// The dialog over the dimmed window, and the middle of the shortest label among the buttons of
+// its foot (OK before Cancel, Save before Discard and Cancel).
+QRect dialogBox(const QImage& window);
+QPoint shortestButtonLabel(const QImage& window, const QRect& dialog);
+
+// The inked pixels of the canvas, and how two pictures of it differ.
+QImage inkMask(const QImage& window, const QRect& canvas);
+int inkCount(const QImage& mask);
+// Pixels inked in to but not in from (two masks of the same canvas).
+int inkAdded(const QImage& from, const QImage& to);
+// The centre of the pixels inked in to but not in from.
+QPoint centreOfAdded(const QImage& from, const QImage& to);
+
+} // namespace walk
