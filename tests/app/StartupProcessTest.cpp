@@ -82,6 +82,16 @@ struct Output
     }
 };
 
+// A second start with nothing to forward finds the running instance and ends at once.
+void expectBareStartEnds(const Sandbox& sandbox)
+{
+    QProcess bare;
+    sandbox.start(bare, {});
+    ASSERT_TRUE(bare.waitForFinished(30000));
+    EXPECT_EQ(bare.exitCode(), 0);
+    EXPECT_TRUE(bare.readAllStandardError().contains("The program is already running!"));
+}
+
 } // namespace
 
 TEST(StartupProcess, oneDashConsoleIsRejectedByTheParser)
@@ -171,12 +181,7 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
     runSecond({"-s", url}, QRegularExpression::escape("open project requested: file://"));
     EXPECT_TRUE(firstOutput.err.contains("/home/.local/share/Scorvane/tmp/cloud.vnx"));
 
-    // A second start with nothing to forward ends at once.
-    QProcess bare;
-    sandbox.start(bare, {});
-    ASSERT_TRUE(bare.waitForFinished(20000));
-    EXPECT_EQ(bare.exitCode(), 0);
-    EXPECT_TRUE(bare.readAllStandardError().contains("The program is already running!"));
+    expectBareStartEnds(sandbox);
 
     first.terminate();
     first.waitForFinished(5000);
@@ -224,11 +229,7 @@ TEST(StartupProcess, aDeadOrHungFirstInstanceDoesNotLockTheNextStartOut)
     afterDead.waitForFinished(10000);
 
     // A living instance still takes a start over.
-    QProcess bare;
-    sandbox.start(bare, {});
-    ASSERT_TRUE(bare.waitForFinished(30000));
-    EXPECT_EQ(bare.exitCode(), 0);
-    EXPECT_TRUE(bare.readAllStandardError().contains("The program is already running!"));
+    expectBareStartEnds(sandbox);
     afterHung.kill();
     afterHung.waitForFinished(10000);
 }

@@ -7,19 +7,17 @@
 #include "VirtualDisplay.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 namespace programwalk {
 
@@ -33,18 +31,6 @@ constexpr int stepWaitMs = 20000;
 constexpr int autoSaveWaitMs = 200000;
 // A closed window ends its program within this.
 constexpr int closeWaitMs = 10000;
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 // xdotool's answer; empty when it failed.
 QByteArray xdotool(const QStringList& arguments)
@@ -118,9 +104,9 @@ protected:
         program.setStandardOutputFile(logPath);
         program.start(programPath, QStringList());
         ASSERT_TRUE(program.waitForStarted(10000));
-        ASSERT_TRUE(waitFor([this] { return program.state() == QProcess::NotRunning || findWindow(); }, startWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return program.state() == QProcess::NotRunning || findWindow(); }, startWaitMs));
         ASSERT_EQ(program.state(), QProcess::Running) << "the program ended at its start";
-        ASSERT_TRUE(waitFor([this] { layout = readLayout(shot()); return layout.valid(); }, startWaitMs))
+        ASSERT_TRUE(QTest::qWaitFor([this] { layout = readLayout(shot()); return layout.valid(); }, startWaitMs))
             << "the window's bars are not drawn";
         ASSERT_FALSE(xdotool({QStringLiteral("windowfocus"), windowId}).isEmpty());
     }
@@ -188,11 +174,11 @@ protected:
     // Answers the file prompt that a shortcut opens.
     void answerFilePrompt(const QString& path)
     {
-        ASSERT_TRUE(waitFor([this] { return dimmed(); }, stepWaitMs)) << "no file prompt";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dimmed(); }, stepWaitMs)) << "no file prompt";
         keys(QStringLiteral("ctrl+a"));
         type(path);
         keys(QStringLiteral("Return"));
-        ASSERT_TRUE(waitFor([this] { return !dimmed(); }, stepWaitMs)) << "the file prompt stays";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !dimmed(); }, stepWaitMs)) << "the file prompt stays";
     }
     // Clicks, of the open dialog's buttons, the one with the shortest label.
     void answerDialog()
@@ -211,14 +197,14 @@ protected:
         click(tools.at(3));
         const QImage before = canvasInk();
         drag(from, from + QPoint(140, 90));
-        ASSERT_TRUE(waitFor([&] { return inkAdded(before, canvasInk()) > 300; }, stepWaitMs)) << "no rectangle drawn";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(before, canvasInk()) > 300; }, stepWaitMs)) << "no rectangle drawn";
     }
-    // Clears the selection with a click beside the work area, once its frame is gone.
+    // Clears the selection with a click beside the work area; the canvas once its frame is gone.
     QImage deselected()
     {
         const QImage before = canvasInk();
         click(onCanvas(0.97, 0.05));
-        waitFor([&] { return inkAdded(canvasInk(), before) > 20; }, stepWaitMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inkAdded(canvasInk(), before) > 20; }, stepWaitMs)) << "the selection stays";
         return canvasInk();
     }
     // The canvas shows about as much as expected.
@@ -247,7 +233,7 @@ TEST_F(ProgramWalk, makeSaveCloseReopenCrashRecoverAndClose)
     moveTo(onCanvas(0.25, 0.7));
     keys(QStringLiteral("ctrl+i"));
     ASSERT_NO_FATAL_FAILURE(answerFilePrompt(hatchPath()));
-    ASSERT_TRUE(waitFor([&] { return inkAdded(withRectangle, canvasInk()) > 600; }, stepWaitMs)) << "no import drawn";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(withRectangle, canvasInk()) > 600; }, stepWaitMs)) << "no import drawn";
     const QImage imported = canvasInk();
     const int hatch = inkAdded(withRectangle, imported);
     const QPoint hatchAt = centreOfAdded(withRectangle, imported);
@@ -261,7 +247,7 @@ TEST_F(ProgramWalk, makeSaveCloseReopenCrashRecoverAndClose)
     keys(QStringLiteral("ctrl+a"));
     type(onTheLeft ? QStringLiteral("300") : QStringLiteral("20"));
     keys(QStringLiteral("Return"));
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
         const QImage now = canvasInk();
         return inkAdded(imported, now) > hatch / 2 && inkAdded(now, imported) > hatch / 2;
     }, stepWaitMs)) << "the canvas still shows the hatch where it was";
@@ -272,7 +258,7 @@ TEST_F(ProgramWalk, makeSaveCloseReopenCrashRecoverAndClose)
     const int savedInk = inkCount(deselected());
     keys(QStringLiteral("ctrl+s"));
     ASSERT_NO_FATAL_FAILURE(answerFilePrompt(designPath("walk.vnx")));
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(designPath("walk.vnx")); }, stepWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(designPath("walk.vnx")); }, stepWaitMs));
 
     // The window's close button ends the program.
     click(layout.closeButton);
@@ -286,36 +272,36 @@ TEST_F(ProgramWalk, makeSaveCloseReopenCrashRecoverAndClose)
     EXPECT_LT(inkCount(canvasInk()), savedInk / 10);
     QImage before = canvasInk();
     keys(QStringLiteral("alt+f"));
-    ASSERT_TRUE(waitFor([&] { return inkAdded(before, canvasInk()) > 50; }, stepWaitMs)) << "no File menu";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(before, canvasInk()) > 50; }, stepWaitMs)) << "no File menu";
     before = canvasInk();
     keys(QStringLiteral("alt+r"));
-    ASSERT_TRUE(waitFor([&] { return inkAdded(before, canvasInk()) > 20; }, stepWaitMs)) << "no recent files";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(before, canvasInk()) > 20; }, stepWaitMs)) << "no recent files";
     keys(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([&] { return showsAbout(savedInk); }, stepWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return showsAbout(savedInk); }, stepWaitMs))
         << "the design is not back: " << inkCount(canvasInk()) << " of " << savedInk << " pixels";
 
     // An edit, then the program dies before anything is saved but the auto-save's copy.
     ASSERT_NO_FATAL_FAILURE(drawRectangle(onCanvas(0.6, 0.2)));
     const int editedInk = inkCount(deselected());
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(recoveryCopy); }, autoSaveWaitMs)) << "no recovery copy was written";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(recoveryCopy); }, autoSaveWaitMs)) << "no recovery copy was written";
     program.kill();
     ASSERT_TRUE(program.waitForFinished(10000));
 
     // Started again: the copy is offered back and accepted, and shows the edit.
     ASSERT_NO_FATAL_FAILURE(start());
-    ASSERT_TRUE(waitFor([&] { return dimmed(); }, stepWaitMs)) << "the recovery copy is not offered";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dimmed(); }, stepWaitMs)) << "the recovery copy is not offered";
     ASSERT_NO_FATAL_FAILURE(answerDialog());
-    ASSERT_TRUE(waitFor([&] { return !dimmed() && showsAbout(editedInk); }, stepWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dimmed() && showsAbout(editedInk); }, stepWaitMs))
         << "the edit is not back: " << inkCount(canvasInk()) << " of " << editedInk << " pixels";
 
     // Closing offers to save the recovered design, and keeps its copy while it waits.
     click(layout.closeButton);
-    ASSERT_TRUE(waitFor([&] { return dimmed(); }, stepWaitMs)) << "closing the recovered design offers no save";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dimmed(); }, stepWaitMs)) << "closing the recovered design offers no save";
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_TRUE(QFile::exists(recoveryCopy));
     const int offerWidth = dialogBox(shot()).width();
     ASSERT_NO_FATAL_FAILURE(answerDialog());
-    ASSERT_TRUE(waitFor([&] { return dimmed() && std::abs(dialogBox(shot()).width() - offerWidth) > 20; }, stepWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dimmed() && std::abs(dialogBox(shot()).width() - offerWidth) > 20; }, stepWaitMs))
         << "saving asks for no file";
     keys(QStringLiteral("ctrl+a"));
     type(designPath("recovered.vnx"));
