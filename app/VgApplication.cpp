@@ -365,7 +365,6 @@ void VgApplication::checkSingleInstance()
     startLocalServer();
 }
 
-
 bool VgApplication::isAnotherInstanceRunning() const
 {
     return d->anotherInstance;
