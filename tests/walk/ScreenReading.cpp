@@ -54,17 +54,23 @@ bool columnHasInk(const QImage& image, int x, const QRect& rows)
     return false;
 }
 
-// Clusters of inked columns within rows, split where the gap is wider than gap.
-QList<QPair<int, int>> inkClusters(const QImage& image, const QRect& rows, int gap)
+// Runs joined where no more than gap lies between them.
+QList<QPair<int, int>> joined(const QList<QPair<int, int>>& pieces, int gap)
 {
     QList<QPair<int, int>> clusters;
-    for (const QPair<int, int>& run : runs(rows.left(), rows.right() + 1, [&](int x) { return columnHasInk(image, x, rows); })) {
+    for (const QPair<int, int>& run : pieces) {
         if (!clusters.isEmpty() && run.first - clusters.last().second <= gap)
             clusters.last().second = run.second;
         else
             clusters.append(run);
     }
     return clusters;
+}
+
+// Clusters of inked columns within rows, split where the gap is wider than gap.
+QList<QPair<int, int>> inkClusters(const QImage& image, const QRect& rows, int gap)
+{
+    return joined(runs(rows.left(), rows.right() + 1, [&](int x) { return columnHasInk(image, x, rows); }), gap);
 }
 
 } // namespace
@@ -113,10 +119,14 @@ QList<QPoint> toolBarButtons(const QImage& window, const WindowLayout& layout)
 
 QPoint firstPropertyField(const QImage& window, const WindowLayout& layout)
 {
+    // The field's text cuts its white into pieces a stroke apart; a label between fields stands
+    // on the bar's grey, further apart.
+    const int strokeGap = 6;
     const int y = layout.propertyBarText.center().y();
-    for (const QPair<int, int>& run : runs(0, layout.propertyBarText.right() + 1, [&](int x) { return isWhite(window.pixel(x, y)); })) {
-        if (run.second - run.first >= 30)
-            return QPoint((run.first + run.second) / 2, y);
+    const auto white = runs(0, layout.propertyBarText.right() + 1, [&](int x) { return isWhite(window.pixel(x, y)); });
+    for (const QPair<int, int>& field : joined(white, strokeGap)) {
+        if (field.second - field.first >= 30)
+            return QPoint((field.first + field.second) / 2, y);
     }
     return {};
 }
