@@ -18,6 +18,8 @@ namespace {
 
 constexpr int statusPollMs = 250;
 constexpr int countdownMs = 1000;
+// The console shows the newest exchanges; a poll adds a "?" to it four times a second.
+constexpr int maxConsoleChars = 256 * 1024;
 
 } // namespace
 
@@ -123,6 +125,13 @@ void DevicePrivate::linkWriteRaw(const QByteArray& bytes)
 void DevicePrivate::appendConsole(const QString& entry, bool notify)
 {
     console += entry;
+    if (console.size() > maxConsoleChars) {
+        // The oldest entries go whole, up to the first line end past the excess.
+        const QLatin1String lineBreak("<br>");
+        const int excess = console.size() - maxConsoleChars;
+        const int lineEnd = console.indexOf(lineBreak, excess);
+        console.remove(0, lineEnd < 0 ? excess : lineEnd + lineBreak.size());
+    }
     if (notify)
         emit q->onBufferReqRspChanged();
 }

@@ -15,6 +15,9 @@
 
 namespace {
 
+// A reply is a few lines ("$$" about 150); a controller that never says "ok" keeps only its newest.
+constexpr int maxPendingReplyLines = 256;
+
 // Whether a request text holds a line that moves the head or fires the laser: any G-code line,
 // homing and jogging; settings, queries and the maker's "$B1" signals do not.
 bool carriesMotionOrLaser(const QString& text)
@@ -313,6 +316,8 @@ void DevicePrivate::handleReplyOutsideJob(const QString& line)
 {
     exchanges->offer(line);
     pendingReply.append(line);
+    if (pendingReply.size() > maxPendingReplyLines)
+        pendingReply.removeFirst();
     if (line.toLower() != QLatin1String("ok"))
         return;
     const QString reply = pendingReply.join(QStringLiteral("<br>"));
