@@ -1,5 +1,6 @@
 #include "app/StartupArguments.h"
 
+#include "app/LogRedaction.h"
 #include "app/Logger.h"
 
 #include <QCommandLineParser>
@@ -45,7 +46,9 @@ UrlSchemeRequest decodeUrlScheme(const QString& url, const FileFetcher& fetch)
             request.target = fetch(downloadUrl, data.value(QStringLiteral("fileName")).toString());
             QJsonObject shown = data;
             shown.insert(QStringLiteral("u"), redactUrlQueries(downloadUrl));
-            qWarning() << "解码后的完整JSON数据:" << QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
+            // Whatever else the link carries may name a secret too.
+            qWarning() << "解码后的完整JSON数据:"
+                       << loggedBody(QJsonDocument(shown).toJson(QJsonDocument::Compact));
         }
         message.insert(QStringLiteral("type"), QStringLiteral("openFile"));
         message.insert(QStringLiteral("projectId"), data.value(QStringLiteral("id")).toString());

@@ -1,9 +1,9 @@
 #include "cloud/ImageDownloadWorker.h"
 
+#include "app/LogRedaction.h"
 #include "app/Logger.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/ImageDataManager.h"
-#include "net/LogRedaction.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "cloud/MaterialImageCache.h"
 
+#include "app/LogRedaction.h"
 #include "app/PrivateFiles.h"
 #include "cloud/CloudReplyGate.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
-#include "net/LogRedaction.h"
 
 #include <QDateTime>
 #include <QDebug>

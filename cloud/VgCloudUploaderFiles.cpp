@@ -1,5 +1,6 @@
 #include "cloud/VgCloudUploader.h"
 
+#include "app/LogRedaction.h"
 #include "cloud/CloudProjectSource.h"
 #include "cloud/FormData.h"
 #include "cloud/VgCloudUploaderPrivate.h"
@@ -9,7 +10,6 @@
 #include "gcode/VgThumbnailGenerator.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
-#include "net/LogRedaction.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,9 +1,9 @@
 #include "cloud/VgCloudUploader.h"
 
+#include "app/LogRedaction.h"
 #include "cloud/VgCloudUploaderPrivate.h"
 #include "cloud/WebCommon.h"
 #include "net/HttpManager.h"
-#include "net/LogRedaction.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
 #include "cloud/VgUser.h"
 
+#include "app/LogRedaction.h"
 #include "cloud/CloudAddresses.h"
 #include "cloud/CloudEnvelope.h"
 #include "cloud/CloudReplyGate.h"
 #include "cloud/WebCommon.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
-#include "net/LogRedaction.h"
 
 #include <QCoreApplication>
 #include <QDebug>

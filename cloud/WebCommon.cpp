@@ -1,12 +1,12 @@
 #include "cloud/WebCommon.h"
 
+#include "app/LogRedaction.h"
 #include "app/PrivateFiles.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/CustomMaterials.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommonPrivate.h"
 #include "net/HttpManagerReplyWrapper.h"
-#include "net/LogRedaction.h"
 
 #include <QCoreApplication>
 #include <QDebug>

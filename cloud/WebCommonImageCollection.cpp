@@ -1,10 +1,10 @@
 #include "cloud/WebCommon.h"
 
+#include "app/LogRedaction.h"
 #include "app/PrivateFiles.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/WebCommonPrivate.h"
 #include "net/HttpManagerReplyWrapper.h"
-#include "net/LogRedaction.h"
 
 #include <QDebug>
 #include <QFile>

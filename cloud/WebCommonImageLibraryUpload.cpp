@@ -1,8 +1,8 @@
 #include "cloud/WebCommon.h"
 
+#include "app/LogRedaction.h"
 #include "cloud/FormData.h"
 #include "cloud/WebCommonPrivate.h"
-#include "net/LogRedaction.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "cloud/WebCommon.h"
 
+#include "app/LogRedaction.h"
 #include "app/PrivateFiles.h"
 #include "cloud/FormData.h"
 #include "cloud/WebCommonPrivate.h"
-#include "net/LogRedaction.h"
 
 #include <QDebug>
 #include <QDir>

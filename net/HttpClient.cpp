@@ -1,7 +1,7 @@
 #include "net/HttpClient.h"
 
+#include "app/LogRedaction.h"
 #include "net/HeaderText.h"
-#include "net/LogRedaction.h"
 #include "net/ReplyText.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "net/HttpManager.h"
 
+#include "app/LogRedaction.h"
 #include "app/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
-#include "net/LogRedaction.h"
 
 #include <QDebug>
 #include <QHash>

@@ -99,16 +99,22 @@ TEST(UrlScheme, secretsAreBlankedForTheLog)
 
 QStringList urlSchemeLog;
 
-TEST(UrlScheme, downloadAddressIsLoggedWithoutItsQuery)
+TEST(UrlScheme, dataIsLoggedWithoutItsSecrets)
 {
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { urlSchemeLog << text; });
     const auto fetch = [](const QString&, const QString&) { return QString(); };
-    vg::util::decodeUrlScheme(dataUrl({{"u", "http%3A%2F%2F127.0.0.1%2Fx.vnx%3Ftoken%3Ds3cret"}}), fetch);
+    vg::util::decodeUrlScheme(dataUrl({{"u", "http%3A%2F%2F127.0.0.1%2Fx.vnx%3Ftoken%3Ds3cret"},
+                                       {"fileName", "design"},
+                                       {"accessToken", "t0ken"},
+                                       {"auth", QJsonObject{{"sessionId", "s3ssion"}}}}),
+                              fetch);
     qInstallMessageHandler(previous);
     const QString log = urlSchemeLog.join('\n');
-    EXPECT_TRUE(log.contains("127.0.0.1/x.vnx")) << log.toStdString();
-    EXPECT_FALSE(log.contains("s3cret")) << log.toStdString();
+    for (const char* kept : {"127.0.0.1/x.vnx", "design"})
+        EXPECT_TRUE(log.contains(kept)) << kept << log.toStdString();
+    for (const char* secret : {"s3cret", "t0ken", "s3ssion"})
+        EXPECT_FALSE(log.contains(secret)) << secret << log.toStdString();
 }
 
 TEST(GuideVideo, nameFollowsTheVersionTable)

@@ -1,4 +1,4 @@
-#include "net/LogRedaction.h"
+#include "app/LogRedaction.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
