@@ -15,6 +15,8 @@
 namespace {
 // The largest guide video taken; a bigger answer is not the video.
 constexpr qint64 maxVideoBytes = qint64(2) * 1024 * 1024 * 1024;
+// What Qt holds of the video before it is written to the file.
+constexpr qint64 readBufferBytes = 256 * 1024;
 } // namespace
 
 GuideVideoCheck::GuideVideoCheck(QObject* parent)
@@ -104,6 +106,7 @@ void GuideVideoCheck::download()
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     reply = network->get(request);
+    reply->setReadBufferSize(readBufferBytes);
     connect(reply, &QNetworkReply::readyRead, this, [this] {
         if (reply->error() != QNetworkReply::NoError)
             return;

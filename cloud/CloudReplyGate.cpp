@@ -3,6 +3,7 @@
 #include "app/Logger.h"
 #include "app/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
+#include "net/ReplyLimits.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -56,7 +57,7 @@ void CloudReplyGate::deliver(const std::shared_ptr<HttpManagerReplyWrapper>& wra
             outcome.error = reply->error();
             // Qt names the whole address in its error texts, and a query may carry a token. The
             // text is copied: the reply's own stays with the reply on its thread.
-            const QString text = redactUrlQueries(reply->errorString());
+            const QString text = redactUrlQueries(vg::util::replyErrorText(reply));
             outcome.errorText = QString(text.constData(), text.size());
             outcome.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         } else {

@@ -4,6 +4,7 @@
 #include "app/Logger.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/ImageDataManager.h"
+#include "net/ReplyLimits.h"
 
 #include <QDebug>
 #include <QDir>
@@ -137,10 +138,7 @@ QNetworkReply* ImageDownloadWorkerPrivate::send(QNetworkReply* reply, qint64 max
         onTimeout();
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
-        if (received > maxBytes)
-            reply->abort();
-    });
+    vg::util::limitReply(reply, {maxBytes, -1, vg::util::ReplyLimits::Gathered});
     timer->start(settings.timeoutMs);
     return reply;
 }
@@ -192,11 +190,11 @@ void ImageDownloadWorker::onJsonDownloadFinished()
     }
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning() << "ImageDownloadWorker: JSON download failed:" << redactUrlQueries(reply->errorString());
+        qWarning() << "ImageDownloadWorker: JSON download failed:" << redactUrlQueries(vg::util::replyErrorText(reply));
         d->fallBack();
         return;
     }
-    const QByteArray body = reply->readAll();
+    const QByteArray body = vg::util::replyBody(reply);
     if (body.isEmpty()) {
         qWarning() << "ImageDownloadWorker: Empty JSON response";
         d->fallBack();
@@ -337,10 +335,10 @@ void ImageDownloadWorker::onSvgDownloadFinished()
     }
     reply->deleteLater();
     const QString id = reply->property("svgId").toString();
-    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    const QByteArray body = reply->error() == QNetworkReply::NoError ? vg::util::replyBody(reply) : QByteArray();
     if (reply->error() != QNetworkReply::NoError) {
         qDebug() << "ImageDownloadWorker: SVG download failed for ID" << id << ":"
-                 << redactUrlQueries(reply->errorString());
+                 << redactUrlQueries(vg::util::replyErrorText(reply));
         ++d->failed;
     } else if (body.isEmpty()) {
         qWarning() << "ImageDownloadWorker: Empty SVG data for ID:" << id;

@@ -138,11 +138,8 @@ void MaterialImageCachePrivate::startDownload(const QString& name, const QString
 
     HttpHeaders headers;
     headers.insert("User-Agent", "BrimlodeLaser/1.0");
-    const Wrapper wrapper = transport->get(source.toString(), headers);
-    wrapper->onReadyRead([](QNetworkReply* reply) {
-        if (reply->bytesAvailable() > maxCachedPictureBytes)
-            QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
-    });
+    const Wrapper wrapper =
+        transport->get(source.toString(), headers, 0, vg::util::ReplyLimits::file(maxCachedPictureBytes));
     HttpManagerReplyWrapper* raw = wrapper.get();
     pendingList.append(wrapper);
     pending.insert(raw, Download{name, md5, fileName});

@@ -114,7 +114,8 @@ bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
         return false;
     }
 
-    const WebCommonPrivate::Wrapper wrapper = d->transport->get(url);
+    const WebCommonPrivate::Wrapper wrapper =
+        d->transport->get(url, {}, 0, vg::util::ReplyLimits::file(maxDownloadBytes, vg::util::ReplyLimits::Streamed));
     wrapper->onReadyRead([state](QNetworkReply* reply) {
         const QByteArray bytes = reply->readAll();
         QMutexLocker lock(&state->mutex);

@@ -134,7 +134,9 @@ void WebCommonPrivate::downloadMyImages(const QJsonArray& images, const QString&
             complete();
             continue;
         }
-        track(transport->get(imageUrl), [run, path, complete](const CloudReply& reply) {
+        const Wrapper image =
+            transport->get(imageUrl, {}, 0, vg::util::ReplyLimits::file(myImagesDetail::maxImageBytes));
+        track(image, [run, path, complete](const CloudReply& reply) {
             if (reply.failed()) {
                 qWarning() << "图片下载失败:" << reply.errorText;
                 run->anyFailed = true;
@@ -267,7 +269,9 @@ void WebCommonPrivate::downloadCustomImageAsync(const QString& remoteUrl, const 
         emit q->customImageImportFailed(QStringLiteral("下载失败: %1").arg(QStringLiteral("not a web address")));
         return;
     }
-    track(transport->get(QUrl::fromUserInput(remoteUrl).toString(), agentHeaders()), [this, localUrl](const CloudReply& reply) {
+    const Wrapper image = transport->get(QUrl::fromUserInput(remoteUrl).toString(), agentHeaders(), 0,
+                                         vg::util::ReplyLimits::file(myImagesDetail::maxImageBytes));
+    track(image, [this, localUrl](const CloudReply& reply) {
         if (reply.failed()) {
             qWarning() << "自定义图像下载失败:" << reply.errorText;
             emit q->customImageImportFailed(QStringLiteral("下载失败: %1").arg(reply.errorText));

@@ -1,5 +1,7 @@
 #include "device/DeviceModelProbe.h"
 
+#include "net/ReplyLimits.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -52,6 +54,8 @@ QString requestDeviceModel(const QString& host, quint16 port, int timeoutMs, con
     manager.setProxy(QNetworkProxy::NoProxy);
     // The reply is the manager's child and goes with it; a request still running is abandoned.
     QNetworkReply* reply = manager.get(QNetworkRequest(url));
+    // Anything longer is no model answer: it is cut off as it comes, not kept for the wait's end.
+    vg::util::limitReply(reply, {maxModelReplyBytes, -1, vg::util::ReplyLimits::Gathered});
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
@@ -59,9 +63,10 @@ QString requestDeviceModel(const QString& host, quint16 port, int timeoutMs, con
 
     QString model;
     if (reply->isFinished() && reply->error() == QNetworkReply::NoError)
-        model = deviceModelFromReply(reply->read(maxModelReplyBytes));
+        model = deviceModelFromReply(vg::util::replyBody(reply));
     if (reply->error() != QNetworkReply::NoError)
-        qDebug() << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());
+        qDebug() << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())
+                 << vg::util::cutOffReason(reply);
     return model;
 }
 

@@ -3,6 +3,7 @@
 #include "device/HttpDeviceDriverPrivate.h"
 #include "net/HeaderText.h"
 #include "net/HttpManagerReplyWrapper.h"
+#include "net/ReplyLimits.h"
 #include "net/SharedHttpManager.h"
 
 #include <QDebug>
@@ -43,7 +44,7 @@ void logReply(QNetworkReply* reply, const QByteArray& body)
     const QNetworkReply::NetworkError error = reply ? reply->error() : QNetworkReply::UnknownNetworkError;
     qDebug().noquote() << QStringLiteral("[vgd::HttpDeviceDriverPrivate::commonProcess] - res_data: %1 %2 %3")
                               .arg(shown, networkErrorName(error),
-                                   reply ? QString::fromLocal8Bit(reply->errorString().toLocal8Bit()) : QString());
+                                   vg::util::replyErrorText(reply));
 }
 
 HttpResponse responseOf(const QByteArray& body)
@@ -81,17 +82,19 @@ QString HttpDeviceDriverPrivate::buildUrl(const QString& path) const
     return url.toString();
 }
 
-ReplyWrapper HttpDeviceDriverPrivate::get(const QString& path, int flags, const HttpHeaders& headers) const
+ReplyWrapper HttpDeviceDriverPrivate::get(const QString& path, int flags, const HttpHeaders& headers,
+                                         const vg::util::ReplyLimits& limits) const
 {
     HttpManager* m = manager;
-    return m ? m->get(buildUrl(path), headers, flags) : noManager();
+    return m ? m->get(buildUrl(path), headers, flags, limits) : noManager();
 }
 
-ReplyWrapper HttpDeviceDriverPrivate::postJson(const QString& path, const QVariantMap& fields, int flags) const
+ReplyWrapper HttpDeviceDriverPrivate::postJson(const QString& path, const QVariantMap& fields, int flags,
+                                              const vg::util::ReplyLimits& limits) const
 {
     HttpManager* m = manager;
     // The manager adds "content-type: application/json" to a body without one.
-    return m ? m->post(buildUrl(path), QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(), {}, flags)
+    return m ? m->post(buildUrl(path), QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(), {}, flags, limits)
              : noManager();
 }
 
@@ -296,17 +299,23 @@ void HttpDeviceDriver::workProbeCalibration(HttpFinishedFunc callback)
                      d->postJson(QStringLiteral("/work/probe"), {{"updateFocus", 1}}, LogRequestLine));
 }
 
+vg::util::ReplyLimits HttpDeviceDriverPrivate::calibrationLimits(const DriverIdleLimits& idle)
+{
+    return {vg::util::ReplyLimits::jsonBytes, idle.calibrationMs + vg::util::ReplyLimits::jsonMs};
+}
+
 void HttpDeviceDriver::QM44FucusCalib(HttpFinishedFunc callback)
 {
-    const ReplyWrapper wrapper = d->postJson(QStringLiteral("/work/probe"), {{"focusType", 1}}, LogRequestLine);
+    const ReplyWrapper wrapper = d->postJson(QStringLiteral("/work/probe"), {{"focusType", 1}}, LogRequestLine,
+                                             d->calibrationLimits(idleLimits()));
     wrapper->setIdleTimeout(idleLimits().calibrationMs);
     d->commonProcess(std::move(callback), wrapper);
 }
 
 void HttpDeviceDriver::laserHeadCalib(quint16 step, HttpFinishedFunc callback)
 {
-    const ReplyWrapper wrapper =
-        d->postJson(QStringLiteral("/work/probe"), {{"focusType", 2}, {"step", int(step)}}, LogRequestLine);
+    const ReplyWrapper wrapper = d->postJson(QStringLiteral("/work/probe"), {{"focusType", 2}, {"step", int(step)}},
+                                             LogRequestLine, d->calibrationLimits(idleLimits()));
     wrapper->setIdleTimeout(idleLimits().calibrationMs);
     d->commonProcess(std::move(callback), wrapper);
 }

@@ -8,6 +8,14 @@
 
 namespace vgd {
 
+namespace {
+
+// Far above a photo of the largest frame size, and above the engraver's log.
+constexpr qint64 maxPhotoBytes = 32 * 1024 * 1024;
+constexpr qint64 maxLogBytes = 32 * 1024 * 1024;
+
+} // namespace
+
 void HttpDeviceDriver::systemGetSN(HttpFinishedFunc callback)
 {
     d->commonProcess(std::move(callback), d->get(QStringLiteral("/system/getSN"), LogRequestLine));
@@ -127,7 +135,8 @@ void HttpDeviceDriver::systemSetDevRestore(const DeviceRestoreFlags& flags, Http
 
 void HttpDeviceDriver::getLog(HttpFinishedFunc2 callback, HttpProgressFunc progress)
 {
-    const ReplyWrapper wrapper = d->get(QStringLiteral("/system/log"), LogRequestLine);
+    const ReplyWrapper wrapper =
+        d->get(QStringLiteral("/system/log"), LogRequestLine, {}, vg::util::ReplyLimits::file(maxLogBytes));
     wrapper->setIdleTimeout(idleLimits().logMs);
     if (progress)
         wrapper->onDownloadProgress(std::move(progress));
@@ -165,8 +174,9 @@ void HttpDeviceDriver::setAssistLight(bool isOpen, HttpFinishedFunc2 callback)
 
 void HttpDeviceDriver::mediaGetCapturePhoto(int width, int height, HttpFinishedFunc2 callback)
 {
-    d->commonProcess(std::move(callback), d->postJson(QStringLiteral("/media/getCapturePhoto"),
-                                                      {{"width", width}, {"height", height}}, LogBoth));
+    d->commonProcess(std::move(callback),
+                     d->postJson(QStringLiteral("/media/getCapturePhoto"), {{"width", width}, {"height", height}},
+                                 LogBoth, {maxPhotoBytes, vg::util::ReplyLimits::jsonMs}));
 }
 
 void HttpDeviceDriver::mediaGetCapturePhoto(const QString&, int width, int hight, HttpFinishedFunc2 callback)

@@ -1,6 +1,7 @@
 #include "firmware/FirmwarePackageDownload.h"
 
 #include "app/PrivateFiles.h"
+#include "net/ReplyLimits.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -36,12 +37,6 @@ public:
     void onReadyRead()
     {
         const QByteArray chunk = reply->readAll();
-        received += chunk.size();
-        if (received > request.maxBytes) {
-            failure = QStringLiteral("larger than %1 bytes").arg(request.maxBytes);
-            reply->abort();
-            return;
-        }
         hash.addData(chunk);
         if (file->write(chunk) != chunk.size()) {
             failure = file->errorString();
@@ -59,7 +54,7 @@ public:
         done->deleteLater();
         const int status = done->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (failure.isEmpty() && done->error() != QNetworkReply::NoError)
-            failure = done->errorString();
+            failure = vg::util::replyErrorText(done);
         if (failure.isEmpty() && status != 200)
             failure = QStringLiteral("HTTP status %1").arg(status);
         const bool digestMatches = QString::fromLatin1(hash.result().toHex()).compare(request.md5, Qt::CaseInsensitive) == 0;
@@ -84,7 +79,6 @@ public:
     QPointer<QNetworkReply> reply;
     std::unique_ptr<QSaveFile> file;
     QCryptographicHash hash{QCryptographicHash::Md5};
-    qint64 received = 0;
     QString failure;
     QTimer silence;
 };
@@ -115,7 +109,6 @@ bool FirmwarePackageDownload::start(const Request& request)
     if (isRunning())
         return false;
     d->request = request;
-    d->received = 0;
     d->failure.clear();
     d->hash.reset();
     d->file = std::make_unique<QSaveFile>(request.filePath);
@@ -130,6 +123,8 @@ bool FirmwarePackageDownload::start(const Request& request)
     QNetworkRequest get(request.url);
     get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     d->reply = d->network->get(get);
+    // Silence is the limit in time: a package is large and the link may be slow.
+    vg::util::limitReply(d->reply, {request.maxBytes, -1, vg::util::ReplyLimits::Streamed});
     connect(d->reply, &QNetworkReply::readyRead, this, [this] { d->onReadyRead(); });
     connect(d->reply, &QNetworkReply::finished, this, [this] { d->onFinished(); });
     connect(d->reply, &QNetworkReply::downloadProgress, this, [](qint64 received, qint64 total) {

@@ -1,5 +1,7 @@
 #include "firmware/FirmwareQuery.h"
 
+#include "net/ReplyLimits.h"
+
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,19 +27,16 @@ void queryFirmware(QNetworkAccessManager* network, const QUrl& url, int timeoutM
         qDebug() << "firmware service: no answer within" << timeoutMs << "ms";
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxAnswerBytes)
-            reply->abort();
-    });
+    vg::util::limitReply(reply, {maxAnswerBytes, -1, vg::util::ReplyLimits::Gathered});
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status != 200) {
-            qDebug() << "firmware service:" << reply->errorString() << "status" << status;
+            qDebug() << "firmware service:" << vg::util::replyErrorText(reply) << "status" << status;
             done(std::nullopt);
             return;
         }
-        done(parseFirmwareReply(reply->readAll()));
+        done(parseFirmwareReply(vg::util::replyBody(reply)));
     });
     limit->start(timeoutMs);
 }

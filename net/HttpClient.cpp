@@ -2,6 +2,7 @@
 
 #include "app/LogRedaction.h"
 #include "net/HeaderText.h"
+#include "net/ReplyLimits.h"
 #include "net/ReplyText.h"
 
 #include <QDebug>
@@ -20,6 +21,9 @@
 #include <optional>
 
 namespace {
+
+// Far above any file fetched this way; the body goes to the file as it comes.
+constexpr qint64 maxDownloadBytes = qint64(1) << 30;
 
 // The copy of the client that one request carries from its start to its end.
 struct HttpClientRequestState
@@ -211,8 +215,9 @@ void HttpClientPrivate::executeQuery(HttpClientMethod method)
         reply = state.manager->get(request);
         break;
     }
+    vg::util::limitReply(reply, {});
     QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply] {
-        handleFinish(state, reply, readJoinedLines(reply, state.charset), reply->errorString());
+        handleFinish(state, reply, readJoinedLines(reply, state.charset), vg::util::replyErrorText(reply));
     });
 }
 
@@ -254,8 +259,9 @@ void HttpClientPrivate::upload(const QStringList& paths, const QByteArray& data)
     const HttpClientRequestState state = takeState();
     QNetworkReply* reply = state.manager->post(createRequest(HttpClientMethod::UPLOAD), multipart);
     multipart->setParent(reply);
+    vg::util::limitReply(reply, {});
     QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply] {
-        handleFinish(state, reply, readJoinedLines(reply, state.charset), reply->errorString());
+        handleFinish(state, reply, readJoinedLines(reply, state.charset), vg::util::replyErrorText(reply));
     });
 }
 
@@ -268,6 +274,7 @@ bool HttpClientPrivate::download(const QString& savePath, HttpClientMethod metho
     const QNetworkRequest request = createRequest(method);
     QNetworkReply* reply = method == HttpClientMethod::GET ? state.manager->get(request)
                                                             : state.manager->post(request, body());
+    vg::util::limitReply(reply, {maxDownloadBytes, -1, vg::util::ReplyLimits::Streamed});
     const bool byGet = method == HttpClientMethod::GET;
     auto writeAvailable = [file, reply, byGet] {
         const qint64 written = file->write(reply->readAll());
@@ -285,7 +292,7 @@ bool HttpClientPrivate::download(const QString& savePath, HttpClientMethod metho
         file->flush();
         file->close();
         *succeeded = reply->error() == QNetworkReply::NoError;
-        handleFinish(state, reply, QStringLiteral("download done."), reply->errorString());
+        handleFinish(state, reply, QStringLiteral("download done."), vg::util::replyErrorText(reply));
     });
     if (!wait)
         return true;
@@ -407,8 +414,9 @@ QByteArray HttpClient::sync_post()
 {
     const HttpClientRequestState state = d->takeState();
     QNetworkReply* reply = state.manager->post(d->createRequest(HttpClientMethod::POST), d->body());
+    vg::util::limitReply(reply, {});
     waitUntilFinished(reply);
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = vg::util::replyBody(reply);
     reply->deleteLater();
     releaseOwnManager(state);
     return bytes;

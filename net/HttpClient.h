@@ -3,7 +3,9 @@
 // synchronous POST, a multipart upload, a download into a file, or a two-stage download that
 // first asks an endpoint for the file's address. A request copies the settings and handlers when
 // it starts, so the client may be dropped right after. It runs on the calling thread's event
-// loop, with its own access manager per request unless one is handed in, and has no time limit.
+// loop, with its own access manager per request unless one is handed in. Replies are held to a
+// JSON answer's size and time limits (ReplyLimits); a download goes to its file as it comes, up
+// to 1 GiB and without a time limit.
 #include <QByteArray>
 #include <QMap>
 #include <QString>

@@ -34,9 +34,16 @@ struct Outgoing
     bool bufferBody = true;
     const QByteArray* body = nullptr;
     Send send;
+    vg::util::ReplyLimits limits;
 };
 
+// Bodies from this size on are logged by their size only.
 constexpr int loggedBodyLimit = 10240;
+
+QString shownBody(const QByteArray& body)
+{
+    return body.size() >= loggedBodyLimit ? QStringLiteral("%1 bytes").arg(body.size()) : vg::util::loggedBody(body);
+}
 
 QString requestText(int number, const Outgoing& outgoing)
 {
@@ -44,12 +51,8 @@ QString requestText(int number, const Outgoing& outgoing)
     for (auto it = outgoing.headers.cbegin(); it != outgoing.headers.cend(); ++it)
         text += QStringLiteral("     %1: %2\n")
                     .arg(QString::fromUtf8(it.key().constData()), vg::util::loggedHeaderValue(it.key(), it.value()));
-    if (outgoing.body) {
-        if (outgoing.body->size() >= loggedBodyLimit)
-            text += QStringLiteral("body: %1 bytes\n").arg(outgoing.body->size());
-        else
-            text += QStringLiteral("body: %1\n").arg(vg::util::loggedBody(*outgoing.body));
-    }
+    if (outgoing.body)
+        text += QStringLiteral("body: %1\n").arg(shownBody(*outgoing.body));
     return text;
 }
 
@@ -132,13 +135,19 @@ WrapperPointer HttpManagerPrivate::issue(const Outgoing& outgoing)
         // An aborted reply is closed and has nothing left to read.
         if (!buffer || !finished || !finished->isOpen())
             return;
-        wrapper->setData(finished->readAll());
+        wrapper->setData(vg::util::replyBody(finished));
         if (flags & HttpManager::LogResponse)
             qDebug().noquote() << QStringLiteral("[%1] - response(%2):\n%3")
                                       .arg(prefix)
                                       .arg(number)
-                                      .arg(vg::util::loggedBody(wrapper->data()));
+                                      .arg(shownBody(wrapper->data()));
     });
+    // After the wrapper's own handlers, so that a reply cut off in a signal has already been seen
+    // there. A body nobody buffers stays in the reply for the caller's own finished callbacks.
+    vg::util::ReplyLimits limits = outgoing.limits;
+    if (!buffer)
+        limits.reading = vg::util::ReplyLimits::Kept;
+    vg::util::limitReply(reply, limits);
     replies.insert(reply, wrapper);
     return wrapper;
 }
@@ -218,27 +227,29 @@ void HttpManager::abortAll()
     d->runOnThread([p] { p->cancelPending(); });
 }
 
-std::shared_ptr<HttpManagerReplyWrapper> HttpManager::get(QString url, HttpHeaders headers, int flags)
+std::shared_ptr<HttpManagerReplyWrapper> HttpManager::get(QString url, HttpHeaders headers, int flags,
+                                                          vg::util::ReplyLimits limits)
 {
     return d->issueFromAnyThread({QStringLiteral("HttpManager::get"), url, headers, flags, true, nullptr,
-                                  [](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.get(r); }});
+                                  [](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.get(r); },
+                                  limits});
 }
 
 std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QByteArray body, HttpHeaders headers,
-                                                           int flags)
+                                                           int flags, vg::util::ReplyLimits limits)
 {
     return d->issueFromAnyThread(
         {QStringLiteral("HttpManager::post"), url, headers, flags, true, &body,
-         [&body](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.post(r, body); }});
+         [&body](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.post(r, body); }, limits});
 }
 
 std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QIODevice* device, HttpHeaders headers,
-                                                           int flags)
+                                                           int flags, vg::util::ReplyLimits limits)
 {
     if (device && device->isReadable())
         return d->issueFromAnyThread(
             {QStringLiteral("HttpManager::post"), url, headers, flags, false, nullptr,
-             [device](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.post(r, device); }});
+             [device](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.post(r, device); }, limits});
     WrapperPointer result;
     HttpManagerPrivate* p = d.get();
     d->runOnThread([&] { result = p->refusal(QStringLiteral("The request body is not open for reading")); });
@@ -246,14 +257,15 @@ std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QIODevic
 }
 
 std::shared_ptr<HttpManagerReplyWrapper> HttpManager::post(QString url, QHttpMultiPart* multipart,
-                                                           HttpHeaders headers, int flags)
+                                                           HttpHeaders headers, int flags,
+                                                           vg::util::ReplyLimits limits)
 {
-    return sendMultipart("POST", url, multipart, headers, flags);
+    return sendMultipart("POST", url, multipart, headers, flags, limits);
 }
 
 std::shared_ptr<HttpManagerReplyWrapper> HttpManager::sendMultipart(const QByteArray& verb, QString url,
                                                                     QHttpMultiPart* multipart, HttpHeaders headers,
-                                                                    int flags)
+                                                                    int flags, vg::util::ReplyLimits limits)
 {
     if (multipart)
         multipart->moveToThread(&d->thread);
@@ -271,7 +283,8 @@ std::shared_ptr<HttpManagerReplyWrapper> HttpManager::sendMultipart(const QByteA
                            [multipart, verb](QNetworkAccessManager& m, const QNetworkRequest& r) {
                                return verb == "POST" ? m.post(r, multipart)
                                                      : m.sendCustomRequest(r, verb, multipart);
-                           }});
+                           },
+                           limits});
         QNetworkReply* reply = result->reply();
         connect(reply, &QNetworkReply::uploadProgress, reply, [prefix](qint64 sent, qint64 total) {
             if (total > 0)
@@ -286,9 +299,10 @@ std::shared_ptr<HttpManagerReplyWrapper> HttpManager::sendMultipart(const QByteA
     return result;
 }
 
-std::shared_ptr<HttpManagerReplyWrapper> HttpManager::deleteResource(QString url, HttpHeaders headers, int flags)
+std::shared_ptr<HttpManagerReplyWrapper> HttpManager::deleteResource(QString url, HttpHeaders headers, int flags,
+                                                                     vg::util::ReplyLimits limits)
 {
     return d->issueFromAnyThread(
         {QStringLiteral("HttpManager::deleteResource"), url, headers, flags, false, nullptr,
-         [](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.deleteResource(r); }});
+         [](QNetworkAccessManager& m, const QNetworkRequest& r) { return m.deleteResource(r); }, limits});
 }

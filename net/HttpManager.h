@@ -3,7 +3,10 @@
 // DELETE and gets at once the wrapper through which it follows the reply; the caller waits only
 // for the hand-over, never for the transfer. Every request ends in exactly one run of its finished
 // callbacks: a request that cannot be sent (manager not started, bad argument) gets a wrapper that
-// has already failed, and stopping the manager cancels what is pending.
+// has already failed, and stopping the manager cancels what is pending. Every reply is held to its
+// limits: a JSON answer's unless the caller gives its own.
+#include "net/ReplyLimits.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -37,21 +40,23 @@ public:
     // Cancels every pending request; each ends with QNetworkReply::OperationCanceledError.
     void abortAll();
 
-    std::shared_ptr<HttpManagerReplyWrapper> get(QString url, HttpHeaders headers = {}, int flags = 0);
+    std::shared_ptr<HttpManagerReplyWrapper> get(QString url, HttpHeaders headers = {}, int flags = 0,
+                                                 vg::util::ReplyLimits limits = {});
     // Without a "content-type" header the body goes out as "application/json".
     std::shared_ptr<HttpManagerReplyWrapper> post(QString url, QByteArray body, HttpHeaders headers = {},
-                                                  int flags = 0);
+                                                  int flags = 0, vg::util::ReplyLimits limits = {});
     // The device stays the caller's and must stay open until the reply has finished.
     std::shared_ptr<HttpManagerReplyWrapper> post(QString url, QIODevice* device, HttpHeaders headers = {},
-                                                  int flags = 0);
+                                                  int flags = 0, vg::util::ReplyLimits limits = {});
     // Takes the multipart over, sent or not.
     std::shared_ptr<HttpManagerReplyWrapper> post(QString url, QHttpMultiPart* multipart, HttpHeaders headers = {},
-                                                  int flags = 0);
+                                                  int flags = 0, vg::util::ReplyLimits limits = {});
     // The same with another verb, such as a DELETE that carries a form.
     std::shared_ptr<HttpManagerReplyWrapper> sendMultipart(const QByteArray& verb, QString url,
                                                            QHttpMultiPart* multipart, HttpHeaders headers = {},
-                                                           int flags = 0);
-    std::shared_ptr<HttpManagerReplyWrapper> deleteResource(QString url, HttpHeaders headers = {}, int flags = 0);
+                                                           int flags = 0, vg::util::ReplyLimits limits = {});
+    std::shared_ptr<HttpManagerReplyWrapper> deleteResource(QString url, HttpHeaders headers = {}, int flags = 0,
+                                                            vg::util::ReplyLimits limits = {});
 
 private:
     std::shared_ptr<HttpManagerPrivate> d;

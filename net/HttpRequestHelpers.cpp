@@ -1,5 +1,6 @@
 #include "net/HttpRequestHelpers.h"
 
+#include "net/ReplyLimits.h"
 #include "net/ReplyText.h"
 
 #include <QEventLoop>
@@ -22,11 +23,13 @@ QNetworkRequest boundedIfWaiting(const QNetworkRequest& request, bool async)
 void followReply(QNetworkReply* reply, HttpTextCallback onSuccess, HttpTextCallback onError, bool async,
                  const QByteArray& codecName)
 {
+    // The answers are JSON text.
+    vg::util::limitReply(reply, {});
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [reply, onSuccess = std::move(onSuccess), onError = std::move(onError), codecName] {
                          if (reply->error() != QNetworkReply::NoError) {
                              if (onError)
-                                 onError(reply->errorString());
+                                 onError(vg::util::replyErrorText(reply));
                          } else {
                              const QString text = readJoinedLines(reply, codecName);
                              if (onSuccess)

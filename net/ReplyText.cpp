@@ -1,12 +1,18 @@
 #include "net/ReplyText.h"
 
-#include <QIODevice>
+#include "net/ReplyLimits.h"
+
+#include <QBuffer>
+#include <QNetworkReply>
 #include <QTextCodec>
 #include <QTextStream>
 
-QString readJoinedLines(QIODevice* device, const QByteArray& codecName)
+QString readJoinedLines(QNetworkReply* reply, const QByteArray& codecName)
 {
-    QTextStream stream(device);
+    QByteArray body = vg::util::replyBody(reply);
+    QBuffer device(&body);
+    device.open(QIODevice::ReadOnly);
+    QTextStream stream(&device);
     QTextCodec* codec = QTextCodec::codecForName(codecName);
     stream.setCodec(codec ? codec : QTextCodec::codecForName("UTF-8"));
     QString text;

@@ -1,9 +1,10 @@
 #pragma once
-// Reply text as the request helpers and the HTTP client hand it on: decoded with the named codec
-// (UTF-8 when no codec answers to the name) and with its line breaks dropped.
+// Reply text as the request helpers and the HTTP client hand it on: the reply's body (ReplyLimits)
+// decoded with the named codec (UTF-8 when no codec answers to the name) and with its line breaks
+// dropped.
 #include <QByteArray>
 #include <QString>
 
-class QIODevice;
+class QNetworkReply;
 
-QString readJoinedLines(QIODevice* device, const QByteArray& codecName);
+QString readJoinedLines(QNetworkReply* reply, const QByteArray& codecName);

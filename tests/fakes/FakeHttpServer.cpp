@@ -41,7 +41,12 @@ QByteArray reasonPhrase(int status)
 QByteArray replyHead(const HttpReply& reply)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    // An endless body has no length: it would run until the connection closes.
+    const qint64 length = reply.announcedLength >= 0 ? reply.announcedLength : reply.body.size();
+    if (reply.endless)
+        head += "Connection: close\r\n";
+    else
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto& header : reply.headers)
         head += header.first + ": " + header.second + "\r\n";
     return head + "\r\n";
@@ -80,8 +85,21 @@ private:
                 return;
             }
             socket->write(replyHead(reply));
-            sendBody(reply, 0);
+            if (reply.endless)
+                sendWithoutEnd(reply.body);
+            else
+                sendBody(reply, 0);
         });
+    }
+
+    void sendWithoutEnd(const QByteArray& piece)
+    {
+        const auto fill = [this, piece] {
+            while (!piece.isEmpty() && socket->bytesToWrite() < 4 * piece.size())
+                socket->write(piece);
+        };
+        connect(socket, &QTcpSocket::bytesWritten, this, fill);
+        fill();
     }
 
     void sendBody(const HttpReply& reply, int sent)
@@ -114,6 +132,7 @@ public:
     PeerListener listener{QStringLiteral("FakeHttpServer")};
     mutable QMutex mutex;
     QHash<QByteArray, FakeHttpServer::Handler> routes;
+    FakeHttpServer::Handler fallback;
     QList<HttpRequest> log;
     int received = 0;
     bool keeping = true;
@@ -126,7 +145,7 @@ public:
             ++received;
             if (keeping)
                 log.append(request);
-            handler = routes.value(request.path);
+            handler = routes.value(request.path, fallback);
         }
         if (handler)
             return handler(request);
@@ -180,6 +199,12 @@ void FakeHttpServer::route(const QByteArray& path, Handler handler)
 {
     QMutexLocker lock(&core->mutex);
     core->routes.insert(path, std::move(handler));
+}
+
+void FakeHttpServer::routeEverythingElse(const HttpReply& reply)
+{
+    QMutexLocker lock(&core->mutex);
+    core->fallback = [reply](const HttpRequest&) { return reply; };
 }
 
 QList<HttpRequest> FakeHttpServer::requests() const

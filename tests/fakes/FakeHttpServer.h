@@ -1,7 +1,8 @@
 #pragma once
 // A loopback HTTP/1.1 server on a thread of its own, with scripted replies per path (status,
-// headers, body, a delay, a stall in the middle of the body, a slow drip) and a log of every
-// request it read. Unrouted paths answer 404. Connections are kept alive.
+// headers, body, a delay, a stall in the middle of the body, a slow drip, a lying length, a body
+// without end) and a log of every request it read. Unrouted paths answer 404 unless a fallback is
+// set. Connections are kept alive.
 #include "tests/fakes/HttpRequestParser.h"
 
 #include <QByteArray>
@@ -28,6 +29,11 @@ struct HttpReply
     int dripIntervalMs = 0;
     // Closes the connection (after delayMs) without answering.
     bool dropConnection = false;
+    // The Content-Length sent, whatever the body (-1: the body's).
+    qint64 announcedLength = -1;
+    // The body goes out again and again, without Content-Length, as fast as the client reads and
+    // never held more than a few times over.
+    bool endless = false;
 };
 
 class FakeHttpServerCore;
@@ -53,6 +59,8 @@ public:
 
     void route(const QByteArray& path, const HttpReply& reply);
     void route(const QByteArray& path, Handler handler);
+    // Answers every path without a route of its own.
+    void routeEverythingElse(const HttpReply& reply);
 
     QList<HttpRequest> requests() const;
     int requestCount() const;
