@@ -8,8 +8,10 @@
 #include "device/HandOver.h"
 #include "device/HttpDeviceDriver.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QTransform>
 #include <utility>
@@ -37,6 +39,23 @@ bool savePhoto(const QImage& image, const QString& path)
     if (!image.save(&file, format.isEmpty() ? nullptr : format.constData()))
         return false;
     return file.commit();
+}
+
+// The photo, when its header names the size asked for; its size is read before any pixel, so a
+// header that names another size never costs the memory of that size.
+QImage decodePhoto(const QByteArray& body, const QSize& asked)
+{
+    QBuffer buffer;
+    buffer.setData(body);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize named = reader.size();
+    if (named != asked) {
+        qWarning() << "engraver camera: photo of" << named << "refused, asked for" << asked;
+        return QImage();
+    }
+    QImage image = reader.read();
+    return image.size() == asked ? image : QImage();
 }
 
 // Material-code scans go to the file only; live-view frames are shown even when their name also
@@ -195,8 +214,8 @@ int HttpCapture::captureImageV2(const QString& path)
             });
             return;
         }
-        QImage image = QImage::fromData(body);
-        if (image.isNull() || image.size() != size) {
+        QImage image = decodePhoto(body, size);
+        if (image.isNull()) {
             qWarning() << "current get capture photo error: load faild or discrepancy in size";
             hand([request](HttpCapture* capture) {
                 capture->onImageError(request, QStringLiteral("Inconsistent size of photo requests"));

@@ -17,6 +17,7 @@
 #include <optional>
 
 class DeviceConfig;
+class QJsonDocument;
 class OTAOnlineMatch;
 class TaskOtaUpdate;
 class DevicePrivate;
@@ -239,8 +240,11 @@ public slots:
     void setAirSetting();
 
     // The status channel of a networked engraver: one pushed message of modules ("printer",
-    // "safeDoor", "ota", "camera", "alarm"), alone or in a "modulelist".
+    // "safeDoor", "ota", "camera", "alarm"), alone or in a "modulelist"; as bytes, or parsed.
     void websocketReply(const QByteArray& data);
+    void websocketReply(const QJsonDocument& message);
+    // A status message as the log shows it: a longer one by its size and first kilobyte only.
+    static QString loggedStatusMessage(const QByteArray& data);
     // Applies an engraver state code (pushed, or read when the channel opened).
     void onAskHttpState(int code);
     // Raises the alarm or error of an engraver number; false for a number it does not know.

@@ -10,6 +10,9 @@
 
 namespace {
 
+// A status message is a few hundred bytes; the log keeps no more of a longer one.
+constexpr int loggedMessageBytes = 1024;
+
 // The engraver's state codes.
 enum EngraverState {
     EngraverOffline = 1,
@@ -54,9 +57,16 @@ int errorNumber(const QJsonValue& value)
 
 } // namespace
 
+QString Device::loggedStatusMessage(const QByteArray& data)
+{
+    if (data.size() <= loggedMessageBytes)
+        return QString::fromUtf8(data);
+    return QStringLiteral("(%1 bytes) %2...").arg(data.size()).arg(QString::fromUtf8(data.left(loggedMessageBytes)));
+}
+
 void Device::websocketReply(const QByteArray& data)
 {
-    qDebug() << "websocket received async message:" << data;
+    qDebug() << "websocket received async message:" << loggedStatusMessage(data);
     if (data.isEmpty())
         return;
     const QJsonDocument document = QJsonDocument::fromJson(data);
@@ -64,6 +74,11 @@ void Device::websocketReply(const QByteArray& data)
         qWarning() << "Invalid JSON document.";
         return;
     }
+    websocketReply(document);
+}
+
+void Device::websocketReply(const QJsonDocument& document)
+{
     if (!document.isObject())
         return;
     const QJsonObject message = document.object();

@@ -362,13 +362,15 @@ void HttpDevice::onWebSocketDisconnected()
 
 void HttpDevice::handleWebSocketMessage(const QByteArray& message)
 {
-    qDebug() << "message:" << message;
-    if (QJsonDocument::fromJson(message).isNull()) {
+    qDebug() << "message:" << Device::loggedStatusMessage(message);
+    // Parsed once, here; the state takes the document.
+    const QJsonDocument document = QJsonDocument::fromJson(message);
+    if (document.isNull()) {
         qWarning() << "无效的WebSocket JSON消息";
         return;
     }
     if (d->state)
-        d->state->websocketReply(message);
+        d->state->websocketReply(document);
 }
 
 void HttpDevicePrivate::onStatusChanged()

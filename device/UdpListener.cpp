@@ -15,6 +15,8 @@ namespace {
 // Announcements are a hundred bytes or so.
 constexpr qint64 maxDatagramBytes = 4096;
 constexpr int maxFieldLength = 64;
+// Refused datagrams are counted; the count is logged at most this often.
+constexpr qint64 refusalReportMs = 10000;
 
 bool sameHost(const QHostAddress& a, const QHostAddress& b)
 {
@@ -75,11 +77,26 @@ void UdpListener::readPendingDatagrams()
         QByteArray datagram(int(qBound<qint64>(0, m_socket->pendingDatagramSize(), maxDatagramBytes)), Qt::Uninitialized);
         const qint64 size = m_socket->readDatagram(datagram.data(), datagram.size(), &sender, &senderPort);
         datagram.truncate(int(qMax<qint64>(0, size)));
-        qDebug() << "Received datagram from" << sender.toString() << ":" << senderPort;
-        qDebug() << "Data:" << datagram;
-        if (const std::optional<DeviceInfo> record = parseDatagram(datagram, sender, m_statusChannelPort))
-            emit discovery(*record);
+        // Only what was checked reaches the log: anyone on the network may send here.
+        const std::optional<DeviceInfo> record = parseDatagram(datagram, sender, m_statusChannelPort);
+        if (!record) {
+            noteRefusal();
+            continue;
+        }
+        qDebug() << "Engraver announcement from" << sender.toString() << ":" << senderPort << "model" << record->type
+                 << "version" << record->version << "HTTP port" << record->networkAddress->httpPort;
+        emit discovery(*record);
     }
+}
+
+void UdpListener::noteRefusal()
+{
+    ++m_refused;
+    if (m_refusalClock.isValid() && m_refusalClock.elapsed() < refusalReportMs)
+        return;
+    qDebug() << "Discovery port: refused" << m_refused << "datagram(s) that are no engraver announcement";
+    m_refused = 0;
+    m_refusalClock.start();
 }
 
 std::optional<DeviceInfo> UdpListener::parseDatagram(const QByteArray& datagram, const QHostAddress& sender,

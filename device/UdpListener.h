@@ -3,6 +3,7 @@
 // vision configuration, firmware version, address, HTTP port and subnet.
 #include "device/DeviceInfo.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <optional>
@@ -36,10 +37,15 @@ private slots:
     void readPendingDatagrams();
 
 private:
+    // Counts a datagram that was no announcement, for a log line now and then.
+    void noteRefusal();
+
     QUdpSocket* m_socket = nullptr;
     quint16 m_listenPort;
     QHostAddress m_listenAddress;
     quint16 m_statusChannelPort;
+    int m_refused = 0;
+    QElapsedTimer m_refusalClock;
 };
 
 } // namespace vg::device::detail

@@ -12,6 +12,9 @@ WebSocketClient::WebSocketClient(const QUrl& url, int heartbeatMode, QObject* pa
 {
     // Engravers sit on the local network: a system proxy must never stand in between.
     socket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    // Refused by the header of its frame, before the payload is kept.
+    socket->setMaxAllowedIncomingFrameSize(maxMessageBytes);
+    socket->setMaxAllowedIncomingMessageSize(maxMessageBytes);
     pongTimer.setSingleShot(true);
     connect(socket, &QWebSocket::textMessageReceived, this, &WebSocketClient::onTextMessageReceived);
     connect(socket, &QWebSocket::binaryMessageReceived, this, &WebSocketClient::onBinaryMessageReceived);
@@ -188,9 +191,14 @@ void WebSocketClient::onConnected()
 
 void WebSocketClient::onDisconnected()
 {
-    qInfo() << "WebSocket disconnected!";
+    const QWebSocketProtocol::CloseCode code = socket->closeCode();
+    const QString reason = socket->closeReason();
+    qInfo() << "WebSocket disconnected!" << code << reason;
     stopHeartbeat();
     emit disconnected();
+    // A message beyond the limit ends the connection without an error of the socket's own.
+    if (code == QWebSocketProtocol::CloseCodeTooMuchData)
+        emit errorOccurred(QStringLiteral("Status message refused: %1").arg(reason));
 }
 
 void WebSocketClient::startHeartbeat()

@@ -1,7 +1,8 @@
 #pragma once
 // One WebSocket connection to a fixed address, made without any proxy, with a ping and pong
-// heartbeat that gives the connection up after three unanswered pings. Lives on the thread that
-// creates it; it never reconnects by itself.
+// heartbeat that gives the connection up after three unanswered pings. A message larger than
+// maxMessageBytes ends the connection with an error. Lives on the thread that creates it; it
+// never reconnects by itself.
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
@@ -15,6 +16,9 @@ class WebSocketClient : public QObject
 {
     Q_OBJECT
 public:
+    // A status message is a few hundred bytes.
+    static constexpr quint64 maxMessageBytes = 256 * 1024;
+
     // Mode 0 switches the heartbeat off.
     WebSocketClient(const QUrl& url, int heartbeatMode, QObject* parent = nullptr);
     ~WebSocketClient() override;

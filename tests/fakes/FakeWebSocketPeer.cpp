@@ -18,11 +18,10 @@ namespace {
 
 enum Opcode { Continuation = 0x0, TextFrame = 0x1, BinaryFrame = 0x2, CloseFrame = 0x8, PingFrame = 0x9, PongFrame = 0xA };
 
-QByteArray frame(int opcode, const QByteArray& payload)
+QByteArray frameHead(int opcode, bool final, qint64 size)
 {
     QByteArray bytes;
-    bytes.append(char(0x80 | opcode));
-    const qint64 size = payload.size();
+    bytes.append(char((final ? 0x80 : 0) | opcode));
     if (size < 126) {
         bytes.append(char(size));
     } else if (size < 65536) {
@@ -34,7 +33,39 @@ QByteArray frame(int opcode, const QByteArray& payload)
         for (int shift = 56; shift >= 0; shift -= 8)
             bytes.append(char((size >> shift) & 0xff));
     }
-    return bytes + payload;
+    return bytes;
+}
+
+QByteArray frame(int opcode, const QByteArray& payload)
+{
+    return frameHead(opcode, true, payload.size()) + payload;
+}
+
+// What is left to write of one streamed message on one connection.
+struct StreamedMessage
+{
+    qint64 messageLeft = 0;
+    qint64 frameLeft = 0;
+    qint64 frameBytes = 0;
+    bool first = true;
+};
+
+// Writes on while the connection has little waiting; the next drained bytes call it again.
+void pump(QTcpSocket* socket, StreamedMessage& stream)
+{
+    static const QByteArray filler(64 * 1024, 'x');
+    while (socket->bytesToWrite() < 4 * filler.size() && (stream.messageLeft > 0 || stream.frameLeft > 0)) {
+        if (stream.frameLeft == 0) {
+            const qint64 size = qMin(stream.frameBytes, stream.messageLeft);
+            stream.messageLeft -= size;
+            socket->write(frameHead(stream.first ? TextFrame : Continuation, stream.messageLeft == 0, size));
+            stream.first = false;
+            stream.frameLeft = size;
+        }
+        const qint64 piece = qMin<qint64>(filler.size(), stream.frameLeft);
+        socket->write(filler.constData(), piece);
+        stream.frameLeft -= piece;
+    }
 }
 
 QByteArray acceptKey(const QByteArray& key)
@@ -181,6 +212,17 @@ public:
         for (QTcpSocket* socket : qAsConst(open))
             socket->write(frame(opcode, payload));
     }
+
+    void streamToAll(qint64 bytes, qint64 frameBytes)
+    {
+        for (QTcpSocket* socket : qAsConst(open)) {
+            auto stream = std::make_shared<StreamedMessage>();
+            stream->messageLeft = bytes;
+            stream->frameBytes = qMax<qint64>(1, frameBytes);
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, stream] { pump(socket, *stream); });
+            pump(socket, *stream);
+        }
+    }
 };
 
 FakeWebSocketPeer::FakeWebSocketPeer()
@@ -230,6 +272,12 @@ void FakeWebSocketPeer::sendBinary(const QByteArray& bytes)
 {
     FakeWebSocketPeerCore* c = core.get();
     c->listener.run([c, bytes] { c->sendToAll(BinaryFrame, bytes); });
+}
+
+void FakeWebSocketPeer::streamText(qint64 bytes, qint64 frameBytes)
+{
+    FakeWebSocketPeerCore* c = core.get();
+    c->listener.run([c, bytes, frameBytes] { c->streamToAll(bytes, frameBytes); });
 }
 
 void FakeWebSocketPeer::setPongRule(std::function<bool(int)> answer)

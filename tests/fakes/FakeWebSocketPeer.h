@@ -42,6 +42,9 @@ public:
     // To every open connection.
     void sendText(const QByteArray& utf8);
     void sendBinary(const QByteArray& bytes);
+    // A text message of that many filler letters, in frames of at most frameBytes, written as each
+    // connection drains: however large, the peer never holds more than a few pieces of it.
+    void streamText(qint64 bytes, qint64 frameBytes);
     // Whether the n-th ping of a connection (counted from 1) gets its pong; all do by default.
     void setPongRule(std::function<bool(int)> answer);
 
