@@ -86,11 +86,15 @@ ReplyGuard* guardOf(const QNetworkReply* reply)
 void limitReply(QNetworkReply* reply, const ReplyLimits& limits)
 {
     auto* guard = new ReplyGuard(reply, limits);
-    if (limits.reading != ReplyLimits::Kept)
-        reply->setReadBufferSize(qMin(chunkBytes, limits.maxBytes + 1));
-    // The announced length is refused before any of the body; from the event loop, as Qt goes on
-    // with the reply's headers after this signal.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, guard, [reply, guard] {
+    const qint64 readBuffer = limits.reading == ReplyLimits::Kept ? 0 : qMin(chunkBytes, limits.maxBytes + 1);
+    reply->setReadBufferSize(readBuffer);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, guard, [reply, guard, readBuffer] {
+        // Qt's HTTP thread takes the size only once the request is under way there: told again
+        // with the headers, it holds back the body from then on.
+        if (readBuffer > 0)
+            reply->setReadBufferSize(readBuffer);
+        // The announced length is refused before any of the body; from the event loop, as Qt goes
+        // on with the reply's headers after this signal.
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid())
             QMetaObject::invokeMethod(guard, [guard, bytes = length.toLongLong()] { guard->check(bytes); },
