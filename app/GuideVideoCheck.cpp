@@ -106,7 +106,9 @@ void GuideVideoCheck::download()
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     reply = network->get(request);
+    // Taken by Qt's network thread only once the request is under way there: given again with the headers.
     reply->setReadBufferSize(readBufferBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { reply->setReadBufferSize(readBufferBytes); });
     connect(reply, &QNetworkReply::readyRead, this, [this] {
         if (reply->error() != QNetworkReply::NoError)
             return;
