@@ -2,8 +2,9 @@
 // Client of a networked engraver's HTTP control interface: one operation per endpoint. Each
 // builds the request, sends it through the shared HTTP manager and reports to its callback,
 // on the manager's thread, whether the transfer failed and the reply's errorcode and payload.
-// A reply counts as successful only when it did not fail and its errorcode is 0. Operations
-// may be called from any thread and overlap freely; the driver keeps no per-request state.
+// A reply counts as successful only when it did not fail and its errorcode is 0; one larger than
+// a JSON answer (a photo or the log: 32 MiB) or slower fails. Operations may be called from any
+// thread and overlap freely; the driver keeps no per-request state.
 #include "device/Device.h"
 
 #include <QByteArray>

@@ -3,8 +3,8 @@
 #include "app/LogRedaction.h"
 
 #include <QDebug>
-#include <QNetworkReply>
 #include <QList>
+#include <QNetworkReply>
 #include <QTimer>
 
 namespace vg::util {
