@@ -70,6 +70,7 @@ bool SerialLink::open(const QString& portName, bool raiseDtr)
     m_awaitingBanner = false;
     m_carryCost = 0;
     m_emptyReadErrors = 0;
+    m_lost = false;
     const bool opened = m_port->open(QIODevice::ReadWrite);
     m_claim = opened ? claimSerialPort(portName) : PortClaim();
     // A terminal without modem lines (a USB bridge without DTR, a pseudo-terminal) still works.
@@ -303,11 +304,21 @@ void SerialLink::onReadyRead()
 
 void SerialLink::onPortError(int error)
 {
-    if (error == QSerialPort::NoError || !m_port)
+    // Once the line is lost, the port's further complaints until it closes say nothing new.
+    if (error == QSerialPort::NoError || !m_port || m_lost)
         return;
-    if (error == QSerialPort::ReadError && ++m_emptyReadErrors >= hungUpReadErrors)
+    if (error == QSerialPort::ReadError) {
+        // Nothing was lost: the bytes wait in the port. Either the line reads again, or it has hung
+        // up and this ends as the lost line, which is what the user is told.
+        if (++m_emptyReadErrors < hungUpReadErrors) {
+            qDebug() << "serial line: read error" << m_emptyReadErrors << "of" << hungUpReadErrors;
+            m_port->clearError();
+            return;
+        }
         error = QSerialPort::ResourceError;
+    }
     if (error == QSerialPort::ResourceError || error == QSerialPort::DeviceNotFoundError) {
+        m_lost = true;
         // Closing from inside the port's own signal is left to the next turn of the loop.
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
         stopProgram();

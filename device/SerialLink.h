@@ -50,7 +50,9 @@ signals:
     void received(const QStringList& lines, int programDone);
     // What arrived while raw.
     void rawReceived(const QByteArray& bytes);
-    // The port reported an error; for a lost device the port is already closed.
+    // The port reported an error; a lost device (unplugged, hung up) is reported once, as
+    // ResourceError or DeviceNotFoundError, and the port closes. Read errors the line recovers
+    // from are only logged.
     void portError(int error);
 
 private:
@@ -85,6 +87,8 @@ private:
     int m_carryCost = 0;
     // Read errors since the last bytes arrived.
     int m_emptyReadErrors = 0;
+    // The device was lost; the port closes on the next turn of the loop.
+    bool m_lost = false;
     int m_reportedDone = 0;
     QElapsedTimer m_sinceProgress;
 };

@@ -38,7 +38,7 @@ Pane {
         }
     }
 
-    DeviceDialogs { id: dialogs; device: engraver.device }
+    DeviceDialogs { id: dialogs; objectName: "deviceDialogs"; device: engraver.device }
     FirmwareUpdateDialog { device: engraver.device }
     SupCutDialog { side: engraver }
 }

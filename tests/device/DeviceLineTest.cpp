@@ -241,8 +241,9 @@ TEST_F(DeviceLine, PulledCableEndsInTheLostLinkPath)
     fake->pullCable();
 
     ASSERT_TRUE(waitForStatus(device, Device::DISCONNECT));
-    ASSERT_FALSE(serialErrors.isEmpty());
-    EXPECT_EQ(serialErrors.last().first().toInt(), static_cast<int>(QSerialPort::ResourceError));
+    // One report of the lost line, not the read errors of the hung-up line before it.
+    ASSERT_EQ(serialErrors.count(), 1);
+    EXPECT_EQ(serialErrors.first().first().toInt(), static_cast<int>(QSerialPort::ResourceError));
     EXPECT_FALSE(device.isPortOpen());
     EXPECT_TRUE(device.bufferReqRsp().isEmpty());
     EXPECT_TRUE(device.firmwareVersion().isEmpty());

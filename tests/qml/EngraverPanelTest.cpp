@@ -24,6 +24,7 @@
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 #include "tests/AppTestRun.h"
+#include "tests/QtPrinters.h"
 #include "tests/fakes/FakeCloudServer.h"
 
 #include <QDir>
@@ -709,6 +710,21 @@ TEST_F(EngraverPanel, AnOpenLidHoldsTheSerialJobAndResumeWaitsUntilItIsClosed)
     click(QStringLiteral("stopButton"));
     EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find('\x18') != std::string::npos; }, waitMs));
     EXPECT_TRUE(eventually([&] { return status() == Device::READY; }));
+}
+
+TEST_F(EngraverPanel, APulledCableIsToldInOneMessage)
+{
+    showPanel();
+    connectSerialByMachine();
+    serialFake.pullCable();
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_EQ(text(QStringLiteral("deviceMessageText")), QStringLiteral("The engraver was unplugged."));
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Not connected"); }));
+    QObject* dialogs = panel->findChild<QObject*>(QStringLiteral("deviceDialogs"));
+    ASSERT_NE(dialogs, nullptr);
+    EXPECT_EQ(dialogs->property("queue").toList().size(), 0) << "no second message waits behind it";
+    clickButton(QStringLiteral("OK"));
+    EXPECT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) == nullptr; }));
 }
 
 TEST_F(EngraverPanel, ASerialJobShowsItsProgressUpToTheEnd)
