@@ -15,6 +15,8 @@
 #include <QMutexLocker>
 #include <QTimer>
 
+#include <algorithm>
+
 int currentEngraveKit = 0;
 
 namespace {
@@ -235,7 +237,7 @@ void DeviceCtl::setCurrDevice(Device* device)
         if (index >= 0)
             setCurrConfigIdx(index);
     }
-    const int power = getDevicePowerIndex();
+    const int power = offeredPowerIndex(device ? device->devicePower() : -1.0, device);
     if (config)
         setPowerTypes(config->powerTypes());
     storeShared(m_powerIndex, -1);
@@ -285,7 +287,30 @@ int DeviceCtl::getDevicePowerIndex() const
 
 void DeviceCtl::refreshPowerIndex()
 {
-    setPowerIndex(getDevicePowerIndex());
+    setPowerIndex(offeredPowerIndex(m_currDevice ? m_currDevice->devicePower() : -1.0, m_currDevice));
+}
+
+int DeviceCtl::offeredPowerIndex(double power, const Device* state) const
+{
+    if (m_powers.isEmpty())
+        return -1;
+    QList<double> candidates{power};
+    if (const DeviceConfig* profile = currentConfig())
+        candidates << profile->power();
+    const vg::device::DeviceManager* manager = deviceManager();
+    const vg::device::IDeviceBase* connection = manager ? manager->currentDevice() : nullptr;
+    if (connection && state && connection->device() == state)
+        candidates << connection->defaultPower();
+    int index = 0;
+    for (const double candidate : candidates) {
+        index = m_powers.indexOf(candidate);
+        if (index >= 0)
+            break;
+    }
+    index = std::max(index, 0);
+    if (power > 0 && m_powers.at(index) != power)
+        qInfo() << "laser power" << power << "is not offered by" << m_displayName << "- selected" << m_powers.at(index);
+    return index;
 }
 
 int DeviceCtl::getPowerIndex(double power) const
@@ -390,14 +415,11 @@ bool DeviceCtl::tryConnect()
 void DeviceCtl::takeConnectedPower(const vg::device::IDeviceBase& connection, bool connected)
 {
     const Device* state = connection.device();
-    double power = state ? state->devicePower() : -1.0;
+    const double power = state ? state->devicePower() : -1.0;
     if (state && state->getConfig())
         setPowerTypes(state->getConfig()->powerTypes());
-    if (connected) {
-        if (power < 0)
-            power = connection.defaultPower();
-        setPowerIndex(m_powers.indexOf(power));
-    }
+    if (connected)
+        setPowerIndex(offeredPowerIndex(power, state));
 }
 
 bool DeviceCtl::tryDisconnect()

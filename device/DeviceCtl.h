@@ -107,7 +107,8 @@ public:
     DeviceCtlSnapshot snapshot() const;
     // Where the current device's power stands in the power list (exact match); -1 when absent.
     int getDevicePowerIndex() const;
-    // Selects the current device's power, after a connection read it from the engraver.
+    // Selects the current device's power, after a connection read it from the engraver; one the
+    // profile does not offer selects one that it does.
     void refreshPowerIndex();
     // Work area of the current connection's model.
     Q_INVOKABLE void resetSize();
@@ -179,6 +180,10 @@ private:
     vg::device::DeviceManager* deviceManager() const;
     // The power types and, once connected, the power the engraver named (its default else).
     void takeConnectedPower(const vg::device::IDeviceBase& connection, bool connected);
+    // The index of power in the list. A power the list does not offer (none named, or a module the
+    // profile does not know) gives the profile's own power, else the model's default, else the
+    // first: a list with entries always has one selected. -1 for an empty list.
+    int offeredPowerIndex(double power, const Device* state) const;
     // Reselects the profile at index after the list changed under it.
     void reselectProfile(int index);
     // Writes a member that snapshot() and getPowerString() read from other threads; false when it

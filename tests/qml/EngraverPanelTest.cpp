@@ -11,6 +11,7 @@
 #include "cloud/CloudAddresses.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"
+#include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
@@ -662,6 +663,57 @@ TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngr
     fake.push(R"({"module":"printer","curState":256})");
     ASSERT_TRUE(eventually([&] { return status() == Device::READY; }));
     EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 0.0) << "a stopped job is not done";
+}
+
+// A networked engraver that names a power its profile does not offer, or names none while the
+// profile still holds such a power from an earlier report, gets one of the profile's powers: the
+// power box shows it and the library's materials are applied for it.
+TEST_F(EngraverPanel, ANetworkedEngraverWithoutAnOfferedPowerTakesOneOfItsProfilesPowers)
+{
+    const QJsonObject oak{{"id", "a"}, {"nameCode", 7}, {"nameCn", "橡木"}, {"nameEn", "Oak"}, {"thickness", "3"},
+                          {"thumbnail", "o.png"},
+                          {"params", QJsonArray{QJsonObject{{"power", "2-IR"}, {"cut", "none"}, {"engrave", "5/500/1"}},
+                                                QJsonObject{{"power", "20"}, {"cut", "60/300/2"}, {"engrave", "45/1200/3"}}}}};
+    app()->setMaterialsDatabase({{"data", QJsonArray{QJsonObject{{"id", 1}, {"nameCn", "木材"}, {"nameEn", "Wood"},
+                                                                 {"materials", QJsonArray{oak}}}}}});
+    DeviceCtl* controller = app()->deviceCtl();
+    DeviceConfig* profile = controller->deviceConfigs().value(controller->getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7 Pro")));
+    ASSERT_NE(profile, nullptr);
+    const double profilePower = profile->power();
+    VgLayer* layer = app()->project()->getCurrLayer();
+    ASSERT_NE(layer, nullptr);
+    showPanel();
+    const struct
+    {
+        const char* name;
+        QString laserType;  // empty: the engraver's laser query fails
+    } cases[] = {{"a power the profile does not offer", QStringLiteral("X-10W-Diode")}, {"no power named", QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // As an earlier report of a module the profile does not offer left it.
+        profile->setPower(10);
+        layer->setPower(1);
+        fakes::FakeNetEngraver fake;
+        if (c.laserType.isEmpty())
+            fake.scriptAnswer("/work/getLayerType", 1, QJsonValue());
+        else
+            fake.updateState([&](fakes::NetEngraverState& s) { s.laserType = c.laserType; });
+        ASSERT_TRUE(fake.start());
+        connectNetworked(fake);
+        EXPECT_TRUE(eventually([&] { return item(QStringLiteral("powerChooser"))->property("displayText").toString().trimmed() == QLatin1String("20W"); }))
+            << item(QStringLiteral("powerChooser"))->property("displayText").toString().toStdString();
+        EXPECT_EQ(controller->getPowerString(), QStringLiteral("20"));
+
+        choose(QStringLiteral("materialCategory"), QStringLiteral("Wood"));
+        choose(QStringLiteral("materialName"), QStringLiteral("Oak"));
+        click(QStringLiteral("applyMaterial"));
+        const VgLayerParam line = layer->getParams().at(VgLayer::Line);
+        EXPECT_EQ(line.power, 45);
+        EXPECT_EQ(line.speed, 1200);
+        manager->disconnectCurrentDevice();
+        ASSERT_TRUE(eventually([&] { return status() == Device::DISCONNECT; }));
+    }
+    profile->setPower(profilePower);
 }
 
 TEST_F(EngraverPanel, AFailedStartReturnsToReadyWithTheEngraversReason)
