@@ -36,10 +36,11 @@ Dialog {
         columns: 2
 
         Label { text: qsTr("Kind") }
-        ComboBox {
+        ChoiceBox {
             id: kind
             objectName: "arrayKind"
-            model: [qsTr("Grid"), qsTr("Circular")]
+            context: "ArrayDialog"
+            model: [QT_TR_NOOP("Grid"), QT_TR_NOOP("Circular")]
         }
 
         Label { text: qsTr("Rows"); visible: !dialog.circular }

@@ -74,11 +74,12 @@ GridLayout {
     }
 
     Label { text: qsTr("Flame detection"); visible: settings.networked }
-    ComboBox {
+    ChoiceBox {
         objectName: "fireDetectLevel"
         Layout.fillWidth: true
         visible: settings.networked
-        model: [qsTr("Off"), qsTr("Low"), qsTr("High")]
+        context: "DeviceSettings"
+        model: [QT_TR_NOOP("Off"), QT_TR_NOOP("Low"), QT_TR_NOOP("High")]
         currentIndex: settings.device ? settings.fireDetectLevels.indexOf(settings.device.fireDetectLevel) : 0
         // The engraver reports the level it took, which the binding then shows.
         onActivated: deviceController.setFireDetectLevel(settings.fireDetectLevels[index])

@@ -138,11 +138,12 @@ ColumnLayout {
     Label { text: qsTr("Frame"); font.bold: true }
     RowLayout {
         Layout.fillWidth: true
-        ComboBox {
+        ChoiceBox {
             id: frameKind
             objectName: "frameKind"
             Layout.fillWidth: true
-            model: [qsTr("Rectangle"), qsTr("Hull"), qsTr("Contour"), qsTr("Fixed rectangle")]
+            context: "JobControls"
+            model: [QT_TR_NOOP("Rectangle"), QT_TR_NOOP("Hull"), QT_TR_NOOP("Contour"), QT_TR_NOOP("Fixed rectangle")]
         }
         CheckBox { id: frameRepeat; objectName: "frameRepeat"; text: qsTr("Repeat") }
     }

@@ -48,10 +48,11 @@ Frame {
                 Layout.fillWidth: true
                 elide: Text.ElideRight
             }
-            ComboBox {
+            ChoiceBox {
                 objectName: "layerMode"
                 Layout.preferredWidth: 84
-                model: [qsTr("Line"), qsTr("Fill"), qsTr("Cut"), qsTr("Image")]
+                context: "LayerRow"
+                model: [QT_TR_NOOP("Line"), QT_TR_NOOP("Fill"), QT_TR_NOOP("Cut"), QT_TR_NOOP("Image")]
                 currentIndex: row.entry.Mode
                 onActivated: row.entry.Mode = index
             }

@@ -11,6 +11,8 @@ ColumnLayout {
     property var library: []
     property var custom: []
     readonly property bool customChosen: category.currentIndex === library.length
+    // The entry of the user's own materials after the library's categories, translated where shown.
+    readonly property string ownMaterials: QT_TR_NOOP("My materials")
     spacing: 4
 
     function reload() {
@@ -23,7 +25,7 @@ ColumnLayout {
     function categoryNames() {
         var names = library.map(function(c) { return c.nameEn })
         if (custom.length > 0)
-            names.push(qsTr("My materials"))
+            names.push(ownMaterials)
         return names
     }
 
@@ -109,11 +111,13 @@ ColumnLayout {
         elide: Text.ElideRight
         text: vgApplication.materialString
     }
-    ComboBox {
+    ChoiceBox {
         id: category
         objectName: "materialCategory"
         Layout.fillWidth: true
         model: materials.categoryNames()
+        // The library's names are shown as they are.
+        function entryText(entry) { return entry === materials.ownMaterials ? qsTr(entry) : entry }
     }
     ComboBox {
         id: materialName
@@ -144,16 +148,18 @@ ColumnLayout {
         asynchronous: true
         source: entry ? entry.picture : ""
     }
-    ComboBox {
+    ChoiceBox {
         id: thickness_
         objectName: "materialThickness"
         Layout.fillWidth: true
+        // The thicknesses as the records hold them; "-1" stands for a non-standard one.
         model: {
             var entry = materialName.entries[materialName.currentIndex]
-            return entry ? entry.thicknesses.map(function(t) { return t === "-1" ? qsTr("Non-standard") : t }) : []
+            return entry ? entry.thicknesses : []
         }
-        displayText: currentText === "" ? "" : (currentText === qsTr("Non-standard") ? currentText : currentText + " mm")
-        readonly property string thicknessValue: currentText === qsTr("Non-standard") ? "-1" : currentText
+        function entryText(entry) { return entry === "-1" ? qsTr("Non-standard") : entry }
+        displayText: currentText === "" || currentText === "-1" ? entryText(currentText) : currentText + " mm"
+        readonly property string thicknessValue: currentText
     }
     RowLayout {
         CheckBox { id: allLayers; objectName: "materialAllLayers"; text: qsTr("All layers") }

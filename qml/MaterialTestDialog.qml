@@ -10,7 +10,7 @@ Dialog {
     id: dialog
     objectName: "materialTestDialog"
     property VgCanvas canvas
-    readonly property var modeNames: [qsTr("Line"), qsTr("Fill"), qsTr("Cut")]
+    readonly property var modeNames: [QT_TR_NOOP("Line"), QT_TR_NOOP("Fill"), QT_TR_NOOP("Cut")]
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -22,13 +22,13 @@ Dialog {
 
     onAccepted: vgApplication.materialTestArray(rows.value, columns.value, spacing.value, spacing.value,
                                                 minPower.value, maxPower.value, minSpeed.value, maxSpeed.value,
-                                                mode.currentIndex, -1, modeNames[mode.currentIndex],
+                                                mode.currentIndex, -1, qsTr(modeNames[mode.currentIndex]),
                                                 qsTr("Material test"), mode.currentIndex, 0, 0)
 
     GridLayout {
         columns: 2
         Label { text: qsTr("Mode") }
-        ComboBox { id: mode; objectName: "materialTestMode"; model: dialog.modeNames }
+        ChoiceBox { id: mode; objectName: "materialTestMode"; context: "MaterialTestDialog"; model: dialog.modeNames }
         Label { text: qsTr("Rows (speed)") }
         SpinBox { id: rows; objectName: "materialTestRows"; editable: true; from: 2; to: 100; value: 5 }
         Label { text: qsTr("Columns (power)") }

@@ -49,9 +49,10 @@ Dialog {
             }
         }
         Label { text: qsTr("Corners") }
-        ComboBox {
+        ChoiceBox {
             objectName: "offsetCorners"
-            model: [qsTr("Round"), qsTr("Square")]
+            context: "OffsetDialog"
+            model: [QT_TR_NOOP("Round"), QT_TR_NOOP("Square")]
             onActivated: dialog.preview.offsetType = index === 0 ? VgPreviewOffset.ROUND : VgPreviewOffset.SQUARE
         }
     }

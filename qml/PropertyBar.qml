@@ -88,9 +88,10 @@ ToolBar {
         anchors.fill: parent
         spacing: 6
 
-        ComboBox {
+        ChoiceBox {
             objectName: "unitSelector"
-            model: [qsTr("mm"), qsTr("inch")]
+            context: "PropertyBar"
+            model: [QT_TR_NOOP("mm"), QT_TR_NOOP("inch")]
             currentIndex: bar.unit
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Unit of lengths")

@@ -48,9 +48,10 @@ Dialog {
         }
 
         Label { text: qsTr("Unit") }
-        ComboBox {
+        ChoiceBox {
             objectName: "settingsUnit"
-            model: [qsTr("Millimetres"), qsTr("Inches")]
+            context: "SettingsDialog"
+            model: [QT_TR_NOOP("Millimetres"), QT_TR_NOOP("Inches")]
             currentIndex: vgApplication.unit
             onActivated: vgApplication.unit = index
         }
@@ -117,9 +118,10 @@ Dialog {
         }
 
         Label { text: qsTr("Path planning") }
-        ComboBox {
+        ChoiceBox {
             objectName: "settingsPathPlanning"
-            model: [qsTr("Automatic"), qsTr("Near to far"), qsTr("Inside to outside"), qsTr("By layers")]
+            context: "SettingsDialog"
+            model: [QT_TR_NOOP("Automatic"), QT_TR_NOOP("Near to far"), QT_TR_NOOP("Inside to outside"), QT_TR_NOOP("By layers")]
             currentIndex: vgApplication.pathPlanning
             onActivated: {
                 vgApplication.pathPlanning = index

@@ -89,12 +89,12 @@ Dialog {
                 currentIndex: tool.toolType === ImageEditTool.Eraser ? 1 : 0
                 Repeater {
                     model: [
-                        { name: "cutoutWand", label: qsTr("Magic wand"), type: ImageEditTool.MagicWand },
-                        { name: "cutoutEraser", label: qsTr("Eraser"), type: ImageEditTool.Eraser }
+                        { name: "cutoutWand", label: QT_TR_NOOP("Magic wand"), type: ImageEditTool.MagicWand },
+                        { name: "cutoutEraser", label: QT_TR_NOOP("Eraser"), type: ImageEditTool.Eraser }
                     ]
                     TabButton {
                         objectName: modelData.name
-                        text: modelData.label
+                        text: qsTr(modelData.label)
                         onClicked: tool.toolType = modelData.type
                         contentItem: Label {
                             text: parent.text

@@ -18,6 +18,7 @@
 #include "import/VgContoursShow.h"
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
+#include "tests/QtPrinters.h"
 
 #include <QCursor>
 #include <QDir>
@@ -1501,6 +1502,45 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     click(findItemWhere(preview->property("footer").value<QQuickItem*>(),
                         [](QQuickItem* item) { return item->property("text").toString() == QLatin1String("Close"); }));
     EXPECT_FALSE(preview->property("visible").toBool());
+}
+
+// A language switch gives every translated text anew; each combo box of the window and its
+// dialogs still shows the value it showed, in the new language's words.
+TEST_F(MainWindow, ALanguageSwitchLeavesEveryComboBoxOnItsValue)
+{
+    app()->setUnit(1);
+    app()->setPathPlanning(2);
+    QQuickItem* mode = itemIn(QStringLiteral("layerRow0"), QStringLiteral("layerMode"));
+    chooseIn(mode, QStringLiteral("Fill"));
+    ASSERT_EQ(layers().first()->getMode(), VgLayer::Fill);
+    QQuickItem* frameKind = findItem(window->contentItem(), QStringLiteral("frameKind"));
+    ASSERT_NE(frameKind, nullptr);
+    frameKind->setProperty("currentIndex", 2);
+    QList<QPair<QQuickItem*, int>> boxes;
+    findItemWhere(window->contentItem(), [&boxes](QQuickItem* item) {
+        // The language box itself shows the new choice.
+        if (item->inherits("QQuickComboBox") && item->objectName() != QLatin1String("settingsLanguage"))
+            boxes.append({item, item->property("currentIndex").toInt()});
+        return false;
+    });
+    EXPECT_GT(boxes.size(), 5);
+
+    trigger(QStringLiteral("settingsAction"));
+    QObject* dialog = openPopup(QStringLiteral("settingsDialog"));
+    ASSERT_NE(dialog, nullptr);
+    for (const QString& language : {QStringLiteral("Deutsch"), QStringLiteral("English")}) {
+        SCOPED_TRACE(language.toStdString());
+        chooseIn(inPopup(dialog, QStringLiteral("settingsLanguage")), language);
+        for (const auto& [box, index] : boxes)
+            EXPECT_EQ(box->property("currentIndex").toInt(), index) << box->objectName().toStdString();
+        EXPECT_EQ(mode->property("displayText").toString(), QCoreApplication::translate("LayerRow", "Fill"));
+        EXPECT_EQ(inPopup(dialog, QStringLiteral("settingsUnit"))->property("displayText").toString(),
+                  QCoreApplication::translate("SettingsDialog", "Inches"));
+    }
+    EXPECT_EQ(mode->property("displayText").toString(), QStringLiteral("Fill"));
+    QMetaObject::invokeMethod(dialog, "close");
+    app()->setUnit(0);
+    app()->setPathPlanning(0);
 }
 
 } // namespace mainWindowTest
