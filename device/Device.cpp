@@ -275,11 +275,33 @@ void Device::setBorderGCodes(const QStringList& lines)
 }
 
 double Device::posX() const { return d->posX; }
-void Device::setPosX(double value) { d->posX = value; }
 double Device::posY() const { return d->posY; }
-void Device::setPosY(double value) { d->posY = value; }
 double Device::posZ() const { return d->posZ; }
-void Device::setPosZ(double value) { d->posZ = value; }
+
+// The networked engravers' positions come this way; the window shows them as they change.
+void Device::setPosX(double value)
+{
+    if (value == d->posX)
+        return;
+    d->posX = value;
+    emit onPosXChanged();
+}
+
+void Device::setPosY(double value)
+{
+    if (value == d->posY)
+        return;
+    d->posY = value;
+    emit onPosYChanged();
+}
+
+void Device::setPosZ(double value)
+{
+    if (value == d->posZ)
+        return;
+    d->posZ = value;
+    emit onPosZChanged();
+}
 double Device::moveX() const { return d->moveX; }
 void Device::setMoveX(double value) { d->moveX = value; }
 double Device::moveY() const { return d->moveY; }

@@ -125,19 +125,26 @@ qlonglong Device::reqHex(char byte)
     return written;
 }
 
-void DevicePrivate::parseStatusReport(const QString& text)
+bool DevicePrivate::takePosition(const QString& text)
 {
     static const QRegularExpression position(
         QStringLiteral("(?:\\|MPos:)([-]?[\\d.]+),([-]?[\\d.]+),([-]?[\\d.]+)"));
     const QRegularExpressionMatch match = position.match(text);
     if (!match.hasMatch())
-        return;
+        return false;
     posX = match.captured(1).toDouble();
     posY = match.captured(2).toDouble();
     posZ = match.captured(3).toDouble();
     emit q->onPosXChanged();
     emit q->onPosYChanged();
     emit q->onPosZChanged();
+    return true;
+}
+
+void DevicePrivate::parseStatusReport(const QString& text)
+{
+    if (!takePosition(text))
+        return;
     isSetOrig = false;
     if (isSetFinish && config) {
         config->setUserFinishX(posX);
@@ -259,6 +266,9 @@ void DevicePrivate::handleLine(const QString& line)
     const bool statusReport = line.startsWith(QLatin1Char('[')) && line.contains(QLatin1String("|MPos:"));
     if (s == Device::READY && (coordinatePolling || positionRefresh))
         parseStatusReport(line);
+    else if (statusReport && coordinatePolling)
+        // The reports polled during a job or a frame keep the head's position current too.
+        takePosition(line);
     // A requested position is final once the controller is no longer moving.
     if (positionRefresh && statusReport && !line.startsWith(QLatin1String("[Run"))
         && !line.startsWith(QLatin1String("[Jog")) && !line.startsWith(QLatin1String("[Home")))

@@ -66,6 +66,8 @@ public:
     void initialize(std::function<void(bool greeted)> done);
     void readBuildInfo(const QString& info, const std::function<void(bool greeted)>& done);
     void finishInitialize(const QSizeF& area);
+    // The machine position of a status report, announced; false when the text holds none.
+    bool takePosition(const QString& text);
     void parseStatusReport(const QString& text);
     QSizeF parseSettings(const QString& text);
     void applyFirmwareInfo(const QString& text);

@@ -22,7 +22,27 @@ ColumnLayout {
         Label { objectName: "firmwareVersion"; Layout.fillWidth: true; elide: Text.ElideRight; text: panel.device ? panel.device.firmwareVersion : "" }
         Label { text: qsTr("Serial number") }
         Label { objectName: "serialNumber"; Layout.fillWidth: true; elide: Text.ElideRight; text: deviceController.model ? deviceController.model.SN : "" }
+        Label { text: qsTr("Position"); visible: panel.rules.connected }
+        Label {
+            objectName: "headPosition"
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+            visible: panel.rules.connected
+            text: panel.device ? "X %1  Y %2  Z %3 mm".arg(panel.device.posX.toFixed(2)).arg(panel.device.posY.toFixed(2))
+                                                     .arg(panel.device.posZ.toFixed(2))
+                               : ""
+        }
     }
+
+    // A resting engraver reports its head's position only when asked to; it keeps reporting
+    // through jobs and frames until it disconnects.
+    readonly property bool resting: panel.rules.connected && side.status === Rules.Ready
+    function askForPosition() {
+        if (resting)
+            deviceController.coordinateRequest(true)
+    }
+    onRestingChanged: askForPosition()
+    onDeviceChanged: askForPosition()
 
     JogPad { side: panel.side; Layout.fillWidth: true }
 

@@ -17,25 +17,37 @@ Pane {
     property bool generating: false
     readonly property var rules: Rules.controls(status, lidOpen, generating)
     padding: 6
+    // The least height that keeps framing and the job in sight with some of the scrolled controls
+    // above them.
+    readonly property real leastHeight: topPadding + bottomPadding + jobControls.implicitHeight + sides.spacing + 160
 
     function report(title, text) { dialogs.show(title, text) }
 
-    ScrollView {
-        id: scroll
+    ColumnLayout {
+        id: sides
         anchors.fill: parent
-        clip: true
-        // The scroll bar stands beside the controls, never over them.
-        rightPadding: ScrollBar.vertical.width
-        contentWidth: availableWidth
+        spacing: 8
 
-        ColumnLayout {
-            width: scroll.availableWidth
-            spacing: 10
-            ConnectPanel { side: engraver; Layout.fillWidth: true }
-            DevicePanel { side: engraver; Layout.fillWidth: true }
-            JobControls { side: engraver; Layout.fillWidth: true }
-            MaterialPanel { Layout.fillWidth: true }
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            // The scroll bar stands beside the controls, never over them.
+            rightPadding: ScrollBar.vertical.width
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                width: scroll.availableWidth
+                spacing: 10
+                ConnectPanel { side: engraver; Layout.fillWidth: true }
+                DevicePanel { side: engraver; Layout.fillWidth: true }
+                MaterialPanel { Layout.fillWidth: true }
+            }
         }
+
+        // Framing and the job stay in sight below whatever scrolls.
+        JobControls { id: jobControls; side: engraver; Layout.fillWidth: true }
     }
 
     DeviceDialogs { id: dialogs; objectName: "deviceDialogs"; device: engraver.device }

@@ -38,24 +38,25 @@ ColumnLayout {
         ToolTip.text: qsTr("Shift: five steps; Ctrl: a fifth of a step")
     }
 
-    RowLayout {
+    // One line each, so that the labels have room in every language.
+    GridLayout {
         Layout.fillWidth: true
-        Label { text: qsTr("Step (mm)") }
+        columns: 2
+        rowSpacing: 4
+        Label { text: qsTr("Step (mm)"); Layout.fillWidth: true }
         TextField {
             id: stepField
             objectName: "jogStep"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 60
+            Layout.preferredWidth: 90
             validator: DoubleValidator { bottom: 0.01; top: 1000 }
             text: pad.device ? String(pad.device.distance) : "10"
             onEditingFinished: if (pad.device) pad.device.distance = Rules.numberOr(text, 10)
         }
-        Label { text: qsTr("Feed (mm/min)") }
+        Label { text: qsTr("Feed (mm/min)"); Layout.fillWidth: true }
         TextField {
             id: feedField
             objectName: "jogFeed"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 70
+            Layout.preferredWidth: 90
             validator: IntValidator { bottom: 1; top: 100000 }
             text: pad.device ? String(pad.device.speed) : "6000"
             onEditingFinished: if (pad.device) pad.device.speed = Rules.numberOr(text, 6000)
@@ -87,18 +88,20 @@ ColumnLayout {
             JogButton { objectName: "jogDown"; text: "▼"; move: deviceController.downToolButton }
             Item { width: 1; height: 1 }
         }
-        // Two narrow columns beside the pad; the long reset spans both.
+        // Beside the pad: the short Z steps share a line, the longer words have one of their own.
         GridLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             columns: 2
+            rowSpacing: 2
             enabled: pad.rules.home
-            Button { objectName: "homeButton"; Layout.fillWidth: true; text: qsTr("Home"); onClicked: deviceController.originToolButton(false) }
+            Button { objectName: "homeButton"; Layout.fillWidth: true; Layout.columnSpan: 2; text: qsTr("Home"); onClicked: deviceController.originToolButton(false) }
             Button { objectName: "zUp"; Layout.fillWidth: true; text: qsTr("Z +"); onClicked: deviceController.ZUpButton(1.0) }
             Button { objectName: "zDown"; Layout.fillWidth: true; text: qsTr("Z −"); onClicked: deviceController.ZDownButton(1.0) }
             Button {
                 objectName: "zHome"
                 Layout.fillWidth: true
+                Layout.columnSpan: 2
                 text: qsTr("Z home")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Home the Z axis")

@@ -46,11 +46,16 @@ Pane {
         LayerParametersDialog {}
     }
 
+    // As tall as the header and every row, so that a column can size it to its layers.
+    contentHeight: header.implicitHeight + content.spacing + layerList.contentHeight
+
     ColumnLayout {
+        id: content
         anchors.fill: parent
         spacing: 4
 
         RowLayout {
+            id: header
             Layout.fillWidth: true
             Label {
                 text: qsTr("Layers")

@@ -11,6 +11,9 @@ ApplicationWindow {
     visible: true
     width: Math.min(1440, Screen.desktopAvailableWidth)
     height: Math.min(1000, Screen.desktopAvailableHeight)
+    // The bars fit on one line and the engraver's job stays in sight down to here.
+    minimumWidth: 1024
+    minimumHeight: 680
     title: "Scorvane"
     color: "#2b2b2b"
 
@@ -108,6 +111,7 @@ ApplicationWindow {
     }
 
     RowLayout {
+        id: windowBody
         anchors.fill: parent
         spacing: 0
 
@@ -195,21 +199,26 @@ ApplicationWindow {
                 canvas: designCanvas
                 project: mainWindow.project
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                // As tall as its layers while the engraver's side keeps its least height; more
+                // layers scroll.
+                Layout.preferredHeight: Math.min(implicitHeight, windowBody.height - engraverPanel.leastHeight)
             }
 
             // The engraver's side of the window (device, connection, job, material) mounts its
-            // panels here, below the layers; each sets its own Layout.preferredHeight.
+            // panels here, below the layers, in the rest of the column.
             ColumnLayout {
                 id: engraverPanels
                 objectName: "engraverPanels"
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 spacing: 0
 
                 EngraverPanel {
+                    id: engraverPanel
                     canvas: designCanvas
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 460
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: leastHeight
                 }
             }
         }

@@ -520,6 +520,10 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Seriennummer</translation>
     </message>
     <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>Verfahren</translation>
     </message>

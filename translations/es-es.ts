@@ -520,6 +520,10 @@ Switch to the USB connection?</source>
         <translation>Número de serie</translation>
     </message>
     <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>Mover</translation>
     </message>

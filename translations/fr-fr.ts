@@ -520,6 +520,10 @@ Passer à la connexion USB&#xa0;?</translation>
         <translation>Numéro de série</translation>
     </message>
     <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>Déplacer</translation>
     </message>

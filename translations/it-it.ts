@@ -520,6 +520,10 @@ Passare alla connessione USB?</translation>
         <translation>Numero di serie</translation>
     </message>
     <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>Sposta</translation>
     </message>

@@ -520,6 +520,10 @@ USB 接続に切り替えますか？</translation>
         <translation>シリアル番号</translation>
     </message>
     <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>移動</translation>
     </message>

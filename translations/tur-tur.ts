@@ -520,6 +520,10 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Seri numarası</translation>
     </message>
     <message>
+        <source>Position</source>
+        <translation>Konum</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>Taşı</translation>
     </message>

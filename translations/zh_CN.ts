@@ -520,6 +520,10 @@ Switch to the USB connection?</source>
         <translation>序列号</translation>
     </message>
     <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>移动</translation>
     </message>

@@ -520,6 +520,10 @@ Switch to the USB connection?</source>
         <translation>序號</translation>
     </message>
     <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
         <source>Move</source>
         <translation>移動</translation>
     </message>

@@ -60,7 +60,7 @@ protected:
     {
         window = qobject_cast<QQuickWindow*>(app()->engine()->rootObjects().value(0));
         ASSERT_NE(window, nullptr);
-        // The smallest size the window is laid out for; the offscreen screen itself is smaller.
+        // A common laptop screen, above the window's smallest size; the offscreen screen itself is smaller.
         window->resize(1280, 800);
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -1541,6 +1541,53 @@ TEST_F(MainWindow, ALanguageSwitchLeavesEveryComboBoxOnItsValue)
     QMetaObject::invokeMethod(dialog, "close");
     app()->setUnit(0);
     app()->setPathPlanning(0);
+}
+
+// At 1280 x 800 and at the window's smallest size the job's buttons stand in sight, outside the
+// engraver's scrolled controls, which keep room of their own; the layer list is as tall as its
+// layers and, when they are many, scrolls with one whole layer in sight.
+TEST_F(MainWindow, TheJobsButtonsAreInSightAtEverySizeAndTheLayersTakeTheRoomTheyNeed)
+{
+    const QSize smallest = window->minimumSize();
+    ASSERT_GT(smallest.width(), 0) << "the window has a smallest size";
+    ASSERT_GT(smallest.height(), 0);
+    ASSERT_TRUE(smallest.width() <= 1280 && smallest.height() <= 800);
+    QQuickItem* column = findItem(window->contentItem(), QStringLiteral("rightPanelColumn"));
+    QQuickItem* layerPanel = findItem(window->contentItem(), QStringLiteral("layerPanel"));
+    QQuickItem* layerList = findItem(layerPanel, QStringLiteral("layerList"));
+    QQuickItem* engraver = findItem(window->contentItem(), QStringLiteral("engraverPanel"));
+    ASSERT_TRUE(column && layerPanel && layerList && engraver);
+    QQuickItem* scrolled = findItemWhere(engraver, [](QQuickItem* item) { return item->inherits("QQuickScrollView"); });
+    ASSERT_NE(scrolled, nullptr);
+    for (const int layerCount : {1, 6}) {
+        while (layers().size() < layerCount)
+            app()->insertLayerAction(layers().size());
+        for (const QSize& size : {QSize(1280, 800), smallest}) {
+            SCOPED_TRACE(QStringLiteral("%1 layers at %2 x %3").arg(layerCount).arg(size.width()).arg(size.height()).toStdString());
+            window->resize(size);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(column->mapToScene(QPointF(0, column->height())).y(), qreal(window->height())); }, 2000));
+            settle();
+            const QRectF inside(0, 0, window->width(), window->height());
+            for (const char* name : {"startButton", "pauseButton", "stopButton"}) {
+                QQuickItem* button = findItem(engraver, QLatin1String(name));
+                ASSERT_NE(button, nullptr) << name;
+                EXPECT_TRUE(button->isVisible()) << name;
+                EXPECT_TRUE(inside.contains(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())))) << name;
+                EXPECT_FALSE(scrolled->isAncestorOf(button)) << name << " would scroll out of sight";
+            }
+            EXPECT_GE(scrolled->height(), 150.0) << "the engraver's own controls keep room";
+            const qreal content = layerList->property("contentHeight").toReal();
+            if (layerCount == 1) {
+                EXPECT_LT(layerList->height() - content, 1.0) << "no empty room below the layers";
+            } else {
+                EXPECT_GT(content, layerList->height()) << "the layers scroll";
+                QQuickItem* row = findItem(layerList, QStringLiteral("layerRow0"));
+                ASSERT_NE(row, nullptr);
+                EXPECT_GE(layerList->height(), row->height()) << "a whole layer stays in sight";
+            }
+        }
+    }
+    window->resize(1280, 800);
 }
 
 } // namespace mainWindowTest

@@ -198,14 +198,15 @@ protected:
         return found && found->isEnabled();
     }
     // The visible controls of the panel that reach out of its column: past the scroll view's
-    // viewport or under its vertical scroll bar, where they are cut or covered. Checked at the
-    // height the main window gives the panel too, where the scroll bar shows.
+    // viewport or under its vertical scroll bar, where they are cut or covered, or past the panel's
+    // sides below the scroll view. Checked at a height the main window gives the panel too, where
+    // the scroll bar shows.
     QStringList outsideTheColumn()
     {
         QStringList names;
-        for (const qreal height : {qreal(1500), qreal(460)}) {
+        for (const qreal height : {qreal(1500), qreal(420)}) {
             panel->setHeight(height);
-            QTest::qWait(50);
+            settle();
             auto* flickable = findItem(panel, [](QQuickItem* i) { return i->inherits("QQuickFlickable") && i->isVisible(); });
             auto* bar = findItem(panel, [](QQuickItem* i) { return i->inherits("QQuickScrollBar") && i->property("orientation").toInt() == Qt::Vertical; });
             if (!flickable || !bar) {
@@ -213,18 +214,31 @@ protected:
                 break;
             }
             const QRectF viewport = flickable->mapRectToScene(QRectF(0, 0, flickable->width(), flickable->height()));
+            const QRectF column = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
             const bool barShown = bar->isVisible() && bar->property("size").toDouble() < 1.0;
-            const qreal right = barShown ? bar->mapToScene(QPointF(0, 0)).x() : viewport.right();
-            findItem(flickable, [&](QQuickItem* i) {
+            const qreal barLeft = barShown ? bar->mapToScene(QPointF(0, 0)).x() : viewport.right();
+            findItem(panel, [&](QQuickItem* i) {
+                if (!i->isVisible() || !i->inherits("QQuickControl") || i->inherits("QQuickScrollBar") || i == panel)
+                    return false;
+                const bool scrolled = flickable->isAncestorOf(i);
+                const qreal left = scrolled ? viewport.left() : column.left();
+                const qreal right = scrolled ? barLeft : column.right();
                 const QRectF place = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
-                if (i->isVisible() && i->inherits("QQuickControl") && !i->inherits("QQuickScrollBar")
-                    && (place.left() < viewport.left() - 0.5 || place.right() > right + 0.5))
+                if (place.left() < left - 0.5 || place.right() > right + 0.5)
                     names.append(QStringLiteral("%1@%2").arg(i->objectName().isEmpty() ? QString::fromLatin1(i->metaObject()->className()) : i->objectName()).arg(height));
                 return false;
             });
         }
         panel->setHeight(window->height());
+        settle();
         return names;
+    }
+    // Layouts place their items when the next frame is drawn.
+    void settle()
+    {
+        QSignalSpy frame(window.get(), &QQuickWindow::frameSwapped);
+        window->update();
+        frame.wait(1000);
     }
     void clickItem(QQuickItem* target)
     {
@@ -343,12 +357,17 @@ protected:
 
     std::string serialReceived() const { return serialFake.receivedBytes(); }
 
-    // The window down to the end of the panel's content.
-    QImage panelPicture() const
+    // The panel as tall as its content, nothing scrolled away.
+    QImage panelPicture()
     {
         QQuickItem* scroll = findItem(window->contentItem(), [](QQuickItem* i) { return i->inherits("QQuickScrollView"); });
-        const int height = scroll ? int(scroll->property("contentHeight").toDouble()) + 16 : window->height();
-        return window->grabWindow().copy(0, 0, window->width(), std::min(height, window->height()));
+        const qreal below = scroll ? panel->height() - scroll->height() : 0;
+        const int height = scroll ? int(scroll->property("contentHeight").toDouble() + below) : window->height();
+        panel->setHeight(std::min(height, window->height()));
+        settle();
+        const QImage picture = window->grabWindow().copy(0, 0, window->width(), std::min(height, window->height()));
+        panel->setHeight(window->height());
+        return picture;
     }
 
     static constexpr int columnWidth = 330;
@@ -762,6 +781,43 @@ TEST_F(EngraverPanel, AnOpenLidHoldsTheSerialJobAndResumeWaitsUntilItIsClosed)
     click(QStringLiteral("stopButton"));
     EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find('\x18') != std::string::npos; }, waitMs));
     EXPECT_TRUE(eventually([&] { return status() == Device::READY; }));
+}
+
+// While connected the panel shows where the head is, as the engraver reports it: a serial one in
+// its status reports, also while it runs a job, and a networked one in its position replies.
+TEST_F(EngraverPanel, TheHeadsPositionIsShownWhileConnected)
+{
+    fakes::FakeSerialOptions options;
+    options.lineExecutionUs = 200000;
+    fakes::FakeSerialEngraver serial(options);
+    addSquare();
+    showPanel();
+    EXPECT_EQ(item(QStringLiteral("headPosition")), nullptr) << "no engraver, no position";
+    connectSerialByMachine(serial);
+    serial.setPosition(12.5, 30, 1);
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("headPosition")) == QLatin1String("X 12.50  Y 30.00  Z 1.00 mm"); }))
+        << text(QStringLiteral("headPosition")).toStdString();
+    const QString resting = text(QStringLiteral("headPosition"));
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return status() == Device::TASK; }));
+    // The head moves towards the square while the job still runs.
+    EXPECT_TRUE(eventually([&] { return status() == Device::TASK && text(QStringLiteral("headPosition")) != resting; }))
+        << text(QStringLiteral("headPosition")).toStdString();
+    click(QStringLiteral("stopButton"));
+    ASSERT_TRUE(eventually([&] { return status() == Device::READY; }));
+    click(QStringLiteral("disconnectButton"));
+    ASSERT_TRUE(eventually([&] { return status() == Device::DISCONNECT; }));
+    EXPECT_EQ(item(QStringLiteral("headPosition")), nullptr);
+
+    fakes::FakeNetEngraver networked;
+    networked.updateState([](fakes::NetEngraverState& s) {
+        s.x = 40;
+        s.y = 25.5;
+    });
+    ASSERT_TRUE(networked.start());
+    connectNetworked(networked);
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("headPosition")) == QLatin1String("X 40.00  Y 25.50  Z 0.00 mm"); }))
+        << text(QStringLiteral("headPosition")).toStdString();
 }
 
 TEST_F(EngraverPanel, APulledCableIsToldInOneMessage)
