@@ -17,15 +17,12 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        ComboBox {
+        ChoiceBox {
             id: machineChooser
             objectName: "machineChooser"
             Layout.fillWidth: true
             model: deviceModel
             textRole: "DisplayName"
-            // A long machine name is cut by the narrow column: the whole of it on hover.
-            ToolTip.visible: hovered && contentItem.implicitWidth > contentItem.width
-            ToolTip.text: displayText
             currentIndex: deviceCtl.currConfigIdx
             onActivated: {
                 // Not there yet: the manager goes on looking for it.
@@ -77,6 +74,9 @@ ColumnLayout {
         Layout.fillWidth: true
         checkable: true
         text: checked ? qsTr("Stop looking") : qsTr("Find engravers on the network")
+        // Cut in some languages: the whole of it on hover.
+        ToolTip.visible: hovered && implicitContentWidth > availableWidth
+        ToolTip.text: text
     }
 
     ListView {
@@ -110,7 +110,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Label { text: qsTr("Laser power") }
-        ComboBox {
+        ChoiceBox {
             objectName: "powerChooser"
             Layout.fillWidth: true
             model: devicePowerModel

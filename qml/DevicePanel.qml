@@ -22,14 +22,15 @@ ColumnLayout {
         Label { objectName: "firmwareVersion"; Layout.fillWidth: true; elide: Text.ElideRight; text: panel.device ? panel.device.firmwareVersion : "" }
         Label { text: qsTr("Serial number") }
         Label { objectName: "serialNumber"; Layout.fillWidth: true; elide: Text.ElideRight; text: deviceController.model ? deviceController.model.SN : "" }
-        Label { text: qsTr("Position"); visible: panel.rules.connected }
+        Label { text: qsTr("Position (mm)"); visible: panel.rules.connected }
         Label {
             objectName: "headPosition"
             Layout.fillWidth: true
             elide: Text.ElideRight
             visible: panel.rules.connected
-            text: panel.device ? "X %1  Y %2  Z %3 mm".arg(panel.device.posX.toFixed(2)).arg(panel.device.posY.toFixed(2))
-                                                     .arg(panel.device.posZ.toFixed(2))
+            // A tenth of a millimetre: short enough for the column in every language.
+            text: panel.device ? "X %1 Y %2 Z %3".arg(panel.device.posX.toFixed(1)).arg(panel.device.posY.toFixed(1))
+                                                 .arg(panel.device.posZ.toFixed(1))
                                : ""
         }
     }
@@ -99,12 +100,13 @@ ColumnLayout {
             enabled: checked || panel.rules.fire
             onToggled: deviceController.fire(checked, systemConfigCtl.laserFirePower)
         }
-        Switch {
-            objectName: "assistLight"
-            text: qsTr("Light")
-            visible: panel.device !== null && side.status !== Rules.Disconnected && Rules.hasAssistLight(panel.device.deviceType())
-            onToggled: deviceController.setAssistLight(0, checked)
-        }
+    }
+    // A line of its own, leaving the placing button its room.
+    Switch {
+        objectName: "assistLight"
+        text: qsTr("Light")
+        visible: panel.device !== null && side.status !== Rules.Disconnected && Rules.hasAssistLight(panel.device.deviceType())
+        onToggled: deviceController.setAssistLight(0, checked)
     }
 
     DeviceSettings { side: panel.side; Layout.fillWidth: true }

@@ -6,8 +6,9 @@ import "DeviceRules.js" as Rules
 
 // The engraver's own settings, changed only while it rests: air assist and fan speeds, how long
 // the fan runs on after a job, flame detection (networked engravers) and the automatic re-cut of
-// missed cuts (serial engravers).
-GridLayout {
+// missed cuts (serial engravers). Each label stands above its controls, so that both have the
+// column's width in every language.
+ColumnLayout {
     id: settings
     property var side
     readonly property var device: side.device
@@ -17,7 +18,7 @@ GridLayout {
     readonly property bool hasAir: connected && device.strongAir >= 0
     readonly property bool hasFan: connected && device.fanSpeedHigh >= 0
     readonly property var fireDetectLevels: [Device.Off, Device.Low, Device.High]
-    columns: 2
+    spacing: 4
     enabled: side.rules.air
     visible: connected
 
@@ -35,9 +36,9 @@ GridLayout {
         CompactSpinBox { id: fanHigh; objectName: "fanHigh"; Layout.fillWidth: true; from: 0; to: 100; value: settings.device ? settings.device.fanSpeedHigh : 0 }
         CompactSpinBox { id: fanLow; objectName: "fanLow"; Layout.fillWidth: true; from: 0; to: 100; value: settings.device ? settings.device.fanSpeedLow : 0 }
     }
-    Item { width: 1; height: 1; visible: settings.hasAir || settings.hasFan }
     Button {
         objectName: "applyAir"
+        Layout.alignment: Qt.AlignRight
         text: qsTr("Apply")
         visible: settings.hasAir || settings.hasFan
         onClicked: {
@@ -67,7 +68,6 @@ GridLayout {
         }
         Button {
             objectName: "applyFanDelay"
-            Layout.fillWidth: true
             text: qsTr("Set")
             onClicked: deviceController.setFanShutdownDelay(fanDelay.value)
         }
@@ -87,11 +87,12 @@ GridLayout {
 
     Switch {
         objectName: "autoCutThrough"
-        Layout.columnSpan: 2
+        // Its words are cut in some languages; the tool tip holds them whole.
+        Layout.fillWidth: true
         visible: settings.connected && !settings.networked
         text: qsTr("Re-cut missed places")
         ToolTip.visible: hovered
-        ToolTip.text: qsTr("After a cutting job the engraver reports the places it may not have cut through, and they can be cut again")
+        ToolTip.text: text + "\n" + qsTr("After a cutting job the engraver reports the places it may not have cut through, and they can be cut again")
         checked: settings.device ? settings.device.isOpenSupCut : false
         onToggled: checked ? settings.device.openSupCut() : settings.device.closeSupCut()
     }

@@ -107,14 +107,18 @@ ColumnLayout {
                 ToolTip.text: qsTr("Home the Z axis")
                 onClicked: deviceController.zReset()
             }
-            Button {
-                objectName: "workframeReset"
-                Layout.fillWidth: true
-                Layout.columnSpan: 2
-                text: qsTr("Reset work frame")
-                visible: pad.device !== null && side.status !== Rules.Disconnected && Rules.isNetworked(pad.device.deviceType())
-                onClicked: deviceController.workframeReset()
-            }
         }
+    }
+    // Below the pad, as wide as the column: its words are long in most languages; where they are
+    // still cut, the tool tip holds them whole.
+    Button {
+        objectName: "workframeReset"
+        Layout.fillWidth: true
+        enabled: pad.rules.home
+        text: qsTr("Reset work frame")
+        ToolTip.visible: hovered && implicitContentWidth > availableWidth
+        ToolTip.text: text
+        visible: pad.device !== null && side.status !== Rules.Disconnected && Rules.isNetworked(pad.device.deviceType())
+        onClicked: deviceController.workframeReset()
     }
 }

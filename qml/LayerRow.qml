@@ -35,6 +35,7 @@ Frame {
 
         RowLayout {
             Layout.columnSpan: 3
+            Layout.fillWidth: true
             spacing: 2
             Rectangle {
                 objectName: "layerColor"
@@ -44,13 +45,21 @@ Frame {
                 color: row.entry.Color
             }
             Label {
+                id: layerName
                 text: row.entry.Name
                 Layout.fillWidth: true
+                // The mode takes the room its name needs; a long layer name is cut, whole on hover.
+                Layout.minimumWidth: 24
                 elide: Text.ElideRight
+                HoverHandler { id: nameHover }
+                ToolTip.visible: nameHover.hovered && truncated
+                ToolTip.text: text
             }
             ChoiceBox {
                 objectName: "layerMode"
-                Layout.preferredWidth: 84
+                // Every mode's name whole, in every language.
+                Layout.preferredWidth: entriesWidth
+                Layout.minimumWidth: 60
                 context: "LayerRow"
                 model: [QT_TR_NOOP("Line"), QT_TR_NOOP("Fill"), QT_TR_NOOP("Cut"), QT_TR_NOOP("Image")]
                 currentIndex: row.entry.Mode
@@ -58,7 +67,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerOutput"
-                Layout.preferredWidth: 32
+                Layout.preferredWidth: 28
                 checkable: true
                 checked: row.entry.Output
                 icon.source: "image/layer/output.svg"
@@ -69,7 +78,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerShow"
-                Layout.preferredWidth: 32
+                Layout.preferredWidth: 28
                 checkable: true
                 checked: row.entry.Show
                 icon.source: "image/layer/show.svg"
@@ -80,7 +89,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerAir"
-                Layout.preferredWidth: 32
+                Layout.preferredWidth: 28
                 checkable: true
                 checked: row.entry.Air
                 icon.source: "image/layer/air.svg"
@@ -91,7 +100,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerParameters"
-                Layout.preferredWidth: 32
+                Layout.preferredWidth: 28
                 icon.source: "image/layer/parameters.svg"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Over-cut, cut offset, over-scan and fill interval")

@@ -119,7 +119,7 @@ ColumnLayout {
         // The library's names are shown as they are.
         function entryText(entry) { return entry === materials.ownMaterials ? qsTr(entry) : entry }
     }
-    ComboBox {
+    ChoiceBox {
         id: materialName
         objectName: "materialName"
         Layout.fillWidth: true

@@ -520,8 +520,8 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Seriennummer</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Position</translation>
+        <source>Position (mm)</source>
+        <translation>Position (mm)</translation>
     </message>
     <message>
         <source>Move</source>

@@ -519,7 +519,7 @@ Switch to the USB connection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Position</source>
+        <source>Position (mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

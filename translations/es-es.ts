@@ -520,8 +520,8 @@ Switch to the USB connection?</source>
         <translation>Número de serie</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Posición</translation>
+        <source>Position (mm)</source>
+        <translation>Posición (mm)</translation>
     </message>
     <message>
         <source>Move</source>

@@ -520,8 +520,8 @@ Passer à la connexion USB&#xa0;?</translation>
         <translation>Numéro de série</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Position</translation>
+        <source>Position (mm)</source>
+        <translation>Position (mm)</translation>
     </message>
     <message>
         <source>Move</source>

@@ -520,8 +520,8 @@ Passare alla connessione USB?</translation>
         <translation>Numero di serie</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Posizione</translation>
+        <source>Position (mm)</source>
+        <translation>Posizione (mm)</translation>
     </message>
     <message>
         <source>Move</source>

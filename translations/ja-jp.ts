@@ -520,8 +520,8 @@ USB 接続に切り替えますか？</translation>
         <translation>シリアル番号</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>位置</translation>
+        <source>Position (mm)</source>
+        <translation>位置 (mm)</translation>
     </message>
     <message>
         <source>Move</source>

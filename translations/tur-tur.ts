@@ -520,8 +520,8 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Seri numarası</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>Konum</translation>
+        <source>Position (mm)</source>
+        <translation>Konum (mm)</translation>
     </message>
     <message>
         <source>Move</source>

@@ -520,8 +520,8 @@ Switch to the USB connection?</source>
         <translation>序號</translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation>位置</translation>
+        <source>Position (mm)</source>
+        <translation>位置 (mm)</translation>
     </message>
     <message>
         <source>Move</source>

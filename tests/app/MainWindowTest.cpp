@@ -1,6 +1,7 @@
 // The main window as the program loads it, driven offscreen by synthesized input on its real
 // items. Any QML warning of the run fails it: they mean a broken binding or a missing name.
 #include "app/SystemConfigCtl.h"
+#include "app/UiLanguage.h"
 #include "app/VgApplication.h"
 #include "cloud/AnalyticsReporter.h"
 #include "canvas/VgCanvas.h"
@@ -9,6 +10,7 @@
 #include "canvas/VgTickMark.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgLayer.h"
+#include "document/VgLayerModel.h"
 #include "document/VgShape.h"
 #include "document/VgText.h"
 #include "document/WkProject.h"
@@ -19,6 +21,7 @@
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
 #include "tests/QtPrinters.h"
+#include "tests/TextFit.h"
 
 #include <QCursor>
 #include <QDir>
@@ -1541,6 +1544,28 @@ TEST_F(MainWindow, ALanguageSwitchLeavesEveryComboBoxOnItsValue)
     QMetaObject::invokeMethod(dialog, "close");
     app()->setUnit(0);
     app()->setPathPlanning(0);
+}
+
+// In every language each text of the layer list fits its place or is elided with the whole of it
+// on hover, a layer of every mode among them.
+TEST_F(MainWindow, EveryTextOfTheLayerListFitsInEveryLanguage)
+{
+    for (int mode = VgLayer::Line; mode <= VgLayer::Image; ++mode) {
+        if (layers().size() <= mode)
+            app()->insertLayerAction(layers().size());
+        layers().at(mode)->setMode(mode);
+    }
+    app()->layerModel()->itemReset();
+    QQuickItem* layerPanel = findItem(window->contentItem(), QStringLiteral("layerPanel"));
+    ASSERT_NE(layerPanel, nullptr);
+    for (int index = 0; !vg::util::languageCode(index).isEmpty(); ++index) {
+        const QString code = vg::util::languageCode(index);
+        app()->changeLang(code);
+        settle();
+        const QStringList cut = textFit::cutTexts(layerPanel);
+        EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    }
+    app()->changeLang(QStringLiteral("en"));
 }
 
 // At 1280 x 800 and at the window's smallest size the job's buttons stand in sight, outside the

@@ -5,6 +5,7 @@
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
 #include "app/ServiceRegistry.h"
+#include "app/UiLanguage.h"
 #include "app/VgApplication.h"
 #include "camera/CameraManager.h"
 #include "canvas/VgCanvas.h"
@@ -26,6 +27,7 @@
 #include "net/SharedHttpManager.h"
 #include "tests/AppTestRun.h"
 #include "tests/QtPrinters.h"
+#include "tests/TextFit.h"
 #include "tests/fakes/FakeCloudServer.h"
 
 #include <QDir>
@@ -795,7 +797,7 @@ TEST_F(EngraverPanel, TheHeadsPositionIsShownWhileConnected)
     EXPECT_EQ(item(QStringLiteral("headPosition")), nullptr) << "no engraver, no position";
     connectSerialByMachine(serial);
     serial.setPosition(12.5, 30, 1);
-    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("headPosition")) == QLatin1String("X 12.50  Y 30.00  Z 1.00 mm"); }))
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("headPosition")) == QLatin1String("X 12.5 Y 30.0 Z 1.0"); }))
         << text(QStringLiteral("headPosition")).toStdString();
     const QString resting = text(QStringLiteral("headPosition"));
     click(QStringLiteral("startButton"));
@@ -816,7 +818,7 @@ TEST_F(EngraverPanel, TheHeadsPositionIsShownWhileConnected)
     });
     ASSERT_TRUE(networked.start());
     connectNetworked(networked);
-    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("headPosition")) == QLatin1String("X 40.00  Y 25.50  Z 0.00 mm"); }))
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("headPosition")) == QLatin1String("X 40.0 Y 25.5 Z 0.0"); }))
         << text(QStringLiteral("headPosition")).toStdString();
 }
 
@@ -1209,6 +1211,34 @@ TEST_F(EngraverPanel, TheChosenLanguageTranslatesThePanelAndEnglishComesBack)
     EXPECT_EQ(app()->transString(), QStringLiteral("en")) << "English loads like any other language";
     EXPECT_TRUE(eventually([&] { return text(QStringLiteral("deviceStatus")) == QLatin1String("Not connected"); }));
     EXPECT_EQ(text(QStringLiteral("startButton")), QStringLiteral("Start"));
+}
+
+// In every language each text of the panel fits its place or is elided with the whole of it on
+// hover, and no control leaves the column: with no engraver, a serial one and a networked one.
+TEST_F(EngraverPanel, EveryTextFitsTheColumnInEveryLanguage)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    showPanel();
+    const auto checkLanguages = [&](const char* engraver) {
+        for (int index = 0; !vg::util::languageCode(index).isEmpty(); ++index) {
+            const QString code = vg::util::languageCode(index);
+            app()->changeLang(code);
+            settle();
+            const QStringList cut = textFit::cutTexts(panel);
+            EXPECT_TRUE(cut.isEmpty()) << engraver << ", " << code.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+            const QStringList outside = outsideTheColumn();
+            EXPECT_TRUE(outside.isEmpty()) << engraver << ", " << code.toStdString() << ": " << outside.join(QLatin1Char(' ')).toStdString();
+        }
+        app()->changeLang(QStringLiteral("en"));
+    };
+    checkLanguages("no engraver");
+    connectSerialByMachine();
+    checkLanguages("serial");
+    click(QStringLiteral("disconnectButton"));
+    ASSERT_TRUE(eventually([&] { return status() == Device::DISCONNECT; }));
+    connectNetworked(fake);
+    checkLanguages("networked");
 }
 
 TEST_F(EngraverPanel, AnnouncedFirmwareIsOfferedAndAFailedTransferIsTold)
