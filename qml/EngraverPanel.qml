@@ -46,8 +46,8 @@ Pane {
             }
         }
 
-        // Framing and the job stay in sight below whatever scrolls.
-        JobControls { id: jobControls; side: engraver; Layout.fillWidth: true }
+        // Framing and the job stay in sight below whatever scrolls, aligned with it.
+        JobControls { id: jobControls; side: engraver; Layout.fillWidth: true; Layout.rightMargin: scroll.rightPadding }
     }
 
     DeviceDialogs { id: dialogs; objectName: "deviceDialogs"; device: engraver.device }

@@ -267,6 +267,13 @@ protected:
         })) << entry.toStdString();
         clickItem(delegate);
     }
+    // Picks a material of the library in the panel and uses it on the current layer.
+    void useLibraryMaterial(const QString& category, const QString& material)
+    {
+        choose(QStringLiteral("materialCategory"), category);
+        choose(QStringLiteral("materialName"), material);
+        click(QStringLiteral("applyMaterial"));
+    }
     // The first visible item that matches, once it stopped moving (a dialog that opens lays itself out).
     QQuickItem* settled(const std::function<bool(QQuickItem*)>& match)
     {
@@ -725,9 +732,7 @@ TEST_F(EngraverPanel, ANetworkedEngraverWithoutAnOfferedPowerTakesOneOfItsProfil
             << item(QStringLiteral("powerChooser"))->property("displayText").toString().toStdString();
         EXPECT_EQ(controller->getPowerString(), QStringLiteral("20"));
 
-        choose(QStringLiteral("materialCategory"), QStringLiteral("Wood"));
-        choose(QStringLiteral("materialName"), QStringLiteral("Oak"));
-        click(QStringLiteral("applyMaterial"));
+        useLibraryMaterial(QStringLiteral("Wood"), QStringLiteral("Oak"));
         const VgLayerParam line = layer->getParams().at(VgLayer::Line);
         EXPECT_EQ(line.power, 45);
         EXPECT_EQ(line.speed, 1200);
@@ -871,9 +876,7 @@ TEST_F(EngraverPanel, AMaterialFromTheLibrarySetsTheCurrentLayer)
     ASSERT_NE(layer, nullptr);
     showPanel();
 
-    choose(QStringLiteral("materialCategory"), QStringLiteral("Stone"));
-    choose(QStringLiteral("materialName"), QStringLiteral("Slate"));
-    click(QStringLiteral("applyMaterial"));
+    useLibraryMaterial(QStringLiteral("Stone"), QStringLiteral("Slate"));
     const VgLayerParam line = layer->getParams().at(VgLayer::Line);
     EXPECT_EQ(line.power, 35);
     EXPECT_EQ(line.speed, 1500);
