@@ -1,6 +1,8 @@
-// The boolean entry against polyclipping on the same polygons: pairs of 10,000-vertex outlines
-// (wavy, and random stars), and 1,000 overlapping circles split into two operands. The reported time is ours; the counter
-// ratio_to_clipper is our time divided by polyclipping's over the same iterations.
+// The boolean entry against polyclipping on the same polygons: pairs of 10,000-vertex wavy outlines,
+// pairs of random stars of 10,000 to 40,000 vertices, and 1,000 overlapping circles split into two
+// operands. pathBoolOp is the call the boolean menu commands make for each operand they fold in. The
+// reported time is ours; the counter ratio_to_clipper is our time divided by polyclipping's over the
+// same iterations.
 #include "geometry/boolean/PathBoolOp.h"
 
 #include <2geom/bezier-curve.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
+#include <map>
 #include <random>
 #include <unistd.h>
 
@@ -168,16 +171,16 @@ std::vector<Polygon> const& bigB()
     return p;
 }
 
-std::vector<Polygon> const& starA()
+// Two random stars of the given number of vertices each, made once per size.
+std::pair<std::vector<Polygon>, std::vector<Polygon>> const& stars(int vertices)
 {
-    static std::vector<Polygon> const p{randomStar({100, 100}, 50, 10000, 3)};
-    return p;
-}
-
-std::vector<Polygon> const& starB()
-{
-    static std::vector<Polygon> const p{randomStar({110, 95}, 50, 10000, 4)};
-    return p;
+    static std::map<int, std::pair<std::vector<Polygon>, std::vector<Polygon>>> made;
+    auto it = made.find(vertices);
+    if (it == made.end())
+        it = made.emplace(vertices, std::make_pair(std::vector<Polygon>{randomStar({100, 100}, 50, vertices, 3)},
+                                                   std::vector<Polygon>{randomStar({110, 95}, 50, vertices, 4)}))
+                 .first;
+    return it->second;
 }
 
 std::vector<Polygon> const& circlesA()
@@ -215,12 +218,14 @@ void BM_Intersection10kVertexPair(benchmark::State& state)
 
 void BM_UnionRandomStars(benchmark::State& state)
 {
-    run(state, starA(), starB(), 0, 0);
+    auto const& [a, b] = stars(int(state.range(0)));
+    run(state, a, b, 0, 0);
 }
 
 void BM_IntersectionRandomStars(benchmark::State& state)
 {
-    run(state, starA(), starB(), 1, 0);
+    auto const& [a, b] = stars(int(state.range(0)));
+    run(state, a, b, 1, 0);
 }
 
 void BM_Union1000Circles(benchmark::State& state)
@@ -243,8 +248,15 @@ void BM_Intersection1000Circles(benchmark::State& state)
 BENCHMARK(boolean_bench::BM_Union10kVertexPair)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Difference10kVertexPair)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Intersection10kVertexPair)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(boolean_bench::BM_UnionRandomStars)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(boolean_bench::BM_IntersectionRandomStars)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Crossings grow with the square of the vertices: at 40,000 an iteration takes polyclipping half a
+// minute. Compare the times of 20,000 and 40,000 for the growth (twice the vertices, 2^k the time).
+BENCHMARK(boolean_bench::BM_UnionRandomStars)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(boolean_bench::BM_IntersectionRandomStars)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Union1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Difference1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Intersection1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -126,6 +126,32 @@ void addCurves(std::vector<CurveRef>& out, Geom::PathVector const& paths, int se
     }
 }
 
+// The curves of both sets sorted by the left sides of their boxes. The sort runs on the left
+// sides alone, which moves far less than whole records and, comparing the same values, leaves
+// the curves in the same order.
+std::vector<CurveRef> byLeftSide(Geom::PathVector const& a, Geom::PathVector const* b)
+{
+    std::vector<CurveRef> unsorted;
+    addCurves(unsorted, a, 0);
+    if (b)
+        addCurves(unsorted, *b, 1);
+    struct Left
+    {
+        double left;
+        size_t index;
+    };
+    std::vector<Left> lefts;
+    lefts.reserve(unsorted.size());
+    for (size_t i = 0; i < unsorted.size(); ++i)
+        lefts.push_back({unsorted[i].box.left(), i});
+    std::sort(lefts.begin(), lefts.end(), [](Left const& u, Left const& v) { return u.left < v.left; });
+    std::vector<CurveRef> curves;
+    curves.reserve(unsorted.size());
+    for (Left const& l : lefts)
+        curves.push_back(unsorted[l.index]);
+    return curves;
+}
+
 // Pairs of arcs go straight to the subdivision search (see the header).
 std::vector<Geom::CurveIntersection> crossingsOf(Geom::Curve const& a, Geom::Curve const& b, bool arcPair,
                                                  double precision)
@@ -249,12 +275,7 @@ std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve c
 std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& a, Geom::PathVector const* b,
                                                         double precision)
 {
-    std::vector<CurveRef> curves;
-    addCurves(curves, a, 0);
-    if (b)
-        addCurves(curves, *b, 1);
-    std::sort(curves.begin(), curves.end(),
-              [](CurveRef const& u, CurveRef const& v) { return u.box.left() < v.box.left(); });
+    std::vector<CurveRef> curves = byLeftSide(a, b);
     std::vector<Geom::PathVectorIntersection> result;
     BandedCurves banded(curves);
     std::vector<int> candidates;

@@ -572,23 +572,49 @@ void Shape::orderPoints(int lo, int hi, KeyAt keyAt, Before before)
     keys.reserve(static_cast<size_t>(hi - lo + 1));
     for (int i = lo; i <= hi; ++i)
         keys.push_back(keyAt(i));
+    // A range already in strictly rising order (a clean result ordered again) is where the sort
+    // would leave it; with equal keys the sort's own order of them decides, so it runs.
+    bool rising = true;
+    for (size_t k = 1; k < keys.size() && rising; ++k)
+        rising = before(keys[k - 1], keys[k]);
+    if (rising)
+        return;
     movePoints(lo, ShapeGraphDetail::sortedOrder(lo, keys, before));
 }
 
 void Shape::movePoints(int lo, const std::vector<int>& order)
 {
-    std::vector<int> place(static_cast<size_t>(numberOfPoints()));
-    for (size_t p = 0; p < place.size(); ++p)
-        place[p] = static_cast<int>(p);
-    for (size_t k = 0; k < order.size(); ++k)
-        place[static_cast<size_t>(order[k])] = lo + static_cast<int>(k);
-    // Every edge at a point is on that point's incidence lists, so renaming all edge ends is the
-    // renaming that the lists would give.
-    for (ShapeEdge& e : edges) {
-        if (e.st >= 0)
-            e.st = place[static_cast<size_t>(e.st)];
-        if (e.en >= 0)
-            e.en = place[static_cast<size_t>(e.en)];
+    // Only the edges at the moved points name them: their ends are found through the points'
+    // incidence lists, all before any is renamed, so that the cost follows the range and not
+    // the whole graph.
+    struct Rename
+    {
+        int edge;
+        bool start;
+        int to;
+    };
+    std::vector<Rename> renames;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int from = order[k];
+        const int to = lo + static_cast<int>(k);
+        if (from == to)
+            continue;
+        for (int e = points[static_cast<size_t>(from)].firstEdge; e >= 0;) {
+            const ShapeEdge& E = edges[static_cast<size_t>(e)];
+            if (E.st == from) {
+                renames.push_back({e, true, to});
+                e = E.startNext;
+            } else if (E.en == from) {
+                renames.push_back({e, false, to});
+                e = E.endNext;
+            } else {
+                break;
+            }
+        }
+    }
+    for (const Rename& r : renames) {
+        ShapeEdge& E = edges[static_cast<size_t>(r.edge)];
+        (r.start ? E.st : E.en) = r.to;
     }
     std::vector<ShapePoint> moved;
     moved.reserve(order.size());

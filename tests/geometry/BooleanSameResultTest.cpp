@@ -132,7 +132,13 @@ TEST(BooleanSameResult, PointOrderIsThatOfExchangingPointsOneByOne)
 {
     std::mt19937 rng(4);
     std::uniform_int_distribution<int> coordinate(0, 12); // many equal keys, as on a rounding grid
-    for (const int count : {10, 40, 400}) {
+    // The whole list, and a range in the middle whose points share edges with points outside it.
+    struct Range
+    {
+        int count, lo, hi;
+    };
+    for (const Range range : {Range{10, 0, 9}, Range{40, 0, 39}, Range{400, 0, 399}, Range{400, 150, 229}}) {
+        const int count = range.count;
         Shape byExchange;
         for (int i = 0; i < count; ++i)
             byExchange.NewPoint(Geom::Point(coordinate(rng), coordinate(rng)));
@@ -147,11 +153,11 @@ TEST(BooleanSameResult, PointOrderIsThatOfExchangingPointsOneByOne)
         ordered.PreparePointWork();
 
         BooleanSort::quickSort(
-            0, count - 1,
+            range.lo, range.hi,
             [&byExchange](int i) { return std::make_pair(byExchange.pointWork[i].ry, byExchange.pointWork[i].rx); },
             [](const std::pair<double, double>& u, const std::pair<double, double>& v) { return u < v; },
             [&byExchange](int i, int j) { byExchange.ExchangePoints(i, j); });
-        ordered.OrderAllPointsRounded();
+        ordered.OrderPointsRounded(range.lo, range.hi);
 
         for (int p = 0; p < count; ++p) {
             EXPECT_EQ(ordered.points[p].x, byExchange.points[p].x) << count << " point " << p;
