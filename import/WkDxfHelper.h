@@ -8,6 +8,7 @@
 #include "import/WkDxfOutline.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPainterPath>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <dl_creationadapter.h>
 #include <memory>
 
+class VgLayer;
 class VgShape;
 class WkProject;
 struct WkDxfPathItem;
@@ -111,7 +113,10 @@ private:
     bool refuse(const QString& reason);
     bool expandInserts();
     bool finishDrawing();
-    VgShape* makeShape(const QPainterPath& path, const QColor& colour, WkProject* project);
+    // A Custom shape of the path, placed, on the project's outline layer of the colour (looked up
+    // once a colour in layers).
+    VgShape* makeShape(const QPainterPath& path, const QColor& colour, const QTransform& placement,
+                       WkProject* project, QHash<QRgb, VgLayer*>& layers);
 
     std::unique_ptr<WkDxfHelperPrivate> d;
 };

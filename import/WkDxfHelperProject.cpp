@@ -8,6 +8,7 @@
 #include "import/WkDxfHelper_p.h"
 #include "import/WkDxfWriter.h"
 
+#include <QHash>
 #include <QtDebug>
 
 int WkDxfHelper::load(const QString& fileName, WkProject* project)
@@ -15,20 +16,31 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project)
     const int result = read(fileName);
     if (result != Read)
         return result;
-    for (const WkDxfDrawingPath& p : qAsConst(d->drawing))
-        d->shapes.append(makeShape(p.path, p.colour, project));
     // Millimetres first, then upside down: one transform, as the two would accumulate.
     const QTransform placement = d->unitTransform * d->flipTransform;
-    for (VgShape* shape : qAsConst(d->shapes))
-        shape->transformTo(placement);
+    // The project's layer of a colour stays the same through one import: new layers only come
+    // after the ones it has.
+    QHash<QRgb, VgLayer*> layers;
+    for (const WkDxfDrawingPath& p : qAsConst(d->drawing))
+        d->shapes.append(makeShape(p.path, p.colour, placement, project, layers));
     return Read;
 }
 
-VgShape* WkDxfHelper::makeShape(const QPainterPath& path, const QColor& colour, WkProject* project)
+VgShape* WkDxfHelper::makeShape(const QPainterPath& path, const QColor& colour, const QTransform& placement,
+                                WkProject* project, QHash<QRgb, VgLayer*>& layers)
 {
     auto* shape = new Custom;
+    // A new shape's transform is the identity: with the placement set first, setting the path
+    // leaves what setting it and then applying the placement with transformTo leaves, in one pass.
+    shape->setTransform(placement);
     shape->setPath(path);
-    VgLayer* layer = project ? project->outlineLayerFor(colour) : nullptr;
+    VgLayer* layer = nullptr;
+    if (project) {
+        auto known = layers.constFind(colour.rgb());
+        if (known == layers.constEnd())
+            known = layers.insert(colour.rgb(), project->outlineLayerFor(colour));
+        layer = known.value();
+    }
     d->layer = layer;
     shape->setLayer(layer);
     return shape;

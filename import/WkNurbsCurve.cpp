@@ -1,5 +1,7 @@
 #include "import/WkNurbsCurve.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 
 bool WkNurbsCurve::create(int order, int cvCount)
@@ -78,8 +80,10 @@ QPointF WkNurbsCurve::blossom(int span, const double* u) const
 {
     // Local control points P0..Pd and knots t1..t2d of the span, t(m) = knot[span + m - 1].
     // Level s replaces one knot of every label by u[s - 1]; the last point carries (u1..ud).
+    // The points of one span live on the stack: this runs for every Bezier point of every span.
     const int d = m_order - 1;
-    QVector<QPointF> q(m_cv.mid(span, d + 1));
+    QVarLengthArray<QPointF, 32> q;
+    q.append(m_cv.constData() + span, d + 1);
     auto t = [this, span](int m) { return m_knot[span + m - 1]; };
     for (int s = 1; s <= d; ++s) {
         const double us = u[s - 1];
@@ -105,7 +109,7 @@ bool WkNurbsCurve::convertSpanToBezier(int span, QVector<QPointF>& bezier) const
         return false;
     // Bezier point j is the blossom at (a repeated d - j times, b repeated j times): the point
     // that inserting a and b until each has multiplicity d leaves in place j of the span.
-    QVector<double> u(d);
+    QVarLengthArray<double, 32> u(d);
     bezier.reserve(d + 1);
     for (int j = 0; j <= d; ++j) {
         for (int m = 0; m < d; ++m)

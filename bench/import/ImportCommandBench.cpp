@@ -1,0 +1,168 @@
+// The DXF import command as the user gives it, each time in a fresh process: the program's
+// application object opens a 50,000-entity mixed drawing through VgApplication::import (read,
+// outlines split into shapes, placed, added to the project as one undo step). Beside it, in the
+// same run, ezdxf (the reference reader) reads the same file in a process of its own.
+//
+// Counters: entities_per_s of the import call itself; peak_mb, the growth of the process's peak
+// resident memory over what it held before the import; ezdxf_peak_mb the same for ezdxf's
+// reading; memory_ratio = peak_mb / ezdxf_peak_mb. The whole processes' peaks are reported too.
+// With --import-once FILE the program is the child that imports and reports one line of JSON.
+#include "DxfDrawings.h"
+#include "app/VgApplication.h"
+#include "canvas/VgCanvas.h"
+#include "document/WkProject.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace import_command_bench {
+
+constexpr int kEntities = 50000;
+
+qint64 statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+// The child: a fresh application object, as the program has it before the user's first import.
+int importOnce(const char* program, const QString& path)
+{
+    QTemporaryDir home;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    const QString runtime = home.path() + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(program), nullptr};
+    VgApplication app(argc, argv);
+    VgCanvas canvas;
+    app.setCanvas(&canvas);
+    canvas.setBackgroundRect(QRectF(0, 0, 1200, 1200));
+
+    const qint64 rssBefore = statusKb("VmRSS");
+    QElapsedTimer clock;
+    clock.start();
+    const bool imported = app.import(path, false, 0);
+    // A drawing larger than the work area waits for the user's answer to the size warning: taken
+    // as "keep the size", which places it like any other import.
+    app.resizeImg(false);
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    QJsonObject report{{QStringLiteral("imported"), imported},
+                       {QStringLiteral("seconds"), seconds},
+                       {QStringLiteral("shapes"), app.project()->getShapes().size()},
+                       {QStringLiteral("rss_before_kb"), rssBefore},
+                       {QStringLiteral("peak_kb"), statusKb("VmHWM")}};
+    QTextStream(stdout) << QJsonDocument(report).toJson(QJsonDocument::Compact) << '\n';
+    app.setCanvas(nullptr);
+    return 0;
+}
+
+// Runs a child and reads the JSON object on its last output line; empty on failure.
+QJsonObject childReport(const QString& program, const QStringList& arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(program, arguments);
+    if (!child.waitForFinished(300000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), child.readAllStandardError().right(2000).constData());
+        return {};
+    }
+    // The program logs to its standard output too: the report is the line that parses.
+    const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QJsonObject report = QJsonDocument::fromJson(*line).object();
+        if (!report.isEmpty())
+            return report;
+    }
+    return {};
+}
+
+QString& selfPath()
+{
+    static QString path;
+    return path;
+}
+
+void BM_ImportDxfCommandFreshProcess(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drawing.dxf"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(dxf_drawings::mixedDrawing(kEntities));
+    }
+    double oursSeconds = 0, ezdxfSeconds = 0, oursPeak = 0, ezdxfPeak = 0, oursWhole = 0, ezdxfWhole = 0;
+    double shapes = 0;
+    for (auto _ : state) {
+        const QJsonObject ours = childReport(selfPath(), {QStringLiteral("--import-once"), path});
+        const QJsonObject reference =
+            childReport(QStringLiteral("/usr/bin/python3"), {QStringLiteral(SCORVANE_EZDXF_PEAK_SCRIPT), path});
+        if (!ours.value(QStringLiteral("imported")).toBool() || reference.isEmpty()) {
+            state.SkipWithError("the import or the reference reading failed");
+            break;
+        }
+        const double seconds = ours.value(QStringLiteral("seconds")).toDouble();
+        state.SetIterationTime(seconds);
+        oursSeconds += seconds;
+        ezdxfSeconds += reference.value(QStringLiteral("seconds")).toDouble();
+        auto grown = [](const QJsonObject& o) {
+            return (o.value(QStringLiteral("peak_kb")).toDouble() - o.value(QStringLiteral("rss_before_kb")).toDouble())
+                / 1024;
+        };
+        oursPeak = std::max(oursPeak, grown(ours));
+        ezdxfPeak = std::max(ezdxfPeak, grown(reference));
+        oursWhole = std::max(oursWhole, ours.value(QStringLiteral("peak_kb")).toDouble() / 1024);
+        ezdxfWhole = std::max(ezdxfWhole, reference.value(QStringLiteral("peak_kb")).toDouble() / 1024);
+        shapes = ours.value(QStringLiteral("shapes")).toDouble();
+    }
+    const double iterations = double(state.iterations());
+    if (oursSeconds > 0) {
+        state.counters["entities_per_s"] = kEntities * iterations / oursSeconds;
+        state.counters["ezdxf_entities_per_s"] = kEntities * iterations / ezdxfSeconds;
+    }
+    state.counters["peak_mb"] = oursPeak;
+    state.counters["ezdxf_peak_mb"] = ezdxfPeak;
+    state.counters["memory_ratio"] = ezdxfPeak > 0 ? oursPeak / ezdxfPeak : 0;
+    state.counters["process_peak_mb"] = oursWhole;
+    state.counters["ezdxf_process_peak_mb"] = ezdxfWhole;
+    state.counters["shapes"] = shapes;
+}
+BENCHMARK(BM_ImportDxfCommandFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace import_command_bench
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--import-once") == 0)
+        return import_command_bench::importOnce(argv[0], QString::fromLocal8Bit(argv[2]));
+    import_command_bench::selfPath() = QString::fromLocal8Bit(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
