@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <potracelib.h>
 #include <vector>
 
@@ -15,10 +16,14 @@ namespace potracetracer {
 constexpr unsigned kWhite = 765;
 constexpr int kWordBits = int(sizeof(potrace_word) * 8);
 
-// Owns the word array of a potrace bitmap.
+static_assert(std::is_same<potrace_word, unsigned long>::value, "the tracer keeps potrace's words");
+
+// A potrace bitmap over a word array that the tracer keeps from one trace to the next: the
+// preview traces again on every change of its settings, and fresh pages of a large bitmap cost
+// more than clearing used ones.
 struct Bitmap
 {
-    std::vector<potrace_word> words;
+    std::vector<potrace_word>& words;
     potrace_bitmap_t bm{};
 
     bool allocate(int width, int height)
@@ -78,19 +83,34 @@ void forEachArgbLine(const QImage& image, Visit&& visit)
     }
 }
 
-// Packs one byte a pixel (0 or 1) into bitmap words, the first pixel in the top bit. Eight bytes
-// at a time: the multiplication moves byte i's bit to bit 63 - i, with no carries between them.
-void packRow(const std::uint8_t* dark, int words, potrace_word* out)
+// Packs one byte a pixel (0 or 1) of one word's pixels into a bitmap word, the first pixel in
+// the top bit. Eight bytes at a time: the multiplication moves byte i's bit to bit 63 - i, with
+// no carries between them.
+potrace_word packWord(const std::uint8_t* dark)
 {
-    for (int w = 0; w < words; ++w) {
-        potrace_word word = 0;
-        for (int k = 0; k < kWordBits / 8; ++k) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, dark + size_t(w) * kWordBits + size_t(k) * 8, 8);
-            word = (word << 8) | potrace_word((eight * 0x8040201008040201ull) >> 56);
-        }
-        out[w] = word;
+    potrace_word word = 0;
+    for (int k = 0; k < kWordBits / 8; ++k) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, dark + size_t(k) * 8, 8);
+        word = (word << 8) | potrace_word((eight * 0x8040201008040201ull) >> 56);
     }
+    return word;
+}
+
+// One word of a row: its pixels marked dark in a buffer of the word's own, which nothing else
+// can alias, so that a full word's test runs as one vector loop.
+template <typename IsDark>
+potrace_word darkWord(const QRgb* pixels, int count, IsDark isDark)
+{
+    alignas(16) std::uint8_t dark[kWordBits] = {};
+    if (count == kWordBits) {
+        for (int k = 0; k < kWordBits; ++k)
+            dark[k] = isDark(pixels[k]);
+    } else {
+        for (int k = 0; k < count; ++k)
+            dark[k] = isDark(pixels[k]);
+    }
+    return packWord(dark);
 }
 
 } // namespace potracetracer
@@ -222,7 +242,7 @@ QList<QPainterPath> PotraceTracer::trace(const QImage& image)
     m_cutOff = false;
     if (image.isNull())
         return {};
-    potracetracer::Bitmap bitmap;
+    potracetracer::Bitmap bitmap{m_words};
     if (!bitmap.allocate(image.width(), image.height())) {
         qWarning("Failed to allocate memory for potrace_bitmap_t!");
         return {};
@@ -235,16 +255,21 @@ QList<QPainterPath> PotraceTracer::trace(const QImage& image)
         while (sumLimit <= 765 && sumLimit * 255 / 256 < limit)
             ++sumLimit;
         const int width = image.width();
-        std::vector<std::uint8_t> dark(size_t(bitmap.bm.dy) * potracetracer::kWordBits, 0);
+        const int words = bitmap.bm.dy;
         potracetracer::forEachArgbLine(image, [&](int y, const QRgb* line, bool opaque) {
-            if (opaque) {
-                for (int x = 0; x < width; ++x)
-                    dark[size_t(x)] = potracetracer::channelSum(line[x]) < sumLimit;
-            } else {
-                for (int x = 0; x < width; ++x)
-                    dark[size_t(x)] = potracetracer::greyOf(line[x]) < limit;
+            potrace_word* out = bitmap.line(y);
+            for (int w = 0; w < words; ++w) {
+                const int first = w * potracetracer::kWordBits;
+                const int count = std::min(potracetracer::kWordBits, width - first);
+                if (opaque)
+                    out[w] = potracetracer::darkWord(line + first, count, [sumLimit](QRgb pixel) {
+                        return potracetracer::channelSum(pixel) < sumLimit;
+                    });
+                else
+                    out[w] = potracetracer::darkWord(line + first, count, [limit](QRgb pixel) {
+                        return potracetracer::greyOf(pixel) < limit;
+                    });
             }
-            potracetracer::packRow(dark.data(), bitmap.bm.dy, bitmap.line(y));
         });
     } else if (m_mode == 2) {
         const GreyImage edges = edgeBitmap(toGreyImage(image), 0.4, m_threshold / 255.0);
@@ -273,48 +298,61 @@ QList<QPainterPath> PotraceTracer::stateToPaths(const potrace_state_s* state)
         qWarning("Error: state->plist is null!");
         return {};
     }
-    StartPoints starts;
-    Walks finished;
-    return toPainterPath(state->plist, starts, finished);
+    return toPainterPaths(state->plist);
 }
 
-QList<QPainterPath> PotraceTracer::toPainterPath(const potrace_path_s* node, StartPoints& starts, Walks& finished)
+QPainterPath PotraceTracer::toPainterPath(const potrace_curve_t& curve)
 {
-    // The next chain already lists every path, so child lists lead to curves seen before; a walk
-    // that has run to its end covers everything reachable from its first node, and meeting
-    // such a node again ends the walk early with the same result.
-    const potrace_path_s* first = node;
-    QList<QPainterPath> result;
-    while (node && m_running) {
-        if (finished.count(node))
-            break;
-        const potrace_curve_t& curve = node->curve;
-        if (curve.n > 0) {
-            const potrace_dpoint_t& start = curve.c[curve.n - 1][2];
-            if (starts.insert({start.x, start.y}).second) {
-                QPainterPath path;
-                path.reserve(1 + 3 * curve.n); // a move, then at most three elements a segment
-                path.moveTo(start.x, start.y);
-                for (int i = 0; i < curve.n; ++i) {
-                    const potrace_dpoint_t* c = curve.c[i];
-                    if (curve.tag[i] == POTRACE_CORNER) {
-                        path.lineTo(c[1].x, c[1].y);
-                        path.lineTo(c[2].x, c[2].y);
-                    } else {
-                        path.cubicTo(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
-                    }
-                }
-                path.closeSubpath();
-                result.append(path);
-            }
+    QPainterPath path;
+    path.reserve(1 + 3 * curve.n); // a move, then at most three elements a segment
+    const potrace_dpoint_t& start = curve.c[curve.n - 1][2];
+    path.moveTo(start.x, start.y);
+    for (int i = 0; i < curve.n; ++i) {
+        const potrace_dpoint_t* c = curve.c[i];
+        if (curve.tag[i] == POTRACE_CORNER) {
+            path.lineTo(c[1].x, c[1].y);
+            path.lineTo(c[2].x, c[2].y);
+        } else {
+            path.cubicTo(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
         }
-        if (node->childlist && m_running)
-            result.append(toPainterPath(node->childlist, starts, finished));
-        node = node->next;
     }
-    if (m_running)
-        finished.insert(first);
-    else if (node)
-        m_cutOff = true;
+    path.closeSubpath();
+    return path;
+}
+
+QList<QPainterPath> PotraceTracer::toPainterPaths(const potrace_path_s* list)
+{
+    // The next chain already lists every path, and child lists lead to curves further on: each
+    // walk goes along the next chain from its first node, and at a node with children first
+    // walks from its child list. A walk that has run to its end covers everything reachable from
+    // its first node, so meeting such a node again ends a walk early with the same result. The
+    // walks are kept on a stack of their own, as deep nesting would overflow the thread's.
+    struct Walk
+    {
+        const potrace_path_s* first;
+        const potrace_path_s* node;
+    };
+    StartPoints starts;
+    Walks finished;
+    QList<QPainterPath> result;
+    std::vector<Walk> walks{{list, list}};
+    while (!walks.empty()) {
+        Walk& walk = walks.back();
+        const potrace_path_s* node = walk.node;
+        if (!node || !m_running || finished.count(node)) {
+            if (m_running)
+                finished.insert(walk.first);
+            else if (node)
+                m_cutOff = true;
+            walks.pop_back();
+            continue;
+        }
+        const potrace_curve_t& curve = node->curve;
+        if (curve.n > 0 && starts.insert({curve.c[curve.n - 1][2].x, curve.c[curve.n - 1][2].y}).second)
+            result.append(toPainterPath(curve));
+        walk.node = node->next;
+        if (node->childlist && m_running)
+            walks.push_back({node->childlist, node->childlist});
+    }
     return result;
 }

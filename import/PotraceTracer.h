@@ -8,9 +8,11 @@
 #include <atomic>
 #include <set>
 #include <utility>
+#include <vector>
 
 class QImage;
 struct potrace_param_s;
+struct potrace_curve_s;
 struct potrace_path_s;
 struct potrace_state_s;
 
@@ -48,9 +50,12 @@ private:
     using Walks = std::set<const potrace_path_s*>;
 
     QList<QPainterPath> stateToPaths(const potrace_state_s* state);
-    QList<QPainterPath> toPainterPath(const potrace_path_s* node, StartPoints& starts, Walks& finished);
+    // Every curve of potrace's path list once, as a closed path, in the order of its walks.
+    QList<QPainterPath> toPainterPaths(const potrace_path_s* list);
+    static QPainterPath toPainterPath(const potrace_curve_s& curve);
 
     std::atomic<bool> m_running{true};
+    std::vector<unsigned long> m_words; // the bitmap's words, kept for the next trace
     potrace_param_s* m_param = nullptr;
     int m_mode = 0;
     int m_threshold = 128;

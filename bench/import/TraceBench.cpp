@@ -1,7 +1,9 @@
-// Tracing a 4000 x 4000 black-and-white picture into outlines, whole call, beside potrace's own
-// library call on the same bitmap. The reported time is ours; ratio_to_potrace is our time over
-// the library call's over the same iterations.
+// Tracing a 4000 x 4000 black-and-white picture into outlines, beside potrace's own library call
+// on the same bitmap with the same parameters: the tracer's call with potrace's defaults, and the
+// trace command's road (the dialog's settings, the outlines handed to the preview). The reported
+// time is ours; ratio_to_potrace is our time over the library call's over the same iterations.
 #include "import/PotraceTracer.h"
+#include "import/VgContours.h"
 
 #include <QImage>
 #include <QPainter>
@@ -74,19 +76,45 @@ struct ReferenceBitmap
     }
 };
 
-void BM_Trace4000Bitmap(benchmark::State& state)
+// The tracer's settings and potrace's parameters for the reference call, set alike.
+struct Settings
+{
+    int turdsize;
+    double alphamax;
+    double opttolerance;
+    int threshold;
+};
+
+// Times tracing the picture (and, with install, handing the outlines to the preview's contour
+// list as the preview does when the trace ends) beside potrace's library call on its bitmap.
+void compareWithPotrace(benchmark::State& state, const Settings& settings, bool install)
 {
     const QImage image = shapesPicture();
     const ReferenceBitmap reference(image);
     potrace_param_t* param = potrace_param_default();
+    param->turdsize = settings.turdsize;
+    param->alphamax = settings.alphamax;
+    param->opttolerance = settings.opttolerance;
+    param->opticurve = 1;
     PotraceTracer tracer;
+    tracer.setTurdsize(settings.turdsize);
+    tracer.setAlphamax(settings.alphamax);
+    tracer.setOpttolerance(settings.opttolerance);
+    tracer.setOpticurve(1);
+    tracer.setMode(0);
+    tracer.setThreshold(settings.threshold);
     using Clock = std::chrono::steady_clock;
     double oursTotal = 0;
     double potraceTotal = 0;
     size_t paths = 0;
     for (auto _ : state) {
+        VgContours contours;
         auto const t0 = Clock::now();
         const QList<QPainterPath> result = tracer.trace(image);
+        if (install) {
+            for (const QPainterPath& p : result)
+                contours.append(p);
+        }
         auto const t1 = Clock::now();
         potrace_state_t* traced = potrace_trace(param, &reference.bm);
         potrace_state_free(traced);
@@ -102,6 +130,23 @@ void BM_Trace4000Bitmap(benchmark::State& state)
     state.counters["paths"] = double(paths);
 }
 
+// potrace's default parameters, the tracer's call alone.
+void BM_Trace4000Bitmap(benchmark::State& state)
+{
+    potrace_param_t* defaults = potrace_param_default();
+    compareWithPotrace(state, {defaults->turdsize, defaults->alphamax, defaults->opttolerance, 128}, false);
+    potrace_param_free(defaults);
+}
+
+// The trace command: the "Trace Image" dialog opens with its sliders at 0 and the user sets the
+// threshold to 128; the preview traces with what the sliders give (no noise ignored, corners
+// only) and shows the outlines.
+void BM_TraceCommand4000Bitmap(benchmark::State& state)
+{
+    compareWithPotrace(state, {0, 0.0, 0.0, 128}, true);
+}
+
 } // namespace trace_bench
 
 BENCHMARK(trace_bench::BM_Trace4000Bitmap)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(trace_bench::BM_TraceCommand4000Bitmap)->UseManualTime()->Unit(benchmark::kMillisecond);

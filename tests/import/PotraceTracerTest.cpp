@@ -76,8 +76,33 @@ TEST(PotraceTracer, pathCountsOnSmallBitmaps)
     }
     EXPECT_EQ(tracer.trace(ring).size(), 2);
 
-    // Each ring has an outer and an inner boundary; nested child lists are walked once.
-    EXPECT_EQ(tracer.trace(ringsImage(30)).size(), 60);
+    // Each ring has an outer and an inner boundary; nested child lists are walked once, from
+    // the outermost boundary inwards.
+    const QList<QPainterPath> rings = tracer.trace(ringsImage(30));
+    EXPECT_EQ(rings.size(), 60);
+    for (int i = 1; i < rings.size(); ++i)
+        EXPECT_LE(rings[i].boundingRect().width(), rings[i - 1].boundingRect().width()) << i;
+    EXPECT_FALSE(tracer.wasCutOff());
+}
+
+TEST(PotraceTracer, aPictureOfManyHolesKeepsEveryOutline)
+{
+    // 22,500 squares with a hole each: every outline with children starts a walk of its own, and
+    // each of the 45,000 outlines comes back once.
+    constexpr int cells = 150;
+    QImage img = whiteImage(cells * 8, cells * 8);
+    {
+        QPainter p(&img);
+        for (int y = 0; y < cells; ++y) {
+            for (int x = 0; x < cells; ++x) {
+                p.fillRect(x * 8 + 1, y * 8 + 1, 6, 6, Qt::black);
+                p.fillRect(x * 8 + 3, y * 8 + 3, 2, 2, Qt::white);
+            }
+        }
+    }
+    PotraceTracer tracer;
+    tracer.setTurdsize(0);
+    EXPECT_EQ(tracer.trace(img).size(), 2 * cells * cells);
     EXPECT_FALSE(tracer.wasCutOff());
 }
 
