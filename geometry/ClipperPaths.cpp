@@ -4,8 +4,10 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace clipper_paths_detail {
 
@@ -108,6 +110,25 @@ void setStatus(OffsetStatus* status, OffsetStatus value)
     if (status) {
         *status = value;
     }
+}
+
+// True when no ring visits one point twice. Clipper's strict simplification only splits rings
+// at such points (its check compares every point of a ring with every other, which on the one
+// large ring of a big grown selection took most of the preview's time); a union's result without
+// them is already what simplifying it would give.
+bool ringsVisitEachPointOnce(ClipperLib::Paths const& rings)
+{
+    std::vector<ClipperLib::IntPoint> points;
+    for (ClipperLib::Path const& ring : rings) {
+        points.assign(ring.begin(), ring.end());
+        std::sort(points.begin(), points.end(), [](ClipperLib::IntPoint const& a, ClipperLib::IntPoint const& b) {
+            return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+        });
+        if (std::adjacent_find(points.begin(), points.end()) != points.end()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace clipper_paths_detail
@@ -226,7 +247,9 @@ QPainterPath offsetPaths(QList<QPainterPath> const& paths, double distance, int 
     clipper.AddPaths(all, ClipperLib::ptSubject, true);
     ClipperLib::Paths united;
     clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftPositive, ClipperLib::pftPositive);
-    ClipperLib::SimplifyPolygons(united, ClipperLib::pftEvenOdd);
+    if (!ringsVisitEachPointOnce(united)) {
+        ClipperLib::SimplifyPolygons(united, ClipperLib::pftEvenOdd);
+    }
     return fromClipperPaths(united);
 }
 

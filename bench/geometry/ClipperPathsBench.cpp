@@ -177,4 +177,19 @@ void BM_OffsetUnion1000Outlines(benchmark::State& state)
 }
 BENCHMARK(BM_OffsetUnion1000Outlines)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The offset preview as the canvas draws it while the user drags the distance: the selection's
+// outlines (1,000 of them, flattened sub-paths as the preview keeps them) offset with round joins
+// by state.range(0) micrometres and united, beside polyclipping's own offset and union of the same
+// polygons at the same arc tolerance.
+void BM_OffsetPreview1000Outlines(benchmark::State& state)
+{
+    QList<QPainterPath> const outlines = thousandOutlines();
+    ClipperLib::Paths const polygons = toClipper(outlines);
+    double const micrometres = double(state.range(0));
+    compare(
+        state, [&] { benchmark::DoNotOptimize(offsetPaths(outlines, micrometres / 1000, 1).elementCount()); },
+        [&] { directOffsetUnion(polygons, micrometres); });
+}
+BENCHMARK(BM_OffsetPreview1000Outlines)->Arg(500)->Arg(-500)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace clipper_paths_bench
