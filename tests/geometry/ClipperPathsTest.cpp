@@ -206,6 +206,63 @@ TEST(ClipperOffset, PathsUniteAndOpenLinesBecomeStadiums)
     EXPECT_EQ(status, OffsetStatus::Empty);
 }
 
+// Signed area of every ring in Clipper's integer units.
+double ringArea(ClipperLib::Paths const& rings)
+{
+    double sum = 0;
+    for (ClipperLib::Path const& ring : rings) {
+        sum += ClipperLib::Area(ring);
+    }
+    return sum;
+}
+
+// The united outline is strictly simple: grown squares that meet at one corner come back as two
+// outlines, and a grid of grown and shrunk ellipses gives the rings and the area of Clipper's own
+// offset, union and simplification.
+TEST(ClipperOffset, UnitedOutlinesAreSplitWhereTheyTouch)
+{
+    QPainterPath const corners = offsetPaths({square(0, 0, 10), square(12, 12, 10)}, 1, 2);
+    EXPECT_EQ(subpathCount(corners), 2);
+
+    QList<QPainterPath> grid;
+    for (int i = 0; i < 40; i++) {
+        QPainterPath ellipse;
+        ellipse.addEllipse(QPointF(i % 8 * 5, i / 8 * 5), 2.2, 1.6 + i % 3 * 0.4);
+        QPainterPath flat;
+        flat.addPolygon(ellipse.toFillPolygon());
+        grid.append(flat);
+    }
+    for (double const distance : {0.5, -0.5}) {
+        ClipperLib::ClipperOffset offset(2.0, 0.25);
+        ClipperLib::Paths all;
+        for (QPainterPath const& outline : grid) {
+            ClipperLib::Path q = toClipperPath(outline);
+            ClipperLib::CleanPolygon(q, 1.415);
+            ClipperLib::Paths area;
+            ClipperLib::SimplifyPolygon(q, area, ClipperLib::pftNonZero);
+            offset.AddPaths(area, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+            ClipperLib::Paths moved;
+            offset.Execute(moved, distance * 1000);
+            all.insert(all.end(), moved.begin(), moved.end());
+            offset.Clear();
+        }
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(all, ClipperLib::ptSubject, true);
+        ClipperLib::Paths united;
+        clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftPositive, ClipperLib::pftPositive);
+        ClipperLib::SimplifyPolygons(united, ClipperLib::pftEvenOdd);
+
+        ClipperLib::Paths ours;
+        for (QPolygonF const& ring : offsetPaths(grid, distance, 1).toSubpathPolygons()) {
+            QPainterPath p;
+            p.addPolygon(ring);
+            ours.push_back(toClipperPath(p));
+        }
+        EXPECT_EQ(ours.size(), united.size()) << distance;
+        EXPECT_NEAR(ringArea(ours), ringArea(united), 1e-6 * std::fabs(ringArea(united))) << distance;
+    }
+}
+
 // The hatch of a 10 x 10 square at 1 mm with 0.5 mm over-scan: rows at y = 0.001 + k, alternating,
 // joined by cubic turns that overshoot the row ends by 0.5.
 TEST(FillHatch, SquareRowsAndTurns)
