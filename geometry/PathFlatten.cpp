@@ -79,8 +79,61 @@ QPainterPath flattenPath(const QPainterPath& path)
     return result;
 }
 
+namespace pathflatten_detail {
+
+// A coordinate Qt's path building takes (it drops an element with any other).
+bool pathCoordinate(double c)
+{
+    return std::isfinite(c) && std::fabs(c) < 1e128;
+}
+
+bool pathPoint(const QPainterPath::Element& e)
+{
+    return pathCoordinate(e.x) && pathCoordinate(e.y);
+}
+
+// True when copying the path element by element, as splitting does, would give the path back:
+// one subpath from its first element, nothing that Qt's lineTo or cubicTo would leave out (the
+// current point again, a curve on one point, a coordinate it refuses), whole curves, and the
+// fill rule of a new path. Outlines are mostly one subpath each; this spares their copy.
+bool isOneCopiedSubpath(const QPainterPath& path)
+{
+    const int n = path.elementCount();
+    if (n == 0 || path.fillRule() != Qt::OddEvenFill || !path.elementAt(0).isMoveTo()
+        || !pathPoint(path.elementAt(0)))
+        return false;
+    QPointF last = path.elementAt(0);
+    for (int i = 1; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!pathPoint(e))
+            return false;
+        if (e.isLineTo()) {
+            if (QPointF(e) == last)
+                return false;
+            last = e;
+        } else if (e.isCurveTo() && i + 2 < n) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            if (c2.type != QPainterPath::CurveToDataElement || end.type != QPainterPath::CurveToDataElement
+                || !pathPoint(c2) || !pathPoint(end))
+                return false;
+            if (last == QPointF(e) && QPointF(e) == QPointF(c2) && QPointF(c2) == QPointF(end))
+                return false;
+            last = end;
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace pathflatten_detail
+
 QList<QPainterPath> splitPathIntoSubpaths(const QPainterPath& path)
 {
+    if (pathflatten_detail::isOneCopiedSubpath(path))
+        return {path};
     QList<QPainterPath> result;
     QPainterPath piece;
     const int n = path.elementCount();

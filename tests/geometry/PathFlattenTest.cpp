@@ -1,6 +1,7 @@
 #include "geometry/PathFlatten.h"
 
 #include <QLineF>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +138,53 @@ TEST(SplitPathIntoSubpaths, OnePiecePerMoveDroppingLoneMoves)
     ASSERT_EQ(pieces.at(2).elementCount(), 4);
     EXPECT_EQ(pieces.at(2).elementAt(1).type, QPainterPath::CurveToElement);
     EXPECT_EQ(QPointF(pieces.at(2).elementAt(3)), QPointF(30, 20));
+}
+
+// A lone outline comes back as the copy that rebuilding it with Qt's own calls gives: points Qt
+// would leave out (the current point again, a curve on one point) left out, the new path's fill rule.
+TEST(SplitPathIntoSubpaths, ALoneOutlineIsTheCopyQtWouldBuild)
+{
+    auto rebuilt = [](const QPainterPath& path) {
+        QPainterPath copy;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if (e.isMoveTo()) {
+                copy.moveTo(e);
+            } else if (e.isLineTo()) {
+                copy.lineTo(e);
+            } else if (e.isCurveTo()) {
+                copy.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+                i += 2;
+            }
+        }
+        return copy;
+    };
+    QPainterPath rect;
+    rect.addRect(1, 2, 3, 4);
+    QPainterPath ellipse;
+    ellipse.addEllipse(QPointF(5, 5), 3, 2);
+    QPainterPath winding = ellipse;
+    winding.setFillRule(Qt::WindingFill);
+    QPainterPath repeats;
+    repeats.moveTo(0, 0);
+    repeats.lineTo(1, 0);
+    repeats.cubicTo(1, 1e-9, 2, 0, 2, 0);
+    repeats.lineTo(2, 1);
+    repeats.cubicTo(2, 1, 2, 1.000001, 2, 1);
+    // Scaled down this far, neighbouring points become equal to Qt.
+    const QPainterPath squashed = QTransform::fromScale(1e-300, 1e-300).map(repeats);
+    for (const QPainterPath& path : {rect, ellipse, winding, repeats, squashed}) {
+        const QList<QPainterPath> pieces = splitPathIntoSubpaths(path);
+        ASSERT_EQ(pieces.size(), 1);
+        const QPainterPath expected = rebuilt(path);
+        EXPECT_EQ(pieces.first().fillRule(), Qt::OddEvenFill);
+        ASSERT_EQ(pieces.first().elementCount(), expected.elementCount());
+        for (int i = 0; i < expected.elementCount(); ++i) {
+            EXPECT_EQ(pieces.first().elementAt(i).type, expected.elementAt(i).type) << i;
+            EXPECT_EQ(QPointF(pieces.first().elementAt(i)), QPointF(expected.elementAt(i))) << i;
+        }
+    }
+    EXPECT_LT(rebuilt(squashed).elementCount(), squashed.elementCount());
 }
 
 TEST(SplitPathIntoSegments, OnePathPerLineAndPerCubic)
