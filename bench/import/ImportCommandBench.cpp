@@ -12,7 +12,6 @@
 #include "canvas/VgCanvas.h"
 #include "document/WkProject.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -46,15 +45,12 @@ qint64 statusKb(const char* field)
 // The child: a fresh application object, as the program has it before the user's first import.
 int importOnce(const char* program, const QString& path)
 {
+    // A home of its own: no settings, caches or runtime folder of an earlier run or of the shell.
     QTemporaryDir home;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    const QString runtime = home.path() + QStringLiteral("/run");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    for (const char* inherited : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        qunsetenv(inherited);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     int argc = 1;
     char* argv[] = {const_cast<char*>(program), nullptr};

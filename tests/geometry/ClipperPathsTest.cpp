@@ -232,24 +232,20 @@ TEST(ClipperOffset, UnitedOutlinesAreSplitWhereTheyTouch)
         flat.addPolygon(ellipse.toFillPolygon());
         grid.append(flat);
     }
+    ClipperLib::Paths areas;
+    for (QPainterPath const& outline : grid) {
+        ClipperLib::Path q = toClipperPath(outline);
+        ClipperLib::CleanPolygon(q, 1.415);
+        ClipperLib::Paths area;
+        ClipperLib::SimplifyPolygon(q, area, ClipperLib::pftNonZero);
+        areas.insert(areas.end(), area.begin(), area.end());
+    }
     for (double const distance : {0.5, -0.5}) {
-        ClipperLib::ClipperOffset offset(2.0, 0.25);
-        ClipperLib::Paths all;
-        for (QPainterPath const& outline : grid) {
-            ClipperLib::Path q = toClipperPath(outline);
-            ClipperLib::CleanPolygon(q, 1.415);
-            ClipperLib::Paths area;
-            ClipperLib::SimplifyPolygon(q, area, ClipperLib::pftNonZero);
-            offset.AddPaths(area, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-            ClipperLib::Paths moved;
-            offset.Execute(moved, distance * 1000);
-            all.insert(all.end(), moved.begin(), moved.end());
-            offset.Clear();
-        }
-        ClipperLib::Clipper clipper;
-        clipper.AddPaths(all, ClipperLib::ptSubject, true);
+        // Offsetting all at once unites the results under the positive rule, as offsetPaths does.
+        ClipperLib::ClipperOffset together(2.0, 0.25);
+        together.AddPaths(areas, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
         ClipperLib::Paths united;
-        clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftPositive, ClipperLib::pftPositive);
+        together.Execute(united, distance * 1000);
         ClipperLib::SimplifyPolygons(united, ClipperLib::pftEvenOdd);
 
         ClipperLib::Paths ours;
