@@ -152,11 +152,36 @@ std::vector<CurveRef> byLeftSide(Geom::PathVector const& a, Geom::PathVector con
     return curves;
 }
 
-// Pairs of arcs go straight to the subdivision search (see the header).
-std::vector<Geom::CurveIntersection> crossingsOf(Geom::Curve const& a, Geom::Curve const& b, bool arcPair,
-                                                 double precision)
+// Two straight segments: where their lines cross, when that lies on both (ends included). The
+// arithmetic is lib2geom's for a pair of line segments, without its intermediate lines and lists;
+// this pair is most of what the crossing search meets.
+std::vector<Geom::CurveIntersection> lineCrossing(Geom::Curve const& a, Geom::Curve const& b)
 {
-    if (!arcPair) {
+    const Geom::Point a0 = a.initialPoint();
+    const Geom::Point a1 = a.finalPoint();
+    const Geom::Point b0 = b.initialPoint();
+    const Geom::Point b1 = b.finalPoint();
+    const Geom::Point va = a1 - a0;
+    const Geom::Point vb = b1 - b0;
+    const Geom::Coord across = Geom::cross(va, vb);
+    if (across == 0)
+        return {};
+    const Geom::Point between = b0 - a0;
+    const Geom::Coord ta = Geom::cross(between, vb) / across;
+    const Geom::Coord tb = Geom::cross(between, va) / across;
+    if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1))
+        return {};
+    return {Geom::CurveIntersection(ta, tb, Geom::lerp(0.5, Geom::lerp(ta, a0, a1), Geom::lerp(tb, b0, b1)))};
+}
+
+// Pairs of lines are crossed here, pairs of arcs go straight to the subdivision search (see the
+// header), the others to lib2geom.
+std::vector<Geom::CurveIntersection> crossingsOf(Geom::Curve const& a, CurveKind kindA, Geom::Curve const& b,
+                                                 CurveKind kindB, double precision)
+{
+    if (kindA == CurveKind::line && kindB == CurveKind::line)
+        return lineCrossing(a, b);
+    if (kindA != CurveKind::arc || kindB != CurveKind::arc) {
         try {
             return a.intersect(b, precision);
         } catch (Geom::Exception const&) {
@@ -269,7 +294,7 @@ private:
 
 std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve const& b, double precision)
 {
-    return crossingsOf(a, b, kindOf(a) == CurveKind::arc && kindOf(b) == CurveKind::arc, precision);
+    return crossingsOf(a, kindOf(a), b, kindOf(b), precision);
 }
 
 std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& a, Geom::PathVector const* b,
@@ -302,8 +327,8 @@ std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& 
                 continue;
             CurveRef const& first = other.set <= c.set ? other : c;
             CurveRef const& second = other.set <= c.set ? c : other;
-            const bool arcPair = first.kind == CurveKind::arc && second.kind == CurveKind::arc;
-            for (Geom::CurveIntersection const& x : crossingsOf(*first.curve, *second.curve, arcPair, precision))
+            for (Geom::CurveIntersection const& x :
+                 crossingsOf(*first.curve, first.kind, *second.curve, second.kind, precision))
                 result.emplace_back(Geom::PathVectorTime(first.path, first.index, x.first),
                                     Geom::PathVectorTime(second.path, second.index, x.second), x.point());
         }

@@ -128,6 +128,33 @@ TEST(BooleanSameResult, CrossingSearchFindsThePairsOfTheScanInItsOrder)
     expectSame(crossingsByScan(flat, nullptr, 1e-6), CurveCrossings::inPathVectors(flat, nullptr, 1e-6));
 }
 
+// Straight segments are crossed by the search itself: the same times and points as lib2geom's own
+// intersection, to the bit, among them ends that touch, parallel and collinear pairs.
+TEST(BooleanSameResult, LineCrossingsAreThoseOfLib2geom)
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> grid(0, 6);
+    std::uniform_real_distribution<double> anywhere(-5, 5);
+    int crossed = 0;
+    for (int i = 0; i < 20000; ++i) {
+        auto point = [&]() {
+            return i % 2 ? Geom::Point(grid(rng), grid(rng)) : Geom::Point(anywhere(rng), anywhere(rng));
+        };
+        const Geom::LineSegment a(point(), point());
+        const Geom::LineSegment b(point(), point());
+        const auto ours = CurveCrossings::between(a, b, 1e-6);
+        const auto theirs = a.intersect(b, 1e-6);
+        ASSERT_EQ(ours.size(), theirs.size()) << i;
+        for (size_t k = 0; k < ours.size(); ++k) {
+            EXPECT_EQ(ours[k].first, theirs[k].first) << i;
+            EXPECT_EQ(ours[k].second, theirs[k].second) << i;
+            EXPECT_EQ(ours[k].point(), theirs[k].point()) << i;
+        }
+        crossed += int(ours.size());
+    }
+    EXPECT_GT(crossed, 2000);
+}
+
 TEST(BooleanSameResult, PointOrderIsThatOfExchangingPointsOneByOne)
 {
     std::mt19937 rng(4);
