@@ -8,6 +8,7 @@
 #include <2geom/bezier-curve.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -222,8 +223,10 @@ public:
     void candidates(Geom::Rect const& box, int current, std::vector<int>& out)
     {
         out.clear();
+        m_runs.clear();
         const auto visit = [&](std::vector<int>& list) {
             // Boxes come by their left sides: a box that ends before this one starts meets no later box.
+            m_runs.push_back(out.size());
             size_t kept = 0;
             for (const int i : list) {
                 if (m_curves[size_t(i)].box.right() < box.left())
@@ -246,7 +249,7 @@ public:
                 visit(band);
         }
         visit(m_wide);
-        std::sort(out.begin(), out.end());
+        mergeRuns(out);
     }
 
     void add(int index)
@@ -263,6 +266,23 @@ public:
 
 private:
     static constexpr int kMaxBandsOfOne = 16;
+
+    // Each list keeps the order in which the curves came, so what one list gave is a rising run:
+    // the runs are merged instead of sorting the whole.
+    void mergeRuns(std::vector<int>& out)
+    {
+        m_runs.push_back(out.size());
+        for (size_t r = 1; r + 1 < m_runs.size(); ++r) {
+            const auto mid = out.begin() + long(m_runs[r]);
+            const auto end = out.begin() + long(m_runs[r + 1]);
+            // An empty run, a run with nothing before it, or one that simply follows on.
+            if (mid == end || mid == out.begin() || *(mid - 1) < *mid)
+                continue;
+            m_merge.clear();
+            std::merge(out.begin(), mid, mid, end, std::back_inserter(m_merge));
+            std::copy(m_merge.begin(), m_merge.end(), out.begin());
+        }
+    }
 
     // False when the box has no finite vertical extent.
     bool bandsOf(Geom::Rect const& box, int& first, int& last) const
@@ -286,6 +306,8 @@ private:
     std::vector<std::vector<int>> m_bands;
     std::vector<int> m_wide;
     std::vector<int> m_stamp;
+    std::vector<size_t> m_runs;
+    std::vector<int> m_merge;
     double m_top = 0;
     double m_bandHeight = 0;
 };
