@@ -112,10 +112,10 @@ void setStatus(OffsetStatus* status, OffsetStatus value)
     }
 }
 
-// True when no ring visits one point twice. Clipper's strict simplification only splits rings
-// at such points (its check compares every point of a ring with every other, which on the one
-// large ring of a big grown selection took most of the preview's time); a union's result without
-// them is already what simplifying it would give.
+// True when no ring visits one point twice. The union's rings neither cross nor overlap; what the
+// strict simplification adds is splitting rings at such points (its check compares every point
+// of a ring with every other, which on the one large ring of a big grown selection took most of
+// the preview's time), so without them the union is already strictly simple.
 bool ringsVisitEachPointOnce(ClipperLib::Paths const& rings)
 {
     std::vector<ClipperLib::IntPoint> points;

@@ -8,8 +8,8 @@
 #include <2geom/bezier-curve.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace CurveCrossings {

@@ -584,9 +584,44 @@ void Shape::orderPoints(int lo, int hi, KeyAt keyAt, Before before)
 
 void Shape::movePoints(int lo, const std::vector<int>& order)
 {
-    // Only the edges at the moved points name them: their ends are found through the points'
-    // incidence lists, all before any is renamed, so that the cost follows the range and not
-    // the whole graph.
+    if (order.size() * 4 >= points.size())
+        renameAllEdgeEnds(lo, order);
+    else
+        renameEdgeEndsAt(lo, order);
+    std::vector<ShapePoint> moved;
+    moved.reserve(order.size());
+    for (const int from : order)
+        moved.push_back(points[static_cast<size_t>(from)]);
+    std::copy(moved.begin(), moved.end(), points.begin() + lo);
+    if (hasPointWork) {
+        std::vector<PointWork> movedWork;
+        movedWork.reserve(order.size());
+        for (const int from : order)
+            movedWork.push_back(pointWork[static_cast<size_t>(from)]);
+        std::copy(movedWork.begin(), movedWork.end(), pointWork.begin() + lo);
+    }
+}
+
+void Shape::renameAllEdgeEnds(int lo, const std::vector<int>& order)
+{
+    std::vector<int> place(static_cast<size_t>(numberOfPoints()));
+    for (size_t p = 0; p < place.size(); ++p)
+        place[p] = static_cast<int>(p);
+    for (size_t k = 0; k < order.size(); ++k)
+        place[static_cast<size_t>(order[k])] = lo + static_cast<int>(k);
+    // Every edge at a point is on that point's incidence lists, so renaming all edge ends is the
+    // renaming that the lists would give.
+    for (ShapeEdge& e : edges) {
+        if (e.st >= 0)
+            e.st = place[static_cast<size_t>(e.st)];
+        if (e.en >= 0)
+            e.en = place[static_cast<size_t>(e.en)];
+    }
+}
+
+void Shape::renameEdgeEndsAt(int lo, const std::vector<int>& order)
+{
+    // The ends are found through the points' incidence lists, all before any is renamed.
     struct Rename
     {
         int edge;
@@ -615,18 +650,6 @@ void Shape::movePoints(int lo, const std::vector<int>& order)
     for (const Rename& r : renames) {
         ShapeEdge& E = edges[static_cast<size_t>(r.edge)];
         (r.start ? E.st : E.en) = r.to;
-    }
-    std::vector<ShapePoint> moved;
-    moved.reserve(order.size());
-    for (const int from : order)
-        moved.push_back(points[static_cast<size_t>(from)]);
-    std::copy(moved.begin(), moved.end(), points.begin() + lo);
-    if (hasPointWork) {
-        std::vector<PointWork> movedWork;
-        movedWork.reserve(order.size());
-        for (const int from : order)
-            movedWork.push_back(pointWork[static_cast<size_t>(from)]);
-        std::copy(movedWork.begin(), movedWork.end(), pointWork.begin() + lo);
     }
 }
 

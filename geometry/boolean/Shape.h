@@ -291,8 +291,11 @@ private:
     // Orders points lo..hi by their keys as a quicksort exchanging points would.
     template <class KeyAt, class Before>
     void orderPoints(int lo, int hi, KeyAt keyAt, Before before);
-    // Puts point order[k] at place lo + k, renaming the edges' ends.
+    // Puts point order[k] at place lo + k, renaming the edges' ends: a long range in one pass over
+    // all edges, a short one (a sweep row in a large graph) through its points' incidence lists.
     void movePoints(int lo, const std::vector<int>& order);
+    void renameAllEdgeEnds(int lo, const std::vector<int>& order);
+    void renameEdgeEndsAt(int lo, const std::vector<int>& order);
     void growEdgeCapacity(int capacity);
     void growPointCapacity(int capacity);
     void relabelIncidences(int listOwner, int from, int to);
