@@ -326,6 +326,11 @@ signals:
     // The greeting of connect or connectQM11 ended: greeted, or failed and the line closed.
     void connectFinished(bool greeted);
     void happenError(int errornum);
+    // The controller refused a line with one of GRBL's error numbers; meaning is that number's
+    // documented text. During a job only the job's first refusal, otherwise each refused command.
+    void controllerError(int number, const QString& meaning, bool duringJob);
+    // A job ran to its program end; errors: how many of its lines the controller refused.
+    void jobFinished(int errors);
     void triggerAlarm(int errornum);
     void doorStatus(int status);
     void resetFail();

@@ -17,6 +17,8 @@ constexpr int stopBannerWaitMs = 3000;
 constexpr int stopSettleMs = 200;
 // How long framing waits for the head's position before it starts without it.
 constexpr int framingPositionMs = 500;
+// Status reports after a hold or resume that may still show the controller as it was before.
+constexpr int reportsBeforeRequestTook = 2;
 
 // Estimated run time of a job in whole seconds, rounded up.
 int estimatedJobSeconds(const QStringList& lines)
@@ -47,6 +49,8 @@ void Device::start()
     d->appendConsole(tr("Task Start ") + DevicePrivate::timeStamp() + QStringLiteral("<br>"));
     setStatus(TASK);
     setProcess(0.0);
+    d->jobErrors = 0;
+    d->staleReportsLeft = 0;
     // One unlock line in front; the job lines themselves stay as they are.
     const QStringList job = QStringList{QStringLiteral("$x")} + d->gCodes;
     d->jobLines = job.size();
@@ -118,12 +122,14 @@ void Device::pause(bool pause)
         d->appendConsole(tr("Task Pause") + QStringLiteral("<br>"), false);
         req(QStringLiteral("!"));
         d->countdownTimer.stop();
+        d->staleReportsLeft = reportsBeforeRequestTook;
         setStatus(PAUSE);
     } else if (!pause && status() == PAUSE && !d->disableSendGcode) {
         // With the lid open the resume could not go out; the job stays held.
         d->appendConsole(tr("Task Resume") + QStringLiteral("<br>"), false);
         req(QStringLiteral("~"));
         d->countdownTimer.start();
+        d->staleReportsLeft = reportsBeforeRequestTook;
         setStatus(TASK);
     }
 }
@@ -134,6 +140,7 @@ void Device::restartBorder()
         return;
     d->appendConsole(tr("Border Resume") + QStringLiteral("<br>"), false);
     req(QStringLiteral("~"));
+    d->staleReportsLeft = reportsBeforeRequestTook;
     setStatus(BUSY);
 }
 

@@ -4,6 +4,7 @@
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
 #include "device/ExchangeQueue.h"
+#include "device/GrblErrors.h"
 #include "device/HandOver.h"
 #include "firmware/TaskOtaUpdate.h"
 
@@ -250,7 +251,7 @@ void DevicePrivate::handleLine(const QString& line)
     handleSettingLine(line);
 
     const int s = q->status();
-    if (s == Device::BUSY || s == Device::TASK || s == Device::PAUSE || s == Device::HOLD) {
+    if ((s == Device::BUSY || s == Device::TASK || s == Device::PAUSE || s == Device::HOLD) && !isStaleReport(line, s)) {
         if (line.startsWith(QLatin1String("[Run"))) {
             if (s == Device::PAUSE)
                 q->setStatus(Device::TASK);
@@ -275,11 +276,17 @@ void DevicePrivate::handleLine(const QString& line)
         positionRefresh = false;
 
     const bool banner = line.contains(QLatin1String("Grbl"));
-    switch (q->status()) {
+    const int now = q->status();
+    bool claimed = false;
+    switch (now) {
     case Device::TASK:
         if (line == QLatin1String("[MSG:Pgm End]")) {
-            endJob(QObject::tr("Task End "));
+            const int errors = jobErrors;
+            endJob(errors == 0   ? QObject::tr("Task End ")
+                   : errors == 1 ? QObject::tr("Task finished with 1 error ")
+                                 : QObject::tr("Task finished with %1 errors ").arg(errors));
             endRecording();
+            emit q->jobFinished(errors);
         } else if (banner) {
             endJob(QObject::tr("Task Error!!! "));
             // The controller restarted: nothing is recorded any more.
@@ -316,24 +323,60 @@ void DevicePrivate::handleLine(const QString& line)
     default:
         // Polled reports belong to no reply unless a command waits for one.
         if (!statusReport || exchanges->wantsStatusReports())
-            handleReplyOutsideJob(line);
+            claimed = handleReplyOutsideJob(line);
         break;
     }
+    if (const std::optional<int> refusal = vg::device::grblErrorNumber(line))
+        handleRefusal(*refusal, now == Device::TASK || now == Device::PAUSE, claimed);
     handleAlarmsAndErrors(line);
 }
 
-void DevicePrivate::handleReplyOutsideJob(const QString& line)
+bool DevicePrivate::handleReplyOutsideJob(const QString& line)
 {
-    exchanges->offer(line);
+    const bool claimed = exchanges->offer(line);
     pendingReply.append(line);
     if (pendingReply.size() > maxPendingReplyLines)
         pendingReply.removeFirst();
-    if (line.toLower() != QLatin1String("ok"))
-        return;
+    if (line.toLower() != QLatin1String("ok")) {
+        // A refusal ends its reply too: its lines do not belong to the next one.
+        if (vg::device::ExchangeReply::endsReply(line))
+            pendingReply.clear();
+        return claimed;
+    }
     const QString reply = pendingReply.join(QStringLiteral("<br>"));
     emit q->onNewRsp(reply);
     appendConsole(reply + QStringLiteral("<br>"));
     pendingReply.clear();
+    return claimed;
+}
+
+void DevicePrivate::handleRefusal(int number, bool duringJob, bool claimed)
+{
+    // An exchange's refusal is its caller's to tell; a job's refusals after the first are counted.
+    if (claimed || (duringJob && ++jobErrors > 1))
+        return;
+    const QString meaning = vg::device::grblErrorText(number);
+    qWarning().noquote() << "controller refused a" << (duringJob ? "job line:" : "command:") << number << meaning;
+    appendConsole(QStringLiteral("<p style='color:red;'>error:%1 %2</p>").arg(number).arg(meaning.toHtmlEscaped())
+                  + timeStamp() + QStringLiteral("<br>"));
+    emit q->controllerError(number, meaning, duringJob);
+}
+
+bool DevicePrivate::isStaleReport(const QString& line, int status)
+{
+    // GRBL answers a status query before it acts on a hold or resume that reached it in the same
+    // turn of its main loop, and a query already on its way is answered from the old state too:
+    // up to two reports after the user's request may still contradict it. One that does not
+    // shows the request taken; a third contradicting one is the controller's own state.
+    if (staleReportsLeft == 0 || !line.startsWith(QLatin1Char('[')) || !line.contains(QLatin1Char('|')))
+        return false;
+    const bool held = status == Device::PAUSE || status == Device::HOLD;
+    if (!line.startsWith(held ? QLatin1String("[Run") : QLatin1String("[Hold"))) {
+        staleReportsLeft = 0;
+        return false;
+    }
+    --staleReportsLeft;
+    return true;
 }
 
 void DevicePrivate::handleAlarmsAndErrors(const QString& line)

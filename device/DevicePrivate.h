@@ -49,8 +49,13 @@ public:
     // Replies, in the order the controller sent them.
     void onLinkLines(const QStringList& lines, int programDone);
     void handleLine(const QString& line);
-    void handleReplyOutsideJob(const QString& line);
+    // true when an exchange took the line.
+    bool handleReplyOutsideJob(const QString& line);
     void handleAlarmsAndErrors(const QString& line);
+    // A GRBL refusal: counted for a running job, told for a command nobody else waits for.
+    void handleRefusal(int number, bool duringJob, bool claimed);
+    // Whether a status report's Run or Hold contradicts a hold or resume the user just asked for.
+    bool isStaleReport(const QString& line, int status);
     void handleSettingLine(const QString& line);
     void onPortError(int error);
     void openLid();
@@ -180,6 +185,11 @@ public:
     QStringList borderCache;
     int jobLines = 0;
     int jobGeneration = 0;
+    // Lines of the running (or last) job that the controller refused.
+    int jobErrors = 0;
+    // Status reports that may still describe the controller as it was before the user's hold or
+    // resume, and so are not believed when they contradict it.
+    int staleReportsLeft = 0;
     QTimer countdownTimer;
     bool stopping = false;
     QTimer stopWaitTimer;

@@ -53,7 +53,7 @@ void ExchangeQueue::submit(const QString& command, int timeoutMs, HandOver<QObje
     startNext();
 }
 
-void ExchangeQueue::offer(const QString& line)
+bool ExchangeQueue::offer(const QString& line)
 {
     if (m_skipping) {
         if (ExchangeReply::endsReply(line)) {
@@ -61,10 +61,10 @@ void ExchangeQueue::offer(const QString& line)
             m_deadline->stop();
             startNext();
         }
-        return;
+        return true;
     }
     if (!m_current || (isStatusReport(line) && !wantsStatusReports()))
-        return;
+        return false;
     m_lines.append(line);
     m_bytes += line.size();
     if (ExchangeReply::endsReply(line)) {
@@ -74,6 +74,7 @@ void ExchangeQueue::offer(const QString& line)
         qWarning() << "exchange reply too long:" << m_current->command << m_lines.size() << "lines";
         finish(ExchangeReply::Overflow);
     }
+    return true;
 }
 
 bool ExchangeQueue::wantsStatusReports() const

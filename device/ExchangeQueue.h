@@ -40,8 +40,9 @@ public:
     // Queues an exchange; lineOpen false ends it at once as Disconnected. done runs through caller,
     // never inside this call.
     void submit(const QString& command, int timeoutMs, HandOver<QObject> caller, ExchangeDone done, bool lineOpen);
-    // A line that belongs to no job.
-    void offer(const QString& line);
+    // A line that belongs to no job; true when it went to an exchange (or was skipped as the rest
+    // of one), false when no exchange waits for it.
+    bool offer(const QString& line);
     // Status reports belong to an exchange only when it asked for one.
     bool wantsStatusReports() const;
     // An exchange under way, waiting, or a late reply still being skipped.

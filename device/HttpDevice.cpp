@@ -349,8 +349,18 @@ void HttpDevice::onWebSocketDisconnected()
         return;
     if (d->attempt != HttpDevicePrivate::Attempt::None)
         d->failAttempt(QStringLiteral("the status channel closed"));
+    // A job the engraver runs, or has just taken, is no longer followed from here.
+    const int status = d->state->status();
+    const bool inJob = status == Device::TASK || status == Device::PAUSE || d->state->isEnableProgress();
     emit d->state->sigStopWaiting();
     d->state->disconnect();
+    if (inJob) {
+        d->state->setIsEnableProgress(false);
+        d->state->setProcess(0.0);
+        d->state->setRestTime(0);
+        d->reportFailure(Device::Carvings, tr("The connection to the engraver was lost during the job: the job was "
+                                              "interrupted. Check the engraver before you start it again."));
+    }
     d->positionTimer.stop();
     d->cancelMove();
     d->state->setFirmwareVersion(QString());
@@ -358,6 +368,12 @@ void HttpDevice::onWebSocketDisconnected()
     d->deviceNumber.clear();
     emit serialNumberChanged(QString());
     d->state->setCameraStatusDelayed(0, 0);
+}
+
+void HttpDevicePrivate::reportFailure(Device::OperatingFunction function, const QString& message) const
+{
+    qWarning().noquote() << message;
+    emit state->sigOperationFailed(function, message);
 }
 
 void HttpDevice::handleWebSocketMessage(const QByteArray& message)

@@ -44,11 +44,10 @@ void stopWaitingAndReport(const HandOver<Device>& toState, Device::OperatingFunc
     });
 }
 
-// A start the engraver refused or did not answer: the waiting ends, undo (when given) puts the
+// A request the engraver refused or did not answer: the waiting ends, undo (when given) puts the
 // state back, and the user hears why unless the engraver's own error number already explains it.
-void reportFailedStart(const HandOver<Device>& toState, Device::OperatingFunction function, const QString& what,
-                       bool failed, const vgd::HttpResponse& response,
-                       const std::function<void(Device*)>& undo = {})
+void reportRefusal(const HandOver<Device>& toState, Device::OperatingFunction function, const QString& what,
+                   bool failed, const vgd::HttpResponse& response, const std::function<void(Device*)>& undo = {})
 {
     const int result = resultOf(response);
     const QString message = what.arg(failureText(failed, response));
@@ -83,7 +82,7 @@ void startUploadedJob(const std::shared_ptr<vgd::HttpDeviceDriver>& driver, cons
             });
             return;
         }
-        reportFailedStart(toState, Device::Carvings, QObject::tr("The job did not start: %1"), failed, response);
+        reportRefusal(toState, Device::Carvings, QObject::tr("The job did not start: %1"), failed, response);
     });
 }
 
@@ -109,13 +108,17 @@ bool HttpDevicePrivate::refuseOpenLid() const
     return true;
 }
 
-void HttpDevicePrivate::sendAndStopWaiting(DriverCall call) const
+void HttpDevicePrivate::sendAndReport(DriverCall call, Device::OperatingFunction function, const QString& what) const
 {
     const std::shared_ptr<vgd::HttpDeviceDriver> sender = driver;
     const HandOver<Device> target = toState;
-    QThreadPool::globalInstance()->start([sender, target, call] {
-        call(*sender, [target](bool, const vgd::HttpResponse&) {
-            target([](Device* state) { emit state->sigStopWaiting(); });
+    QThreadPool::globalInstance()->start([sender, target, call, function, what] {
+        call(*sender, [target, function, what](bool failed, const vgd::HttpResponse& response) {
+            if (vgd::succeeded(failed, response) && resultOf(response) == 0) {
+                target([](Device* state) { emit state->sigStopWaiting(); });
+                return;
+            }
+            reportRefusal(target, function, what, failed, response);
         });
     });
 }
@@ -153,15 +156,18 @@ void HttpDevice::pauseEngrave(bool pause)
     qInfo() << "pause engraver:" << pause;
     const int status = d->state->status();
     if (pause && status == Device::TASK)
-        d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workPause(done); });
+        d->sendAndReport([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workPause(done); },
+                         Device::Carvings, tr("The job was not paused: %1"));
     else if (!pause && status == Device::PAUSE)
-        d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workRestart(done); });
+        d->sendAndReport([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workRestart(done); },
+                         Device::Carvings, tr("The job was not resumed: %1"));
 }
 
 void HttpDevice::stopEngrave()
 {
     emit d->state->sigStartWaiting(Device::Carvings);
-    d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workStop(done); });
+    d->sendAndReport([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workStop(done); },
+                     Device::Carvings, tr("The job was not stopped: %1"));
 }
 
 void HttpDevicePrivate::jog(int axis, double sign, bool isShiftPressed, bool isCtrlPressed, double distanceValue,
@@ -231,10 +237,12 @@ void HttpDevice::fire(bool isOpen, int power)
         return;
     emit d->state->sigStartWaiting(Device::Fire);
     if (isOpen)
-        d->sendAndStopWaiting(
-            [power](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workFire(power, done); });
+        d->sendAndReport(
+            [power](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workFire(power, done); },
+            Device::Fire, tr("The laser was not switched on: %1"));
     else
-        d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workUnfire(done); });
+        d->sendAndReport([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workUnfire(done); },
+                         Device::Fire, tr("The laser was not switched off: %1"));
 }
 
 void HttpDevice::workframeReset()
@@ -279,7 +287,7 @@ void HttpDevice::startBorder(bool cycleFlag)
                     toState([](Device* state) { emit state->sigStopWaiting(); });
                     return;
                 }
-                reportFailedStart(toState, Device::Border, tr("Framing did not start: %1"), failed, response, restore);
+                reportRefusal(toState, Device::Border, tr("Framing did not start: %1"), failed, response, restore);
             });
         });
     });
@@ -291,7 +299,8 @@ void HttpDevice::stopBorder()
     if (d->state->status() == Device::DISCONNECT)
         return;
     emit d->state->sigStartWaiting(Device::Border);
-    d->sendAndStopWaiting([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workStop(done); });
+    d->sendAndReport([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workStop(done); },
+                     Device::Border, tr("Framing was not stopped: %1"));
 }
 
 void HttpDevice::restartBorder()

@@ -57,8 +57,9 @@ public:
     void onStatusChanged();
     void endMove(int id, const QString& error);
     void cancelMove();
-    // A pool task that sends one request and ends the waiting indicator whatever the reply says.
-    void sendAndStopWaiting(DriverCall call) const;
+    // A pool task that sends one request and ends the waiting indicator; a reply that refuses it
+    // (or none) tells the user: what is the message with %1 for the reason, as in "Not done: %1".
+    void sendAndReport(DriverCall call, Device::OperatingFunction function, const QString& what) const;
     bool refuseOpenLid() const;
     void jog(int axis, double sign, bool isShiftPressed, bool isCtrlPressed, double distanceValue, double speedValue);
     void reportFailure(Device::OperatingFunction function, const QString& message) const;

@@ -66,6 +66,16 @@ Item {
                 dialogs.show(qsTr("Connection error"), Rules.portErrorText(error))
         }
         function onSigOperationFailed(kind, message) { dialogs.show(qsTr("Engraver error"), message) }
+        function onControllerError(number, meaning, duringJob) {
+            var text = duringJob ? qsTr("The engraver refused a line of the job with error %1: %2\nFurther errors of this job are counted and told when it ends.")
+                                 : qsTr("The engraver refused a command with error %1: %2")
+            dialogs.show(qsTr("Engraver error"), text.arg(number).arg(meaning))
+        }
+        function onJobFinished(errors) {
+            if (errors > 0)
+                dialogs.show(qsTr("Job finished with errors"),
+                             errors === 1 ? qsTr("The job finished with 1 error.") : qsTr("The job finished with %1 errors.").arg(errors))
+        }
         function onIsOpenDoorChanged(open) { dialogs.lidChanged(open) }
     }
 

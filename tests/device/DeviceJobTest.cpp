@@ -121,14 +121,14 @@ TEST_F(DeviceJob, CommandTextsGoOutByteForByte)
     for (const Case& c : cases) {
         ASSERT_TRUE(waitForStatus(device, Device::READY)) << c.name;
         c.action();
-        EXPECT_EQ(receivedUntil(c.bytes.substr(c.bytes.size() - 3)), c.bytes) << c.name;
+        EXPECT_EQ(commandsUntil(c.bytes.substr(c.bytes.size() - 3)), c.bytes) << c.name;
     }
     // Each start puts exactly one unlock line in front of the job, which itself stays as it was.
     ASSERT_TRUE(waitForStatus(device, Device::READY));
     const QStringList job{QStringLiteral("G1 X2 F600"), QStringLiteral("M2")};
     device.setGCodes(job);
     device.start();
-    EXPECT_EQ(receivedUntil("M2\n"), "$x\nG1 X2 F600\nM2\n");
+    EXPECT_EQ(commandsUntil("M2\n"), "$x\nG1 X2 F600\nM2\n");
 }
 
 TEST_F(DeviceJob, ProgressAndRemainingTimeFollowTheJob)
@@ -170,6 +170,38 @@ TEST_F(DeviceJob, HoldResumeAndStop)
     // The stopped job's lines stay behind: the line takes new work at once.
     EXPECT_GT(device.req(QStringLiteral("M5")), 0);
     EXPECT_EQ(receivedUntil("M5\n"), "M5\n");
+}
+
+TEST_F(DeviceJob, AResumeIsNotUndoneByAStaleHoldReportButTheMachinesOwnHoldIsSeen)
+{
+    // Six seconds of moves: still running whenever the test acts, even on a loaded machine.
+    const QStringList job = slowJob(600);
+    startSlowJob(10000, job);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->motionLines() > 5; }, serialWaitMs));
+    device.pause(true);
+    receivedContaining("!");
+    QList<int> seen;
+    QObject::connect(&device, &Device::onStatusChanged, [&] { seen.append(device.status()); });
+    QSignalSpy lid(&device, &Device::doorStatus);
+
+    device.pause(false);
+    // The answer to a status query the controller read before it acted on the resume, and a line
+    // after it that shows when the Device has read both.
+    fake->emitLine("<Hold:0|MPos:10.000,0.000,0.000|FS:0,0>");
+    fake->emitLine("[MSG:door_state=1]");
+    ASSERT_TRUE(lid.wait(serialWaitMs));
+    EXPECT_FALSE(seen.contains(Device::PAUSE)) << seen.size();
+
+    // Held by the machine itself, it says so in every report: that is believed.
+    takeReceived();
+    device.pause(true);
+    device.pause(false);
+    receivedContaining("~");
+    fake->pressFeedHold();
+    EXPECT_TRUE(waitForStatus(device, Device::PAUSE));
+    device.pause(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.status() == Device::READY; }, 60000));
+    EXPECT_EQ(fake->motionDigest(), digestOf(job));
 }
 
 TEST_F(DeviceJob, StopWithoutAnOpenLineFails)

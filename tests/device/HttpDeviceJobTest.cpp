@@ -179,6 +179,84 @@ TEST_F(HttpJob, pauseAndResumeOnlyWhereTheyApply)
     }
 }
 
+TEST_F(HttpJob, aRefusedPauseResumeStopOrFiringIsReported)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray path;
+        int status;
+        std::function<void(HttpDevice&)> call;
+        int kind;
+        const char* told;
+    } cases[] = {
+        {"pause", "/work/pause", Device::TASK, [](HttpDevice& d) { d.pauseEngrave(true); }, Device::Carvings,
+         "The job was not paused"},
+        {"resume", "/work/restart", Device::PAUSE, [](HttpDevice& d) { d.pauseEngrave(false); }, Device::Carvings,
+         "The job was not resumed"},
+        {"stop", "/work/stop", Device::TASK, [](HttpDevice& d) { d.stopEngrave(); }, Device::Carvings,
+         "The job was not stopped"},
+        {"stop framing", "/work/stop", Device::BUSY, [](HttpDevice& d) { d.stopBorder(); }, Device::Border,
+         "Framing was not stopped"},
+        {"fire", "/work/fire", Device::READY, [](HttpDevice& d) { d.fire(true, 10); }, Device::Fire,
+         "The laser was not switched on"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engraver.script(c.path, fakes::HttpReply{500, "down"});
+        state->setStatus(c.status);
+        QSignalSpy failure(state, &Device::sigOperationFailed);
+        QSignalSpy stopWaiting(state, &Device::sigStopWaiting);
+        c.call(*device);
+        ASSERT_TRUE(eventually([&] { return failure.count() == 1 && stopWaiting.count() == 1; }));
+        EXPECT_EQ(failure.at(0).at(0).toInt(), c.kind);
+        EXPECT_TRUE(failure.at(0).at(1).toString().startsWith(QLatin1String(c.told)))
+            << failure.at(0).at(1).toString().toStdString();
+        engraver.clearScript(c.path);
+    }
+    // A refusal in the engraver's own words is told as well; an accepted request is not.
+    engraver.scriptAnswer("/work/stop", 5, QJsonObject());
+    QSignalSpy failure(state, &Device::sigOperationFailed);
+    device->stopEngrave();
+    ASSERT_TRUE(eventually([&] { return failure.count() == 1; }));
+    engraver.clearScript("/work/stop");
+    QSignalSpy stopWaiting(state, &Device::sigStopWaiting);
+    device->stopEngrave();
+    ASSERT_TRUE(eventually([&] { return stopWaiting.count() == 1; }));
+    EXPECT_EQ(failure.count(), 1);
+}
+
+TEST_F(HttpJob, aConnectionLostDuringAJobTellsTheJobWasInterrupted)
+{
+    QSignalSpy failure(state, &Device::sigOperationFailed);
+    state->setGCodes({QStringLiteral("G1 X100 F600")});
+    device->startEngrave();
+    ASSERT_TRUE(eventually([&] { return state->isEnableProgress(); }));
+    engraver.push(R"({"module":"printer","curState":32})");
+    ASSERT_TRUE(eventually([&] { return state->status() == Device::TASK; }));
+    state->setProcess(0.4);
+
+    const quint16 httpPort = engraver.httpPort();
+    const quint16 channelPort = engraver.webSocketPort();
+    engraver.stop();
+    ASSERT_TRUE(eventually([&] { return state->status() == Device::DISCONNECT; }));
+    ASSERT_EQ(failure.count(), 1);
+    EXPECT_EQ(failure.at(0).at(0).toInt(), Device::Carvings);
+    EXPECT_TRUE(failure.at(0).at(1).toString().contains(QLatin1String("the job was interrupted")))
+        << failure.at(0).at(1).toString().toStdString();
+    // Nothing of the lost job stays armed for the next connection.
+    EXPECT_FALSE(state->isEnableProgress());
+    EXPECT_EQ(state->process(), 0.0);
+    EXPECT_EQ(state->restTime(), 0);
+
+    // At rest a lost connection is a disconnection and nothing more.
+    ASSERT_TRUE(engraver.start(usbAddress(), httpPort, channelPort));
+    ASSERT_TRUE(connectAndWait(*device, netWaitMs));
+    engraver.stop();
+    ASSERT_TRUE(eventually([&] { return state->status() == Device::DISCONNECT; }));
+    EXPECT_EQ(failure.count(), 1);
+}
+
 TEST_F(HttpJob, joggingSendsTheStepAndMovesTheShownPositionAtOnce)
 {
     const struct

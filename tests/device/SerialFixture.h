@@ -59,6 +59,22 @@ protected:
         return takeReceived();
     }
 
+    // As receivedUntil, without the status polls: a "?" goes out alone whenever the poll falls due,
+    // between or even inside the lines of a command.
+    std::string commandsUntil(const std::string& tail)
+    {
+        std::string commands;
+        // What came is returned either way; the caller compares it.
+        static_cast<void>(QTest::qWaitFor([&] {
+            for (const char c : takeReceived())
+                if (c != '?')
+                    commands += c;
+            return commands.size() >= tail.size()
+                   && commands.compare(commands.size() - tail.size(), tail.size(), tail) == 0;
+        }, serialWaitMs));
+        return commands;
+    }
+
     // Waits until the bytes received since the last take hold needle; returns them.
     std::string receivedContaining(const std::string& needle)
     {

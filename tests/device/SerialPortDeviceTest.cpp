@@ -6,8 +6,6 @@
 #include "device/HttpDevice.h"
 #include "device/SerialPortDevice.h"
 
-#include <algorithm>
-
 using vg::device::DeviceInfo;
 using vg::device::SerialAddress;
 using vg::device::SerialPortDevice;
@@ -96,21 +94,50 @@ TEST_F(SerialConnection, CommandTextsGoOutByteForByte)
     for (const Case& c : cases) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return serial->device()->status() == Device::READY; }, serialWaitMs));
         c.action();
-        EXPECT_EQ(receivedUntil(c.bytes.substr(c.bytes.size() - 2)), c.bytes) << c.name;
+        EXPECT_EQ(commandsUntil(c.bytes.substr(c.bytes.size() - 2)), c.bytes) << c.name;
     }
     EXPECT_EQ(serial->device()->fanShutdownDelay(), 30);
 
-    // Refused moves send nothing.
+    // Refused moves send nothing: the next command to go out is the one sent after them.
     serial->movingCoordinates({QStringLiteral("z")}, {5}, false);
     serial->movingCoordinates({QStringLiteral("X")}, {}, false);
     serial->device()->setStatus(Device::TASK);
     serial->setFanShutdownDelay(10);
     serial->movingCoordinates({QStringLiteral("X")}, {5}, false);
-    QTest::qWait(100);
-    std::string sent = takeReceived();
-    // Status polls of the running state aside.
-    sent.erase(std::remove(sent.begin(), sent.end(), '?'), sent.end());
-    EXPECT_EQ(sent, "");
+    serial->device()->req(QStringLiteral("M5"));
+    EXPECT_EQ(commandsUntil("M5\n"), "M5\n");
+}
+
+TEST_F(SerialConnection, AMoveRefusedAfterAStopInMotionIsToldAndNothingElseIsSent)
+{
+    fakes::FakeSerialOptions options;
+    options.makerErrors = false;
+    options.lineExecutionUs = 20000;
+    startFake(options);
+    auto serial = connection(vg::device::Vektan2);
+    ASSERT_TRUE(connectAndWait(*serial));
+    Device* device = serial->device();
+    QStringList job;
+    for (int i = 0; i < 200; ++i)
+        job.append(i % 2 ? QStringLiteral("G1 X0 F600") : QStringLiteral("G1 X10 F600"));
+    device->setGCodes(job);
+    device->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->motionLines() > 5; }, serialWaitMs));
+    // Stopped in motion, the controller locks G-code out, and this model's stop does not unlock it.
+    ASSERT_TRUE(device->stop());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device->status() == Device::READY; }, serialWaitMs));
+    QSignalSpy refused(device, &Device::controllerError);
+    takeReceived();
+
+    serial->movingCoordinates({QStringLiteral("X"), QStringLiteral("Y")}, {20, 30}, false);
+    EXPECT_EQ(commandsUntil("M2\n"), "G21 G54\nG90\nG0X20Y30F10000\nM2\n");
+    // Each of its four lines is refused; the user hears why.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 4; }, serialWaitMs));
+    for (const QList<QVariant>& told : refused) {
+        EXPECT_EQ(told.at(0).toInt(), 9);
+        EXPECT_TRUE(told.at(1).toString().startsWith(QLatin1String("G-code is locked out"))) << told.at(1).toString().toStdString();
+        EXPECT_FALSE(told.at(2).toBool());
+    }
 }
 
 TEST_F(SerialConnection, JogPositionComesFromTheController)

@@ -178,6 +178,12 @@ struct FakeSerialEngraver::Private
 
     void softReset()
     {
+        // Stopped in motion, the position is lost: GRBL locks G-code out until unlocked or homed.
+        const bool inMotion = !planner.empty() && !hold && !lid;
+        if (inMotion) {
+            alarm = true;
+            outputLine("ALARM:3");
+        }
         rx.clear();
         lineBuffer.clear();
         planner.clear();
@@ -186,6 +192,8 @@ struct FakeSerialEngraver::Private
         hold = false;
         output("\r\n");
         outputLine(bannerText);
+        if (alarm)
+            outputLine("[MSG:'$H'|'$X' to unlock]");
     }
 
     // A byte reaches the controller: real-time bytes act at once, others go to the receive buffer.
@@ -241,6 +249,11 @@ struct FakeSerialEngraver::Private
             alarm = false;
             outputLine("ok");
         } else if (line == "$H" || line == "$HZ") {
+            const auto homing = options.settings.find(22);
+            if (homing != options.settings.end() && homing->second == "0") {
+                respondError(5);
+                return;
+            }
             if (lid) {
                 respondError(24);
                 return;
@@ -459,6 +472,8 @@ struct FakeSerialEngraver::Private
             outputLine("ok");
         else if (options.unanswered.count(line))
             return;
+        else if (const auto refused = options.refusedLines.find(line); refused != options.refusedLines.end())
+            respondError(refused->second);
         else if (raw.size() > 255)
             respondError(11);
         else if (line[0] == '$')
@@ -773,6 +788,11 @@ void FakeSerialEngraver::setLidOpen(bool open)
 void FakeSerialEngraver::failHoming(int count)
 {
     d->post([p = d.get(), count] { p->failHomingCount = count; });
+}
+
+void FakeSerialEngraver::pressFeedHold()
+{
+    d->post([p = d.get()] { p->hold = true; });
 }
 
 void FakeSerialEngraver::setPosition(double x, double y, double z)

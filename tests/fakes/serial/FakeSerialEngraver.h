@@ -2,7 +2,9 @@
 // A serial engraver on a pseudo-terminal: a GRBL 1.1 controller with the maker's extensions
 // (uppercase ERROR codes, lid messages, maker settings, build-information fields), a receive
 // buffer of a fixed size that records overruns, optional pacing at a baud rate, a per-line
-// execution time, and a log of every byte that crossed the line.
+// execution time, and a log of every byte that crossed the line. As GRBL, it refuses homing
+// while $22 is 0, and a soft reset during motion leaves it in the alarm lock ("ALARM:3") until
+// "$X" or homing.
 #include "FakeBootloader.h"
 
 #include <cstdint>
@@ -44,6 +46,9 @@ struct FakeSerialOptions
     std::shared_ptr<FakeBootloader> bootloader;
     // Lines the controller takes without a word, as one that hangs on them.
     std::set<std::string> unanswered;
+    // Lines (as the parser reads them: no blanks, upper case) it refuses with this error number,
+    // as one built without the feature they ask for.
+    std::map<std::string, int> refusedLines;
 };
 
 // The report the engraver sends after a recorded job ("@start:" to "@end:" with $170=1): one
@@ -79,6 +84,8 @@ public:
     void setLidOpen(bool open);
     // The next count homing cycles fail with ALARM:8.
     void failHoming(int count);
+    // The machine's own feed-hold button: motion holds until a resume ("~").
+    void pressFeedHold();
     void setPosition(double x, double y, double z);
     // Sent after each recorded job ends with "@end:"; none by default.
     void setAbnormalReport(FakeAbnormalReport report);
