@@ -759,6 +759,64 @@ TEST_F(EngraverPanel, AFailedStartReturnsToReadyWithTheEngraversReason)
     EXPECT_EQ(status(), Device::READY);
 }
 
+TEST_F(EngraverPanel, RefusedStopAndAConnectionLostMidJobAreToldOnTheNetworkedEngraver)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    addSquare();
+    showPanel();
+    connectNetworked(fake);
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return requests(fake, "/work/start") == 1; }));
+    fake.push(R"({"module":"printer","curState":32})");
+    ASSERT_TRUE(eventually([&] { return status() == Device::TASK; }));
+
+    fake.script("/work/stop", fakes::HttpReply{500, "busy"});
+    click(QStringLiteral("stopButton"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_TRUE(text(QStringLiteral("deviceMessageText")).startsWith(QLatin1String("The job was not stopped")))
+        << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_EQ(status(), Device::TASK);
+    clickButton(QStringLiteral("OK"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) == nullptr; }));
+
+    fake.stop();
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_TRUE(text(QStringLiteral("deviceMessageText")).contains(QLatin1String("the job was interrupted")))
+        << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_EQ(status(), Device::DISCONNECT);
+}
+
+TEST_F(EngraverPanel, AStockControllersRefusalsAreToldWithTheirMeaningAndTheJobEndsWithTheirCount)
+{
+    fakes::FakeSerialOptions options = slowLines();
+    options.makerErrors = false;
+    // Homing switched off: the panel's homing and the job's own homing line are refused.
+    options.settings[22] = "0";
+    fakes::FakeSerialEngraver grbl(options);
+    addSquare();
+    showPanel();
+    connectSerialByMachine(grbl);
+
+    click(QStringLiteral("homeButton"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_EQ(text(QStringLiteral("deviceMessageText")),
+              QStringLiteral("The engraver refused a command with error 5: Homing is not enabled in the controller's settings."));
+    clickButton(QStringLiteral("OK"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) == nullptr; }));
+
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_TRUE(text(QStringLiteral("deviceMessageText"))
+                    .startsWith(QLatin1String("The engraver refused a line of the job with error 5: Homing is not enabled")))
+        << text(QStringLiteral("deviceMessageText")).toStdString();
+    clickButton(QStringLiteral("OK"));
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceMessageText")) == QLatin1String("The job finished with 1 error."); }))
+        << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_EQ(status(), Device::READY);
+    grbl.stop();
+}
+
 TEST_F(EngraverPanel, AnOpenLidHoldsTheSerialJobAndResumeWaitsUntilItIsClosed)
 {
     for (int i = 0; i < 40; ++i)
@@ -1172,8 +1230,9 @@ TEST_F(OwnMaterialPicture, AFailedOrLateUploadIsToldAndTheLocalCopyIsKept)
         int timeoutMs;
         QString told;
     } cases[] = {
+        // In the language a test before may have switched to.
         {"Refused", fakes::cloudReply(0, QJsonValue(), QStringLiteral("too big")), waitMs,
-         QStringLiteral("材料图片上传云端失败too big")},
+         WebCommon::tr("材料图片上传云端失败") + QStringLiteral("too big")},
         {"Late", fakes::delayed(fakes::cloudReply(1, QJsonObject{{"fileUrl", "http://localhost:1/late.png"}}), 3000), 300,
          QStringLiteral("The picture upload timed out; try again.")},
     };

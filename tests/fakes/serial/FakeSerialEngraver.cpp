@@ -472,8 +472,6 @@ struct FakeSerialEngraver::Private
             outputLine("ok");
         else if (options.unanswered.count(line))
             return;
-        else if (const auto refused = options.refusedLines.find(line); refused != options.refusedLines.end())
-            respondError(refused->second);
         else if (raw.size() > 255)
             respondError(11);
         else if (line[0] == '$')

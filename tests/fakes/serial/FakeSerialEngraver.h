@@ -46,9 +46,6 @@ struct FakeSerialOptions
     std::shared_ptr<FakeBootloader> bootloader;
     // Lines the controller takes without a word, as one that hangs on them.
     std::set<std::string> unanswered;
-    // Lines (as the parser reads them: no blanks, upper case) it refuses with this error number,
-    // as one built without the feature they ask for.
-    std::map<std::string, int> refusedLines;
 };
 
 // The report the engraver sends after a recorded job ("@start:" to "@end:" with $170=1): one
