@@ -35,10 +35,14 @@ TestCase {
         user.clearLogin()
     }
 
+    // A grid makes its delegates after its model holds the rows: the child once it exists.
+    function created(parent, name) {
+        tryVerify(function() { return findChild(parent, name) !== null }, 5000, name)
+        return findChild(parent, name)
+    }
+
     function tile(index) {
-        const grid = findChild(panel.contentItem, "libraryGrid")
-        tryVerify(function() { return findChild(grid, "libraryTile" + index) !== null })
-        return findChild(grid, "libraryTile" + index)
+        return created(findChild(panel.contentItem, "libraryGrid"), "libraryTile" + index)
     }
 
     function shownNames() {
@@ -118,10 +122,10 @@ TestCase {
         tryVerify(function() { return myImageNames(view).join() === "Star,Moon" }, 10000)
 
         const grid = findChild(view, "myImagesGrid")
-        mouseClick(findChild(findChild(grid, "myImageTile0"), "tileImport"))
+        mouseClick(findChild(created(grid, "myImageTile0"), "tileImport"))
         tryVerify(function() { return designProject.selectedShapes.length === 1 })
 
-        mouseClick(findChild(findChild(grid, "myImageTile1"), "myImageDelete"))
+        mouseClick(findChild(created(grid, "myImageTile1"), "myImageDelete"))
         tryCompare(view.deleteQuestion, "opened", true)
         compare(myImageNames(view), ["Star", "Moon"])
         view.deleteQuestion.accept()
