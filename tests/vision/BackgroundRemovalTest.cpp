@@ -58,6 +58,24 @@ TEST_F(BackgroundRemovalTest, AnyReplyButOkIsAServerError)
     EXPECT_TRUE(out.empty());
 }
 
+// A hostile service: a picture whose header claims more than was sent, or a body larger than any
+// answer to it, is refused before it is decoded or held.
+TEST_F(BackgroundRemovalTest, AnAnswerLargerThanThePictureSentIsRefused)
+{
+    std::string claimsHuge = png(picture);
+    const char huge[] = {0, 0, 0x4e, 0x20}; // 20000
+    claimsHuge.replace(16, 4, huge, 4);
+    claimsHuge.replace(20, 4, huge, 4);
+    const std::string endless(4 * 1024 * 1024, 'x');
+    for (const std::string& body : {claimsHuge, endless}) {
+        service.reply(200, body);
+        cv::Mat out;
+        EXPECT_EQ(modelInference::requestRMBGServer(picture, out), -402);
+        EXPECT_TRUE(out.empty());
+    }
+    EXPECT_THAT(readFile("logAutoFocusing.log"), HasSubstr("larger than"));
+}
+
 TEST_F(BackgroundRemovalTest, SendsNothingForAnEmptyPictureOrAnUnreadableConfiguration)
 {
     cv::Mat out;
