@@ -200,6 +200,10 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->project->setDevicePowerTextSource([this] { return d->deviceCtl->getPowerString(); });
     d->project->setMaterialsDatabaseSource([this] { return d->materialsDatabase; });
     connect(d->project, &WkProject::materialTestGridNeeded, this, &VgApplication::rebuildMaterialTest);
+    // A project is made for the machine chosen in the window; an opened one names its own.
+    d->project->setDeviceName(d->deviceCtl->displayName());
+    connect(d->deviceCtl, &DeviceCtl::displayNameChanged, d->project,
+            [this] { d->project->setDeviceName(d->deviceCtl->displayName()); });
     // What the user saves or opens goes to the front of the recent files.
     connect(d->project, &WkProject::manualSaveFinish, d->systemConfig, &SystemConfigCtl::addRecentFile);
     // The properties that follow the selection tell their readers themselves.
@@ -601,6 +605,9 @@ void VgApplication::clearProject()
     keepCopies({});
     d->project->clear();
     d->layerModel->itemReset();
+    // The new design starts with the default material.
+    emit materialStringChanged();
+    emit materialThumbnailChanged();
     refreshUndoEnable();
     refreshSelectionView();
 }
@@ -611,6 +618,10 @@ void VgApplication::openProject(const QString& path)
     const int generation = ++d->openGeneration;
     const auto finish = [this] {
         d->recordCleanCommand();
+        // The window follows the opened project: its material, its machine and its laser power.
+        emit materialStringChanged();
+        emit materialThumbnailChanged();
+        emit projectImport(d->project->getDeviceName(), d->project->getPower());
         d->layerModel->itemReset();
         // The canvas keeps its last picture until asked to paint again.
         refreshSelectionView();

@@ -264,6 +264,9 @@ public:
                                         double grayscale, int sharpness, bool invert, double dpiZoom);
     Q_INVOKABLE void setCurrImageAction(int show, int mode);
     Q_INVOKABLE void setCurrImageAction(int contrastratio, int brightness, double grayscale, int sharpness);
+    // The same with the sharpening amount, without which the sharpness has no effect.
+    Q_INVOKABLE void setCurrImageAction(int contrastratio, int brightness, double grayscale, int sharpness,
+                                        int sharpnessAmount);
     Q_INVOKABLE void setCurrImageAction(bool invert);
     // The resolution of every image on the current layer (not undoable): the value, or the lines
     // per inch of the layer's fill interval. Values of 0 or less are refused.
@@ -346,6 +349,8 @@ public:
     // A saved project moves to a file of the new title beside the old one (written first, the
     // old removed after); titles with "/" or ".." are refused.
     Q_INVOKABLE void updateProjectTitle(const QString& title);
+    // Empties the canvas's selection.
+    Q_INVOKABLE void clearselect();
     // Saves the job as a G-code container file (".cgc", ".cgcode"); the callback gets true once
     // the file is written, false when it was not (busy, wrong suffix, write failure).
     Q_INVOKABLE void saveCGcode(const QString& fileurl, const QJSValue& callback);
@@ -571,6 +576,8 @@ signals:
     void onIsCutSelectedChanged();
     void materialStringChanged();
     void materialThumbnailChanged();
+    // A project was opened: the machine it was made for and the laser power its materials are for.
+    void projectImport(const QString& devicename, double power);
     void customMaterialRefresh();
     void requestUpdateMaterialParams(int index);
     void newQRCode(const QString& json, const QString& code, const QString& name);

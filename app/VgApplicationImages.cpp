@@ -70,6 +70,15 @@ void VgApplication::setCurrImageAction(int contrastratio, int brightness, double
                            image->getIsInvert(), image->getDpiZoom());
 }
 
+void VgApplication::setCurrImageAction(int contrastratio, int brightness, double grayscale, int sharpness,
+                                       int sharpnessAmount)
+{
+    if (VgImage* image = getCurrImage())
+        addNewCommand(new CurrImageCommand(image, image->getShow(), image->getMode(), contrastratio, brightness,
+                                           grayscale, sharpness, sharpnessAmount, image->getIsInvert(),
+                                           image->getDpiZoom()));
+}
+
 void VgApplication::setCurrImageAction(bool invert)
 {
     if (VgImage* image = getCurrImage())

@@ -1,9 +1,11 @@
-// Project file commands beyond open and save: opening by URL and giving the project a new title,
-// which moves a saved project to a file of that name.
+// Project file commands beyond open and save: opening by URL, giving the project a new title,
+// which moves a saved project to a file of that name, and emptying the selection.
 #include "app/VgApplication.h"
 
 #include "app/AutoSave.h"
 #include "app/VgApplicationPrivate.h"
+#include "canvas/VgCanvas.h"
+#include "canvas/VgSelect.h"
 #include "document/WkProject.h"
 
 #include <QDebug>
@@ -51,4 +53,10 @@ void VgApplication::updateProjectTitle(const QString& title)
     d->project->setTitle(QFileInfo(newPath).baseName());
     if (!samePath)
         QFile::remove(oldPath);
+}
+
+void VgApplication::clearselect()
+{
+    if (d->canvas)
+        d->canvas->getSelect()->clear();
 }

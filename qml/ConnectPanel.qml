@@ -13,6 +13,23 @@ ColumnLayout {
 
     function toast(text) { vgApplication.showToastMessage(text, 2500) }
 
+    // An opened project brings back the machine and the laser power it was made for; an engraver
+    // that is connected stays the machine, with its own power.
+    function followProject(machine, power) {
+        if (side.status !== 0)
+            return
+        const machineIndex = deviceCtl.getDeviceConfigIndex(machine)
+        if (machineIndex >= 0)
+            deviceCtl.currConfigIdx = machineIndex
+        const powerIndex = deviceCtl.getPowerIndex(power)
+        if (powerIndex >= 0)
+            deviceCtl.setPowerIndex(powerIndex)
+    }
+    Connections {
+        target: vgApplication
+        function onProjectImport(devicename, power) { connect.followProject(devicename, power) }
+    }
+
     Label { text: qsTr("Engraver"); font.bold: true }
 
     RowLayout {

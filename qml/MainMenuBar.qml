@@ -95,12 +95,13 @@ MenuBar {
             vgApplication.requesShowToast(qsTr("%1 no longer exists").arg(path), 3000)
     }
 
-    // The job checks come first: nothing to cut, or nothing inside the work area, ends here;
-    // shapes reaching outside it are pointed out before going on.
+    // The job checks come first: nothing to cut, or at absolute coordinates nothing inside the
+    // work area, ends here; shapes reaching outside it are pointed out before going on. A job
+    // from the head's place may reach anywhere.
     function checkJob(heading, proceed) {
         const area = canvas.backgroundRect
-        const boundaries = vgApplication.checkCutShapes() === 0
-                ? -1 : vgApplication.checkBoundaries(Qt.rect(0, 0, area.width, area.height), project)
+        const boundaries = vgApplication.checkCutShapes() === 0 ? -1
+                : canvas.startFrom === 0 ? 0 : vgApplication.checkBoundaries(Qt.rect(0, 0, area.width, area.height), project)
         if (boundaries === -1)
             confirm(heading, qsTr("There is no shape to process in the work area."))
         else if (boundaries !== 0)
@@ -340,7 +341,7 @@ MenuBar {
             shortcut: "Escape"
             onTriggered: {
                 canvas.state = "Select"
-                canvas.select.clear()
+                vgApplication.clearselect()
             }
         }
     }

@@ -127,6 +127,9 @@ ApplicationWindow {
             ctrlArrow: systemConfigCtl.ctrlArrow
             shiftArrow: systemConfigCtl.shiftArrow
             continuousDrawing: systemConfigCtl.continuousDrawing
+            // Jobs and frames are placed as the settings say; the job panel changes both.
+            startFrom: systemConfigCtl.startFrom
+            jobOrigin: systemConfigCtl.jobOrigin
             Component.onCompleted: {
                 vgApplication.setCanvas(designCanvas)
                 mainWindow.project = designCanvas.getCurrProject()
@@ -161,6 +164,15 @@ ApplicationWindow {
 
             TextEntry {
                 canvas: designCanvas
+            }
+
+            PicturePanel {
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 8
+                z: 1
+                canvas: designCanvas
+                project: mainWindow.project
             }
 
             // The camera panel, once the application hands the camera objects over.

@@ -7,7 +7,14 @@
 
 CurrImageCommand::CurrImageCommand(VgImage* image, int show, int mode, int contrastRatio, int brightness,
                                    double grayscale, int sharpness, bool invert, double dpiZoom)
-    : image(image), next{show, mode, contrastRatio, brightness, grayscale, sharpness, invert, dpiZoom}
+    : CurrImageCommand(image, show, mode, contrastRatio, brightness, grayscale, sharpness,
+                       image->getEnhancementQuantity(), invert, dpiZoom)
+{
+}
+
+CurrImageCommand::CurrImageCommand(VgImage* image, int show, int mode, int contrastRatio, int brightness,
+                                   double grayscale, int sharpness, int sharpnessAmount, bool invert, double dpiZoom)
+    : image(image), next{show, mode, contrastRatio, brightness, grayscale, sharpness, sharpnessAmount, invert, dpiZoom}
 {
     qInfo().noquote() << VG_LOG_PREFIX << "CurrImage";
 }
@@ -20,15 +27,16 @@ void CurrImageCommand::apply(const Settings& settings)
     image->setBrightness(settings.brightness);
     image->setGrayscale(settings.grayscale);
     image->setEnhancedRadius(settings.sharpness);
+    image->setEnhancementQuantity(settings.sharpnessAmount);
     image->setIsInvert(settings.invert);
     image->setDpiZoom(settings.dpiZoom);
 }
 
 void CurrImageCommand::redo()
 {
-    previous = {image->getShow(),      image->getMode(),           image->getContrastRatio(),
-                image->getBrightness(), image->getGrayscale(),      image->getEnhancedRadius(),
-                image->getIsInvert(),   image->getDpiZoom()};
+    previous = {image->getShow(),           image->getMode(),       image->getContrastRatio(),
+                image->getBrightness(),      image->getGrayscale(),  image->getEnhancedRadius(),
+                image->getEnhancementQuantity(), image->getIsInvert(), image->getDpiZoom()};
     apply(next);
     emit image->onModeChanged();
     emit image->onShowChanged();
@@ -46,6 +54,7 @@ void CurrImageCommand::undo()
 void CurrImageCommand::announce()
 {
     emit image->onEnhancedRadiusChanged();
+    emit image->onEnhancementQuantityChanged();
     emit image->onContrastRatioChanged();
     emit image->onBrightnessChanged();
     emit image->onGrayscaleChanged();

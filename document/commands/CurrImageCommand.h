@@ -7,8 +7,11 @@ class VgImage;
 class CurrImageCommand : public QUndoCommand
 {
 public:
+    // The sharpening amount is kept as the image has it.
     CurrImageCommand(VgImage* image, int show, int mode, int contrastRatio, int brightness, double grayscale,
                      int sharpness, bool invert, double dpiZoom);
+    CurrImageCommand(VgImage* image, int show, int mode, int contrastRatio, int brightness, double grayscale,
+                     int sharpness, int sharpnessAmount, bool invert, double dpiZoom);
     void undo() override;
     void redo() override;
 
@@ -20,7 +23,8 @@ private:
         int contrastRatio = 0;
         int brightness = 0;
         double grayscale = 0;
-        int sharpness = 0;  // the image's enhancedRadius
+        int sharpness = 0;        // the image's enhancedRadius
+        int sharpnessAmount = 0;  // its enhancementQuantity
         bool invert = false;
         double dpiZoom = 0;
     };

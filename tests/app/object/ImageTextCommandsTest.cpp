@@ -61,6 +61,37 @@ TEST_F(ImageTextCommandsTest, ImageSettingsAreOneStepEachAndUndoRestoresThem)
     EXPECT_EQ(app()->getCurrImage(), project()->getDefaultImage()) << "without a selected image, the template";
 }
 
+// The sharpness alone evens out no contrast: only with its amount, set in the same step, does the
+// picture change; the forms without the amount keep it.
+TEST_F(ImageTextCommandsTest, SharpeningTakesEffectWithItsAmountInTheSameStep)
+{
+    QImage gradient(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(100 + x, 100 + x, 100 + x));
+    auto* image = new VgImage;
+    image->loadImage(gradient);
+    image->setLayer(addLayer(VgLayer::Image));
+    project()->addShape(image);
+    project()->setSelectedShapes({image});
+    image->updateProcessedImage();
+    const QImage plain = image->getShowGrayImage();
+
+    app()->setCurrImageAction(0, 0, 1.0, 4);
+    EXPECT_EQ(image->getEnhancedRadius(), 4);
+    EXPECT_EQ(image->getShowGrayImage(), plain) << "no amount, no sharpening";
+    app()->setCurrImageAction(0, 0, 1.0, 4, 10);
+    EXPECT_EQ(image->getEnhancementQuantity(), 10);
+    EXPECT_NE(image->getShowGrayImage(), plain);
+    app()->setCurrImageAction(true);
+    EXPECT_EQ(image->getEnhancementQuantity(), 10);
+
+    app()->undoStack()->undo();
+    app()->undoStack()->undo();
+    EXPECT_EQ(image->getEnhancementQuantity(), 0);
+    EXPECT_EQ(image->getShowGrayImage(), plain);
+}
+
 TEST_F(ImageTextCommandsTest, ResolutionFollowsTheFillIntervalOfTheCurrentLayer)
 {
     VgLayer* pictures = addLayer(VgLayer::Image);

@@ -1,8 +1,11 @@
 #include "AppObjectFixture.h"
 
+#include "device/DeviceCtl.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -114,4 +117,43 @@ TEST_F(ProjectCommandsTest, AnUnsavedProjectOnlyChangesItsTitle)
     EXPECT_TRUE(project()->getSavePath().isEmpty());
     app()->updateProjectTitle("");
     EXPECT_EQ(project()->getTitle(), "Sketch");
+}
+
+// A project names the machine chosen when it was saved and the power its materials are for; an
+// open tells both, and the material, to the window, also for a file it does not read.
+TEST_F(ProjectCommandsTest, OpeningTellsTheMachineAndPowerItWasMadeFor)
+{
+    DeviceCtl* machines = app()->deviceCtl();
+    const int before = machines->currConfigIdx();
+    const int madeFor = before == 0 ? 1 : 0;
+    machines->setCurrConfigIdx(madeFor);
+    const QString machine = machines->displayName();
+    EXPECT_EQ(project()->getDeviceName(), machine);
+    project()->updatePower(10);
+    const QString path = folder.filePath("Tag.vnx");
+    saveSquareProject(path);
+    machines->setCurrConfigIdx(before);
+    project()->updatePower(5);
+    ASSERT_NE(project()->getDeviceName(), machine);
+
+    QSignalSpy told(app(), &VgApplication::projectImport);
+    QSignalSpy material(app(), &VgApplication::materialStringChanged);
+    ASSERT_TRUE(openAndWait(path));
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.first().value(0).toString(), machine);
+    EXPECT_DOUBLE_EQ(told.first().value(1).toDouble(), 10);
+    EXPECT_GE(material.count(), 1);
+
+    app()->openProject(folder.filePath("Tag.svg"));
+    EXPECT_EQ(told.count(), 2);
+}
+
+TEST_F(ProjectCommandsTest, ClearselectEmptiesTheSelection)
+{
+    Custom* square = addSquare(addLayer(VgLayer::Line), QRectF(10, 10, 20, 20));
+    // The selection tool hands the selection item its project.
+    canvas->setState(QStringLiteral("Select"));
+    project()->setSelectedShapes({square});
+    app()->clearselect();
+    EXPECT_TRUE(project()->getSelectedShapes().isEmpty());
 }
