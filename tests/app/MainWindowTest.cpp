@@ -3,6 +3,12 @@
 #include "app/SystemConfigCtl.h"
 #include "app/UiLanguage.h"
 #include "app/VgApplication.h"
+#include "device/Device.h"
+#include "device/DeviceCtl.h"
+#include "device/DeviceManager.h"
+#include "net/HttpManager.h"
+#include "net/SharedHttpManager.h"
+#include "tests/fakes/netengraver/FakeNetEngraver.h"
 #include "cloud/AnalyticsReporter.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgEditNode.h"
@@ -1613,6 +1619,145 @@ TEST_F(MainWindow, TheJobsButtonsAreInSightAtEverySizeAndTheLayersTakeTheRoomThe
         }
     }
     window->resize(1280, 800);
+}
+
+// The picture panel's mode shows on the canvas at once: a grey ramp in its greys, then only in
+// black and white; undone, in greys again.
+TEST_F(MainWindow, ThePicturePanelsModeShowsOnTheCanvas)
+{
+    QImage ramp(256, 64, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb(x, x, x));
+    const QRectF box = QRectF(20, 20, 128, 32).translated(canvas->getBackgroundRect().topLeft());
+    ASSERT_TRUE(app()->importPictureAt(ramp, box));
+    VgShape* picture = app()->project()->getShapes().first();
+    ASSERT_EQ(app()->project()->getSelectedShapes(), QList<VgShape*>{picture});
+    QQuickItem* mode = itemIn(QStringLiteral("picturePanel"), QStringLiteral("pictureMode"));
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(mode->isVisible());
+    // The share of the picture's pixels on the canvas that are neither near black nor near white.
+    const auto greyShare = [&] {
+        const QImage shown = pictureOf(canvas);
+        const QRect inside = app()->project()->getTransformWork().mapRect(picture->getPath().boundingRect()).toAlignedRect().adjusted(4, 4, -4, -4);
+        int grey = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                grey += qAbs(qGray(shown.pixel(x, y)) - 128) < 100 ? 1 : 0;
+        return double(grey) / (inside.width() * inside.height());
+    };
+    ASSERT_GT(greyShare(), 0.6);
+    chooseIn(mode, QStringLiteral("Black and white"));
+    EXPECT_LT(greyShare(), 0.03);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_GT(greyShare(), 0.6);
+}
+
+// A right click on a layer flashes its shapes on the canvas: they go and come back, and stay.
+TEST_F(MainWindow, ARightClickOnALayerFlashesItsShapes)
+{
+    drawRectangle();
+    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+    QTest::keyClick(window, Qt::Key_Escape);
+    VgShape* rectangle = app()->project()->getShapes().first();
+    VgLayer* layer = rectangle->getLayer();
+    // The outline's pixels on the canvas: darker than the grid, along the rectangle's box.
+    const auto outlinePixels = [&] {
+        const QImage shown = pictureOf(canvas);
+        const QRect box = app()->project()->getTransformWork().mapRect(rectangle->getPath().boundingRect()).toAlignedRect();
+        int count = 0;
+        for (int y = box.top() - 2; y <= box.bottom() + 2; ++y)
+            for (int x = box.left() - 2; x <= box.right() + 2; ++x) {
+                const bool onEdge = qAbs(x - box.left()) <= 2 || qAbs(x - box.right()) <= 2 || qAbs(y - box.top()) <= 2
+                                    || qAbs(y - box.bottom()) <= 2;
+                count += onEdge && qGray(shown.pixel(x, y)) < 200 ? 1 : 0;
+            }
+        return count;
+    };
+    const int drawn = outlinePixels();
+    ASSERT_GT(drawn, 200);
+    QQuickItem* layerRow = findItem(window->contentItem(), QStringLiteral("layerRow%1").arg(layers().indexOf(layer)));
+    ASSERT_NE(layerRow, nullptr);
+    settle();
+    // On the layer's name, away from its controls.
+    QTest::mouseClick(window, Qt::RightButton, {}, layerRow->mapToScene(QPointF(34, 12)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outlinePixels() < drawn / 10; }, 5000)) << "the shapes go";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outlinePixels() == drawn; }, 5000)) << "and come back";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->getFlashLayer() < 0; }, 5000));
+    EXPECT_EQ(outlinePixels(), drawn);
+}
+
+// The system's request to quit goes through the window's own close check: unsaved changes are
+// offered for saving first, and Cancel keeps the window and the design; with nothing unsaved the
+// window closes.
+TEST_F(MainWindow, AQuitRequestClosesThroughTheWindowsOwnCheck)
+{
+    drawRectangle();
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(app(), &quit);
+    QObject* offer = openPopup(QStringLiteral("saveOfferDialog"));
+    ASSERT_NE(offer, nullptr);
+    QMetaObject::invokeMethod(offer, "reject");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(app()->project()->getShapes().size(), 1);
+
+    app()->clearProject();
+    QCoreApplication::sendEvent(app(), &quit);
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+// The head goes to a position typed in the engraver panel, and to a point clicked on the canvas
+// with the placing tool, on the networked engraver (loopback).
+TEST_F(MainWindow, TheHeadGoesToATypedPositionAndToAPlaceClickedOnTheCanvas)
+{
+    sharedHttpManager(QCoreApplication::instance())->start();
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    DeviceCtl* machines = app()->deviceCtl();
+    const int profile = machines->currConfigIdx();
+    vg::device::DeviceInfo info;
+    info.type = vg::device::VektanQ7Pro;
+    info.connectionKind = vg::device::HttpConnection;
+    info.networkAddress = vg::device::engraverNetworkAddress(fake.address().toString(), QString::number(fake.httpPort()),
+                                                             QString(), fake.webSocketPort());
+    app()->deviceManager()->connectDevice(info);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return machines->currDevice() && machines->currDevice()->status() == Device::READY; }, 15000));
+    const auto at = [&fake](double x, double y) {
+        return QTest::qWaitFor([&] { return qAbs(fake.state().x - x) < 0.01 && qAbs(fake.state().y - y) < 0.01; }, 15000);
+    };
+    // The panel scrolls to the control first, as a user would.
+    const auto shown = [this](const QString& name) {
+        QQuickItem* panel = findItem(window->contentItem(), QStringLiteral("engraverPanel"));
+        QQuickItem* control = findItem(panel, name);
+        auto* flickable = findItemWhere(panel, [](QQuickItem* i) { return i->inherits("QQuickFlickable"); });
+        if (control && flickable) {
+            auto* content = flickable->property("contentItem").value<QQuickItem*>();
+            flickable->setProperty("contentY", std::max(0.0, control->mapToItem(content, QPointF(0, 0)).y() - 20));
+        }
+        return control;
+    };
+
+    typeInto(shown(QStringLiteral("moveX")), QStringLiteral("12.5"));
+    typeInto(shown(QStringLiteral("moveY")), QStringLiteral("30"));
+    click(shown(QStringLiteral("moveTo")));
+    EXPECT_TRUE(at(12.5, 30)) << fake.state().x << ", " << fake.state().y;
+
+    click(shown(QStringLiteral("laserMove")));
+    ASSERT_EQ(canvas->state(), QLatin1String("LaserMove"));
+    const QPoint place(static_cast<int>(canvas->width() / 2) - 40, static_cast<int>(canvas->height() / 2) + 30);
+    const QPointF expected = canvas->getBackgroundGrid()->getTransform().map(
+        app()->project()->getTransformWork().inverted().map(QPointF(place)));
+    settle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, onCanvas(place.x(), place.y()));
+    EXPECT_TRUE(at(expected.x(), expected.y())) << fake.state().x << ", " << fake.state().y;
+    click(shown(QStringLiteral("laserMove")));
+    EXPECT_EQ(canvas->state(), QLatin1String("Select"));
+
+    app()->deviceManager()->disconnectCurrentDevice();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !machines->currDevice() || machines->currDevice()->status() == Device::DISCONNECT; }, 15000));
+    machines->setCurrConfigIdx(profile);
 }
 
 } // namespace mainWindowTest

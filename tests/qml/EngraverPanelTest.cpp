@@ -6,6 +6,7 @@
 
 #include "app/ServiceRegistry.h"
 #include "app/UiLanguage.h"
+#include "app/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "camera/CameraManager.h"
 #include "canvas/VgCanvas.h"
@@ -122,8 +123,8 @@ protected:
         settings.usbPlatform = std::make_shared<vg::device::UsbWatcherPlatform>();
         app()->clearProject();
         app()->setIsCutSelected(false);
-        // Jobs and frames are placed in absolute machine coordinates.
-        app()->getCanvas()->setStartFrom(1);
+        // Jobs and frames are placed in absolute machine coordinates (the canvas follows the settings).
+        app()->systemConfig()->setStartFrom(1);
         // Another machine than the one a test chooses, so that choosing it connects.
         app()->deviceCtl()->setCurrConfigIdx(0);
     }
@@ -1318,6 +1319,82 @@ TEST_F(EngraverPanel, AnnouncedFirmwareIsOfferedAndAFailedTransferIsTold)
     EXPECT_EQ(status(), Device::READY);
     click(QStringLiteral("firmwareUpdateCancel"));
     EXPECT_TRUE(eventually([&] { return item(QStringLiteral("firmwareUpdateText")) == nullptr; }));
+}
+
+// The job panel's start chooser: at absolute coordinates the work-area check refuses a design off
+// the bed before anything is sent, and a design on it runs in absolute moves; from the head's place
+// the design off the bed is engraved, in moves relative to the head.
+TEST_F(EngraverPanel, AbsoluteJobsKeepToTheWorkAreaAndJobsFromTheHeadRunRelative)
+{
+    addSquare();
+    VgShape* square = app()->project()->getShapes().first();
+    square->transformTo(QTransform::fromTranslate(-600, -600));
+    showPanel();
+    connectSerialByMachine();
+    const auto headerSent = [this](const char* mode) {
+        return serialReceived().find(std::string("G54\n") + mode + "\n") != std::string::npos;
+    };
+
+    choose(QStringLiteral("jobStartFrom"), QStringLiteral("Absolute coordinates"));
+    EXPECT_EQ(app()->getCanvas()->getStartFrom(), 1);
+    serialFake.clearLogs();
+    click(QStringLiteral("startButton"));
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceMessageText")) == QLatin1String("No shape lies inside the work area."); }));
+    clickButton(QStringLiteral("OK"));
+    EXPECT_EQ(serialFake.motionLines(), 0);
+
+    choose(QStringLiteral("jobStartFrom"), QStringLiteral("Current Location"));
+    EXPECT_EQ(app()->systemConfig()->startFrom(), 0);
+    EXPECT_EQ(app()->getCanvas()->getStartFrom(), 0);
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));
+    click(QStringLiteral("startButton"));
+    EXPECT_TRUE(eventually([&] { return headerSent("G91"); })) << serialReceived();
+    ASSERT_TRUE(eventually([&] { return status() == Device::READY && serialFake.motionLines() > 0; }));
+
+    square->transformTo(QTransform::fromTranslate(600, 600));
+    choose(QStringLiteral("jobStartFrom"), QStringLiteral("Absolute coordinates"));
+    serialFake.clearLogs();
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));
+    click(QStringLiteral("startButton"));
+    EXPECT_TRUE(eventually([&] { return headerSent("G90"); })) << serialReceived();
+    EXPECT_TRUE(eventually([&] { return status() == Device::READY; }));
+}
+
+// A project opened while no engraver is connected brings back the machine and the laser power it
+// was saved with, and the material label names its material again.
+TEST_F(EngraverPanel, AnOpenedProjectBringsBackItsMachinePowerAndMaterial)
+{
+    const QJsonObject slate{{"id", "b"}, {"nameCode", 9}, {"nameCn", "石板"}, {"nameEn", "Slate"}, {"thickness", "5"},
+                            {"thumbnail", "s.png"},
+                            {"params", QJsonArray{QJsonObject{{"power", "10"}, {"cut", "90/200/4"}, {"engrave", "35/1500/2"}}}}};
+    app()->setMaterialsDatabase({{"data", QJsonArray{QJsonObject{{"id", 2}, {"nameCn", "石头"}, {"nameEn", "Stone"},
+                                                                 {"materials", QJsonArray{slate}}}}}});
+    DeviceCtl* machines = app()->deviceCtl();
+    const QString madeFor = QStringLiteral("BL-Laser Vektan");
+    machines->setCurrConfigIdx(machines->getDeviceConfigIndex(madeFor));
+    showPanel();
+    QString tenWatts;
+    QMetaObject::invokeMethod(item(QStringLiteral("powerChooser")), "textAt", Q_RETURN_ARG(QString, tenWatts), Q_ARG(int, 2));
+    choose(QStringLiteral("powerChooser"), tenWatts);
+    choose(QStringLiteral("materialCategory"), QStringLiteral("Stone"));
+    choose(QStringLiteral("materialName"), QStringLiteral("Slate"));
+    click(QStringLiteral("applyMaterial"));
+    const QString material = text(QStringLiteral("currentMaterial"));
+    EXPECT_TRUE(material.startsWith(QLatin1String("Slate"))) << material.toStdString();
+    addSquare();
+    const QString path = dir.filePath(QStringLiteral("slate.vnx"));
+    app()->saveProject(path);
+
+    machines->setCurrConfigIdx(machines->getDeviceConfigIndex(QStringLiteral("Brimlode Vektan2")));
+    app()->clearProject();
+    ASSERT_NE(text(QStringLiteral("currentMaterial")), material);
+    app()->openProject(path);
+    ASSERT_TRUE(eventually([] { return !app()->project()->getShapes().isEmpty(); }));
+    EXPECT_EQ(machines->displayName(), madeFor);
+    EXPECT_EQ(item(QStringLiteral("machineChooser"))->property("displayText").toString(), madeFor);
+    EXPECT_EQ(item(QStringLiteral("powerChooser"))->property("displayText").toString(), tenWatts);
+    EXPECT_DOUBLE_EQ(machines->powers().value(machines->powerIndex()), 10);
+    EXPECT_EQ(text(QStringLiteral("currentMaterial")), material);
 }
 
 } // namespace engraverPanelTest
