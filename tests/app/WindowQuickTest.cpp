@@ -41,7 +41,7 @@ public slots:
         QQmlContext* published = app->engine()->rootContext();
         QQmlContext* context = engine->rootContext();
         for (const char* name : {"vgApplication", "layerModel", "systemConfigCtl", "autoSave", "gcode", "user",
-                                 "webCommon", "imageDataManager", "disableTovrin", "fontModel"})
+                                 "webCommon", "imageDataManager", "disableTovrin", "fontModel", "shapeOperation"})
             context->setContextProperty(QLatin1String(name), published->contextProperty(QLatin1String(name)));
         context->setContextProperty(QStringLiteral("designCanvas"), app->getCanvas());
         context->setContextProperty(QStringLiteral("designProject"), app->project());
