@@ -1422,6 +1422,29 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
+    <name>JobPlacement</name>
+    <message>
+        <source>Start from</source>
+        <translation>Start ab</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>Aktuelle Position</translation>
+    </message>
+    <message>
+        <source>Absolute coordinates</source>
+        <translation>Absolute Koordinaten</translation>
+    </message>
+    <message>
+        <source>Job origin</source>
+        <translation>Auftragsursprung</translation>
+    </message>
+    <message>
+        <source>The point of the design that starts where the laser head stands</source>
+        <translation>Der Punkt des Designs, der dort beginnt, wo der Laserkopf steht</translation>
+    </message>
+</context>
+<context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
@@ -1901,6 +1924,85 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Square</source>
         <translation>Eckig</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePanel</name>
+    <message>
+        <source>Original image</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>Stucco</source>
+        <translation>Stuck</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
+        <translation>Kacheln quer über das Bild, deren Kontrast ausgeglichen wird; 0 für keine</translation>
+    </message>
+    <message>
+        <source>Sharpening amount</source>
+        <translation>Schärfungsstärke</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertieren</translation>
+    </message>
+    <message>
+        <source>Resolution (DPI)</source>
+        <translation>Auflösung (DPI)</translation>
+    </message>
+    <message>
+        <source>Fill interval (mm)</source>
+        <translation>Füllabstand (mm)</translation>
+    </message>
+    <message>
+        <source>Over-scan</source>
+        <translation>Overscan</translation>
+    </message>
+    <message>
+        <source>Minimum power (%)</source>
+        <translation>Mindestleistung (%)</translation>
+    </message>
+    <message>
+        <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation>Die Leistung, mit der Weiß graviert wird; nur im Graustufenmodus</translation>
     </message>
 </context>
 <context>

@@ -1420,6 +1420,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>JobPlacement</name>
+    <message>
+        <source>Start from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The point of the design that starts where the laser head stands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
@@ -1898,6 +1921,85 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PicturePanel</name>
+    <message>
+        <source>Original image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stucco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpening amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution (DPI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill interval (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over-scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum power (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1422,6 +1422,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>JobPlacement</name>
+    <message>
+        <source>Start from</source>
+        <translation>Empezar desde</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>Posición actual</translation>
+    </message>
+    <message>
+        <source>Absolute coordinates</source>
+        <translation>Coordenadas absolutas</translation>
+    </message>
+    <message>
+        <source>Job origin</source>
+        <translation>Origen del trabajo</translation>
+    </message>
+    <message>
+        <source>The point of the design that starts where the laser head stands</source>
+        <translation>El punto del diseño que empieza donde está el cabezal láser</translation>
+    </message>
+</context>
+<context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
@@ -1901,6 +1924,85 @@ Engrave anyway?</source>
     <message>
         <source>Square</source>
         <translation>Rectas</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePanel</name>
+    <message>
+        <source>Original image</source>
+        <translation>Imagen original</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Escala de grises</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>Stucco</source>
+        <translation>Estuco</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
+        <translation>Mosaicos a lo ancho de la imagen cuyo contraste se iguala; 0 para ninguno</translation>
+    </message>
+    <message>
+        <source>Sharpening amount</source>
+        <translation>Intensidad de enfoque</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Resolution (DPI)</source>
+        <translation>Resolución (DPI)</translation>
+    </message>
+    <message>
+        <source>Fill interval (mm)</source>
+        <translation>Intervalo de relleno (mm)</translation>
+    </message>
+    <message>
+        <source>Over-scan</source>
+        <translation>Sobrebarrido</translation>
+    </message>
+    <message>
+        <source>Minimum power (%)</source>
+        <translation>Potencia mínima (%)</translation>
+    </message>
+    <message>
+        <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation>La potencia con la que se graba el blanco; solo en el modo Escala de grises</translation>
     </message>
 </context>
 <context>

@@ -1422,6 +1422,29 @@ Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>JobPlacement</name>
+    <message>
+        <source>Start from</source>
+        <translation>Départ depuis</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>Position actuelle</translation>
+    </message>
+    <message>
+        <source>Absolute coordinates</source>
+        <translation>Coordonnées absolues</translation>
+    </message>
+    <message>
+        <source>Job origin</source>
+        <translation>Origine de la tâche</translation>
+    </message>
+    <message>
+        <source>The point of the design that starts where the laser head stands</source>
+        <translation>Le point du dessin qui commence là où se trouve la tête laser</translation>
+    </message>
+</context>
+<context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
@@ -1901,6 +1924,85 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Square</source>
         <translation>Vifs</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePanel</name>
+    <message>
+        <source>Original image</source>
+        <translation>Image d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>Stucco</source>
+        <translation>Stuc</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
+        <translation>Tuiles sur la largeur de l&apos;image dont le contraste est égalisé ; 0 pour aucune</translation>
+    </message>
+    <message>
+        <source>Sharpening amount</source>
+        <translation>Intensité de netteté</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Resolution (DPI)</source>
+        <translation>Résolution (DPI)</translation>
+    </message>
+    <message>
+        <source>Fill interval (mm)</source>
+        <translation>Intervalle de remplissage (mm)</translation>
+    </message>
+    <message>
+        <source>Over-scan</source>
+        <translation>Surbalayage</translation>
+    </message>
+    <message>
+        <source>Minimum power (%)</source>
+        <translation>Puissance minimale (%)</translation>
+    </message>
+    <message>
+        <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation>La puissance à laquelle le blanc est gravé ; en mode Niveaux de gris uniquement</translation>
     </message>
 </context>
 <context>

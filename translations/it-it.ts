@@ -1422,6 +1422,29 @@ Incidere comunque?</translation>
     </message>
 </context>
 <context>
+    <name>JobPlacement</name>
+    <message>
+        <source>Start from</source>
+        <translation>Inizia da</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>Posizione attuale</translation>
+    </message>
+    <message>
+        <source>Absolute coordinates</source>
+        <translation>Coordinate assolute</translation>
+    </message>
+    <message>
+        <source>Job origin</source>
+        <translation>Origine del lavoro</translation>
+    </message>
+    <message>
+        <source>The point of the design that starts where the laser head stands</source>
+        <translation>Il punto del disegno che parte dove si trova la testa laser</translation>
+    </message>
+</context>
+<context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
@@ -1901,6 +1924,85 @@ Incidere comunque?</translation>
     <message>
         <source>Square</source>
         <translation>Vivi</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePanel</name>
+    <message>
+        <source>Original image</source>
+        <translation>Immagine originale</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Scala di grigi</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Bianco e nero</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>Stucco</source>
+        <translation>Stucco</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
+        <translation>Riquadri lungo l&apos;immagine il cui contrasto viene uniformato; 0 per nessuno</translation>
+    </message>
+    <message>
+        <source>Sharpening amount</source>
+        <translation>Intensità di nitidezza</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Resolution (DPI)</source>
+        <translation>Risoluzione (DPI)</translation>
+    </message>
+    <message>
+        <source>Fill interval (mm)</source>
+        <translation>Intervallo di riempimento (mm)</translation>
+    </message>
+    <message>
+        <source>Over-scan</source>
+        <translation>Overscan</translation>
+    </message>
+    <message>
+        <source>Minimum power (%)</source>
+        <translation>Potenza minima (%)</translation>
+    </message>
+    <message>
+        <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation>La potenza con cui viene inciso il bianco; solo in modalità Scala di grigi</translation>
     </message>
 </context>
 <context>

@@ -1422,6 +1422,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>JobPlacement</name>
+    <message>
+        <source>Start from</source>
+        <translation>開始位置</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>現在位置</translation>
+    </message>
+    <message>
+        <source>Absolute coordinates</source>
+        <translation>絶対座標</translation>
+    </message>
+    <message>
+        <source>Job origin</source>
+        <translation>ジョブ原点</translation>
+    </message>
+    <message>
+        <source>The point of the design that starts where the laser head stands</source>
+        <translation>レーザーヘッドの位置から始まるデザインの点</translation>
+    </message>
+</context>
+<context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
@@ -1901,6 +1924,85 @@ Engrave anyway?</source>
     <message>
         <source>Square</source>
         <translation>角型</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePanel</name>
+    <message>
+        <source>Original image</source>
+        <translation>元の画像</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>グレースケール</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>白黒</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>ジッター</translation>
+    </message>
+    <message>
+        <source>Stucco</source>
+        <translation>スタッコ</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
+        <translation>コントラストを均一にする画像の横方向のタイル数（0 でなし）</translation>
+    </message>
+    <message>
+        <source>Sharpening amount</source>
+        <translation>シャープ量</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Resolution (DPI)</source>
+        <translation>解像度 (DPI)</translation>
+    </message>
+    <message>
+        <source>Fill interval (mm)</source>
+        <translation>塗りつぶし間隔 (mm)</translation>
+    </message>
+    <message>
+        <source>Over-scan</source>
+        <translation>オーバースキャン</translation>
+    </message>
+    <message>
+        <source>Minimum power (%)</source>
+        <translation>最小出力 (%)</translation>
+    </message>
+    <message>
+        <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation>白を彫刻する出力（グレースケールモードのみ）</translation>
     </message>
 </context>
 <context>

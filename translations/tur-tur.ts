@@ -1422,6 +1422,29 @@ Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>JobPlacement</name>
+    <message>
+        <source>Start from</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>Geçerli konum</translation>
+    </message>
+    <message>
+        <source>Absolute coordinates</source>
+        <translation>Mutlak koordinatlar</translation>
+    </message>
+    <message>
+        <source>Job origin</source>
+        <translation>İş başlangıç noktası</translation>
+    </message>
+    <message>
+        <source>The point of the design that starts where the laser head stands</source>
+        <translation>Tasarımın lazer kafasının durduğu yerden başlayan noktası</translation>
+    </message>
+</context>
+<context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
@@ -1901,6 +1924,85 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Square</source>
         <translation>Keskin</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePanel</name>
+    <message>
+        <source>Original image</source>
+        <translation>Orijinal görüntü</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gri tonlama</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>Siyah beyaz</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>Stucco</source>
+        <translation>Sıva</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Resim</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mod</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Keskinlik</translation>
+    </message>
+    <message>
+        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
+        <translation>Resim boyunca kontrastı dengelenen karo sayısı; hiçbiri için 0</translation>
+    </message>
+    <message>
+        <source>Sharpening amount</source>
+        <translation>Keskinleştirme miktarı</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Ters çevir</translation>
+    </message>
+    <message>
+        <source>Resolution (DPI)</source>
+        <translation>Çözünürlük (DPI)</translation>
+    </message>
+    <message>
+        <source>Fill interval (mm)</source>
+        <translation>Dolgu aralığı (mm)</translation>
+    </message>
+    <message>
+        <source>Over-scan</source>
+        <translation>Aşırı tarama</translation>
+    </message>
+    <message>
+        <source>Minimum power (%)</source>
+        <translation>Minimum güç (%)</translation>
+    </message>
+    <message>
+        <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation>Beyazın kazındığı güç; yalnızca Gri tonlama modunda</translation>
     </message>
 </context>
 <context>

@@ -1422,6 +1422,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>JobPlacement</name>
+    <message>
+        <source>Start from</source>
+        <translation>起始位置</translation>
+    </message>
+    <message>
+        <source>Current Location</source>
+        <translation>目前位置</translation>
+    </message>
+    <message>
+        <source>Absolute coordinates</source>
+        <translation>絕對座標</translation>
+    </message>
+    <message>
+        <source>Job origin</source>
+        <translation>作業原點</translation>
+    </message>
+    <message>
+        <source>The point of the design that starts where the laser head stands</source>
+        <translation>設計中從雷射頭所在位置開始的點</translation>
+    </message>
+</context>
+<context>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
@@ -1901,6 +1924,85 @@ Engrave anyway?</source>
     <message>
         <source>Square</source>
         <translation>直角</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePanel</name>
+    <message>
+        <source>Original image</source>
+        <translation>原圖</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation>抖動</translation>
+    </message>
+    <message>
+        <source>Stucco</source>
+        <translation>灰泥</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>對比度</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽瑪</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>銳利度</translation>
+    </message>
+    <message>
+        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
+        <translation>在圖片上均衡對比度的分塊數；0 表示不處理</translation>
+    </message>
+    <message>
+        <source>Sharpening amount</source>
+        <translation>銳化強度</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反相</translation>
+    </message>
+    <message>
+        <source>Resolution (DPI)</source>
+        <translation>解析度 (DPI)</translation>
+    </message>
+    <message>
+        <source>Fill interval (mm)</source>
+        <translation>填充間距 (mm)</translation>
+    </message>
+    <message>
+        <source>Over-scan</source>
+        <translation>過掃描</translation>
+    </message>
+    <message>
+        <source>Minimum power (%)</source>
+        <translation>最小功率 (%)</translation>
+    </message>
+    <message>
+        <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation>白色部分的雕刻功率；僅用於灰階模式</translation>
     </message>
 </context>
 <context>
