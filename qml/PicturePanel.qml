@@ -15,7 +15,6 @@ Pane {
                                    && vgApplication.currImage === project.selectedShapes[0] ? project.selectedShapes[0] : null
     visible: picture !== null
     padding: 8
-    opacity: 0.96
 
     // The filter menu's entries, each a show and mode pair of the picture.
     readonly property var filters: [
@@ -87,7 +86,7 @@ Pane {
         ComboBox {
             id: filter
             objectName: "pictureMode"
-            Layout.fillWidth: true
+            Layout.preferredWidth: 190
             model: panel.filters
             textRole: "text"
             currentIndex: panel.filterIndex()

@@ -170,6 +170,8 @@ ApplicationWindow {
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 8
+                // Below the ruler.
+                anchors.topMargin: 32
                 z: 1
                 canvas: designCanvas
                 project: mainWindow.project
