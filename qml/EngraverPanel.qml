@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "DeviceRules.js" as Rules
 
-// The engraver side of the window: connection, the device and its head, frame and job, material.
+// The engraver side of the window: connection, the device and its head, material, where jobs
+// start, and pinned below them framing and the job.
 // Every control follows one table of the engraver's state and lid (DeviceRules.js).
 Pane {
     id: engraver
@@ -43,6 +44,9 @@ Pane {
                 ConnectPanel { side: engraver; Layout.fillWidth: true }
                 DevicePanel { side: engraver; Layout.fillWidth: true }
                 MaterialPanel { Layout.fillWidth: true }
+                // Where jobs and frames start scrolls with the settings: the pinned part below
+                // keeps to its buttons, so the layers above keep their room at every window size.
+                JobPlacement { canvas: engraver.canvas; Layout.fillWidth: true }
             }
         }
 

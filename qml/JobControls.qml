@@ -135,8 +135,6 @@ ColumnLayout {
         onTriggered: if (job.starting && job.status === Rules.Ready) job.starting = false
     }
 
-    JobPlacement { canvas: side.canvas; Layout.fillWidth: true }
-
     Label { text: qsTr("Frame"); font.bold: true }
     RowLayout {
         Layout.fillWidth: true

@@ -39,20 +39,15 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // The box has the column's whole width, which every language's entries fit.
+    Label { text: qsTr("Start from") }
+    ChoiceBox {
+        objectName: "jobStartFrom"
         Layout.fillWidth: true
-        Label { text: qsTr("Start from") }
-        ComboBox {
-            id: startFrom
-            objectName: "jobStartFrom"
-            Layout.fillWidth: true
-            model: [qsTr("Current Location"), qsTr("Absolute coordinates")]
-            currentIndex: placement.fromHead ? 0 : 1
-            onActivated: {
-                placement.setStartFrom(index)
-                currentIndex = Qt.binding(function() { return placement.fromHead ? 0 : 1 })
-            }
-        }
+        context: "JobPlacement"
+        model: [QT_TR_NOOP("Current Location"), QT_TR_NOOP("Absolute coordinates")]
+        currentIndex: placement.fromHead ? 0 : 1
+        onActivated: placement.setStartFrom(index)
     }
 
     RowLayout {

@@ -5,8 +5,8 @@
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
 #include "app/ServiceRegistry.h"
-#include "app/UiLanguage.h"
 #include "app/SystemConfigCtl.h"
+#include "app/UiLanguage.h"
 #include "app/VgApplication.h"
 #include "camera/CameraManager.h"
 #include "canvas/VgCanvas.h"
