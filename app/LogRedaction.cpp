@@ -78,12 +78,12 @@ bool isSecretName(const QString& name)
 
 QString loggedHeaderValue(const QByteArray& name, const QByteArray& value)
 {
-    return isSecretName(QString::fromUtf8(name)) ? hiddenText : QString::fromUtf8(value.constData());
+    return isSecretName(QString::fromUtf8(name)) ? hiddenText : QString::fromUtf8(value);
 }
 
 QString loggedBody(const QByteArray& body)
 {
-    const QString text = QString::fromUtf8(body.constData());
+    const QString text = QString::fromUtf8(body);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error == QJsonParseError::NoError && !document.isNull()) {

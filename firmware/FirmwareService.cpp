@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace vg::firmware {
 
@@ -63,8 +64,11 @@ QString refusalOf(const FirmwareInfo& info, const QString& model, const Firmware
 {
     if (info.model != model)
         return QStringLiteral("current model inconsistencies");
+    // A control character is no part of a name: a NUL would end it early where the system reads it.
     const bool plainName = !info.fileName.isEmpty() && !info.fileName.contains(QLatin1Char('/'))
-        && !info.fileName.contains(QLatin1Char('\\')) && !info.fileName.contains(QLatin1String(".."));
+        && !info.fileName.contains(QLatin1Char('\\')) && !info.fileName.contains(QLatin1String(".."))
+        && std::none_of(info.fileName.cbegin(), info.fileName.cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
     if (!plainName)
         return QStringLiteral("package file name is not a plain name");
     const QUrl url(info.url, QUrl::StrictMode);

@@ -48,8 +48,8 @@ struct FirmwareInfo
 std::optional<FirmwareInfo> parseFirmwareReply(const QByteArray& body);
 
 // Why a package may not be offered for model, empty when it may: the answer is for another model,
-// its file name is not a plain name, its address not http(s) on a download host, its size above
-// the limit, or its digest not 32 hexadecimal digits.
+// its file name is not a plain name (a separator, "..", a control character), its address not
+// http(s) on a download host, its size above the limit, or its digest not 32 hexadecimal digits.
 QString refusalOf(const FirmwareInfo& info, const QString& model, const FirmwareServiceSettings& settings);
 
 } // namespace vg::firmware

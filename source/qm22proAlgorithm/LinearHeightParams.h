@@ -22,7 +22,9 @@ struct LinearHeightParams
 };
 
 // False when the file does not open; a missing key reads as 0, a RoI of other than four numbers
-// as (0, 0, 0, 0).
+// as (0, 0, 0, 0). A file larger than 64 KiB or not in the form cv::FileStorage writes (the header
+// lines, then "key: real" or "key: [ reals ]" a line) raises cv::Exception, as a file the storage
+// cannot parse does.
 bool readLinearHeightParams(const std::string& path, LinearHeightParams& params);
 // All eleven keys in their fixed order; false when the file does not open for writing.
 bool writeLinearHeightParams(const std::string& path, const LinearHeightParams& params);

@@ -79,6 +79,8 @@ TEST_F(OnlineCheck, AnswersThatMayNotBeOfferedAreRefused)
         {"a parent folder", QStringLiteral("data.fileName"), QStringLiteral("../fw.bin")},
         {"a folder", QStringLiteral("data.fileName"), QStringLiteral("sub/fw.bin")},
         {"a back-slash folder", QStringLiteral("data.fileName"), QStringLiteral("sub\\fw.bin")},
+        {"a control character", QStringLiteral("data.fileName"),
+         QStringLiteral("fw") + QChar(0) + QStringLiteral(".bin")},
         {"another host", QStringLiteral("data.url"), foreignUrl},
         {"another scheme", QStringLiteral("data.url"), QStringLiteral("file:///etc/passwd")},
         {"too large", QStringLiteral("data.size"), QStringLiteral("999999999")},

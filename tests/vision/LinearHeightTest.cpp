@@ -95,6 +95,20 @@ TEST_F(LinearHeightTest, CorrectsInitZAndKeepsTheOtherValues)
     EXPECT_THAT(readFile("logAutoFocusing.log"), ContainsRegex("correctYml.*STATUS_PROGRAM_CRASH_ERROR"));
 }
 
+TEST_F(LinearHeightTest, TextNotInTheStoragesFormNeverReachesItsParser)
+{
+    // The storage's parser looped for ever on the first text; the second is past the size bound.
+    const std::string refused[] = {
+        "%YAML:1.0\n---typeIcE5031738e%YAML:1.\n-0--01\n",
+        "%YAML:1.0\n---\nk: 0.5\n" + std::string(70000, ' ') + "\n",
+    };
+    for (const std::string& text : refused) {
+        writeFile("odd.yml", text);
+        EXPECT_EQ(correctYml(0, 1, "odd.yml"), -999);
+        EXPECT_EQ(readFile("odd.yml"), text) << "left as it was";
+    }
+}
+
 TEST_F(LinearHeightTest, AFileThatCannotBeWrittenIsReported)
 {
     if (geteuid() == 0)
