@@ -115,7 +115,9 @@ std::optional<DeviceInfo> UdpListener::parseDatagram(const QByteArray& datagram,
     const QString port = object.value(QStringLiteral("port")).toString();
     const QString subnet = object.value(QStringLiteral("subnet")).toString().left(maxFieldLength);
     const QHostAddress announced(ip);
-    if (announced.isNull() || !sameHost(announced, sender) || !isPortNumber(port))
+    // The text must be the address exactly: the parser stops at a NUL, and what followed it would
+    // still stand in the URLs made from the text.
+    if (announced.isNull() || announced.toString() != ip || !sameHost(announced, sender) || !isPortNumber(port))
         return std::nullopt;
 
     DeviceInfo info;

@@ -25,7 +25,8 @@ public:
     void stop();
 
     // The record an announcement from sender gives; none for anything else. The address must be
-    // the sender's own and the port a number, so a datagram cannot point the program elsewhere.
+    // the sender's own, written as it reads back, and the port a number, so a datagram cannot
+    // point the program elsewhere.
     // The announcement does not name the status channel: statusChannelPort is taken.
     static std::optional<DeviceInfo> parseDatagram(const QByteArray& datagram, const QHostAddress& sender,
                                                    quint16 statusChannelPort = defaultStatusChannelPort);

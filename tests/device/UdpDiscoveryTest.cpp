@@ -63,6 +63,7 @@ TEST(UdpDiscoveryTest, DatagramsThatAreNoTrustworthyAnnouncementGiveNothing)
         R"({"devName":"cv_laser_qm44","version":3,"ip":"127.0.0.9","port":"8080"})",
         R"({"devName":"cv_laser_qm44","version":3,"ip":"evil.example/x?","port":"8080"})",
         R"({"devName":"cv_laser_qm44","version":3,"port":"8080"})",
+        QByteArray(R"({"devName":"cv_laser_qm44","ip":"127.0.0.1)") + '\0' + R"(@elsewhere","port":"8"})",
     };
     for (const QByteArray& datagram : datagrams)
         EXPECT_FALSE(UdpListener::parseDatagram(datagram, loopback)) << datagram.constData();
