@@ -3,18 +3,14 @@
 // and as the file a networked engraver sends, checked first. What is read then goes the way a read
 // from the engraver goes on: sorted into the records, saved to the local calibration file and read
 // back. It must read or refuse, never crash, and every record read has the lens model's shapes.
+#include "CalibrationCamera.h"
 #include "FuzzInput.h"
 #include "camera/EngraverConfigDocument.h"
 #include "camera/HttpFirmwareUploadStrategy.h"
-#include "camera/VgCamera.h"
 
-#include <QTemporaryDir>
 #include <cstdlib>
 
 namespace {
-
-const QString machine = QStringLiteral("M");
-const QString cameraName = QStringLiteral("Brimlode Vektan Camera");
 
 bool hasShape(const cv::Mat& matrix, int rows, int cols)
 {
@@ -42,23 +38,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir appDir;
     const QByteArray bytes = fuzz::bytesOf(data, size);
-    VgCamera camera;
-    camera.setAppDir(appDir.path());
-    camera.setCrrMachineId(machine);
-    camera.setCrrDeviceName(cameraName);
-
-    camera.applyDeviceConfigJson(EngraverConfigDocument::decode(QString::fromUtf8(bytes)));
+    const std::unique_ptr<VgCamera> camera = fuzz::makeCalibrationCamera();
+    camera->applyDeviceConfigJson(EngraverConfigDocument::decode(QString::fromUtf8(bytes)));
     if (HttpFirmwareUploadStrategy::validateCameraConfig(bytes))
-        camera.applyDeviceConfigJson(QJsonDocument::fromJson(bytes));
-    checkShapes(camera.configTree());
+        camera->applyDeviceConfigJson(QJsonDocument::fromJson(bytes));
+    checkShapes(camera->configTree());
 
-    camera.checkConfigs(machine, cameraName);
-    camera.saveDefaultConfig();
-    camera.loadLocalConfigs();
-    checkShapes(camera.configTree());
+    camera->checkConfigs(fuzz::calibrationMachine(), fuzz::calibrationCameraName());
+    camera->saveDefaultConfig();
+    camera->loadLocalConfigs();
+    checkShapes(camera->configTree());
     // And back out, as the next write to the engraver sends it.
-    EngraverConfigDocument::encode(camera.toDeviceConfigJson());
+    EngraverConfigDocument::encode(camera->toDeviceConfigJson());
     return 0;
 }

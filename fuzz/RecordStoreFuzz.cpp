@@ -3,17 +3,13 @@
 // pairs, offsets and times. The input is the engraver's side of the exchange, one reply a line, in
 // the order the reading first asks its commands; past the last line the engraver is silent. It
 // must read or refuse, never crash or hang.
+#include "CalibrationCamera.h"
 #include "FuzzInput.h"
-#include "camera/VgCamera.h"
 
 #include <QList>
-#include <QTemporaryDir>
 #include <cstdlib>
 
 namespace {
-
-const QString machine = QStringLiteral("M");
-const QString cameraName = QStringLiteral("Brimlode Vektan Camera");
 
 // An engraver that answers each command with the next line of the input (the reading asks each
 // command once and keeps its reply).
@@ -39,17 +35,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir appDir;
     ScriptedStore store(fuzz::bytesOf(data, size));
-    VgCamera camera;
-    camera.setAppDir(appDir.path());
-    camera.setCrrMachineId(machine);
-    camera.setCrrDeviceName(cameraName);
-    camera.setRecordLink([&store](const QString&, std::function<void(const QString&)> done) {
-        done(store.reply());
-    });
+    const std::unique_ptr<VgCamera> camera = fuzz::makeCalibrationCamera();
+    camera->setRecordLink([&store](const QString&, std::function<void(const QString&)> done) { done(store.reply()); });
     int result = -1;
-    camera.readAllConfigsFromDevice(machine, cameraName, [&result](int read) { result = read; });
+    camera->readAllConfigsFromDevice(fuzz::calibrationMachine(), fuzz::calibrationCameraName(),
+                                     [&result](int read) { result = read; });
     // The link answers at once, so the read has ended here.
     if (result != 0 && result != 1)
         std::abort();
