@@ -5,6 +5,7 @@
 // marks are empty.
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <utility>
 
@@ -64,6 +65,18 @@ template<typename Function>
 HandedOver<Function> handedOver(Function function)
 {
     return HandedOver<Function>(std::move(function));
+}
+
+// QThread::wait() returns through a wait condition inside Qt: marked once on a new thread, what the
+// thread did up to its finished() is seen after VG_TSAN_ACQUIRE(thread) behind its wait().
+inline void markEndOf(QThread* thread)
+{
+#if defined(VG_TSAN_ENABLED)
+    // Connected without a context, so the thread itself runs it as it finishes.
+    QObject::connect(thread, &QThread::finished, [thread] { VG_TSAN_RELEASE(thread); });
+#else
+    static_cast<void>(thread);
+#endif
 }
 
 // A QMutexLocker whose hand-over ThreadSanitizer sees when two threads meet at the lock (QMutex

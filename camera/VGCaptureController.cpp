@@ -1,5 +1,6 @@
 #include "camera/VGCaptureController.h"
 
+#include "app/ThreadHandOver.h"
 #include "camera/CaptureFactory.h"
 #include "camera/MaterialCodeScan.h"
 #include "camera/VGImageCaptureBase.h"
@@ -115,7 +116,7 @@ void VGCaptureControllerPrivate::scanPicture(const QString& path)
     // tick brings another.
     if (decoding.isRunning())
         return;
-    decoding.setFuture(QtConcurrent::run([path] { return vg::camera::decodeBarcode(QImage(path)); }));
+    decoding.setFuture(QtConcurrent::run(vg::handedOver([path] { return vg::camera::decodeBarcode(QImage(path)); })));
 }
 
 VGCaptureController::VGCaptureController(QObject* parent)

@@ -1,6 +1,7 @@
 // Lens calibration: the card's circle grid in each of nine photos, scored by its single-view
 // fit, and the lens model solved from all of them on the thread pool.
 #include "app/QmlUtils.h"
+#include "app/ThreadHandOver.h"
 #include "camera/CardCalibration.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraPrivate.h"
@@ -91,7 +92,7 @@ void VgCamera::genCamerMatirx(std::function<void(bool)> done)
         views.push_back(it.value());
     const cv::Size size(d->resolutionWidth, d->resolutionHeight);
     const vg::device::HandOver<VgCamera> handOver(this);
-    QThreadPool::globalInstance()->start([views, size, handOver, done = std::move(done)]() mutable {
+    QThreadPool::globalInstance()->start(vg::handedOver([views, size, handOver, done = std::move(done)]() mutable {
         const auto model = CardCalibration::solveViews(views, size);
         handOver([model, done = std::move(done)](VgCamera* camera) {
             if (!model) {
@@ -110,7 +111,7 @@ void VgCamera::genCamerMatirx(std::function<void(bool)> done)
             if (done)
                 done(true);
         });
-    });
+    }));
 }
 
 void VgCamera::calibMarksClear()

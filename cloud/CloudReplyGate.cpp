@@ -6,7 +6,6 @@
 #include "net/ReplyLimits.h"
 
 #include <QMutex>
-#include <QMutexLocker>
 #include <QObject>
 #include <QPointer>
 
@@ -23,7 +22,7 @@ void postTo(CloudReplyGateState& state, std::function<void()> call)
 {
     // Posting holds the lock, so a closing owner waits until the event is queued, and its
     // destructor then drops the event with the rest of its posted events.
-    QMutexLocker lock(&state.mutex);
+    vg::VisibleMutexLocker lock(&state.mutex);
     if (state.receiver)
         QMetaObject::invokeMethod(state.receiver, vg::handedOver(std::move(call)), Qt::QueuedConnection);
 }
@@ -43,7 +42,7 @@ CloudReplyGate::~CloudReplyGate()
 
 void CloudReplyGate::close()
 {
-    QMutexLocker lock(&state->mutex);
+    vg::VisibleMutexLocker lock(&state->mutex);
     state->receiver = nullptr;
 }
 

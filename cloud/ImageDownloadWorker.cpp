@@ -1,6 +1,7 @@
 #include "cloud/ImageDownloadWorker.h"
 
 #include "app/LogRedaction.h"
+#include "app/ThreadHandOver.h"
 #include "app/Logger.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/ImageDataManager.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -66,7 +66,7 @@ struct HandOffGuard
     std::shared_ptr<HandOffState> state;
     ~HandOffGuard()
     {
-        QMutexLocker lock(&state->mutex);
+        vg::VisibleMutexLocker lock(&state->mutex);
         if (state->loop)
             QMetaObject::invokeMethod(state->loop, "quit", Qt::QueuedConnection);
     }
@@ -496,16 +496,16 @@ void ImageDownloadWorkerPrivate::onModel(std::function<void(ImageDataManager*)> 
     guard->state = state;
     QMetaObject::invokeMethod(
         model.data(),
-        [model, call, guard] {
+        vg::handedOver([model, call, guard] {
             if (model)
                 call(model);
-        },
+        }),
         Qt::QueuedConnection);
     guard.reset();
     // Returns at once once this thread was told to quit: the run then goes on without the
     // model's answer.
     loop.exec();
-    QMutexLocker lock(&state->mutex);
+    vg::VisibleMutexLocker lock(&state->mutex);
     state->loop = nullptr;
 }
 
@@ -520,9 +520,9 @@ QVariantList ImageDownloadWorkerPrivate::modelImages()
     auto answer = std::make_shared<Answer>();
     onModel([answer](ImageDataManager* model) {
         const QVariantList images = model->getImagesList();
-        QMutexLocker lock(&answer->mutex);
+        vg::VisibleMutexLocker lock(&answer->mutex);
         answer->images = images;
     });
-    QMutexLocker lock(&answer->mutex);
+    vg::VisibleMutexLocker lock(&answer->mutex);
     return answer->images;
 }

@@ -2,6 +2,7 @@
 
 #include "app/LogRedaction.h"
 #include "app/PrivateFiles.h"
+#include "app/ThreadHandOver.h"
 #include "cloud/CloudReplyGate.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
@@ -16,7 +17,6 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QSaveFile>
 #include <QSet>
 #include <QThread>
@@ -85,14 +85,14 @@ void MaterialImageCachePrivate::loadBookkeeping()
         qWarning() << "解析MD5文件失败:" << error.errorString();
         return;
     }
-    QMutexLocker lock(&mutex);
+    vg::VisibleMutexLocker lock(&mutex);
     bookkeeping = document.object();
     qDebug() << "加载本地MD5数据，材料数量:" << bookkeeping.size();
 }
 
 void MaterialImageCachePrivate::saveBookkeeping() const
 {
-    QMutexLocker lock(&mutex);
+    vg::VisibleMutexLocker lock(&mutex);
     // Replaced whole, so that an interrupted write never leaves half a file.
     QSaveFile file(bookkeepingPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(bookkeeping).toJson(QJsonDocument::Indented)) < 0 ||
@@ -105,7 +105,7 @@ void MaterialImageCachePrivate::saveBookkeeping() const
 
 bool MaterialImageCachePrivate::isStale(const QString& name, const QString& md5) const
 {
-    QMutexLocker lock(&mutex);
+    vg::VisibleMutexLocker lock(&mutex);
     if (!bookkeeping.contains(name))
         return true;
     const QJsonObject record = bookkeeping.value(name).toObject();
@@ -125,7 +125,7 @@ void MaterialImageCachePrivate::startDownload(const QString& name, const QString
     }
     QStringList takenByOthers;
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         for (auto it = bookkeeping.constBegin(); it != bookkeeping.constEnd(); ++it)
             if (it.key() != name)
                 takenByOthers.append(it.value().toObject().value(fileNameKey).toString());
@@ -175,7 +175,7 @@ void MaterialImageCachePrivate::finishDownload(HttpManagerReplyWrapper* raw, con
     }
     QString previous;
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         previous = bookkeeping.value(download.name).toObject().value(fileNameKey).toString();
         bookkeeping.insert(download.name,
                            QJsonObject{{md5Key, download.md5},
@@ -265,7 +265,7 @@ void MaterialImageCache::initMaterialImageCache(const QJsonArray& materialsData)
 
 QString MaterialImageCache::getLocalImagePath(const QString& materialChineseName) const
 {
-    QMutexLocker lock(&d->mutex);
+    vg::VisibleMutexLocker lock(&d->mutex);
     const QString fileName = d->bookkeeping.value(materialChineseName).toObject().value(fileNameKey).toString();
     if (fileName.isEmpty())
         return {};

@@ -1,11 +1,13 @@
 #include "cloud/MaterialImageCacheThread.h"
 
+#include "app/ThreadHandOver.h"
 #include "cloud/MaterialImageCache.h"
 
 MaterialImageCacheThread::MaterialImageCacheThread(const QString& appDir)
     : imageCache(new MaterialImageCache(appDir))
 {
     thread.setObjectName(QStringLiteral("MaterialImageCache"));
+    vg::markEndOf(&thread);
     imageCache->moveToThread(&thread);
     thread.start(QThread::InheritPriority);
 }
@@ -18,5 +20,6 @@ MaterialImageCacheThread::~MaterialImageCacheThread()
         imageCache->stop();
     thread.quit();
     thread.wait();
+    VG_TSAN_ACQUIRE(&thread);
     delete imageCache;
 }

@@ -1,5 +1,6 @@
 #include "cloud/VgUserService.h"
 
+#include "app/ThreadHandOver.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"
 #include "document/VgShape.h"
@@ -149,7 +150,9 @@ bool VgUserService::addSvgToCollect()
         if (webCommon)
             webCommon->uploadSVGToImageLibrary(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(runCleaner, cleaner, cleanerTimeoutMs, path));
+    watcher->setFuture(QtConcurrent::run(vg::handedOver([program = cleaner, limitMs = cleanerTimeoutMs, path] {
+        return runCleaner(program, limitMs, path);
+    })));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/LogRedaction.h"
 #include "app/PrivateFiles.h"
+#include "app/ThreadHandOver.h"
 #include "cloud/WebCommonPrivate.h"
 #include "net/HttpManagerReplyWrapper.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -118,7 +118,7 @@ bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
         d->transport->get(url, {}, 0, vg::util::ReplyLimits::file(maxDownloadBytes, vg::util::ReplyLimits::Streamed));
     wrapper->onReadyRead([state](QNetworkReply* reply) {
         const QByteArray bytes = reply->readAll();
-        QMutexLocker lock(&state->mutex);
+        vg::VisibleMutexLocker lock(&state->mutex);
         state->append(bytes);
         if (state->tooLarge)
             QMetaObject::invokeMethod(reply, "abort", Qt::QueuedConnection);
@@ -141,7 +141,7 @@ bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
     emit downloadEnd();
     state->loop = nullptr;
 
-    QMutexLocker lock(&state->mutex);
+    vg::VisibleMutexLocker lock(&state->mutex);
     if (!state->finished) {
         qDebug() << "请求超时";
         wrapper->abort();

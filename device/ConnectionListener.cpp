@@ -1,5 +1,6 @@
 #include "device/ConnectionListener.h"
 
+#include "app/ThreadHandOver.h"
 #include "device/DeviceModelProbe.h"
 #include "device/DeviceTypes.h"
 
@@ -86,8 +87,8 @@ void ConnectionListener::tick()
         if (guarded)
             probeFinished(guarded.data());
     });
-    m_probeFuture = QtConcurrent::run(
-        [host, port, cancellation] { return requestDeviceModel(host, port, listenerProbeMs, cancellation); });
+    m_probeFuture = QtConcurrent::run(vg::handedOver(
+        [host, port, cancellation] { return requestDeviceModel(host, port, listenerProbeMs, cancellation); }));
     watcher->setFuture(m_probeFuture);
 }
 

@@ -1,6 +1,7 @@
 #include "device/Device.h"
 
 #include "app/ServiceRegistry.h"
+#include "app/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DevicePrivate.h"
@@ -34,9 +35,10 @@ DevicePrivate::~DevicePrivate()
     releaseOtaTask();
     if (!link)
         return;
-    QMetaObject::invokeMethod(link, [l = link] { l->close(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(link, vg::handedOver([l = link] { l->close(); }), Qt::BlockingQueuedConnection);
     linkThread->quit();
     linkThread->wait();
+    VG_TSAN_ACQUIRE(linkThread);
     delete link;
     delete linkThread;
 }
@@ -47,14 +49,22 @@ void DevicePrivate::ensureLink()
         return;
     linkThread = new QThread;
     linkThread->setObjectName(QStringLiteral("SerialLink"));
+    vg::markEndOf(linkThread);
     link = new vg::device::SerialLink;
     link->moveToThread(linkThread);
-    QObject::connect(link, &vg::device::SerialLink::received, q,
-                     [this](const QStringList& lines, int done) { onLinkLines(lines, done); });
-    QObject::connect(link, &vg::device::SerialLink::portError, q, [this](int error) { onPortError(error); });
+    QObject::connect(link, &vg::device::SerialLink::received, q, [this](const QStringList& lines, int done) {
+        VG_TSAN_ACQUIRE(link);
+        onLinkLines(lines, done);
+    });
+    QObject::connect(link, &vg::device::SerialLink::portError, q, [this](int error) {
+        VG_TSAN_ACQUIRE(link);
+        onPortError(error);
+    });
     QObject::connect(link, &vg::device::SerialLink::rawReceived, q, [this](const QByteArray& bytes) {
+        VG_TSAN_ACQUIRE(link);
         if (otaTask)
-            QMetaObject::invokeMethod(otaTask, [t = otaTask, bytes] { t->machineReply(bytes); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(otaTask, vg::handedOver([t = otaTask, bytes] { t->machineReply(bytes); }),
+                                      Qt::QueuedConnection);
     });
     linkThread->start();
 }
@@ -64,8 +74,8 @@ bool DevicePrivate::openPort(const QString& name, bool raiseDtr)
     ensureLink();
     portName = name;
     bool opened = false;
-    QMetaObject::invokeMethod(
-        link, [l = link, name, raiseDtr] { return l->open(name, raiseDtr); }, Qt::BlockingQueuedConnection, &opened);
+    QMetaObject::invokeMethod(link, vg::handedOver([l = link, name, raiseDtr] { return l->open(name, raiseDtr); }),
+                              Qt::BlockingQueuedConnection, &opened);
     portOpen = opened;
     if (!opened)
         qDebug() << "connect failed";
@@ -77,14 +87,14 @@ bool DevicePrivate::openPort(const QString& name, bool raiseDtr)
 void DevicePrivate::closePort()
 {
     if (link)
-        QMetaObject::invokeMethod(link, [l = link] { l->close(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(link, vg::handedOver([l = link] { l->close(); }), Qt::BlockingQueuedConnection);
     portOpen = false;
     exchanges->abandon();
 }
 
 void DevicePrivate::linkWrite(const QByteArray& bytes, bool bypassHold)
 {
-    QMetaObject::invokeMethod(link, [l = link, bytes, bypassHold] { l->writeText(bytes, bypassHold); },
+    QMetaObject::invokeMethod(link, vg::handedOver([l = link, bytes, bypassHold] { l->writeText(bytes, bypassHold); }),
                               Qt::QueuedConnection);
 }
 
@@ -95,31 +105,33 @@ void DevicePrivate::linkStartProgram(const QStringList& lines, int limitCap, boo
                                                                   : vg::device::WindowMode::BufferReports;
     const int mode = static_cast<int>(window);
     QMetaObject::invokeMethod(
-        link, [l = link, lines, mode, limitCap] { l->startProgram(lines, mode, limitCap); }, Qt::QueuedConnection);
+        link, vg::handedOver([l = link, lines, mode, limitCap] { l->startProgram(lines, mode, limitCap); }),
+        Qt::QueuedConnection);
 }
 
 void DevicePrivate::linkStopProgram()
 {
     if (link)
-        QMetaObject::invokeMethod(link, [l = link] { l->stopProgram(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(link, vg::handedOver([l = link] { l->stopProgram(); }), Qt::QueuedConnection);
 }
 
 void DevicePrivate::linkSetHeld(bool held)
 {
     if (link)
-        QMetaObject::invokeMethod(link, [l = link, held] { l->setHeld(held); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(link, vg::handedOver([l = link, held] { l->setHeld(held); }), Qt::QueuedConnection);
 }
 
 void DevicePrivate::linkSetRaw(bool raw)
 {
     if (link)
-        QMetaObject::invokeMethod(link, [l = link, raw] { l->setRaw(raw); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(link, vg::handedOver([l = link, raw] { l->setRaw(raw); }), Qt::QueuedConnection);
 }
 
 void DevicePrivate::linkWriteRaw(const QByteArray& bytes)
 {
     if (link)
-        QMetaObject::invokeMethod(link, [l = link, bytes] { l->writeRaw(bytes); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(link, vg::handedOver([l = link, bytes] { l->writeRaw(bytes); }),
+                                  Qt::QueuedConnection);
 }
 
 void DevicePrivate::appendConsole(const QString& entry, bool notify)

@@ -3,6 +3,7 @@
 // into the Device's signals and status.
 #include "device/Device.h"
 
+#include "app/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
 #include "device/DeviceTypes.h"
@@ -77,6 +78,7 @@ void Device::updateFirmware()
     d->otaTask = d->otaTaskFactory ? d->otaTaskFactory() : new TaskOtaUpdate;
     d->otaThread = new QThread;
     d->otaThread->setObjectName(QStringLiteral("FirmwareTransfer"));
+    vg::markEndOf(d->otaThread);
     d->otaTask->moveToThread(d->otaThread);
     d->otaThread->start(QThread::InheritPriority);
     setStatus(UPGRADE);
@@ -87,14 +89,16 @@ void Device::updateFirmware()
     const QString file = d->firmwareFile;
     if (httpPath) {
         task->setHttpDriver(d->httpDriver.lock());
-        QMetaObject::invokeMethod(task, [task, file] { task->httpUpload(file); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(task, vg::handedOver([task, file] { task->httpUpload(file); }),
+                                  Qt::QueuedConnection);
         return;
     }
     // The serial line carries nothing but the transfer until it ends.
     d->linkSetRaw(true);
     task->setDeviceVersion(d->firmwareVersion);
     const QString id = d->deviceId;
-    QMetaObject::invokeMethod(task, [task, file, id] { task->startUpload(file, id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(task, vg::handedOver([task, file, id] { task->startUpload(file, id); }),
+                              Qt::QueuedConnection);
 }
 
 void DevicePrivate::connectOtaTask(bool httpPath)
@@ -133,7 +137,8 @@ void DevicePrivate::onOtaSendMsg(const QByteArray& bytes)
     if (!portOpen) {
         // No line to write on: the transfer cannot go on.
         if (otaTask)
-            QMetaObject::invokeMethod(otaTask, [t = otaTask] { t->notifyIOStatus(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(otaTask, vg::handedOver([t = otaTask] { t->notifyIOStatus(); }),
+                                      Qt::QueuedConnection);
         return;
     }
     linkWriteRaw(bytes);
@@ -180,6 +185,7 @@ void DevicePrivate::releaseOtaTask()
     // The thread ends before its object goes, so no running thread is destroyed.
     otaThread->quit();
     otaThread->wait();
+    VG_TSAN_ACQUIRE(otaThread);
     delete otaTask;
     delete otaThread;
     otaTask = nullptr;
@@ -191,7 +197,8 @@ void Device::cancelUpdateFirmware()
     if (!d->otaTask)
         return;
     qInfo() << "cancel update firmware";
-    QMetaObject::invokeMethod(d->otaTask, [t = d->otaTask] { t->cancelUpdate(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(d->otaTask, vg::handedOver([t = d->otaTask] { t->cancelUpdate(); }),
+                              Qt::QueuedConnection);
 }
 
 void Device::matchFirmware()

@@ -2,6 +2,7 @@
 #include "device/Device.h"
 
 #include "app/ServiceRegistry.h"
+#include "app/ThreadHandOver.h"
 #include "device/DeviceCtl.h"
 #include "device/DevicePrivate.h"
 #include "gcode/GcodeParser.h"
@@ -71,7 +72,7 @@ void DevicePrivate::estimateRestTime(const QStringList& lines)
             q->setRestTime(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(estimatedJobSeconds, lines));
+    watcher->setFuture(QtConcurrent::run(vg::handedOver([lines] { return estimatedJobSeconds(lines); })));
 }
 
 void Device::startBorder(bool cycleFlag)

@@ -1,6 +1,7 @@
 // Device: the serial line and the reply dispatcher.
 #include "device/Device.h"
 
+#include "app/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
 #include "device/ExchangeQueue.h"
@@ -66,7 +67,8 @@ void Device::disconnect()
     if (d->greeting)
         d->endGreeting(false);
     if (d->otaTask)
-        QMetaObject::invokeMethod(d->otaTask, [t = d->otaTask] { t->notifyIOStatus(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(d->otaTask, vg::handedOver([t = d->otaTask] { t->notifyIOStatus(); }),
+                                  Qt::QueuedConnection);
     if (d->supCut->stage() > 0)
         emit sigSupCutErrMsg(QStringLiteral("Device disconnected"));
     d->countdownTimer.stop();
@@ -84,7 +86,7 @@ void Device::exchange(const QString& command, int timeoutMs, QObject* context, v
     if (QThread::currentThread() == thread())
         submit();
     else
-        QMetaObject::invokeMethod(this, std::move(submit), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, vg::handedOver(std::move(submit)), Qt::QueuedConnection);
 }
 
 void DevicePrivate::writeCommand(const QString& command)
@@ -438,7 +440,8 @@ void DevicePrivate::onPortError(int error)
     }
     portOpen = false;
     if (otaTask)
-        QMetaObject::invokeMethod(otaTask, [t = otaTask] { t->notifyIOStatus(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(otaTask, vg::handedOver([t = otaTask] { t->notifyIOStatus(); }),
+                                  Qt::QueuedConnection);
     stopping = false;
     stopWaitTimer.stop();
     countdownTimer.stop();

@@ -1,12 +1,12 @@
 #include "device/DeviceScanWorker.h"
 
+#include "app/ThreadHandOver.h"
 #include "device/IPAddressScan.h"
 #include "device/NetDeviceScan.h"
 #include "device/ScanTypes.h"
 #include "device/SerialDeviceScan.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QThread>
 #include <utility>
 
@@ -31,6 +31,7 @@ void DeviceScanWorker::start(int types, const QVariantMap& param)
     m_ownerThread = QThread::currentThread();
     m_stopping.storeRelease(0);
     m_thread = std::make_unique<QThread>();
+    vg::markEndOf(m_thread.get());
     moveToThread(m_thread.get());
     connect(m_thread.get(), &QThread::started, this, [this, types, param] {
         if (param.isEmpty())
@@ -48,16 +49,17 @@ void DeviceScanWorker::stop()
         return;
     m_stopping.storeRelease(1);
     {
-        QMutexLocker lock(&m_cancellationMutex);
+        vg::VisibleMutexLocker lock(&m_cancellationMutex);
         if (m_cancellation)
             m_cancellation->cancel();
     }
-    QMetaObject::invokeMethod(this, [this] {
+    QMetaObject::invokeMethod(this, vg::handedOver([this] {
         releaseScans();
         m_seen.clear();
         finishIfIdle();
-    }, Qt::QueuedConnection);
+    }), Qt::QueuedConnection);
     m_thread->wait();
+    VG_TSAN_ACQUIRE(m_thread.get());
     disconnect(m_thread.get(), nullptr, this, nullptr);
     m_thread.reset();
 }
@@ -98,7 +100,7 @@ void DeviceScanWorker::filterDeviceInfo(const DeviceInfo& info)
 
 ScanCancellationPtr DeviceScanWorker::newBatchCancellation()
 {
-    QMutexLocker lock(&m_cancellationMutex);
+    vg::VisibleMutexLocker lock(&m_cancellationMutex);
     // The previous batch's waits end now, so its scanners are released soon.
     if (m_cancellation)
         m_cancellation->cancel();

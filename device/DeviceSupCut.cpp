@@ -150,12 +150,13 @@ void DevicePrivate::appendSupCutLog(const char* label)
 
 void DevicePrivate::takeSupCutReport(const QString& line)
 {
+    // Logged before the line can start an analysis on the pool, which then holds its own copy.
+    qDebug() << line;
     supCut->onReceiveLine(line);
     if (logReceiveStart) {
         appendSupCutLog("start receiving:");
         logReceiveStart = false;
     }
-    qDebug() << line;
 }
 
 void DevicePrivate::relaySupCutProgress(int progress)

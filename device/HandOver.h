@@ -2,6 +2,8 @@
 // Hands work from an HTTP reply or a pool task to the thread of an object, where it runs later and
 // only if the object still exists by then. The check happens on that thread, where the object is
 // destroyed, and the work is posted to the thread's event dispatcher, which outlives the object.
+#include "app/ThreadHandOver.h"
+
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
 #include <QObject>
@@ -29,10 +31,10 @@ public:
             return;
         QMetaObject::invokeMethod(
             m_context,
-            [target = m_target, work = std::forward<Work>(work)]() mutable {
+            vg::handedOver([target = m_target, work = std::forward<Work>(work)]() mutable {
                 if (target)
                     work(target.data());
-            },
+            }),
             Qt::QueuedConnection);
     }
 

@@ -1,6 +1,8 @@
 // What a networked engraver is asked to do: jobs, framing, jogging, homing, Z moves, firing and
 // settings. Requests that carry a job or end the waiting indicator leave from pool tasks.
 #include "device/EngraverQuery.h"
+
+#include "app/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"
@@ -112,7 +114,7 @@ void HttpDevicePrivate::sendAndReport(DriverCall call, Device::OperatingFunction
 {
     const std::shared_ptr<vgd::HttpDeviceDriver> sender = driver;
     const HandOver<Device> target = toState;
-    QThreadPool::globalInstance()->start([sender, target, call, function, what] {
+    QThreadPool::globalInstance()->start(vg::handedOver([sender, target, call, function, what] {
         call(*sender, [target, function, what](bool failed, const vgd::HttpResponse& response) {
             if (vgd::succeeded(failed, response) && resultOf(response) == 0) {
                 target([](Device* state) { emit state->sigStopWaiting(); });
@@ -120,7 +122,7 @@ void HttpDevicePrivate::sendAndReport(DriverCall call, Device::OperatingFunction
             }
             reportRefusal(target, function, what, failed, response);
         });
-    });
+    }));
 }
 
 void HttpDevice::startEngrave()
@@ -136,7 +138,7 @@ void HttpDevice::startEngrave()
     const std::shared_ptr<vgd::HttpDeviceDriver> driver = d->driver;
     const HandOver<Device> toState = d->toState;
     const HandOver<WebSocketClient> toSocket = d->toSocket;
-    QThreadPool::globalInstance()->start([=] {
+    QThreadPool::globalInstance()->start(vg::handedOver([=] {
         driver->workUpload(lines.join(QLatin1Char('\n')).toUtf8(), [=](bool failed, const vgd::HttpResponse& response) {
             toSocket([heartbeat](WebSocketClient* socket) { socket->setHeartbeatMode(heartbeat); });
             if (!vgd::succeeded(failed, response)) {
@@ -145,10 +147,10 @@ void HttpDevice::startEngrave()
                 return;
             }
             // The estimate reads the whole job: off the network thread, which serves every engraver.
-            QThreadPool::globalInstance()->start(
-                [driver, toState, lines, statusAtStart] { startUploadedJob(driver, toState, lines, statusAtStart); });
+            QThreadPool::globalInstance()->start(vg::handedOver(
+                [driver, toState, lines, statusAtStart] { startUploadedJob(driver, toState, lines, statusAtStart); }));
         });
-    });
+    }));
 }
 
 void HttpDevice::pauseEngrave(bool pause)
@@ -274,7 +276,7 @@ void HttpDevice::startBorder(bool cycleFlag)
         if (state->status() == Device::BUSY)
             state->setStatus(before);
     };
-    QThreadPool::globalInstance()->start([=] {
+    QThreadPool::globalInstance()->start(vg::handedOver([=] {
         driver->workUpload(text, [=](bool failed, const vgd::HttpResponse& response) {
             if (!vgd::succeeded(failed, response)) {
                 toState(restore);
@@ -290,7 +292,7 @@ void HttpDevice::startBorder(bool cycleFlag)
                 reportRefusal(toState, Device::Border, tr("Framing did not start: %1"), failed, response, restore);
             });
         });
-    });
+    }));
 }
 
 void HttpDevice::stopBorder()

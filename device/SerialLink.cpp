@@ -1,5 +1,6 @@
 #include "device/SerialLink.h"
 
+#include "app/ThreadHandOver.h"
 #include "device/ExchangeReply.h"
 
 #include <QDebug>
@@ -270,8 +271,10 @@ void SerialLink::onReadyRead()
 {
     m_emptyReadErrors = 0;
     if (m_raw) {
-        if (m_port && m_port->canReadLine())
+        if (m_port && m_port->canReadLine()) {
+            VG_TSAN_RELEASE(this);
             emit rawReceived(m_port->readAll());
+        }
         return;
     }
     QStringList forward;
@@ -298,6 +301,7 @@ void SerialLink::onReadyRead()
     if (!forward.isEmpty() || progressDue) {
         m_reportedDone = m_programDone;
         m_sinceProgress.restart();
+        VG_TSAN_RELEASE(this);
         emit received(forward, m_programDone);
     }
 }
@@ -325,6 +329,7 @@ void SerialLink::onPortError(int error)
     } else {
         m_port->clearError();
     }
+    VG_TSAN_RELEASE(this);
     emit portError(error);
 }
 

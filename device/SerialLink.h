@@ -45,6 +45,9 @@ public slots:
     void writeRaw(const QByteArray& bytes);
 
 signals:
+    // Each reaches the owner's thread by a queued connection, released on the link just before
+    // (app/ThreadHandOver.h) for the receiver to acquire.
+
     // Lines for the owner (trimmed, "<" and ">" read as "[" and "]"), with the program's count of
     // acknowledged lines. Acknowledgements of program lines are counted here, not forwarded.
     void received(const QStringList& lines, int programDone);

@@ -1,6 +1,7 @@
 #include "firmware/FirmwarePackages.h"
 
 #include "app/PrivateFiles.h"
+#include "app/ThreadHandOver.h"
 #include "app/Utils.h"
 #include "firmware/FirmwarePackageDownload.h"
 #include "firmware/FirmwareVersion.h"
@@ -90,7 +91,7 @@ bool FirmwarePackages::fetch(const QString& model, const FirmwareInfo& info)
     }
     // A package already there is announced once its digest matches; reading it takes a while.
     d->pending = request;
-    d->digest.setFuture(QtConcurrent::run([path = request.filePath] { return Utils::fileMd5(path); }));
+    d->digest.setFuture(QtConcurrent::run(vg::handedOver([path = request.filePath] { return Utils::fileMd5(path); })));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "firmware/TaskOtaUpdate.h"
 
+#include "app/ThreadHandOver.h"
 #include "device/HttpDeviceDriver.h"
 #include "firmware/FirmwareVersion.h"
 #include "firmware/OtaFrames.h"
@@ -38,7 +39,8 @@ public:
             return;
         m_delivered = true;
         if (m_context)
-            QMetaObject::invokeMethod(m_context, [handler = m_handler, result] { handler(result); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(m_context, vg::handedOver([handler = m_handler, result] { handler(result); }),
+                                      Qt::QueuedConnection);
     }
 
     static vgd::HttpFinishedFunc callback(const std::shared_ptr<HttpResultSlot>& slot)

@@ -1,6 +1,7 @@
 // OnlineSupCut: the analysis on the thread pool and the re-cut program.
 #include "gcode/OnlineSupCut.h"
 
+#include "app/ThreadHandOver.h"
 #include "gcode/GcodeAdapter.h"
 #include "geometry/PathFlatten.h"
 
@@ -157,10 +158,10 @@ void OnlineSupCut::processAbnormalFrame(const QStringList& lines)
     connect(m_analysis, &AnalysisWatcher::finished, this, &OnlineSupCut::analysisFinished);
     m_analysis->setFuture(promise.future());
     // The task works on copies and reports through the future only, so it never outlives what it touches.
-    QThreadPool::globalInstance()->start([promise, rawPaths = m_rawPaths, lines]() mutable {
+    QThreadPool::globalInstance()->start(vg::handedOver([promise, rawPaths = m_rawPaths, lines]() mutable {
         promise.reportResult(analyse(rawPaths, lines, promise));
         promise.reportFinished();
-    });
+    }));
 }
 
 void OnlineSupCut::analysisFinished()

@@ -60,6 +60,7 @@ HttpManagerReplyWrapper::HttpManagerReplyWrapper(QNetworkReply* reply, AlreadyFi
 
 HttpManagerReplyWrapper::~HttpManagerReplyWrapper()
 {
+    VG_TSAN_ACQUIRE(this); // what the last holder did, before its deleteLater
     QNetworkReply* reply = d->reply;
     if (!reply || reply->parent() == this)
         return;
@@ -72,7 +73,10 @@ HttpManagerReplyWrapper::~HttpManagerReplyWrapper()
 
 std::shared_ptr<HttpManagerReplyWrapper> HttpManagerReplyWrapper::share(HttpManagerReplyWrapper* wrapper)
 {
-    return std::shared_ptr<HttpManagerReplyWrapper>(wrapper, [](HttpManagerReplyWrapper* w) { w->deleteLater(); });
+    return std::shared_ptr<HttpManagerReplyWrapper>(wrapper, [](HttpManagerReplyWrapper* w) {
+        VG_TSAN_RELEASE(w);
+        w->deleteLater();
+    });
 }
 
 std::shared_ptr<HttpManagerReplyWrapper> HttpManagerReplyWrapper::failed(QNetworkReply::NetworkError error,

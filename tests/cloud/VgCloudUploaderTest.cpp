@@ -1,5 +1,6 @@
 #include "tests/cloud/CloudTestSupport.h"
 
+#include "app/ThreadHandOver.h"
 #include "cloud/CloudProjectSource.h"
 #include "cloud/VgCloudUploader.h"
 #include "tests/document/ProjectFixture.h"
@@ -27,7 +28,7 @@ public:
     {
         ++starts;
         const QStringList result = lines;
-        QtConcurrent::run([deliver, result] { deliver(result); });
+        QtConcurrent::run(vg::handedOver([deliver, result] { deliver(result); }));
         return new QObject(parent);
     }
 

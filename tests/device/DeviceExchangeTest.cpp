@@ -1,6 +1,7 @@
 // Command exchanges nobody waits for, against the fake engraver on a pseudo-terminal.
 #include "SerialFixture.h"
 
+#include "app/ThreadHandOver.h"
 #include "device/ExchangeReply.h"
 
 #include <QThread>
@@ -159,10 +160,10 @@ TEST_F(DeviceExchange, ACallerOnAnotherThreadHearsOnItsOwnThread)
     QObject workerCaller;
     workerCaller.moveToThread(&worker);
     std::atomic<QThread*> heardOn{nullptr};
-    QMetaObject::invokeMethod(&workerCaller, [&] {
+    QMetaObject::invokeMethod(&workerCaller, vg::handedOver([&] {
         device.exchange("READ05:", 2000, &workerCaller,
                         [&heardOn](const ExchangeReply&) { heardOn = QThread::currentThread(); });
-    });
+    }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return heardOn.load() != nullptr; }, serialWaitMs));
     EXPECT_EQ(heardOn.load(), &worker);
     worker.quit();

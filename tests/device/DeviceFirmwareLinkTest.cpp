@@ -4,6 +4,7 @@
 #include "SerialFixture.h"
 
 #include "../QtPrinters.h"
+#include "app/ThreadHandOver.h"
 #include "firmware/OTAOnlineMatch.h"
 #include "firmware/TaskOtaUpdate.h"
 
@@ -37,7 +38,7 @@ public:
 
     static QStringList calls()
     {
-        QMutexLocker lock(&mutex());
+        vg::VisibleMutexLocker lock(&mutex());
         return log();
     }
 
@@ -54,7 +55,7 @@ private:
     }
     static void record(const QString& call)
     {
-        QMutexLocker lock(&mutex());
+        vg::VisibleMutexLocker lock(&mutex());
         log() << call;
     }
 };

@@ -1,10 +1,10 @@
 #pragma once
 // A serial port list that tests fill: pseudo-terminal paths stand in for USB ports with the USB
 // ids, serial numbers and makers a test gives them.
+#include "app/ThreadHandOver.h"
 #include "device/SerialPortEnumerator.h"
 
 #include <QMutex>
-#include <QMutexLocker>
 #include <memory>
 #include <optional>
 
@@ -13,20 +13,20 @@ class FakeSerialPorts : public vg::device::SerialPortEnumerator
 public:
     QList<vg::device::SerialPortEntry> ports() const override
     {
-        QMutexLocker lock(&m_mutex);
+        vg::VisibleMutexLocker lock(&m_mutex);
         return m_ports;
     }
 
     void setPorts(const QList<vg::device::SerialPortEntry>& ports)
     {
-        QMutexLocker lock(&m_mutex);
+        vg::VisibleMutexLocker lock(&m_mutex);
         m_ports = ports;
     }
 
     void add(const QString& name, std::optional<quint16> vendorId, std::optional<quint16> productId,
              const QString& serialNumber = QString())
     {
-        QMutexLocker lock(&m_mutex);
+        vg::VisibleMutexLocker lock(&m_mutex);
         m_ports.append({name, vendorId, productId, serialNumber, QStringLiteral("Maker")});
     }
 

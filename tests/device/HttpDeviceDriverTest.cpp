@@ -4,13 +4,13 @@
 
 #include "../QtPrinters.h"
 
+#include "app/ThreadHandOver.h"
 #include "device/HttpDeviceDriver.h"
 #include "tests/net/NetTestSupport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QTemporaryDir>
 
 namespace {
@@ -33,7 +33,7 @@ public:
     }
     int count() const
     {
-        QMutexLocker lock(&state->mutex);
+        vg::VisibleMutexLocker lock(&state->mutex);
         return state->runs;
     }
     bool waitForOne() const
@@ -42,17 +42,17 @@ public:
     }
     bool failed() const
     {
-        QMutexLocker lock(&state->mutex);
+        vg::VisibleMutexLocker lock(&state->mutex);
         return state->failed;
     }
     HttpResponse response() const
     {
-        QMutexLocker lock(&state->mutex);
+        vg::VisibleMutexLocker lock(&state->mutex);
         return state->response;
     }
     QByteArray body() const
     {
-        QMutexLocker lock(&state->mutex);
+        vg::VisibleMutexLocker lock(&state->mutex);
         return state->body;
     }
 
@@ -61,7 +61,7 @@ private:
     {
         void store(bool wasFailed, const HttpResponse& with, const QByteArray& bytes)
         {
-            QMutexLocker lock(&mutex);
+            vg::VisibleMutexLocker lock(&mutex);
             ++runs;
             failed = wasFailed;
             response = with;
@@ -375,12 +375,12 @@ TEST_F(DriverTest, rawBodiesComeBackUnchanged)
     QList<qint64> progress;
     QMutex progressMutex;
     driver.getLog(log.func2(), [&](qint64 received, qint64) {
-        QMutexLocker lock(&progressMutex);
+        vg::VisibleMutexLocker lock(&progressMutex);
         progress.append(received);
     });
     ASSERT_TRUE(log.waitForOne());
     EXPECT_EQ(log.body(), slowLog.body);
-    QMutexLocker lock(&progressMutex);
+    vg::VisibleMutexLocker lock(&progressMutex);
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.last(), slowLog.body.size());
 }

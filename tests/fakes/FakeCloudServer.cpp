@@ -1,9 +1,10 @@
 #include "tests/fakes/FakeCloudServer.h"
 
+#include "app/ThreadHandOver.h"
+
 #include <QHash>
 #include <QJsonDocument>
 #include <QMutex>
-#include <QMutexLocker>
 
 namespace fakes {
 
@@ -54,7 +55,7 @@ public:
 
     HttpReply next(const QByteArray& path)
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         QList<HttpReply>& replies = pending[path];
         return replies.size() > 1 ? replies.takeFirst() : replies.value(0);
     }
@@ -85,7 +86,7 @@ QString FakeCloudServer::baseUrl() const
 void FakeCloudServer::script(const QByteArray& path, const QList<HttpReply>& replies)
 {
     {
-        QMutexLocker lock(&scripts->mutex);
+        vg::VisibleMutexLocker lock(&scripts->mutex);
         scripts->pending.insert(path, replies);
     }
     std::shared_ptr<FakeCloudServerScripts> shared = scripts;

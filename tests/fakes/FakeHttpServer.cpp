@@ -1,10 +1,10 @@
 #include "tests/fakes/FakeHttpServer.h"
 
+#include "app/ThreadHandOver.h"
 #include "tests/fakes/PeerListener.h"
 
 #include <QHash>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -141,7 +141,7 @@ public:
     {
         FakeHttpServer::Handler handler;
         {
-            QMutexLocker lock(&mutex);
+            vg::VisibleMutexLocker lock(&mutex);
             ++received;
             if (keeping)
                 log.append(request);
@@ -197,7 +197,7 @@ void FakeHttpServer::route(const QByteArray& path, const HttpReply& reply)
 
 void FakeHttpServer::route(const QByteArray& path, Handler handler)
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     core->routes.insert(path, std::move(handler));
 }
 
@@ -209,26 +209,26 @@ void FakeHttpServer::routeEverythingElse(const HttpReply& reply)
 
 QList<HttpRequest> FakeHttpServer::requests() const
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     return core->log;
 }
 
 int FakeHttpServer::requestCount() const
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     return core->received;
 }
 
 void FakeHttpServer::clearRequests()
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     core->log.clear();
     core->received = 0;
 }
 
 void FakeHttpServer::setKeepingRequests(bool keep)
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     core->keeping = keep;
 }
 

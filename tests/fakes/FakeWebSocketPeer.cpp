@@ -1,12 +1,12 @@
 #include "tests/fakes/FakeWebSocketPeer.h"
 
+#include "app/ThreadHandOver.h"
 #include "tests/fakes/HttpRequestParser.h"
 #include "tests/fakes/PeerListener.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QTcpSocket>
 #include <QtEndian>
 #include <algorithm>
@@ -130,13 +130,13 @@ public:
 
     void record(WebSocketEvent::Kind kind, const QByteArray& data = QByteArray(), int closeCode = 0)
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         events.append({kind, data, closeCode, clock.elapsed()});
     }
 
     bool answersPing(int number)
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return !pongRule || pongRule(number);
     }
 
@@ -282,19 +282,19 @@ void FakeWebSocketPeer::streamText(qint64 bytes, qint64 frameBytes)
 
 void FakeWebSocketPeer::setPongRule(std::function<bool(int)> answer)
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     core->pongRule = std::move(answer);
 }
 
 QList<WebSocketEvent> FakeWebSocketPeer::events() const
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     return core->events;
 }
 
 int FakeWebSocketPeer::count(WebSocketEvent::Kind kind) const
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     return int(std::count_if(core->events.cbegin(), core->events.cend(),
                              [kind](const WebSocketEvent& e) { return e.kind == kind; }));
 }

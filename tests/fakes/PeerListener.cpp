@@ -1,5 +1,7 @@
 #include "tests/fakes/PeerListener.h"
 
+#include "app/ThreadHandOver.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -70,10 +72,17 @@ QHostAddress PeerListener::address() const
 
 void PeerListener::run(const std::function<void()>& work)
 {
-    if (QThread::currentThread() == &worker)
+    if (QThread::currentThread() == &worker) {
         work();
-    else
-        QMetaObject::invokeMethod(anchor, work, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // The blocking call returns through a semaphore ThreadSanitizer does not see: what the work did
+    // is marked on the listener for the caller to see.
+    QMetaObject::invokeMethod(anchor, vg::handedOver([this, &work] {
+        work();
+        VG_TSAN_RELEASE(this);
+    }), Qt::BlockingQueuedConnection);
+    VG_TSAN_ACQUIRE(this);
 }
 
 } // namespace fakes

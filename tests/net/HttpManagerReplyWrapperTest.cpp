@@ -1,3 +1,4 @@
+#include "app/ThreadHandOver.h"
 #include "net/FailedNetworkReply.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
@@ -130,12 +131,12 @@ TEST_F(ReplyWrapperTest, multipartUploadReportsItsProgressAndLogsIt)
     QList<QPair<qint64, qint64>> progress;
     const auto wrapper = manager.post(server.url("/ok"), multipart);
     wrapper->onUploadProgress([&](qint64 sent, qint64 total) {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         progress.append({sent, total});
     });
     wrapper->waitForFinished();
     EXPECT_EQ(wrapper->data(), "fine");
-    QMutexLocker lock(&mutex);
+    vg::VisibleMutexLocker lock(&mutex);
     // Qt closes with (0, 0) once the upload is over; the last step with a size is the whole body.
     const auto sized = std::find_if(progress.crbegin(), progress.crend(), [](const auto& p) { return p.second > 0; });
     ASSERT_NE(sized, progress.crend());

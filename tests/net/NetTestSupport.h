@@ -1,16 +1,17 @@
 #pragma once
 // What the network tests share: a capture of the log, a generous "eventually", and a record of
 // the finished callbacks that run on the HTTP manager's thread.
+#include "app/ThreadHandOver.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
 #include "tests/fakes/FakeHttpServer.h"
 
 #include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkReply>
 #include <QStringList>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -30,32 +31,33 @@ class LogCapture
 public:
     LogCapture()
     {
-        instance() = this;
+        instance().store(this);
         previous = qInstallMessageHandler(&LogCapture::handle);
     }
     ~LogCapture()
     {
         qInstallMessageHandler(previous);
-        instance() = nullptr;
+        instance().store(nullptr);
     }
 
     QStringList lines() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return captured;
     }
     QStringList linesContaining(const QString& text) const { return lines().filter(text); }
 
 private:
-    static LogCapture*& instance()
+    // Read by whichever thread logs.
+    static std::atomic<LogCapture*>& instance()
     {
-        static LogCapture* current = nullptr;
+        static std::atomic<LogCapture*> current{nullptr};
         return current;
     }
     static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
     {
-        if (LogCapture* capture = instance()) {
-            QMutexLocker lock(&capture->mutex);
+        if (LogCapture* capture = instance().load()) {
+            vg::VisibleMutexLocker lock(&capture->mutex);
             capture->captured.append(message);
         }
     }
@@ -72,7 +74,7 @@ public:
     HttpManagerReplyWrapper::ReplyCallback callback()
     {
         return [this](QNetworkReply* reply) {
-            QMutexLocker lock(&mutex);
+            vg::VisibleMutexLocker lock(&mutex);
             ++runs;
             error = reply ? reply->error() : QNetworkReply::UnknownNetworkError;
             status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
@@ -81,22 +83,22 @@ public:
     }
     int count() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return runs;
     }
     QNetworkReply::NetworkError lastError() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return error;
     }
     int lastStatus() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return status;
     }
     QThread* lastThread() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return thread;
     }
 

@@ -1,11 +1,12 @@
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
+#include "app/ThreadHandOver.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QUrlQuery>
 
 namespace fakes {
@@ -189,7 +190,7 @@ public:
 
     HttpReply answer(const QByteArray& path, const HttpRequest& request)
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         const int delay = delays.value(path);
         if (scripts.contains(path)) {
             HttpReply reply = scripts.value(path);
@@ -219,7 +220,7 @@ FakeNetEngraver::FakeNetEngraver()
     for (const auto& row : defaultEndpoints())
         setEndpoint(row.first, row.second);
     core->channel.setPongRule([c = core.get()](int) {
-        QMutexLocker lock(&c->mutex);
+        vg::VisibleMutexLocker lock(&c->mutex);
         return c->answersPings;
     });
 }
@@ -259,7 +260,7 @@ quint16 FakeNetEngraver::webSocketPort() const
 void FakeNetEngraver::setEndpoint(const QByteArray& path, Endpoint endpoint)
 {
     {
-        QMutexLocker lock(&core->mutex);
+        vg::VisibleMutexLocker lock(&core->mutex);
         core->endpoints.insert(path, std::move(endpoint));
     }
     core->route(path);
@@ -268,7 +269,7 @@ void FakeNetEngraver::setEndpoint(const QByteArray& path, Endpoint endpoint)
 void FakeNetEngraver::script(const QByteArray& path, const HttpReply& reply)
 {
     {
-        QMutexLocker lock(&core->mutex);
+        vg::VisibleMutexLocker lock(&core->mutex);
         core->scripts.insert(path, reply);
     }
     core->route(path);
@@ -284,25 +285,25 @@ void FakeNetEngraver::scriptAnswer(const QByteArray& path, int errorcode, const 
 
 void FakeNetEngraver::clearScript(const QByteArray& path)
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     core->scripts.remove(path);
 }
 
 void FakeNetEngraver::setDelay(const QByteArray& path, int milliseconds)
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     core->delays.insert(path, milliseconds);
 }
 
 NetEngraverState FakeNetEngraver::state() const
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     return core->state;
 }
 
 void FakeNetEngraver::updateState(const std::function<void(NetEngraverState&)>& change)
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     change(core->state);
 }
 
@@ -341,7 +342,7 @@ void FakeNetEngraver::push(const QByteArray& json)
 
 void FakeNetEngraver::setAnswersPings(bool answer)
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     core->answersPings = answer;
 }
 
