@@ -1,5 +1,5 @@
 // The log forms of replies and headers.
-#include "net/LogRedaction.h"
+#include "app/LogRedaction.h"
 
 #include <gtest/gtest.h>
 
