@@ -28,6 +28,7 @@ class VgUser;
 class WebCommon;
 class VgApplicationPrivate;
 class GcodeJobService;
+class GcodeProgram;
 class JobSnapshot;
 struct JobDesign;
 struct SupCutJob;
@@ -467,10 +468,11 @@ public:
     QList<VgJobItem> getShapeOrderedGraphs(VgShape* shape, const QTransform& transform) const;
     Q_INVOKABLE QStringList toStringList(const QVariant& data) const;
     // Generates the current project's program on the thread pool; false while a generation runs.
-    // The JavaScript form gets (lines, total characters) on the GUI thread, the native form the
-    // lines on the pool thread.
+    // The JavaScript form gets (program, total characters) on the GUI thread, the program a
+    // GcodeProgram value that the engraver's job takes; the native form gets the program on the
+    // pool thread.
     Q_INVOKABLE bool execGenGCodeTask(const QJSValue& callback);
-    bool execGenGCodeTask(std::function<void(const QStringList&)> callback);
+    bool execGenGCodeTask(std::function<void(const GcodeProgram&)> callback);
     // The one mark that every G-code generation of the program holds while it orders the shapes
     // and reads the canvas: true when it was free and is now taken.
     bool tryBeginGCodeTask();
@@ -612,7 +614,8 @@ private:
     VgApplicationEdges* edges() const;
     QList<VgShape*> checkCandidates() const;
     void publishToQml(QQmlContext* context);
-    QByteArray containerBytes(const QStringList& lines);
+    // The container file up to its program (previews, layers), from the live design: GUI thread.
+    QByteArray containerHead() const;
     // Calls the script callback kept under id on the GUI thread, then after.
     void answerScript(int id, const QVariantList& arguments, const std::function<void()>& after = {});
     void orderInto(const QList<VgShape*>& lgraphics, const QTransform& transform, int mode);

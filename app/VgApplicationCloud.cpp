@@ -25,7 +25,7 @@ public:
 
     WkProject* currentProject() const override { return app->project(); }
     bool canGenerateGCode() const override { return app->project() && app->getCanvas(); }
-    QObject* startGCode(QObject* parent, std::function<void(const QStringList&)> deliver) override
+    QObject* startGCode(QObject* parent, std::function<void(const GcodeProgram&)> deliver) override
     {
         auto* generator = new VgGCodeGenerator(app->jobService(), parent);
         if (generator->generateGCodeAsync(app->project(), app->getCanvas(), app->getPathPlanning(),

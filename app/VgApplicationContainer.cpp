@@ -7,6 +7,7 @@
 #include "canvas/VgCanvas.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
+#include "gcode/GcodeProgram.h"
 #include "gcode/WkGCode.h"
 #include "gcode/WkGCodeContainer.h"
 
@@ -14,7 +15,7 @@
 #include <QJSValue>
 #include <QUrl>
 
-QByteArray VgApplication::containerBytes(const QStringList& lines)
+QByteArray VgApplication::containerHead() const
 {
     const QList<VgShape*> shapes = jobShapes(d->project, d->canvas);
     QRectF scene;
@@ -24,9 +25,9 @@ QByteArray VgApplication::containerBytes(const QStringList& lines)
     WkProject* project = d->project;
     const QJsonObject layers =
         WkGCodeContainer::layerInfo(project->layerList(), [project](int code) { return project->getMapName(code); });
-    return WkGCodeContainer::encode(WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kSmallPreview)),
-                                    WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kLargePreview)),
-                                    layers, lines);
+    return WkGCodeContainer::encodeHead(WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kSmallPreview)),
+                                        WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kLargePreview)),
+                                        layers);
 }
 
 void VgApplication::saveCGcode(const QString& fileurl, const QJSValue& callback)
@@ -39,9 +40,12 @@ void VgApplication::saveCGcode(const QString& fileurl, const QJSValue& callback)
         answerScript(id, {false});
         return;
     }
-    const bool started = execGenGCodeTask([this, path, id](const QStringList& lines) {
+    // The previews and layers are read here, from the design the job is copied from; the pool
+    // task only adds the program.
+    const QByteArray head = containerHead();
+    const bool started = execGenGCodeTask([this, path, id, head](const GcodeProgram& program) {
         QString error;
-        const bool written = WkGCodeContainer::write(path, containerBytes(lines), &error);
+        const bool written = WkGCodeContainer::write(path, head, program, &error);
         if (!written)
             qWarning() << "VgApplication::saveCGcode: not written:" << path << error;
         answerScript(id, {written});
@@ -56,9 +60,9 @@ bool VgApplication::saveGCodeFile(const QString& fileurl, const QJSValue& callba
 {
     const int id = QmlUtils::registerCallback(callback);
     WkGCode* writer = gcode();
-    const bool started = execGenGCodeTask([this, writer, fileurl, id](const QStringList& lines) {
-        // On the pool thread: a large program is joined and written without the GUI waiting.
-        answerScript(id, {writer->saveGCode(fileurl, lines)});
+    const bool started = execGenGCodeTask([this, writer, fileurl, id](const GcodeProgram& program) {
+        // On the pool thread: a large program is written without the GUI waiting.
+        answerScript(id, {writer->saveProgram(fileurl, program)});
     });
     if (!started) {
         QmlUtils::takeCallback(id);

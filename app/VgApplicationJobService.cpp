@@ -30,7 +30,7 @@ bool VgApplicationJobService::isGenerating() const
     return m_app->isGCodeTaskBusy();
 }
 
-bool VgApplicationJobService::generateCurrent(std::function<void(const QStringList&)> deliver)
+bool VgApplicationJobService::generateCurrent(std::function<void(const GcodeProgram&)> deliver)
 {
     return m_app->execGenGCodeTask(std::move(deliver));
 }

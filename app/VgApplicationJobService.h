@@ -16,7 +16,7 @@ public:
     bool tryBeginGeneration() override;
     void endGeneration() override;
     bool isGenerating() const override;
-    bool generateCurrent(std::function<void(const QStringList&)> deliver) override;
+    bool generateCurrent(std::function<void(const GcodeProgram&)> deliver) override;
 
 private:
     VgApplication* m_app;

@@ -226,7 +226,7 @@ std::shared_ptr<JobSnapshot> VgApplication::takeJob(WkProject* project, VgCanvas
     return std::make_shared<JobSnapshot>(jobShapes(project, canvas), project->layerList(), placement);
 }
 
-bool VgApplication::execGenGCodeTask(std::function<void(const QStringList&)> callback)
+bool VgApplication::execGenGCodeTask(std::function<void(const GcodeProgram&)> callback)
 {
     if (!tryBeginGCodeTask())
         return false;
@@ -234,9 +234,9 @@ bool VgApplication::execGenGCodeTask(std::function<void(const QStringList&)> cal
     WkProject* live = project();
     WkGCode* writer = gcode();
     QtConcurrent::run(QThreadPool::globalInstance(), [this, job, live, writer, callback] {
-        const QStringList lines = JobSnapshot::generate(job, *writer, live);
+        const GcodeProgram program = JobSnapshot::generate(job, *writer, live);
         if (callback)
-            callback(lines);
+            callback(program);
         endGCodeTask();
     });
     return true;
@@ -251,12 +251,9 @@ bool VgApplication::execGenGCodeTask(const QJSValue& callback)
     WkProject* live = project();
     WkGCode* writer = gcode();
     QtConcurrent::run(QThreadPool::globalInstance(), [this, id, job, live, writer] {
-        const QStringList lines = JobSnapshot::generate(job, *writer, live);
-        qlonglong total = 0;
-        for (const QString& line : lines)
-            total += line.size();
-        // The mark is kept until the caller holds its lines, so no second job slips in between.
-        answerScript(id, {QVariant(lines), QVariant(total)}, [this] { endGCodeTask(); });
+        const GcodeProgram program = JobSnapshot::generate(job, *writer, live);
+        // The mark is kept until the caller holds its program, so no second job slips in between.
+        answerScript(id, {QVariant::fromValue(program), QVariant(program.textSize())}, [this] { endGCodeTask(); });
     });
     return true;
 }

@@ -7,6 +7,7 @@
 #include "cloud/WebCommon.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
+#include "gcode/GcodeProgram.h"
 #include "gcode/VgThumbnailGenerator.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
@@ -42,11 +43,13 @@ void VgCloudUploaderPrivate::sendFile(QHttpMultiPart* multipart, CloudReplyGate:
     track(transport->post(url, multipart), std::move(handler));
 }
 
-bool VgCloudUploaderPrivate::createStepFile(const QString& nameTemplate, const QByteArray& bytes)
+bool VgCloudUploaderPrivate::createStepFile(const QString& nameTemplate, std::string_view bytes)
 {
     // A temporary file goes with the step whatever its end, and with the uploader at the latest.
     stepFile = std::make_unique<QTemporaryFile>(tempFolder + QLatin1Char('/') + nameTemplate);
-    if (tempFolder.isEmpty() || !stepFile->open() || stepFile->write(bytes) != bytes.size() || !stepFile->flush()) {
+    if (tempFolder.isEmpty() || !stepFile->open()
+        || stepFile->write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
+        || !stepFile->flush()) {
         stepFile.reset();
         return false;
     }
@@ -158,7 +161,8 @@ void VgCloudUploaderPrivate::executeThumbnailStep(const QVariantMap& stepParams,
         return;
     }
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
-    if (!createStepFile(QStringLiteral("thumbnail_%1_XXXXXX.png").arg(stamp), big)) {
+    if (!createStepFile(QStringLiteral("thumbnail_%1_XXXXXX.png").arg(stamp),
+                        std::string_view(big.constData(), static_cast<size_t>(big.size())))) {
         qDebug() << "无法创建缩略图临时文件:" << tempFolder;
         done(false, QStringLiteral("无法创建缩略图临时文件"));
         return;
@@ -198,10 +202,10 @@ void VgCloudUploaderPrivate::executeGCodeStep(const QVariantMap&, const UploadCa
         done(false, QStringLiteral("G代码上传失败: 缺少必要的项目或画布对象"));
         return;
     }
-    // The lines come on a pool thread and only cross to this thread through the gate.
+    // The program comes on a pool thread and only crosses to this thread through the gate.
     const CloudReplyGate::Poster post = gate.poster();
-    generator = source->startGCode(q, [this, post, done](const QStringList& lines) {
-        post([this, lines, done] { uploadGCode(lines, done); });
+    generator = source->startGCode(q, [this, post, done](const GcodeProgram& program) {
+        post([this, program, done] { uploadGCode(program, done); });
     });
     if (!generator) {
         qDebug() << "G代码生成启动失败";
@@ -209,19 +213,20 @@ void VgCloudUploaderPrivate::executeGCodeStep(const QVariantMap&, const UploadCa
     }
 }
 
-void VgCloudUploaderPrivate::uploadGCode(const QStringList& lines, const UploadCallback& done)
+void VgCloudUploaderPrivate::uploadGCode(const GcodeProgram& program, const UploadCallback& done)
 {
     auto fail = [this, done](const QString& message) {
         releaseGenerator();
         endStep(done, false, message);
     };
-    if (lines.isEmpty()) {
+    if (program.isEmpty()) {
         qDebug() << "G代码生成失败: 生成的G代码为空";
         fail(QStringLiteral("G代码生成失败: 生成的G代码为空"));
         return;
     }
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
-    if (!createStepFile(QStringLiteral("gcode_%1_XXXXXX.gcode").arg(stamp), lines.join(QLatin1Char('\n')).toUtf8())) {
+    // The file holds the program's UTF-8 lines as they are, read in place.
+    if (!createStepFile(QStringLiteral("gcode_%1_XXXXXX.gcode").arg(stamp), program.lines().joined())) {
         qDebug() << "G代码上传失败: 无法创建临时G代码文件";
         fail(QStringLiteral("G代码上传失败: 无法创建临时G代码文件"));
         return;

@@ -13,8 +13,10 @@
 #include <QTemporaryFile>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 class CloudProjectSource;
+class GcodeProgram;
 class HttpManager;
 class HttpManagerReplyWrapper;
 class QHttpMultiPart;
@@ -51,7 +53,7 @@ public:
     // project name, id and draft id.
     QJsonObject cloudEntryBody(const char* scene, const QString& name) const;
     // A temporary file for the running step, kept until the step ends.
-    bool createStepFile(const QString& nameTemplate, const QByteArray& bytes);
+    bool createStepFile(const QString& nameTemplate, std::string_view bytes);
     void endStep(const UploadCallback& done, bool success, const QString& message);
     void releaseGenerator();
 
@@ -59,7 +61,7 @@ public:
     void executeProjectFileStep(const QVariantMap& params, const UploadCallback& done);
     void executeThumbnailStep(const QVariantMap& params, const UploadCallback& done);
     void executeGCodeStep(const QVariantMap& params, const UploadCallback& done);
-    void uploadGCode(const QStringList& lines, const UploadCallback& done);
+    void uploadGCode(const GcodeProgram& program, const UploadCallback& done);
     void executeCloudSpaceStep(const QVariantMap& params, const UploadCallback& done);
     void executeCloudSpaceStepForCloudProject(const QVariantMap& params, const UploadCallback& done);
     void executeRecentFilesStep(const QVariantMap& params, const UploadCallback& done);

@@ -98,14 +98,14 @@ void DevicePrivate::linkWrite(const QByteArray& bytes, bool bypassHold)
                               Qt::QueuedConnection);
 }
 
-void DevicePrivate::linkStartProgram(const QStringList& lines, int limitCap, bool oneLine)
+void DevicePrivate::linkStartProgram(const QVector<GcodeProgram>& parts, int limitCap, bool oneLine)
 {
     const vg::device::WindowMode window = oneLine                ? vg::device::WindowMode::OneLine
                                           : isCharacterCounting() ? vg::device::WindowMode::CharacterCounting
                                                                   : vg::device::WindowMode::BufferReports;
     const int mode = static_cast<int>(window);
     QMetaObject::invokeMethod(
-        link, vg::handedOver([l = link, lines, mode, limitCap] { l->startProgram(lines, mode, limitCap); }),
+        link, vg::handedOver([l = link, parts, mode, limitCap] { l->startProgram(parts, mode, limitCap); }),
         Qt::QueuedConnection);
 }
 
@@ -258,14 +258,14 @@ void Device::setStatus(int status)
     emit onStatusChanged();
 }
 
-QStringList Device::gCodes() const
+GcodeProgram Device::gCodes() const
 {
     return d->gCodes;
 }
 
-void Device::setGCodes(const QStringList& lines)
+void Device::setGCodes(const GcodeProgram& program)
 {
-    d->gCodes = lines;
+    d->gCodes = program;
     if (d->isOpenSupCut && d->supCutJobSource) {
         const SupCutJob job = d->supCutJobSource();
         d->rawPaths = job.paths;

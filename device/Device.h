@@ -5,6 +5,7 @@
 // Lives on the thread that created it; its slots are invokable from QML.
 #include "device/ExchangeReply.h"
 #include "device/SupCutJob.h"
+#include "gcode/GcodeProgram.h"
 
 #include <QList>
 #include <QObject>
@@ -33,7 +34,8 @@ class Device : public QObject
     Q_PROPERTY(DeviceConfig* config READ getConfig WRITE setConfig NOTIFY onConfigChanged)
     Q_PROPERTY(QString bufferReqRsp READ bufferReqRsp WRITE setBufferReqRsp NOTIFY onBufferReqRspChanged)
     Q_PROPERTY(int status READ status WRITE setStatus NOTIFY onStatusChanged)
-    Q_PROPERTY(QStringList gCodes READ gCodes WRITE setGCodes NOTIFY onGCodesChanged)
+    // The job: the program of the job generation, as QML got it.
+    Q_PROPERTY(GcodeProgram gCodes READ gCodes WRITE setGCodes NOTIFY onGCodesChanged)
     Q_PROPERTY(QStringList borderGCodes READ borderGCodes WRITE setBorderGCodes NOTIFY borderGCodesChanged)
     Q_PROPERTY(double posX READ posX WRITE setPosX NOTIFY onPosXChanged)
     Q_PROPERTY(double posY READ posY WRITE setPosY NOTIFY onPosYChanged)
@@ -96,8 +98,8 @@ public:
     void setBufferReqRsp(const QString& text);
     int status() const;
     void setStatus(int status);
-    QStringList gCodes() const;
-    void setGCodes(const QStringList& lines);
+    GcodeProgram gCodes() const;
+    void setGCodes(const GcodeProgram& program);
     QStringList borderGCodes() const;
     void setBorderGCodes(const QStringList& lines);
     double posX() const;

@@ -22,10 +22,10 @@ constexpr int framingPositionMs = 500;
 constexpr int reportsBeforeRequestTook = 2;
 
 // Estimated run time of a job in whole seconds, rounded up.
-int estimatedJobSeconds(const QStringList& lines)
+int estimatedJobSeconds(const GcodeProgram& program)
 {
     GcodeParser parser;
-    parser.parse(lines);
+    parser.readTotals(program.lines().text());
     return static_cast<int>(std::ceil(parser.totalTime()));
 }
 
@@ -52,17 +52,17 @@ void Device::start()
     setProcess(0.0);
     d->jobErrors = 0;
     d->staleReportsLeft = 0;
-    // One unlock line in front; the job lines themselves stay as they are.
-    const QStringList job = QStringList{QStringLiteral("$x")} + d->gCodes;
-    d->jobLines = job.size();
-    d->estimateRestTime(job);
+    // One unlock line in front; the job's buffer goes out as it is.
+    const GcodeProgram unlock = GcodeProgram::fromLines({QStringLiteral("$x")});
+    d->jobLines = unlock.lineCount() + d->gCodes.lineCount();
+    d->estimateRestTime(d->gCodes);
     const int windowCap = d->beginRecording();
     d->countdownTimer.start();
     if (d->portOpen)
-        d->linkStartProgram(job, windowCap);
+        d->linkStartProgram({unlock, d->gCodes}, windowCap);
 }
 
-void DevicePrivate::estimateRestTime(const QStringList& lines)
+void DevicePrivate::estimateRestTime(const GcodeProgram& program)
 {
     // The estimate of a long program is read off the GUI thread; a later program's estimate wins.
     const int generation = ++jobGeneration;
@@ -72,7 +72,7 @@ void DevicePrivate::estimateRestTime(const QStringList& lines)
             q->setRestTime(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(vg::handedOver([lines] { return estimatedJobSeconds(lines); })));
+    watcher->setFuture(QtConcurrent::run(vg::handedOver([program] { return estimatedJobSeconds(program); })));
 }
 
 void Device::startBorder(bool cycleFlag)
@@ -92,7 +92,7 @@ void Device::startBorder(bool cycleFlag)
         setStatus(BUSY);
         d->cycleFlag = cycleFlag;
         d->borderCache.clear();
-        d->linkStartProgram(d->borderPass(true));
+        d->linkStartProgram({GcodeProgram::fromLines(d->borderPass(true))});
     });
 }
 
@@ -193,7 +193,7 @@ void DevicePrivate::endJob(const QString& label)
     countdownTimer.stop();
     q->setProcess(0.0);
     q->setRestTime(0);
-    gCodes.clear();
+    gCodes = GcodeProgram();
     jobLines = 0;
     q->setStatus(Device::READY);
     linkStopProgram();

@@ -303,7 +303,7 @@ void DevicePrivate::handleLine(const QString& line)
         if (line == QLatin1String("[MSG:Pgm End]") && !framingReset) {
             appendConsole(QObject::tr("Task End ") + timeStamp() + QStringLiteral("<br>"));
             if (cycleFlag)
-                linkStartProgram(borderPass(false));
+                linkStartProgram({GcodeProgram::fromLines(borderPass(false))});
             else
                 q->setStatus(Device::READY);
         } else if (banner) {

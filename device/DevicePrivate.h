@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <QTimer>
+#include <QVector>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -35,8 +36,9 @@ public:
     void linkWrite(const QByteArray& bytes, bool bypassHold);
     // A command text; only those free of motion and laser pass a held line.
     void writeCommand(const QString& command);
-    // limitCap narrows the window (bytes, 0: none); oneLine sends a line per acknowledgement.
-    void linkStartProgram(const QStringList& lines, int limitCap = 0, bool oneLine = false);
+    // The parts go out one after another as one program; limitCap narrows the window (bytes, 0:
+    // none); oneLine sends a line per acknowledgement.
+    void linkStartProgram(const QVector<GcodeProgram>& parts, int limitCap = 0, bool oneLine = false);
     void linkStopProgram();
     void linkSetHeld(bool held);
     void linkSetRaw(bool raw);
@@ -86,7 +88,7 @@ public:
     void finishStop();
     void homeAutomatically();
     // The remaining time of a program, estimated on the pool.
-    void estimateRestTime(const QStringList& lines);
+    void estimateRestTime(const GcodeProgram& program);
 
     // Supplementary cut.
     void connectSupCut();
@@ -126,7 +128,7 @@ public:
     DeviceConfig* ownConfig = nullptr;
     QString console;
     int status = Device::DISCONNECT;
-    QStringList gCodes;
+    GcodeProgram gCodes;
     QStringList borderGCodes;
     double posX = 0.0, posY = 0.0, posZ = 0.0;
     double moveX = 0.0, moveY = 0.0;

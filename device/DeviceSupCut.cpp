@@ -214,11 +214,12 @@ void Device::slot_RcvSupCutGcode(const QStringList& supCutGcodeList)
     d->appendConsole(tr("Task Start ") + DevicePrivate::timeStamp() + QStringLiteral("<br>"));
     setStatus(SUPCUT);
     setProcess(0.0);
-    d->jobLines = supCutGcodeList.size();
-    d->estimateRestTime(supCutGcodeList);
+    const GcodeProgram program = GcodeProgram::fromLines(supCutGcodeList);
+    d->jobLines = program.lineCount();
+    d->estimateRestTime(program);
     d->countdownTimer.start();
     if (d->portOpen)
-        d->linkStartProgram(supCutGcodeList, 0, true);
+        d->linkStartProgram({program}, 0, true);
 }
 
 void DevicePrivate::endSupCut()

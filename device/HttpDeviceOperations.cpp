@@ -65,10 +65,10 @@ void reportRefusal(const HandOver<Device>& toState, Device::OperatingFunction fu
 
 // Once the job is on the engraver: its remaining time from the G-code, then the start.
 void startUploadedJob(const std::shared_ptr<vgd::HttpDeviceDriver>& driver, const HandOver<Device>& toState,
-                      const QStringList& lines, int statusAtStart)
+                      const GcodeProgram& program, int statusAtStart)
 {
     GcodeParser parser;
-    parser.parse(lines);
+    parser.readTotals(program.lines().text());
     const int restTime = static_cast<int>(std::ceil(parser.totalTime()));
     toState([restTime](Device* state) {
         state->setRestTime(restTime);
@@ -133,13 +133,16 @@ void HttpDevice::startEngrave()
     // No ping may compete with the upload on the link.
     const int heartbeat = d->socket->heartbeatMode();
     d->socket->setHeartbeatMode(0);
-    const QStringList lines = d->state->gCodes();
+    const GcodeProgram program = d->state->gCodes();
     const int statusAtStart = d->state->status();
     const std::shared_ptr<vgd::HttpDeviceDriver> driver = d->driver;
     const HandOver<Device> toState = d->toState;
     const HandOver<WebSocketClient> toSocket = d->toSocket;
     QThreadPool::globalInstance()->start(vg::handedOver([=] {
-        driver->workUpload(lines.join(QLatin1Char('\n')).toUtf8(), [=](bool failed, const vgd::HttpResponse& response) {
+        // The request's body is one copy of the program's text, which the network stack keeps.
+        const std::string_view text = program.lines().joined();
+        const QByteArray body(text.data(), static_cast<int>(text.size()));
+        driver->workUpload(body, [=](bool failed, const vgd::HttpResponse& response) {
             toSocket([heartbeat](WebSocketClient* socket) { socket->setHeartbeatMode(heartbeat); });
             if (!vgd::succeeded(failed, response)) {
                 stopWaitingAndReport(toState, Device::Carvings,
@@ -148,7 +151,7 @@ void HttpDevice::startEngrave()
             }
             // The estimate reads the whole job: off the network thread, which serves every engraver.
             QThreadPool::globalInstance()->start(vg::handedOver(
-                [driver, toState, lines, statusAtStart] { startUploadedJob(driver, toState, lines, statusAtStart); }));
+                [driver, toState, program, statusAtStart] { startUploadedJob(driver, toState, program, statusAtStart); }));
         });
     }));
 }

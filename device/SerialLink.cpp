@@ -8,6 +8,9 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <algorithm>
+#include <string_view>
+
 namespace vg::device {
 
 namespace {
@@ -28,6 +31,11 @@ bool isRealtimeByte(char c)
     return c == '?' || c == '!' || c == '~' || c == 0x18;
 }
 
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 int reportedFreeBytes(const QString& report)
 {
@@ -129,11 +137,11 @@ void SerialLink::writeText(const QByteArray& text, bool bypassHold)
     pump();
 }
 
-void SerialLink::startProgram(const QStringList& lines, int windowMode, int limitCap)
+void SerialLink::startProgram(const QVector<GcodeProgram>& parts, int windowMode, int limitCap)
 {
     m_window.setMode(static_cast<WindowMode>(windowMode));
     m_window.setLimitCap(limitCap);
-    m_program = lines;
+    m_program = ProgramCursor(parts);
     ++m_programGeneration;
     m_programNext = 0;
     m_programDone = 0;
@@ -148,7 +156,7 @@ void SerialLink::stopProgram()
     // Lines in flight stay counted; the program's text is no longer needed.
     m_programActive = false;
     m_window.setLimitCap(0);
-    m_program.clear();
+    m_program = ProgramCursor();
     m_programNext = m_programDone = m_reportedDone = 0;
 }
 
@@ -197,7 +205,7 @@ void SerialLink::pump()
 {
     if (!m_port || !m_port->isOpen() || m_awaitingBanner || m_raw)
         return;
-    QByteArray out;
+    bool wrote = false;
     while (!m_queue.empty()) {
         const Pending& next = m_queue.front();
         if (m_held && !next.bypassHold) {
@@ -207,38 +215,65 @@ void SerialLink::pump()
         }
         if (!m_window.canSend(next.cost))
             break;
-        out.append(next.bytes);
+        wrote = queueOut(next.bytes.constData(), next.bytes.size()) || wrote;
         if (next.bytes.endsWith('\n'))
             m_window.sent(next.cost, requestTag);
         m_queue.pop_front();
     }
-    while (m_programActive && !m_held && m_queue.empty() && m_programNext < m_program.size()) {
-        QByteArray bytes = m_program.at(m_programNext).toUtf8();
-        if (!bytes.endsWith('\n'))
-            bytes.append('\n');
-        if (!m_window.canSend(bytes.size()))
+    // Program lines go out from the program's buffer as they lie there.
+    while (m_programActive && !m_held && m_queue.empty() && !m_program.atEnd()) {
+        const std::string_view bytes = m_program.line();
+        const int size = static_cast<int>(bytes.size());
+        if (!m_window.canSend(size))
             break;
         // A program line that holds several lines gets one reply for each.
         int start = 0;
-        for (int end = bytes.indexOf('\n'); end >= 0; end = bytes.indexOf('\n', start)) {
-            const bool last = end == bytes.size() - 1;
-            m_window.sent(end + 1 - start, last ? m_programNext : partOfProgramLineTag, m_programGeneration);
-            start = end + 1;
+        for (size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n', size_t(start))) {
+            const bool last = int(end) == size - 1;
+            m_window.sent(int(end) + 1 - start, last ? m_programNext : partOfProgramLineTag, m_programGeneration);
+            start = int(end) + 1;
         }
-        out.append(bytes);
+        wrote = queueOut(bytes.data(), size) || wrote;
+        m_program.next();
         ++m_programNext;
     }
-    writeNow(out);
+    if (wrote)
+        flushOut();
+}
+
+bool SerialLink::queueOut(const char* bytes, qint64 size)
+{
+    if (size == 0 || !m_port || !m_port->isOpen())
+        return false;
+    if (m_port->write(bytes, size) != size)
+        qDebug() << "io write error:" << m_port->errorString();
+    return true;
+}
+
+void SerialLink::flushOut()
+{
+    // Out now rather than on the next turn of the loop: the controller's buffer drains in milliseconds.
+    m_port->flush();
 }
 
 void SerialLink::writeNow(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || !m_port || !m_port->isOpen())
-        return;
-    if (m_port->write(bytes) != bytes.size())
-        qDebug() << "io write error:" << m_port->errorString();
-    // Out now rather than on the next turn of the loop: the controller's buffer drains in milliseconds.
-    m_port->flush();
+    if (queueOut(bytes.constData(), bytes.size()))
+        flushOut();
+}
+
+bool SerialLink::countProgramOk(const char* line, qint64 length)
+{
+    if (length != 2 || line[0] != 'o' || line[1] != 'k' || m_awaitingBanner)
+        return false;
+    const StreamWindow::Entry* oldest = m_window.oldest();
+    if (!oldest || oldest->tag == requestTag)
+        return false;
+    StreamWindow::Entry entry;
+    m_window.acknowledge(&entry);
+    if (entry.tag >= 0 && entry.owner == m_programGeneration && m_programActive)
+        m_programDone = entry.tag + 1;
+    return true;
 }
 
 bool SerialLink::handleLine(const QString& line, QStringList& forward)
@@ -279,10 +314,24 @@ void SerialLink::onReadyRead()
     }
     QStringList forward;
     bool changed = false;
+    // Sized once: a longer line comes in pieces, garbage either way.
+    if (m_incoming.size() != maxLineBytes + 1)
+        m_incoming = QByteArray(int(maxLineBytes) + 1, '\0');
     while (m_port && m_port->canReadLine()) {
-        const QByteArray raw = m_port->readLine().trimmed();
-        if (raw.isEmpty())
+        const qint64 read = m_port->readLine(m_incoming.data(), m_incoming.size());
+        const char* begin = m_incoming.constData();
+        const char* end = begin + std::max<qint64>(read, 0);
+        while (begin < end && isBlank(*begin))
+            ++begin;
+        while (end > begin && isBlank(end[-1]))
+            --end;
+        if (begin == end)
             continue;
+        if (countProgramOk(begin, end - begin)) {
+            changed = true;
+            continue;
+        }
+        const QByteArray raw(begin, int(end - begin));
         if (raw.startsWith('<'))
             m_window.report(reportedFreeBytes(QString::fromLatin1(raw)));
         QString line = QString::fromUtf8(raw);
@@ -295,7 +344,7 @@ void SerialLink::onReadyRead()
     }
     if (changed)
         pump();
-    const bool programEnded = m_programDone == m_program.size() && m_programDone != m_reportedDone;
+    const bool programEnded = m_programDone == m_program.lineCount() && m_programDone != m_reportedDone;
     const bool progressDue = m_programDone != m_reportedDone
                              && (programEnded || m_sinceProgress.elapsed() >= progressIntervalMs);
     if (!forward.isEmpty() || progressDue) {

@@ -4,6 +4,7 @@
 // incoming bytes into lines, keeps every line it writes counted in a StreamWindow until the
 // controller acknowledges it, and streams a program (job or framing pass) through that window.
 // All public slots are meant to be called through queued invocations from the owner's thread.
+#include "device/ProgramCursor.h"
 #include "device/SerialPortEnumerator.h"
 #include "device/StreamWindow.h"
 
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
+#include <QVector>
 #include <deque>
 
 class QSerialPort;
@@ -31,9 +33,10 @@ public slots:
     // Request text: every "\n"-ended piece is a line queued under the window; the real-time bytes
     // in it (? ! ~ 0x18) go out at once. bypassHold lets it out while the line is held.
     void writeText(const QByteArray& text, bool bypassHold);
-    // A program of lines streamed through the window; the mode says how the window is sized, and
-    // limitCap (bytes, 0: none) narrows it for this program.
-    void startProgram(const QStringList& lines, int windowMode, int limitCap = 0);
+    // A program streamed through the window from its buffers, its parts one after another and
+    // counted as one; the mode says how the window is sized, and limitCap (bytes, 0: none)
+    // narrows it for this program.
+    void startProgram(const QVector<GcodeProgram>& parts, int windowMode, int limitCap = 0);
     // Sends no further program lines; those in flight are still counted until acknowledged.
     void stopProgram();
     // Held (lid open): neither program lines nor queued requests go out, except bypassing ones.
@@ -69,8 +72,13 @@ private:
     void onReadyRead();
     void onPortError(int error);
     void pump();
+    // Into the port's buffer; true when something was queued. flushOut sends what it holds.
+    bool queueOut(const char* bytes, qint64 size);
+    void flushOut();
     void writeNow(const QByteArray& bytes);
     void afterSoftReset();
+    // A plain "ok" that acknowledges a program line, counted without making a string of it.
+    bool countProgramOk(const char* line, qint64 length);
     bool handleLine(const QString& line, QStringList& forward);
 
     QSerialPort* m_port = nullptr;
@@ -78,7 +86,7 @@ private:
     PortClaim m_claim;
     StreamWindow m_window;
     std::deque<Pending> m_queue;
-    QStringList m_program;
+    ProgramCursor m_program;
     int m_programNext = 0;
     int m_programDone = 0;
     // Tells this program's acknowledgements from those of an earlier one still in flight.
@@ -94,6 +102,8 @@ private:
     bool m_lost = false;
     int m_reportedDone = 0;
     QElapsedTimer m_sinceProgress;
+    // One incoming line at a time, read into the same bytes.
+    QByteArray m_incoming;
 };
 
 } // namespace vg::device

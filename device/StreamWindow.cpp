@@ -28,19 +28,30 @@ bool StreamWindow::canSend(int bytes) const
 
 void StreamWindow::sent(int bytes, int tag, int owner)
 {
-    m_entries.push_back({bytes, tag, owner});
+    if (m_count == m_entries.size()) {
+        // Unrolled into a ring twice the size, oldest first.
+        std::vector<Entry> grown(std::max<size_t>(64, m_entries.size() * 2));
+        for (size_t i = 0; i < m_count; ++i)
+            grown[i] = m_entries[(m_first + i) % m_entries.size()];
+        m_entries.swap(grown);
+        m_first = 0;
+    }
+    m_entries[(m_first + m_count) % m_entries.size()] = {bytes, tag, owner};
+    ++m_count;
     m_inFlightBytes += bytes;
     m_totalSent += bytes;
 }
 
 bool StreamWindow::acknowledge(Entry* entry)
 {
-    if (m_entries.empty())
+    if (m_count == 0)
         return false;
+    const Entry& front = m_entries[m_first];
     if (entry)
-        *entry = m_entries.front();
-    m_inFlightBytes -= m_entries.front().bytes;
-    m_entries.pop_front();
+        *entry = front;
+    m_inFlightBytes -= front.bytes;
+    m_first = (m_first + 1) % m_entries.size();
+    --m_count;
     return true;
 }
 
@@ -69,7 +80,8 @@ void StreamWindow::report(int freeBytes)
 
 void StreamWindow::clear()
 {
-    m_entries.clear();
+    m_first = 0;
+    m_count = 0;
     m_inFlightBytes = 0;
     m_pollMarks.clear();
     m_boundValid = false;

@@ -4,6 +4,7 @@
 // tighten that count, never forget bytes. A line goes out when it fits the window, or when
 // nothing can be in the buffer at all.
 #include <deque>
+#include <vector>
 
 namespace vg::device {
 
@@ -43,6 +44,8 @@ public:
 
     bool canSend(int bytes) const;
     void sent(int bytes, int tag, int owner = 0);
+    // The oldest line in flight; null when there is none.
+    const Entry* oldest() const { return m_count > 0 ? &m_entries[m_first] : nullptr; }
     // Oldest line acknowledged; false when nothing was in flight.
     bool acknowledge(Entry* entry);
     // A "?" went out; its report will describe the buffer as of then.
@@ -53,7 +56,7 @@ public:
     void clear();
 
     int inFlightBytes() const { return m_inFlightBytes; }
-    int inFlightLines() const { return static_cast<int>(m_entries.size()); }
+    int inFlightLines() const { return static_cast<int>(m_count); }
     // Bytes that may be in the buffer or on the wire: the tighter of the two counts.
     int estimate() const;
 
@@ -61,7 +64,10 @@ private:
     WindowMode m_mode = WindowMode::CharacterCounting;
     int m_limitCap = 0;
     int m_capacity = minimumCapacity;
-    std::deque<Entry> m_entries;
+    // The lines in flight, oldest first, in a ring that only grows: streaming a job allocates nothing.
+    std::vector<Entry> m_entries;
+    size_t m_first = 0;
+    size_t m_count = 0;
     int m_inFlightBytes = 0;
     long long m_totalSent = 0;
     std::deque<long long> m_pollMarks;

@@ -6,11 +6,11 @@
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
-#include <QStringList>
 #include <QTransform>
 #include <functional>
 #include <memory>
 
+class GcodeProgram;
 class JobSnapshot;
 class VgCanvas;
 class WkProject;
@@ -49,12 +49,12 @@ public:
     // GUI thread: a copy of project's job placed on canvas's work area, in path-planning mode
     // planning; null without a project, a canvas or its work area.
     virtual std::shared_ptr<JobSnapshot> takeJob(WkProject* project, VgCanvas* canvas, int planning) const = 0;
-    // The mark every generation holds from its copy until its lines are delivered: true when it
+    // The mark every generation holds from its copy until its program is delivered: true when it
     // was free and is now taken.
     virtual bool tryBeginGeneration() = 0;
     virtual void endGeneration() = 0;
     virtual bool isGenerating() const = 0;
     // The current project's program in the chosen planning, written on the pool from a copy;
-    // deliver gets the lines on the pool thread. False while a generation runs.
-    virtual bool generateCurrent(std::function<void(const QStringList&)> deliver) = 0;
+    // deliver gets the program on the pool thread. False while a generation runs.
+    virtual bool generateCurrent(std::function<void(const GcodeProgram&)> deliver) = 0;
 };

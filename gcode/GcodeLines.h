@@ -18,8 +18,15 @@ public:
     class const_iterator
     {
     public:
+        const_iterator() = default;
         const_iterator(const char* text, const uint32_t* length) : m_text(text), m_length(length) {}
         std::string_view operator*() const { return {m_text, *m_length}; }
+        // The line as it goes on a line: with the '\n' that follows it, unless it ends in one.
+        std::string_view withLineEnd() const
+        {
+            const uint32_t length = *m_length;
+            return {m_text, length > 0 && m_text[length - 1] == '\n' ? length : length + 1};
+        }
         const_iterator& operator++()
         {
             m_text += *m_length + 1;
@@ -29,8 +36,8 @@ public:
         bool operator!=(const const_iterator& other) const { return m_length != other.m_length; }
 
     private:
-        const char* m_text;
-        const uint32_t* m_length;
+        const char* m_text = nullptr;
+        const uint32_t* m_length = nullptr;
     };
 
     GcodeLines() = default;

@@ -172,6 +172,12 @@ void stripCommentBytes(std::string_view line, std::string& out)
     }
 }
 
+// Where the totals alone are read: segments are made and dropped.
+struct DiscardedSegments
+{
+    void push_back(const GcodeSegment&) {}
+};
+
 // Powers of ten that doubles hold exactly.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -297,12 +303,25 @@ QList<GcodeSegment> GcodeParser::parse(const QStringList& lines)
 
 std::vector<GcodeSegment> GcodeParser::parseProgram(std::string_view program)
 {
-    reset();
     std::vector<GcodeSegment> segments;
     // Room for a move a line: the array is not moved while it grows, and pages never reached
     // are never touched.
     segments.reserve(size_t(std::count(program.begin(), program.end(), '\n')) + 1);
     adviseHugePages(segments.data(), segments.capacity() * sizeof(GcodeSegment));
+    readProgram(program, segments);
+    return segments;
+}
+
+void GcodeParser::readTotals(std::string_view program)
+{
+    gcodeParserDetail::DiscardedSegments none;
+    readProgram(program, none);
+}
+
+template <typename Segments>
+void GcodeParser::readProgram(std::string_view program, Segments& segments)
+{
+    reset();
     // The next comment characters of the whole program, so that a line without one costs nothing.
     size_t nextParenthesis = program.find('(');
     size_t nextSemicolon = program.find(';');
@@ -318,7 +337,6 @@ std::vector<GcodeSegment> GcodeParser::parseProgram(std::string_view program)
         readLine(program.substr(start, end - start), std::min(nextParenthesis, nextSemicolon) < end, segments);
         start = end + 1;
     }
-    return segments;
 }
 
 template <typename Segments>

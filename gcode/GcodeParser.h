@@ -24,6 +24,8 @@ public:
     // The same reading of a whole program's text, lines ending in '\n' (as a file holds it),
     // into one contiguous array; no copy of the text is made.
     std::vector<GcodeSegment> parseProgram(std::string_view program);
+    // Only the totals of that reading, with no segment kept: a job's run time.
+    void readTotals(std::string_view program);
 
     double totalLength() const { return m_totalLength; }
     double totalTime() const { return m_totalTime; }
@@ -33,6 +35,8 @@ public:
 
 private:
     void reset();
+    template <typename Segments>
+    void readProgram(std::string_view program, Segments& segments);
     template <typename Segments>
     void readLine(std::string_view line, bool hasComment, Segments& segments);
     // A word: its first byte, the letters after it and the number that ends it.

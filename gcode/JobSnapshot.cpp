@@ -72,16 +72,16 @@ QList<VgJobItem> JobSnapshot::toLive(QList<VgJobItem> items) const
     return items;
 }
 
-QStringList JobSnapshot::generate(const std::shared_ptr<const JobSnapshot>& job, WkGCode& writer, WkProject* project)
+GcodeProgram JobSnapshot::generate(const std::shared_ptr<const JobSnapshot>& job, WkGCode& writer, WkProject* project)
 {
     if (!job)
         return {};
     const QList<VgJobItem> jobs = job->order();
     const JobPlacement& placement = job->placement();
-    const QStringList lines = writer.genGCodes(jobs, placement.machine, placement.metric, placement.startFrom);
+    GcodeProgram program(writer.genProgram(jobs, placement.machine, placement.metric, placement.startFrom));
     if (project) {
         QMetaObject::invokeMethod(
             project, [project, job, jobs] { project->setJobList(job->toLive(jobs)); }, Qt::QueuedConnection);
     }
-    return lines;
+    return program;
 }

@@ -3,6 +3,7 @@
 // material-test cells they refer to, and where the job lies on the machine. The copy is the
 // task's own, so the user may edit, delete or clear the design while the program is written.
 #include "document/VgJobItem.h"
+#include "gcode/GcodeProgram.h"
 #include "gcode/MachineSetup.h"
 
 #include <QHash>
@@ -44,7 +45,7 @@ public:
     QList<VgJobItem> toLive(QList<VgJobItem> items) const;
     // Any thread: orders the copy and writes its program with writer. The project, which lives on
     // the GUI thread, gets the job list (on its live layers) by a call queued before this returns.
-    static QStringList generate(const std::shared_ptr<const JobSnapshot>& job, WkGCode& writer, WkProject* project);
+    static GcodeProgram generate(const std::shared_ptr<const JobSnapshot>& job, WkGCode& writer, WkProject* project);
 
 private:
     // Owns the copies; belongs to no thread, so the last holder may delete it on any.

@@ -36,14 +36,14 @@ bool VgGCodeGenerator::isBusy() const
 }
 
 bool VgGCodeGenerator::generateGCodeAsync(WkProject* project, VgCanvas* canvas, int pathPlanning,
-                                          std::function<void(const QStringList&)> callback)
+                                          std::function<void(const GcodeProgram&)> callback)
 {
     GcodeJobService* service = d->jobService;
     if (!service || !project || !canvas || !callback)
         return false;
     if (!service->tryBeginGeneration())
         return false;
-    // Without a work area there is no job: the callback gets an empty list.
+    // Without a work area there is no job: the callback gets an empty program.
     const std::shared_ptr<const JobSnapshot> job = service->takeJob(project, canvas, pathPlanning);
     d->busy.store(true);
     WkGCode* gcode = d->gcode;

@@ -4,11 +4,11 @@
 // the program run at the same time.
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <functional>
 #include <memory>
 
 class GcodeJobService;
+class GcodeProgram;
 class VgCanvas;
 class VgGCodeGeneratorPrivate;
 class WkProject;
@@ -23,10 +23,10 @@ public:
 
     // False, without calling back, while any generation runs, or without a project, a canvas, a
     // callback or the job service. Otherwise the project's job is copied now and
-    // the callback gets the lines once, on the pool thread; the generation mark is released after
-    // it returns.
+    // the callback gets the program once, on the pool thread; the generation mark is released
+    // after it returns.
     bool generateGCodeAsync(WkProject* project, VgCanvas* canvas, int pathPlanning,
-                            std::function<void(const QStringList&)> callback);
+                            std::function<void(const GcodeProgram&)> callback);
     // A request of this generator runs.
     bool isBusy() const;
 

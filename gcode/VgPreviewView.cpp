@@ -6,7 +6,6 @@
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeJobService.h"
-#include "gcode/GcodeLines.h"
 #include "gcode/GcodeParser.h"
 #include "gcode/PreviewToolpathPainter.h"
 
@@ -25,7 +24,7 @@ public:
     QPainterPath travelPath;
     QPainterPath linePath;
     QPainterPath curvePath;
-    QStringList gcodes;
+    GcodeProgram program;
     QTimer* timer = nullptr;
     QPointF startPoint;
     QPainterPath jobPath;
@@ -146,22 +145,22 @@ bool VgPreviewView::updatePreview(const QJSValue& callback)
         return false;
     const int id = QmlUtils::registerCallback(callback);
     QPointer<VgPreviewView> self(this);
-    return service->generateCurrent([service, self, id](const QStringList& lines) {
+    return service->generateCurrent([service, self, id](const GcodeProgram& program) {
         // The item is only looked at on its own thread, where it may have gone meanwhile.
         QMetaObject::invokeMethod(
-            service, [self, lines, id] {
+            service, [self, program, id] {
                 if (self)
-                    self->showGenerated(lines, id);
+                    self->showGenerated(program, id);
             },
             Qt::QueuedConnection);
     });
 }
 
-void VgPreviewView::showGenerated(const QStringList& lines, int callbackId)
+void VgPreviewView::showGenerated(const GcodeProgram& program, int callbackId)
 {
-    setGcodes(lines);
+    setProgram(program);
     parsingGCode();
-    d->gcodes.clear();
+    d->program = GcodeProgram();
     fitToScreen();
     QmlUtils::invokeMethod(this, callbackId, {}, true, false);
 }
@@ -189,14 +188,19 @@ void VgPreviewView::setCurrProject(WkProject* project)
     d->currProject = project;
 }
 
-QStringList VgPreviewView::getGcodes() const
+GcodeProgram VgPreviewView::program() const
 {
-    return d->gcodes;
+    return d->program;
+}
+
+void VgPreviewView::setProgram(const GcodeProgram& program)
+{
+    d->program = program;
 }
 
 void VgPreviewView::setGcodes(const QStringList& gcodes)
 {
-    d->gcodes = gcodes;
+    setProgram(GcodeProgram::fromLines(gcodes));
 }
 
 int VgPreviewView::getSpeed() const
@@ -326,12 +330,10 @@ void VgPreviewView::onNewTimer()
 
 void VgPreviewView::parsingGCode()
 {
-    // The whole program as one byte buffer through the program reader: the segments and totals
-    // of reading the lines one by one, with no string a line and one array of segments.
-    GcodeLines program;
-    program.append(d->gcodes);
+    // The program's buffer as it is through the program reader: no string a line and one array
+    // of segments.
     GcodeParser parser;
-    d->segments = parser.parseProgram(program.text());
+    d->segments = parser.parseProgram(d->program.lines().text());
     d->toolpath.invalidate();
     setTotalLength(parser.totalLength());
     setCurrPos(parser.totalLength());
@@ -404,7 +406,7 @@ void VgPreviewView::updatePath()
 
 void VgPreviewView::reset()
 {
-    d->gcodes.clear();
+    d->program = GcodeProgram();
     d->segments.clear();
     d->toolpath.invalidate();
     d->jobPath = QPainterPath();

@@ -2,6 +2,7 @@
 // The painted item of the preview dialog: reads the job's G-code back, draws the toolpath over
 // its own work-area grid and plays the job: a play position along the toolpath advances on a
 // timer and a marker shows the laser head there.
+#include "gcode/GcodeProgram.h"
 #include "gcode/GcodeSegment.h"
 
 #include <QJSValue>
@@ -26,7 +27,8 @@ class VgPreviewView : public QQuickPaintedItem
                    onBackgroundGridChanged)
     // The application's job service: it generates the job and places its start.
     Q_PROPERTY(GcodeJobService* jobService READ jobService WRITE setJobService NOTIFY jobServiceChanged)
-    Q_PROPERTY(QStringList gcodes READ getGcodes WRITE setGcodes NOTIFY onGcodesChanged)
+    // The program to read; let go once it is read.
+    Q_PROPERTY(GcodeProgram program READ program WRITE setProgram NOTIFY onGcodesChanged)
     Q_PROPERTY(double speed READ getSpeed WRITE setSpeed NOTIFY onSpeedChanged)
     Q_PROPERTY(double speedScale READ getSpeedScale WRITE setSpeedScale NOTIFY onSpeedScaleChanged)
     Q_PROPERTY(double totalLength READ totalLength WRITE setTotalLength NOTIFY totalLengthChanged)
@@ -79,7 +81,9 @@ public slots:
     WkProject* getCurrProject() const;
     void setCurrProject(WkProject* project);
     void setPath(const QPointF& startpoint);
-    QStringList getGcodes() const;
+    GcodeProgram program() const;
+    void setProgram(const GcodeProgram& program);
+    // A program typed as lines.
     void setGcodes(const QStringList& gcodes);
     int getSpeed() const;
     void setSpeed(int speed);
@@ -117,7 +121,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void showGenerated(const QStringList& lines, int callbackId);
+    void showGenerated(const GcodeProgram& program, int callbackId);
 
     std::unique_ptr<VgPreviewViewPrivate> d;
 };

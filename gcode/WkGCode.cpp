@@ -24,7 +24,6 @@
 #include <QUrl>
 #include <QtGlobal>
 #include <atomic>
-#include <string_view>
 
 namespace wkGCodeDetail {
 
@@ -46,7 +45,7 @@ void ensureFolder(const QString& path)
 }
 
 // Written beside the target and renamed over it, so a failed write never leaves half a program.
-bool writeProgramFile(const QString& fileurl, std::string_view bytes)
+bool writeProgramFile(const QString& fileurl, const GcodeProgram& program)
 {
     const QString path = localPath(fileurl);
     ensureFolder(path);
@@ -55,15 +54,13 @@ bool writeProgramFile(const QString& fileurl, std::string_view bytes)
         qWarning().noquote() << "saveGCode: cannot open" << path << file.errorString();
         return false;
     }
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    program.writeTo(file);
     if (!file.commit()) {
         qWarning().noquote() << "saveGCode: cannot write" << path << file.errorString();
         return false;
     }
     return true;
 }
-
-constexpr int kUtf8Mib = 106;
 
 struct CalibrationSetting
 {
@@ -170,12 +167,7 @@ void WkGCode::setRotateD(double diameter)
 
 QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode)
 {
-    return genGCodes(jobs, MachineSetup::current(), metric, mode);
-}
-
-QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode)
-{
-    return genProgram(jobs, machine, metric, mode).toStringList();
+    return genProgram(jobs, MachineSetup::current(), metric, mode).toStringList();
 }
 
 GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode)
@@ -275,18 +267,12 @@ QStringList WkGCode::genGCodes(WkProject* project, QPointF startpoint, QRectF al
 
 bool WkGCode::saveGCode(const QString& fileurl, const QStringList& gcodes)
 {
-    const QByteArray bytes = gcodes.join(QLatin1Char('\n')).toLocal8Bit();
-    return wkGCodeDetail::writeProgramFile(fileurl, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return saveProgram(fileurl, GcodeProgram::fromLines(gcodes));
 }
 
-bool WkGCode::saveProgram(const QString& fileurl, const GcodeLines& program)
+bool WkGCode::saveProgram(const QString& fileurl, const GcodeProgram& program)
 {
-    const std::string_view text = program.joined();
-    // The lines are UTF-8; a file is written in the locale's encoding, as saveGCode writes it.
-    if (QTextCodec::codecForLocale()->mibEnum() == wkGCodeDetail::kUtf8Mib)
-        return wkGCodeDetail::writeProgramFile(fileurl, text);
-    const QByteArray local = QString::fromUtf8(text.data(), static_cast<int>(text.size())).toLocal8Bit();
-    return wkGCodeDetail::writeProgramFile(fileurl, std::string_view(local.constData(), static_cast<size_t>(local.size())));
+    return wkGCodeDetail::writeProgramFile(fileurl, program);
 }
 
 QStringList WkGCode::readGCode(const QString& fileurl)

@@ -2,6 +2,7 @@
 // QML-facing facade of G-code generation: the job program, program files, framing and the
 // calibration pattern.
 #include "gcode/GcodeLines.h"
+#include "gcode/GcodeProgram.h"
 
 #include <QList>
 #include <QObject>
@@ -35,9 +36,8 @@ public:
     // mode 1 writes absolute coordinates, any other mode relative ones. Empty when the list has no
     // extent, or when the program cannot be written (generationFailed then says why).
     QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
-    // The same for the given machine (the form above reads the current one).
-    QStringList genGCodes(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode);
-    // The same program in one buffer, for callers that save or read it without a string per line.
+    // The same program for the given machine (the form above reads the current one) in one
+    // buffer: what a job is saved, previewed and sent from, without a string per line.
     GcodeLines genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode);
     // The program of the project's job list, in the project's unit. The start point and the
     // bounding rectangle are accepted for the callers' sake: the job list already holds both.
@@ -60,9 +60,10 @@ public:
     Q_INVOKABLE QStringList genContourBorder(int joborigin, int unit, int laserfirepower, bool isrelative);
     Q_INVOKABLE QStringList genAbsRectBorder(double width, double height);
 
-    // Writes the lines joined by "\n" (no final line feed); false when the file cannot be written.
+    // Writes the lines joined by "\n" (no final line feed) in the locale's encoding; false when the
+    // file cannot be written.
     Q_INVOKABLE bool saveGCode(const QString& fileurl, const QStringList& gcodes);
-    bool saveProgram(const QString& fileurl, const GcodeLines& program);
+    bool saveProgram(const QString& fileurl, const GcodeProgram& program);
     Q_INVOKABLE QStringList readGCode(const QString& fileurl);
 
 signals:

@@ -1,9 +1,9 @@
 #include "gcode/WkGCodeContainer.h"
 
-#include "app/FileHelpers.h"
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
+#include "gcode/GcodeProgram.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -100,8 +101,7 @@ QByteArray WkGCodeContainer::png(const QImage& image)
     return bytes;
 }
 
-QByteArray WkGCodeContainer::encode(const QByteArray& smallPng, const QByteArray& largePng,
-                                    const QJsonObject& layers, const QStringList& lines)
+QByteArray WkGCodeContainer::encodeHead(const QByteArray& smallPng, const QByteArray& largePng, const QJsonObject& layers)
 {
     const QByteArray gap(8, '\0');
     QByteArray body;
@@ -120,11 +120,10 @@ QByteArray WkGCodeContainer::encode(const QByteArray& smallPng, const QByteArray
     QByteArray file = QJsonDocument(header).toJson(QJsonDocument::Compact);
     file += '\0';
     file += body;
-    file += lines.join(QLatin1Char('\n')).toLocal8Bit();
     return file;
 }
 
-bool WkGCodeContainer::write(const QString& path, const QByteArray& bytes, QString* error)
+bool WkGCodeContainer::write(const QString& path, const QByteArray& head, const GcodeProgram& program, QString* error)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -132,7 +131,13 @@ bool WkGCodeContainer::write(const QString& path, const QByteArray& bytes, QStri
             *error = QStringLiteral("cannot make the folder %1").arg(folder);
         return false;
     }
-    return writeFileWhole(path, bytes, false, error);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size() || !program.writeTo(file) || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool WkGCodeContainer::hasContainerSuffix(const QString& path)

@@ -10,10 +10,10 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
+class GcodeProgram;
 class VgLayer;
 class VgShape;
 
@@ -35,12 +35,12 @@ public:
     // The master fitted into the size less a 5-pixel margin, centred on white.
     static QImage preview(const QImage& master, const QSize& size);
     static QByteArray png(const QImage& image);
-    // The whole file.
-    static QByteArray encode(const QByteArray& smallPng, const QByteArray& largePng, const QJsonObject& layers,
-                             const QStringList& lines);
-    // Written through a temporary file that replaces the target only when complete; false with
-    // the reason otherwise, the earlier file untouched.
-    static bool write(const QString& path, const QByteArray& bytes, QString* error);
+    // The file up to its program: the header and the body before the program.
+    static QByteArray encodeHead(const QByteArray& smallPng, const QByteArray& largePng, const QJsonObject& layers);
+    // The head, then the program as a program file holds it, written through a temporary file that
+    // replaces the target only when complete; false with the reason otherwise, the earlier file
+    // untouched.
+    static bool write(const QString& path, const QByteArray& head, const GcodeProgram& program, QString* error);
     // The suffixes a container may carry, in any case.
     static bool hasContainerSuffix(const QString& path);
 };

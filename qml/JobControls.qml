@@ -56,26 +56,27 @@ ColumnLayout {
         if (!deviceCtl.checkEngraveReady())
             return failStart("")
         side.generating = true
-        var taken = vgApplication.execGenGCodeTask(function(lines, total) {
+        // The program comes as one value; the engraver takes it as it is.
+        var taken = vgApplication.execGenGCodeTask(function(program, total) {
             side.generating = false
             if (!job.starting)
                 return
-            if (!lines || lines.length === 0 || !job.device)
+            if (!program || program.isEmpty || !job.device)
                 return job.failStart(qsTr("The job could not be prepared."))
-            job.handOver(lines)
+            job.handOver(program)
         })
         if (!taken)
             failStart(qsTr("A job is being prepared already."))
     }
 
-    function handOver(lines) {
+    function handOver(program) {
         finished = false
         stoppedByUser = false
         troubleDuringJob = false
         waitingSeen = false
         // The engraver records a job for a re-cut only when it runs at machine coordinates.
         device.startFrom = absolutePlacement ? 1 : 0
-        device.gCodes = lines
+        device.gCodes = program
         deviceController.startEngrave()
         // A serial engraver starts at once or not at all; a networked one answers later.
         if (starting && !waitingSeen && status === Rules.Ready)

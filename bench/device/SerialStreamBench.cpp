@@ -1,10 +1,14 @@
-// A raster job streamed by Device to the fake serial engraver over a pseudo-terminal: the program's
-// own throughput with nothing paced, and the share of a 115200 baud line it keeps busy.
+// A raster job streamed by Device to the fake serial engraver over a pseudo-terminal, from the
+// program buffer the job generation hands over: the program's own throughput with nothing paced,
+// the share of a 115200 baud line it keeps busy, and the heap allocations per line of the line's
+// thread and of the GUI thread while the job streams.
 // SCORVANE_BENCH_SERIAL_LINES shortens the job (default 1,000,000 lines).
 #include "tests/device/ConnectAndWait.h"
 #include "FakeSerialEngraver.h"
+#include "ThreadAllocations.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
+#include "gcode/GcodeProgram.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,20 +26,19 @@ int benchLines()
 }
 
 // Rows of short power-modulated moves, as a raster image comes out of the generator.
-QStringList benchRasterJob(int lines)
+GcodeProgram benchRasterJob(int lines)
 {
-    QStringList job;
-    job.reserve(lines + 1);
+    GcodeLines job;
     for (int i = 0; i < lines; ++i) {
         char text[40];
         if (i % 200 == 0)
             std::snprintf(text, sizeof text, "G0 Y%.2f", (i / 200) * 0.1);
         else
             std::snprintf(text, sizeof text, "G1 X%.2f S%d", (i % 200) * 0.1, (i * 37) % 1000);
-        job.append(QString::fromLatin1(text));
+        job.append(text);
     }
-    job.append(QStringLiteral("M2"));
-    return job;
+    job.append("M2");
+    return GcodeProgram(std::move(job));
 }
 
 double processCpuSeconds()
@@ -54,9 +57,11 @@ struct StreamResult
     std::uint64_t overruns = 0;
     bool intact = false;
     double wireBusy = 0.0;
+    std::int64_t linkAllocations = -1;
+    std::int64_t guiAllocations = -1;
 };
 
-StreamResult streamJob(const QString& profile, int baud, int rxBuffer, const QStringList& job)
+StreamResult streamJob(const QString& profile, int baud, int rxBuffer, const GcodeProgram& job)
 {
     fakes::FakeSerialOptions options;
     options.baud = baud;
@@ -74,13 +79,16 @@ StreamResult streamJob(const QString& profile, int baud, int rxBuffer, const QSt
         return result;
     device.setGCodes(job);
     std::uint64_t expected = fakes::FakeSerialEngraver::digestSeed;
-    for (const QString& line : job)
-        expected = fakes::FakeSerialEngraver::digestStep(expected, line.toStdString());
+    for (const std::string_view line : job.lines())
+        expected = fakes::FakeSerialEngraver::digestStep(expected, std::string(line));
 
     const std::uint64_t bytesBefore = fake.bytesReceived();
     const std::uint64_t linesBefore = fake.motionLines();
     fake.clearLogs();
     const double cpuBefore = processCpuSeconds() - fake.cpuSeconds();
+    // The line's thread is named after its object; the GUI thread is the main one.
+    const std::int64_t linkBefore = benchalloc::allocationsOf("SerialLink");
+    const std::int64_t guiBefore = benchalloc::allocationsOf(std::string());
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
@@ -92,10 +100,12 @@ StreamResult streamJob(const QString& profile, int baud, int rxBuffer, const QSt
     if (device.status() == Device::TASK)
         loop.exec();
     result.seconds = clock.nsecsElapsed() * 1e-9;
+    result.linkAllocations = benchalloc::allocationsOf("SerialLink") - linkBefore;
+    result.guiAllocations = benchalloc::allocationsOf(std::string()) - guiBefore;
     result.programCpu = processCpuSeconds() - fake.cpuSeconds() - cpuBefore;
     result.bytes = fake.bytesReceived() - bytesBefore;
     result.overruns = fake.overruns();
-    result.intact = fake.motionLines() - linesBefore == static_cast<std::uint64_t>(job.size())
+    result.intact = fake.motionLines() - linesBefore == static_cast<std::uint64_t>(job.lineCount())
                     && fake.motionDigest() == expected;
     result.wireBusy = fake.wireBusyRatio();
     return result;
@@ -108,6 +118,8 @@ void reportStream(benchmark::State& state, const StreamResult& result, int lines
     state.counters["cpu_us_per_line"] = result.programCpu * 1e6 / lines;
     state.counters["overruns"] = static_cast<double>(result.overruns);
     state.counters["intact"] = result.intact ? 1 : 0;
+    state.counters["link_allocs_per_line"] = static_cast<double>(result.linkAllocations) / lines;
+    state.counters["gui_allocs_per_line"] = static_cast<double>(result.guiAllocations) / lines;
     if (!result.intact || result.overruns != 0)
         state.SkipWithError("lost, repeated or overrun lines");
 }
@@ -122,7 +134,7 @@ QString benchProfile(const benchmark::State& state)
 void BM_SerialStreamUnpaced(benchmark::State& state)
 {
     const int lines = benchLines();
-    const QStringList job = benchRasterJob(lines);
+    const GcodeProgram job = benchRasterJob(lines);
     for (auto _ : state)
         reportStream(state, streamJob(benchProfile(state), 0, static_cast<int>(state.range(1)), job), lines);
 }
@@ -138,7 +150,7 @@ BENCHMARK(BM_SerialStreamUnpaced)
 void BM_SerialStreamPaced115200(benchmark::State& state)
 {
     const int lines = benchLines();
-    const QStringList job = benchRasterJob(lines);
+    const GcodeProgram job = benchRasterJob(lines);
     for (auto _ : state) {
         const StreamResult result = streamJob(benchProfile(state), 115200, static_cast<int>(state.range(1)), job);
         reportStream(state, result, lines);

@@ -131,7 +131,7 @@ void BM_RasterPhotoProgramToFile(benchmark::State& state)
     const MachineSetup machine = MachineSetup::current();
     WkGCode gcode;
     for (auto _ : state) {
-        if (!gcode.saveProgram(path, gcode.genProgram(photo.jobs, machine, true, 0)))
+        if (!gcode.saveProgram(path, GcodeProgram(gcode.genProgram(photo.jobs, machine, true, 0))))
             state.SkipWithError("the program was not saved");
     }
     reportGcodeThroughput(state, QFileInfo(path).size());

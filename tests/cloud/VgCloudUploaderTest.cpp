@@ -3,6 +3,7 @@
 #include "app/ThreadHandOver.h"
 #include "cloud/CloudProjectSource.h"
 #include "cloud/VgCloudUploader.h"
+#include "gcode/GcodeProgram.h"
 #include "tests/document/ProjectFixture.h"
 
 #include <QDir>
@@ -24,10 +25,10 @@ class FakeProjectSource : public CloudProjectSource
 public:
     WkProject* currentProject() const override { return project; }
     bool canGenerateGCode() const override { return project != nullptr; }
-    QObject* startGCode(QObject* parent, std::function<void(const QStringList&)> deliver) override
+    QObject* startGCode(QObject* parent, std::function<void(const GcodeProgram&)> deliver) override
     {
         ++starts;
-        const QStringList result = lines;
+        const GcodeProgram result = GcodeProgram::fromLines(lines);
         QtConcurrent::run(vg::handedOver([deliver, result] { deliver(result); }));
         return new QObject(parent);
     }

@@ -141,7 +141,8 @@ TEST_F(DeviceControllerTest, TheSerialEngraverGetsTheInterfacesCommandsWithTheir
     EXPECT_EQ(homing.find('G'), std::string::npos) << "no move after the homing run";
 
     ASSERT_TRUE(eventually([&] { return device->device()->status() == Device::READY; }));
-    device->device()->setGCodes({QStringLiteral("G1 X1 F600"), QStringLiteral("G1 Y1"), QStringLiteral("M2")});
+    device->device()->setGCodes(
+        GcodeProgram::fromLines({QStringLiteral("G1 X1 F600"), QStringLiteral("G1 Y1"), QStringLiteral("M2")}));
     controller->startEngrave();
     EXPECT_TRUE(eventually([&] { return serialFake.motionLines() >= 3; }));
 }
@@ -189,7 +190,7 @@ TEST_F(DeviceControllerTest, TheNetworkedEngraverRunsTheJobAndItsSerialNumberIsS
     EXPECT_EQ(bodiesTo("/media/setFireDetect").size(), 1);
 
     netFake.clearRequests();
-    device->device()->setGCodes({QStringLiteral("G1 X10 F600"), QStringLiteral("G0")});
+    device->device()->setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X10 F600"), QStringLiteral("G0")}));
     controller->startEngrave();
     ASSERT_TRUE(eventually([&] { return netFake.requestPaths().size() >= 2; }));
     EXPECT_EQ(netFake.requestPaths().mid(0, 2), (QList<QByteArray>{"/work/upload", "/work/start"}));

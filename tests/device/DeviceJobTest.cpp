@@ -65,7 +65,7 @@ TEST_P(DeviceStreaming, LongJobNeverOverrunsTheReceiveBuffer)
     connectDevice(QString::fromLatin1(GetParam().profile));
     const int requested = qEnvironmentVariableIntValue("SCORVANE_STREAM_TEST_LINES");
     const QStringList job = rasterJob(requested > 0 ? requested : GetParam().lines);
-    device.setGCodes(job);
+    device.setGCodes(GcodeProgram::fromLines(job));
 
     device.start();
     ASSERT_EQ(device.status(), Device::TASK);
@@ -114,7 +114,7 @@ TEST_F(DeviceJob, CommandTextsGoOutByteForByte)
          "$150=5\n$151=9\n$180=20\n$181=3\n"},
         {"home", [&] { device.reset(); }, "$H\n"},
         {"job", [&] {
-             device.setGCodes({QStringLiteral("G1 X1 F600"), QStringLiteral("M2")});
+             device.setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X1 F600"), QStringLiteral("M2")}));
              device.start();
          }, "$x\nG1 X1 F600\nM2\n"},
     };
@@ -126,7 +126,7 @@ TEST_F(DeviceJob, CommandTextsGoOutByteForByte)
     // Each start puts exactly one unlock line in front of the job, which itself stays as it was.
     ASSERT_TRUE(waitForStatus(device, Device::READY));
     const QStringList job{QStringLiteral("G1 X2 F600"), QStringLiteral("M2")};
-    device.setGCodes(job);
+    device.setGCodes(GcodeProgram::fromLines(job));
     device.start();
     EXPECT_EQ(commandsUntil("M2\n"), "$x\nG1 X2 F600\nM2\n");
 }
@@ -165,7 +165,7 @@ TEST_F(DeviceJob, HoldResumeAndStop)
     EXPECT_NE(takeReceived().find('\x18'), std::string::npos);
     EXPECT_DOUBLE_EQ(device.process(), 0.0);
     EXPECT_EQ(device.restTime(), 0);
-    EXPECT_EQ(device.gCodes().size(), 401);
+    EXPECT_EQ(device.gCodes().lineCount(), 401);
     EXPECT_LT(fake->motionLines(), 401u);
     // The stopped job's lines stay behind: the line takes new work at once.
     EXPECT_GT(device.req(QStringLiteral("M5")), 0);
@@ -246,7 +246,7 @@ TEST_F(DeviceJob, LowerCaseErrorsAcknowledgeTheirLines)
     QStringList job = rasterJob(300);
     for (int i = 10; i < job.size() - 1; i += 10)
         job[i] = QStringLiteral("G1 X1 Q");
-    device.setGCodes(job);
+    device.setGCodes(GcodeProgram::fromLines(job));
 
     device.start();
 
@@ -272,7 +272,7 @@ TEST_F(DeviceJob, FramingPassesKeepOnlyTheApproachAndStopReturns)
     EXPECT_EQ(receivedUntil("M2\n"), "$x\nG1 X10\nG1 Y10\nM2\n");
 
     // A job started during framing resets the controller, returns the head and then runs.
-    device.setGCodes({QStringLiteral("G1 X3 F600"), QStringLiteral("M2")});
+    device.setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X3 F600"), QStringLiteral("M2")}));
     device.start();
     const std::string afterStart = receivedUntil("G1 X3 F600\nM2\n");
     const std::size_t reset = afterStart.find('\x18');

@@ -236,7 +236,7 @@ TEST_F(DeviceLine, PulledCableEndsInTheLostLinkPath)
     startFake();
     connectDevice();
     QSignalSpy serialErrors(&device, &Device::sigSerialError);
-    device.setGCodes({QStringLiteral("G1 X1 F600")});
+    device.setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X1 F600")}));
 
     fake->pullCable();
 

@@ -69,7 +69,7 @@ TEST_F(DeviceSupCut, SwitchAndQueriesLeaveARunningJobAlone)
     EXPECT_EQ(receivedUntil("$170=0\n"), "$170=0\n");
     EXPECT_FALSE(device.isOpenSupCut());
 
-    device.setGCodes(cuttingJob(400));
+    device.setGCodes(GcodeProgram::fromLines(cuttingJob(400)));
     device.start();
     ASSERT_EQ(device.status(), Device::TASK);
     device.openSupCut();
@@ -102,7 +102,7 @@ TEST_F(DeviceSupCut, RecordingNeedsTheSwitchAbsoluteCoordinatesAndCutShapes)
         device.setIsOpenSupCut(c.open);
         device.setStartFrom(c.startFrom);
         device.setRawPath(c.cutShapes ? cutAlongX() : QList<QPainterPath>());
-        device.setGCodes(cuttingJob(3));
+        device.setGCodes(GcodeProgram::fromLines(cuttingJob(3)));
         device.start();
         ASSERT_TRUE(waitForStatus(device, Device::READY)) << c.name;
         const std::string sent = withoutPolls(receivedContaining(c.records ? "@end:TEST.gcode\n" : "M2\n"));
@@ -125,7 +125,7 @@ TEST_F(DeviceSupCut, RecordedJobIsReportedAnalysedAndCutAgain)
     QSignalSpy texts(&device, &Device::sigSupCutProgress);
 
     const QStringList job = cuttingJob(60);
-    device.setGCodes(job);
+    device.setGCodes(GcodeProgram::fromLines(job));
     device.start();
     const std::string sent = receivedContaining("@end:TEST.gcode\n?");
     const std::string lines = withoutPolls(sent);
@@ -170,7 +170,7 @@ TEST_F(DeviceSupCut, NothingToCutResetsTheEngraver)
     connectDevice();
     device.setRawPath(cutAlongX());
     QSignalSpy errors(&device, &Device::sigSupCutErrMsg);
-    device.setGCodes(cuttingJob(2));
+    device.setGCodes(GcodeProgram::fromLines(cuttingJob(2)));
     device.start();
     receivedContaining("@end:TEST.gcode\n?");
     EXPECT_NE(receivedContaining("\x18").find('\x18'), std::string::npos);

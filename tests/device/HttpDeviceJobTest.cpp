@@ -49,7 +49,7 @@ protected:
 TEST_F(HttpJob, aJobUploadsStartsAndRunsWhenTheEngraverSaysSo)
 {
     // 102 mm at 100 mm/min: 61.2 s by the estimate (which counts a move once the next one begins).
-    state->setGCodes({QStringLiteral("G1 X102 F100"), QStringLiteral("G0")});
+    state->setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X102 F100"), QStringLiteral("G0")}));
     QSignalSpy startWaiting(state, &Device::sigStartWaiting);
     QSignalSpy stopWaiting(state, &Device::sigStopWaiting);
     device->startEngrave();
@@ -448,7 +448,7 @@ TEST_F(HttpJob, noPingCompetesWithAJobUpload)
         return count;
     };
     ASSERT_TRUE(eventually([&] { return pings() >= 2; }));
-    overWifi->device()->setGCodes({QStringLiteral("G1 X1 F100")});
+    overWifi->device()->setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X1 F100")}));
     overWifi->startEngrave();
     ASSERT_TRUE(eventually([&] {
         for (const fakes::HttpRequest& request : wifi.requests())

@@ -119,7 +119,7 @@ protected:
         options.lineExecutionUs = lineUs;
         startFake(options);
         connectDevice();
-        device.setGCodes(job);
+        device.setGCodes(GcodeProgram::fromLines(job));
         device.start();
     }
 

@@ -110,3 +110,29 @@ TEST(StreamWindow, LookaheadAndResetLimitWhatIsInFlight)
     window.report(1000000);
     EXPECT_EQ(window.estimate(), 10);
 }
+
+TEST(StreamWindow, AcknowledgementsComeInSendingOrderWhileTheCountGrowsAndWraps)
+{
+    StreamWindow window = idleWindow(WindowMode::BufferReports, 1000000);
+    int nextTag = 0;
+    int expectedTag = 0;
+    // Acknowledged in part between sends, so the ring wraps before and while it grows.
+    for (const int burst : {40, 30, 100, 300, 700}) {
+        for (int i = 0; i < burst; ++i)
+            window.sent(1, nextTag++);
+        for (int i = 0; i < burst / 2; ++i) {
+            StreamWindow::Entry entry;
+            ASSERT_TRUE(window.acknowledge(&entry));
+            ASSERT_EQ(entry.tag, expectedTag++);
+        }
+    }
+    EXPECT_EQ(window.inFlightLines(), nextTag - expectedTag);
+    EXPECT_EQ(window.inFlightBytes(), nextTag - expectedTag);
+    ASSERT_NE(window.oldest(), nullptr);
+    EXPECT_EQ(window.oldest()->tag, expectedTag);
+    StreamWindow::Entry entry;
+    while (window.acknowledge(&entry))
+        ASSERT_EQ(entry.tag, expectedTag++);
+    EXPECT_EQ(expectedTag, nextTag);
+    EXPECT_EQ(window.oldest(), nullptr);
+}

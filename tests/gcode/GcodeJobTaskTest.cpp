@@ -4,6 +4,7 @@
 #include "device/DeviceCtl.h"
 #include "document/VgImage.h"
 #include "document/VgJobItem.h"
+#include "gcode/GcodeProgram.h"
 #include "gcode/VgGCodeGenerator.h"
 #include "gcode/VgPreviewView.h"
 #include "gcode/VgThumbnailGenerator.h"
@@ -35,11 +36,11 @@ struct Delivery
     QThread* thread = nullptr;
     std::atomic<int> calls{0};
 
-    std::function<void(const QStringList&)> receiver()
+    std::function<void(const GcodeProgram&)> receiver()
     {
-        return [this](const QStringList& received) {
+        return [this](const GcodeProgram& received) {
             QMutexLocker lock(&mutex);
-            lines = received;
+            lines = received.lines().toStringList();
             thread = QThread::currentThread();
             ++calls;
         };
@@ -47,9 +48,9 @@ struct Delivery
 };
 
 // A callback that holds its generation until the test opens the gate.
-std::function<void(const QStringList&)> heldUntil(QSemaphore& gate)
+std::function<void(const GcodeProgram&)> heldUntil(QSemaphore& gate)
 {
-    return [&gate](const QStringList&) { gate.acquire(); };
+    return [&gate](const GcodeProgram&) { gate.acquire(); };
 }
 
 } // namespace
@@ -157,19 +158,25 @@ TEST_F(GcodeJobTaskTest, OneGenerationAtATimeAcrossTheApplicationAndTheGenerator
     EXPECT_FALSE(app()->isGCodeTaskBusy());
 }
 
-TEST_F(GcodeJobTaskTest, ScriptCallersGetTheLinesAndTheirCharacterCount)
+TEST_F(GcodeJobTaskTest, ScriptCallersGetTheProgramAndItsCharacterCount)
 {
     addRect(QRectF(100, 50, 50, 30));
     placeOrigin(1);
     QJSEngine engine;
-    const QJSValue callback = engine.evaluate("var got = null; (function (lines, total) { got = [lines.length, total, "
-                                              "lines.join('').length, lines.join('\\u0001')]; })");
+    const QJSValue callback = engine.evaluate(
+        "var got = null; (function (program, total) { got = [program, program.lineCount, program.isEmpty, total]; })");
     ASSERT_TRUE(app()->execGenGCodeTask(callback));
     ASSERT_TRUE(waitFor([&] { return !engine.globalObject().property("got").isNull(); }));
     const QJSValue got = engine.globalObject().property("got");
-    EXPECT_GT(got.property(0).toInt(), 10);
-    EXPECT_EQ(got.property(1).toInt(), got.property(2).toInt()) << "the characters of all lines, no separators";
-    EXPECT_GRBL(got.property(3).toString().split(QChar(1)));
+    // The script hands the value on as it got it: the same buffer comes back.
+    const QVariant value = got.property(0).toVariant();
+    ASSERT_EQ(value.userType(), qMetaTypeId<GcodeProgram>());
+    const QStringList lines = value.value<GcodeProgram>().lines().toStringList();
+    EXPECT_GT(lines.size(), 10);
+    EXPECT_EQ(got.property(1).toInt(), lines.size());
+    EXPECT_FALSE(got.property(2).toBool());
+    EXPECT_EQ(got.property(3).toInt(), lines.join(QString()).size()) << "the characters of all lines, no separators";
+    EXPECT_GRBL(lines);
     EXPECT_FALSE(app()->isGCodeTaskBusy());
 }
 
@@ -189,7 +196,7 @@ TEST_F(GcodeJobTaskTest, PreviewPlaysTheGeneratedJobWithItsTimeInSeconds)
     EXPECT_NEAR(preview.totalLength(), 160 + std::hypot(100.0, 220.0), 1e-9);
     EXPECT_DOUBLE_EQ(preview.currPos(), preview.totalLength());
     EXPECT_NEAR(preview.totalTime(), 6.4, 1e-9);
-    EXPECT_TRUE(preview.getGcodes().isEmpty()) << "the lines are let go once read";
+    EXPECT_TRUE(preview.program().isEmpty()) << "the program is let go once read";
     EXPECT_DOUBLE_EQ(preview.zoom(), 1.0);
 }
 

@@ -132,10 +132,10 @@ TEST_F(GcodeProgramBufferTest, SavesTheBytesOfTheStringListForRasterAndVectorJob
     WkGCode gcode;
     const MachineSetup machine = MachineSetup::current();
     for (const int mode : {0, 1}) {
-        const QStringList list = gcode.genGCodes({picture, outline}, machine, true, mode);
-        const GcodeLines buffer = gcode.genProgram({picture, outline}, machine, true, mode);
+        const QStringList list = gcode.genGCodes({picture, outline}, true, mode);
+        const GcodeProgram buffer(gcode.genProgram({picture, outline}, machine, true, mode));
         ASSERT_GT(list.size(), 1000);
-        EXPECT_EQ(buffer.toStringList(), list) << "mode " << mode;
+        EXPECT_EQ(buffer.lines().toStringList(), list) << "mode " << mode;
         const QString fromList = dir.filePath(QStringLiteral("list%1.gc").arg(mode));
         const QString fromBuffer = dir.filePath(QStringLiteral("buffer%1.gc").arg(mode));
         ASSERT_TRUE(gcode.saveGCode(fromList, list));

@@ -1,5 +1,6 @@
 #include "AppObjectFixture.h"
 
+#include "gcode/GcodeProgram.h"
 #include "gcode/WkGCodeContainer.h"
 #include "tests/gcode/GrblGrammar.h"
 
@@ -41,7 +42,15 @@ TEST(GCodeContainerFormatTest, LayoutOffsetsGapsAndChecksum)
 {
     const QByteArray small("SMALL-PNG"), large("LARGE-PNG-BYTES");
     const QJsonObject layers{{"list", QJsonArray{QJsonObject{{"layerid", "00"}}}}};
-    const QByteArray file = WkGCodeContainer::encode(small, large, layers, {"abc", "defg", "hi"});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("job.cgc");
+    QString error;
+    ASSERT_TRUE(WkGCodeContainer::write(path, WkGCodeContainer::encodeHead(small, large, layers),
+                                        GcodeProgram::fromLines({"abc", "defg", "hi"}), &error))
+        << error.toStdString();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray file = written.readAll();
     const Container c(file);
     const QByteArray crc = QByteArray::number(WkGCodeContainer::crc16Modbus(c.body.left(67)));
     EXPECT_EQ(file.left(file.indexOf('\0')), "{\"bigpng_offset\":9,\"crc\":" + crc +
@@ -150,7 +159,7 @@ TEST_F(SaveContainerTest, RefusalsAnswerFalseAndLeaveFilesAlone)
     EXPECT_FALSE(save(folder.filePath("blocked/job.cgc")));
 
     QSemaphore gate;
-    ASSERT_TRUE(app()->execGenGCodeTask([&gate](const QStringList&) { gate.acquire(); }));
+    ASSERT_TRUE(app()->execGenGCodeTask([&gate](const GcodeProgram&) { gate.acquire(); }));
     QJSEngine engine;
     app()->saveCGcode(QUrl::fromLocalFile(folder.filePath("busy.cgc")).toString(),
                       engine.evaluate("var answer = undefined; (function (ok) { answer = ok; })"));

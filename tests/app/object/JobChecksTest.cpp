@@ -157,10 +157,10 @@ TEST_F(JobChecksTest, TheSupplementaryCutRecordsTheCutShapesOutlinesAsTheJobPlac
     Device device;
     int asked = 0;
     device.setSupCutJobSource([&asked] { ++asked; return app()->supCutJob(); });
-    device.setGCodes({QStringLiteral("G0X0Y0")});
+    device.setGCodes(GcodeProgram::fromLines({QStringLiteral("G0X0Y0")}));
     EXPECT_EQ(asked, 0);
     device.setIsOpenSupCut(true);
-    device.setGCodes({QStringLiteral("G0X0Y0")});
+    device.setGCodes(GcodeProgram::fromLines({QStringLiteral("G0X0Y0")}));
     EXPECT_EQ(asked, 1);
 }
 

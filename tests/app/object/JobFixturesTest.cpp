@@ -3,6 +3,7 @@
 #include "AppObjectFixture.h"
 
 #include "document/DesignEnums.h"
+#include "gcode/GcodeProgram.h"
 #include "tests/gcode/GrblGrammar.h"
 
 #include <QFile>
@@ -77,8 +78,8 @@ protected:
     {
         QStringList lines;
         QSemaphore done;
-        EXPECT_TRUE(app()->execGenGCodeTask([&](const QStringList& result) {
-            lines = result;
+        EXPECT_TRUE(app()->execGenGCodeTask([&](const GcodeProgram& result) {
+            lines = result.lines().toStringList();
             done.release();
         }));
         done.acquire();

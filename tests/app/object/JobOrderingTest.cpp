@@ -197,20 +197,21 @@ TEST(DisplayUnitTest, ConvertsBetweenMillimetresAndInches)
 
 using GCodeTaskTest = AppObjectFixture;
 
-TEST_F(GCodeTaskTest, OneTaskAtATimeUntilTheScriptHasItsLines)
+TEST_F(GCodeTaskTest, OneTaskAtATimeUntilTheScriptHasItsProgram)
 {
     addSquare(addLayer(VgLayer::Line), QRectF(10, 10, 20, 20));
     QJSEngine engine;
     engine.globalObject().setProperty("app", engine.newQObject(app()));
     QQmlEngine::setObjectOwnership(app(), QQmlEngine::CppOwnership);
     const QJSValue callback = engine.evaluate(
-        "var got = null; (function (lines, total) { got = [total, lines.join('').length, app.isGCodeTaskBusy(), "
+        "var got = null; (function (program, total) { got = [total, program.lineCount, app.isGCodeTaskBusy(), "
         "app.execGenGCodeTask(function () {})]; })");
     ASSERT_TRUE(app()->execGenGCodeTask(callback));
     EXPECT_FALSE(app()->execGenGCodeTask(QJSValue())) << "a second task while the first runs";
     ASSERT_TRUE(waitFor([&] { return !engine.globalObject().property("got").isNull(); }));
     const QJSValue got = engine.globalObject().property("got");
-    EXPECT_EQ(got.property(0).toInt(), got.property(1).toInt()) << "the characters of all lines";
+    EXPECT_GT(got.property(0).toInt(), got.property(1).toInt()) << "more characters than lines";
+    EXPECT_GT(got.property(1).toInt(), 4) << "the square's program";
     EXPECT_TRUE(got.property(2).toBool()) << "still busy while the callback runs";
     EXPECT_FALSE(got.property(3).toBool());
     EXPECT_TRUE(waitFor([] { return !app()->isGCodeTaskBusy(); }));
