@@ -47,7 +47,7 @@ int reportedFreeBytes(const QString& report)
 } // namespace
 
 SerialLink::SerialLink(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_writer([this](int error) { onPortError(error); })
 {
 }
 
@@ -81,6 +81,7 @@ bool SerialLink::open(const QString& portName, bool raiseDtr)
     m_emptyReadErrors = 0;
     m_lost = false;
     const bool opened = m_port->open(QIODevice::ReadWrite);
+    m_writer.attach(m_port);
     m_claim = opened ? claimSerialPort(portName) : PortClaim();
     // A terminal without modem lines (a USB bridge without DTR, a pseudo-terminal) still works.
     if (opened && raiseDtr && !m_port->setDataTerminalReady(true))
@@ -98,6 +99,7 @@ void SerialLink::close()
         m_port->clearError();
         m_port->close();
     }
+    m_writer.attach(nullptr);
     m_claim.reset();
     m_window.clear();
     m_queue.clear();
@@ -243,17 +245,16 @@ void SerialLink::pump()
 
 bool SerialLink::queueOut(const char* bytes, qint64 size)
 {
-    if (size == 0 || !m_port || !m_port->isOpen())
+    if (size == 0 || !m_port || !m_port->isOpen() || !m_writer.isAttached())
         return false;
-    if (m_port->write(bytes, size) != size)
-        qDebug() << "io write error:" << m_port->errorString();
+    m_writer.queue(bytes, size);
     return true;
 }
 
 void SerialLink::flushOut()
 {
     // Out now rather than on the next turn of the loop: the controller's buffer drains in milliseconds.
-    m_port->flush();
+    m_writer.flush();
 }
 
 void SerialLink::writeNow(const QByteArray& bytes)

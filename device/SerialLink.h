@@ -4,6 +4,7 @@
 // incoming bytes into lines, keeps every line it writes counted in a StreamWindow until the
 // controller acknowledges it, and streams a program (job or framing pass) through that window.
 // All public slots are meant to be called through queued invocations from the owner's thread.
+#include "device/PortWriter.h"
 #include "device/ProgramCursor.h"
 #include "device/SerialPortEnumerator.h"
 #include "device/StreamWindow.h"
@@ -72,7 +73,7 @@ private:
     void onReadyRead();
     void onPortError(int error);
     void pump();
-    // Into the port's buffer; true when something was queued. flushOut sends what it holds.
+    // Queued for the port; true when something was. flushOut sends what is queued.
     bool queueOut(const char* bytes, qint64 size);
     void flushOut();
     void writeNow(const QByteArray& bytes);
@@ -82,6 +83,7 @@ private:
     bool handleLine(const QString& line, QStringList& forward);
 
     QSerialPort* m_port = nullptr;
+    PortWriter m_writer;
     // Keeps discovery away from the port while it is open here.
     PortClaim m_claim;
     StreamWindow m_window;

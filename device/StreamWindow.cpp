@@ -6,8 +6,9 @@ namespace vg::device {
 
 int StreamWindow::limit() const
 {
+    const int margin = std::min(headroom, m_capacity / 8);
     const int learned =
-        m_mode == WindowMode::BufferReports ? std::min(m_capacity * 8 / 10, windowCap) - headroom : m_capacity - headroom;
+        m_mode == WindowMode::BufferReports ? std::min(m_capacity - margin, windowCap) : m_capacity - margin;
     return m_limitCap > 0 ? std::min(learned, m_limitCap) : learned;
 }
 

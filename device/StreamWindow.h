@@ -8,10 +8,13 @@
 
 namespace vg::device {
 
+// The count is exact, so a window fills the buffer but for a margin: the headroom, or an eighth of
+// a small buffer. A window of half a 128-byte buffer drains in 3 ms at 115200 baud, less than
+// an acknowledgement's way back often takes, and the line falls idle.
 enum class WindowMode {
-    // Fixed window: the free count of the last idle report less a headroom.
+    // Fixed window: the free count of the last idle report less the margin.
     CharacterCounting,
-    // Window of a share of the buffer, refreshed by the "Bf:" field of each status report.
+    // The same window, at most windowCap, tightened by the "Bf:" field of each status report.
     BufferReports,
     // One line at a time: the next goes out on the acknowledgement of the last.
     OneLine,

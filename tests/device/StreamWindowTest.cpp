@@ -29,10 +29,11 @@ TEST(StreamWindow, WindowSizesFollowTheLearnedBuffer)
         int limit;
     };
     const Case cases[] = {
-        {WindowMode::CharacterCounting, 128, 64},
-        {WindowMode::CharacterCounting, 50, 64},  // never below the GRBL minimum of 128
-        {WindowMode::BufferReports, 128, 38},     // 80 % of the buffer less the headroom
-        {WindowMode::BufferReports, 20000, 4032}, // capped at 4096 less the headroom
+        {WindowMode::CharacterCounting, 128, 112}, // an eighth of a small buffer kept free
+        {WindowMode::CharacterCounting, 50, 112},  // never below the GRBL minimum of 128
+        {WindowMode::CharacterCounting, 1000, 936}, // at most the headroom kept free
+        {WindowMode::BufferReports, 128, 112},
+        {WindowMode::BufferReports, 20000, 4096}, // capped
     };
     for (const Case& c : cases) {
         const StreamWindow window = idleWindow(c.mode, c.reportedFree);
@@ -43,36 +44,37 @@ TEST(StreamWindow, WindowSizesFollowTheLearnedBuffer)
 TEST(StreamWindow, EveryByteStaysCountedUntilItsLineIsAcknowledged)
 {
     StreamWindow window = idleWindow(WindowMode::CharacterCounting, 128);
-    window.sent(30, 0);
-    window.sent(30, 1);
-    EXPECT_FALSE(window.canSend(10));
-    EXPECT_EQ(window.inFlightBytes(), 60);
+    window.sent(50, 0);
+    window.sent(50, 1);
+    EXPECT_TRUE(window.canSend(12));
+    EXPECT_FALSE(window.canSend(13));
+    EXPECT_EQ(window.inFlightBytes(), 100);
 
     StreamWindow::Entry entry;
     ASSERT_TRUE(window.acknowledge(&entry));
     EXPECT_EQ(entry.tag, 0);
-    EXPECT_EQ(window.inFlightBytes(), 30);
-    EXPECT_TRUE(window.canSend(30));
-    EXPECT_FALSE(window.canSend(35));
+    EXPECT_EQ(window.inFlightBytes(), 50);
+    EXPECT_TRUE(window.canSend(62));
+    EXPECT_FALSE(window.canSend(63));
     ASSERT_TRUE(window.acknowledge(&entry));
     EXPECT_FALSE(window.acknowledge(&entry));
 
     // With nothing in flight any single line goes, whatever its size.
-    EXPECT_TRUE(window.canSend(100));
+    EXPECT_TRUE(window.canSend(200));
 }
 
 TEST(StreamWindow, ReportNeverForgetsBytesWrittenAfterItsPoll)
 {
     StreamWindow window = idleWindow(WindowMode::BufferReports, 1000);
-    ASSERT_EQ(window.limit(), 736);
+    ASSERT_EQ(window.limit(), 936);
     window.sent(300, 0);
     window.pollSent();
     window.sent(300, 1);
     // The controller had read all of the first line when it answered; the second was still on its way.
     window.report(1000);
     EXPECT_EQ(window.estimate(), 300);
-    EXPECT_TRUE(window.canSend(400));
-    EXPECT_FALSE(window.canSend(500));
+    EXPECT_TRUE(window.canSend(600));
+    EXPECT_FALSE(window.canSend(700));
     // Acknowledgements never let the estimate fall below what the report still has to account for.
     window.sent(100, 2);
     StreamWindow::Entry entry;
