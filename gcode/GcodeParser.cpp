@@ -172,6 +172,30 @@ void stripCommentBytes(std::string_view line, std::string& out)
     }
 }
 
+// The line ends of a text, sixteen bytes at a time: a byte counter of each lane runs up to 255
+// blocks before it is summed.
+size_t countLineEnds(std::string_view text)
+{
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    const Bytes lineEnd = Bytes{} + static_cast<unsigned char>('\n');
+    const char* p = text.data();
+    size_t left = text.size();
+    size_t total = 0;
+    while (left >= sizeof(Bytes)) {
+        const size_t blocks = std::min<size_t>(left / sizeof(Bytes), 255);
+        Bytes lanes{};
+        for (size_t block = 0; block < blocks; ++block, p += sizeof(Bytes)) {
+            Bytes bytes;
+            std::memcpy(&bytes, p, sizeof(Bytes));
+            lanes -= reinterpret_cast<Bytes>(bytes == lineEnd); // -1 where equal
+        }
+        left -= blocks * sizeof(Bytes);
+        for (size_t lane = 0; lane < sizeof(Bytes); ++lane)
+            total += lanes[lane];
+    }
+    return total + size_t(std::count(p, p + left, '\n'));
+}
+
 // Where the totals alone are read: segments are made and dropped.
 struct DiscardedSegments
 {
@@ -304,12 +328,22 @@ QList<GcodeSegment> GcodeParser::parse(const QStringList& lines)
 std::vector<GcodeSegment> GcodeParser::parseProgram(std::string_view program)
 {
     std::vector<GcodeSegment> segments;
-    // Room for a move a line: the array is not moved while it grows, and pages never reached
-    // are never touched.
-    segments.reserve(size_t(std::count(program.begin(), program.end(), '\n')) + 1);
-    adviseHugePages(segments.data(), segments.capacity() * sizeof(GcodeSegment));
-    readProgram(program, segments);
+    parseProgram(program, segments);
     return segments;
+}
+
+void GcodeParser::parseProgram(std::string_view program, std::vector<GcodeSegment>& segments)
+{
+    segments.clear();
+    // Room for a move a line: the array is not moved while it grows, and pages never reached
+    // are never touched. Far more room than that is given back.
+    const size_t lines = gcodeParserDetail::countLineEnds(program) + 1;
+    if (lines > segments.capacity() || segments.capacity() / 2 > lines + 4096) {
+        segments = std::vector<GcodeSegment>();
+        segments.reserve(lines);
+        adviseHugePages(segments.data(), segments.capacity() * sizeof(GcodeSegment));
+    }
+    readProgram(program, segments);
 }
 
 void GcodeParser::readTotals(std::string_view program)
@@ -342,6 +376,8 @@ void GcodeParser::readProgram(std::string_view program, Segments& segments)
 template <typename Segments>
 void GcodeParser::readLine(std::string_view line, bool hasComment, Segments& segments)
 {
+    if (!hasComment && readPlainLine(line, segments))
+        return;
     // Spaces and comment-only lines give no words; trimming the cleaned line changes nothing.
     if (hasComment) {
         gcodeParserDetail::stripCommentBytes(line, m_cleaned);
@@ -350,6 +386,58 @@ void GcodeParser::readLine(std::string_view line, bool hasComment, Segments& seg
     gcodeParserDetail::walkWords(line, m_letters, [this, &segments](const gcodeParserDetail::Word& word) {
         readWord(word.first, word.letters, word.number, segments);
     });
+}
+
+template <typename Segments>
+Q_ALWAYS_INLINE bool GcodeParser::readPlainLine(std::string_view line, Segments& segments)
+{
+    using namespace gcodeParserDetail;
+    // Each number is read as wordValue reads a plain one, so the state comes out the same.
+    struct PlainWord
+    {
+        char letter;
+        bool completesMove;
+        double value;
+    };
+    constexpr int kMostWords = 8;
+    PlainWord words[kMostWords];
+    int count = 0;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p < end) {
+        const char letter = *p++;
+        if (letter < 'A' || letter > 'Z' || p == end || count == kMostWords)
+            return false;
+        const bool negative = *p == '-';
+        p += negative ? 1 : 0;
+        std::uint64_t mantissa = 0;
+        const char* const whole = p;
+        while (p < end && isDigit(*p))
+            mantissa = mantissa * 10 + std::uint64_t(*p++ - '0');
+        const int digits = int(p - whole);
+        int fraction = 0;
+        if (p < end && *p == '.') {
+            const char* const point = ++p;
+            while (p < end && isDigit(*p))
+                mantissa = mantissa * 10 + std::uint64_t(*p++ - '0');
+            fraction = int(p - point);
+            if (fraction == 0)
+                return false;
+        }
+        const bool nextIsWord = p == end || (*p >= 'A' && *p <= 'Z');
+        if (digits == 0 || digits + fraction > 15 || !nextIsWord
+            || (letter == 'G' && (negative || fraction > 0 || digits > 9)))
+            return false;
+        const double value = fraction == 0 ? double(mantissa) : double(mantissa) / kExactPowersOfTen[fraction];
+        words[count++] = {letter, letter == 'G' && digits == 1 && mantissa <= 1, negative ? -value : value};
+    }
+    for (int i = 0; i < count; ++i) {
+        if (words[i].letter == 'G')
+            readG(int(words[i].value), words[i].completesMove, segments);
+        else
+            setValue(words[i].letter, words[i].value);
+    }
+    return true;
 }
 
 template <typename Segments>
@@ -362,8 +450,30 @@ Q_ALWAYS_INLINE void GcodeParser::readWord(char first, std::string_view letters,
         return;
     const std::string_view rest = letters.empty() ? number : gcodeParserDetail::Word{first, letters, number}.rest(m_rest);
     switch (letter) {
+    case 'X':
+    case 'Y':
+    case 'A':
+    case 'Z':
+    case 'F':
+    case 'S':
+        setValue(letter, gcodeParserDetail::wordValue(rest));
+        break;
+    case 'G':
+        // Only the exact words G0 and G1 complete a move: not G00, not g1.
+        readG(gcodeParserDetail::wordInteger(rest), first == 'G' && letters.empty() && (number == "0" || number == "1"),
+              segments);
+        break;
+    default:
+        // M words and unknown letters change nothing the reader keeps.
+        break;
+    }
+}
+
+Q_ALWAYS_INLINE void GcodeParser::setValue(char letter, double value)
+{
+    switch (letter) {
     case 'X': {
-        const double x = gcodeParserDetail::wordValue(rest) + (m_absolute ? 0.0 : m_position.x());
+        const double x = value + (m_absolute ? 0.0 : m_position.x());
         m_deltaX = qAbs(x - m_position.x());
         m_position.setX(x);
         break;
@@ -371,49 +481,49 @@ Q_ALWAYS_INLINE void GcodeParser::readWord(char first, std::string_view letters,
     case 'Y':
     case 'A':
     case 'Z': {
-        const double y = gcodeParserDetail::wordValue(rest) + (m_absolute ? 0.0 : m_position.y());
+        const double y = value + (m_absolute ? 0.0 : m_position.y());
         m_deltaY = qAbs(y - m_position.y());
         m_position.setY(y);
         break;
     }
     case 'F':
-        m_feed = gcodeParserDetail::wordValue(rest) / 60.0 / 1000.0;
+        m_feed = value / 60.0 / 1000.0;
         if (!m_metric)
             m_feed *= 25.4;
         break;
     case 'S':
-        m_power = gcodeParserDetail::wordValue(rest) / 1000.0;
+        m_power = value / 1000.0;
         break;
-    case 'G': {
-        // Only the exact words G0 and G1 complete a move: not G00, not g1.
-        if (first == 'G' && letters.empty() && (number == "0" || number == "1"))
-            completeSegment(segments);
-        switch (gcodeParserDetail::wordInteger(rest)) {
-        case 0:
-            m_motionMode = 0;
-            break;
-        case 1:
-            m_motionMode = 1;
-            break;
-        case 20:
-            m_metric = false;
-            break;
-        case 21:
-            m_metric = true;
-            break;
-        case 90:
-            m_absolute = true;
-            break;
-        case 91:
-            m_absolute = false;
-            break;
-        default:
-            break;
-        }
+    default:
         break;
     }
+}
+
+template <typename Segments>
+Q_ALWAYS_INLINE void GcodeParser::readG(int code, bool completesMove, Segments& segments)
+{
+    if (completesMove)
+        completeSegment(segments);
+    switch (code) {
+    case 0:
+        m_motionMode = 0;
+        break;
+    case 1:
+        m_motionMode = 1;
+        break;
+    case 20:
+        m_metric = false;
+        break;
+    case 21:
+        m_metric = true;
+        break;
+    case 90:
+        m_absolute = true;
+        break;
+    case 91:
+        m_absolute = false;
+        break;
     default:
-        // M words and unknown letters change nothing the reader keeps.
         break;
     }
 }

@@ -24,6 +24,9 @@ public:
     // The same reading of a whole program's text, lines ending in '\n' (as a file holds it),
     // into one contiguous array; no copy of the text is made.
     std::vector<GcodeSegment> parseProgram(std::string_view program);
+    // The same into segments, which are replaced; their room is kept and used again, so a second
+    // reading into the same array takes no fresh memory.
+    void parseProgram(std::string_view program, std::vector<GcodeSegment>& segments);
     // Only the totals of that reading, with no segment kept: a job's run time.
     void readTotals(std::string_view program);
 
@@ -39,9 +42,18 @@ private:
     void readProgram(std::string_view program, Segments& segments);
     template <typename Segments>
     void readLine(std::string_view line, bool hasComment, Segments& segments);
+    // A line as the writer writes it, upper-case letters each followed at once by a plain number
+    // ("G1X-0.15S623"), read in one pass; false, with nothing read, for any other line.
+    template <typename Segments>
+    bool readPlainLine(std::string_view line, Segments& segments);
     // A word: its first byte, the letters after it and the number that ends it.
     template <typename Segments>
     void readWord(char first, std::string_view letters, std::string_view number, Segments& segments);
+    // An X, Y, A, Z, F or S word's value.
+    void setValue(char letter, double value);
+    // A G word's code; completesMove for the exact words G0 and G1.
+    template <typename Segments>
+    void readG(int code, bool completesMove, Segments& segments);
     template <typename Segments>
     void completeSegment(Segments& segments);
 

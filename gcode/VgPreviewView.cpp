@@ -333,7 +333,7 @@ void VgPreviewView::parsingGCode()
     // The program's buffer as it is through the program reader: no string a line and one array
     // of segments.
     GcodeParser parser;
-    d->segments = parser.parseProgram(d->program.lines().text());
+    parser.parseProgram(d->program.lines().text(), d->segments);
     d->toolpath.invalidate();
     setTotalLength(parser.totalLength());
     setCurrPos(parser.totalLength());

@@ -1,7 +1,9 @@
 // Reading G-code back for its segments and totals: a job of 1,000,000 lines handed over as lines,
-// and a 1,000,000-line raster program read from its file, beside a plain tokenizer on that file.
+// a 1,000,000-line raster program read from its file and from the buffer the preview gets,
+// beside a plain tokenizer on that file.
 #include "GcodeBenchSupport.h"
 #include "gcode/GcodeParser.h"
+#include "gcode/GcodeProgram.h"
 #include "gcode/WkGCode.h"
 
 #include <QFile>
@@ -99,6 +101,55 @@ void BM_ReadRasterProgramFile(benchmark::State& state)
     reportPeakMemory(state);
 }
 
+// The file's lines as the job generation hands them to the preview, in one buffer.
+GcodeProgram rasterProgram()
+{
+    QFile file(rasterProgramFile());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray text = file.readAll();
+    GcodeLines lines;
+    for (int start = 0; start < text.size();) {
+        int end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        lines.append(std::string_view(text.constData() + start, size_t(end - start)));
+        start = end + 1;
+    }
+    return GcodeProgram(std::move(lines));
+}
+
+// The preview's road: the generated program's buffer read into the segment array the preview
+// holds, which a later reading uses again.
+void BM_PreviewReadsRasterProgram(benchmark::State& state)
+{
+    const GcodeProgram program = rasterProgram();
+    std::vector<GcodeSegment> segments;
+    for (auto _ : state) {
+        GcodeParser parser;
+        parser.parseProgram(program.lines().text(), segments);
+        benchmark::DoNotOptimize(parser.totalTime());
+    }
+    state.counters["segments"] = double(segments.size());
+    reportGcodeThroughput(state, qint64(program.lines().byteSize()));
+    reportPeakMemory(state);
+}
+
+// The same road the first time in a process: a fresh segment array. Run alone
+// (--benchmark_filter) in a fresh process for the cold figure.
+void BM_PreviewReadsRasterProgramFirst(benchmark::State& state)
+{
+    const GcodeProgram program = rasterProgram();
+    for (auto _ : state) {
+        std::vector<GcodeSegment> segments;
+        GcodeParser parser;
+        parser.parseProgram(program.lines().text(), segments);
+        benchmark::DoNotOptimize(parser.totalTime());
+        state.counters["segments"] = double(segments.size());
+    }
+    reportGcodeThroughput(state, qint64(program.lines().byteSize()));
+    reportPeakMemory(state);
+}
+
 // The same file read as the program's line list, one string a line, and parsed from it.
 void BM_ReadRasterProgramFileAsLines(benchmark::State& state)
 {
@@ -161,4 +212,6 @@ void BM_ReadRasterProgramFilePlainTokenizer(benchmark::State& state)
 BENCHMARK(BM_ReadMillionLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFileAsLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewReadsRasterProgram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewReadsRasterProgramFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFilePlainTokenizer)->Unit(benchmark::kMillisecond);
