@@ -230,7 +230,7 @@ bool VgApplication::execGenGCodeTask(std::function<void(const GcodeProgram&)> ca
 {
     if (!tryBeginGCodeTask())
         return false;
-    const std::shared_ptr<const JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
+    const std::shared_ptr<JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
     WkProject* live = project();
     WkGCode* writer = gcode();
     QtConcurrent::run(QThreadPool::globalInstance(), [this, job, live, writer, callback] {
@@ -247,7 +247,7 @@ bool VgApplication::execGenGCodeTask(const QJSValue& callback)
     if (!tryBeginGCodeTask())
         return false;
     const int id = QmlUtils::registerCallback(callback);
-    const std::shared_ptr<const JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
+    const std::shared_ptr<JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
     WkProject* live = project();
     WkGCode* writer = gcode();
     QtConcurrent::run(QThreadPool::globalInstance(), [this, id, job, live, writer] {

@@ -83,12 +83,24 @@ int VgImage::contains(const QPointF& point)
 
 VgShape* VgImage::clone()
 {
+    return copyOf(true);
+}
+
+VgShape* VgImage::jobCopy()
+{
+    return copyOf(false);
+}
+
+VgImage* VgImage::copyOf(bool canvasPictures)
+{
     auto* copy = new VgImage(parent());
     VgShape::clone(copy);
     VgImagePrivate& c = *copy->d;
     c.origMat = d->origMat.clone();
-    c.processedMat = d->processedMat.clone();
-    c.grayMat = d->grayMat.clone();
+    if (canvasPictures) {
+        c.processedMat = d->processedMat.clone();
+        c.grayMat = d->grayMat.clone();
+    }
     c.origImageBase64 = d->origImageBase64;
     c.showImage = d->showImage;
     c.showGrayImage = d->showGrayImage;
@@ -191,16 +203,17 @@ void VgImage::updateProcessedImage()
         emit onShowGrayImageChanged();
 }
 
-cv::Mat& VgImage::processScaledImage()
+cv::Mat VgImage::processScaledImage() const
 {
     const double interval = layer ? layer->getFillInterval() : 0.0;
+    cv::Mat picture;
     try {
-        pipeline().makeJobPicture(d->origMat, rect.size(), transform, interval, d->scaledMat);
+        pipeline().makeJobPicture(d->origMat, rect.size(), transform, interval, picture);
     } catch (const cv::Exception& e) {
         qWarning() << "[processScaledImage] - processing failed:" << e.what();
-        d->scaledMat = cv::Mat();
+        picture = cv::Mat();
     }
-    return d->scaledMat;
+    return picture;
 }
 
 void VgImage::updateImageDpi()

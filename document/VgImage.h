@@ -47,9 +47,9 @@ public:
     int contains(const QPointF& point) override;
 
     // The engraving picture at the layer's line grid, mirrored and turned as the shape is placed
-    // (BGRA, odd row count). Also called from the job-building thread: it writes nothing else.
-    // Empty without a picture, a layer or a line of output.
-    cv::Mat& processScaledImage();
+    // (BGRA, odd row count), made anew each time and kept by nobody. Also called from the
+    // job-building thread: it writes nothing. Empty without a picture, a layer or a line of output.
+    cv::Mat processScaledImage() const;
     // The edit records, for the image undo commands to append and remove.
     VgImageEditOps& getEditOps();
 
@@ -72,6 +72,8 @@ signals:
 public:
     using VgShape::clone;
     Q_INVOKABLE VgShape* clone() override;
+    // Without the processed and grey pictures the canvas shows: a job reads the source.
+    VgShape* jobCopy() override;
     Q_INVOKABLE void loadImage(const QString& path);
     Q_INVOKABLE void loadImage(const QImage& img);
     Q_INVOKABLE void setOrigImage(const QImage& value);
@@ -121,6 +123,8 @@ public:
 
 private:
     VgImagePipeline pipeline() const;
+    // A copy with everything but the processed and grey pictures, and those when asked.
+    VgImage* copyOf(bool canvasPictures);
     // Resolution and outline of a newly loaded picture, from its dots per metre.
     void measure(int dotsPerMeterX, int dotsPerMeterY);
     // The outline of the picture at the current scales.

@@ -30,7 +30,6 @@ public:
     cv::Mat tempMat;
     cv::Mat grayMat;
     cv::Mat processedMat;
-    cv::Mat scaledMat;
     VgImageEditOps editOps;
     QImage showImage;
     QImage showGrayImage;

@@ -97,6 +97,9 @@ public slots:
     // Copies this shape's base fields into shape and gives it this shape's parent.
     void clone(VgShape* shape);
     virtual VgShape* clone() = 0;
+    // The copy a job is made from, on another thread: clone() unless a shape can leave behind
+    // what only the canvas shows.
+    virtual VgShape* jobCopy() { return clone(); }
     bool getIsWithinBoundary() const { return isWithinBoundary; }
     void setIsWithinBoundary(bool value) { isWithinBoundary = value; }
     VgLayer* getLayer() const { return layer; }

@@ -299,9 +299,11 @@ void GcodeAdapter::setContourLive(bool live)
     d->contourLive = live;
 }
 
-void GcodeAdapter::genHeader()
+void GcodeAdapter::genHeader(bool homeFirst)
 {
     GcodeLines header;
+    if (homeFirst)
+        header.append("$H\n");
     if (!d->silent) {
         header.append(QStringLiteral("; Scorvane 1.8.1"));
         header.append(d->absolute ? QStringLiteral("; GRBL device profile, absolute coords")
@@ -614,7 +616,8 @@ bool GcodeAdapter::genItem(VgJobItem item)
             continue;
         }
         const double overScan = layer->getOverScan() * d->speed / 60.0 / 100.0;
-        if (!genRaster(qImageToMat(item.image), item.path.boundingRect(), layer->getFillInterval(), overScan,
+        // The item's picture is read in place: it stays alive and unchanged while it is written.
+        if (!genRaster(qImagePixels(item.image), item.path.boundingRect(), layer->getFillInterval(), overScan,
                        item.minPower / 100.0, 1.0))
             return false;
     }

@@ -47,7 +47,8 @@ public:
     void setStartPosition(const QPointF& position);
     void setContourLive(bool live);
 
-    void genHeader();
+    // homeFirst puts the homing line before it, the program's first line.
+    void genHeader(bool homeFirst = false);
     void appendBody(const QStringList& lines);
     void airOn();
     void airOff();

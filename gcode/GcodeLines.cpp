@@ -24,7 +24,8 @@ GcodeLines::GcodeLines(GcodeLines&& other) noexcept
     : m_text(std::move(other.m_text)),
       m_size(std::exchange(other.m_size, 0)),
       m_lengths(std::move(other.m_lengths)),
-      m_count(std::exchange(other.m_count, 0))
+      m_count(std::exchange(other.m_count, 0)),
+      m_longLengths(std::exchange(other.m_longLengths, {}))
 {
 }
 
@@ -35,6 +36,7 @@ GcodeLines& GcodeLines::operator=(GcodeLines&& other) noexcept
         m_size = std::exchange(other.m_size, 0);
         m_lengths = std::move(other.m_lengths);
         m_count = std::exchange(other.m_count, 0);
+        m_longLengths = std::exchange(other.m_longLengths, {});
     }
     return *this;
 }
@@ -43,8 +45,8 @@ void GcodeLines::reserve(size_t bytes, size_t lines)
 {
     if (bytes > m_text.capacity())
         m_text.reserve(bytes, m_size);
-    if (lines * sizeof(uint32_t) > m_lengths.capacity())
-        m_lengths.reserve(lines * sizeof(uint32_t), m_count * sizeof(uint32_t));
+    if (lines > m_lengths.capacity())
+        m_lengths.reserve(lines, m_count);
 }
 
 namespace gcodeLinesDetail {
@@ -75,7 +77,12 @@ void GcodeLines::append(std::string_view line)
     gcodeLinesDetail::copyShort(text + m_size, line.data(), line.size());
     m_size += line.size();
     text[m_size++] = '\n';
-    lengths()[m_count++] = static_cast<uint32_t>(line.size());
+    if (line.size() < kLong) {
+        lengths()[m_count++] = static_cast<uint8_t>(line.size());
+    } else {
+        lengths()[m_count++] = kLong;
+        m_longLengths.push_back(static_cast<uint32_t>(line.size()));
+    }
 }
 
 void GcodeLines::append(const QString& line)
@@ -97,8 +104,9 @@ void GcodeLines::append(const GcodeLines& lines)
     reserve(m_size + lines.m_size, m_count + lines.m_count);
     std::memcpy(m_text.data() + m_size, lines.m_text.data(), lines.m_size);
     m_size += lines.m_size;
-    std::memcpy(lengths() + m_count, lines.lengths(), lines.m_count * sizeof(uint32_t));
+    std::memcpy(lengths() + m_count, lines.lengths(), lines.m_count);
     m_count += lines.m_count;
+    m_longLengths.insert(m_longLengths.end(), lines.m_longLengths.begin(), lines.m_longLengths.end());
 }
 
 void GcodeLines::prepend(const GcodeLines& lines)
@@ -109,9 +117,10 @@ void GcodeLines::prepend(const GcodeLines& lines)
     std::memmove(m_text.data() + lines.m_size, m_text.data(), m_size);
     std::memcpy(m_text.data(), lines.m_text.data(), lines.m_size);
     m_size += lines.m_size;
-    std::memmove(lengths() + lines.m_count, lengths(), m_count * sizeof(uint32_t));
-    std::memcpy(lengths(), lines.lengths(), lines.m_count * sizeof(uint32_t));
+    std::memmove(lengths() + lines.m_count, lengths(), m_count);
+    std::memcpy(lengths(), lines.lengths(), lines.m_count);
     m_count += lines.m_count;
+    m_longLengths.insert(m_longLengths.begin(), lines.m_longLengths.begin(), lines.m_longLengths.end());
 }
 
 void GcodeLines::clear()
@@ -120,6 +129,7 @@ void GcodeLines::clear()
     m_size = 0;
     m_lengths.release();
     m_count = 0;
+    m_longLengths.clear();
 }
 
 QStringList GcodeLines::toStringList() const

@@ -2,7 +2,8 @@
 // A program's lines in one byte buffer, each followed by '\n', with each line's length beside it:
 // a handful of allocations for millions of raster lines, where a QStringList makes one per line.
 // Text is UTF-8. A line may itself hold a '\n' (the footer's blank line does): the lengths, not
-// the separators, say where lines end.
+// the separators, say where lines end. A length takes one byte; the few lines of 255 bytes and
+// more have theirs in a list of their own, in line order.
 #include "gcode/GrowingBuffer.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 class GcodeLines
 {
@@ -19,25 +21,33 @@ public:
     {
     public:
         const_iterator() = default;
-        const_iterator(const char* text, const uint32_t* length) : m_text(text), m_length(length) {}
-        std::string_view operator*() const { return {m_text, *m_length}; }
+        const_iterator(const char* text, const uint8_t* length, const uint32_t* longLength)
+            : m_text(text), m_length(length), m_longLength(longLength)
+        {
+        }
+        std::string_view operator*() const { return {m_text, length()}; }
         // The line as it goes on a line: with the '\n' that follows it, unless it ends in one.
         std::string_view withLineEnd() const
         {
-            const uint32_t length = *m_length;
-            return {m_text, length > 0 && m_text[length - 1] == '\n' ? length : length + 1};
+            const size_t bytes = length();
+            return {m_text, bytes > 0 && m_text[bytes - 1] == '\n' ? bytes : bytes + 1};
         }
         const_iterator& operator++()
         {
-            m_text += *m_length + 1;
+            m_text += length() + 1;
+            if (*m_length == kLong)
+                ++m_longLength;
             ++m_length;
             return *this;
         }
         bool operator!=(const const_iterator& other) const { return m_length != other.m_length; }
 
     private:
+        size_t length() const { return *m_length == kLong ? *m_longLength : *m_length; }
+
         const char* m_text = nullptr;
-        const uint32_t* m_length = nullptr;
+        const uint8_t* m_length = nullptr;
+        const uint32_t* m_longLength = nullptr;
     };
 
     GcodeLines() = default;
@@ -58,8 +68,8 @@ public:
     int size() const { return static_cast<int>(m_count); }
     bool isEmpty() const { return m_count == 0; }
     size_t byteSize() const { return m_size; }
-    const_iterator begin() const { return {m_text.data(), lengths()}; }
-    const_iterator end() const { return {nullptr, lengths() + m_count}; }
+    const_iterator begin() const { return {m_text.data(), lengths(), m_longLengths.data()}; }
+    const_iterator end() const { return {nullptr, lengths() + m_count, nullptr}; }
 
     // Every line followed by '\n', as the program reader takes it.
     std::string_view text() const { return {m_text.data(), m_size}; }
@@ -68,11 +78,15 @@ public:
     QStringList toStringList() const;
 
 private:
-    uint32_t* lengths() const { return reinterpret_cast<uint32_t*>(m_lengths.data()); }
+    // The length byte of a line of kLong bytes or more.
+    static constexpr uint8_t kLong = 255;
+
+    uint8_t* lengths() const { return reinterpret_cast<uint8_t*>(m_lengths.data()); }
     void reserve(size_t bytes, size_t lines);
 
     GrowingBuffer m_text;
     size_t m_size = 0;
     GrowingBuffer m_lengths;
     size_t m_count = 0;
+    std::vector<uint32_t> m_longLengths;
 };

@@ -28,7 +28,7 @@ JobSnapshot::JobSnapshot(const QList<VgShape*>& shapes, const QList<VgLayer*>& l
     for (VgShape* shape : shapes) {
         if (!shape)
             continue;
-        VgShape* copy = shape->clone();
+        VgShape* copy = shape->jobCopy();
         copy->setParent(m_root.get());
         VgLayer* layer = shape->getLayer() ? copyOf(shape->getLayer()) : nullptr;
         copy->setLayer(layer);
@@ -72,11 +72,13 @@ QList<VgJobItem> JobSnapshot::toLive(QList<VgJobItem> items) const
     return items;
 }
 
-GcodeProgram JobSnapshot::generate(const std::shared_ptr<const JobSnapshot>& job, WkGCode& writer, WkProject* project)
+GcodeProgram JobSnapshot::generate(const std::shared_ptr<JobSnapshot>& job, WkGCode& writer, WkProject* project)
 {
     if (!job)
         return {};
     const QList<VgJobItem> jobs = job->order();
+    qDeleteAll(job->m_shapes);
+    job->m_shapes.clear();
     const JobPlacement& placement = job->placement();
     GcodeProgram program(writer.genProgram(jobs, placement.machine, placement.metric, placement.startFrom));
     if (project) {

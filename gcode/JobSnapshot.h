@@ -43,9 +43,11 @@ public:
     // GUI thread: the same items referring to the live layers and cells the copies were taken
     // from, null where one has been deleted since.
     QList<VgJobItem> toLive(QList<VgJobItem> items) const;
-    // Any thread: orders the copy and writes its program with writer. The project, which lives on
-    // the GUI thread, gets the job list (on its live layers) by a call queued before this returns.
-    static GcodeProgram generate(const std::shared_ptr<const JobSnapshot>& job, WkGCode& writer, WkProject* project);
+    // Any thread: orders the copy and writes its program with writer. The shapes' copies are let go
+    // once ordered (the job list holds what the program is written from, pictures among it), so
+    // they take no memory beside the program. The project, which lives on the GUI thread, gets the
+    // job list (on its live layers) by a call queued before this returns.
+    static GcodeProgram generate(const std::shared_ptr<JobSnapshot>& job, WkGCode& writer, WkProject* project);
 
 private:
     // Owns the copies; belongs to no thread, so the last holder may delete it on any.

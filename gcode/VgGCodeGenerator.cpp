@@ -44,7 +44,7 @@ bool VgGCodeGenerator::generateGCodeAsync(WkProject* project, VgCanvas* canvas, 
     if (!service->tryBeginGeneration())
         return false;
     // Without a work area there is no job: the callback gets an empty program.
-    const std::shared_ptr<const JobSnapshot> job = service->takeJob(project, canvas, pathPlanning);
+    const std::shared_ptr<JobSnapshot> job = service->takeJob(project, canvas, pathPlanning);
     d->busy.store(true);
     WkGCode* gcode = d->gcode;
     std::atomic<bool>* busy = &d->busy;

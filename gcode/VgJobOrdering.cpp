@@ -59,7 +59,8 @@ VgJobItem bitmapItem(VgImage* image, const QTransform& toJob)
     QPainterPath area;
     area.addRect(image->getPath().boundingRect());
     item.path = toJob.map(area);
-    const QImage picture = matToQImage(image->processScaledImage());
+    // Over the job picture's own pixels: a grey-scale job engraves them as they are.
+    const QImage picture = matPixelsToQImage(image->processScaledImage());
     if (image->getMode() == vg::design::Grayscale) {
         item.image = picture;
         item.minPower = image->getMinPower();

@@ -195,19 +195,14 @@ GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup&
         // The header's feed comment shows the engraver's own feed.
         adapter.setFeed(machine.feed);
     }
-    adapter.genHeader();
+    // An absolute job on a serial engraver homes the machine first.
+    adapter.genHeader(mode == 1 && !networked);
     for (const VgJobItem& item : jobs) {
         if (!adapter.genItem(item))
             return refuse(adapter.errorString());
     }
     adapter.genFooter();
-    GcodeLines lines = adapter.takeProgram();
-    if (mode == 1 && !networked) {
-        GcodeLines homing;
-        homing.append("$H\n");
-        lines.prepend(homing);
-    }
-    return lines;
+    return adapter.takeProgram();
 }
 
 QPainterPath WkGCode::genCalibationPath(double w, double h, double scale)

@@ -26,36 +26,15 @@ cv::Mat toEightBit(const cv::Mat& mat)
     return out;
 }
 
-} // namespace imageconversion_detail
-
-QImage matToQImage(const cv::Mat& mat)
-{
-    if (mat.empty())
-        return QImage();
-    const cv::Mat bytes = imageconversion_detail::toEightBit(mat);
-    const int bytesPerLine = static_cast<int>(bytes.step);
-    switch (bytes.channels()) {
-    case 1:
-        return QImage(bytes.data, bytes.cols, bytes.rows, bytesPerLine, QImage::Format_Grayscale8).copy();
-    case 2:
-        // No caller passes two channels: the interleaved bytes are shown as grey, one column per pixel.
-        return QImage(bytes.data, bytes.cols, bytes.rows, bytesPerLine, QImage::Format_Grayscale8).copy();
-    case 3:
-        return QImage(bytes.data, bytes.cols, bytes.rows, bytesPerLine, QImage::Format_RGB888).rgbSwapped();
-    case 4:
-        return QImage(bytes.data, bytes.cols, bytes.rows, bytesPerLine, QImage::Format_ARGB32).copy();
-    default:
-        return QImage();
-    }
-}
-
-cv::Mat qImageToMat(const QImage& image)
+// The image's pixels as a matrix, copied or, where the formats match, over the image's own.
+cv::Mat matOf(const QImage& image, bool copied)
 {
     if (image.isNull())
         return cv::Mat();
-    const auto wrap = [&image](int type) {
-        return cv::Mat(image.height(), image.width(), type, const_cast<uchar*>(image.constBits()),
-                       static_cast<size_t>(image.bytesPerLine())).clone();
+    const auto wrap = [&image, copied](int type) {
+        const cv::Mat pixels(image.height(), image.width(), type, const_cast<uchar*>(image.constBits()),
+                             static_cast<size_t>(image.bytesPerLine()));
+        return copied ? pixels.clone() : pixels;
     };
     switch (image.format()) {
     case QImage::Format_RGB32:
@@ -88,3 +67,49 @@ cv::Mat qImageToMat(const QImage& image)
         return cv::Mat();
     }
 }
+
+
+} // namespace imageconversion_detail
+
+QImage matToQImage(const cv::Mat& mat)
+{
+    if (mat.empty())
+        return QImage();
+    const cv::Mat bytes = imageconversion_detail::toEightBit(mat);
+    const int bytesPerLine = static_cast<int>(bytes.step);
+    switch (bytes.channels()) {
+    case 1:
+        return QImage(bytes.data, bytes.cols, bytes.rows, bytesPerLine, QImage::Format_Grayscale8).copy();
+    case 2:
+        // No caller passes two channels: the interleaved bytes are shown as grey, one column per pixel.
+        return QImage(bytes.data, bytes.cols, bytes.rows, bytesPerLine, QImage::Format_Grayscale8).copy();
+    case 3:
+        return QImage(bytes.data, bytes.cols, bytes.rows, bytesPerLine, QImage::Format_RGB888).rgbSwapped();
+    case 4:
+        return QImage(bytes.data, bytes.cols, bytes.rows, bytesPerLine, QImage::Format_ARGB32).copy();
+    default:
+        return QImage();
+    }
+}
+
+QImage matPixelsToQImage(const cv::Mat& mat)
+{
+    const int channels = mat.channels();
+    if (mat.empty() || mat.depth() != CV_8U || (channels != 1 && channels != 4) || mat.step % 4 != 0)
+        return matToQImage(mat);
+    auto* owner = new cv::Mat(mat);
+    return QImage(owner->data, owner->cols, owner->rows, static_cast<int>(owner->step),
+                  channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_ARGB32,
+                  [](void* kept) { delete static_cast<cv::Mat*>(kept); }, owner);
+}
+
+cv::Mat qImageToMat(const QImage& image)
+{
+    return imageconversion_detail::matOf(image, true);
+}
+
+cv::Mat qImagePixels(const QImage& image)
+{
+    return imageconversion_detail::matOf(image, false);
+}
+

@@ -285,6 +285,25 @@ TEST(VgImage, JobPictureAtTheLayerGrid)
     EXPECT_TRUE(image.processScaledImage().empty());
 }
 
+TEST(VgImage, AJobsCopyMakesTheSameJobPicture)
+{
+    VgLayer layer;
+    layer.setFillInterval(0.1);
+    VgImage image;
+    image.loadImage(greyImage(100, 60, 10000, 10000, {10, 90, 200, 140}));
+    image.setGrayscale(2);
+    image.setIsInvert(true);
+    image.updateProcessedImage();
+    image.setLayer(&layer);
+    image.transformTo(QTransform::fromScale(1.5, 1) * QTransform().rotate(30));
+    const std::unique_ptr<VgShape> copy(image.jobCopy());
+    const cv::Mat fromShape = image.processScaledImage();
+    const cv::Mat fromCopy = qobject_cast<VgImage*>(copy.get())->processScaledImage();
+    ASSERT_FALSE(fromShape.empty());
+    ASSERT_EQ(fromCopy.size(), fromShape.size());
+    EXPECT_EQ(cv::norm(fromCopy, fromShape, cv::NORM_INF), 0.0);
+}
+
 TEST(VgImage, ResolutionResample)
 {
     VgImage image;

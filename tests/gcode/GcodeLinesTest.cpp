@@ -46,15 +46,19 @@ TEST(GcodeLines, KeepsEveryLineWhateverItHolds)
 }
 
 // Past a megabyte of text and of lengths the storage changes kind and then grows by remapping:
-// every line, of every length the short copies treat apart, survives that, a prepend and a copy.
+// every line, of every length the short copies treat apart and about the one-byte length limit,
+// survives that, a prepend and a copy.
 TEST(GcodeLines, KeepsEveryLineOfALargeProgram)
 {
-    const std::string letters = "G1X-0123456789.YSF;abcdefghijklmnopqrstuvwxyz";
+    std::string letters;
+    while (letters.size() < 300)
+        letters += "G1X-0123456789.YSF;abcdefghijklmnopqrstuvwxyz";
     GcodeLines program;
     std::string expected;
     std::vector<std::string> lines;
     for (int i = 0; i < 300000; ++i) {
-        const size_t length = size_t(i * 7) % 41; // 0 to 40 bytes
+        // 0 to 40 bytes, and now and then 250 to 259.
+        const size_t length = i % 997 == 0 ? 250 + size_t(i / 997) % 10 : size_t(i * 7) % 41;
         lines.push_back(letters.substr(size_t(i) % 5, length));
         program.append(lines.back());
         expected += lines.back() + '\n';
@@ -64,11 +68,16 @@ TEST(GcodeLines, KeepsEveryLineOfALargeProgram)
 
     GcodeLines head;
     head.append("$H");
+    head.append(std::string(300, 'M'));
     program.prepend(head);
     const GcodeLines copy(program);
-    EXPECT_EQ(copy.text(), "$H\n" + expected);
-    int index = -1;
+    EXPECT_EQ(copy.text(), "$H\n" + std::string(300, 'M') + "\n" + expected);
+    int index = -2;
     for (const std::string_view line : copy) {
+        if (index == -1 && line != std::string(300, 'M')) {
+            ADD_FAILURE() << "the long head line: " << line;
+            break;
+        }
         if (index >= 0 && line != lines[size_t(index)]) {
             ADD_FAILURE() << "line " << index << ": " << line;
             break;

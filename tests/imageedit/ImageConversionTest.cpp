@@ -115,3 +115,29 @@ TEST(QImageToMat, RoundTripsAndOwnsItsPixels)
     fromArgb.release();
     EXPECT_EQ(detached, argbCopy);
 }
+
+// The sharing forms read the same pixels in place: no copy is made where the layouts match, the
+// image keeps a matrix's pixels alive after the matrix is gone, and other layouts are converted.
+TEST(SharedPixels, ReadInPlaceAndKeptAliveOrConverted)
+{
+    QImage argb(5, 3, QImage::Format_ARGB32);
+    argb.fill(qRgba(1, 2, 3, 4));
+    argb.setPixel(4, 2, qRgba(200, 100, 50, 25));
+    const cv::Mat view = qImagePixels(argb);
+    EXPECT_EQ(view.data, argb.constBits());
+    EXPECT_EQ(matToQImage(view), argb);
+    QImage grey16(2, 2, QImage::Format_Grayscale16);
+    grey16.fill(Qt::white);
+    EXPECT_EQ(qImagePixels(grey16).type(), CV_8UC1) << "converted";
+
+    cv::Mat pixels = qImageToMat(argb);
+    const QImage over = matPixelsToQImage(pixels);
+    EXPECT_EQ(over.constBits(), pixels.data);
+    pixels.release();
+    EXPECT_EQ(over, argb) << "the image holds the pixels";
+
+    cv::Mat greyOdd(3, 5, CV_8UC1, cv::Scalar(7)); // 5-byte rows: not shareable as a QImage
+    const QImage copied = matPixelsToQImage(greyOdd);
+    EXPECT_NE(copied.constBits(), greyOdd.data);
+    EXPECT_EQ(qGray(copied.pixel(4, 2)), 7);
+}
