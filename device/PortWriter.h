@@ -6,6 +6,7 @@
 // queued.
 #include <QtGlobal>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 // the controller acknowledges it ("ok" or an error); a status report's free count can only
 // tighten that count, never forget bytes. A line goes out when it fits the window, or when
 // nothing can be in the buffer at all.
+#include <cstddef>
 #include <deque>
 #include <vector>
 

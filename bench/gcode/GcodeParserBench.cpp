@@ -119,33 +119,22 @@ GcodeProgram rasterProgram()
 }
 
 // The preview's road: the generated program's buffer read into the segment array the preview
-// holds, which a later reading uses again.
+// holds. again:1 reads into the array of the reading before (as a preview shown a second time);
+// again:0 is one reading into a fresh array, run alone (--benchmark_filter) in a fresh process
+// for the first reading of a process.
 void BM_PreviewReadsRasterProgram(benchmark::State& state)
 {
     const GcodeProgram program = rasterProgram();
+    const bool again = state.range(0) != 0;
     std::vector<GcodeSegment> segments;
     for (auto _ : state) {
+        if (!again)
+            segments = std::vector<GcodeSegment>();
         GcodeParser parser;
         parser.parseProgram(program.lines().text(), segments);
         benchmark::DoNotOptimize(parser.totalTime());
     }
     state.counters["segments"] = double(segments.size());
-    reportGcodeThroughput(state, qint64(program.lines().byteSize()));
-    reportPeakMemory(state);
-}
-
-// The same road the first time in a process: a fresh segment array. Run alone
-// (--benchmark_filter) in a fresh process for the cold figure.
-void BM_PreviewReadsRasterProgramFirst(benchmark::State& state)
-{
-    const GcodeProgram program = rasterProgram();
-    for (auto _ : state) {
-        std::vector<GcodeSegment> segments;
-        GcodeParser parser;
-        parser.parseProgram(program.lines().text(), segments);
-        benchmark::DoNotOptimize(parser.totalTime());
-        state.counters["segments"] = double(segments.size());
-    }
     reportGcodeThroughput(state, qint64(program.lines().byteSize()));
     reportPeakMemory(state);
 }
@@ -212,6 +201,6 @@ void BM_ReadRasterProgramFilePlainTokenizer(benchmark::State& state)
 BENCHMARK(BM_ReadMillionLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFileAsLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewReadsRasterProgram)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviewReadsRasterProgramFirst)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewReadsRasterProgram)->ArgName("again")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewReadsRasterProgram)->ArgName("again")->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFilePlainTokenizer)->Unit(benchmark::kMillisecond);
