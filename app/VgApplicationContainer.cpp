@@ -25,9 +25,9 @@ QByteArray VgApplication::containerHead() const
     WkProject* project = d->project;
     const QJsonObject layers =
         WkGCodeContainer::layerInfo(project->layerList(), [project](int code) { return project->getMapName(code); });
-    return WkGCodeContainer::encodeHead(WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kSmallPreview)),
-                                        WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kLargePreview)),
-                                        layers);
+    const QByteArray small = WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kSmallPreview));
+    const QByteArray large = WkGCodeContainer::png(WkGCodeContainer::preview(master, WkGCodeContainer::kLargePreview));
+    return WkGCodeContainer::encodeHead(small, large, layers);
 }
 
 void VgApplication::saveCGcode(const QString& fileurl, const QJSValue& callback)

@@ -87,7 +87,8 @@ bool saveAsTheWindowDoes(QJSEngine& engine, const QString& path)
 {
     QEventLoop loop;
     engine.globalObject().setProperty(QStringLiteral("loop"), engine.newQObject(&loop));
-    QJSValue callback = engine.evaluate(QStringLiteral("var saved = undefined; (function (ok) { saved = ok; loop.quit(); })"));
+    QJSValue callback =
+        engine.evaluate(QStringLiteral("var saved = undefined; (function (ok) { saved = ok; loop.quit(); })"));
     if (!app()->saveGCodeFile(QUrl::fromLocalFile(path).toString(), callback))
         return false;
     QTimer::singleShot(600000, &loop, &QEventLoop::quit);
