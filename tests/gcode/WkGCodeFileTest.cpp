@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,27 @@ TEST(WkGCodeFile, SavesLinesWithoutAFinalLineFeedAndReadsThemBack)
 
     ASSERT_TRUE(gcode.saveGCode(path, {"G0X1", "", "; note", "M2"}));
     EXPECT_EQ(gcode.readGCode(QUrl::fromLocalFile(path).toString()), QStringList({"G0X1", "", "; note", "M2"}));
+}
+
+// Under a locale of another encoding the program's UTF-8 lines are converted a piece at a time;
+// a piece never ends inside a character, however the lines fall on the piece bounds.
+TEST(WkGCodeFile, AnotherLocaleEncodingGetsTheWholeProgramConverted)
+{
+    QTextCodec* const before = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1"));
+    QStringList lines;
+    for (int i = 0; lines.size() < 150000; ++i)
+        lines << QString::fromUtf8("; Ebene \xc3\xa4\xc3\xb6 %1").arg(i) << QStringLiteral("G1X0.1S%1").arg(i % 1000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("latin.gcode");
+    const bool saved = WkGCode().saveGCode(path, lines);
+    QTextCodec::setCodecForLocale(before);
+    ASSERT_TRUE(saved);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 1 << 20) << "more than one piece";
+    EXPECT_TRUE(bytes == lines.join('\n').toLatin1());
 }
 
 TEST(WkGCodeFile, UnwritableFileIsReportedAndUnreadableFileGivesNoLines)
