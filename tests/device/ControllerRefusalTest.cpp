@@ -6,6 +6,7 @@
 #include "../QtPrinters.h"
 
 #include "device/GrblErrors.h"
+#include "gcode/GcodeProgram.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(ControllerRefusal, RefusedJobLinesAreCountedAndTheJobEndsWithTheirNumber)
     QSignalSpy finished(&device, &Device::jobFinished);
     const QStringList job{QStringLiteral("$H"), QStringLiteral("G1 X1 F600"), QStringLiteral("G1 X2 Q"),
                           QStringLiteral("G1 X3"), QStringLiteral("M2")};
-    device.setGCodes(job);
+    device.setGCodes(GcodeProgram::fromLines(job));
 
     device.start();
     ASSERT_TRUE(finished.wait(serialWaitMs));
@@ -47,7 +48,7 @@ TEST_F(ControllerRefusal, RefusedJobLinesAreCountedAndTheJobEndsWithTheirNumber)
     EXPECT_EQ(device.status(), Device::READY);
 
     // The count is the job's own: the next one starts again from none.
-    device.setGCodes({QStringLiteral("G1 X4 F600"), QStringLiteral("M2")});
+    device.setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X4 F600"), QStringLiteral("M2")}));
     device.start();
     ASSERT_TRUE(finished.wait(serialWaitMs));
     EXPECT_EQ(finished.at(1).at(0).toInt(), 0);

@@ -5,6 +5,7 @@
 #include "../QtPrinters.h"
 
 #include "device/DeviceConfig.h"
+#include "gcode/GcodeProgram.h"
 #include "net/WebSocketClient.h"
 #include "tests/net/NetTestSupport.h"
 
@@ -229,7 +230,7 @@ TEST_F(HttpJob, aRefusedPauseResumeStopOrFiringIsReported)
 TEST_F(HttpJob, aConnectionLostDuringAJobTellsTheJobWasInterrupted)
 {
     QSignalSpy failure(state, &Device::sigOperationFailed);
-    state->setGCodes({QStringLiteral("G1 X100 F600")});
+    state->setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X100 F600")}));
     device->startEngrave();
     ASSERT_TRUE(eventually([&] { return state->isEnableProgress(); }));
     engraver.push(R"({"module":"printer","curState":32})");

@@ -5,6 +5,7 @@
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "device/SerialPortDevice.h"
+#include "gcode/GcodeProgram.h"
 
 using vg::device::DeviceInfo;
 using vg::device::SerialAddress;
@@ -120,7 +121,7 @@ TEST_F(SerialConnection, AMoveRefusedAfterAStopInMotionIsToldAndNothingElseIsSen
     QStringList job;
     for (int i = 0; i < 200; ++i)
         job.append(i % 2 ? QStringLiteral("G1 X0 F600") : QStringLiteral("G1 X10 F600"));
-    device->setGCodes(job);
+    device->setGCodes(GcodeProgram::fromLines(job));
     device->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake->motionLines() > 5; }, serialWaitMs));
     // Stopped in motion, the controller locks G-code out, and this model's stop does not unlock it.
