@@ -11,7 +11,7 @@ ColumnLayout {
     property string pendingAddress
     spacing: 4
 
-    function toast(text) { vgApplication.showToastMessage(text, 2500) }
+    function toast(text) { vgApplication.requesShowToast(text, 2500) }
 
     // An opened project brings back the machine and the laser power it was made for; an engraver
     // that is connected stays the machine, with its own power.

@@ -106,7 +106,7 @@ Dialog {
         webCommon.updateCustomMaterial(cloudRecord)
     }
 
-    function toast(text, holdMs) { vgApplication.showToastMessage(text, holdMs) }
+    function toast(text, holdMs) { vgApplication.requesShowToast(text, holdMs) }
 
     // The picked file (a file URL) is copied into the material picture folder; the copy is
     // uploaded when an account is logged in.

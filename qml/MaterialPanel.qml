@@ -100,7 +100,7 @@ ColumnLayout {
         }
         function onCloudMaterialUpdate() { materials.reload() }
         function onDeleteCloudMaterialFail(error) {
-            vgApplication.showToastMessage(qsTr("The material could not be deleted from the cloud: %1").arg(error), 5000)
+            vgApplication.requesShowToast(qsTr("The material could not be deleted from the cloud: %1").arg(error), 5000)
         }
     }
 

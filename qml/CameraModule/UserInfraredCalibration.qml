@@ -48,7 +48,7 @@ Dialog {
     }
     function toast(text) {
         if (text && text.length > 0)
-            vgApplication.showToastMessage(text, 5000)
+            vgApplication.requesShowToast(text, 5000)
     }
     function calibrateRow(index, thickness) {
         if (!/^\d{1,2}$/.test(thickness)) {

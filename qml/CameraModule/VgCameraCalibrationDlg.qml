@@ -30,7 +30,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
 
-    function toast(text) { vgApplication.showToastMessage(text, 3000) }
+    function toast(text) { vgApplication.requesShowToast(text, 3000) }
     function refreshThumbnails() { thumbnailRevision += 1 }
     function photoPath(number) { return imageDir + number + ".jpg" }
     function photoUrl(number) { return "file://" + photoPath(number) }

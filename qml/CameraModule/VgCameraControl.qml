@@ -16,7 +16,7 @@ Pane {
     readonly property alias calibrationDialog: calibrationDialog
     padding: 6
 
-    function toast(text) { vgApplication.showToastMessage(text, 3000) }
+    function toast(text) { vgApplication.requesShowToast(text, 3000) }
 
     function connectCamera() {
         if (cameraChoice.currentIndex <= 0) {

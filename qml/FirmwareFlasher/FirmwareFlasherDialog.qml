@@ -39,7 +39,7 @@ Dialog {
             if (dialog.deviceConnected()) {
                 dialog.refresh()
             } else {
-                vgApplication.showToastMessage(qsTr("请先连接设备"), 5000)
+                vgApplication.requesShowToast(qsTr("请先连接设备"), 5000)
                 dialog.close()
             }
         }
@@ -68,7 +68,7 @@ Dialog {
     }
     function showMessage(text) {
         if (text && text.length > 0)
-            vgApplication.showToastMessage(text, 5000)
+            vgApplication.requesShowToast(text, 5000)
     }
     function refresh() {
         busy = true
@@ -93,7 +93,7 @@ Dialog {
 
     onOpened: {
         if (!deviceConnected()) {
-            vgApplication.showToastMessage(qsTr("请先连接设备"), 5000)
+            vgApplication.requesShowToast(qsTr("请先连接设备"), 5000)
             close()
             return
         }

@@ -38,8 +38,8 @@ Dialog {
 
     Connections {
         target: dialog.calib
-        function onErrorStep(str) { vgApplication.showToastMessage(str, 8000) }
-        function onSuccessStep(str) { vgApplication.showToastMessage(str, 8000) }
+        function onErrorStep(str) { vgApplication.requesShowToast(str, 8000) }
+        function onSuccessStep(str) { vgApplication.requesShowToast(str, 8000) }
     }
 
     StackView {
