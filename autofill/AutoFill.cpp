@@ -69,6 +69,7 @@ void AutoFill::applyMat(const QImage& worldImage, const QImage& image, int width
     fullPicture = qImageToMat(worldImage).clone();
     const cv::Rect fullArea(area.x * scale, area.y * scale, area.width * scale, area.height * scale);
     fullAreaPicture = fullPicture(fullArea & cv::Rect(0, 0, fullPicture.cols, fullPicture.rows));
+    emit pictureChanged();
 }
 
 AutoFill::RunScope::RunScope(AutoFill& fill)

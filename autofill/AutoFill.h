@@ -88,6 +88,8 @@ public:
 signals:
     void matchThresholdChanged();
     void hasMatChanged();
+    // A new work-area picture took the place of the last one.
+    void pictureChanged();
 
 protected:
     QList<AutoFillMatch> matches;

@@ -64,11 +64,14 @@ void VgCanvas::autoFillAll(bool cloudMode, const QRectF& rect, const QJSValue& c
         QMetaObject::invokeMethod(
             this,
             [this, result, id, snapshot] {
-                const QList<QList<VgShape*>> sets = VgFillRun::copies(result, snapshot->shapes);
-                for (const QList<VgShape*>& copies : qAsConst(sets))
-                    d->push(new VgAddShapesCommand(d->currProject, copies));
-                if (!sets.isEmpty())
+                // Every workpiece's copies together: one undo takes the whole fill back.
+                QList<VgShape*> placed;
+                for (const QList<VgShape*>& copies : VgFillRun::copies(result, snapshot->shapes))
+                    placed += copies;
+                if (!placed.isEmpty()) {
+                    d->push(new VgAddShapesCommand(d->currProject, placed));
                     update();
+                }
                 QmlUtils::invokeMethod(this, id, {result.code}, true, false);
             },
             Qt::QueuedConnection);

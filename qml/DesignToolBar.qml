@@ -3,11 +3,13 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
 
-// One button per drawing tool of the canvas, the zoom buttons and the image library.
+// One button per drawing tool of the canvas, the zoom buttons, the image library and the smart fill.
 ToolBar {
     id: toolBar
     objectName: "designToolBar"
     property VgCanvas canvas
+    // Told of the smart fill; none in a window without usage reporting.
+    property AnalyticsReporter reporter: null
 
     readonly property var tools: [
         { state: "Select", label: qsTr("Select"), tip: qsTr("Select and transform shapes") },
@@ -87,6 +89,14 @@ ToolBar {
             }
         }
 
+        ToolButton {
+            objectName: "smartFillButton"
+            text: qsTr("Smart fill")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Put a copy of the design on every workpiece like it in the camera photo")
+            onClicked: smartFill.start()
+        }
+
         Item { Layout.fillWidth: true }
 
         // The factory station's provisioning, only in factory mode.
@@ -106,6 +116,12 @@ ToolBar {
     Component {
         id: imageLibraryComponent
         ImageLibraryPanel {}
+    }
+
+    SmartFill {
+        id: smartFill
+        canvas: toolBar.canvas
+        reporter: toolBar.reporter
     }
 
     Loader {

@@ -101,6 +101,7 @@ ApplicationWindow {
         DesignToolBar {
             Layout.fillWidth: true
             canvas: designCanvas
+            reporter: reporter
         }
         PropertyBar {
             Layout.fillWidth: true
