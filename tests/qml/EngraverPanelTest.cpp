@@ -36,6 +36,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QMutex>
 #include <QPainterPath>
 #include <QQmlApplicationEngine>
@@ -93,10 +94,11 @@ public:
         QMutexLocker lock(&mutex);
         return entries;
     }
-    void add(const QString& name)
+    // A serial engraver's USB ids unless others are given.
+    void add(const QString& name, quint16 vendor = 0x303A, quint16 product = 0x4001, const QString& serial = QString())
     {
         QMutexLocker lock(&mutex);
-        entries.append({name, quint16(0x303A), quint16(0x4001), QString(), QStringLiteral("Maker")});
+        entries.append({name, vendor, product, serial, QStringLiteral("Maker")});
     }
 
 private:
@@ -491,6 +493,94 @@ TEST_F(EngraverPanel, FlameDetectionFanRunOnAndWorkFrameResetGoToTheNetworkedEng
     EXPECT_TRUE(eventually([&] { return requests(fake, "/work/home") == 2; }));
 }
 
+// The air and fan speeds typed go to the serial engraver's settings on Apply.
+TEST_F(EngraverPanel, AirAndFanSpeedsGoToTheSerialEngraverOnApply)
+{
+    showPanel();
+    connectSerialByMachine();
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("strongAir")) && item(QStringLiteral("strongAir"))->property("value").toInt() == 100; }))
+        << "as the engraver reported them";
+    settle();
+    const struct
+    {
+        const char* box;
+        const char* value;
+    } typed[] = {{"strongAir", "60"}, {"weakAir", "15"}, {"fanHigh", "90"}, {"fanLow", "35"}};
+    for (const auto& t : typed) {
+        type(QLatin1String(t.box), QLatin1String(t.value));
+        QTest::keyClick(window.get(), Qt::Key_Return);
+    }
+    serialFake.clearLogs();
+    click(QStringLiteral("applyAir"));
+    for (const char* setting : {"$150=15\n", "$151=60\n", "$180=35\n", "$181=90\n"})
+        EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find(setting) != std::string::npos; }, waitMs))
+            << setting << serialReceived();
+}
+
+// A networked engraver on the network that is plugged in by USB too is offered the USB link:
+// No keeps the network link, Yes moves to the USB one.
+TEST_F(EngraverPanel, ThePluggedInNetworkedEngraverMovesToUsbOnlyOnYes)
+{
+    fakes::FakeNetEngraver usbLink;
+    ASSERT_TRUE(usbLink.start(QHostAddress(QStringLiteral("127.0.0.1"))));
+    settings.discovery.httpPort = usbLink.httpPort();
+    settings.usbLinkWebSocketPort = usbLink.webSocketPort();
+    settings.usbTickMs = 50;
+    fakes::FakeNetEngraver wifi;
+    ASSERT_TRUE(wifi.start(QHostAddress(QStringLiteral("127.0.0.2"))));
+    showPanel();
+    manager->initUsbWatcher();
+    connectNetworked(wifi);
+    QObject* question = panel->findChild<QObject*>(QStringLiteral("wifiToUsbDialog"));
+    ASSERT_NE(question, nullptr);
+    // Each time on a port of its own, as a cable moved to another socket.
+    const auto plugIn = [&](const QString& port) {
+        ports->add(port, 0x1D6B, 0x0104, QStringLiteral("QM22PRO"));
+        emit settings.usbPlatform->deviceAttached(QStringLiteral("/sys/fake"));
+    };
+    const auto linkIp = [&] { return manager->currentDevice()->deviceInfo().networkAddress->ip; };
+
+    plugIn(QStringLiteral("/dev/ttyFAKE0"));
+    ASSERT_TRUE(eventually([&] { return question->property("visible").toBool(); }));
+    clickButton(QStringLiteral("No"));
+    EXPECT_TRUE(eventually([&] { return !manager->pendingUsbType(); }));
+    EXPECT_EQ(linkIp(), QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(device()->connectionMethod(), Device::WIFI);
+
+    ASSERT_TRUE(eventually([&] { return !question->property("visible").toBool(); }));
+    plugIn(QStringLiteral("/dev/ttyFAKE1"));
+    ASSERT_TRUE(eventually([&] { return question->property("visible").toBool(); }));
+    clickButton(QStringLiteral("Yes"));
+    EXPECT_TRUE(eventually([&] { return status() == Device::READY && linkIp() == QLatin1String("127.0.0.1"); }));
+    EXPECT_EQ(device()->connectionMethod(), Device::USB);
+}
+
+// A frame that repeats runs until stopped; one that does not is marked to run once.
+TEST_F(EngraverPanel, FrameRepeatLetsTheNetworkedEngraverRunTheFrameUntilStopped)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    addSquare();
+    showPanel();
+    connectNetworked(fake);
+    for (const bool repeat : {true, false}) {
+        SCOPED_TRACE(repeat ? "repeat" : "once");
+        if (item(QStringLiteral("frameRepeat"))->property("checked").toBool() != repeat)
+            click(QStringLiteral("frameRepeat"));
+        fake.updateState([](fakes::NetEngraverState& s) { s.lastUpload.clear(); });
+        click(QStringLiteral("frameButton"));
+        ASSERT_TRUE(eventually([&] { return !fake.state().lastUpload.isEmpty(); }));
+        EXPECT_EQ(fake.state().lastUpload.contains("; Frequency: single"), !repeat);
+        fake.push(R"({"module":"printer","curState":64})");
+        ASSERT_TRUE(eventually([&] { return status() == Device::BUSY; }));
+        click(QStringLiteral("stopButton"));
+        EXPECT_TRUE(eventually([&] { return requests(fake, "/work/stop") > 0; }));
+        fake.clearRequests();
+        fake.push(R"({"module":"printer","curState":256})");
+        ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("frameButton")); }));
+    }
+}
+
 TEST_F(EngraverPanel, PlacesTheEngraverReportsNotCutThroughAreCutAgainFromTheDialog)
 {
     fakes::FakeSerialOptions options = slowLines();
@@ -741,6 +831,106 @@ TEST_F(EngraverPanel, ANetworkedEngraverWithoutAnOfferedPowerTakesOneOfItsProfil
         ASSERT_TRUE(eventually([&] { return status() == Device::DISCONNECT; }));
     }
     profile->setPower(profilePower);
+}
+
+// A library category of one material whose line values are `engrave` at each power.
+QJsonObject materialCategory(int id, const char* category, const char* material, const QMap<QString, QString>& engrave)
+{
+    QJsonArray params;
+    for (auto it = engrave.begin(); it != engrave.end(); ++it)
+        params.append(QJsonObject{{"power", it.key()}, {"cut", "none"}, {"engrave", it.value()}});
+    const QJsonObject record{{"id", QString::number(id)}, {"nameCode", id}, {"nameCn", material}, {"nameEn", material},
+                             {"thickness", "3"}, {"thumbnail", ""}, {"params", params}};
+    return QJsonObject{{"id", id}, {"nameCn", category}, {"nameEn", category}, {"materials", QJsonArray{record}}};
+}
+
+int linePower(const VgLayer* layer)
+{
+    return layer->getParams().at(VgLayer::Line).power;
+}
+
+// With shapes on the canvas a new laser power asks whether the layers take the material's values
+// for it: Yes gives them, No keeps theirs; the power is chosen either way.
+TEST_F(EngraverPanel, ThePowerChooserAsksBeforeTheLayersTakeTheMaterialsValuesForTheNewPower)
+{
+    app()->setMaterialsDatabase(
+        {{"data", QJsonArray{materialCategory(7, "Wood", "Oak", {{"10", "30/1000/1"}, {"20", "45/1200/3"}})}}});
+    DeviceCtl* controller = app()->deviceCtl();
+    controller->setPowerTypes({});
+    controller->setPowers({10.0, 20.0});
+    controller->setPowerIndex(0);
+    addSquare();
+    showPanel();
+    useLibraryMaterial(QStringLiteral("Wood"), QStringLiteral("Oak"));
+    VgLayer* layer = app()->project()->getCurrLayer();
+    ASSERT_EQ(linePower(layer), 30);
+    QObject* question = panel->findChild<QObject*>(QStringLiteral("materialPowerQuestion"));
+    ASSERT_NE(question, nullptr);
+
+    choose(QStringLiteral("powerChooser"), QStringLiteral("20W"));
+    ASSERT_TRUE(eventually([&] { return question->property("opened").toBool(); }));
+    EXPECT_EQ(controller->powerIndex(), 1);
+    clickButton(QStringLiteral("Yes"));
+    EXPECT_TRUE(eventually([&] { return linePower(layer) == 45; }));
+    EXPECT_EQ(layer->getParams().at(VgLayer::Line).speed, 1200);
+
+    choose(QStringLiteral("powerChooser"), QStringLiteral("10W"));
+    ASSERT_TRUE(eventually([&] { return question->property("visible").toBool(); }));
+    clickButton(QStringLiteral("No"));
+    ASSERT_TRUE(eventually([&] { return !question->property("visible").toBool(); }));
+    EXPECT_EQ(controller->powerIndex(), 0);
+    EXPECT_EQ(linePower(layer), 45) << "the layers keep their values";
+}
+
+// A material goes on the current layer, or on every layer with All layers.
+TEST_F(EngraverPanel, AllLayersTakesTheMaterialOnEveryLayer)
+{
+    app()->setMaterialsDatabase({{"data", QJsonArray{materialCategory(7, "Wood", "Oak", {{"10", "30/1000/1"}})}}});
+    app()->deviceCtl()->setPowerTypes({});
+    app()->deviceCtl()->setPowers({10.0});
+    app()->deviceCtl()->setPowerIndex(0);
+    addSquare();
+    addSquare();
+    const QList<VgLayer*> layers = app()->project()->layerList();
+    ASSERT_GE(layers.size(), 3);
+    const auto taken = [&] { return std::count_if(layers.begin(), layers.end(), [](VgLayer* l) { return linePower(l) == 30; }); };
+    ASSERT_EQ(taken(), 0);
+    showPanel();
+    useLibraryMaterial(QStringLiteral("Wood"), QStringLiteral("Oak"));
+    EXPECT_EQ(taken(), 1);
+    EXPECT_EQ(linePower(app()->project()->getCurrLayer()), 30);
+    click(QStringLiteral("materialAllLayers"));
+    click(QStringLiteral("applyMaterial"));
+    EXPECT_EQ(taken(), layers.size());
+}
+
+// Bare metal on the blue laser of the serial engraver is warned of: Cancel leaves the layer, OK
+// applies the material; wood is applied without a word.
+TEST_F(EngraverPanel, BareMetalOnABlueLaserIsWarnedOfAndAppliedOnlyOnOk)
+{
+    app()->setMaterialsDatabase({{"data", QJsonArray{materialCategory(7, "Wood", "Oak", {{"10", "30/1000/1"}}),
+                                                     materialCategory(31, "Metal", "Steel", {{"10", "50/800/1"}})}}});
+    showPanel();
+    connectSerialByMachine();
+    ASSERT_EQ(app()->deviceCtl()->getPowerString(), QStringLiteral("10"));
+    VgLayer* layer = app()->project()->getCurrLayer();
+    const int before = linePower(layer);
+    QObject* warning = panel->findChild<QObject*>(QStringLiteral("blueLightWarning"));
+    ASSERT_NE(warning, nullptr);
+
+    useLibraryMaterial(QStringLiteral("Metal"), QStringLiteral("Steel"));
+    ASSERT_TRUE(eventually([&] { return warning->property("opened").toBool(); }));
+    clickButton(QStringLiteral("Cancel"));
+    ASSERT_TRUE(eventually([&] { return !warning->property("visible").toBool(); }));
+    EXPECT_EQ(linePower(layer), before);
+    click(QStringLiteral("applyMaterial"));
+    ASSERT_TRUE(eventually([&] { return warning->property("opened").toBool(); }));
+    clickButton(QStringLiteral("OK"));
+    EXPECT_TRUE(eventually([&] { return linePower(layer) == 50; }));
+
+    useLibraryMaterial(QStringLiteral("Wood"), QStringLiteral("Oak"));
+    EXPECT_EQ(linePower(layer), 30);
+    EXPECT_FALSE(warning->property("visible").toBool());
 }
 
 TEST_F(EngraverPanel, AFailedStartReturnsToReadyWithTheEngraversReason)
