@@ -431,6 +431,14 @@ Zur USB-Verbindung wechseln?</translation>
         <source>Drawings of the image library</source>
         <translation>Zeichnungen aus der Bildbibliothek</translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Intelligentes Füllen</translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation>Eine Kopie des Designs auf jedes gleiche Werkstück im Kamerafoto setzen</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2536,6 +2544,89 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation>Bitte verbinden Sie zuerst die Kamera</translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation>Bitte zuerst eine Vorlage auswählen!</translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation>Der ausgewählte Bereich liegt außerhalb des zulässigen Bereichs!</translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation>Der ausgewählte Bereich enthält die zu füllende Form nicht vollständig!</translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation>Bitte zuerst ein Foto aufnehmen!</translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation>Der Füll-Dienst hat keine Werkstücke wie das Muster gefunden. Prüfen Sie die Netzwerkverbindung und das eingerahmte Muster und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation>Fehler beim Abgleich. Bitte für ausreichende Beleuchtung sorgen und Abstand zwischen den Objekten halten!</translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation>Objekt in der Vorlage nicht gefunden, bitte die Auswahlposition prüfen!</translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation>Abgleich fehlgeschlagen, bitte prüfen, ob die Hintergrundfarbe zu ähnlich ist!</translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Intelligentes Füllen</translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation>Schritt 1: Werkstücke auf die Arbeitsfläche legen und ein Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation>Schritt 2: Das Design auf eines der Werkstücke im Foto legen</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation>Ich habe eine Grafik hinzugefügt, direkt auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation>Schritt 3: Mustermaterial auswählen und füllen</translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation>Cloud-Modell</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Lokales Modell</translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
+        <translation>Intelligentes Füllen läuft, bitte warten...</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,14 @@ Switch to the USB connection?</source>
         <source>Drawings of the image library</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2533,6 +2541,89 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

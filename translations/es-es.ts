@@ -431,6 +431,14 @@ Switch to the USB connection?</source>
         <source>Drawings of the image library</source>
         <translation>Dibujos de la biblioteca de imágenes</translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Relleno inteligente</translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation>Colocar una copia del diseño en cada pieza igual de la foto de la cámara</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2536,6 +2544,89 @@ Engrave anyway?</source>
     <message>
         <source>Loading...</source>
         <translation>Cargando...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation>Conecte primero la cámara</translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation>¡Seleccione primero una plantilla!</translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation>¡El área seleccionada está fuera de rango!</translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation>¡El área seleccionada no contiene la forma de relleno completa!</translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation>¡Tome primero una foto!</translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation>El servicio de relleno no encontró piezas como la muestra. Compruebe la conexión de red y la muestra enmarcada y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation>Error en el resultado de la coincidencia. ¡Asegure una iluminación adecuada y mantenga distancia entre los distintos objetos!</translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation>No se encontró el objeto en la plantilla. ¡Compruebe la posición de la selección!</translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation>La coincidencia falló. ¡Compruebe si el color de fondo es demasiado parecido!</translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Relleno inteligente</translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation>Paso 1: coloque las piezas en la cama y tome una foto</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>Tomar una foto</translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation>Paso 2: coloque el diseño sobre una de las piezas de la foto</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Siguiente paso</translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation>Ya he añadido un gráfico, seleccionarlo directamente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation>Paso 3: seleccione el material de muestra y rellénelo</translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation>Modelo en la nube</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modelo local</translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
+        <translation>Relleno inteligente en curso, espere...</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@ Passer à la connexion USB&#xa0;?</translation>
         <source>Drawings of the image library</source>
         <translation>Dessins de la bibliothèque d&apos;images</translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Remplissage intelligent</translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation>Placer une copie du motif sur chaque pièce semblable de la photo de la caméra</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2536,6 +2544,89 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Loading...</source>
         <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation>Veuillez d&apos;abord connecter la caméra</translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation>Veuillez d&apos;abord sélectionner un modèle !</translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation>La zone sélectionnée est hors limites !</translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation>La zone sélectionnée ne contient pas toute la forme à remplir !</translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation>Veuillez d&apos;abord prendre une photo !</translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation>Le service de remplissage n&apos;a trouvé aucune pièce semblable à l&apos;échantillon. Vérifiez la connexion réseau et l&apos;échantillon encadré, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation>Erreur de correspondance. Assurez un éclairage suffisant et laissez de l&apos;espace entre les objets !</translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation>Objet introuvable dans le modèle, veuillez vérifier la position de la sélection !</translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation>Échec de la correspondance, vérifiez si la couleur de fond est trop proche !</translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Remplissage intelligent</translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation>Étape 1 : placez les pièces sur le plateau et prenez une photo</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>Prendre une photo</translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation>Étape 2 : placez le motif sur l&apos;une des pièces de la photo</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation>J&apos;ai déjà ajouté un graphique, le sélectionner directement</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation>Étape 3 : sélectionnez le matériau échantillon et remplissez</translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation>Modèle cloud</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modèle local</translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
+        <translation>Remplissage intelligent en cours, veuillez patienter...</translation>
     </message>
 </context>
 <context>

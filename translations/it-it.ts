@@ -431,6 +431,14 @@ Passare alla connessione USB?</translation>
         <source>Drawings of the image library</source>
         <translation>Disegni della libreria di immagini</translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Riempimento intelligente</translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation>Posiziona una copia del disegno su ogni pezzo uguale nella foto della fotocamera</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2536,6 +2544,89 @@ Incidere comunque?</translation>
     <message>
         <source>Loading...</source>
         <translation>Caricamento...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation>Collega prima la fotocamera</translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation>Seleziona prima un modello!</translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation>L&apos;area selezionata è fuori dall&apos;intervallo!</translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation>L&apos;area selezionata non contiene l&apos;intera forma da riempire!</translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation>Scatta prima una foto!</translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation>Il servizio di riempimento non ha trovato pezzi come il campione. Controlla la connessione di rete e il campione inquadrato, poi riprova.</translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation>Errore nel risultato della corrispondenza. Assicurati di avere un&apos;illuminazione adeguata e mantieni una distanza tra gli oggetti!</translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation>Oggetto non trovato nel modello, controlla la posizione della selezione!</translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation>Corrispondenza non riuscita, controlla se il colore di sfondo è troppo simile!</translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Riempimento intelligente</translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation>Passo 1: metti i pezzi sul piano e scatta una foto</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>Scatta una foto</translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation>Passo 2: posiziona il disegno su uno dei pezzi nella foto</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Passo successivo</translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation>Ho già aggiunto una grafica, selezionala direttamente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation>Passo 3: seleziona il materiale campione e riempi</translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation>Modello cloud</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Modello locale</translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
+        <translation>Riempimento intelligente in corso, attendere...</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@ USB 接続に切り替えますか？</translation>
         <source>Drawings of the image library</source>
         <translation>画像ライブラリの図案</translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>スマートフィル</translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation>カメラ写真の同じ形のワークすべてにデザインのコピーを配置します</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2536,6 +2544,89 @@ Engrave anyway?</source>
     <message>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation>先にカメラを接続してください</translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation>先にテンプレートを選択してください！</translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation>選択範囲が範囲外です！</translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation>選択範囲に塗りつぶす図形全体が含まれていません！</translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation>先に写真を撮ってください！</translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation>塗りつぶしサービスでサンプルと同じワークが見つかりませんでした。ネットワーク接続と囲んだサンプルを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation>マッチング結果エラーです。十分な照明を確保し、物体同士の間隔を空けてください！</translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation>テンプレート内に物体が見つかりません。選択位置を確認してください！</translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation>マッチングに失敗しました。背景色が似すぎていないか確認してください！</translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>スマートフィル</translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation>ステップ1：ワークを作業台に置いて写真を撮ります</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>写真を撮る</translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation>ステップ2：写真内のワークの1つにデザインを配置します</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>次のステップ</translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation>グラフィックを追加済みです。直接選択する</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation>ステップ3：サンプル素材を選択して塗りつぶします</translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation>クラウドモデル</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>ローカルモデル</translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
+        <translation>スマートフィルを実行中です。お待ちください...</translation>
     </message>
 </context>
 <context>

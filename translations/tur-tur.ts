@@ -431,6 +431,14 @@ USB bağlantısına geçilsin mi?</translation>
         <source>Drawings of the image library</source>
         <translation>Resim kütüphanesindeki çizimler</translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Akıllı dolgu</translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation>Tasarımın bir kopyasını kamera fotoğrafındaki her benzer iş parçasına yerleştir</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2536,6 +2544,89 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Loading...</source>
         <translation>Yükleniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation>Lütfen önce kamerayı bağlayın</translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation>Lütfen önce bir şablon seçin!</translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation>Seçilen alan aralığın dışında!</translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation>Seçilen alan doldurulacak şeklin tamamını içermiyor!</translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation>Lütfen önce bir fotoğraf çekin!</translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation>Dolgu hizmeti örneğe benzeyen iş parçası bulamadı. Ağ bağlantısını ve çerçevelenen örneği kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation>Eşleştirme sonucu hatası. Lütfen yeterli aydınlatma sağlayın ve nesneler arasında mesafe bırakın!</translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation>Şablonda nesne bulunamadı, lütfen seçim konumunu kontrol edin!</translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation>Eşleştirme başarısız oldu, lütfen arka plan renginin çok benzer olup olmadığını kontrol edin!</translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>Akıllı dolgu</translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation>Adım 1: İş parçalarını tablaya koyun ve fotoğraf çekin</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>Fotoğraf çek</translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation>Adım 2: Tasarımı fotoğraftaki iş parçalarından birinin üzerine yerleştirin</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Sonraki adım</translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation>Bir grafik ekledim, doğrudan seç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation>Adım 3: Örnek malzemeyi seçin ve doldurun</translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation>Bulut modeli</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>Yerel model</translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
+        <translation>Akıllı dolgu sürüyor, lütfen bekleyin...</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,14 @@ Switch to the USB connection?</source>
         <source>Drawings of the image library</source>
         <translation>图库中的图案</translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>智能填充</translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation>在相机照片中每个相同的工件上放置一份设计副本</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2536,6 +2544,89 @@ Engrave anyway?</source>
     <message>
         <source>Loading...</source>
         <translation>加载中...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation>请先连接摄像头</translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation>请先选择模板！</translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation>所选区域超出范围！</translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation>所选区域未包含完整的填充图形！</translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation>请先拍照！</translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation>填充服务未找到与样本相同的工件。请检查网络连接和框选的样本后重试。</translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation>匹配结果错误。请确保光线充足，并保持不同物体之间的距离！</translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation>模板中未找到物体，请检查选择位置！</translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation>匹配失败，请检查背景颜色是否过于相近！</translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>智能填充</translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation>第一步 将工件放在工作台上并拍照</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation>第二步 将设计放在照片中的一个工件上</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation>我已添加图形，直接选择</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation>第三步 选择样本材料并填充</translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation>云端模型</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>本地模型</translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
+        <translation>智能填充进行中，请稍候...</translation>
     </message>
 </context>
 <context>

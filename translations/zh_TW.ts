@@ -431,6 +431,14 @@ Switch to the USB connection?</source>
         <source>Drawings of the image library</source>
         <translation>圖庫中的圖案</translation>
     </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>智慧填充</translation>
+    </message>
+    <message>
+        <source>Put a copy of the design on every workpiece like it in the camera photo</source>
+        <translation>在相機照片中每個相同的工件上放置一份設計副本</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -2536,6 +2544,89 @@ Engrave anyway?</source>
     <message>
         <source>Loading...</source>
         <translation>載入中...</translation>
+    </message>
+</context>
+<context>
+    <name>SmartFill</name>
+    <message>
+        <source>Please connect the camera first</source>
+        <translation>請先連線攝影機</translation>
+    </message>
+    <message>
+        <source>Please select a template first!</source>
+        <translation>請先選擇範本！</translation>
+    </message>
+    <message>
+        <source>The selected area is out of range!</source>
+        <translation>所選區域超出範圍！</translation>
+    </message>
+    <message>
+        <source>The selected area does not contain the complete filled shape!</source>
+        <translation>所選區域未包含完整的填充圖形！</translation>
+    </message>
+    <message>
+        <source>Please take a photo first!</source>
+        <translation>請先拍照！</translation>
+    </message>
+    <message>
+        <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
+        <translation>填充服務未找到與樣本相同的工件。請檢查網路連線與框選的樣本後再試一次。</translation>
+    </message>
+    <message>
+        <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
+        <translation>匹配結果錯誤。請確保光線充足，並保持不同物體之間的距離！</translation>
+    </message>
+    <message>
+        <source>Object not found in the template, please check the selection position!</source>
+        <translation>範本中未找到物體，請檢查選取位置！</translation>
+    </message>
+    <message>
+        <source>Match failed, please check if the background color is too similar!</source>
+        <translation>匹配失敗，請檢查背景顏色是否過於相近！</translation>
+    </message>
+    <message>
+        <source>Smart fill</source>
+        <translation>智慧填充</translation>
+    </message>
+    <message>
+        <source>step1 Put the workpieces on the bed and take a photo</source>
+        <translation>第一步 將工件放在工作台上並拍照</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>step2 Place the design on one of the workpieces in the photo</source>
+        <translation>第二步 將設計放在照片中的其中一個工件上</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>I have added a graphic, select it directly</source>
+        <translation>我已新增圖形，直接選取</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>step3 Select the sample material and fill it</source>
+        <translation>第三步 選擇樣本材料並填充</translation>
+    </message>
+    <message>
+        <source>Cloud model</source>
+        <translation>雲端模型</translation>
+    </message>
+    <message>
+        <source>Local model</source>
+        <translation>本機模型</translation>
+    </message>
+    <message>
+        <source>Smart Fill in progress, please wait...</source>
+        <translation>智慧填充進行中，請稍候...</translation>
     </message>
 </context>
 <context>

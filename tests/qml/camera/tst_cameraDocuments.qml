@@ -18,7 +18,7 @@ Item {
         property var files: []
         property var found: []
         property var deleted: []
-        function showToastMessage(text, holdMs) { messages = messages.concat([text]) }
+        function requesShowToast(text, holdMs) { messages = messages.concat([text]) }
         function isExists(url, number) { return url === "file://" + appDir + "/image/" + number + ".jpg" && files.indexOf(number) >= 0 ? 1 : 0 }
         function getBackPhoto(number) { return found.indexOf(number) >= 0 }
         function deletefilephoto(number) {
