@@ -18,7 +18,7 @@ TestCase {
         id: vgApplication
         readonly property string appDir: ""
         property var messages: []
-        function showToastMessage(text, holdMs) { messages = messages.concat([text]) }
+        function requesShowToast(text, holdMs) { messages = messages.concat([text]) }
         function isExists(url, number) { return 0 }
         function getBackPhoto(number) { return false }
     }

@@ -17,7 +17,7 @@ TestCase {
     QtObject {
         id: vgApplication
         property var messages: []
-        function showToastMessage(text, holdMs) { messages = messages.concat([text]) }
+        function requesShowToast(text, holdMs) { messages = messages.concat([text]) }
     }
     QtObject {
         id: deviceCtl
