@@ -24,8 +24,12 @@ ToolBar {
         { state: "Split", label: qsTr("Split"), tip: qsTr("Split an outline along a line") }
     ]
 
-    RowLayout {
-        anchors.fill: parent
+    // One line where there is room; in a narrow window or a language of long words the buttons
+    // go on to a second line instead of leaving the window.
+    contentHeight: tools.implicitHeight
+    Flow {
+        id: tools
+        width: parent.width
         spacing: 2
 
         Repeater {
@@ -96,8 +100,6 @@ ToolBar {
             ToolTip.text: qsTr("Put a copy of the design on every workpiece like it in the camera photo")
             onClicked: smartFill.start()
         }
-
-        Item { Layout.fillWidth: true }
 
         // The factory station's provisioning, only in factory mode.
         ToolButton {

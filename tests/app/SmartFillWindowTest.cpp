@@ -369,9 +369,29 @@ TEST_F(SmartFillWindow, TheCloudModelPlacesTheDesignWhereTheFillingServiceFindsW
     QFile::remove(QStringLiteral("configComputerVision.json"));
 }
 
-// The steps, the sample dialog's bars and a result fit in every language.
+// The tool bar's button, the steps, the sample dialog's bars and a result fit in every language.
 TEST_F(SmartFillWindow, EveryTextOfTheSmartFillFitsInEveryLanguage)
 {
+    // The tool bar keeps the button whole and in the window at the window's least width.
+    QQuickItem* bar = item(QStringLiteral("designToolBar"));
+    ASSERT_NE(bar, nullptr);
+    for (int index = 0; !vg::util::languageCode(index).isEmpty(); ++index) {
+        const QString code = vg::util::languageCode(index);
+        app()->changeLang(code);
+        // A language switch lets the platform fit the window to its small screen again.
+        window->resize(window->minimumSize());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->width() == window->minimumWidth(); }, waitMs)) << bar->width();
+        settle();
+        QQuickItem* button = item(QStringLiteral("smartFillButton"));
+        const QRectF shownBar = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        EXPECT_TRUE(shownBar.contains(button->mapRectToScene(QRectF(0, 0, button->width(), button->height()))))
+            << code.toStdString();
+        const QStringList cut = textFit::cutTexts(bar);
+        EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    }
+    app()->changeLang(QStringLiteral("en"));
+    window->resize(1280, 800);
+
     logIn();
     click(QStringLiteral("smartFillButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened(QStringLiteral("smartFillSteps")); }, waitMs));
