@@ -1,11 +1,14 @@
 #include "tests/AppTestRun.h"
 
 #include "app/VgApplication.h"
+#include "tests/QmlWarnings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 int runUnderApp(int argc, char** argv, const std::function<int(VgApplication&)>& run)
@@ -36,4 +39,26 @@ int runAppTests(int argc, char** argv, const std::function<int(VgApplication&)>&
         }
         return RUN_ALL_TESTS();
     });
+}
+
+int runMainWindowTests(int argc, char** argv)
+{
+    return runAppTests(argc, argv, [](VgApplication& app) {
+        qmlWarnings::install();
+        if (::testing::GTEST_FLAG(list_tests))
+            return 0;
+        app.initQmlEngine();
+        return app.engine()->rootObjects().isEmpty() ? 1 : 0;
+    });
+}
+
+QQuickWindow* activeMainWindow()
+{
+    auto* app = static_cast<VgApplication*>(QCoreApplication::instance());
+    auto* window = qobject_cast<QQuickWindow*>(app->engine()->rootObjects().value(0));
+    if (!window)
+        return nullptr;
+    window->resize(1280, 800);
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }

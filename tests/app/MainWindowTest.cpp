@@ -26,6 +26,7 @@
 #include "import/VgContoursShow.h"
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
+#include "tests/QuickItems.h"
 #include "tests/QtPrinters.h"
 #include "tests/TextFit.h"
 
@@ -67,12 +68,8 @@ class MainWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = qobject_cast<QQuickWindow*>(app()->engine()->rootObjects().value(0));
+        window = activeMainWindow();
         ASSERT_NE(window, nullptr);
-        // A common laptop screen, above the window's smallest size; the offscreen screen itself is smaller.
-        window->resize(1280, 800);
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         canvas = window->findChild<VgCanvas*>(QStringLiteral("designCanvas"));
         ASSERT_NE(canvas, nullptr);
         ASSERT_EQ(app()->getCanvas(), canvas);
@@ -87,15 +84,7 @@ protected:
     // Through the visual tree: the delegates of a repeater are not the QObject children of the window.
     static QQuickItem* findItemWhere(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted)
     {
-        if (!root)
-            return nullptr;
-        if (wanted(root))
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItemWhere(child, wanted))
-                return found;
-        }
-        return nullptr;
+        return quickItems::findWhere(root, wanted);
     }
     static QQuickItem* findItem(QQuickItem* root, const QString& objectName)
     {
@@ -1764,11 +1753,5 @@ TEST_F(MainWindow, TheHeadGoesToATypedPositionAndToAPlaceClickedOnTheCanvas)
 
 int main(int argc, char** argv)
 {
-    return runAppTests(argc, argv, [](VgApplication& app) {
-        qmlWarnings::install();
-        if (::testing::GTEST_FLAG(list_tests))
-            return 0;
-        app.initQmlEngine();
-        return app.engine()->rootObjects().isEmpty() ? 1 : 0;
-    });
+    return runMainWindowTests(argc, argv);
 }

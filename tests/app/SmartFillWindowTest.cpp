@@ -17,6 +17,7 @@
 #include "source/modelInference/BackgroundRemoval.h"
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
+#include "tests/QuickItems.h"
 #include "tests/QtPrinters.h"
 #include "tests/TextFit.h"
 #include "tests/fakes/FakeCloudServer.h"
@@ -84,11 +85,8 @@ protected:
 
     void SetUp() override
     {
-        window = qobject_cast<QQuickWindow*>(app()->engine()->rootObjects().value(0));
+        window = activeMainWindow();
         ASSERT_NE(window, nullptr);
-        window->resize(1280, 800);
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         canvas = window->findChild<VgCanvas*>(QStringLiteral("designCanvas"));
         ASSERT_NE(canvas, nullptr);
         app()->clearProject();
@@ -110,22 +108,10 @@ protected:
 
     static void logIn() { app()->user()->setUserObjString(QStringLiteral(R"({"sessionId": "S-1", "email": "a@b.c"})")); }
 
-    static QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted)
-    {
-        if (!root)
-            return nullptr;
-        if (wanted(root))
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, wanted))
-                return found;
-        }
-        return nullptr;
-    }
     // A shown item of that name, in the window or in one of its popups.
     QQuickItem* item(const QString& objectName) const
     {
-        return findItem(window->contentItem(), [&](QQuickItem* i) { return i->objectName() == objectName && i->isVisible(); });
+        return quickItems::findWhere(window->contentItem(), [&](QQuickItem* i) { return i->objectName() == objectName && i->isVisible(); });
     }
     QObject* popup(const QString& objectName) const { return window->findChild<QObject*>(objectName); }
     bool opened(const QString& objectName) const
@@ -292,7 +278,7 @@ TEST_F(SmartFillWindow, TheLocalModelPlacesTheDesignOnTheTurnedWorkpieceAsOneUnd
     click(QStringLiteral("smartFillLocalModel"));
     runFill();
     EXPECT_EQ(resultShown(), QStringLiteral("Please select a template first!"));
-    QQuickItem* yes = findItem(popupItem(QStringLiteral("smartFillResult")), [](QQuickItem* i) {
+    QQuickItem* yes = quickItems::findWhere(popupItem(QStringLiteral("smartFillResult")), [](QQuickItem* i) {
         return i->inherits("QQuickAbstractButton") && i->property("text").toString() == QLatin1String("Yes");
     });
     clickItem(yes);
@@ -420,11 +406,5 @@ TEST_F(SmartFillWindow, EveryTextOfTheSmartFillFitsInEveryLanguage)
 
 int main(int argc, char** argv)
 {
-    return runAppTests(argc, argv, [](VgApplication& app) {
-        qmlWarnings::install();
-        if (::testing::GTEST_FLAG(list_tests))
-            return 0;
-        app.initQmlEngine();
-        return app.engine()->rootObjects().isEmpty() ? 1 : 0;
-    });
+    return runMainWindowTests(argc, argv);
 }

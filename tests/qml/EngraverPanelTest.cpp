@@ -28,6 +28,7 @@
 #include "net/SharedHttpManager.h"
 #include "tests/AppTestRun.h"
 #include "tests/QtPrinters.h"
+#include "tests/QuickItems.h"
 #include "tests/TextFit.h"
 #include "tests/fakes/FakeCloudServer.h"
 
@@ -180,13 +181,7 @@ protected:
 
     static QQuickItem* findItem(QQuickItem* root, const std::function<bool(QQuickItem*)>& match)
     {
-        if (match(root))
-            return root;
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, match))
-                return found;
-        }
-        return nullptr;
+        return quickItems::findWhere(root, match);
     }
     QQuickItem* item(const QString& objectName) const
     {
