@@ -31,7 +31,7 @@ ApplicationWindow {
         id: vgApplication
         objectName: "toasts"
         property var messages: []
-        function showToastMessage(text, holdMs) { messages = messages.concat([text]) }
+        function requesShowToast(text, holdMs) { messages = messages.concat([text]) }
     }
     QtObject { id: deviceCtl; property var currDevice: null }
     FirmwareFlasherDialog { id: flasherDialog }
