@@ -70,6 +70,7 @@ class VgApplication : public QGuiApplication
 {
     Q_OBJECT
     Q_PROPERTY(QString appDir READ getAppDir CONSTANT)
+    Q_PROPERTY(int projectIndex READ getProjectIndex WRITE setProjectIndex NOTIFY onProjectIndexChanged)
     Q_PROPERTY(QUndoStack* undoStack READ undoStack CONSTANT)
     Q_PROPERTY(GcodeJobService* jobService READ jobService CONSTANT)
     Q_PROPERTY(bool isUndoEnable READ getIsUndoEnable NOTIFY onIsUndoEnableChanged)
@@ -103,7 +104,11 @@ public:
     vg::device::DeviceManager* deviceManager() const;
     vg::device::DeviceController* deviceController() const;
     SystemConfigCtl* systemConfig() const;
+    Q_INVOKABLE SystemConfigCtl* getSystemConfigCtl() const { return systemConfig(); }
     DeviceCtl* deviceCtl() const;
+    // The program keeps one project: its index is always 0, and another index changes nothing.
+    int getProjectIndex() const { return 0; }
+    void setProjectIndex(int index);
     QQmlApplicationEngine* engine() const;
 
     void checkSingleInstance();
@@ -592,6 +597,8 @@ signals:
 
     void pathPlanningChanged();
     void onUnitChanged();
+    // Never emitted: the one project stays the current one.
+    void onProjectIndexChanged();
 
 protected:
     // File-open and quit requests of the platform; every other event goes to the base class.

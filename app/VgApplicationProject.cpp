@@ -1,5 +1,6 @@
-// Project file commands beyond open and save: opening by URL, giving the project a new title,
-// which moves a saved project to a file of that name, and emptying the selection.
+// Project commands beyond open and save: the current project's index, opening by URL, giving the
+// project a new title, which moves a saved project to a file of that name, and emptying the
+// selection.
 #include "app/VgApplication.h"
 
 #include "app/AutoSave.h"
@@ -12,6 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+
+void VgApplication::setProjectIndex(int index)
+{
+    if (index != getProjectIndex())
+        qWarning() << "there is no project" << index << "; the one project stays current";
+}
 
 void VgApplication::openUrlProject(const QString& fileurl)
 {

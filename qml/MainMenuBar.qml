@@ -10,6 +10,8 @@ MenuBar {
     objectName: "mainMenuBar"
     property VgCanvas canvas
     property var project: null
+    // Told why a login is asked for, and of each cloud save.
+    property AnalyticsReporter reporter: null
     readonly property bool hasSelection: project !== null && project.selectedShapes.length > 0
 
     function withSuffix(path, suffix) {
@@ -84,8 +86,18 @@ MenuBar {
 
     // Takes a path or a file URL, as the command line and the other instances hand them in.
     function openProjectFile(pathOrUrl) {
+        forgetCloudCopy()
         vgApplication.openProject(FileUrls.localPath(pathOrUrl))
     }
+
+    // Another design takes the project's place: its first cloud save makes a copy of its own.
+    function forgetCloudCopy() {
+        cloudUploader.resetFileId()
+        cloudUploader.resetTargetId()
+    }
+
+    property var cloudSaveDialog: null
+    property var feedbackDialog: null
 
     // A listed file may have gone since the menu opened.
     function openRecent(path) {
@@ -151,6 +163,16 @@ MenuBar {
     }
 
     Component {
+        id: cloudSaveComponent
+        CloudSaveDialog {}
+    }
+
+    Component {
+        id: feedbackComponent
+        FeedbackDialog {}
+    }
+
+    Component {
         id: guideVideoComponent
         GuideVideoWindow {}
     }
@@ -184,7 +206,10 @@ MenuBar {
             objectName: "newAction"
             text: qsTr("&New")
             shortcut: "Ctrl+N"
-            onTriggered: bar.offerSave(function() { vgApplication.clearProject() })
+            onTriggered: bar.offerSave(function() {
+                bar.forgetCloudCopy()
+                vgApplication.clearProject()
+            })
         }
         Action {
             objectName: "openAction"
@@ -232,6 +257,15 @@ MenuBar {
             onTriggered: {
                 bar.afterSave = null
                 bar.askForFile("save")
+            }
+        }
+        Action {
+            objectName: "cloudSaveAction"
+            text: qsTr("Save to &Cloud...")
+            onTriggered: {
+                if (bar.cloudSaveDialog === null)
+                    bar.cloudSaveDialog = cloudSaveComponent.createObject(bar, { project: bar.project, reporter: bar.reporter })
+                bar.cloudSaveDialog.start()
             }
         }
         MenuSeparator {}
@@ -366,6 +400,15 @@ MenuBar {
                 if (bar.guideVideoWindow === null)
                     bar.guideVideoWindow = guideVideoComponent.createObject(bar)
                 bar.guideVideoWindow.open()
+            }
+        }
+        Action {
+            objectName: "feedbackAction"
+            text: qsTr("&Feedback...")
+            onTriggered: {
+                if (bar.feedbackDialog === null)
+                    bar.feedbackDialog = feedbackComponent.createObject(bar)
+                bar.feedbackDialog.open()
             }
         }
     }

@@ -48,7 +48,9 @@ ColumnLayout {
         chosen.materials.forEach(function(m) {
             var entry = byCode[m.nameCode]
             if (!entry) {
-                entry = { name: m.nameEn, code: Number(m.nameCode), thicknesses: [], record: null, picture: "" }
+                // The picture's copy on disk, kept by the material picture cache (offline too).
+                entry = { name: m.nameEn, code: Number(m.nameCode), thicknesses: [], record: null,
+                          picture: materialImageCache.getLocalImagePath(m.nameCn) }
                 byCode[m.nameCode] = entry
                 entries.push(entry)
             }

@@ -2,9 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
+import org.Vg.qml 1.0
 
 // The frameless window's own title bar: the menus, the project's title with a mark while it has
-// unsaved changes, and the minimize, maximize and close buttons. Pressing elsewhere on it moves
+// unsaved changes, the account, and the minimize, maximize and close buttons. Pressing elsewhere on it moves
 // the window; a double click maximizes or restores it.
 Rectangle {
     id: titleBar
@@ -16,6 +17,9 @@ Rectangle {
     readonly property alias minimizeButton: minimizeButton
     readonly property alias maximizeButton: maximizeButton
     readonly property alias closeButton: closeButton
+    readonly property alias accountButton: accountButton
+    // Told why the account button asks for a login.
+    property AnalyticsReporter reporter: null
     readonly property alias menuArea: menuSlot
     signal minimizeRequested()
 
@@ -56,6 +60,10 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             color: "#d0d0d0"
             Layout.fillWidth: true
+        }
+        AccountButton {
+            id: accountButton
+            reporter: titleBar.reporter
         }
         ToolButton {
             id: minimizeButton

@@ -20,6 +20,7 @@ ApplicationWindow {
     menuBar: WindowTitleBar {
         id: titleBar
         window: mainWindow
+        reporter: reporter
         projectTitle: mainWindow.project ? mainWindow.project.title : ""
         onMinimizeRequested: windowAgent.showMinimized()
 
@@ -27,6 +28,7 @@ ApplicationWindow {
             id: mainMenu
             canvas: designCanvas
             project: mainWindow.project
+            reporter: reporter
             height: titleBar.height
         }
     }
@@ -76,6 +78,7 @@ ApplicationWindow {
         windowAgent.setup(mainWindow)
         windowAgent.setTitleBar(titleBar)
         windowAgent.setHitTestVisible(titleBar.menuArea)
+        windowAgent.setHitTestVisible(titleBar.accountButton)
         windowAgent.setSystemButton(WindowAgent.Minimize, titleBar.minimizeButton)
         windowAgent.setSystemButton(WindowAgent.Maximize, titleBar.maximizeButton)
         windowAgent.setSystemButton(WindowAgent.Close, titleBar.closeButton)
@@ -272,7 +275,18 @@ ApplicationWindow {
         function onOnSvgAddToMineSuccess() { vgApplication.requesShowToast(qsTr("Image added successfully"), 5000) }
     }
 
-    function loginBack(code) { console.info("login code received") }
-    function loginIn(sessionId) { console.info("session id received") }
+    // A login comes back from the browser through the program's link, with a code or a session id.
+    LoginDialog {
+        id: loginDialog
+        reporter: reporter
+    }
+    function loginBack(code) {
+        console.info("login code received")
+        loginDialog.complete(code)
+    }
+    function loginIn(sessionId) {
+        console.info("session id received")
+        loginDialog.complete(sessionId)
+    }
     function cppClose() { mainWindow.close() }
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QUrl>
 
 namespace fakes {
 
@@ -91,6 +92,21 @@ void FakeCloudServer::script(const QByteArray& path, const QList<HttpReply>& rep
     }
     std::shared_ptr<FakeCloudServerScripts> shared = scripts;
     server.route(path, [shared, path](const HttpRequest&) { return shared->next(path); });
+}
+
+void FakeCloudServer::serveAccount(const QString& code, const QJsonObject& userInfo)
+{
+    answer("/account-api/user/loginUrl", cloudReply(1, loginPageUrl()));
+    HttpReply toProgram = rawReply(QByteArray(), 302);
+    toProgram.headers.append(qMakePair(QByteArray("Location"),
+                                       "vektan://login?code=" + QUrl::toPercentEncoding(code)));
+    answer("/login", toProgram);
+    const QByteArray session = code.toLatin1();
+    server.route("/account-api/user/getUserInfo", [session, userInfo](const HttpRequest& request) {
+        return request.header("sessionId") == session ? cloudReply(1, userInfo)
+                                                      : cloudReply(0, QJsonValue(), QStringLiteral("invalid session"));
+    });
+    answer("/account-api/user/logout", cloudReply(1));
 }
 
 QList<HttpRequest> FakeCloudServer::requests(const QByteArray& path) const

@@ -42,6 +42,12 @@ public:
     void script(const QByteArray& path, const QList<HttpReply>& replies);
     void answer(const QByteArray& path, const HttpReply& reply) { script(path, {reply}); }
 
+    // An account and its browser login: the login URL service names the fake's own page
+    // "/login", which sends the browser on to "vektan://login?code=<code>"; the account service
+    // takes that code as the session, answering the user information for it alone, and logs out.
+    void serveAccount(const QString& code, const QJsonObject& userInfo);
+    QString loginPageUrl() const { return baseUrl() + QStringLiteral("login"); }
+
     // Every request, or those of one path, in the order received.
     QList<HttpRequest> requests(const QByteArray& path = QByteArray()) const;
     int requestCount(const QByteArray& path = QByteArray()) const { return requests(path).size(); }

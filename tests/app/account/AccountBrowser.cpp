@@ -1,0 +1,53 @@
+#include "tests/app/account/AccountBrowser.h"
+
+#include "app/StartupArguments.h"
+
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+AccountBrowser::AccountBrowser(const QString& loginPage, const QString& programSocket, QObject* parent)
+    : QObject(parent), loginPage(loginPage), programSocket(programSocket)
+{
+}
+
+void AccountBrowser::forget()
+{
+    opened.clear();
+    emit openedUrlsChanged();
+}
+
+void AccountBrowser::open(const QUrl& url)
+{
+    opened.append(url.toString());
+    emit openedUrlsChanged();
+    if (!followsLogin || !url.toString().startsWith(loginPage))
+        return;
+    // The page answers with a redirect to the program's link, which a browser hands to the system.
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = network.get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const QString link = QString::fromUtf8(reply->rawHeader("Location"));
+        if (link.startsWith(QLatin1String("vektan://")))
+            handOver(link);
+    });
+}
+
+void AccountBrowser::handOver(const QString& link)
+{
+    // A login link carries no file: nothing is fetched.
+    const vg::util::UrlSchemeRequest request =
+        vg::util::decodeUrlScheme(link, [](const QString&, const QString&) { return QString(); });
+    const QByteArray message = QJsonDocument(request.message).toJson(QJsonDocument::Compact);
+    auto* socket = new QLocalSocket(this);
+    connect(socket, &QLocalSocket::connected, socket, [socket, message] {
+        socket->write(message);
+        socket->flush();
+        socket->disconnectFromServer();
+    });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    socket->connectToServer(programSocket);
+}

@@ -1,0 +1,96 @@
+#include "tests/app/account/CloudProbe.h"
+
+#include "cloud/FeedbackReporter.h"
+#include "tests/fakes/FakeCloudServer.h"
+#include "tests/fakes/FakeRmbgService.h"
+#include "tests/fakes/MultipartParser.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+const QByteArray drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20mm\" height=\"20mm\" viewBox=\"0 0 20 20\">"
+                           "<rect x=\"2\" y=\"2\" width=\"16\" height=\"16\" fill=\"none\" stroke=\"black\"/></svg>";
+}
+
+CloudProbe::CloudProbe(fakes::FakeCloudServer& cloud, fakes::FakeRmbgService& removal, QObject* parent)
+    : QObject(parent), cloud(cloud), removal(removal)
+{
+}
+
+QString CloudProbe::baseUrl() const
+{
+    return cloud.baseUrl();
+}
+
+QString CloudProbe::loginCode() const
+{
+    return QStringLiteral("c0de-5e55");
+}
+
+QJsonObject CloudProbe::userInfo()
+{
+    return {{"userName", "Ada"}, {"email", "ada@example.com"}, {"avatar", ""}};
+}
+
+void CloudProbe::reset()
+{
+    cloud.serveAccount(loginCode(), userInfo());
+    cloud.answer("/file-api/operation/upload", fakes::cloudReply(1, QJsonObject{{"fileUrl", cloud.baseUrl() + "files/up"}}));
+    cloud.answer("/pc-api/space-files/upload", fakes::cloudReply(1, QJsonObject{{"fileId", 77}}));
+    cloud.answer("/mine/Star.svg", fakes::rawReply(drawing));
+    cloud.answer("/pc-api/imageUsers/pageList",
+                 fakes::cloudReply(1, QJsonArray{QJsonObject{{"id", "21"}, {"imageName", "Star"},
+                                                             {"imageUrl", cloud.baseUrl() + "mine/Star.svg"},
+                                                             {"createTime", "2026-04-01 10:00:00"}}}));
+    cloud.answer("/pc-api/imageUsers/uploadIamge", fakes::cloudReply(1));
+    cloud.answer("/pc-api/materialUsers/pageList", fakes::cloudReply(1, QJsonArray()));
+    cloud.answer("/pc-api/materialUsers/save", fakes::cloudReply(1));
+    cloud.answer("/pc-api/vektanPcOpinion/subProblem", fakes::cloudReply(1));
+    cloud.answer("/pc-api/vektanPcOpinion/subOpinion", fakes::cloudReply(1));
+    cloud.clearRequests();
+}
+
+void CloudProbe::answer(const QString& path, int code, const QVariant& data, const QString& msg)
+{
+    cloud.answer(path.toUtf8(), fakes::cloudReply(code, QJsonValue::fromVariant(data), msg));
+}
+
+int CloudProbe::requestCount(const QString& path) const
+{
+    return cloud.requestCount(path.toUtf8());
+}
+
+QVariantMap CloudProbe::lastJson(const QString& path) const
+{
+    const QList<fakes::HttpRequest> sent = cloud.requests(path.toUtf8());
+    return sent.isEmpty() ? QVariantMap() : QJsonDocument::fromJson(sent.last().body).object().toVariantMap();
+}
+
+QString CloudProbe::lastHeader(const QString& path, const QString& name) const
+{
+    const QList<fakes::HttpRequest> sent = cloud.requests(path.toUtf8());
+    return sent.isEmpty() ? QString() : QString::fromUtf8(sent.last().header(name.toUtf8()));
+}
+
+QVariantMap CloudProbe::lastParts(const QString& path) const
+{
+    const QList<fakes::HttpRequest> sent = cloud.requests(path.toUtf8());
+    QVariantMap parts;
+    if (sent.isEmpty())
+        return parts;
+    for (const fakes::MultipartPart& part : fakes::parseMultipart(sent.last()))
+        parts.insert(QString::fromUtf8(part.name), QString::fromUtf8(part.fileName.isEmpty() ? part.body : part.fileName));
+    return parts;
+}
+
+int CloudProbe::removalRequests() const
+{
+    return static_cast<int>(removal.uploads().size());
+}
+
+void CloudProbe::takeFeedbackOf(QObject* reporter) const
+{
+    if (auto* feedback = qobject_cast<FeedbackReporter*>(reporter))
+        feedback->setBaseUrl(cloud.baseUrl().chopped(1));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The loopback fakes as the window's account tests see them from QML: the cloud services with one
+// account and what they were sent, a scripted answer for a failure, the background-removal
+// service's requests, and everything put back to its start between tests.
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace fakes {
+class FakeCloudServer;
+class FakeRmbgService;
+}
+
+class CloudProbe : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString baseUrl READ baseUrl CONSTANT)
+    Q_PROPERTY(QString loginCode READ loginCode CONSTANT)
+    Q_PROPERTY(QVariantMap account READ account CONSTANT)
+public:
+    CloudProbe(fakes::FakeCloudServer& cloud, fakes::FakeRmbgService& removal, QObject* parent = nullptr);
+
+    QString baseUrl() const;
+    // The code the login page hands back, which the account service takes as the session.
+    QString loginCode() const;
+    QVariantMap account() const { return userInfo().toVariantMap(); }
+    static QJsonObject userInfo();
+
+    // Every service answers as at the start (the account, its login page, file uploads, cloud
+    // space records, the own images, own materials, feedback), and nothing was sent yet.
+    Q_INVOKABLE void reset();
+    // The next requests to path get the envelope {code, data, msg}.
+    Q_INVOKABLE void answer(const QString& path, int code, const QVariant& data, const QString& msg);
+    Q_INVOKABLE int requestCount(const QString& path) const;
+    Q_INVOKABLE QVariantMap lastJson(const QString& path) const;
+    Q_INVOKABLE QString lastHeader(const QString& path, const QString& name) const;
+    // The parts of the last multipart request to path by name: a file part gives its file name.
+    Q_INVOKABLE QVariantMap lastParts(const QString& path) const;
+    Q_INVOKABLE int removalRequests() const;
+    // A feedback form of the dialog is sent to the fake instead of the built-in service.
+    Q_INVOKABLE void takeFeedbackOf(QObject* reporter) const;
+
+private:
+    fakes::FakeCloudServer& cloud;
+    fakes::FakeRmbgService& removal;
+};
