@@ -104,7 +104,8 @@ public:
     vg::device::DeviceManager* deviceManager() const;
     vg::device::DeviceController* deviceController() const;
     SystemConfigCtl* systemConfig() const;
-    Q_INVOKABLE SystemConfigCtl* getSystemConfigCtl() const { return systemConfig(); }
+    // The settings object stays the program's: QML, given it here, never deletes it.
+    Q_INVOKABLE SystemConfigCtl* getSystemConfigCtl() const;
     DeviceCtl* deviceCtl() const;
     // The program keeps one project: its index is always 0, and another index changes nothing.
     int getProjectIndex() const { return 0; }

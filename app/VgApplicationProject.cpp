@@ -1,9 +1,10 @@
-// Project commands beyond open and save: the current project's index, opening by URL, giving the
-// project a new title, which moves a saved project to a file of that name, and emptying the
-// selection.
+// Project commands beyond open and save: the current project's index and the settings object as
+// QML asks for them, opening by URL, giving the project a new title, which moves a saved project
+// to a file of that name, and emptying the selection.
 #include "app/VgApplication.h"
 
 #include "app/AutoSave.h"
+#include "app/SystemConfigCtl.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgSelect.h"
@@ -12,7 +13,14 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlEngine>
 #include <QUrl>
+
+SystemConfigCtl* VgApplication::getSystemConfigCtl() const
+{
+    QQmlEngine::setObjectOwnership(d->systemConfig, QQmlEngine::CppOwnership);
+    return d->systemConfig;
+}
 
 void VgApplication::setProjectIndex(int index)
 {

@@ -27,6 +27,17 @@ Item {
         menu.popup(canvas, point.x, point.y)
     }
 
+    // The outcome of adding the selection to the account's images.
+    Connections {
+        target: webCommon
+        function onUploadSVGToImageLibrarySuccess(imageName) {
+            vgApplication.requesShowToast(qsTr("Image added successfully"), 3000)
+        }
+        function onUploadSVGToImageLibraryFailed(error) {
+            vgApplication.requesShowToast(qsTr("The image could not be added: %1").arg(error), 5000)
+        }
+    }
+
     Menu {
         id: selectionMenu
         objectName: "selectionContextMenu"

@@ -5,7 +5,7 @@ import org.Vg.qml 1.0
 
 // User feedback: a problem report (engraver model, kind of problem) or a suggestion (title), each
 // with an e-mail address, a text and up to five attached files, sent to the feedback service.
-// A notice shows the sending; a success closes the dialog and empties the form.
+// A notice shows the sending; a success closes the dialog, and closing empties the form.
 Dialog {
     id: dialog
     objectName: "feedbackDialog"
@@ -17,7 +17,11 @@ Dialog {
     width: 520
     modal: true
     title: qsTr("User feedback")
-    onClosed: reporter.resetForm()
+    // Each opening starts on an empty problem report.
+    onClosed: {
+        reporter.resetForm()
+        tabs.currentIndex = 0
+    }
 
     FeedbackReporter {
         id: reporter

@@ -9,6 +9,7 @@
 #include "cloud/VgUserService.h"
 #include "cloud/WebCommon.h"
 #include "document/WkProject.h"
+#include "source/configuration/Configuration.h"
 #include "source/logger/Logger.h"
 #include "source/modelInference/BackgroundRemoval.h"
 #include "tests/AppTestRun.h"
@@ -20,7 +21,6 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
-#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +30,7 @@
 #include <QtQuickTest/quicktest.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace accountQuickTest {
 
@@ -87,11 +88,9 @@ bool pointAtRemovalFake(VgApplication& app, fakes::FakeRmbgService& removal)
 {
     const QString conf = app.getAppDir() + QStringLiteral("/conf/");
     logger::initialize(conf.toStdString(), (app.getAppDir() + QLatin1Char('/')).toStdString());
-    QFile config(conf + QStringLiteral("configComputerVision.json"));
-    const QJsonObject inference{{"networkDomainName", QString::fromStdString(removal.host())},
-                                {"route", "/ai/intelligentFilling/"}};
-    if (!config.open(QIODevice::WriteOnly)
-        || config.write(QJsonDocument(QJsonObject{{"configModelInference", inference}}).toJson()) <= 0)
+    auto config = std::make_shared<Configuration>();
+    config->configModelInference.networkDomainName = removal.host();
+    if (Configuration::serializeToFile(config, logger::configurationFile()) != 0)
         return false;
     const std::string authority = (conf + QStringLiteral("removal-authority.pem")).toStdString();
     if (!removal.writeAuthority(authority))

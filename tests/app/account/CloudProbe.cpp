@@ -61,27 +61,36 @@ int CloudProbe::requestCount(const QString& path) const
     return cloud.requestCount(path.toUtf8());
 }
 
-QVariantMap CloudProbe::lastJson(const QString& path) const
+std::optional<fakes::HttpRequest> CloudProbe::request(const QString& path, int index) const
 {
     const QList<fakes::HttpRequest> sent = cloud.requests(path.toUtf8());
-    return sent.isEmpty() ? QVariantMap() : QJsonDocument::fromJson(sent.last().body).object().toVariantMap();
+    const int at = index < 0 ? sent.size() + index : index;
+    if (at < 0 || at >= sent.size())
+        return std::nullopt;
+    return sent.at(at);
 }
 
-QString CloudProbe::lastHeader(const QString& path, const QString& name) const
+QVariantMap CloudProbe::json(const QString& path, int index) const
 {
-    const QList<fakes::HttpRequest> sent = cloud.requests(path.toUtf8());
-    return sent.isEmpty() ? QString() : QString::fromUtf8(sent.last().header(name.toUtf8()));
+    const std::optional<fakes::HttpRequest> sent = request(path, index);
+    return sent ? QJsonDocument::fromJson(sent->body).object().toVariantMap() : QVariantMap();
 }
 
-QVariantMap CloudProbe::lastParts(const QString& path) const
+QString CloudProbe::header(const QString& path, const QString& name, int index) const
 {
-    const QList<fakes::HttpRequest> sent = cloud.requests(path.toUtf8());
-    QVariantMap parts;
-    if (sent.isEmpty())
-        return parts;
-    for (const fakes::MultipartPart& part : fakes::parseMultipart(sent.last()))
-        parts.insert(QString::fromUtf8(part.name), QString::fromUtf8(part.fileName.isEmpty() ? part.body : part.fileName));
-    return parts;
+    const std::optional<fakes::HttpRequest> sent = request(path, index);
+    return sent ? QString::fromUtf8(sent->header(name.toUtf8())) : QString();
+}
+
+QVariantMap CloudProbe::parts(const QString& path, int index) const
+{
+    QVariantMap named;
+    const std::optional<fakes::HttpRequest> sent = request(path, index);
+    if (!sent)
+        return named;
+    for (const fakes::MultipartPart& part : fakes::parseMultipart(*sent))
+        named.insert(QString::fromUtf8(part.name), QString::fromUtf8(part.fileName.isEmpty() ? part.body : part.fileName));
+    return named;
 }
 
 int CloudProbe::removalRequests() const

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <optional>
+
+#include "tests/fakes/HttpRequestParser.h"
 
 namespace fakes {
 class FakeCloudServer;
@@ -34,15 +37,19 @@ public:
     // The next requests to path get the envelope {code, data, msg}.
     Q_INVOKABLE void answer(const QString& path, int code, const QVariant& data, const QString& msg);
     Q_INVOKABLE int requestCount(const QString& path) const;
-    Q_INVOKABLE QVariantMap lastJson(const QString& path) const;
-    Q_INVOKABLE QString lastHeader(const QString& path, const QString& name) const;
-    // The parts of the last multipart request to path by name: a file part gives its file name.
-    Q_INVOKABLE QVariantMap lastParts(const QString& path) const;
+    // Of the requests to path, the one at index (from the end when negative): its JSON body, a
+    // header, or its multipart parts by name, where a file part gives its file name.
+    Q_INVOKABLE QVariantMap json(const QString& path, int index = -1) const;
+    Q_INVOKABLE QString header(const QString& path, const QString& name, int index = -1) const;
+    Q_INVOKABLE QVariantMap parts(const QString& path, int index = -1) const;
     Q_INVOKABLE int removalRequests() const;
     // A feedback form of the dialog is sent to the fake instead of the built-in service.
     Q_INVOKABLE void takeFeedbackOf(QObject* reporter) const;
 
 private:
+    // No request when there is none at index.
+    std::optional<fakes::HttpRequest> request(const QString& path, int index) const;
+
     fakes::FakeCloudServer& cloud;
     fakes::FakeRmbgService& removal;
 };

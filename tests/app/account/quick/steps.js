@@ -1,8 +1,9 @@
 // Steps the account tests take on the main window as a user takes them. Each gets the test case,
 // whose clicks, waits and checks it uses.
 
+// By the window's objects, then by its items (the delegates of a repeater are only items).
 function windowItem(tc, name) {
-    const found = tc.findChild(mainWindow, name)
+    const found = tc.findChild(mainWindow, name) || tc.findChild(mainWindow.contentItem.parent, name)
     tc.verify(found !== null, name)
     return found
 }
@@ -14,9 +15,16 @@ function inPopup(tc, popup, name) {
     return found
 }
 
+// Layouts place their items at the next frame: a click goes where the user would see them.
+function settle(tc) {
+    mainWindow.update()
+    tc.waitForRendering(mainWindow.contentItem, 1000)
+}
+
 function openedPopup(tc, name) {
     const popup = windowItem(tc, name)
     tc.tryCompare(popup, "opened", true)
+    settle(tc)
     return popup
 }
 
@@ -49,6 +57,7 @@ function chooseFromMenuBar(tc, menuName, actionName) {
 
 // Types into a field of the main window as a user does.
 function typeInto(tc, field, text) {
+    settle(tc)
     tc.mouseClick(field)
     tc.tryCompare(field, "activeFocus", true)
     tc.keyClick(Qt.Key_A, Qt.ControlModifier)
@@ -77,4 +86,37 @@ function prepareWindow(tc) {
     mainWindow.height = 800
     mainWindow.requestActivate()
     tc.tryCompare(mainWindow, "active", true)
+}
+
+// Scrolls the view that holds the item (the engraver panel scrolls) until the item shows.
+function bringIntoView(tc, item) {
+    let view = item.parent
+    while (view && view.contentY === undefined)
+        view = view.parent
+    tc.verify(view !== null, "a scrolling view holds the item")
+    const top = item.mapToItem(view.contentItem, 0, 0).y
+    view.contentY = Math.max(0, Math.min(top - 10, view.contentHeight - view.height))
+    tc.wait(0)
+}
+
+// Picks a combo box's entry as a user does: a click opens its list, a click takes the entry.
+function chooseInCombo(tc, combo, text) {
+    settle(tc)
+    tc.mouseClick(combo)
+    tc.tryCompare(combo.popup, "opened", true)
+    const index = combo.find(text)
+    tc.verify(index >= 0, text)
+    const list = combo.popup.contentItem
+    list.positionViewAtIndex(index, 0)
+    tc.mouseClick(list.itemAtIndex(index))
+    tc.tryCompare(combo.popup, "visible", false)
+    tc.compare(combo.currentText, text)
+}
+
+function toastShown(spy, text) {
+    for (let i = 0; i < spy.count; ++i) {
+        if (spy.signalArguments[i][0] === text)
+            return true
+    }
+    return false
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.15
 import "steps.js" as Steps
 
@@ -31,13 +32,7 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
-    function toastShown(text) {
-        for (let i = 0; i < toasts.count; ++i) {
-            if (toasts.signalArguments[i][0] === text)
-                return true
-        }
-        return false
-    }
+    function toastShown(text) { return Steps.toastShown(toasts, text) }
 
     function askForTheLogin() {
         mouseClick(Steps.windowItem(testCase, "accountButton"))
@@ -54,12 +49,14 @@ TestCase {
 
         compare(browser.openedUrls, [cloud.baseUrl + "login"])
         // The code came back as the session the account's details were asked with.
-        compare(cloud.lastHeader("/account-api/user/getUserInfo", "sessionId"), cloud.loginCode)
+        compare(cloud.header("/account-api/user/getUserInfo", "sessionId"), cloud.loginCode)
         compare(user.sessionId, cloud.loginCode)
         compare(user.email, cloud.account.email)
         compare(button.text, cloud.account.userName)
         tryCompare(Steps.windowItem(testCase, "loginDialog"), "visible", false)
 
+        // Logouts of earlier tests may still be arriving.
+        const logouts = cloud.requestCount("/account-api/user/logout")
         mouseClick(button)
         const menu = Steps.openedPopup(testCase, "accountMenu")
         compare(Steps.inPopup(testCase, menu, "accountEmail").text, cloud.account.email)
@@ -67,8 +64,8 @@ TestCase {
         tryCompare(user, "loginStatus", false)
         compare(button.text, "Log in")
         // The service forgets the session the program held, and so does the program.
-        tryVerify(function() { return cloud.requestCount("/account-api/user/logout") === 1 })
-        compare(cloud.lastHeader("/account-api/user/logout", "sessionId"), cloud.loginCode)
+        tryVerify(function() { return cloud.requestCount("/account-api/user/logout") === logouts + 1 })
+        compare(cloud.header("/account-api/user/logout", "sessionId"), cloud.loginCode)
         compare(user.sessionId, "")
     }
 
