@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -159,6 +170,53 @@
     <message>
         <source>Select all</source>
         <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Bild erfolgreich hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation>Das Bild konnte nicht hinzugefügt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation>In der Cloud speichern</translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation>Eine Cloud-Speicherung läuft noch</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation>Entwurf wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation>Der Entwurf konnte für das Hochladen nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation>Der Entwurf wurde nicht in der Cloud gespeichert</translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation>Name in der Cloud</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -784,6 +842,81 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Nach einem Schneidauftrag meldet das Graviergerät die Stellen, die es möglicherweise nicht durchtrennt hat, und sie können erneut geschnitten werden</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation>Benutzer-Feedback</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>Die E-Mail-Adresse darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation>Die genaue Beschreibung darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation>Der Titel darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation>Der Vorschlag darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Vorschlag</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>Bitte ausfüllen</translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation>Problemart</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation>Genaue Beschreibung</translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation>Anhänge hochladen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation>Tipp: Wenn beim Einlesen einer Datei Fehler auftreten oder Software oder Gerät nicht wie erwartet arbeiten, laden Sie bitte die VNX-Datei oder ein Video hoch</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1730,41 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation>Netzwerkfehler. Bitte versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation>Die Kontodaten konnten nicht abgerufen werden: </translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation>Schließen Sie die Anmeldung im Webbrowser ab; das Programm übernimmt sie von dort.</translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation>Melden Sie sich im Webbrowser bei Ihrem Konto an.</translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation>Im Browser anmelden</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>Registrieren</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1733,6 +1901,14 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Anleitung für Einsteiger...</translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation>In der &amp;Cloud speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
+        <translation>&amp;Feedback...</translation>
     </message>
 </context>
 <context>

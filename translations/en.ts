@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -158,6 +169,53 @@
     </message>
     <message>
         <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -782,6 +840,81 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1595,6 +1728,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1730,6 +1898,14 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -159,6 +170,53 @@
     <message>
         <source>Select all</source>
         <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Imagen añadida correctamente</translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation>No se pudo añadir la imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation>Guardar en la nube</translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation>Todavía se está guardando en la nube</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation>Preparando el diseño…</translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation>No se pudo escribir el diseño para subirlo</translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation>El diseño no se guardó en la nube</translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation>Nombre en la nube</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -784,6 +842,81 @@ Switch to the USB connection?</source>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Tras un trabajo de corte, la grabadora indica las zonas que quizá no haya atravesado, y se pueden volver a cortar</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation>Comentarios del usuario</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>El correo electrónico no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation>La descripción detallada no puede estar vacía</translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation>El título no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation>La sugerencia no puede estar vacía</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Sugerencia</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>Rellene este campo</translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation>Tipo de problema</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation>Descripción detallada</translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation>Subir archivos adjuntos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation>Consejo: si encuentra errores al leer archivos o problemas de funcionamiento del software o del equipo, suba los archivos VNX o vídeos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1730,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation>Error de red. Inténtelo de nuevo más tarde</translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation>No se pudo obtener la información del usuario: </translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation>Termine el inicio de sesión en el navegador; el programa lo recogerá desde allí.</translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation>Inicie sesión en su cuenta en el navegador web.</translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation>Iniciar sesión en la web</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>¿Olvidó la contraseña?</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>Registrarse</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1733,6 +1901,14 @@ Engrave anyway?</source>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Guía para principiantes...</translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation>Guardar en la &amp;nube...</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
+        <translation>&amp;Comentarios...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -159,6 +170,53 @@
     <message>
         <source>Select all</source>
         <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Image ajoutée</translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation>L&apos;image n&apos;a pas pu être ajoutée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation>Enregistrer dans le cloud</translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation>Un enregistrement dans le cloud est encore en cours</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation>Préparation du dessin…</translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation>Le dessin n&apos;a pas pu être écrit pour l&apos;envoi</translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation>Le dessin n&apos;a pas été enregistré dans le cloud</translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation>Nom dans le cloud</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -784,6 +842,81 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Après une découpe, la graveuse signale les zones qu&apos;elle n&apos;a peut-être pas entièrement découpées, et celles-ci peuvent être recoupées</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation>Avis des utilisateurs</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>L&apos;e-mail ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation>La description détaillée ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation>Le titre ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation>La suggestion ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>Veuillez remplir</translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation>Catégorie du problème</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation>Description détaillée</translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation>Joindre des fichiers</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation>Astuce : en cas d&apos;erreur de lecture de fichier ou de problème de fonctionnement du logiciel ou de l&apos;appareil, joignez les fichiers VNX ou des vidéos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1730,41 @@ Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation>Erreur réseau. Veuillez réessayer plus tard</translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation>Impossible d&apos;obtenir les informations du compte : </translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation>Terminez la connexion dans votre navigateur ; le programme la reprend ensuite.</translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation>Connectez-vous à votre compte dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation>Connexion web</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>S&apos;inscrire</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1733,6 +1901,14 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Guide du débutant...</translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation>Enregistrer dans le &amp;cloud...</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
+        <translation>&amp;Avis...</translation>
     </message>
 </context>
 <context>
@@ -1884,11 +2060,11 @@ Graver quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from your images?</source>
-        <translation>Supprimer « %1 » de vos images ?</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;» de vos images&#xa0;?</translation>
     </message>
     <message>
         <source>The image could not be deleted: %1</source>
-        <translation>L&apos;image n&apos;a pas pu être supprimée : %1</translation>
+        <translation>L&apos;image n&apos;a pas pu être supprimée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Image import successful</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -159,6 +170,53 @@
     <message>
         <source>Select all</source>
         <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Immagine aggiunta</translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation>Impossibile aggiungere l&apos;immagine: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation>Salva nel cloud</translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation>Un salvataggio nel cloud è ancora in corso</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation>Preparazione del progetto…</translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation>Impossibile scrivere il progetto per il caricamento</translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation>Il progetto non è stato salvato nel cloud</translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation>Nome nel cloud</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -784,6 +842,81 @@ Passare alla connessione USB?</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Dopo un lavoro di taglio l&apos;incisore segnala i punti che potrebbe non aver tagliato del tutto, e questi possono essere tagliati di nuovo</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation>Feedback degli utenti</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>L&apos;e-mail non può essere vuota</translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation>La descrizione dettagliata non può essere vuota</translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation>Il titolo non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation>Il suggerimento non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>Compila questo campo</translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation>Categoria del problema</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation>Descrizione dettagliata</translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation>Carica allegati</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation>Suggerimento: se riscontri errori nella lettura dei file o problemi di funzionamento del software o del dispositivo, carica i file VNX o dei video</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1730,41 @@ Incidere comunque?</translation>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation>Errore di rete. Riprova più tardi</translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation>Impossibile ottenere le informazioni dell&apos;utente: </translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation>Completa l&apos;accesso nel browser; il programma lo riprende da lì.</translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation>Accedi al tuo account nel browser.</translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation>Accesso web</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Password dimenticata?</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>Registrati</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1733,6 +1901,14 @@ Incidere comunque?</translation>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Guida per principianti...</translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation>Salva nel &amp;cloud...</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
+        <translation>&amp;Feedback...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>ログアウト</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -159,6 +170,53 @@
     <message>
         <source>Select all</source>
         <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>画像を追加しました</translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation>画像を追加できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation>クラウドに保存</translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation>クラウドへの保存がまだ実行中です</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation>デザインを準備しています…</translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation>アップロード用にデザインを書き出せませんでした</translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation>デザインはクラウドに保存されませんでした</translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation>クラウドでの名前</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -784,6 +842,81 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>カット完了後、加工機が切り抜けていない可能性のある箇所を報告し、その箇所を再カットできます</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation>ユーザーフィードバック</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>メールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation>詳しい説明を入力してください</translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation>タイトルを入力してください</translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation>提案を入力してください</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>提案</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>入力してください</translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation>問題の種類</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation>詳しい説明</translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation>添付ファイルをアップロード</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>除去</translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation>ヒント: ファイルの読み込みエラーや、ソフトウェア・機器の動作に問題がある場合は、VNX ファイルまたは動画をアップロードしてください</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1730,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation>ネットワークエラーです。しばらくしてからもう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation>ユーザー情報を取得できませんでした: </translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation>Web ブラウザーでログインを完了してください。プログラムがそこから引き継ぎます。</translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation>Web ブラウザーでアカウントにログインします。</translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation>Web ログイン</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>パスワードをお忘れですか?</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>新規登録</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1733,6 +1901,14 @@ Engrave anyway?</source>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
         <translation>初心者ガイド(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation>クラウドに保存(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
+        <translation>フィードバック(&amp;F)...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation>Oturum aç</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Oturumu kapat</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -159,6 +170,53 @@
     <message>
         <source>Select all</source>
         <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>Resim başarıyla eklendi</translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation>Resim eklenemedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation>Buluta kaydet</translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation>Buluta kaydetme hâlâ sürüyor</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Adsız</translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation>Tasarım hazırlanıyor…</translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation>Tasarım yükleme için yazılamadı</translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation>Tasarım buluta kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation>Buluttaki ad</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -784,6 +842,81 @@ USB bağlantısına geçilsin mi?</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Kesim işinden sonra makine tam kesilmemiş olabilecek yerleri bildirir; bu yerler yeniden kesilebilir</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation>Kullanıcı geri bildirimi</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>E-posta boş olamaz</translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation>Ayrıntılı açıklama boş olamaz</translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation>Başlık boş olamaz</translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation>Öneri boş olamaz</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Sorun</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Öneri</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-posta</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>Lütfen doldurun</translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation>Sorun türü</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation>Ayrıntılı açıklama</translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation>Ek yükle</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation>İpucu: Dosya okuma hatalarıyla ya da yazılım veya cihaz çalışmasında sorunlarla karşılaşırsanız lütfen VNX dosyalarını veya videoları yükleyin</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Gönder</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1730,41 @@ Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>Oturum aç</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation>Ağ hatası. Lütfen daha sonra yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation>Kullanıcı bilgileri alınamadı: </translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation>Oturum açmayı web tarayıcınızda tamamlayın; program oradan devralır.</translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation>Hesabınızda web tarayıcınızda oturum açın.</translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation>Web ile oturum aç</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Parolanızı mı unuttunuz?</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>Kaydol</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1733,6 +1901,14 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Başlangıç kılavuzu...</translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation>&amp;Buluta kaydet...</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
+        <translation>&amp;Geri bildirim...</translation>
     </message>
 </context>
 <context>
@@ -1884,7 +2060,7 @@ Yine de işlensin mi?</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from your images?</source>
-        <translation>"%1" resimlerinizden silinsin mi?</translation>
+        <translation>&quot;%1&quot; resimlerinizden silinsin mi?</translation>
     </message>
     <message>
         <source>The image could not be deleted: %1</source>

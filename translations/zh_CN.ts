@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>退出登录</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -159,6 +170,53 @@
     <message>
         <source>Select all</source>
         <translation>全选</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>图片添加成功</translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation>无法添加图片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation>保存到云端</translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation>云端保存仍在进行中</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation>正在准备设计…</translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation>无法写出设计以供上传</translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation>设计未保存到云端</translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation>云端名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -784,6 +842,81 @@ Switch to the USB connection?</source>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>切割任务结束后，雕刻机会上报可能未切透的位置，可对这些位置再次切割</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation>用户反馈</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>邮箱不能为空</translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation>具体描述不能为空</translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation>标题不能为空</translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation>建议不能为空</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>建议</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>请填写</translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation>问题类型</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation>具体描述</translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation>上传附件</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation>提示：如果使用中遇到文件解析错误或软硬件操作问题，请上传 VNX 文件或视频</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1730,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation>网络错误，请稍后再试</translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation>获取用户信息失败：</translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation>请在网页浏览器中完成登录，程序会从那里接手。</translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation>在网页浏览器中登录您的账号。</translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation>网页登录</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>注册</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1733,6 +1901,14 @@ Engrave anyway?</source>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation>保存到云端(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
+        <translation>反馈(&amp;F)...</translation>
     </message>
 </context>
 <context>

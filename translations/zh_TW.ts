@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AccountButton</name>
+    <message>
+        <source>Log in</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>登出</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -159,6 +170,53 @@
     <message>
         <source>Select all</source>
         <translation>全選</translation>
+    </message>
+    <message>
+        <source>Image added successfully</source>
+        <translation>圖片新增成功</translation>
+    </message>
+    <message>
+        <source>The image could not be added: %1</source>
+        <translation>無法新增圖片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CloudSaveDialog</name>
+    <message>
+        <source>Save to cloud</source>
+        <translation>儲存到雲端</translation>
+    </message>
+    <message>
+        <source>A cloud save is still running</source>
+        <translation>雲端儲存仍在進行中</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Preparing the design…</source>
+        <translation>正在準備設計…</translation>
+    </message>
+    <message>
+        <source>The design could not be written for the upload</source>
+        <translation>無法寫出設計以供上傳</translation>
+    </message>
+    <message>
+        <source>The design was not saved to the cloud</source>
+        <translation>設計未儲存到雲端</translation>
+    </message>
+    <message>
+        <source>Name in the cloud</source>
+        <translation>雲端名稱</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -784,6 +842,81 @@ Switch to the USB connection?</source>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>切割任務結束後，雕刻機會上報可能未切透的位置，可對這些位置再次切割</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackDialog</name>
+    <message>
+        <source>User feedback</source>
+        <translation>使用者回饋</translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation>信箱不能為空</translation>
+    </message>
+    <message>
+        <source>The specific description cannot be empty</source>
+        <translation>具體描述不能為空</translation>
+    </message>
+    <message>
+        <source>The title cannot be empty</source>
+        <translation>標題不能為空</translation>
+    </message>
+    <message>
+        <source>Suggestion cannot be empty</source>
+        <translation>建議不能為空</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>建議</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機型</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>信箱</translation>
+    </message>
+    <message>
+        <source>Please fill in</source>
+        <translation>請填寫</translation>
+    </message>
+    <message>
+        <source>Problem category</source>
+        <translation>問題類型</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Specific description</source>
+        <translation>具體描述</translation>
+    </message>
+    <message>
+        <source>Upload attachments</source>
+        <translation>上傳附件</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
+        <translation>提示：如果使用中遇到檔案解析錯誤或軟硬體操作問題，請上傳 VNX 檔案或影片</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1730,41 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>LoginDialog</name>
+    <message>
+        <source>Log in</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Network error. Please try again later</source>
+        <translation>網路錯誤，請稍後再試</translation>
+    </message>
+    <message>
+        <source>Failed to get user information: </source>
+        <translation>取得使用者資訊失敗：</translation>
+    </message>
+    <message>
+        <source>Finish the login in your web browser; the program takes it over from there.</source>
+        <translation>請在網頁瀏覽器中完成登入，程式會從那裡接手。</translation>
+    </message>
+    <message>
+        <source>Log in to your account in your web browser.</source>
+        <translation>在網頁瀏覽器中登入您的帳號。</translation>
+    </message>
+    <message>
+        <source>Web login</source>
+        <translation>網頁登入</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>忘記密碼？</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>註冊</translation>
+    </message>
+</context>
+<context>
     <name>MainMenuBar</name>
     <message>
         <source>Import</source>
@@ -1733,6 +1901,14 @@ Engrave anyway?</source>
     <message>
         <source>Beginner&apos;s &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Save to &amp;Cloud...</source>
+        <translation>儲存到雲端(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>&amp;Feedback...</source>
+        <translation>回饋(&amp;F)...</translation>
     </message>
 </context>
 <context>
