@@ -41,7 +41,13 @@ Dialog {
             dialog.open()
         }
         function onLoginUrlFailed(error) { dialog.showNetworkError() }
+        // The address comes from the network: only a web page is handed to the system.
         function onLoginBrowserUrlReceived(url) {
+            if (!/^https?:\/\//i.test(url)) {
+                console.warn("the login page's address is no web address; it is not opened")
+                dialog.showNetworkError()
+                return
+            }
             dialog.waitingForBrowser = true
             Qt.openUrlExternally(url)
         }

@@ -4,9 +4,9 @@ import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import org.Vg.qml 1.0
 
-// The frameless window's own title bar: the menus, the project's title with a mark while it has
-// unsaved changes, the account, and the minimize, maximize and close buttons. Pressing elsewhere on it moves
-// the window; a double click maximizes or restores it.
+// The frameless window's own title bar: the menus and the account, the project's title with a
+// mark while it has unsaved changes, and the minimize, maximize and close buttons. Pressing
+// elsewhere on it moves the window; a double click maximizes or restores it.
 Rectangle {
     id: titleBar
     objectName: "windowTitleBar"
@@ -52,6 +52,10 @@ Rectangle {
             implicitWidth: childrenRect.width
             Layout.fillHeight: true
         }
+        AccountButton {
+            id: accountButton
+            reporter: titleBar.reporter
+        }
         Label {
             objectName: "windowTitle"
             text: (titleBar.modified ? "\u2022 " : "") + (titleBar.projectTitle !== "" ? titleBar.projectTitle : qsTr("Untitled"))
@@ -60,10 +64,6 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             color: "#d0d0d0"
             Layout.fillWidth: true
-        }
-        AccountButton {
-            id: accountButton
-            reporter: titleBar.reporter
         }
         ToolButton {
             id: minimizeButton

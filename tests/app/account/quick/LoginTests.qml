@@ -27,6 +27,8 @@ TestCase {
     function cleanup() {
         if (user.loginStatus)
             Steps.logOut(testCase)
+        // A login asked for and never completed would take the next test's code.
+        user.clearLogin()
         const dialog = Steps.windowItem(testCase, "loginDialog")
         dialog.close()
         tryCompare(dialog, "visible", false)
@@ -94,6 +96,16 @@ TestCase {
         verify(!user.loginStatus)
         browser.handOver("vektan://login?code=" + cloud.loginCode)
         tryCompare(user, "loginStatus", true)
+    }
+
+    // Only a web page is handed to the system, whatever the service names.
+    function test_aLoginPageThatIsNoWebPageIsNotOpened() {
+        mouseClick(Steps.windowItem(testCase, "accountButton"))
+        const dialog = Steps.openedPopup(testCase, "loginDialog")
+        cloud.answer("/account-api/user/loginUrl", 1, "file:///etc/passwd", "")
+        mouseClick(Steps.inPopup(testCase, dialog, "webLoginButton"))
+        tryVerify(function() { return toastShown("Network error. Please try again later") })
+        compare(browser.openedUrls, [])
     }
 
     function test_anUnreachableLoginPageIsANetworkError() {
