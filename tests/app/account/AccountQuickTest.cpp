@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
@@ -63,11 +64,10 @@ private:
 
 QByteArray png(const QImage& picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QImageWriter(&file, "png").write(picture);
+    return file.data();
 }
 
 // The cloud services on the fake, the account site's pages too, and the browser for web pages.

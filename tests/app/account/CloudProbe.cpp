@@ -1,8 +1,6 @@
 #include "tests/app/account/CloudProbe.h"
 
 #include "cloud/FeedbackReporter.h"
-#include "tests/fakes/FakeCloudServer.h"
-#include "tests/fakes/FakeRmbgService.h"
 #include "tests/fakes/MultipartParser.h"
 
 #include <QJsonArray>

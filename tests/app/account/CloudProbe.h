@@ -2,19 +2,15 @@
 // The loopback fakes as the window's account tests see them from QML: the cloud services with one
 // account and what they were sent, a scripted answer for a failure, the background-removal
 // service's requests, and everything put back to its start between tests.
+#include "tests/fakes/FakeCloudServer.h"
+#include "tests/fakes/FakeRmbgService.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <optional>
-
-#include "tests/fakes/HttpRequestParser.h"
-
-namespace fakes {
-class FakeCloudServer;
-class FakeRmbgService;
-}
 
 class CloudProbe : public QObject
 {
