@@ -96,9 +96,6 @@ MenuBar {
         cloudUploader.resetTargetId()
     }
 
-    property var cloudSaveDialog: null
-    property var feedbackDialog: null
-
     // A listed file may have gone since the menu opened.
     function openRecent(path) {
         if (systemConfigCtl.checkRecentFile(path))
@@ -125,6 +122,8 @@ MenuBar {
     property var previewDialog: null
     property var settingsDialog: null
     property var guideVideoWindow: null
+    property var cloudSaveDialog: null
+    property var feedbackDialog: null
     function preview() {
         if (previewDialog === null)
             previewDialog = previewDialogComponent.createObject(bar, { canvas: bar.canvas, project: bar.project })
