@@ -1,9 +1,8 @@
 #include "import/VgContoursShow.h"
 
 #include "app/ItemAnnouncer.h"
-#include "imageedit/ImageConversion.h"
-#include "imageedit/ImageFilters.h"
 #include "import/ContourCurveFit.h"
+#include "import/ContourExtraction.h"
 #include "import/ContourSimilarity.h"
 #include "import/PotraceTracer.h"
 #include "import/VgContours.h"
@@ -17,6 +16,7 @@
 #include <QtDebug>
 #include <atomic>
 #include <opencv2/imgproc.hpp>
+#include <utility>
 
 namespace vgcontoursshow {
 
@@ -72,6 +72,8 @@ public:
     bool cutOff = false;
     QFuture<vgcontoursshow::TraceResult> trace; // the running potrace task, if any
     bool tracePending = false;                  // asked for again while one ran
+    bool extracting = false;                    // a contour run's outlines are still to come
+    bool extractionPending = false;             // asked for again meanwhile
     VgContoursShow::PictureSource source;
 };
 
@@ -291,35 +293,39 @@ void VgContoursShow::updateImagePath()
 {
     if (d->image.isNull())
         return;
-    try {
-        cv::Mat grey = transparentToWhite(qImageToMat(d->image.copy()));
-        if (grey.channels() == 4)
-            cv::cvtColor(grey, grey, cv::COLOR_BGRA2GRAY);
-        else if (grey.channels() == 3)
-            cv::cvtColor(grey, grey, cv::COLOR_BGR2GRAY);
-        int k = int(3 + 0.18 * d->denoisingStrength);
-        if (k % 2 == 0)
-            ++k;
-        k = std::clamp(k, 1, 201); // the dialog's range gives 3 to 21
-        const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k));
-        cv::GaussianBlur(grey, grey, cv::Size(k, k), 0.1 + 2.9 * d->smoothness / 100, 0);
-        cv::morphologyEx(grey, grey, cv::MORPH_OPEN, element, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT,
-                         cv::morphologyDefaultBorderValue());
-        cv::morphologyEx(grey, grey, cv::MORPH_CLOSE, element, cv::Point(-1, -1), 1, cv::BORDER_CONSTANT,
-                         cv::morphologyDefaultBorderValue());
-        cv::Mat edges;
-        cv::Canny(grey, edges, d->minThreshold, d->maxThreshold, 3, true);
-        d->contours.clear();
-        cv::findContours(edges, d->contours, cv::RETR_TREE, cv::CHAIN_APPROX_TC89_L1);
-    } catch (const cv::Exception& e) {
-        qWarning() << "Contour extraction failed:" << e.what();
-        d->contours.clear();
+    // One run at a time, until its outlines are in; settings changed meanwhile run after it,
+    // with their values then.
+    if (d->extracting) {
+        d->extractionPending = true;
+        return;
     }
-    d->result.clear();
-    const int error = int(d->maxerr / 20);
-    for (const std::vector<cv::Point>& contour : d->contours)
-        d->result.append(fitContourPath(contour, error));
-    update();
+    startExtraction();
+}
+
+void VgContoursShow::startExtraction()
+{
+    const ContourSettings settings{d->minThreshold, d->maxThreshold, d->denoisingStrength, d->smoothness, d->maxerr};
+    auto* watcher = new QFutureWatcher<ExtractedContours>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        ExtractedContours found = watcher->result();
+        watcher->deleteLater();
+        d->contours = std::move(found.contours);
+        d->result.clear();
+        for (const QPainterPath& outline : qAsConst(found.outlines))
+            d->result.append(outline);
+        update();
+        d->extracting = false;
+        if (std::exchange(d->extractionPending, false) && !d->image.isNull()) {
+            startExtraction();
+            return;
+        }
+        setLoading(false);
+    });
+    d->extracting = true;
+    // The task works on its own copy of the picture and settings, never on the item.
+    watcher->setFuture(QtConcurrent::run(extractContours, d->image, settings));
+    if (!d->loading)
+        setLoading(true);
 }
 
 void VgContoursShow::filterContours()

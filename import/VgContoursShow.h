@@ -1,8 +1,8 @@
 #pragma once
-// The "Trace Image" preview: traces the current image with potrace on a pool thread, or finds
-// the contours of its own picture with OpenCV and fits them with curves, and shows the outlines
-// in red over the picture, with pan and zoom. The outlines are published as contours, which
-// the canvas turns into shapes.
+// The "Trace Image" preview: traces the current image with potrace, or finds the contours of its
+// own picture with OpenCV and fits them with curves, both on a pool thread, and shows the
+// outlines in red over the picture, with pan and zoom. The outlines are published as contours,
+// which the canvas turns into shapes.
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <functional>
@@ -27,6 +27,7 @@ class VgContoursShow : public QQuickPaintedItem
     Q_PROPERTY(int threshold READ getThreshold WRITE setThreshold NOTIFY thresholdChanged)
     Q_PROPERTY(int traceIndex READ getTraceIndex WRITE setTraceIndex NOTIFY traceIndexChanged)
     Q_PROPERTY(VgContours* contours READ getContours NOTIFY onContoursChanged)
+    // True while a trace or a contour run works on the outlines.
     Q_PROPERTY(bool loading READ getLoading NOTIFY onLoadingChanged)
     // True when the outline shown is only part of the trace: the time limit stopped it.
     Q_PROPERTY(bool cutOff READ getCutOff NOTIFY cutOffChanged)
@@ -106,6 +107,7 @@ protected:
 private:
     void startTrace();
     void installTrace(const QList<QPainterPath>& paths, bool cutOff);
+    void startExtraction();
     void setLoading(bool loading);
 
     std::unique_ptr<VgContoursShowPrivate> d;

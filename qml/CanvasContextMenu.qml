@@ -14,11 +14,20 @@ Item {
     readonly property int count: vgApplication.selectedCount
     readonly property string type: vgApplication.selectedType
 
-    // Made on first use.
-    property var traceDialog: null
+    // The picture dialogs, made on first use.
+    property var pictureDialogs: ({})
+    function openPictureDialog(name, component) {
+        if (!pictureDialogs[name])
+            pictureDialogs[name] = component.createObject(menus, { canvas: menus.canvas })
+        pictureDialogs[name].openFor(menus.canvas.getCurrProject().selectedShapes[0])
+    }
     Component {
         id: traceDialogComponent
         TraceImageDialog {}
+    }
+    Component {
+        id: contourDialogComponent
+        ContourDialog {}
     }
 
     // point: where the right press was, in canvas coordinates.
@@ -72,15 +81,18 @@ Item {
             text: qsTr("Edit nodes")
             enabled: ShapeKinds.nodesCanBeEdited(menus.count, menus.type)
             onTriggered: {
-                const shape = menus.canvas.getCurrProject().selectedShapes[0]
-                if (menus.type !== "Image") {
-                    menus.canvas.onEnterEditNode(shape)
-                    return
-                }
-                if (menus.traceDialog === null)
-                    menus.traceDialog = traceDialogComponent.createObject(menus, { canvas: menus.canvas })
-                menus.traceDialog.openFor(shape)
+                if (menus.type === "Image")
+                    menus.openPictureDialog("trace", traceDialogComponent)
+                else
+                    menus.canvas.onEnterEditNode(menus.canvas.getCurrProject().selectedShapes[0])
             }
+        }
+        // Tracing follows a picture's dark areas; this follows the edges between its tones.
+        Action {
+            objectName: "contextExtractContoursAction"
+            text: qsTr("Extract contours")
+            enabled: menus.count === 1 && menus.type === "Image"
+            onTriggered: menus.openPictureDialog("contours", contourDialogComponent)
         }
         MenuSeparator {}
         // Only an account has a library; without one the login is offered instead.

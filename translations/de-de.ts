@@ -172,6 +172,10 @@
         <translation>Alles auswählen</translation>
     </message>
     <message>
+        <source>Extract contours</source>
+        <translation>Konturen extrahieren</translation>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation>Bild erfolgreich hinzugefügt</translation>
     </message>
@@ -274,6 +278,29 @@
 Switch to the USB connection?</source>
         <translation>Das Graviergerät ist über das Netzwerk verbunden und jetzt auch über USB.
 Zur USB-Verbindung wechseln?</translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Bild nachzeichnen</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>Oberer Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Rauschen ignorieren</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Glätte</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2873,9 @@ Trotzdem gravieren?</translation>
         <source>Noise ignore</source>
         <translation>Rauschen ignorieren</translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>

@@ -172,6 +172,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Extract contours</source>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation type="unfinished"></translation>
     </message>
@@ -272,6 +275,29 @@
     <message>
         <source>The engraver is connected over the network and now also by USB.
 Switch to the USB connection?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2844,6 +2870,9 @@ Engrave anyway?</source>
         <source>Noise ignore</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation type="unfinished"></translation>

@@ -172,6 +172,10 @@
         <translation>Seleccionar todo</translation>
     </message>
     <message>
+        <source>Extract contours</source>
+        <translation>Extraer contornos</translation>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation>Imagen añadida correctamente</translation>
     </message>
@@ -274,6 +278,29 @@
 Switch to the USB connection?</source>
         <translation>La grabadora está conectada por red y ahora también por USB.
 ¿Cambiar a la conexión USB?</translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Vectorizar imagen</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>Umbral alto</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Ignorar ruido</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Suavidad</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2873,9 @@ Engrave anyway?</source>
         <source>Noise ignore</source>
         <translation>Ignorar ruido</translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>

@@ -172,6 +172,10 @@
         <translation>Tout sélectionner</translation>
     </message>
     <message>
+        <source>Extract contours</source>
+        <translation>Extraire les contours</translation>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation>Image ajoutée</translation>
     </message>
@@ -274,6 +278,29 @@
 Switch to the USB connection?</source>
         <translation>La graveuse est connectée par le réseau et maintenant aussi par USB.
 Passer à la connexion USB&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Vectoriser l&apos;image</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>Seuil haut</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Ignorer le bruit</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Lissage</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2873,9 @@ Graver quand même&#xa0;?</translation>
         <source>Noise ignore</source>
         <translation>Ignorer le bruit</translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>

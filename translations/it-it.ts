@@ -172,6 +172,10 @@
         <translation>Seleziona tutto</translation>
     </message>
     <message>
+        <source>Extract contours</source>
+        <translation>Estrai contorni</translation>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation>Immagine aggiunta</translation>
     </message>
@@ -274,6 +278,29 @@
 Switch to the USB connection?</source>
         <translation>L&apos;incisore è connesso in rete e ora anche via USB.
 Passare alla connessione USB?</translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Vettorizza immagine</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>Soglia alta</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Ignora rumore</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Levigatezza</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2873,9 @@ Incidere comunque?</translation>
         <source>Noise ignore</source>
         <translation>Ignora rumore</translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>

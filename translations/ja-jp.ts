@@ -172,6 +172,10 @@
         <translation>すべて選択</translation>
     </message>
     <message>
+        <source>Extract contours</source>
+        <translation>輪郭を抽出</translation>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation>画像を追加しました</translation>
     </message>
@@ -274,6 +278,29 @@
 Switch to the USB connection?</source>
         <translation>加工機はネットワーク経由で接続中ですが、USB でも接続されました。
 USB 接続に切り替えますか？</translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>画像をトレース</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>上限しきい値</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>ノイズ除去</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>滑らかさ</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2873,9 @@ Engrave anyway?</source>
         <source>Noise ignore</source>
         <translation>ノイズ除去</translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>

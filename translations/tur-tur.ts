@@ -172,6 +172,10 @@
         <translation>Tümünü seç</translation>
     </message>
     <message>
+        <source>Extract contours</source>
+        <translation>Konturları çıkar</translation>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation>Resim başarıyla eklendi</translation>
     </message>
@@ -274,6 +278,29 @@
 Switch to the USB connection?</source>
         <translation>Makine ağ üzerinden bağlı ve şimdi USB ile de bağlandı.
 USB bağlantısına geçilsin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>Resmi vektörleştir</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Eşik</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>Yüksek eşik</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>Gürültüyü yok say</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Pürüzsüzlük</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2873,9 @@ Yine de işlensin mi?</translation>
         <source>Noise ignore</source>
         <translation>Gürültüyü yok say</translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>

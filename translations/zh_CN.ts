@@ -172,6 +172,10 @@
         <translation>全选</translation>
     </message>
     <message>
+        <source>Extract contours</source>
+        <translation>提取轮廓</translation>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation>图片添加成功</translation>
     </message>
@@ -274,6 +278,29 @@
 Switch to the USB connection?</source>
         <translation>雕刻机已通过网络连接，现在也通过 USB 连接。
 切换到 USB 连接吗？</translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>图片描摹</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>高阈值</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>忽略噪点</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>平滑度</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2873,9 @@ Engrave anyway?</source>
         <source>Noise ignore</source>
         <translation>忽略噪点</translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>

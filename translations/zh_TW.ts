@@ -172,6 +172,10 @@
         <translation>全選</translation>
     </message>
     <message>
+        <source>Extract contours</source>
+        <translation>擷取輪廓</translation>
+    </message>
+    <message>
         <source>Image added successfully</source>
         <translation>圖片新增成功</translation>
     </message>
@@ -274,6 +278,29 @@
 Switch to the USB connection?</source>
         <translation>雕刻機已透過網路連線，現在也透過 USB 連線。
 切換到 USB 連線嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>ContourDialog</name>
+    <message>
+        <source>Trace Image</source>
+        <translation>圖片描圖</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>High Threshold</source>
+        <translation>高臨界值</translation>
+    </message>
+    <message>
+        <source>Noise ignore</source>
+        <translation>忽略雜訊</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>平滑度</translation>
     </message>
 </context>
 <context>
@@ -2846,6 +2873,9 @@ Engrave anyway?</source>
         <source>Noise ignore</source>
         <translation>忽略雜訊</translation>
     </message>
+</context>
+<context>
+    <name>TracePreviewDialog</name>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>

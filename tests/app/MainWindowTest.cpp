@@ -15,6 +15,7 @@
 #include "canvas/VgSelect.h"
 #include "canvas/VgTickMark.h"
 #include "document/VgBackgroundGrid.h"
+#include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/VgLayerModel.h"
 #include "document/VgShape.h"
@@ -212,6 +213,31 @@ protected:
         ASSERT_TRUE(item->isEnabled()) << actionName.toStdString();
         click(item);
         EXPECT_FALSE(menu->property("visible").toBool());
+    }
+    // Places the picture in box (work millimetres), selects it and picks the entry of its
+    // right-click menu; gives the point of the canvas on the picture.
+    QPoint chooseForPicture(const QImage& picture, const QRectF& box, const QString& actionName)
+    {
+        EXPECT_TRUE(app()->importPictureAt(picture, box));
+        click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
+        canvas->getSelect()->selectAll();
+        EXPECT_EQ(app()->project()->getSelectedType(), QLatin1String("Image"));
+        const QPoint onPicture = canvas->getWorkTransformRect(canvas->getSelect()->getSelectBoundingRect()).toRectF().center().toPoint();
+        chooseFromSelectionMenu(onPicture, actionName);
+        return onPicture;
+    }
+    // Each text under root fits its place, or is elided with the whole of it on hover, in every
+    // language; the window's language is English again after.
+    void expectTextsFitInEveryLanguage(QQuickItem* root)
+    {
+        for (int index = 0; !vg::util::languageCode(index).isEmpty(); ++index) {
+            const QString code = vg::util::languageCode(index);
+            app()->changeLang(code);
+            settle();
+            const QStringList cut = textFit::cutTexts(root);
+            EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+        }
+        app()->changeLang(QStringLiteral("en"));
     }
     QList<VgLayer*> layers() const { return app()->project()->layerList(); }
     // The selection's box in work-area millimetres, as the property bar reads it.
@@ -1362,13 +1388,7 @@ TEST_F(MainWindow, EditNodesOfAPictureTracesItsOutlines)
     for (int y = 15; y < 45; ++y)
         for (int x = 15; x < 45; ++x)
             picture.setPixel(x, y, qRgb(0, 0, 0));
-    ASSERT_TRUE(app()->importPictureAt(picture, QRectF(150, 20, 100, 100)));
-    click(itemIn(QStringLiteral("designToolBar"), QStringLiteral("toolSelect")));
-    canvas->getSelect()->selectAll();
-    ASSERT_EQ(project->getSelectedType(), QLatin1String("Image"));
-    const QPoint onPicture = canvas->getWorkTransformRect(canvas->getSelect()->getSelectBoundingRect()).toRectF().center().toPoint();
-
-    chooseFromSelectionMenu(onPicture, QStringLiteral("contextEditNodesAction"));
+    chooseForPicture(picture, QRectF(150, 20, 100, 100), QStringLiteral("contextEditNodesAction"));
     QObject* dialog = openPopup(QStringLiteral("traceImageDialog"));
     ASSERT_NE(dialog, nullptr);
     auto* preview = window->findChild<VgContoursShow*>(QStringLiteral("tracePreview"));
@@ -1385,6 +1405,103 @@ TEST_F(MainWindow, EditNodesOfAPictureTracesItsOutlines)
     EXPECT_FALSE(outlines->getPath().isEmpty());
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(project->getShapes().size(), 1) << "one undo step";
+}
+
+// A picture of a black ellipse and a black disc, a millimetre a pixel: the contour dialog from the
+// picture's menu previews their edges and runs again, busy meanwhile, at each change of its
+// settings; Confirm adds one outline for each shape, where it lies on the work area, as one undo
+// step. Cancel adds nothing and sets the threshold back. Its texts fit in every language.
+TEST_F(MainWindow, ExtractContoursOfAPictureOutlinesItsShapesInTheirPlace)
+{
+    WkProject* project = app()->project();
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const double ex = (x + 0.5 - 30) / 20;
+            const double ey = (y + 0.5 - 30) / 12;
+            const double dx = (x + 0.5 - 90) / 15;
+            const double dy = (y + 0.5 - 30) / 15;
+            if (ex * ex + ey * ey <= 1 || dx * dx + dy * dy <= 1)
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+        }
+    }
+    const QRectF placed(150, 20, 120, 60);
+    const QPoint onPicture = chooseForPicture(picture, placed, QStringLiteral("contextExtractContoursAction"));
+    QObject* dialog = openPopup(QStringLiteral("contourDialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* preview = window->findChild<VgContoursShow*>(QStringLiteral("contourPreview"));
+    ASSERT_NE(preview, nullptr);
+    const auto hasCurves = [preview] {
+        const QPainterPath outlines = preview->getContours()->getPath();
+        for (int i = 0; i < outlines.elementCount(); ++i) {
+            if (outlines.elementAt(i).type == QPainterPath::CurveToElement)
+                return true;
+        }
+        return false;
+    };
+    // Opening runs the contours once, with the smoothness at 0: straight lines only.
+    ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->getLoading() && !preview->getContours()->getPaths().isEmpty(); }, 10000));
+    EXPECT_FALSE(hasCurves());
+
+    // While a run works the settings and the buttons wait and the dialog shows it is busy.
+    QQuickItem* smoothness = inPopup(dialog, QStringLiteral("contourSmoothness"));
+    ASSERT_NE(smoothness, nullptr);
+    auto* footer = dialog->property("footer").value<QQuickItem*>();
+    QQuickItem* confirm = footer ? findItem(footer, QStringLiteral("contourConfirm")) : nullptr;
+    QQuickItem* busy = findItem(preview, QStringLiteral("contourBusy"));
+    ASSERT_TRUE(confirm && busy);
+    int runs = 0;
+    bool waitedWhileBusy = true;
+    QObject watch;
+    QObject::connect(preview, &VgContoursShow::onLoadingChanged, &watch, [&] {
+        if (!preview->getLoading())
+            return;
+        ++runs;
+        waitedWhileBusy = waitedWhileBusy && !smoothness->isEnabled() && !confirm->isEnabled() && busy->isVisible();
+    });
+    typeInto(smoothness, QStringLiteral("40"));
+    EXPECT_EQ(preview->getMaxerr(), 40.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->getLoading() && hasCurves(); }, 10000)) << "the curves follow the smoothness";
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(waitedWhileBusy);
+    EXPECT_TRUE(smoothness->isEnabled());
+
+    click(confirm);
+    EXPECT_FALSE(dialog->property("visible").toBool());
+    ASSERT_EQ(project->getShapes().size(), 2);
+    auto* outlines = qobject_cast<VgGroup*>(project->getShapes().last());
+    ASSERT_NE(outlines, nullptr);
+    // Near-duplicate contours (the inner and outer side of an edge) are dropped: one each.
+    ASSERT_EQ(outlines->originShapes().size(), 2);
+    const QRectF ellipse(placed.x() + 10, placed.y() + 18, 40, 24);
+    const QRectF disc(placed.x() + 75, placed.y() + 15, 30, 30);
+    for (const QRectF& expected : {ellipse, disc}) {
+        const bool found = std::any_of(outlines->originShapes().begin(), outlines->originShapes().end(), [&expected](VgShape* outline) {
+            const QRectF at = outline->getPath().boundingRect();
+            return std::abs(at.left() - expected.left()) < 2 && std::abs(at.top() - expected.top()) < 2
+                && std::abs(at.right() - expected.right()) < 2 && std::abs(at.bottom() - expected.bottom()) < 2;
+        });
+        EXPECT_TRUE(found) << "an outline around " << expected.x() << ", " << expected.y();
+    }
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project->getShapes().size(), 1) << "one undo step";
+
+    // Opened again, it keeps its settings; Cancel adds nothing and sets the threshold back to 0.
+    chooseFromSelectionMenu(onPicture, QStringLiteral("contextExtractContoursAction"));
+    ASSERT_EQ(openPopup(QStringLiteral("contourDialog")), dialog);
+    EXPECT_EQ(preview->getMaxerr(), 40.0);
+    typeInto(inPopup(dialog, QStringLiteral("contourThreshold")), QStringLiteral("30"));
+    EXPECT_EQ(preview->getMinThreshold(), 30);
+    ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->getLoading(); }, 10000));
+    // The dialog's own item holds its title, settings and buttons.
+    QQuickItem* whole = dialog->property("contentItem").value<QQuickItem*>()->parentItem();
+    expectTextsFitInEveryLanguage(whole);
+
+    click(findItem(footer, QStringLiteral("contourCancel")));
+    EXPECT_FALSE(dialog->property("visible").toBool());
+    EXPECT_EQ(preview->getMinThreshold(), 0);
+    EXPECT_EQ(project->getShapes().size(), 1);
 }
 
 // One sitting of a new user, by mouse and keys only: a design made, imported into, edited,
@@ -1553,14 +1670,7 @@ TEST_F(MainWindow, EveryTextOfTheLayerListFitsInEveryLanguage)
     app()->layerModel()->itemReset();
     QQuickItem* layerPanel = findItem(window->contentItem(), QStringLiteral("layerPanel"));
     ASSERT_NE(layerPanel, nullptr);
-    for (int index = 0; !vg::util::languageCode(index).isEmpty(); ++index) {
-        const QString code = vg::util::languageCode(index);
-        app()->changeLang(code);
-        settle();
-        const QStringList cut = textFit::cutTexts(layerPanel);
-        EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
-    }
-    app()->changeLang(QStringLiteral("en"));
+    expectTextsFitInEveryLanguage(layerPanel);
 }
 
 // At 1280 x 800 and at the window's smallest size the job's buttons stand in sight, outside the

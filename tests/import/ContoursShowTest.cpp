@@ -7,6 +7,9 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 QImage squares(int size, int count)
@@ -32,6 +35,44 @@ QImage noise(int size)
     return img;
 }
 
+struct Disc
+{
+    QPointF centre;
+    double radius;
+    QColor colour;
+};
+
+QImage discsOnWhite(const QSize& size, std::initializer_list<Disc> discs)
+{
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (const Disc& disc : discs) {
+        p.setBrush(disc.colour);
+        p.drawEllipse(disc.centre, disc.radius, disc.radius);
+    }
+    return img;
+}
+
+// How many of the outlines lie around the box, give or take a few pixels.
+int outlinesAround(VgContoursShow& item, const QRect& box)
+{
+    const QList<QPainterPath>& outlines = item.getContours()->getPaths();
+    return int(std::count_if(outlines.begin(), outlines.end(), [&box](const QPainterPath& outline) {
+        const QRect at = outline.boundingRect().toAlignedRect();
+        return !outline.isEmpty() && box.adjusted(-4, -4, 4, 4).contains(at) && at.width() > box.width() / 2;
+    }));
+}
+
+// Runs the contour pipeline and waits until its outlines are in.
+bool extract(VgContoursShow& item)
+{
+    item.updateImagePath();
+    return QTest::qWaitFor([&item] { return !item.getLoading(); }, 10000);
+}
+
 QImage render(VgContoursShow& item)
 {
     QImage out(int(item.width()), int(item.height()), QImage::Format_ARGB32);
@@ -49,20 +90,12 @@ TEST(ContoursShow, contourPipelineDrawsEveryContourFromTheFirst)
     item.updateImagePath(); // no picture: nothing happens
     EXPECT_TRUE(item.getContours()->getPaths().isEmpty());
 
-    QImage one(120, 120, QImage::Format_ARGB32);
-    one.fill(Qt::white);
-    {
-        QPainter p(&one);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(Qt::black);
-        p.drawEllipse(QPointF(60, 60), 40, 40);
-    }
-    item.setImage(one);
+    item.setImage(discsOnWhite(QSize(120, 120), {{QPointF(60, 60), 40, Qt::black}}));
     item.setMinThreshold(50);
     item.setMaxThreshold(150);
     item.setDenoisingStrength(0);
     item.setMaxerr(40);
-    item.updateImagePath();
+    ASSERT_TRUE(extract(item));
     const QList<QPainterPath> paths = item.getContours()->getPaths();
     ASSERT_FALSE(paths.isEmpty());
     // The first contour is drawn too: the outline lies on the disc's edge.
@@ -77,6 +110,38 @@ TEST(ContoursShow, contourPipelineDrawsEveryContourFromTheFirst)
     item.clearPath();
     EXPECT_TRUE(item.getContours()->getPath().isEmpty());
     EXPECT_EQ(item.getContours()->getPaths().size(), 1);
+}
+
+// The GUI thread goes on while the contours are found; settings changed meanwhile are run after,
+// so the outlines shown are those of the last settings.
+TEST(ContoursShow, contourPipelineRunsOnThePoolAndEndsWithTheLastSettings)
+{
+    VgContoursShow item;
+    // The grey disc's edges are weaker than Canny's default high threshold.
+    item.setImage(discsOnWhite(QSize(400, 200), {{QPointF(100, 100), 60, Qt::black}, {QPointF(300, 100), 60, QColor(200, 200, 200)}}));
+    QSignalSpy loading(&item, &VgContoursShow::onLoadingChanged);
+    item.updateImagePath();
+    EXPECT_TRUE(item.getLoading());
+    EXPECT_TRUE(item.getContours()->getPaths().isEmpty()) << "the outlines come through the event loop";
+    EXPECT_TRUE(item.getContours()->getPath().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item.getLoading(); }, 10000));
+    EXPECT_EQ(loading.count(), 2);
+    const QRect strong(40, 40, 120, 120);
+    const QRect faint(240, 40, 120, 120);
+    EXPECT_GE(outlinesAround(item, strong), 1);
+    EXPECT_EQ(outlinesAround(item, faint), 0) << "weak edges alone are no contour";
+
+    item.setMaxThreshold(255);
+    item.updateImagePath();
+    item.setMinThreshold(50);
+    item.setMaxThreshold(150);
+    item.updateImagePath();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item.getLoading(); }, 10000));
+    EXPECT_GE(outlinesAround(item, strong), 1);
+    EXPECT_GE(outlinesAround(item, faint), 1) << "the second run's lower thresholds find the grey disc";
+    // Filtered as on confirmation, from the contours of that last run.
+    item.filterContours();
+    EXPECT_GE(outlinesAround(item, faint), 1);
 }
 
 TEST(ContoursShow, settersSignalChangesOnly)
