@@ -53,7 +53,9 @@ Dialog {
         anchors.fill: parent
         spacing: 8
 
+        // The preview takes the room the settings leave.
         GridLayout {
+            Layout.fillWidth: false
             Layout.preferredWidth: 340
             Layout.alignment: Qt.AlignTop
             columns: 3
@@ -107,6 +109,10 @@ Dialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // The picture is fitted again whenever the preview's room changes, the first layout
+            // included.
+            onWidthChanged: fitToScreen()
+            onHeightChanged: fitToScreen()
 
             BusyIndicator {
                 objectName: dialog.namePrefix + "Busy"

@@ -1443,6 +1443,19 @@ TEST_F(MainWindow, ExtractContoursOfAPictureOutlinesItsShapesInTheirPlace)
     // Opening runs the contours once, with the smoothness at 0: straight lines only.
     ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->getLoading() && !preview->getContours()->getPaths().isEmpty(); }, 10000));
     EXPECT_FALSE(hasCurves());
+    // The preview shows the whole picture across its width, on a light ground, with red outlines.
+    const QImage shown = pictureOf(preview);
+    const QRect shapesShown = greysIn(shown, 60);
+    EXPECT_GT(shapesShown.width(), preview->width() / 2);
+    EXPECT_LT(shapesShown.height(), preview->height() / 2);
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, shapesShown.width()) << "the outlines go round the shapes";
 
     // While a run works the settings and the buttons wait and the dialog shows it is busy.
     QQuickItem* smoothness = inPopup(dialog, QStringLiteral("contourSmoothness"));
