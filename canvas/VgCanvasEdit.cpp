@@ -69,6 +69,10 @@ void VgCanvas::extractingContours(VgContours* contours)
         qWarning() << "extractingContours - no image to place the contours on";
         return;
     }
+    // Contours too short to fit come as empty outlines: they make no shape, and when no outline
+    // is left nothing joins the design (no empty group, no undo step).
+    if (contours->getPath().isEmpty())
+        return;
     // Picture pixels to work coordinates.
     const QTransform t = QTransform::fromScale(image->getXScale(), image->getYScale()) * image->getTransform();
     VgLayer* layer = getVectorLayer();
@@ -79,6 +83,8 @@ void VgCanvas::extractingContours(VgContours* contours)
     layer->setNeedUpdate(true);
     project->setCurrLayer(layer);
     for (const QPainterPath& outline : contours->getPaths()) {
+        if (outline.isEmpty())
+            continue;
         auto* member = new Custom(group);
         member->setPath(t.map(outline));
         member->setLayer(layer);

@@ -113,6 +113,11 @@ TEST_F(CanvasPreview, TracedContoursBecomeOneGroupInOneUndoStep)
     outer.addRect(0, 0, 40, 20);
     QPainterPath inner;
     inner.addRect(10, 5, 20, 10);
+    // An empty outline (a contour too short to fit) alone adds nothing, and among others no member.
+    contours.append(QPainterPath());
+    canvas->extractingContours(&contours);
+    EXPECT_EQ(project()->getShapes().size(), 1);
+    EXPECT_EQ(undoStack()->count(), 1);
     contours.append(outer);
     contours.append(inner);
     canvas->extractingContours(&contours);
