@@ -4,6 +4,7 @@
 #include "app/AutoSave.h"
 #include "app/DisplayUnit.h"
 #include "app/VgApplicationJobService.h"
+#include "app/VgApplicationAwake.h"
 #include "app/FactoryMode.h"
 #include "app/FramelessWindowHelper.h"
 #include "app/GuideVideo.h"
@@ -171,6 +172,7 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->isCutSelected = d->systemConfig->onlyEngraveSelectedGraphic();
     d->taskContext = new QObject(this);
     d->sleepInhibitor = std::make_unique<SleepInhibitor>(QStringLiteral("An engraver is connected"));
+    keepAwakeWhileConnected(this, d->deviceCtl);
     setPathPlanning(d->systemConfig->processingPathPlanning());
     chooseLanguage(QLocale::system());
     d->gcode = new WkGCode(this);

@@ -8,12 +8,11 @@
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 #include "tests/AppTestRun.h"
-#include "tests/PrivateSessionBus.h"
+#include "tests/appobject/ScreenSaverSession.h"
 #include "tests/device/ConnectAndWait.h"
 #include "tests/device/EngraverRecords.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -22,24 +21,6 @@
 
 #include <memory>
 #include <optional>
-
-// The desktop's screen-saver service: grants every inhibition and records what is given back.
-class GrantingScreenSaver : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
-public:
-    int inhibited = 0;
-    QList<uint> givenBack;
-
-public slots:
-    uint Inhibit(const QString&, const QString&)
-    {
-        ++inhibited;
-        return 7;
-    }
-    void UnInhibit(uint cookie) { givenBack.append(cookie); }
-};
 
 namespace appquittest {
 
@@ -68,11 +49,8 @@ TEST(ApplicationQuit, theEngraverIsLetGoBetweenSavingTheMaterialsAndWritingTheSe
     if (!sessionBus->installed())
         GTEST_SKIP() << "dbus-daemon is not installed";
     ASSERT_FALSE(sessionBus->address().isEmpty());
-    QDBusConnection service = QDBusConnection::connectToBus(sessionBus->address(), QStringLiteral("screensaver"));
     GrantingScreenSaver screenSaver;
-    ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
-    ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &screenSaver,
-                                       QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(screenSaver.offerOn(sessionBus->address()));
 
     HttpManager* network = sharedHttpManager(application());
     network->start();
@@ -132,12 +110,5 @@ TEST(ApplicationQuit, theEngraverIsLetGoBetweenSavingTheMaterialsAndWritingTheSe
 
 int main(int argc, char** argv)
 {
-    // Before anything of the program reaches for the session bus, which Qt does as it starts.
-    appquittest::sessionBus = std::make_unique<PrivateSessionBus>();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", appquittest::sessionBus->address().toUtf8());
-    const int result = runAppTests(argc, argv);
-    appquittest::sessionBus.reset();
-    return result;
+    return runAppTestsOnPrivateBus(argc, argv, appquittest::sessionBus);
 }
-
-#include "ApplicationQuitTest.moc"
