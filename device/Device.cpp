@@ -540,9 +540,10 @@ QString Device::deviceId() const
     return d->deviceId;
 }
 
-void Device::setNewFirmwareFile(const QString& path)
+void Device::setNewFirmwareFile(const QString& path, const QString& md5)
 {
     d->firmwareFile = path;
+    d->firmwareDigest = md5;
     setHasNewFirmware(true);
     emit sigFirmwareUpdateShow();
 }

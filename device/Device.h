@@ -205,9 +205,11 @@ public:
 public slots:
     void selectProfile(const QString& displayName);
     QString deviceId() const;
-    void setNewFirmwareFile(const QString& path);
+    // A newer firmware verified after its download: the package and its MD5 digest.
+    void setNewFirmwareFile(const QString& path, const QString& md5);
     // Transfers the announced firmware file: over the serial line, or for the networked models
-    // through their HTTP interface with the progress their status channel reports.
+    // through their HTTP interface with the progress their status channel reports. The package is
+    // read once and sent only when it still has its digest; else sigFirmwarePackageRefused.
     void updateFirmware();
     void cancelUpdateFirmware();
     // Asks the firmware service for a newer firmware of the profile's model (after a short delay).
@@ -321,6 +323,8 @@ signals:
     void sigFirmwareUpdateFinished();
     void sigFirmwareUpdateFailed();
     void sigFirmwareUpdateCancel();
+    // The package changed on disk after its download and was not sent; the offer is withdrawn.
+    void sigFirmwarePackageRefused();
     // A networked engraver's firmware update state (1 progress, 2 finished, 3 failed) and progress.
     void sigOtaStatus(int state, int process);
     // A reply outside a job completed with "ok"; its lines joined with "<br>".

@@ -87,6 +87,7 @@ void Device::updateFirmware()
     d->connectOtaTask(httpPath);
     TaskOtaUpdate* task = d->otaTask;
     const QString file = d->firmwareFile;
+    task->setExpectedDigest(d->firmwareDigest);
     if (httpPath) {
         task->setHttpDriver(d->httpDriver.lock());
         QMetaObject::invokeMethod(task, vg::handedOver([task, file] { task->httpUpload(file); }),
@@ -118,6 +119,12 @@ void DevicePrivate::connectOtaTask(bool httpPath)
     });
     QObject::connect(task, &TaskOtaUpdate::sigUpdateCancel, q, [this] {
         emit q->sigFirmwareUpdateCancel();
+        endFirmwareTransfer(true);
+    });
+    QObject::connect(task, &TaskOtaUpdate::sigPackageRefused, q, [this] {
+        // The package is not the one verified: it is not offered again until it is fetched anew.
+        q->setHasNewFirmware(false);
+        emit q->sigFirmwarePackageRefused();
         endFirmwareTransfer(true);
     });
     QObject::connect(task, &TaskOtaUpdate::sigUploadError, q, [this](const QString& message) {

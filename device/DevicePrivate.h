@@ -162,6 +162,7 @@ public:
     QMap<qint32, float> stepsMap{{3, 8.9f}, {4, 8.9f}};
     QString deviceId;
     QString firmwareFile;
+    QString firmwareDigest;
     QString portName;
     bool portOpen = false;
     QThread* linkThread = nullptr;

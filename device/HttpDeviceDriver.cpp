@@ -7,7 +7,6 @@
 #include "net/SharedHttpManager.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
@@ -104,7 +103,8 @@ ReplyWrapper HttpDeviceDriverPrivate::postRaw(const QString& path, const QByteAr
     return m ? m->post(buildUrl(path), bytes, {{"content-type", "application/octet-stream"}}, flags) : noManager();
 }
 
-ReplyWrapper HttpDeviceDriverPrivate::postFile(const QString& path, const QString& fileName, int flags) const
+ReplyWrapper HttpDeviceDriverPrivate::postFile(const QString& path, const QByteArray& bytes, const QString& fileName,
+                                               int flags) const
 {
     HttpManager* m = manager;
     if (!m)
@@ -115,15 +115,7 @@ ReplyWrapper HttpDeviceDriverPrivate::postFile(const QString& path, const QStrin
     const QString name = vg::util::quotedParameterSafe(QFileInfo(fileName).fileName());
     part.setRawHeader("Content-Disposition", QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(name).toUtf8());
     part.setRawHeader("Content-Type", "application/octet-stream");
-    auto* file = new QFile(fileName, multipart);
-    if (!file->open(QIODevice::ReadOnly)) {
-        // Read before the multipart goes: the file goes with it.
-        const QString error = file->errorString();
-        qWarning() << "[vgd::HttpDeviceDriver::otaFileUpload] - cannot read" << fileName << error;
-        delete multipart;
-        return HttpManagerReplyWrapper::failed(QNetworkReply::ProtocolInvalidOperationError, error);
-    }
-    part.setBodyDevice(file);
+    part.setBody(bytes);
     multipart->append(part);
     return m->post(buildUrl(path), multipart, {}, flags);
 }
@@ -367,14 +359,11 @@ void HttpDeviceDriver::workUploadFile(const QByteArray& data, FileType kind, Htt
     d->commonProcess(std::move(callback), d->postRaw(path, data, LogRequestLine));
 }
 
-void HttpDeviceDriver::otaFileUpload(const QString& fileName, HttpFinishedFunc callback)
+void HttpDeviceDriver::otaFileUpload(const QByteArray& image, const QString& fileName, HttpFinishedFunc callback)
 {
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || image.isEmpty())
         return;
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.size() == 0)
-        return;
-    d->commonProcess(std::move(callback), d->postFile(QStringLiteral("/work/upload"), fileName, LogRequestLine));
+    d->commonProcess(std::move(callback), d->postFile(QStringLiteral("/work/upload"), image, fileName, LogRequestLine));
 }
 
 void HttpDeviceDriver::workDownload(QByteArray&, int, const QString& fileName, HttpFinishedFunc2 callback)

@@ -113,8 +113,9 @@ public:
     void workUpload(const QByteArray& data, HttpFinishedFunc callback);
     // Any kind but the two files sends nothing and never calls back.
     void workUploadFile(const QByteArray& data, FileType kind, HttpFinishedFunc callback);
-    // Streams the file as one form-data part; an empty name, a missing or empty file sends nothing.
-    Q_INVOKABLE void otaFileUpload(const QString& fileName, HttpFinishedFunc callback = {});
+    // Sends the image as one form-data part under the file name's last component; an empty name
+    // or image sends nothing.
+    void otaFileUpload(const QByteArray& image, const QString& fileName, HttpFinishedFunc callback = {});
     // The file's bytes come back as the body; the first two arguments are not used.
     void workDownload(QByteArray& buffer, int size, const QString& fileName, HttpFinishedFunc2 callback);
     Q_INVOKABLE int upgradeStartOTA(HttpFinishedFunc callback = {});

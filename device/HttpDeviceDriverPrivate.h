@@ -28,7 +28,7 @@ public:
     ReplyWrapper postJson(const QString& path, const QVariantMap& fields, int flags,
                           const vg::util::ReplyLimits& limits = {}) const;
     ReplyWrapper postRaw(const QString& path, const QByteArray& bytes, int flags) const;
-    ReplyWrapper postFile(const QString& path, const QString& fileName, int flags) const;
+    ReplyWrapper postFile(const QString& path, const QByteArray& bytes, const QString& fileName, int flags) const;
 
     // Runs the callback once the reply has ended, on the manager's thread.
     static void commonProcess(HttpFinishedFunc callback, const ReplyWrapper& wrapper);

@@ -37,7 +37,7 @@ public:
     FirmwarePackageDownload download;
     // The digest of a package already on disk, computed on the pool (up to the size limit to read).
     QFutureWatcher<QString> digest;
-    // The download the digest check leads to when the package there is not the one announced.
+    // The package asked for: checked on disk, else downloaded.
     FirmwarePackageDownload::Request pending;
 };
 
@@ -52,11 +52,11 @@ FirmwarePackages::FirmwarePackages(QNetworkAccessManager* network, FirmwareServi
             return;
         }
         FirmwarePackagesPrivate::keepOnly(path);
-        emit ready(path);
+        emit ready(path, d->pending.md5);
     });
     connect(&d->digest, &QFutureWatcher<QString>::finished, this, [this] {
         if (d->digest.result().compare(d->pending.md5, Qt::CaseInsensitive) == 0)
-            emit ready(d->pending.filePath);
+            emit ready(d->pending.filePath, d->pending.md5);
         else
             d->download.start(d->pending);
     });
@@ -85,12 +85,12 @@ bool FirmwarePackages::fetch(const QString& model, const FirmwareInfo& info)
     request.md5 = info.md5;
     request.maxBytes = d->settings.maxPackageBytes;
     request.silenceMs = d->settings.downloadSilenceMs;
+    d->pending = request;
     if (!QFileInfo::exists(request.filePath)) {
         d->download.start(request);
         return true;
     }
     // A package already there is announced once its digest matches; reading it takes a while.
-    d->pending = request;
     d->digest.setFuture(QtConcurrent::run(vg::handedOver([path = request.filePath] { return Utils::fileMd5(path); })));
     return true;
 }

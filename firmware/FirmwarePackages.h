@@ -27,7 +27,8 @@ public:
     bool isRunning() const;
 
 signals:
-    void ready(const QString& filePath);
+    // The package and the digest it was verified against, for a check before it is sent.
+    void ready(const QString& filePath, const QString& md5);
     // "create firmware dir error", "File download failed" or "File MD5 validation failed".
     void failed(const QString& reason);
 

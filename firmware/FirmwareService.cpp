@@ -1,6 +1,7 @@
 #include "firmware/FirmwareService.h"
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -11,8 +12,16 @@ namespace vg::firmware {
 
 FirmwareServiceSettings FirmwareServiceSettings::fromBuild()
 {
+    return forService(firmwareServiceUrl());
+}
+
+FirmwareServiceSettings FirmwareServiceSettings::forService(const QString& url)
+{
     FirmwareServiceSettings settings;
-    settings.serviceUrl = firmwareServiceUrl();
+    if (isSecureOrLoopback(QUrl(url, QUrl::StrictMode)))
+        settings.serviceUrl = url;
+    else
+        qWarning() << "firmware service address refused, not HTTPS:" << url << "- no online firmware checks";
     settings.packageDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/FirmwarePackage");
     settings.downloadHosts = QStringLiteral(SCORVANE_FIRMWARE_DOWNLOAD_HOSTS).split(QLatin1Char(','), Qt::SkipEmptyParts);
     return settings;
@@ -21,6 +30,17 @@ FirmwareServiceSettings FirmwareServiceSettings::fromBuild()
 QString firmwareServiceUrl()
 {
     return QStringLiteral(SCORVANE_FIRMWARE_SERVICE_BASE "pc-api/firmware/get");
+}
+
+bool isSecureOrLoopback(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    // Only a literal address: a name may resolve anywhere.
+    return scheme == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
 }
 
 QUrl urlWithQuery(const QString& url, const QString& key, const QString& value)
@@ -72,10 +92,10 @@ QString refusalOf(const FirmwareInfo& info, const QString& model, const Firmware
     if (!plainName)
         return QStringLiteral("package file name is not a plain name");
     const QUrl url(info.url, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || !settings.downloadHosts.contains(url.host(), Qt::CaseInsensitive))
+    if (!url.isValid() || !settings.downloadHosts.contains(url.host(), Qt::CaseInsensitive))
         return QStringLiteral("package address is not on a download host");
+    if (!isSecureOrLoopback(url))
+        return QStringLiteral("package address is not HTTPS");
     if (info.size < 0 || info.size > settings.maxPackageBytes)
         return QStringLiteral("package is larger than allowed");
     static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{32}$"));

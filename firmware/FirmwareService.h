@@ -24,7 +24,14 @@ struct FirmwareServiceSettings
     int downloadSilenceMs = 30000;
 
     static FirmwareServiceSettings fromBuild();
+    // The settings for the query address url. An address that isSecureOrLoopback refuses is left
+    // empty, which turns the online checks off; the refusal goes to the log.
+    static FirmwareServiceSettings forService(const QString& url);
 };
+
+// Whether the firmware service or a package may be reached at url: over HTTPS, or over plain HTTP
+// on a loopback address only (the local test services).
+bool isSecureOrLoopback(const QUrl& url);
 
 // The service's query address: the web site's base address and "pc-api/firmware/get".
 QString firmwareServiceUrl();
@@ -48,8 +55,9 @@ struct FirmwareInfo
 std::optional<FirmwareInfo> parseFirmwareReply(const QByteArray& body);
 
 // Why a package may not be offered for model, empty when it may: the answer is for another model,
-// its file name is not a plain name (a separator, "..", a control character), its address not
-// http(s) on a download host, its size above the limit, or its digest not 32 hexadecimal digits.
+// its file name is not a plain name (a separator, "..", a control character), its address not on a
+// download host or not isSecureOrLoopback, its size above the limit, or its digest not 32
+// hexadecimal digits.
 QString refusalOf(const FirmwareInfo& info, const QString& model, const FirmwareServiceSettings& settings);
 
 } // namespace vg::firmware

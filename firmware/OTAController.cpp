@@ -31,7 +31,7 @@ OTAController::OTAController(vg::device::IDeviceBase* device, vg::firmware::Firm
 {
     qRegisterMetaType<OTAMatch>();
     connect(&d->packages, &vg::firmware::FirmwarePackages::ready, this,
-            [this](const QString& path) { emit upgradable(OTAMatch{path, d->device}); });
+            [this](const QString& path, const QString& md5) { emit upgradable(OTAMatch{path, md5, d->device}); });
 }
 
 OTAController::~OTAController()

@@ -23,6 +23,8 @@ namespace vg::device::feature {
 struct OTAMatch
 {
     QString filePath;
+    // The digest it was verified against, checked again right before it is sent.
+    QString md5;
     QPointer<vg::device::IDeviceBase> device;
 };
 

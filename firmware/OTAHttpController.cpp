@@ -38,7 +38,7 @@ bool OTAHttpController::hasCheckResult() const
 
 void OTAHttpController::checkUpgradable()
 {
-    if (!isCurrent() || m_querying)
+    if (!isCurrent() || m_querying || settings().serviceUrl.isEmpty())
         return;
     if (const auto stored = checkResult(); stored && stored->newerAvailable) {
         downloadPackage();

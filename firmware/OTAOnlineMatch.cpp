@@ -17,9 +17,9 @@ public:
     {
         settings = s;
         packages = std::make_unique<vg::firmware::FirmwarePackages>(&network, settings);
-        QObject::connect(packages.get(), &vg::firmware::FirmwarePackages::ready, q, [this](const QString& path) {
+        QObject::connect(packages.get(), &vg::firmware::FirmwarePackages::ready, q, [this](const QString& path, const QString& md5) {
             busy = false;
-            emit q->matchSuccess(path);
+            emit q->matchSuccess(path, md5);
         });
         QObject::connect(packages.get(), &vg::firmware::FirmwarePackages::failed, q,
                          [this](const QString& reason) { fail(reason); });
@@ -89,6 +89,10 @@ void OTAOnlineMatch::match(const QString& model, const QString& currentVersion)
 {
     if (d->busy)
         return;
+    if (d->settings.serviceUrl.isEmpty()) {
+        d->fail(QStringLiteral("no firmware service"));
+        return;
+    }
     d->busy = true;
     if (d->answer && d->answerModel == model) {
         d->compare(model, currentVersion);

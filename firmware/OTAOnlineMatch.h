@@ -29,11 +29,11 @@ public:
     QString errorString() const;
 
 signals:
-    // The absolute path of the verified newer firmware.
-    void matchSuccess(const QString& path);
-    // Why there is none: the service's failure, a refused answer, "cur version is empty", "The
-    // current version is the latest", or the package's "create firmware dir error", "File download
-    // failed", "File MD5 validation failed".
+    // The absolute path of the verified newer firmware and its digest.
+    void matchSuccess(const QString& path, const QString& md5);
+    // Why there is none: "no firmware service" (its address was refused), the service's failure,
+    // a refused answer, "cur version is empty", "The current version is the latest", or the
+    // package's "create firmware dir error", "File download failed", "File MD5 validation failed".
     void matchFail(const QString& text);
 
 private:

@@ -5,6 +5,7 @@
 #include "firmware/FirmwareVersion.h"
 #include "firmware/OtaFrames.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -79,12 +80,7 @@ public:
     void sendNextPacket()
     {
         const qint64 count = std::min<qint64>(vg::firmware::packetDataBytes, fileSize - sentBytes);
-        const QByteArray data = file.read(count);
-        if (data.size() != count) {
-            qCritical() << "firmware transfer: failed to read a file chunk";
-            uploadError(QStringLiteral("Read firmware file failed"));
-            return;
-        }
+        const QByteArray data = image.mid(static_cast<int>(sentBytes), static_cast<int>(count));
         sentBytes += data.size();
         rejections = 0;
         stage = Stage::Sending;
@@ -196,6 +192,42 @@ public:
         emit q->sigUploadError(message);
     }
 
+    // Reads the package once; what is sent is then exactly what was checked.
+    bool loadImage(const QString& filePath)
+    {
+        const QFileInfo info(filePath);
+        if (filePath.isEmpty() || !info.isFile()) {
+            qCritical() << filePath << "file not found";
+            uploadError(QStringLiteral("Firmware not exist"));
+            return false;
+        }
+        QFile file(filePath);
+        if (info.size() > TaskOtaUpdate::maxFirmwareBytes || !file.open(QIODevice::ReadOnly)) {
+            qCritical() << "Failed to open file:" << filePath;
+            uploadError(QStringLiteral("read firmware failed"));
+            return false;
+        }
+        image = file.read(TaskOtaUpdate::maxFirmwareBytes + 1);
+        if (image.size() > TaskOtaUpdate::maxFirmwareBytes || file.error() != QFileDevice::NoError) {
+            qCritical() << "Failed to read file:" << filePath << file.errorString();
+            image.clear();
+            uploadError(QStringLiteral("read firmware failed"));
+            return false;
+        }
+        const QString digest = QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
+        if (expectedDigest.isEmpty() || digest.compare(expectedDigest, Qt::CaseInsensitive) != 0) {
+            qCritical() << "firmware transfer refused:" << filePath << "has the digest" << digest << "instead of"
+                        << expectedDigest;
+            image.clear();
+            end();
+            emit q->sigPackageRefused();
+            return false;
+        }
+        fileName = info.fileName();
+        fileSize = image.size();
+        return true;
+    }
+
     void startOta()
     {
         auto slot = std::make_shared<HttpResultSlot>(q, [this](int result) {
@@ -211,7 +243,8 @@ public:
 
     TaskOtaUpdate* q;
     QTimer* replyTimer;
-    QFile file;
+    QByteArray image;
+    QString expectedDigest;
     QString fileName;
     qint64 fileSize = 0;
     qint64 sentBytes = 0;
@@ -255,24 +288,15 @@ void TaskOtaUpdate::setHttpDriver(std::shared_ptr<vgd::HttpDeviceDriver> driver)
     d->driver = std::move(driver);
 }
 
+void TaskOtaUpdate::setExpectedDigest(const QString& md5)
+{
+    d->expectedDigest = md5;
+}
+
 void TaskOtaUpdate::startUpload(const QString& filePath, const QString& deviceID)
 {
-    if (d->stage != Stage::Idle)
+    if (d->stage != Stage::Idle || !d->loadImage(filePath))
         return;
-    const QFileInfo info(filePath);
-    if (filePath.isEmpty() || !info.isFile()) {
-        qCritical() << filePath << "file not found";
-        d->uploadError(QStringLiteral("Firmware not exist"));
-        return;
-    }
-    d->file.setFileName(filePath);
-    if (info.size() > maxFirmwareBytes || !d->file.open(QIODevice::ReadOnly)) {
-        qCritical() << "Failed to open file:" << filePath;
-        d->uploadError(QStringLiteral("read firmware failed"));
-        return;
-    }
-    d->fileName = info.fileName();
-    d->fileSize = d->file.size();
     d->sentBytes = 0;
     d->sendFileNameFirst = vg::firmware::versionLessThan(lastVersionWithoutName, d->deviceVersion);
     d->rejections = 0;
@@ -289,6 +313,8 @@ void TaskOtaUpdate::httpUpload(const QString& filePath)
         d->uploadError(QStringLiteral("ota upload file failed"));
         return;
     }
+    if (!d->loadImage(filePath))
+        return;
     d->stage = Stage::Sending;
     auto slot = std::make_shared<HttpResultSlot>(this, [this](int result) {
         if (d->stage == Stage::Ended)
@@ -301,7 +327,7 @@ void TaskOtaUpdate::httpUpload(const QString& filePath)
         qDebug() << "ota upload file success";
         d->startOta();
     });
-    d->driver->otaFileUpload(filePath, HttpResultSlot::callback(slot));
+    d->driver->otaFileUpload(d->image, d->fileName, HttpResultSlot::callback(slot));
 }
 
 void TaskOtaUpdate::machineReply(const QByteArray& msg)

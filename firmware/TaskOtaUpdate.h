@@ -1,5 +1,6 @@
 #pragma once
-// Moves one firmware image into an engraver, on a thread of its own. Over the serial line it sends
+// Moves one firmware image into an engraver, on a thread of its own, once the image read from disk
+// still has the digest it was verified against. Over the serial line it sends
 // a start frame, the file name for newer engraver firmware, then the file in checksummed packets,
 // each released by the engraver's acknowledgement; the engraver's end code finishes it. Every
 // frame has a reply deadline, rejected frames are resent a bounded number of times, and the wait
@@ -38,6 +39,9 @@ public:
     void setDeviceVersion(const QString& version);
     // The networked engraver's interface that httpUpload uses.
     void setHttpDriver(std::shared_ptr<vgd::HttpDeviceDriver> driver);
+    // The MD5 digest (hexadecimal) the package was verified against after its download. Both
+    // uploads read the package once and send it only when those bytes still have it.
+    void setExpectedDigest(const QString& md5);
 
 public slots:
     virtual void startUpload(const QString& filePath, const QString& deviceID);
@@ -56,6 +60,8 @@ signals:
     void sigUpdateFailed();
     void sigUpdateCancel();
     void sigUploadError(const QString& errorMsg);
+    // The package on disk no longer has its digest (or none was given); nothing was sent.
+    void sigPackageRefused();
 
 private:
     friend class TaskOtaUpdatePrivate;

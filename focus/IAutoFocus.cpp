@@ -16,6 +16,22 @@ QString IAutoFocus::modelName() const
     return {};
 }
 
+bool IAutoFocus::canCancel() const
+{
+    return false;
+}
+
+bool IAutoFocus::cancel()
+{
+    return false;
+}
+
+void IAutoFocus::report(int code) const
+{
+    if (m_callback)
+        m_callback(code, QString());
+}
+
 void IAutoFocus::setErrorCallback(ErrorCallback callback)
 {
     m_callback = std::move(callback);

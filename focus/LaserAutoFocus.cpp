@@ -13,8 +13,14 @@
 #include <QTimer>
 
 LaserAutoFocus::LaserAutoFocus(QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_start(new QTimer(this))
 {
+    m_start->setSingleShot(true);
+    m_start->setInterval(500);
+    connect(m_start, &QTimer::timeout, this, [this] {
+        if (m_backEnd)
+            m_backEnd->autoFocus();
+    });
     ItemAnnouncer::instance().announce(this);
 }
 
@@ -23,6 +29,11 @@ LaserAutoFocus::~LaserAutoFocus() = default;
 int LaserAutoFocus::supportAutoFocus() const
 {
     return m_support ? 1 : 0;
+}
+
+bool LaserAutoFocus::canCancel() const
+{
+    return m_backEnd && m_backEnd->canCancel();
 }
 
 void LaserAutoFocus::setPeers(DeviceCtl* deviceCtl, vg::device::DeviceManager* devices)
@@ -45,9 +56,12 @@ void LaserAutoFocus::updateDevice()
         backEnd = std::make_shared<vg::focus::detail::QM33S>(device);
     else if (pattern == QStringLiteral("QM22PRO-MASTER.*$"))
         backEnd = std::make_shared<vg::focus::detail::HttpInterfaceAutoFocus>(device, m_devices);
+    const bool couldCancel = canCancel();
     if (!backEnd) {
         m_backEnd.reset();
         setSupportAutoFocus(false);
+        if (couldCancel)
+            emit canCancelChanged();
         return;
     }
     // Outcomes come back in a later turn of this object's thread, and only while it exists.
@@ -57,6 +71,8 @@ void LaserAutoFocus::updateDevice()
     m_backEnd = std::move(backEnd);
     setSupportAutoFocus(true);
     setEnabled(true);
+    if (couldCancel != canCancel())
+        emit canCancelChanged();
 }
 
 void LaserAutoFocus::startFocus()
@@ -66,10 +82,21 @@ void LaserAutoFocus::startFocus()
     if (m_backEnd->modelName() == QStringLiteral("QM33-S") && m_deviceCtl)
         if (Device* device = m_deviceCtl->currDevice())
             emit device->sigStartWaiting(Device::AutofocusQM33S);
-    QTimer::singleShot(500, this, [this] {
+    m_start->start();
+}
+
+void LaserAutoFocus::cancelFocus()
+{
+    if (!m_start->isActive()) {
         if (m_backEnd)
-            m_backEnd->autoFocus();
-    });
+            m_backEnd->cancel();
+        return;
+    }
+    m_start->stop();
+    // The wait that startFocus announced ends here.
+    if (m_backEnd && m_backEnd->modelName() == QStringLiteral("QM33-S") && m_deviceCtl)
+        if (Device* device = m_deviceCtl->currDevice())
+            emit device->sigStopWaiting();
 }
 
 void LaserAutoFocus::startFocusCalibration()

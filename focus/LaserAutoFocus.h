@@ -9,6 +9,7 @@
 #include <memory>
 
 class DeviceCtl;
+class QTimer;
 
 namespace vg::device {
 class DeviceManager;
@@ -22,12 +23,15 @@ class LaserAutoFocus : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int supportAutoFocus READ supportAutoFocus NOTIFY supportAutoFocusChanged)
+    // Whether a focus run of the current model can be stopped before its end.
+    Q_PROPERTY(bool canCancel READ canCancel NOTIFY canCancelChanged)
 public:
     explicit LaserAutoFocus(QObject* parent = nullptr);
     ~LaserAutoFocus() override;
 
     // 1 while a back end is held.
     int supportAutoFocus() const;
+    bool canCancel() const;
     // The owner hands in the device controller that tells the current device and the device
     // manager that holds the networked connections.
     void setPeers(DeviceCtl* deviceCtl, vg::device::DeviceManager* devices);
@@ -37,12 +41,17 @@ public slots:
     void startFocus();
     void startFocusCalibration();
     void zMoveToZero();
+    // Stops a focus run: one not started yet does not start, one under way stops at its next
+    // step where the model allows it (canCancel). A stopped run reports no outcome.
+    void cancelFocus();
 
 signals:
     void supportAutoFocusChanged(bool support);
     void enabledChanged(bool enable);
-    // 0 success; -1 no networked engraver (or a calibration that failed); 7002005 a request
-    // that failed; else the engraver's own result code.
+    void canCancelChanged();
+    // 0 success; -1 no networked engraver, a disconnected one or a calibration that failed;
+    // 7002005 a request unanswered; IAutoFocus's moduleWithoutProbe and commandRefused for the
+    // serial model's own run; else the engraver's own result code.
     void focusError(int errorCode, const QString& msg);
 
 private slots:
@@ -55,6 +64,8 @@ private:
     QPointer<DeviceCtl> m_deviceCtl;
     QPointer<vg::device::DeviceManager> m_devices;
     std::shared_ptr<vg::focus::detail::IAutoFocus> m_backEnd;
+    // The half second between the request and the run; tied to this object's lifetime.
+    QTimer* m_start = nullptr;
     bool m_support = false;
     bool m_enabled = false;
 };

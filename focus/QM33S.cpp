@@ -4,15 +4,15 @@
 #include "device/DeviceConfig.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 namespace vg::focus::detail {
-
-namespace {
 
 // One command of the run, the reply it waits for at most, and the log line of its failure.
 struct ProbeStep
@@ -24,17 +24,24 @@ struct ProbeStep
     bool pauseBefore = false;
 };
 
+namespace {
+
 bool fuzzyEqual(double p, double k)
 {
     return std::abs(p - k) * 1e12 <= std::min(std::abs(p), std::abs(k));
 }
 
-// Steps through the run, one exchange after the other; ends the device's focus state however it ends.
+} // namespace
+
+// Steps through the run, one exchange after the other; ends the device's focus state however it
+// ends, and reports the outcome unless the run was cancelled.
 class ProbeRun : public std::enable_shared_from_this<ProbeRun>
 {
 public:
-    ProbeRun(Device* device, std::vector<ProbeStep> steps)
-        : m_device(device), m_steps(std::move(steps))
+    // The head is aside once the step outMove was answered; the steps from moveBack bring it back.
+    ProbeRun(Device* device, std::vector<ProbeStep> steps, std::size_t outMove, std::size_t moveBack,
+             IAutoFocus::ErrorCallback report)
+        : m_device(device), m_steps(std::move(steps)), m_outMove(outMove), m_moveBack(moveBack), m_report(std::move(report))
     {
     }
 
@@ -42,8 +49,15 @@ public:
     {
         if (!m_device)
             return;
+        if (m_cancelled) {
+            if (m_index <= m_outMove) {
+                finish(std::nullopt);
+                return;
+            }
+            m_index = std::max(m_index, m_moveBack);
+        }
         if (m_index == m_steps.size()) {
-            finish();
+            finish(m_cancelled ? std::nullopt : std::optional<int>(0));
             return;
         }
         const ProbeStep& step = m_steps[m_index];
@@ -57,13 +71,17 @@ public:
                            [run = shared_from_this()](const vg::device::ExchangeReply& reply) { run->answered(reply); });
     }
 
-    void finish()
+    void cancel() { m_cancelled = true; }
+
+    void finish(std::optional<int> outcome)
     {
         if (!m_device)
             return;
         emit m_device->sigStopWaiting();
         if (m_device->status() == Device::JOG)
             m_device->setStatus(Device::READY);
+        if (outcome && m_report)
+            m_report(*outcome, QString());
     }
 
 private:
@@ -71,18 +89,39 @@ private:
     {
         if (reply.outcome != vg::device::ExchangeReply::Answered) {
             qWarning() << m_steps[m_index].failure << reply.text();
-            finish();
+            finish(m_cancelled ? std::nullopt : std::optional<int>(failureCode(reply.outcome)));
             return;
         }
         ++m_index;
         next();
     }
 
+    static int failureCode(vg::device::ExchangeReply::Outcome outcome)
+    {
+        switch (outcome) {
+        case vg::device::ExchangeReply::TimedOut:
+            return requestTimedOut;
+        case vg::device::ExchangeReply::Disconnected:
+            return -1;
+        default:
+            return IAutoFocus::commandRefused;
+        }
+    }
+
+    // The engraver's code of a request unanswered in time.
+    static constexpr int requestTimedOut = 7002005;
+
     QPointer<Device> m_device;
     std::vector<ProbeStep> m_steps;
+    std::size_t m_outMove;
+    std::size_t m_moveBack;
+    IAutoFocus::ErrorCallback m_report;
     std::size_t m_index = 0;
     bool m_paused = false;
+    bool m_cancelled = false;
 };
+
+namespace {
 
 void addMove(std::vector<ProbeStep>& steps, double dx, double dy, const char* failure)
 {
@@ -126,25 +165,43 @@ bool QM33S::zMoveToZero()
 bool QM33S::autoFocus()
 {
     Device* state = device();
+    if (!state) {
+        report(-1);
+        return false;
+    }
     // One run at a time: a run under way holds the device in JOG.
-    if (!state || state->status() == Device::JOG)
+    if (state->status() == Device::JOG)
         return false;
     state->setStatus(Device::JOG);
     const std::optional<QPointF> offset = probeOffset(state->devicePower());
     std::vector<ProbeStep> steps;
+    std::size_t outMove = 0;
+    std::size_t moveBack = 0;
     if (offset) {
         steps.push_back({QStringLiteral("$HZ\n"), 3000, "autoFocus current device req error:"});
         addMove(steps, offset->x(), -offset->y(), "autoFocus current device move position error:");
+        outMove = steps.size() - 2;
         steps.push_back({QStringLiteral("$HZ1\n"), 5000, "autoFocus current device req focus error:", true});
+        moveBack = steps.size();
         addMove(steps, -offset->x(), offset->y(), "autoFocus current device reset position error:");
     }
-    const auto run = std::make_shared<ProbeRun>(state, std::move(steps));
+    const auto run = std::make_shared<ProbeRun>(state, std::move(steps), outMove, moveBack, errorCallback());
     if (!offset) {
         qDebug() << "autoFocus current device GetPosition error" << state->devicePower();
-        run->finish();
+        run->finish(moduleWithoutProbe);
         return false;
     }
+    m_run = run;
     run->next();
+    return true;
+}
+
+bool QM33S::cancel()
+{
+    const std::shared_ptr<ProbeRun> run = m_run.lock();
+    if (!run)
+        return false;
+    run->cancel();
     return true;
 }
 

@@ -4,7 +4,8 @@ import QtQuick.Layouts 1.15
 import "DeviceRules.js" as Rules
 
 // The connected engraver: what it is and does, moving its head by hand (the pad, a typed
-// position or a click on the canvas), the laser's fire and light, and its settings.
+// position or a click on the canvas), the laser's fire and light, automatic focus, and the way to
+// the machine's and the engraver's settings.
 ColumnLayout {
     id: panel
     property var side
@@ -109,5 +110,13 @@ ColumnLayout {
         onToggled: deviceController.setAssistLight(0, checked)
     }
 
-    DeviceSettings { side: panel.side; Layout.fillWidth: true }
+    AutoFocusButton { side: panel.side; Layout.fillWidth: true }
+
+    Button {
+        objectName: "deviceSettingsButton"
+        Layout.fillWidth: true
+        text: qsTr("Device settings")
+        onClicked: settingsDialog.open()
+    }
+    DeviceSettingsDialog { id: settingsDialog; side: panel.side }
 }

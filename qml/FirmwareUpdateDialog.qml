@@ -3,12 +3,13 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
 // Offers a newer firmware the engraver's device announced, transfers it with its progress and a
-// way to cancel, and says how it ended.
+// way to cancel, and says how it ended; a package that no longer has its verified digest is not
+// sent.
 Dialog {
     id: update
     objectName: "firmwareUpdateDialog"
     property var device: null
-    // "offer", "running", "finished", "failed", "cancelled"
+    // "offer", "running", "finished", "failed", "cancelled", "refused"
     property string stage: "offer"
     property int percent: 0
     parent: Overlay.overlay
@@ -42,6 +43,7 @@ Dialog {
         function onSigFirmwareUpdateFinished() { update.stage = "finished" }
         function onSigFirmwareUpdateFailed() { update.stage = "failed" }
         function onSigFirmwareUpdateCancel() { update.stage = "cancelled" }
+        function onSigFirmwarePackageRefused() { update.stage = "refused" }
     }
 
     width: 420
@@ -58,6 +60,7 @@ Dialog {
                 case "finished": return qsTr("The firmware was updated.")
                 case "failed": return qsTr("The firmware update failed. The engraver keeps its previous firmware.")
                 case "cancelled": return qsTr("The firmware update was cancelled.")
+                case "refused": return qsTr("The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.")
                 default: return qsTr("A new firmware is ready for your engraver (now %1). Update it now?")
                                 .arg(update.device ? update.device.firmwareVersion : "")
                 }

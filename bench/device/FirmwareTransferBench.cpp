@@ -7,6 +7,7 @@
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -55,7 +56,7 @@ TransferResult transfer(const QByteArray& image)
     device.setConfig(&config);
     if (!greet(device, QString::fromStdString(fake.portPath())))
         return result;
-    device.setNewFirmwareFile(path);
+    device.setNewFirmwareFile(path, QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex()));
     QEventLoop loop;
     bool finished = false;
     QObject::connect(&device, &Device::sigFirmwareUpdateFinished, &loop, [&] {

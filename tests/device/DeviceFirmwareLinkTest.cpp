@@ -5,11 +5,14 @@
 
 #include "../QtPrinters.h"
 #include "app/ThreadHandOver.h"
+#include "firmware/FirmwareService.h"
 #include "firmware/OTAOnlineMatch.h"
 #include "firmware/TaskOtaUpdate.h"
 
+#include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/MultipartParser.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,7 +69,7 @@ public:
     void match(const QString& model, const QString& currentVersion) override
     {
         asked << model + QLatin1Char('|') + currentVersion;
-        emit matchSuccess(QStringLiteral("/downloads/fw.bin"));
+        emit matchSuccess(QStringLiteral("/downloads/fw.bin"), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
     }
 
     QStringList asked;
@@ -92,6 +95,14 @@ QString writeFirmware(const QTemporaryDir& dir, int bytes)
     return path;
 }
 
+QString md5Of(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex().toUpper());
+}
+
 } // namespace
 
 TEST(DeviceFirmwareLinkHttp, NetworkedModelsUploadThroughHttpAndFollowTheStatusChannel)
@@ -101,7 +112,7 @@ TEST(DeviceFirmwareLinkHttp, NetworkedModelsUploadThroughHttpAndFollowTheStatusC
     Device device;
     device.setConfig(&profile);
     device.setFirmwareTransferFactory([] { return new ScriptedTransfer; });
-    device.setNewFirmwareFile(QStringLiteral("/firmware/r5.bin"));
+    device.setNewFirmwareFile(QStringLiteral("/firmware/r5.bin"), QString());
     QSignalSpy progress(&device, &Device::sigUploadFirmwareProgress);
     QSignalSpy failed(&device, &Device::sigFirmwareUpdateFailed);
 
@@ -142,7 +153,7 @@ TEST_F(DeviceFirmwareLink, SerialTransferDeliversTheImageToTheBootLoader)
     connectDevice();
     QTemporaryDir dir;
     const QString file = writeFirmware(dir, 1000);
-    device.setNewFirmwareFile(file);
+    device.setNewFirmwareFile(file, md5Of(file));
     QSignalSpy progress(&device, &Device::sigUploadFirmwareProgress);
     QSignalSpy finished(&device, &Device::sigFirmwareUpdateFinished);
     QSignalSpy failed(&device, &Device::sigFirmwareUpdateFailed);
@@ -189,13 +200,14 @@ TEST_F(DeviceFirmwareLink, FailuresAndCancelReturnToReady)
     device.cancelUpdateFirmware();
     EXPECT_EQ(device.status(), Device::READY) << "nothing to cancel";
 
-    device.setNewFirmwareFile(dir.filePath(QStringLiteral("missing.bin")));
+    device.setNewFirmwareFile(dir.filePath(QStringLiteral("missing.bin")), QString());
     device.updateFirmware();
     ASSERT_TRUE(failed.wait(serialWaitMs));
     EXPECT_EQ(device.status(), Device::READY);
 
     // Large enough to be running when the cancel arrives.
-    device.setNewFirmwareFile(writeFirmware(dir, 4 * 1024 * 1024));
+    const QString large = writeFirmware(dir, 4 * 1024 * 1024);
+    device.setNewFirmwareFile(large, md5Of(large));
     device.updateFirmware();
     ASSERT_TRUE(QTest::qWaitFor([&] { return options.bootloader->packets() > 5; }, serialWaitMs));
     device.cancelUpdateFirmware();
@@ -215,6 +227,57 @@ TEST_F(DeviceFirmwareLink, FailuresAndCancelReturnToReady)
     EXPECT_EQ(device.status(), Device::DISCONNECT);
 }
 
+// A package downloaded and verified, then changed on disk before the user starts the update: it
+// is read once, found not to be the verified one and not sent; the offer is withdrawn.
+TEST_F(DeviceFirmwareLink, APackageChangedOnDiskAfterItsDownloadIsNotSent)
+{
+    fakes::FakeSerialOptions options;
+    options.bootloader = std::make_shared<fakes::FakeBootloader>(fakes::FakeBootloaderOptions{});
+    startFake(options);
+    connectDevice();
+    config.setPatternStr(QStringLiteral("QM22-MASTER.*$"));
+    fakes::FakeHttpServer service;
+    ASSERT_TRUE(service.start());
+    const QByteArray package = QByteArray("firmware image ") + QByteArray(3000, 'x');
+    service.route("/files/fw.bin", fakes::HttpReply{200, package, {}});
+    const QJsonObject data{{"model", "QM22"},
+                           {"fileName", "fw.bin"},
+                           {"version", "V1.2.4"},
+                           {"md5", QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Md5).toHex().toUpper())},
+                           {"size", QString::number(package.size())},
+                           {"url", service.url(QStringLiteral("/files/fw.bin"))}};
+    const QJsonObject answer{{"code", 0}, {"msg", "success"}, {"data", data}};
+    service.route("/pc-api/firmware/get", fakes::HttpReply{200, QJsonDocument(answer).toJson(), {}});
+    QTemporaryDir dir;
+    vg::firmware::FirmwareServiceSettings settings;
+    settings.serviceUrl = service.url(QStringLiteral("/pc-api/firmware/get"));
+    settings.packageDir = dir.filePath(QStringLiteral("FirmwarePackage"));
+    settings.downloadHosts = QStringList{QStringLiteral("127.0.0.1")};
+    auto* match = new OTAOnlineMatch;
+    match->setSettings(settings);
+    QString downloaded;
+    QObject::connect(match, &OTAOnlineMatch::matchSuccess, [&](const QString& path, const QString&) { downloaded = path; });
+    device.setFirmwareMatch(match);
+    device.setFirmwareMatchDelay(0);
+    device.matchFirmware();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.hasNewFirmware(); }, serialWaitMs));
+
+    QFile changed(downloaded);
+    ASSERT_TRUE(changed.open(QIODevice::Append));
+    changed.write("!");
+    changed.close();
+    QSignalSpy refused(&device, &Device::sigFirmwarePackageRefused);
+    QSignalSpy failed(&device, &Device::sigFirmwareUpdateFailed);
+    device.updateFirmware();
+    ASSERT_TRUE(refused.wait(serialWaitMs));
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(device.status(), Device::READY);
+    EXPECT_FALSE(device.hasNewFirmware()) << "the changed package is not offered again";
+    EXPECT_EQ(fake->firmwareFrames(), 0);
+    EXPECT_FALSE(options.bootloader->active());
+    EXPECT_EQ(exchanged(device, QStringLiteral("$$,170\n")), QStringLiteral("$170=0<br>ok")) << "the line is the controller's";
+}
+
 TEST_F(DeviceFirmwareHttp, NetworkedEngraverTakesTheFileThroughItsInterface)
 {
     auto engraverDevice = connectedDevice();
@@ -223,7 +286,7 @@ TEST_F(DeviceFirmwareHttp, NetworkedEngraverTakesTheFileThroughItsInterface)
     const QString file = writeFirmware(dir, 3000);
     QFile image(file);
     ASSERT_TRUE(image.open(QIODevice::ReadOnly));
-    device->setNewFirmwareFile(file);
+    device->setNewFirmwareFile(file, md5Of(file));
     QSignalSpy progress(device, &Device::sigUploadFirmwareProgress);
     QSignalSpy finished(device, &Device::sigFirmwareUpdateFinished);
     QSignalSpy failed(device, &Device::sigFirmwareUpdateFailed);
@@ -256,18 +319,47 @@ TEST_F(DeviceFirmwareHttp, RefusedUploadOrStartFailsTheUpdate)
     QSignalSpy failed(device, &Device::sigFirmwareUpdateFailed);
 
     // A missing file is never sent: the driver drops the request, and that ends the wait.
-    device->setNewFirmwareFile(dir.filePath(QStringLiteral("missing.bin")));
+    device->setNewFirmwareFile(dir.filePath(QStringLiteral("missing.bin")), QString());
     device->updateFirmware();
     ASSERT_TRUE(failed.wait(netWaitMs));
     EXPECT_EQ(device->status(), Device::READY);
 
-    device->setNewFirmwareFile(writeFirmware(dir, 100));
+    const QString small = writeFirmware(dir, 100);
+    device->setNewFirmwareFile(small, md5Of(small));
     engraver.scriptAnswer("/upgrade/startOTA", 1, QJsonObject());
     device->updateFirmware();
     ASSERT_TRUE(failed.wait(netWaitMs));
     EXPECT_EQ(device->status(), Device::READY);
     EXPECT_EQ(requestsTo("/work/upload").size(), 1);
     EXPECT_EQ(requestsTo("/upgrade/startOTA").size(), 1);
+}
+
+TEST_F(DeviceFirmwareHttp, APackageWithoutItsVerifiedDigestIsNotUploaded)
+{
+    auto engraverDevice = connectedDevice();
+    Device* device = engraverDevice->device();
+    QTemporaryDir dir;
+    const QString file = writeFirmware(dir, 2000);
+    const QString verified = md5Of(file);
+    QFile changed(file);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    changed.seek(1000);
+    changed.write("X");
+    changed.close();
+    // Changed since it was verified, or never verified at all.
+    for (const QString& digest : {verified, QString()}) {
+        device->setNewFirmwareFile(file, digest);
+        QSignalSpy refused(device, &Device::sigFirmwarePackageRefused);
+        device->updateFirmware();
+        ASSERT_TRUE(refused.wait(netWaitMs)) << digest.toStdString();
+        EXPECT_EQ(device->status(), Device::READY);
+        EXPECT_FALSE(device->hasNewFirmware());
+    }
+    // The verified digest of the package as it is now, in either case, lets it through.
+    device->setNewFirmwareFile(file, md5Of(file).toLower());
+    device->updateFirmware();
+    ASSERT_TRUE(eventuallyRequested("/upgrade/startOTA"));
+    EXPECT_EQ(requestsTo("/work/upload").size(), 1);
 }
 
 TEST(DeviceFirmwareMatch, AsksTheServiceForTheProfilesModelCode)

@@ -256,14 +256,8 @@ TEST_F(DriverTest, everyEndpointGoesOutAsItsRowSays)
 
 TEST_F(DriverTest, fileTransfersCarryTheNameInTheirHeaders)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("fw \"v2\".bin"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("firmware bytes");
-    file.close();
     CallbackRecord upload;
-    driver.otaFileUpload(path, upload.func());
+    driver.otaFileUpload("firmware bytes", QStringLiteral("/packages/fw \"v2\".bin"), upload.func());
     ASSERT_TRUE(upload.waitForOne());
     const fakes::HttpRequest request = engraver.requests().last();
     EXPECT_EQ(request.target, "/work/upload?from=vektan");
@@ -286,20 +280,10 @@ TEST_F(DriverTest, fileTransfersCarryTheNameInTheirHeaders)
     EXPECT_TRUE(eventually([&] { return engraver.requestCount() == 3; }));
     EXPECT_EQ(engraver.requests().last().headerCount("x-injected"), 0);
     EXPECT_EQ(engraver.requests().last().header("content-disposition"), "a.txt__X-Injected: 1");
-
-    // A file that cannot be read (here a folder) fails at once, without a request.
-    CallbackRecord unreadable;
-    driver.otaFileUpload(folder.path(), unreadable.func());
-    ASSERT_TRUE(unreadable.waitForOne());
-    EXPECT_TRUE(unreadable.failed());
-    EXPECT_EQ(engraver.requestCount(), 3);
 }
 
 TEST_F(DriverTest, argumentsOutsideTheirLimitsSendNothingAndNeverCallBack)
 {
-    QTemporaryDir folder;
-    const QString emptyFile = folder.filePath(QStringLiteral("empty.bin"));
-    QFile(emptyFile).open(QIODevice::WriteOnly);
     CallbackRecord record;
     nettest::LogCapture log;
     driver.workSetJog(3, 1.0f, 1000, record.func());
@@ -308,9 +292,8 @@ TEST_F(DriverTest, argumentsOutsideTheirLimitsSendNothingAndNeverCallBack)
     driver.systemSetScreenLightVal(101, record.func());
     driver.systemSetScreenLightVal(-5, record.func());
     driver.workUploadFile("x", static_cast<vgd::FileType>(2), record.func());
-    driver.otaFileUpload(QString(), record.func());
-    driver.otaFileUpload(emptyFile, record.func());
-    driver.otaFileUpload(folder.filePath(QStringLiteral("missing.bin")), record.func());
+    driver.otaFileUpload("image", QString(), record.func());
+    driver.otaFileUpload(QByteArray(), QStringLiteral("empty.bin"), record.func());
     QByteArray unused;
     driver.workDownload(unused, 0, QString(), {});
     // A request sent afterwards is the first the engraver sees.

@@ -277,7 +277,10 @@ struct FakeSerialEngraver::Private
                 respondError(24);
                 return;
             }
-            outputLine("ok");
+            if (options.probeMs > 0)
+                scheduled.emplace_back(FakeClock::now() + std::chrono::milliseconds(options.probeMs), "ok");
+            else
+                outputLine("ok");
         } else if (line.rfind("$B", 0) == 0) {
             outputLine("ok");
         } else if (line.size() > 1 && std::isdigit(static_cast<unsigned char>(line[1]))) {

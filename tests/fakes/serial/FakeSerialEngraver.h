@@ -46,6 +46,8 @@ struct FakeSerialOptions
     std::shared_ptr<FakeBootloader> bootloader;
     // Lines the controller takes without a word, as one that hangs on them.
     std::set<std::string> unanswered;
+    // How long the maker's probe ("$HZ1") takes before its "ok".
+    int probeMs = 0;
 };
 
 // The report the engraver sends after a recorded job ("@start:" to "@end:" with $170=1): one

@@ -1,0 +1,77 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The calibration of a networked engraver's focus probe: explained, then running (it cannot be
+// closed meanwhile), then done or failed; a failure can be tried again.
+Dialog {
+    id: dialog
+    objectName: "afCalibrationDialog"
+    // The LaserAutoFocus that runs the calibration.
+    property var autoFocus: null
+    // 0 not started, 1 calibrating, 2 succeeded, 3 failed.
+    property int calibrationState: 0
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: calibrationState === 1 ? Popup.NoAutoClose : Popup.CloseOnEscape
+    title: qsTr("AF calibration")
+    width: 420
+
+    function confirm() {
+        if (calibrationState === 2) {
+            calibrationState = 0
+            close()
+            return
+        }
+        calibrationState = 1
+        autoFocus.startFocusCalibration()
+    }
+
+    Connections {
+        target: dialog.autoFocus
+        function onFocusError(errorCode, msg) {
+            if (dialog.visible && dialog.calibrationState === 1)
+                dialog.calibrationState = errorCode === 0 ? 2 : 3
+        }
+    }
+
+    ColumnLayout {
+        width: dialog.availableWidth
+        spacing: 10
+        Label {
+            objectName: "afCalibrationText"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: {
+                switch (dialog.calibrationState) {
+                case 1: return qsTr("Calibrating the focus probe…")
+                case 2: return qsTr("The focus probe is calibrated.")
+                case 3: return qsTr("The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.")
+                default: return qsTr("Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.")
+                }
+            }
+        }
+        ProgressBar {
+            objectName: "afCalibrationProgress"
+            Layout.fillWidth: true
+            visible: dialog.calibrationState === 1
+            indeterminate: true
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            visible: dialog.calibrationState !== 1
+            Button {
+                objectName: "afCalibrationCancel"
+                text: qsTr("Cancel")
+                visible: dialog.calibrationState !== 2
+                onClicked: dialog.close()
+            }
+            Button {
+                objectName: "afCalibrationConfirm"
+                text: dialog.calibrationState === 2 ? qsTr("Done") : (dialog.calibrationState === 3 ? qsTr("Try again") : qsTr("Start"))
+                onClicked: dialog.confirm()
+            }
+        }
+    }
+}

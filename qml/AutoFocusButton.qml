@@ -1,0 +1,19 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import org.Vg.qml 1.0
+
+// Automatic focusing from the engraver panel: shown for the models that focus by themselves,
+// usable while the head may move, and followed in its own dialog.
+Button {
+    id: button
+    objectName: "autoFocusButton"
+    property var side
+    readonly property alias autoFocus: focus
+    text: qsTr("Autofocus")
+    visible: side.rules.connected && side.device !== null && side.device.isSupportAutoFocus && focus.supportAutoFocus === 1
+    enabled: side.rules.jog
+    onClicked: dialog.start()
+
+    LaserAutoFocus { id: focus; objectName: "laserAutoFocus" }
+    AutoFocusDialog { id: dialog; autoFocus: focus }
+}
