@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation>AF-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation>Der Fokustaster wird kalibriert…</translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation>Der Fokustaster ist kalibriert.</translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation>Die Kalibrierung des Fokustasters ist fehlgeschlagen. Prüfen Sie die Platte unter dem Laserkopf und den Deckel und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation>Legen Sie eine ebene Platte unter den Laserkopf und schließen Sie den Deckel. Das Graviergerät kalibriert dann seinen Fokustaster.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -120,6 +159,80 @@
     <message>
         <source>Centre X, Y (mm)</source>
         <translation>Mittelpunkt X, Y (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Autofokus</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Autofokus</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation>Das eingesetzte Lasermodul hat keine Position für den Fokustaster.</translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation>Das Graviergerät hat einen Befehl der Fokussierung abgelehnt. Prüfen Sie, ob der Deckel geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation>Zeitüberschreitung bei der Antwort auf die Anfrage</translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation>Autofokus fehlgeschlagen: Fehler im Algorithmus</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation>Autofokus fehlgeschlagen: Der Lichtpunkt wurde nicht erkannt oder die Fokusebene liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation>Autofokus fehlgeschlagen: Fehler in den Eingabeparametern</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation>Autofokus fehlgeschlagen: Die Fokusebene liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation>Autofokus erfolgreich</translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation>Autofokus fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation>Der Laserkopf fokussiert. Lassen Sie den Deckel geschlossen.</translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation>Dieses Fenster schließt sich in %1 s.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -640,6 +753,10 @@ Zur USB-Verbindung wechseln?</translation>
         <source>Light</source>
         <translation>Beleuchtung</translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -869,6 +986,69 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Nach einem Schneidauftrag meldet das Graviergerät die Stellen, die es möglicherweise nicht durchtrennt hat, und sie können erneut geschnitten werden</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation>Arbeitsbereich (mm)</translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation>Arbeitsbereich vom Graviergerät übernehmen</translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation>Laserursprung</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation>Versatz des Laserzeigers (mm)</translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation>Graviergerät</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation>AF-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
+        <translation>Autofokus-Daten reparieren</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1390,10 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation>Die heruntergeladene Firmware wurde seit dem Herunterladen auf diesem Computer verändert und nicht gesendet. Das Graviergerät behält seine Firmware; das Paket wird beim nächsten Verbinden erneut heruntergeladen.</translation>
     </message>
 </context>
 <context>

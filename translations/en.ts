@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -119,6 +158,80 @@
     </message>
     <message>
         <source>Centre X, Y (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -638,6 +751,10 @@ Switch to the USB connection?</source>
         <source>Light</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -866,6 +983,69 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1207,6 +1387,10 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

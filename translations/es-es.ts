@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation>Calibración AF</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation>Calibrando la sonda de enfoque…</translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation>La sonda de enfoque está calibrada.</translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation>La calibración de la sonda de enfoque falló. Compruebe la placa bajo el cabezal láser y la tapa, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation>Coloque una placa plana bajo el cabezal láser y cierre la tapa. La grabadora calibrará entonces su sonda de enfoque.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -120,6 +159,80 @@
     <message>
         <source>Centre X, Y (mm)</source>
         <translation>Centro X, Y (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Autoenfoque</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Autoenfoque</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Dispositivo desconectado</translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation>El módulo láser montado no tiene posición para la sonda de enfoque.</translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation>La grabadora rechazó una orden del enfoque. Compruebe que la tapa esté cerrada.</translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation>Tiempo de espera de respuesta agotado</translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation>Error de autoenfoque: excepción del algoritmo</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation>Error de autoenfoque: no se detecta el punto de luz o el plano de enfoque está fuera de rango</translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation>Error de autoenfoque: excepción en los parámetros de entrada</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation>Error de autoenfoque: el plano de enfoque está fuera de rango</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation>Autoenfoque correcto</translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation>Error de autoenfoque</translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation>El cabezal láser está enfocando. Mantenga la tapa cerrada.</translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation>Esta ventana se cierra en %1 s.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -640,6 +753,10 @@ Switch to the USB connection?</source>
         <source>Light</source>
         <translation>Luz</translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Ajustes del dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -869,6 +986,69 @@ Switch to the USB connection?</source>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Tras un trabajo de corte, la grabadora indica las zonas que quizá no haya atravesado, y se pueden volver a cortar</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation>Ajustes del dispositivo</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation>Área de trabajo (mm)</translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation>Tomar el área de la grabadora</translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation>Origen del láser</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation>Desfase del puntero (mm)</translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation>Grabadora</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Actualizar el firmware</translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation>Calibración AF</translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
+        <translation>Reparar datos de autoenfoque</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1390,10 @@ Switch to the USB connection?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation>El firmware descargado se modificó en este equipo después de su descarga y no se envió. La grabadora conserva su firmware; el paquete se descargará de nuevo la próxima vez que se conecte.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation>Calibrage AF</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation>Calibrage de la sonde de mise au point…</translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation>La sonde de mise au point est calibrée.</translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation>Le calibrage de la sonde de mise au point a échoué. Vérifiez la planche sous la tête laser et le capot, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation>Placez une planche plane sous la tête laser et fermez le capot. La graveuse calibre alors sa sonde de mise au point.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -120,6 +159,80 @@
     <message>
         <source>Centre X, Y (mm)</source>
         <translation>Centre X, Y (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Mise au point auto</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Mise au point auto</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Appareil déconnecté</translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation>Le module laser monté n&apos;a pas de position pour la sonde de mise au point.</translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation>La graveuse a refusé une commande de la mise au point. Vérifiez que le capot est fermé.</translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation>Délai de réponse à la requête dépassé</translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation>Échec de la mise au point auto : erreur de l&apos;algorithme</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation>Échec de la mise au point auto : le point lumineux n&apos;est pas détecté ou le plan de mise au point est hors de portée</translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation>Échec de la mise au point auto : paramètres d&apos;entrée erronés</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation>Échec de la mise au point auto : le plan de mise au point est hors de portée</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation>Mise au point auto réussie</translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation>Échec de la mise au point auto</translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation>La tête laser fait la mise au point. Gardez le capot fermé.</translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation>Cette fenêtre se ferme dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -640,6 +753,10 @@ Passer à la connexion USB&#xa0;?</translation>
         <source>Light</source>
         <translation>Éclairage</translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Réglages de l&apos;appareil</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -869,6 +986,69 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Après une découpe, la graveuse signale les zones qu&apos;elle n&apos;a peut-être pas entièrement découpées, et celles-ci peuvent être recoupées</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation>Réglages de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation>Zone de travail (mm)</translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation>Reprendre la zone de la graveuse</translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation>Origine du laser</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>En haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>En haut à droite</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>En bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>En bas à droite</translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation>Décalage du pointeur (mm)</translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation>Graveuse</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Micrologiciel %1</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation>Calibrage AF</translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
+        <translation>Réparer les données de mise au point</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1390,10 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation>Le micrologiciel téléchargé a été modifié sur cet ordinateur depuis son téléchargement et n&apos;a pas été envoyé. La graveuse garde son micrologiciel ; le paquet sera de nouveau téléchargé à la prochaine connexion.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation>Calibrazione AF</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation>Calibrazione della sonda di messa a fuoco…</translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation>La sonda di messa a fuoco è calibrata.</translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation>La calibrazione della sonda di messa a fuoco non è riuscita. Controllare la tavola sotto la testa laser e il coperchio, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation>Posizionare una tavola piana sotto la testa laser e chiudere il coperchio. L&apos;incisore calibrerà quindi la sua sonda di messa a fuoco.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -120,6 +159,80 @@
     <message>
         <source>Centre X, Y (mm)</source>
         <translation>Centro X, Y (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Autofocus</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Autofocus</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Dispositivo disconnesso</translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation>Il modulo laser montato non ha una posizione per la sonda di messa a fuoco.</translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation>L&apos;incisore ha rifiutato un comando della messa a fuoco. Verificare che il coperchio sia chiuso.</translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation>Timeout della risposta alla richiesta</translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation>Autofocus non riuscito: eccezione dell&apos;algoritmo</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation>Autofocus non riuscito: il punto luminoso non è rilevato o il piano di messa a fuoco è fuori portata</translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation>Autofocus non riuscito: eccezione nei parametri di ingresso</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation>Autofocus non riuscito: il piano di messa a fuoco è fuori portata</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation>Autofocus riuscito</translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation>Autofocus non riuscito</translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation>La testa laser sta mettendo a fuoco. Tenere il coperchio chiuso.</translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation>Questa finestra si chiude tra %1 s.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -640,6 +753,10 @@ Passare alla connessione USB?</translation>
         <source>Light</source>
         <translation>Luce</translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Impostazioni del dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -869,6 +986,69 @@ Passare alla connessione USB?</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Dopo un lavoro di taglio l&apos;incisore segnala i punti che potrebbe non aver tagliato del tutto, e questi possono essere tagliati di nuovo</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation>Impostazioni del dispositivo</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Macchina</translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation>Area di lavoro (mm)</translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation>Usa l&apos;area dell&apos;incisore</translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation>Origine del laser</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>In alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>In alto a destra</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>In basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>In basso a destra</translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation>Offset del puntatore (mm)</translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation>Incisore</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Aggiorna il firmware</translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation>Calibrazione AF</translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
+        <translation>Ripara i dati dell&apos;autofocus</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1390,10 @@ Passare alla connessione USB?</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation>Il firmware scaricato è stato modificato su questo computer dopo il download e non è stato inviato. L&apos;incisore mantiene il suo firmware; il pacchetto verrà scaricato di nuovo alla prossima connessione.</translation>
     </message>
 </context>
 <context>

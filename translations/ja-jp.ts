@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation>AFキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation>フォーカスプローブをキャリブレーション中…</translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation>フォーカスプローブのキャリブレーションが完了しました。</translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation>フォーカスプローブのキャリブレーションに失敗しました。レーザーヘッドの下の板とカバーを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation>レーザーヘッドの下に平らな板を置き、カバーを閉じてください。その後、レーザー加工機がフォーカスプローブをキャリブレーションします。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -120,6 +159,80 @@
     <message>
         <source>Centre X, Y (mm)</source>
         <translation>中心 X, Y (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>オートフォーカス</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>オートフォーカス</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>デバイスが切断されました</translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation>取り付けられたレーザーモジュールにはフォーカスプローブの位置がありません。</translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation>レーザー加工機がフォーカス調整のコマンドを拒否しました。カバーが閉じていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation>リクエストの応答がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation>オートフォーカス失敗：アルゴリズム例外</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation>オートフォーカス失敗：光点が検出されないか、フォーカス面が範囲外です</translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation>オートフォーカス失敗：入力パラメーター例外</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation>オートフォーカス失敗：フォーカス面が範囲外です</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation>オートフォーカスに成功しました</translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation>オートフォーカスに失敗しました</translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation>レーザーヘッドがフォーカス調整中です。カバーを閉じたままにしてください。</translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation>このウィンドウは %1 秒後に閉じます。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -640,6 +753,10 @@ USB 接続に切り替えますか？</translation>
         <source>Light</source>
         <translation>ライト</translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation>デバイス設定</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -869,6 +986,69 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>カット完了後、加工機が切り抜けていない可能性のある箇所を報告し、その箇所を再カットできます</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation>デバイス設定</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation>作業エリア (mm)</translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation>加工機から作業エリアを取得</translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation>レーザー原点</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation>レーザーポインターのオフセット (mm)</translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation>レーザー加工機</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>ファームウェア %1</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>ファームウェアを更新</translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation>AFキャリブレーション</translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
+        <translation>オートフォーカスデータの修復</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1390,10 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation>ダウンロードしたファームウェアはダウンロード後にこのコンピューター上で変更されたため、送信しませんでした。レーザー加工機のファームウェアはそのままです。次回接続時にパッケージを再ダウンロードします。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation>AF kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation>Odak sondası kalibre ediliyor…</translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation>Odak sondası kalibre edildi.</translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation>Odak sondasının kalibrasyonu başarısız oldu. Lazer kafasının altındaki levhayı ve kapağı kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation>Lazer kafasının altına düz bir levha koyun ve kapağı kapatın. Lazer makinesi ardından odak sondasını kalibre eder.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -120,6 +159,80 @@
     <message>
         <source>Centre X, Y (mm)</source>
         <translation>Merkez X, Y (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Otomatik odak</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>Otomatik odak</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>Cihaz bağlantısı kesildi</translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation>Takılı lazer modülünün odak sondası konumu yok.</translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation>Lazer makinesi odaklama komutlarından birini reddetti. Kapağın kapalı olduğunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation>İstek yanıtı zaman aşımına uğradı</translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation>Otomatik odak başarısız: algoritma hatası</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation>Otomatik odak başarısız: ışık noktası algılanmadı veya odak düzlemi aralık dışında</translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation>Otomatik odak başarısız: giriş parametresi hatası</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation>Otomatik odak başarısız: odak düzlemi aralık dışında</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation>Otomatik odak başarılı</translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation>Otomatik odak başarısız</translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation>Lazer kafası odaklanıyor. Kapağı kapalı tutun.</translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation>Bu pencere %1 sn sonra kapanır.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -640,6 +753,10 @@ USB bağlantısına geçilsin mi?</translation>
         <source>Light</source>
         <translation>Işık</translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation>Cihaz ayarları</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -869,6 +986,69 @@ USB bağlantısına geçilsin mi?</translation>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>Kesim işinden sonra makine tam kesilmemiş olabilecek yerleri bildirir; bu yerler yeniden kesilebilir</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation>Cihaz ayarları</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Makine</translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation>Çalışma alanı (mm)</translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation>Çalışma alanını makineden al</translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation>Lazer başlangıç noktası</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Sol üst</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Sağ üst</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Sol alt</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Sağ alt</translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation>Lazer işaretçi kayması (mm)</translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation>Lazer makinesi</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Ürün yazılımı %1</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>Ürün yazılımını güncelle</translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation>AF kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
+        <translation>Otomatik odak verisi onarımı</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1390,10 @@ USB bağlantısına geçilsin mi?</translation>
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation>İndirilen ürün yazılımı indirildikten sonra bu bilgisayarda değiştirildiği için gönderilmedi. Lazer makinesi mevcut yazılımını korur; paket makine bir sonraki bağlanışında yeniden indirilir.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation>AF 校准</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation>正在校准对焦探针…</translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation>对焦探针已校准。</translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation>对焦探针校准失败。请检查激光头下方的板材和机盖，然后重试。</translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation>请在激光头下方放一块平整的板材并关闭机盖，雕刻机随后会校准其对焦探针。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -120,6 +159,80 @@
     <message>
         <source>Centre X, Y (mm)</source>
         <translation>中心 X、Y（mm）</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>自动对焦</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>自动对焦</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>设备已断开连接</translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation>所装激光模块没有对焦探针位置。</translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation>雕刻机拒绝了对焦过程中的一条命令。请检查机盖是否已关闭。</translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation>客户端请求响应超时</translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation>自动对焦失败：算法异常</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation>自动对焦失败：未检测到光斑或对焦平面超出范围</translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation>自动对焦失败：输入参数异常</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation>自动对焦失败：对焦平面超出范围</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation>自动对焦成功</translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation>自动对焦失败</translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation>激光头正在对焦，请保持机盖关闭。</translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation>此窗口将在 %1 秒后关闭。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -640,6 +753,10 @@ Switch to the USB connection?</source>
         <source>Light</source>
         <translation>照明灯</translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation>设备设置</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -869,6 +986,69 @@ Switch to the USB connection?</source>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>切割任务结束后，雕刻机会上报可能未切透的位置，可对这些位置再次切割</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation>设备设置</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation>工作区域 (mm)</translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation>使用雕刻机的工作区域</translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation>激光原点</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation>激光指示偏移 (mm)</translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation>雕刻机</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>固件 %1</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>更新固件</translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation>AF 校准</translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
+        <translation>自动对焦数据修复</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1390,10 @@ Switch to the USB connection?</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation>下载的固件在下载后已在本机被更改，因此未发送。雕刻机保留原有固件；下次连接雕刻机时将重新下载固件包。</translation>
     </message>
 </context>
 <context>

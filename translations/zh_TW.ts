@@ -13,6 +13,45 @@
     </message>
 </context>
 <context>
+    <name>AfCalibrationDialog</name>
+    <message>
+        <source>AF calibration</source>
+        <translation>AF 校準</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe…</source>
+        <translation>正在校準對焦探針…</translation>
+    </message>
+    <message>
+        <source>The focus probe is calibrated.</source>
+        <translation>對焦探針已校準。</translation>
+    </message>
+    <message>
+        <source>The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.</source>
+        <translation>對焦探針校準失敗。請檢查雷射頭下方的板材和機蓋，然後重試。</translation>
+    </message>
+    <message>
+        <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
+        <translation>請在雷射頭下方放一塊平整的板材並關閉機蓋，雕刻機隨後會校準其對焦探針。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+</context>
+<context>
     <name>ArrangeMenu</name>
     <message>
         <source>&amp;Arrange</source>
@@ -120,6 +159,80 @@
     <message>
         <source>Centre X, Y (mm)</source>
         <translation>中心 X、Y（mm）</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusButton</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>自動對焦</translation>
+    </message>
+</context>
+<context>
+    <name>AutoFocusDialog</name>
+    <message>
+        <source>Autofocus</source>
+        <translation>自動對焦</translation>
+    </message>
+    <message>
+        <source>Device disconnected</source>
+        <translation>裝置已中斷連線</translation>
+    </message>
+    <message>
+        <source>The fitted laser module has no focus probe position.</source>
+        <translation>所裝雷射模組沒有對焦探針位置。</translation>
+    </message>
+    <message>
+        <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
+        <translation>雕刻機拒絕了對焦過程中的一條命令。請檢查機蓋是否已關閉。</translation>
+    </message>
+    <message>
+        <source>Client request response timeout</source>
+        <translation>用戶端請求回應逾時</translation>
+    </message>
+    <message>
+        <source>Auto focus failure algorithm exception</source>
+        <translation>自動對焦失敗：演算法異常</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
+        <translation>自動對焦失敗：未偵測到光斑或對焦平面超出範圍</translation>
+    </message>
+    <message>
+        <source>Auto focus failure input parameter exception</source>
+        <translation>自動對焦失敗：輸入參數異常</translation>
+    </message>
+    <message>
+        <source>Auto focus failure The focusing plane is out of range</source>
+        <translation>自動對焦失敗：對焦平面超出範圍</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>Auto-focus successful</source>
+        <translation>自動對焦成功</translation>
+    </message>
+    <message>
+        <source>Auto-focus failed</source>
+        <translation>自動對焦失敗</translation>
+    </message>
+    <message>
+        <source>The laser head is focusing. Keep the lid closed.</source>
+        <translation>雷射頭正在對焦，請保持機蓋關閉。</translation>
+    </message>
+    <message>
+        <source>This window closes in %1 s.</source>
+        <translation>此視窗將在 %1 秒後關閉。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -640,6 +753,10 @@ Switch to the USB connection?</source>
         <source>Light</source>
         <translation>照明燈</translation>
     </message>
+    <message>
+        <source>Device settings</source>
+        <translation>裝置設定</translation>
+    </message>
 </context>
 <context>
     <name>DeviceRules</name>
@@ -869,6 +986,69 @@ Switch to the USB connection?</source>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
         <translation>切割任務結束後，雕刻機會上報可能未切透的位置，可對這些位置再次切割</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsDialog</name>
+    <message>
+        <source>Device settings</source>
+        <translation>裝置設定</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>機型</translation>
+    </message>
+    <message>
+        <source>Work area (mm)</source>
+        <translation>工作區域 (mm)</translation>
+    </message>
+    <message>
+        <source>Take the work area from the engraver</source>
+        <translation>使用雕刻機的工作區域</translation>
+    </message>
+    <message>
+        <source>Laser origin</source>
+        <translation>雷射原點</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Laser pointer offset (mm)</source>
+        <translation>雷射指示偏移 (mm)</translation>
+    </message>
+    <message>
+        <source>Engraver</source>
+        <translation>雕刻機</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>韌體 %1</translation>
+    </message>
+    <message>
+        <source>Update the firmware</source>
+        <translation>更新韌體</translation>
+    </message>
+    <message>
+        <source>AF calibration</source>
+        <translation>AF 校準</translation>
+    </message>
+    <message>
+        <source>Autofocus data repair</source>
+        <translation>自動對焦資料修復</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1390,10 @@ Switch to the USB connection?</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation>下載的韌體在下載後已在本機被更改，因此未傳送。雕刻機保留原有韌體；下次連線雕刻機時將重新下載韌體套件。</translation>
     </message>
 </context>
 <context>
