@@ -6,8 +6,8 @@ import "DeviceRules.js" as Rules
 
 // The engraver's own settings, changed only while it rests: air assist and fan speeds, how long
 // the fan runs on after a job, flame detection (networked engravers) and the automatic re-cut of
-// missed cuts (serial engravers). Each label stands above its controls, so that both have the
-// column's width in every language.
+// missed cuts (serial engravers), in the device settings dialog. Each label stands above its
+// controls, so that both have the dialog's width in every language.
 ColumnLayout {
     id: settings
     property var side
