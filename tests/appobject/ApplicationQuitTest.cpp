@@ -32,8 +32,6 @@ VgApplication* application()
     return qobject_cast<VgApplication*>(QCoreApplication::instance());
 }
 
-std::unique_ptr<PrivateSessionBus> sessionBus;
-
 // What has happened at the moment the engraver is let go.
 struct AtDisconnect
 {
@@ -44,13 +42,10 @@ struct AtDisconnect
     bool sleepAllowed = false;
 };
 
-TEST(ApplicationQuit, theEngraverIsLetGoBetweenSavingTheMaterialsAndWritingTheSettings)
+using ApplicationQuit = ScreenSaverTest;
+
+TEST_F(ApplicationQuit, theEngraverIsLetGoBetweenSavingTheMaterialsAndWritingTheSettings)
 {
-    if (!sessionBus->installed())
-        GTEST_SKIP() << "dbus-daemon is not installed";
-    ASSERT_FALSE(sessionBus->address().isEmpty());
-    GrantingScreenSaver screenSaver;
-    ASSERT_TRUE(screenSaver.offerOn(sessionBus->address()));
 
     HttpManager* network = sharedHttpManager(application());
     network->start();
@@ -110,5 +105,5 @@ TEST(ApplicationQuit, theEngraverIsLetGoBetweenSavingTheMaterialsAndWritingTheSe
 
 int main(int argc, char** argv)
 {
-    return runAppTestsOnPrivateBus(argc, argv, appquittest::sessionBus);
+    return runAppTestsOnPrivateBus(argc, argv);
 }

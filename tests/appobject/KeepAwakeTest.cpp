@@ -23,20 +23,15 @@ namespace keepawaketest {
 // Long enough for a loaded two-core machine; a passing test never waits this long.
 constexpr int waitMs = 10000;
 
-std::unique_ptr<PrivateSessionBus> sessionBus;
-
 VgApplication* application()
 {
     return qobject_cast<VgApplication*>(QCoreApplication::instance());
 }
 
-TEST(KeepAwake, theComputerStaysAwakeExactlyWhileTheEngraverIsConnected)
+using KeepAwake = ScreenSaverTest;
+
+TEST_F(KeepAwake, theComputerStaysAwakeExactlyWhileTheEngraverIsConnected)
 {
-    if (!sessionBus->installed())
-        GTEST_SKIP() << "dbus-daemon is not installed";
-    ASSERT_FALSE(sessionBus->address().isEmpty());
-    GrantingScreenSaver screenSaver;
-    ASSERT_TRUE(screenSaver.offerOn(sessionBus->address()));
     sharedHttpManager(application())->start();
     fakes::FakeNetEngraver engraver;
     ASSERT_TRUE(engraver.start());
@@ -85,5 +80,5 @@ TEST(KeepAwake, theComputerStaysAwakeExactlyWhileTheEngraverIsConnected)
 
 int main(int argc, char** argv)
 {
-    return runAppTestsOnPrivateBus(argc, argv, keepawaketest::sessionBus);
+    return runAppTestsOnPrivateBus(argc, argv);
 }

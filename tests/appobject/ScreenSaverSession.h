@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
+#include <gtest/gtest.h>
 #include <memory>
 
 class GrantingScreenSaver : public QObject
@@ -36,13 +37,31 @@ public slots:
     void UnInhibit(uint cookie) { givenBack.append(cookie); }
 };
 
-// Runs the program's tests with bus as the session bus.
-inline int runAppTestsOnPrivateBus(int argc, char** argv, std::unique_ptr<PrivateSessionBus>& bus)
+// The program's own session bus while its tests run.
+inline std::unique_ptr<PrivateSessionBus> privateSessionBus;
+
+// Runs the program's tests on a session bus of their own.
+inline int runAppTestsOnPrivateBus(int argc, char** argv)
 {
     // Before anything of the program reaches for the session bus, which Qt does as it starts.
-    bus = std::make_unique<PrivateSessionBus>();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus->address().toUtf8());
+    privateSessionBus = std::make_unique<PrivateSessionBus>();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", privateSessionBus->address().toUtf8());
     const int result = runAppTests(argc, argv);
-    bus.reset();
+    privateSessionBus.reset();
     return result;
 }
+
+// A test with the screen-saver service on the program's bus; skipped without a D-Bus daemon.
+class ScreenSaverTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!privateSessionBus->installed())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        ASSERT_FALSE(privateSessionBus->address().isEmpty());
+        ASSERT_TRUE(screenSaver.offerOn(privateSessionBus->address()));
+    }
+
+    GrantingScreenSaver screenSaver;
+};
