@@ -2,7 +2,7 @@
 // The engraver side of the window as the program loads it, in a window of its own, driven
 // offscreen by clicks on its real items against the fake engravers: the serial one on a
 // pseudo-terminal and the networked one on loopback. Any QML warning of a test fails it.
-#include "FakeSerialEngraver.h"
+#include "tests/fakes/serial/FakeSerialEngraver.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
 #include "app/ServiceRegistry.h"
