@@ -165,7 +165,8 @@ bool QM33S::zMoveToZero()
 bool QM33S::autoFocus()
 {
     Device* state = device();
-    if (!state) {
+    // A closed line is no engraver to focus: its status stays as it is.
+    if (!state || state->status() == Device::DISCONNECT) {
         report(-1);
         return false;
     }

@@ -181,25 +181,58 @@ TEST_F(SerialAutoFocus, ModuleWithoutOffsetSendsNothing)
         StatusTrail trail(device);
         QSignalSpy stopped(&device, &Device::sigStopWaiting);
         QM33S probe(&device);
+        QList<int> outcomes;
+        probe.setErrorCallback([&](int code, const QString&) { outcomes.append(code); });
         EXPECT_FALSE(probe.autoFocus());
         EXPECT_EQ(stopped.count(), 1);
         EXPECT_EQ(trail.statuses, (QList<int>{Device::JOG, Device::READY}));
+        EXPECT_EQ(outcomes, QList<int>{QM33S::moduleWithoutProbe});
     }
     QTest::qWait(100);
     EXPECT_EQ(probeLines(takeReceived()), std::string());
 }
 
-TEST_F(SerialAutoFocus, UnansweredZResetEndsTheRun)
+TEST_F(SerialAutoFocus, EachEndOfTheRunIsReported)
 {
-    fakes::FakeSerialOptions silentOnReset;
-    silentOnReset.unanswered = {"$HZ"};
-    connectProbeModel(40, silentOnReset);
+    fakes::FakeSerialOptions options;
+    options.unanswered = {"$HZ"};
+    connectProbeModel(40, options);
     QSignalSpy stopped(&device, &Device::sigStopWaiting);
     QM33S probe(&device);
+    QList<int> outcomes;
+    probe.setErrorCallback([&](int code, const QString&) { outcomes.append(code); });
     probe.autoFocus();
     ASSERT_TRUE(runEnds(stopped));
     EXPECT_EQ(probeLines(takeReceived()), "$HZ\n");
     EXPECT_EQ(device.status(), Device::READY);
+    EXPECT_EQ(outcomes, QList<int>{7002005}) << "unanswered in time";
+
+    // An engraver whose line has closed is not focused, nor taken for a ready one.
+    fake->pullCable();
+    ASSERT_TRUE(waitForStatus(device, Device::DISCONNECT));
+    EXPECT_FALSE(probe.autoFocus());
+    EXPECT_EQ(outcomes, (QList<int>{7002005, -1}));
+    EXPECT_EQ(device.status(), Device::DISCONNECT);
+}
+
+TEST_F(SerialAutoFocus, ACancelBeforeTheRunStartsSendsNothing)
+{
+    connectProbeModel(40);
+    DeviceCtl controller;
+    vg::device::DeviceManager devices;
+    controller.setCurrDevice(&device);
+    LaserAutoFocus focus;
+    focus.setPeers(&controller, &devices);
+    ASSERT_TRUE(focus.canCancel());
+    QSignalSpy stopped(&device, &Device::sigStopWaiting);
+    QSignalSpy outcomes(&focus, &LaserAutoFocus::focusError);
+    focus.startFocus();
+    focus.cancelFocus();
+    EXPECT_EQ(stopped.count(), 1) << "the wait it announced ends";
+    QTest::qWait(700);
+    EXPECT_EQ(probeLines(takeReceived()), std::string());
+    EXPECT_EQ(device.status(), Device::READY);
+    EXPECT_EQ(outcomes.count(), 0);
 }
 
 // The networked engraver that focuses itself, on loopback.
