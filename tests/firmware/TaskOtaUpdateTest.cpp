@@ -4,6 +4,7 @@
 
 #include "../QtPrinters.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,11 +40,19 @@ protected:
         return path;
     }
 
+    // Starts the transfer of a new file of this size with its verified digest.
+    void upload(TaskOtaUpdate& transfer, int bytes, const QString& name = QStringLiteral("fw_1.0.6.bin"))
+    {
+        const QString path = writeFile(bytes, name);
+        transfer.setExpectedDigest(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
+        transfer.startUpload(path, QStringLiteral("1A2B"));
+    }
+
     // Starts a transfer of a file of this size and takes the start frame.
     void start(int bytes, const QString& version = QString())
     {
         task.setDeviceVersion(version);
-        task.startUpload(writeFile(bytes), QStringLiteral("1A2B"));
+        upload(task, bytes);
         ASSERT_EQ(sent.count(), 1);
         EXPECT_EQ(takeSent(), QList<QByteArray>{startFrame(QStringLiteral("1A2B"), bytes)});
     }
@@ -96,7 +105,7 @@ TEST_F(Transfer, SendsTheFileInAcknowledgedPacketsAndFinishesOnTheEndCode)
         QSignalSpy frames(&one, &TaskOtaUpdate::sigSendMsg);
         QSignalSpy done(&one, &TaskOtaUpdate::sigUpdateFinished);
         QSignalSpy percent(&one, &TaskOtaUpdate::sigSendProgress);
-        one.startUpload(writeFile(c.bytes), QStringLiteral("1A2B"));
+        upload(one, c.bytes);
         for (int i = 0; i <= c.packetSizes.size(); ++i)
             one.machineReply(ack);
         ASSERT_EQ(frames.count(), 1 + c.packetSizes.size()) << c.bytes;
@@ -130,7 +139,7 @@ TEST_F(Transfer, NewerEngraversTakeTheFileNameFirst)
         TaskOtaUpdate one;
         QSignalSpy frames(&one, &TaskOtaUpdate::sigSendMsg);
         one.setDeviceVersion(QString::fromLatin1(c.version));
-        one.startUpload(writeFile(10, QStringLiteral("QM22_V1.0.6.bin")), QStringLiteral("1A2B"));
+        upload(one, 10, QStringLiteral("QM22_V1.0.6.bin"));
         one.machineReply(ack);
         ASSERT_EQ(frames.count(), 2) << c.version;
         const QByteArray second = frames.at(1).at(0).toByteArray();
@@ -205,7 +214,7 @@ TEST_F(Transfer, SilenceFailsTheTransferAndTheWaitForTheEndIsBounded)
     ending.setReplyTimeout(50);
     ending.setEndWaitTimeout(100);
     QSignalSpy endFailed(&ending, &TaskOtaUpdate::sigUpdateFailed);
-    ending.startUpload(writeFile(10), QStringLiteral("1A2B"));
+    upload(ending, 10);
     ending.machineReply(ack);
     // Noise does not count as a reply: the deadline keeps running.
     ending.machineReply("ok\n");
@@ -239,23 +248,38 @@ TEST_F(Transfer, FileErrorsAndAClosedLineEndTheTransfer)
     EXPECT_EQ(errors.last().at(0).toString(), QStringLiteral("Firmware not exist"));
     EXPECT_EQ(sent.count(), 0);
 
-    // The file shrinks under the transfer: the read fails, and nothing more happens.
-    TaskOtaUpdate shrinking;
-    shrinking.setReplyTimeout(50);
-    QSignalSpy shrinkErrors(&shrinking, &TaskOtaUpdate::sigUploadError);
-    QSignalSpy shrinkFailed(&shrinking, &TaskOtaUpdate::sigUpdateFailed);
-    const QString path = writeFile(200);
-    shrinking.startUpload(path, QStringLiteral("1A2B"));
-    QFile::resize(path, 30);
-    shrinking.machineReply(ack);
-    ASSERT_EQ(shrinkErrors.count(), 1);
-    EXPECT_EQ(shrinkErrors.last().at(0).toString(), QStringLiteral("Read firmware file failed"));
-    QTest::qWait(150);
-    EXPECT_EQ(shrinkFailed.count(), 0);
+    // A file that is not the verified one, or one verified against nothing, is not sent at all.
+    for (const QString& digest : {QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), QString()}) {
+        TaskOtaUpdate other;
+        QSignalSpy refused(&other, &TaskOtaUpdate::sigPackageRefused);
+        QSignalSpy otherSent(&other, &TaskOtaUpdate::sigSendMsg);
+        other.setExpectedDigest(digest);
+        other.startUpload(writeFile(200), QStringLiteral("1A2B"));
+        EXPECT_EQ(refused.count(), 1) << digest.toStdString();
+        EXPECT_EQ(otherSent.count(), 0) << digest.toStdString();
+        other.machineReply(ack);
+        EXPECT_EQ(otherSent.count(), 0) << "a refused transfer has ended";
+    }
+
+    // A file changed once the transfer started changes nothing of it: what goes is what was checked.
+    TaskOtaUpdate changing;
+    QSignalSpy changingSent(&changing, &TaskOtaUpdate::sigSendMsg);
+    upload(changing, 100);
+    const QByteArray checked = content;
+    writeFile(100);
+    QFile::resize(dir.filePath(QStringLiteral("fw_1.0.6.bin")), 30);
+    for (int i = 0; i < 3; ++i)
+        changing.machineReply(ack);
+    QByteArray image;
+    for (int i = 1; i < changingSent.count(); ++i) {
+        const QByteArray packet = changingSent.at(i).at(0).toByteArray();
+        image += packet.mid(1, packet.size() - 3);
+    }
+    EXPECT_EQ(image, checked);
 
     TaskOtaUpdate closed;
     QSignalSpy closedFailed(&closed, &TaskOtaUpdate::sigUpdateFailed);
-    closed.startUpload(writeFile(10), QStringLiteral("1A2B"));
+    upload(closed, 10);
     closed.notifyIOStatus();
     closed.notifyIOStatus();
     EXPECT_EQ(closedFailed.count(), 1);
