@@ -9,6 +9,11 @@ Dialog {
     objectName: "afCalibrationDialog"
     // The LaserAutoFocus that runs the calibration.
     property var autoFocus: null
+    // The current engraver and whether it is connected: a calibration whose engraver is lost or
+    // replaced fails, as no outcome of it may come.
+    property var device: null
+    property bool connected: false
+    property var runDevice: null
     // 0 not started, 1 calibrating, 2 succeeded, 3 failed.
     property int calibrationState: 0
     parent: Overlay.overlay
@@ -25,8 +30,15 @@ Dialog {
             return
         }
         calibrationState = 1
+        runDevice = device
         autoFocus.startFocusCalibration()
     }
+    function checkEngraver() {
+        if (visible && calibrationState === 1 && (!connected || device !== runDevice))
+            calibrationState = 3
+    }
+    onConnectedChanged: checkEngraver()
+    onDeviceChanged: checkEngraver()
 
     Connections {
         target: dialog.autoFocus

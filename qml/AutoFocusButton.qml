@@ -15,5 +15,5 @@ Button {
     onClicked: dialog.start()
 
     LaserAutoFocus { id: focus; objectName: "laserAutoFocus" }
-    AutoFocusDialog { id: dialog; autoFocus: focus }
+    AutoFocusDialog { id: dialog; autoFocus: focus; device: button.side.device; connected: button.side.rules.connected }
 }

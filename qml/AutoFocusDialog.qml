@@ -10,6 +10,11 @@ Dialog {
     objectName: "autoFocusDialog"
     // The LaserAutoFocus that runs the focus.
     property var autoFocus: null
+    // The current engraver and whether it is connected: a run whose engraver is lost or replaced
+    // fails, as no outcome of it may come.
+    property var device: null
+    property bool connected: false
+    property var runDevice: null
     // "focusing", "success", "failed"
     property string stage: "focusing"
     property int failure: 0
@@ -23,10 +28,19 @@ Dialog {
 
     function start() {
         stage = "focusing"
+        runDevice = device
         countdownTimer.stop()
         open()
         autoFocus.startFocus()
     }
+    function checkEngraver() {
+        if (visible && stage === "focusing" && (!connected || device !== runDevice)) {
+            failure = -1
+            stage = "failed"
+        }
+    }
+    onConnectedChanged: checkEngraver()
+    onDeviceChanged: checkEngraver()
 
     // The reasons the engraver gives, and those of the program's own run of the serial model.
     function failureText(code) {

@@ -29,7 +29,7 @@ Dialog {
                      parent ? parent.height - 40 : Infinity)
 
     LaserAutoFocus { id: focus; objectName: "settingsAutoFocus" }
-    AfCalibrationDialog { id: afCalibration; autoFocus: focus }
+    AfCalibrationDialog { id: afCalibration; autoFocus: focus; device: dialog.device; connected: dialog.connected }
     // Made on first use: the repair's controller starts its calibration file afresh. It then
     // stays, so that the files it sends to the cloud as it closes get there.
     property var repairWizard: null

@@ -117,6 +117,18 @@ TEST_F(EngraverFocus, TheNetworkedEngraverFocusesItselfAndEachOutcomeIsTold)
     ASSERT_TRUE(eventually([&] { return status() == Device::READY; }));
     ASSERT_TRUE(focusEndsWith(QStringLiteral("Client request response timeout")));
     clickSettled(QStringLiteral("autoFocusClose"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("autoFocusText")) == nullptr && status() == Device::READY; }));
+
+    // The engraver goes away during the run, whose answer is yet to come: the dialog does not wait
+    // for an outcome that may never come, and the late answer changes nothing.
+    fake.clearScript("/work/probe");
+    fake.setDelay("/work/probe", 3000);
+    const int probes = requests(fake, "/work/probe");
+    click(QStringLiteral("autoFocusButton"));
+    ASSERT_TRUE(eventually([&] { return requests(fake, "/work/probe") > probes; }));
+    manager->currentDevice()->disconnect();
+    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("autoFocusText")).endsWith(QLatin1String("Device disconnected")); }));
+    clickSettled(QStringLiteral("autoFocusClose"));
 }
 
 TEST_F(EngraverFocus, TheSerialProbeRunsFromThePanelAndACancelBringsTheHeadBack)
