@@ -119,16 +119,26 @@ protected:
     }
 
     bool runEnds(QSignalSpy& stopped) { return QTest::qWaitFor([&] { return stopped.count() == 1; }, serialWaitMs); }
+
+    // The front end, with the fixture's device current.
+    struct FrontEnd
+    {
+        explicit FrontEnd(Device& current)
+        {
+            controller.setCurrDevice(&current);
+            focus.setPeers(&controller, &devices);
+        }
+        DeviceCtl controller;
+        vg::device::DeviceManager devices;
+        LaserAutoFocus focus;
+    };
 };
 
 TEST_F(SerialAutoFocus, FrontEndWaitsHalfASecondThenProbesWithoutHoldingTheThread)
 {
     connectProbeModel(40);
-    DeviceCtl controller;
-    vg::device::DeviceManager devices;
-    controller.setCurrDevice(&device);
-    LaserAutoFocus focus;
-    focus.setPeers(&controller, &devices);
+    FrontEnd front(device);
+    LaserAutoFocus& focus = front.focus;
     QSignalSpy waiting(&device, &Device::sigStartWaiting);
     QSignalSpy stopped(&device, &Device::sigStopWaiting);
 
@@ -218,11 +228,8 @@ TEST_F(SerialAutoFocus, EachEndOfTheRunIsReported)
 TEST_F(SerialAutoFocus, ACancelBeforeTheRunStartsSendsNothing)
 {
     connectProbeModel(40);
-    DeviceCtl controller;
-    vg::device::DeviceManager devices;
-    controller.setCurrDevice(&device);
-    LaserAutoFocus focus;
-    focus.setPeers(&controller, &devices);
+    FrontEnd front(device);
+    LaserAutoFocus& focus = front.focus;
     ASSERT_TRUE(focus.canCancel());
     QSignalSpy stopped(&device, &Device::sigStopWaiting);
     QSignalSpy outcomes(&focus, &LaserAutoFocus::focusError);
