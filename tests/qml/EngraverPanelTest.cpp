@@ -100,11 +100,12 @@ TEST_F(EngraverPanel, FlameDetectionFanRunOnAndWorkFrameResetGoToTheNetworkedEng
     EXPECT_TRUE(eventually([&] { return requests(fake, "/work/home") == 2; }));
 }
 
-// The air and fan speeds typed go to the serial engraver's settings on Apply.
+// The air and fan speeds typed in the device settings go to the serial engraver's settings on Apply.
 TEST_F(EngraverPanel, AirAndFanSpeedsGoToTheSerialEngraverOnApply)
 {
     showPanel();
     connectSerialByMachine();
+    openDeviceSettings();
     ASSERT_TRUE(eventually([&] { return item(QStringLiteral("strongAir")) && item(QStringLiteral("strongAir"))->property("value").toInt() == 100; }))
         << "as the engraver reported them";
     settle();
@@ -122,6 +123,7 @@ TEST_F(EngraverPanel, AirAndFanSpeedsGoToTheSerialEngraverOnApply)
     for (const char* setting : {"$150=15\n", "$151=60\n", "$180=35\n", "$181=90\n"})
         EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find(setting) != std::string::npos; }, waitMs))
             << setting << serialReceived();
+    closeDeviceSettings();
 }
 
 // A networked engraver on the network that is plugged in by USB too is offered the USB link:
