@@ -167,6 +167,22 @@ public:
     std::vector<CutPosition> cutPositions;
 
 private:
+    // Calls run(first, count) for each subpath of the polyline: from a move-to (or the first
+    // point) up to the next move-to.
+    template <class Run>
+    static void forEachSubpath(std::vector<PolylinePoint> const& polyline, Run const& run)
+    {
+        int const n = int(polyline.size());
+        int i = 0;
+        while (i < n) {
+            int j = i + 1;
+            while (j < n && polyline[j].kind != PolylinePointKind::moveTo) {
+                j++;
+            }
+            run(i, j - i);
+            i = j;
+        }
+    }
     // Coinciding points of the engine's paths: the larger coordinate difference below 1e-5.
     static bool samePoint(Geom::Point const& a, Geom::Point const& b);
     int pushCommand(PathDescr* d);

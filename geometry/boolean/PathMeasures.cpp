@@ -148,18 +148,11 @@ void Path::DashPolyline(float head, float tail, float period, int count, float c
     }
     std::vector<PolylinePoint> const source = points;
     points.clear();
-    int const n = int(source.size());
-    int i = 0;
-    while (i < n) {
-        int j = i + 1;
-        while (j < n && source[j].kind != PolylinePointKind::moveTo) {
-            j++;
+    forEachSubpath(source, [&](int first, int runCount) {
+        if (runCount >= 2) {
+            dashRun(source, first, runCount, head, tail, period, count, boundaries, startsPlain, startOffset);
         }
-        if (j - i >= 2) {
-            dashRun(source, i, j - i, head, tail, period, count, boundaries, startsPlain, startOffset);
-        }
-        i = j;
-    }
+    });
 }
 
 void Path::dashRun(std::vector<PolylinePoint> const& source, int first, int count, float head, float tail,

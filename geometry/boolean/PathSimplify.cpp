@@ -155,16 +155,7 @@ void Path::Simplify(double threshold)
         return;
     }
     Reset();
-    int const n = int(points.size());
-    int i = 0;
-    while (i < n) {
-        int j = i + 1;
-        while (j < n && points[j].kind != PolylinePointKind::moveTo) {
-            j++;
-        }
-        SimplifyRun(i, j - i, threshold);
-        i = j;
-    }
+    forEachSubpath(points, [&](int first, int count) { SimplifyRun(first, count, threshold); });
 }
 
 void Path::SimplifyRun(int first, int count, double threshold)

@@ -288,6 +288,10 @@ private:
     int beginOffset(Shape* source, double amount);
     void finishOffset(Shape* source, bool reverseJoins);
     int joinEdge(int from, int to, int pathId, int pieceId, double t);
+    // One side of a vertex's offset join: side 1 the normal's side (right), -1 the other (left).
+    void addOffsetJoin(double side, double width, int join, Geom::Point vertex, Geom::Point inDirection,
+                       Geom::Point outDirection, double miterLimit, int& inEnd, int& outStart, int pathId,
+                       int pieceId, double t);
     // Orders points lo..hi by their keys as a quicksort exchanging points would.
     template <class KeyAt, class Before>
     void orderPoints(int lo, int hi, KeyAt keyAt, Before before);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace shape_offset_joins_detail {
 
@@ -44,75 +45,54 @@ void Shape::AddRightOffsetJoin(double width, int join, Geom::Point vertex, Geom:
                                Geom::Point outDirection, double miterLimit, double /*inLength*/,
                                double /*outLength*/, int& inEnd, int& outStart, int pathId, int pieceId, double t)
 {
-    using namespace shape_offset_joins_detail;
-    Geom::Point const ni = normalOf(inDirection);
-    Geom::Point const no = normalOf(outDirection);
-    double const c = crossOf(inDirection, outDirection);
-    if (c > -1e-4 && c < 1e-4) {
-        if (Geom::dot(inDirection, outDirection) > 0.9999) {
-            inEnd = outStart = NewPoint(vertex + width * ni);
-            return;
-        }
-        inEnd = NewPoint(vertex + width * ni);
-        outStart = NewPoint(vertex - width * ni);
-        joinEdge(outStart, inEnd, pathId, pieceId, t);
-        return;
-    }
-    inEnd = NewPoint(vertex + width * ni);
-    outStart = NewPoint(vertex + width * no);
-    if (c <= -1e-4) {
-        joinEdge(outStart, inEnd, pathId, pieceId, t);
-        return;
-    }
-    if (join == OffsetJoin::miter) {
-        Geom::Point const u = bisector(ni, no);
-        double const k = Geom::dot(u, no);
-        double const tip = width / k;
-        double const limit = std::max(miterLimit, k * width);
-        if (tip <= limit) {
-            int const m = NewPoint(vertex + tip * u);
-            joinEdge(outStart, m, pathId, pieceId, t);
-            joinEdge(m, inEnd, pathId, pieceId, t);
-            return;
-        }
-        Geom::Point const v(u[Geom::Y], -u[Geom::X]);
-        double const s = (tip - limit) * k / Geom::dot(u, outDirection);
-        int const a = NewPoint(vertex + limit * u + s * v); // on the leaving edge's offset line
-        int const b = NewPoint(vertex + limit * u - s * v); // on the arriving edge's offset line
-        joinEdge(outStart, a, pathId, pieceId, t);
-        joinEdge(a, b, pathId, pieceId, t);
-        joinEdge(b, inEnd, pathId, pieceId, t);
-        return;
-    }
-    if (join == OffsetJoin::round) {
-        AddRoundJoinArc(outStart, inEnd, points[outStart].x, points[inEnd].x, no, ni, vertex, float(width));
-        return;
-    }
-    joinEdge(outStart, inEnd, pathId, pieceId, t);
+    addOffsetJoin(1, width, join, vertex, inDirection, outDirection, miterLimit, inEnd, outStart, pathId, pieceId, t);
 }
 
 void Shape::AddLeftOffsetJoin(double width, int join, Geom::Point vertex, Geom::Point inDirection,
                               Geom::Point outDirection, double miterLimit, double /*inLength*/,
                               double /*outLength*/, int& inEnd, int& outStart, int pathId, int pieceId, double t)
 {
+    addOffsetJoin(-1, width, join, vertex, inDirection, outDirection, miterLimit, inEnd, outStart, pathId, pieceId, t);
+}
+
+void Shape::addOffsetJoin(double side, double width, int join, Geom::Point vertex, Geom::Point inDirection,
+                          Geom::Point outDirection, double miterLimit, int& inEnd, int& outStart, int pathId,
+                          int pieceId, double t)
+{
     using namespace shape_offset_joins_detail;
     Geom::Point const ni = normalOf(inDirection);
     Geom::Point const no = normalOf(outDirection);
     double const c = crossOf(inDirection, outDirection);
+    // The join's points listed from the leaving edge's offset to the arriving one's; the right
+    // side's edges run that way, the left side's back.
+    auto const chain = [&](std::initializer_list<int> outToIn) {
+        int const* const at = outToIn.begin();
+        int const n = int(outToIn.size());
+        for (int k = 1; k < n; k++) {
+            if (side > 0) {
+                joinEdge(at[k - 1], at[k], pathId, pieceId, t);
+            } else {
+                joinEdge(at[n - k], at[n - k - 1], pathId, pieceId, t);
+            }
+        }
+    };
     if (c > -1e-4 && c < 1e-4) {
         if (Geom::dot(inDirection, outDirection) > 0.9999) {
-            inEnd = outStart = NewPoint(vertex - width * ni);
+            inEnd = outStart = NewPoint(vertex + (side * width) * ni);
             return;
         }
-        outStart = NewPoint(vertex + width * ni);
-        inEnd = NewPoint(vertex - width * ni);
-        joinEdge(inEnd, outStart, pathId, pieceId, t);
+        // Turning back: the offsets on either side of the vertex, the normal's side first.
+        int const ahead = NewPoint(vertex + width * ni);
+        int const behind = NewPoint(vertex - width * ni);
+        inEnd = side > 0 ? ahead : behind;
+        outStart = side > 0 ? behind : ahead;
+        chain({outStart, inEnd});
         return;
     }
-    inEnd = NewPoint(vertex - width * ni);
-    outStart = NewPoint(vertex - width * no);
-    if (c >= 1e-4) {
-        joinEdge(inEnd, outStart, pathId, pieceId, t);
+    inEnd = NewPoint(vertex + (side * width) * ni);
+    outStart = NewPoint(vertex + (side * width) * no);
+    if (side * c <= -1e-4) { // the inner side of the turn
+        chain({outStart, inEnd});
         return;
     }
     if (join == OffsetJoin::miter) {
@@ -121,25 +101,25 @@ void Shape::AddLeftOffsetJoin(double width, int join, Geom::Point vertex, Geom::
         double const tip = width / k;
         double const limit = std::max(miterLimit, k * width);
         if (tip <= limit) {
-            int const m = NewPoint(vertex - tip * u);
-            joinEdge(inEnd, m, pathId, pieceId, t);
-            joinEdge(m, outStart, pathId, pieceId, t);
+            chain({outStart, NewPoint(vertex + (side * tip) * u), inEnd});
             return;
         }
         Geom::Point const v(u[Geom::Y], -u[Geom::X]);
         double const s = (tip - limit) * k / Geom::dot(u, outDirection);
-        int const a = NewPoint(vertex - limit * u - s * v); // on the leaving edge's offset line
-        int const b = NewPoint(vertex - limit * u + s * v); // on the arriving edge's offset line
-        joinEdge(inEnd, b, pathId, pieceId, t);
-        joinEdge(b, a, pathId, pieceId, t);
-        joinEdge(a, outStart, pathId, pieceId, t);
+        int const a = NewPoint(vertex + (side * limit) * u + (side * s) * v); // on the leaving edge's offset line
+        int const b = NewPoint(vertex + (side * limit) * u - (side * s) * v); // on the arriving edge's offset line
+        chain({outStart, a, b, inEnd});
         return;
     }
     if (join == OffsetJoin::round) {
-        AddRoundJoinArc(inEnd, outStart, points[inEnd].x, points[outStart].x, -ni, -no, vertex, float(width));
+        bool const right = side > 0;
+        int const from = right ? outStart : inEnd;
+        int const to = right ? inEnd : outStart;
+        AddRoundJoinArc(from, to, points[from].x, points[to].x, right ? no : -ni, right ? ni : -no, vertex,
+                        float(width));
         return;
     }
-    joinEdge(inEnd, outStart, pathId, pieceId, t);
+    chain({outStart, inEnd});
 }
 
 int Shape::AddRoundJoinArc(int from, int to, Geom::Point startPosition, Geom::Point endPosition,
@@ -220,16 +200,9 @@ void Path::StrokePolyline(Shape* dest, bool closeAll, double width, int join, in
         dest->Reset(room, room);
     }
     dest->SetBackData(false);
-    int const n = int(points.size());
-    int i = 0;
-    while (i < n) {
-        int j = i + 1;
-        while (j < n && points[j].kind != PolylinePointKind::moveTo) {
-            j++;
-        }
-        StrokePolylineRun(dest, i, j - i, closeAll, width, join, cap, miterLimit);
-        i = j;
-    }
+    forEachSubpath(points, [&](int first, int count) {
+        StrokePolylineRun(dest, first, count, closeAll, width, join, cap, miterLimit);
+    });
 }
 
 void Path::StrokePolylineRun(Shape* dest, int first, int count, bool closeAll, double width, int join, int cap,
