@@ -2,11 +2,8 @@
 
 #include "vg_av/mxav/MXAV_Global.h"
 
-#include <QDebug>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavutil/pixdesc.h>
 #include <libavutil/time.h>
 }
 
@@ -29,57 +26,19 @@ AVDecoderFF::~AVDecoderFF()
 
 void AVDecoderFF::setCodecContext(const AVCodecContext* context)
 {
-    if (!context) {
-        avcodec_free_context(&m_ctx);
-        return;
-    }
-    m_codec = context->codec ? context->codec : avcodec_find_decoder(context->codec_id);
-    if (!m_ctx) {
-        m_ctx = avcodec_alloc_context3(nullptr);
-        if (!m_params)
-            m_params = avcodec_parameters_alloc();
-    }
-    if (!m_ctx || !m_params)
-        return;
-    const int result = copyCodecContext(m_ctx, context);
-    if (result < 0) {
-        logFailedCall("avcodec_copy_context(m_ctx, ctx)", __LINE__, "vg_av/mxav/AVDecoderFF", result);
-        return;
-    }
-    avcodec_parameters_from_context(m_params, m_ctx);
-}
-
-void AVDecoderFF::replaceContext(AVCodecContext* context, const AVCodec* codec)
-{
-    avcodec_free_context(&m_ctx);
-    m_ctx = context;
-    m_codec = codec;
-}
-
-void AVDecoderFF::setOptions(const AVDictionary* options)
-{
-    av_dict_copy(&m_dict, options, 0);
+    // The codec parameters stay beside the context, for a hardware decoder's own context.
+    if (context && !m_params)
+        m_params = avcodec_parameters_alloc();
+    if (m_setup.copyContext(context, avcodec_find_decoder, false) && m_params)
+        avcodec_parameters_from_context(m_params, m_setup.context());
 }
 
 bool AVDecoderFF::open()
 {
-    if (!m_ctx || !m_codec || m_opened)
+    if (!m_setup.open())
         return false;
-    const int result = avcodec_open2(m_ctx, m_codec, &m_dict);
-    if (result < 0) {
-        logFailedCall("avcodec_open2(m_ctx, m_codec, &m_dict)", __LINE__, "vg_av/mxav/AVDecoderFF", result);
-        return false;
-    }
     m_frame = av_frame_alloc();
-    m_opened = true;
-    if (m_ctx->codec_type == AVMEDIA_TYPE_VIDEO) {
-        qDebug("[%d] [%s] - %dx%d,%s,%s(%s)", logTag(), MXAV_FUNC, m_ctx->width, m_ctx->height,
-               pixelFormatName(m_ctx->pix_fmt), avcodec_get_name(m_ctx->codec_id), m_codec->name);
-    } else if (m_ctx->codec_type == AVMEDIA_TYPE_AUDIO) {
-        qDebug("[%d] [%s] - %d,%d,%s,%s(%s)", logTag(), MXAV_FUNC, m_ctx->sample_rate, m_ctx->ch_layout.nb_channels,
-               sampleFormatName(m_ctx->sample_fmt), avcodec_get_name(m_ctx->codec_id),
-               m_codec->name);
-    }
+    m_setup.logOpened(MXAV_FUNC, {});
     return true;
 }
 
@@ -87,10 +46,8 @@ bool AVDecoderFF::close()
 {
     dropPendingFrames();
     av_frame_free(&m_frame);
-    av_dict_free(&m_dict);
     avcodec_parameters_free(&m_params);
-    avcodec_free_context(&m_ctx);
-    m_opened = false;
+    m_setup.close();
     m_draining = false;
     m_eof = false;
     return true;
@@ -98,11 +55,11 @@ bool AVDecoderFF::close()
 
 bool AVDecoderFF::sendPacket(const AVPacket* packet)
 {
-    if (!m_ctx)
+    if (!m_setup.context())
         return false;
     // The engine's end marker is an empty packet: it drains like a null one.
     const bool drain = !packet || (!packet->data && packet->size == 0 && packet->side_data_elems == 0);
-    m_lastError = avcodec_send_packet(m_ctx, drain ? nullptr : packet);
+    m_lastError = avcodec_send_packet(m_setup.context(), drain ? nullptr : packet);
     if (drain && m_lastError == 0)
         m_draining = true;
     return m_lastError == 0;
@@ -110,10 +67,10 @@ bool AVDecoderFF::sendPacket(const AVPacket* packet)
 
 bool AVDecoderFF::receiveFrame()
 {
-    if (!m_ctx || !m_frame)
+    if (!m_setup.context() || !m_frame)
         return false;
     dropPendingFrames();
-    m_lastError = avcodec_receive_frame(m_ctx, m_frame);
+    m_lastError = avcodec_receive_frame(m_setup.context(), m_frame);
     if (m_lastError == AVERROR_EOF)
         m_eof = true;
     return m_lastError == 0;
@@ -121,8 +78,8 @@ bool AVDecoderFF::receiveFrame()
 
 void AVDecoderFF::flush()
 {
-    if (m_ctx)
-        avcodec_flush_buffers(m_ctx);
+    if (m_setup.context())
+        avcodec_flush_buffers(m_setup.context());
     dropPendingFrames();
     // A flushed decoder takes packets again, so a later end drains afresh.
     m_draining = false;
@@ -131,7 +88,7 @@ void AVDecoderFF::flush()
 
 bool AVDecoderFF::decode(const AVPacket* packet)
 {
-    if (!m_ctx || !m_frame)
+    if (!m_setup.context() || !m_frame)
         return false;
     if (!sendPacket(packet) && !isDraining())
         return false;
@@ -139,7 +96,7 @@ bool AVDecoderFF::decode(const AVPacket* packet)
     bool produced = false;
     AVFrame* received = av_frame_alloc();
     while (received) {
-        m_lastError = avcodec_receive_frame(m_ctx, received);
+        m_lastError = avcodec_receive_frame(m_setup.context(), received);
         if (m_lastError == 0) {
             // Every frame is kept: the first goes to m_frame, later ones wait their turn.
             if (!produced) {

@@ -2,12 +2,11 @@
 
 #include "vg_av/mxav/MXAV_Global.h"
 
-#include <QDebug>
+#include <QByteArray>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/opt.h>
-#include <libavutil/pixdesc.h>
 }
 
 namespace mxav {
@@ -21,67 +20,38 @@ AVEncoderFF::~AVEncoderFF()
 
 void AVEncoderFF::setCodecContext(const AVCodecContext* context)
 {
-    if (!context) {
-        avcodec_free_context(&m_ctx);
+    if (!m_setup.copyContext(context, avcodec_find_encoder, true))
         return;
-    }
-    m_codec = context->codec ? context->codec : avcodec_find_encoder(context->codec_id);
-    if (!m_ctx)
-        m_ctx = avcodec_alloc_context3(m_codec);
-    if (!m_ctx)
-        return;
-    const int result = copyCodecContext(m_ctx, context);
-    if (result < 0) {
-        logFailedCall("avcodec_copy_context(m_ctx, ctx)", __LINE__, "vg_av/mxav/AVEncoderFF", result);
-        return;
-    }
-    if (m_ctx->codec_type == AVMEDIA_TYPE_VIDEO && m_codec && qstrcmp(m_codec->name, "libx264") == 0)
-        av_opt_set(m_ctx->priv_data, "tune", "animation+zerolatency", 0);
-}
-
-void AVEncoderFF::setOptions(const AVDictionary* options)
-{
-    av_dict_copy(&m_dict, options, 0);
+    const AVCodec* codec = m_setup.codec();
+    if (m_setup.context()->codec_type == AVMEDIA_TYPE_VIDEO && codec && qstrcmp(codec->name, "libx264") == 0)
+        av_opt_set(m_setup.context()->priv_data, "tune", "animation+zerolatency", 0);
 }
 
 bool AVEncoderFF::open()
 {
-    if (!m_ctx || !m_codec || m_opened)
+    if (!m_setup.open())
         return false;
-    const int result = avcodec_open2(m_ctx, m_codec, &m_dict);
-    if (result < 0) {
-        logFailedCall("avcodec_open2(m_ctx, m_codec, &m_dict)", __LINE__, "vg_av/mxav/AVEncoderFF", result);
-        return false;
-    }
     m_packet = av_packet_alloc();
-    m_opened = true;
-    if (m_ctx->codec_type == AVMEDIA_TYPE_VIDEO) {
-        const AVRational rate = m_ctx->framerate;
-        qDebug("[%d] [%s] - %dx%d,%d@%d/%ld,%s,%s(%s)", logTag(), MXAV_FUNC, m_ctx->width, m_ctx->height,
-               rate.den == 0 ? -1 : rate.num / rate.den, m_ctx->gop_size, long(m_ctx->bit_rate),
-               pixelFormatName(m_ctx->pix_fmt), avcodec_get_name(m_ctx->codec_id), m_codec->name);
-    } else if (m_ctx->codec_type == AVMEDIA_TYPE_AUDIO) {
-        qDebug("[%d] [%s] - %d,%d,%s,%s(%s)", logTag(), MXAV_FUNC, m_ctx->sample_rate, m_ctx->ch_layout.nb_channels,
-               sampleFormatName(m_ctx->sample_fmt), avcodec_get_name(m_ctx->codec_id),
-               m_codec->name);
-    }
+    const AVCodecContext* context = m_setup.context();
+    const AVRational rate = context->framerate;
+    m_setup.logOpened(MXAV_FUNC, QByteArray::number(rate.den == 0 ? -1 : rate.num / rate.den) + '@' +
+                                     QByteArray::number(context->gop_size) + '/' +
+                                     QByteArray::number(qint64(context->bit_rate)) + ',');
     return true;
 }
 
 bool AVEncoderFF::close()
 {
     av_packet_free(&m_packet);
-    av_dict_free(&m_dict);
-    avcodec_free_context(&m_ctx);
-    m_opened = false;
+    m_setup.close();
     return true;
 }
 
 bool AVEncoderFF::sendFrame(const AVFrame* frame)
 {
-    if (!m_ctx)
+    if (!m_setup.context())
         return false;
-    m_lastError = avcodec_send_frame(m_ctx, frame);
+    m_lastError = avcodec_send_frame(m_setup.context(), frame);
     if (!frame && m_lastError == 0)
         m_draining = true;
     return m_lastError == 0;
@@ -89,10 +59,10 @@ bool AVEncoderFF::sendFrame(const AVFrame* frame)
 
 bool AVEncoderFF::receivePacket()
 {
-    if (!m_ctx || !m_packet)
+    if (!m_setup.context() || !m_packet)
         return false;
     av_packet_unref(m_packet);
-    m_lastError = avcodec_receive_packet(m_ctx, m_packet);
+    m_lastError = avcodec_receive_packet(m_setup.context(), m_packet);
     if (m_lastError == AVERROR_EOF)
         m_eof = true;
     return m_lastError == 0;
@@ -100,14 +70,14 @@ bool AVEncoderFF::receivePacket()
 
 bool AVEncoderFF::encode(const AVFrame* frame)
 {
-    if (!m_ctx || !m_packet)
+    if (!m_setup.context() || !m_packet)
         return false;
-    m_lastError = avcodec_send_frame(m_ctx, frame);
+    m_lastError = avcodec_send_frame(m_setup.context(), frame);
     if (m_lastError != 0)
         return false;
     AVPacket* received = av_packet_alloc();
     bool any = false;
-    while (received && (m_lastError = avcodec_receive_packet(m_ctx, received)) == 0) {
+    while (received && (m_lastError = avcodec_receive_packet(m_setup.context(), received)) == 0) {
         av_packet_unref(m_packet);
         av_packet_move_ref(m_packet, received);
         any = true;

@@ -1,5 +1,6 @@
 #pragma once
 // The libavcodec encoder; libx264 is tuned for animation with low latency.
+#include "vg_av/mxav/AVCodecSetup.h"
 #include "vg_av/mxav/AVEncoder.h"
 
 extern "C" {
@@ -7,7 +8,6 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
-struct AVCodec;
 struct AVCodecParameters;
 
 namespace mxav {
@@ -20,12 +20,12 @@ public:
 
     bool open() override;
     bool close() override;
-    bool isOpen() const override { return m_opened; }
+    bool isOpen() const override { return m_setup.isOpen(); }
     bool isEof() const override { return m_eof; }
     bool isDraining() const override { return m_draining; }
-    AVCodecContext* codecContext() const override { return m_ctx; }
+    AVCodecContext* codecContext() const override { return m_setup.context(); }
     void setCodecContext(const AVCodecContext* context) override;
-    void setOptions(const AVDictionary* options) override;
+    void setOptions(const AVDictionary* options) override { m_setup.setOptions(options); }
     bool sendFrame(const AVFrame* frame) override;
     bool receivePacket() override;
     bool encode(const AVFrame* frame) override;
@@ -33,11 +33,8 @@ public:
     int lastError() const override { return m_lastError; }
 
 private:
-    AVCodecContext* m_ctx = nullptr;
-    const AVCodec* m_codec = nullptr;
-    AVDictionary* m_dict = nullptr;
+    AVCodecSetup m_setup{"AVEncoderFF"};
     AVPacket* m_packet = nullptr;
-    bool m_opened = false;
     int m_lastError = 0;
     bool m_eof = false;
     bool m_draining = false;
