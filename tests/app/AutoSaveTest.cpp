@@ -1,4 +1,4 @@
-#include "ProjectFixture.h"
+#include "tests/document/ProjectFixture.h"
 
 #include "app/AutoSave.h"
 #include "tests/QtPrinters.h"
