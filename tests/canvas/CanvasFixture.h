@@ -1,10 +1,15 @@
 #pragma once
 // A canvas of 1000 x 800 pixels in a window, showing a cleared project on a 400 x 400 mm work
-// area fitted to the view (1.8125 pixels per millimetre), with an empty undo stack.
-#include "app/VgApplication.h"
+// area fitted to the view (1.8125 pixels per millimetre), with an empty undo stack. The canvas
+// gets its peers from the test as the application hands them over: no application object.
+#include "app/SystemConfigCtl.h"
 #include "canvas/VgCanvas.h"
+#include "canvas/VgCursor.h"
+#include "document/ShapeOperation.h"
 #include "document/VgLayer.h"
+#include "document/VgLayerModel.h"
 #include "document/WkProject.h"
+#include "document/commands/VgAddShapesCommand.h"
 #include "tests/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -17,22 +22,46 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The design and settings a canvas works with, connected as the application connects them.
+struct CanvasPeers
+{
+    CanvasPeers()
+    {
+        layerModel.setProject(&project);
+        shapeOperation.setProject(&project);
+        shapeOperation.setUndoStack(&undoStack);
+        shapeOperation.setLayerModel(&layerModel);
+        project.clear();
+    }
+
+    VgCanvas::Peers handedOver() { return {&project, &undoStack, &settings, &cursor, &layerModel, &shapeOperation}; }
+
+    WkProject project;
+    QUndoStack undoStack;
+    SystemConfigCtl settings;
+    VgCursor cursor;
+    VgLayerModel layerModel;
+    ShapeOperation shapeOperation;
+};
+
 class CanvasFixture : public ::testing::Test
 {
-public:
-    static VgApplication* app() { return qobject_cast<VgApplication*>(QCoreApplication::instance()); }
-    static WkProject* project() { return app()->project(); }
-    static QUndoStack* undoStack() { return app()->undoStack(); }
-
 protected:
+    WkProject* project() const { return &peers->project; }
+    QUndoStack* undoStack() const { return &peers->undoStack; }
+    // Adds the shapes to the design as one undoable step, as the window's commands do.
+    void addShapes(const QList<VgShape*>& shapes) const
+    {
+        undoStack()->push(new VgAddShapesCommand(project(), shapes));
+    }
+
     void SetUp() override
     {
-        resetDesign();
+        peers = std::make_unique<CanvasPeers>();
         window = std::make_unique<QQuickWindow>();
         window->resize(1000, 800);
         canvas = new VgCanvas(window->contentItem());
-        // QML hands a completed canvas over; one made here is handed over by hand.
-        app()->setCanvas(canvas);
+        canvas->setPeers(peers->handedOver());
         canvas->setBackgroundRect(QRectF(0, 0, 400, 400));
         canvas->setSize(QSizeF(1000, 800));
         canvas->setState(QStringLiteral("Select"));
@@ -48,12 +77,12 @@ protected:
             if (QGuiApplication::mouseButtons() & button)
                 QTest::mouseRelease(window.get(), button, {}, QPoint(1, 1));
         }
-        app()->setCanvas(nullptr);
         window.reset();
-        resetDesign();
+        peers.reset();
     }
 
-    static void resetDesign()
+    // Empties the design and its undo history, for the next case of a table.
+    void resetDesign()
     {
         undoStack()->clear();
         project()->clear();
@@ -101,6 +130,7 @@ protected:
         return image;
     }
 
+    std::unique_ptr<CanvasPeers> peers;
     std::unique_ptr<QQuickWindow> window;
     VgCanvas* canvas = nullptr;
 };

@@ -32,11 +32,11 @@ protected:
     VgShape* last() const { return project()->getShapes().isEmpty() ? nullptr : project()->getShapes().last(); }
 };
 
-// A press that creates a shape reports its kind to the usage reporter the application holds.
+// A press that creates a shape reports its kind to the usage reporter the canvas is handed.
 TEST_F(CanvasDraw, NewShapesAreReportedByKind)
 {
     AnalyticsReporter reporter;
-    app()->injectAnalyticsReporter(&reporter);
+    canvas->setAnalyticsReporter(&reporter);
     canvas->setState("Rectangle");
     drag(px(10, 10), px(40, 20));
     EXPECT_TRUE(reporter.wasReported(AnalyticsReporter::NewShapeEvent));
@@ -46,7 +46,7 @@ TEST_F(CanvasDraw, NewShapesAreReportedByKind)
     click(px(80, 60), Qt::RightButton);
     EXPECT_TRUE(reporter.wasReported(AnalyticsReporter::NewVectorEvent));
     EXPECT_FALSE(reporter.wasReported(AnalyticsReporter::NewTextEvent));
-    app()->injectAnalyticsReporter(nullptr);
+    canvas->setAnalyticsReporter(nullptr);
 }
 
 TEST_F(CanvasDraw, RectangleDragAddsOneUndoableShape)
@@ -190,7 +190,7 @@ TEST_F(CanvasDraw, SemicircleDrawsNothing)
     QPainterPath p;
     p.addRect(0, 0, 5, 5);
     kept->setPath(p);
-    app()->addShapesAction({kept});
+    addShapes({kept});
     canvas->setState("Semicircle");
     drag(px(10, 10), px(30, 30));
     EXPECT_EQ(project()->getShapes(), QList<VgShape*>{kept});
@@ -296,7 +296,7 @@ TEST_F(CanvasDraw, JoiningPicksTheNewestOpenShapeOnTheSameLayer)
     stroke->setPoints({{10, 0}, {10, 0}, {30, 0}, {30, 0}});
     stroke->genPath();
     stroke->setIsFinished(true);
-    app()->addShapesAction({older, newer, stroke});
+    addShapes({older, newer, stroke});
     VgVector* v = stroke;
     ASSERT_TRUE(canvas->concatenationVector(v));
     auto* joined = qobject_cast<VgVector*>(last());
@@ -315,7 +315,7 @@ TEST_F(CanvasDraw, JoiningPicksTheNewestOpenShapeOnTheSameLayer)
     far->setLayer(project()->getCurrLayer());
     far->setPoints({{60, 0}, {60, 0}, {70, 5}, {70, 5}});
     far->genPath();
-    app()->addShapesAction({other, far});
+    addShapes({other, far});
     VgVector* f = far;
     EXPECT_FALSE(canvas->concatenationVector(f));
 }
@@ -351,7 +351,7 @@ TEST_F(CanvasDraw, OpenPenEndsAreTheirSnapTargets)
     closed->setPoints({{20, 20}, {30, 20}, {30, 30}, {20, 20}});
     closed->genPath();
     closed->setIsFinished(true);
-    app()->addShapesAction({open, closed});
+    addShapes({open, closed});
     canvas->updateVectorPoint();
     EXPECT_EQ(canvas->getVectorPoints(), (QList<QPointF>{{0, 0}, {10, 10}}));
 

@@ -25,7 +25,7 @@ TEST_F(CanvasPreview, OffsetPreviewTakesThePerCornerOutlineOfRectangles)
     rect->setPath(p);
     rect->setRadius(10);
     rect->setRightupRadius(10);
-    app()->addShapesAction({rect});
+    addShapes({rect});
     project()->setSelectedShapes({rect});
     canvas->setPreviewShapes("offset");
     const QList<QPainterPath> outlines = canvas->previewOffset()->getSourcePaths();
@@ -47,7 +47,7 @@ TEST_F(CanvasPreview, EditingAMaterialTestRestoresTheLayerOutputWhenItEnds)
     array->setType("VgGroup");
     array->setLayer(layer);
     array->transformTo(QTransform::fromTranslate(30, 40));
-    app()->addShapesAction({array});
+    addShapes({array});
     VgText cellText;
     cellText.setText(QStringLiteral("Speed"));
     QJsonObject record{{"rows", 4},       {"columns", 5},         {"spacingRow", 2.5},  {"spacingColumn", 1.5},
@@ -87,7 +87,7 @@ TEST_F(CanvasPreview, EditingAMaterialTestRestoresTheLayerOutputWhenItEnds)
 TEST_F(CanvasPreview, ResetEmptiesPreviewsAndSelection)
 {
     auto* rect = new Custom;
-    app()->addShapesAction({rect});
+    addShapes({rect});
     project()->setSelectedShapes({rect});
     canvas->setPreviewShapes("arr");
     canvas->reset();
@@ -105,7 +105,7 @@ TEST_F(CanvasPreview, TracedContoursBecomeOneGroupInOneUndoStep)
     picture.setDotsPerMeterY(1000);
     auto* image = new VgImage;
     image->loadImage(picture);
-    app()->addShapesAction({image});
+    addShapes({image});
     project()->setSelectedShapes({image});
 
     VgContours contours;

@@ -18,7 +18,7 @@ TEST_F(CanvasFill, RunAnswersTheCallbackAfterTheGuiStep)
 {
     canvas->getAutoFill()->setMat(fillTestBed(400, 400), fillTestBed(400, 400), 400, 400);
     Custom* pattern = fillTestSquare(90, 90, 10);
-    app()->addShapesAction({pattern});
+    addShapes({pattern});
     QJSEngine js;
     const QJSValue callback = js.evaluate(QStringLiteral("(function (value) { code = value; })"));
     // A plain grey picture has no outline to learn a pattern from: no match, nothing placed.
@@ -45,7 +45,9 @@ TEST_F(CanvasFill, AFillPlacesAllItsCopiesAsOneUndoStep)
     QSignalSpy pictures(engine, &AutoFill::pictureChanged);
     engine->setMat(fillTestBed(400, 400), fillTestBed(400, 400), 400, 400);
     EXPECT_EQ(pictures.count(), 1);
-    app()->user()->setLoginStatus(true);
+    VgUser user;
+    user.setLoginStatus(true);
+    engine->setUser(&user);
     VisionCalls vision = VisionCalls::libraries();
     // Two further workpieces, 60 and 120 mm right of the sample.
     vision.filling = [](const cv::Mat&, const std::vector<cv::Point>&, const cv::Point&, double,
@@ -56,7 +58,7 @@ TEST_F(CanvasFill, AFillPlacesAllItsCopiesAsOneUndoStep)
     };
     engine->setVisionCalls(vision);
     Custom* pattern = fillTestSquare(90, 90, 10);
-    app()->addShapesAction({pattern});
+    addShapes({pattern});
     const int before = undoStack()->count();
     QJSEngine js;
     canvas->autoFillAll(true, QRectF(80, 80, 30, 30), js.evaluate(QStringLiteral("(function (value) { code = value; })")));
@@ -67,7 +69,6 @@ TEST_F(CanvasFill, AFillPlacesAllItsCopiesAsOneUndoStep)
     undoStack()->undo();
     EXPECT_EQ(project()->getShapes(), QList<VgShape*>{pattern});
     engine->setVisionCalls(VisionCalls::libraries());
-    app()->user()->setLoginStatus(false);
 }
 
 TEST_F(CanvasFill, SelectingALayerSelectsItsMembersInsideGroups)
@@ -87,7 +88,7 @@ TEST_F(CanvasFill, SelectingALayerSelectsItsMembersInsideGroups)
     group->originShapes() << a << b;
     Custom* c = fillTestSquare(20, 0, 5);
     c->setLayer(second);
-    app()->addShapesAction({group, c});
+    addShapes({group, c});
     canvas->selectCurrLayerShapes(1);
     EXPECT_EQ(project()->getSelectedShapes(), (QList<VgShape*>{b, c}));
     canvas->selectCurrLayerShapes(2);

@@ -59,13 +59,17 @@ double differingShare(const QImage& a, const QImage& b)
 
 } // namespace
 
-using CanvasPaint = CanvasFixture;
+class CanvasPaint : public CanvasFixture
+{
+protected:
+    void buildSampleDesign();
+};
 
 // A small design on a 100 x 80 mm work area: a rounded rectangle, an ellipse and a line on the
 // first layer, a filled triangle on a Fill layer, all at 2 pixels per millimetre.
-void buildSampleDesign(VgCanvas* canvas)
+void CanvasPaint::buildSampleDesign()
 {
-    WkProject* project = CanvasFixture::project();
+    WkProject* project = this->project();
     canvas->setBackgroundRect(QRectF(0, 0, 100, 80));
     canvas->setTransformWork(QTransform::fromScale(2, 2) * QTransform::fromTranslate(20, 20));
     VgLayer* lines = project->getCurrLayer();
@@ -86,14 +90,14 @@ void buildSampleDesign(VgCanvas* canvas)
     QPainterPath line;
     line.moveTo(10, 70);
     line.lineTo(90, 55);
-    CanvasFixture::app()->addShapesAction({rounded, outline("Ellipse", ellipse(15, 42, 30, 20), lines),
-                                           outline("Polygon", triangle, fill), outline("Line", line, lines)});
+    addShapes({rounded, outline("Ellipse", ellipse(15, 42, 30, 20), lines), outline("Polygon", triangle, fill),
+               outline("Line", line, lines)});
 }
 
 TEST_F(CanvasPaint, RendersTheSampleDesignLikeItsReference)
 {
     canvas->setSize(QSizeF(240, 200));
-    buildSampleDesign(canvas);
+    buildSampleDesign();
     canvas->setJobOrigin(0);
     project()->setSelectedShapes({});
     canvas->getSelect()->updateSelected();
@@ -114,7 +118,7 @@ TEST_F(CanvasPaint, RendersTheSampleDesignLikeItsReference)
 
 TEST_F(CanvasPaint, HiddenAndFlashingLayersOfferNothing)
 {
-    buildSampleDesign(canvas);
+    buildSampleDesign();
     VgLayer* fill = project()->layerList().at(1);
     render();
     EXPECT_TRUE(canvas->getLayerSnapPaths().contains(fill));
@@ -137,7 +141,7 @@ TEST_F(CanvasPaint, HiddenAndFlashingLayersOfferNothing)
 
 TEST_F(CanvasPaint, MeasureSnapGeometryPerShapeKind)
 {
-    buildSampleDesign(canvas);
+    buildSampleDesign();
     render();
     const QList<QPainterPath> lines = canvas->getLayerSnapPaths().value(project()->layerList().at(0));
     ASSERT_EQ(lines.size(), 3);
@@ -165,7 +169,7 @@ TEST_F(CanvasPaint, AGroupMemberOnADeletedLayerIsSkippedButKept)
     kept->setParent(group);
     orphan->setParent(group);
     group->originShapes() << kept << orphan;
-    app()->addShapesAction({group});
+    addShapes({group});
     render();
     EXPECT_EQ(group->originShapes(), (QList<VgShape*>{kept, orphan}));
     EXPECT_EQ(canvas->getLayerSnapPaths().value(project()->getCurrLayer()).size(), 1);
@@ -173,7 +177,7 @@ TEST_F(CanvasPaint, AGroupMemberOnADeletedLayerIsSkippedButKept)
 
 TEST_F(CanvasPaint, JobOriginFollowsStartModeAnchorAndSelection)
 {
-    buildSampleDesign(canvas);
+    buildSampleDesign();
     canvas->setStartFrom(1);
     render();
     EXPECT_EQ(canvas->getJobOriginPoint(), QPointF(0, 80));
@@ -248,7 +252,7 @@ TEST_F(CanvasPaint, ImagesFillTheirBoxOnScreen)
     image->loadImage(picture);
     image->setLayer(pictures);
     image->transformTo(QTransform::fromTranslate(10, 10));
-    app()->addShapesAction({image});
+    addShapes({image});
     const QImage shown = render();
     // (10, 10) to (50, 30) millimetres: (40, 40) to (120, 80) pixels.
     EXPECT_LT(shown.pixelColor(80, 64).lightness(), 128);

@@ -166,7 +166,7 @@ TEST_F(CanvasState, EachStateShowsItsCursor)
 TEST_F(CanvasState, SelectFinishesOrDropsTheOpenPenStroke)
 {
     VgVector* shortStroke = openStroke(6);
-    app()->addShapesAction({shortStroke});
+    addShapes({shortStroke});
     canvas->setState("Vector");
     canvas->setState("Select");
     EXPECT_FALSE(project()->getShapes().contains(shortStroke));
@@ -177,7 +177,7 @@ TEST_F(CanvasState, SelectFinishesOrDropsTheOpenPenStroke)
     shortStroke->setIsFinished(true);
 
     VgVector* stroke = openStroke(7);
-    app()->addShapesAction({stroke});
+    addShapes({stroke});
     canvas->setState("Vector");
     canvas->setState("Select");
     EXPECT_EQ(stroke->getPoints().size(), 4);
@@ -231,7 +231,7 @@ TEST_F(CanvasState, ArrowKeysNudgeTheSelectionInOneUndoStep)
     QPainterPath path;
     path.addRect(0, 0, 10, 10);
     square->setPath(path);
-    app()->addShapesAction({square});
+    addShapes({square});
     canvas->setArrow(1);
     canvas->setCtrlArrow(0.1);
     canvas->setShiftArrow(10);
@@ -296,14 +296,13 @@ TEST_F(CanvasState, FlashingHidesTheLayerFourTimes)
 
 TEST_F(CanvasState, SwitchingALayerOffEndsItsFlash)
 {
-    app()->setCanvas(canvas);
     project()->layerList().append(project()->newLayer());
-    app()->layerModel()->itemReset();
+    peers->layerModel.itemReset();
     canvas->flashingCurrLayerShapes(1);
     canvas->onFlashingTimer();
     ASSERT_EQ(canvas->getFlashCount(), 8);
 
-    VgLayerModel* model = app()->layerModel();
+    VgLayerModel* model = &peers->layerModel;
     ASSERT_TRUE(model->setData(model->index(1), false, VgLayerModel::Output));
     EXPECT_EQ(canvas->getFlashLayer(), -1);
     EXPECT_EQ(canvas->getFlashCount(), 0);
@@ -311,7 +310,6 @@ TEST_F(CanvasState, SwitchingALayerOffEndsItsFlash)
         EXPECT_FALSE(timer->isActive());
     canvas->flashingCurrLayerShapes(0);
     EXPECT_EQ(canvas->getFlashCount(), 9);
-    app()->setCanvas(nullptr);
 }
 
 TEST_F(CanvasState, EraserBrushAndShapeFactory)

@@ -1,12 +1,15 @@
-#include "CanvasFixture.h"
-
 #include "document/Custom.h"
 #include "document/ShapeOperation.h"
 #include "document/VgGroup.h"
+#include "document/VgLayer.h"
+#include "document/VgLayerModel.h"
+#include "document/WkProject.h"
 #include "geometry/ClipperPaths.h"
 #include "tests/QtPrinters.h"
 
 #include <QSignalSpy>
+#include <QUndoStack>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,29 +43,39 @@ double outlineArea(const QPainterPath& path)
     return std::abs(twice) / 2;
 }
 
-// A cleared design with one red line layer, the application's shape operation and its undo stack.
+// A cleared design with one red line layer, the shape operation handed its project, undo stack
+// and layer list as the application hands them over.
 class ShapeOps : public ::testing::Test
 {
 protected:
+    ShapeOps()
+    {
+        layerModel.setProject(&document);
+        operation.setProject(&document);
+        operation.setUndoStack(&undoStack);
+        operation.setLayerModel(&layerModel);
+    }
+
+    // Also run again by the tables, one case after another.
     void SetUp() override
     {
-        CanvasFixture::undoStack()->clear();
-        project()->clear();
-        layer = project()->newLayer(QColor("#ff0000"));
-        project()->layerList().append(layer);
-        op()->setCloseLimit(1);
-        op()->setSplitLineType(ShapeOperation::Line);
+        undoStack.clear();
+        document.clear();
+        layer = document.newLayer(QColor("#ff0000"));
+        document.layerList().append(layer);
+        operation.setCloseLimit(1);
+        operation.setSplitLineType(ShapeOperation::Line);
     }
 
     void TearDown() override
     {
-        CanvasFixture::undoStack()->clear();
-        project()->clear();
+        undoStack.clear();
+        document.clear();
     }
 
-    static WkProject* project() { return CanvasFixture::project(); }
-    static ShapeOperation* op() { return CanvasFixture::app()->shapeOperation(); }
-    static QUndoStack* stack() { return CanvasFixture::undoStack(); }
+    WkProject* project() { return &document; }
+    ShapeOperation* op() { return &operation; }
+    QUndoStack* stack() { return &undoStack; }
 
     Custom* add(const QPainterPath& path, VgLayer* on = nullptr, const QString& type = QStringLiteral("Custom"))
     {
@@ -88,12 +101,12 @@ protected:
         return group;
     }
 
-    static void select(const QList<VgShape*>& shapes) { project()->setSelectedShapes(shapes); }
-    static QByteArray design() { return project()->genVnxData(); }
-    static QList<VgShape*> shapes() { return project()->getShapes(); }
+    void select(const QList<VgShape*>& shapes) { project()->setSelectedShapes(shapes); }
+    QByteArray design() { return project()->genVnxData(); }
+    QList<VgShape*> shapes() { return project()->getShapes(); }
 
     // One undo entry was made; undo gives back the design before exactly, redo the one after.
-    static void expectOneUndoableEdit(const QByteArray& before)
+    void expectOneUndoableEdit(const QByteArray& before)
     {
         ASSERT_EQ(stack()->count(), 1);
         const QByteArray after = design();
@@ -104,6 +117,10 @@ protected:
         EXPECT_EQ(design(), after);
     }
 
+    WkProject document;
+    QUndoStack undoStack;
+    VgLayerModel layerModel;
+    ShapeOperation operation;
     VgLayer* layer = nullptr;
 };
 
@@ -382,65 +399,6 @@ TEST_F(ShapeOps, SplitByLineReplacesACrossedGroupByItsMembers)
     stack()->undo();
     EXPECT_EQ(shapes(), (QList<VgShape*>{group, outside}));
     EXPECT_EQ(group->originShapes(), (QList<VgShape*>{cut, missed, open, locked, inner}));
-}
-
-class CanvasSplit : public CanvasFixture
-{
-protected:
-    void SetUp() override
-    {
-        CanvasFixture::SetUp();
-        canvas->setTransformWork(QTransform::fromScale(2, 2) * QTransform::fromTranslate(20, 20));
-        canvas->setEnableAadsorption(false);
-        app()->shapeOperation()->setSplitLineType(ShapeOperation::Line);
-        auto* sq = new Custom;
-        sq->setLayer(project()->layerList().first());
-        sq->setPath(shapeoptest::square(0, 0, 40));
-        project()->addShape(sq);
-    }
-
-    void TearDown() override
-    {
-        app()->shapeOperation()->setSplitLineType(ShapeOperation::Line);
-        CanvasFixture::TearDown();
-    }
-
-    static QPoint px(double x, double y) { return QPoint(qRound(2 * x) + 20, qRound(2 * y) + 20); }
-};
-
-TEST_F(CanvasSplit, ReleasingASplitLineCutsTheShapesItCrosses)
-{
-    canvas->setState("Split");
-    drag(px(20, -10), px(20, 50));
-    EXPECT_EQ(canvas->state(), "Select");
-    EXPECT_FALSE(canvas->getDrawingShape());
-    EXPECT_EQ(project()->getShapes().size(), 2);
-    EXPECT_EQ(undoStack()->count(), 1);
-
-    // A click draws no line and cuts nothing.
-    canvas->setState("Split");
-    click(px(10, 20));
-    EXPECT_EQ(project()->getShapes().size(), 2);
-    EXPECT_EQ(undoStack()->count(), 1);
-}
-
-TEST_F(CanvasSplit, LockLineIsDrawnWithTabsAndCutsAlongThem)
-{
-    app()->shapeOperation()->setSplitLineType(ShapeOperation::Lock);
-    canvas->setState("Split");
-    press(px(-10, 20));
-    moveTo(px(50, 20), Qt::LeftButton);
-    ASSERT_TRUE(canvas->getDrawingShape());
-    const QPainterPath line = canvas->getDrawingShape()->getPath();
-    EXPECT_GT(line.elementCount(), 2);
-    EXPECT_GT(line.boundingRect().height(), 1);
-    release(px(50, 20));
-    ASSERT_EQ(project()->getShapes().size(), 2);
-    // The tabs make the upper piece reach below the line's start height.
-    QRectF upper = project()->getShapes().at(0)->getPath().boundingRect();
-    if (upper.top() > 1)
-        upper = project()->getShapes().at(1)->getPath().boundingRect();
-    EXPECT_GT(upper.bottom(), 21);
 }
 
 } // namespace shapeoptest
