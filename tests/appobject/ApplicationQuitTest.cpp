@@ -3,6 +3,8 @@
 // system's sleep) after it, so that nothing is left running on a thread that has ended.
 #include "app/VgApplication.h"
 #include "device/DeviceCtl.h"
+#include "device/ConnectManager.h"
+#include "device/ConnectTask.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "net/HttpManager.h"
@@ -19,8 +21,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace appquittest {
 
@@ -99,6 +105,21 @@ TEST_F(ApplicationQuit, theEngraverIsLetGoBetweenSavingTheMaterialsAndWritingThe
     EXPECT_TRUE(QTest::qWaitFor([&] { return engraver.channelConnections() == 0; }, waitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.device()->status() == Device::DISCONNECT; }, waitMs));
     application()->deviceCtl()->setCurrDevice(nullptr);
+}
+
+// A discovery that is still looking when the program ends goes with it: its threads are told
+// to end while the application can still deliver events.
+TEST_F(ApplicationQuit, aDiscoveryStillLookingAtTheEndDoesNotHoldTheProgram)
+{
+    vg::device::ConnectManager* connect = application()->deviceManager()->connectManager();
+    connect->connectByType(2);
+    ASSERT_TRUE(connect->hasTask(vg::device::ConnectTask::SerialManual));
+    // The hang this guards against comes after the test, as the application object ends.
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(120));
+        std::fprintf(stderr, "the program did not end after its last test\n");
+        std::_Exit(1);
+    }).detach();
 }
 
 } // namespace appquittest
