@@ -87,8 +87,11 @@ void CameraManager::bindCameraPosition(VgCameraPosition* position)
                 Qt::UniqueConnection);
         connect(position, &VgCameraPosition::onCamerasModel, this, [this] { setCameraIndex(0); });
     }
-    if (d->camera)
+    if (d->camera) {
         connect(d->camera, &VgCamera::onCrrConfigChanged, this, &CameraManager::onCurConfigChanged, Qt::UniqueConnection);
+        connect(d->camera, &VgCamera::onReadStatusChanged, this, &CameraManager::onReadStatusChanged,
+                Qt::UniqueConnection);
+    }
     if (d->devices)
         connect(d->devices, &vg::device::DeviceManager::currDeviceChanged, this, &CameraManager::onCurDeviceChanged,
                 Qt::UniqueConnection);
@@ -240,6 +243,14 @@ void CameraManager::onCurConfigChanged()
         setCalibrationStatus(calibrated ? Calibrated : Uncalibrated);
     }
     updateBackgroundGrid();
+}
+
+void CameraManager::onReadStatusChanged()
+{
+    // The engraver answers after initConfigs has run: the records it brought choose the record in
+    // use once they are in.
+    if (d->camera && d->camera->getReadStatus() == 0)
+        initConfigs();
 }
 
 void CameraManager::onCurDeviceChanged()

@@ -73,6 +73,7 @@ private slots:
     void onCameraStatusChanged();
     void onCurConfigChanged();
     void onCurDeviceChanged();
+    void onReadStatusChanged();
 
 private:
     void updateBackgroundGrid();

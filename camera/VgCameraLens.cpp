@@ -78,9 +78,10 @@ void VgCamera::genCamerMatirx(const QJSValue& callback)
 {
     const int id = QmlUtils::registerCallback(callback);
     QPointer<QObject> context = d->callbackContext ? d->callbackContext.data() : static_cast<QObject*>(this);
-    genCamerMatirx([context, id](bool) {
+    // The callback hears the solve's own outcome: the record in use says nothing of it.
+    genCamerMatirx([context, id](bool solved) {
         if (context)
-            QmlUtils::invokeMethod(context, id, {}, true, false);
+            QmlUtils::invokeMethod(context, id, {solved}, true, false);
     });
 }
 

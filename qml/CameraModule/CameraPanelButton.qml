@@ -17,7 +17,7 @@ Button {
         x: button.width - width
         y: -height - 6
         width: 330
-        height: 200
+        height: 240
         padding: 0
         closePolicy: Popup.CloseOnEscape
         VgCameraControl {

@@ -5,7 +5,8 @@ import org.Vg.qml 1.0
 import ".."
 
 // The camera panel: which camera, its connection and calibration, the photo of the bed under the
-// design with its fine adjustment, and the way into the calibration dialog.
+// design (turned into a top view of the work area by the calibration record in use) with its fine
+// adjustment, and the ways into the calibration dialog and the calibration settings.
 Pane {
     id: panel
     objectName: "cameraControl"
@@ -14,9 +15,30 @@ Pane {
     // The canvas photo was asked for and its answer has not come yet.
     property bool waitingForPhoto: false
     readonly property alias calibrationDialog: calibrationDialog
+    readonly property alias settingsDialog: settingsDialog
     padding: 6
 
     function toast(text) { vgApplication.requesShowToast(text, 3000) }
+    function recalibrateText() {
+        return qsTr("Failed to obtain the photo, please refer to the camera calibration guide and recalibrate!")
+    }
+
+    // The photo goes under the design only as the calibration record sees it: undistorted and
+    // rectified into the work area's millimetres, which also hands it to the smart fill's match.
+    function placePhoto(path) {
+        const photo = cameraPosition.getImage(path)
+        if (!cameraPosition.getCameraWorkStatus()) {
+            toast(recalibrateText())
+            return
+        }
+        const topView = vgCamera.transNowPicToWorld(photo, cameraPosition.deviceName, deviceCtl.size.width,
+                                                    deviceCtl.size.height, vgApplication.getMaterialThickness())
+        if (!topView) {
+            toast(recalibrateText())
+            return
+        }
+        cameraPosition.updateImage(topView)
+    }
 
     function connectCamera() {
         if (cameraChoice.currentIndex <= 0) {
@@ -37,12 +59,26 @@ Pane {
         cameraPosition.onCameraTakeClicked()
     }
 
+    // Both need the camera and a ready engraver.
+    function refusedWithoutEngraver() {
+        if (!cameraPosition.cameraCalibration())
+            return false
+        toast(qsTr("Please connect the camera and the device for use!"))
+        return true
+    }
+
+    // From the panel the record in use is calibrated again.
     function openCalibration() {
-        if (cameraPosition.cameraCalibration()) {
-            toast(qsTr("Please connect the camera and the device for use!"))
+        if (refusedWithoutEngraver())
             return
-        }
+        vgCamera.setCalibrationConfig(vgCamera.getCrrConfig())
+        calibrationDialog.calibratedRow = -1
         calibrationDialog.open()
+    }
+
+    function openSettings() {
+        if (!refusedWithoutEngraver())
+            settingsDialog.open()
     }
 
     ColumnLayout {
@@ -103,6 +139,12 @@ Pane {
                 onClicked: panel.openCalibration()
             }
         }
+
+        Button {
+            objectName: "settingsButton"
+            text: qsTr("Camera Settings")
+            onClicked: panel.openSettings()
+        }
     }
 
     // The camera parameters: fine adjustment of the photo under the design, in millimetres.
@@ -133,13 +175,18 @@ Pane {
         id: calibrationDialog
     }
 
+    VgCameraArgumentSetting {
+        id: settingsDialog
+        calibrationDialog: calibrationDialog
+    }
+
     Connections {
         target: cameraPosition
         function onSignal_ImageCaptured(number) {
             if (!panel.waitingForPhoto || number !== 10)
                 return
             panel.waitingForPhoto = false
-            cameraPosition.updateImage(cameraPosition.getImage(vgApplication.appDir + "/image/10.jpg"))
+            panel.placePhoto(vgApplication.appDir + "/image/10.jpg")
         }
         function onSignalCameraError(message) {
             if (!panel.waitingForPhoto)
@@ -157,5 +204,13 @@ Pane {
             panel.toast(qsTr("Please connect the camera and the device for use!"))
         }
         function onSignUpdateImageShow() { calibrationDialog.refreshThumbnails() }
+    }
+
+    Connections {
+        target: vgCamera
+        function onOldVersionWarning() {
+            vgApplication.requesShowToast(qsTr("The current camera calibration parameter version is outdated, which may "
+                                                + "cause deviations during use. Please recalibrate"), 10000)
+        }
     }
 }

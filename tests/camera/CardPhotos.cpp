@@ -5,6 +5,7 @@
 #include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace cardphotos {
@@ -85,6 +86,46 @@ cv::Mat bedPhoto(const cv::Mat& mmToPixel, const cv::Size& size, const std::vect
         cv::fillPoly(photo, std::vector<std::vector<cv::Point>>{polygon}, cv::Scalar(10, 10, 10), cv::LINE_AA, 4);
     }
     return photo;
+}
+
+cv::Mat bedPhotoThroughLens(const Lens& lens, const cv::Mat& idealMatrix, const cv::Mat& mmToIdeal, const cv::Size& size,
+                            const std::vector<cv::Point2f>& dotsMm, double radiusMm, double edgeMm)
+{
+    std::vector<cv::Point2f> pixels;
+    pixels.reserve(static_cast<size_t>(size.area()));
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            pixels.emplace_back(static_cast<float>(x), static_cast<float>(y));
+    std::vector<cv::Point2f> ideal;
+    cv::undistortPoints(pixels, ideal, lens.cameraMatrix, lens.distCoeffs, cv::noArray(), idealMatrix);
+    std::vector<cv::Point2f> bed;
+    cv::perspectiveTransform(ideal, bed, mmToIdeal.inv());
+    cv::Mat photo(size, CV_8UC3);
+    for (int i = 0; i < size.area(); ++i) {
+        double coverage = 0.0;
+        for (const cv::Point2f& dot : dotsMm) {
+            const double inside = (radiusMm - cv::norm(bed[i] - dot)) / edgeMm + 0.5;
+            coverage = std::max(coverage, std::clamp(inside, 0.0, 1.0));
+        }
+        const auto grey = static_cast<uchar>(200.0 - 190.0 * coverage);
+        photo.at<cv::Vec3b>(i / size.width, i % size.width) = cv::Vec3b(grey, grey, grey);
+    }
+    return photo;
+}
+
+cv::Point2f photoPointThroughLens(const Lens& lens, const cv::Mat& idealMatrix, const cv::Mat& mmToIdeal,
+                                  const cv::Point2f& mm)
+{
+    std::vector<cv::Point2f> ideal;
+    cv::perspectiveTransform(std::vector<cv::Point2f>{mm}, ideal, mmToIdeal);
+    // Into the ideal camera's normalised coordinates, then out through the lens.
+    const cv::Mat inverse = idealMatrix.inv();
+    const cv::Mat homogeneous = inverse * (cv::Mat_<double>(3, 1) << ideal[0].x, ideal[0].y, 1.0);
+    const std::vector<cv::Point3f> ray{{static_cast<float>(homogeneous.at<double>(0) / homogeneous.at<double>(2)),
+                                        static_cast<float>(homogeneous.at<double>(1) / homogeneous.at<double>(2)), 1.0f}};
+    std::vector<cv::Point2f> seen;
+    cv::projectPoints(ray, cv::Vec3d(), cv::Vec3d(), lens.cameraMatrix, lens.distCoeffs, seen);
+    return seen[0];
 }
 
 cv::Point2f darkCentroid(const cv::Mat& image, const cv::Point2f& near, int radius)

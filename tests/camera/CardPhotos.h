@@ -33,6 +33,16 @@ cv::Mat cardPhoto(const Lens& lens, const Pose& pose, const cv::Size& size);
 // maps work-area millimetres to photo pixels.
 cv::Mat bedPhoto(const cv::Mat& mmToPixel, const cv::Size& size, const std::vector<cv::Point2f>& dotsMm, double radiusMm);
 
+// The same bed seen through a lens: every photo pixel is traced back through the lens (into the
+// ideal camera idealMatrix) and the perspective mmToIdeal onto the bed, and is dark within
+// radiusMm of a dot, with an edge softened over edgeMm.
+cv::Mat bedPhotoThroughLens(const Lens& lens, const cv::Mat& idealMatrix, const cv::Mat& mmToIdeal, const cv::Size& size,
+                            const std::vector<cv::Point2f>& dotsMm, double radiusMm, double edgeMm = 0.3);
+
+// Where a bed point (mm) lies in a photo taken through the lens, as bedPhotoThroughLens draws it.
+cv::Point2f photoPointThroughLens(const Lens& lens, const cv::Mat& idealMatrix, const cv::Mat& mmToIdeal,
+                                  const cv::Point2f& mm);
+
 // The centre of the darkest blob near a pixel (within radius), by the centroid of dark pixels.
 cv::Point2f darkCentroid(const cv::Mat& image, const cv::Point2f& near, int radius);
 

@@ -22,6 +22,8 @@ void registerStandIns(const QString& liveViewDir)
                                                     QStringLiteral("enumerations only"));
     qmlRegisterType(QUrl::fromLocalFile(liveViewDir + QStringLiteral("/RecordingLiveView.qml")), "VGCaptureComponent",
                     1, 0, "VGCaptureVideo");
+    qmlRegisterType(QUrl::fromLocalFile(liveViewDir + QStringLiteral("/RecordingImageShow.qml")), "org.Vg.qml", 1, 0,
+                    "VgImageShow");
 }
 
 } // namespace cameraQml

@@ -25,6 +25,16 @@ void FakeCameraBackend::setLoadFails(const QString& deviceName, bool fails)
     }
 }
 
+void FakeCameraBackend::setScene(const QString& deviceName, const QImage& scene)
+{
+    for (Plugged& camera : plugged) {
+        if (camera.device.deviceName == deviceName)
+            camera.scene = scene;
+    }
+    if (FakeCameraStream* open = stream(deviceName))
+        open->setScene(scene);
+}
+
 QList<vg::camera::CameraDevice> FakeCameraBackend::cameras() const
 {
     QList<vg::camera::CameraDevice> list;
@@ -49,6 +59,7 @@ std::unique_ptr<vg::camera::CameraStream> FakeCameraBackend::makeStream(const vg
         if (camera.device.deviceName != device.deviceName)
             continue;
         auto stream = std::make_unique<FakeCameraStream>(camera.device, camera.resolutions, camera.loadFails);
+        stream->setScene(camera.scene);
         streams.insert(device.deviceName, stream.get());
         made[device.deviceName] += 1;
         return stream;

@@ -1,11 +1,12 @@
 #pragma once
 // Attached cameras as a test scripts them: plugged and unplugged by hand, some failing to load,
-// each with the resolutions it offers. Counts the streams it opened so a test can see that a
-// camera is never opened twice at once.
+// each with the resolutions it offers and what lies in front of it. Counts the streams it opened
+// so a test can see that a camera is never opened twice at once.
 #include "camera/CameraBackend.h"
 #include "tests/fakes/camera/FakeCameraStream.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 
 namespace fakes {
@@ -18,6 +19,9 @@ public:
     void unplug(const QString& deviceName);
     // Streams opened from now on fail to load.
     void setLoadFails(const QString& deviceName, bool fails);
+    // What the camera sees from now on, also through a stream already open; a null picture gives
+    // the drawn frames again.
+    void setScene(const QString& deviceName, const QImage& scene);
 
     QList<vg::camera::CameraDevice> cameras() const override;
     // The open stream of the device, or null.
@@ -33,6 +37,7 @@ private:
         vg::camera::CameraDevice device;
         QList<QSize> resolutions;
         bool loadFails = false;
+        QImage scene;
     };
     QList<Plugged> plugged;
     QHash<QString, QPointer<FakeCameraStream>> streams;

@@ -61,8 +61,10 @@ int FakeCameraStream::capture(const QString& path)
     const int id = ++lastId;
     const QSize size = current;
     const bool reported = !withheld.contains(id);
-    QTimer::singleShot(0, this, [this, id, path, size, reported] {
-        const QImage image = drawFrame(size, id);
+    const QImage seen = scene;
+    QTimer::singleShot(0, this, [this, id, path, size, reported, seen] {
+        const QImage image = seen.isNull() ? drawFrame(size, id)
+                                           : seen.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         emit imageCaptured(id, image);
         if (!reported)
             return;
@@ -73,6 +75,11 @@ int FakeCameraStream::capture(const QString& path)
         emit imageSaved(id, path);
     });
     return id;
+}
+
+void FakeCameraStream::setScene(const QImage& picture)
+{
+    scene = picture;
 }
 
 void FakeCameraStream::withholdSaved(const QSet<int>& ids)

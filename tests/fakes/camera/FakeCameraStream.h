@@ -1,7 +1,7 @@
 #pragma once
 // A camera that exists only in memory: it loads (or fails to, when told), offers the resolutions
-// it was given and "takes" pictures drawn with OpenCV: a grey field with a frame and the request
-// id, written as JPEG. Pictures and saved reports come from the event loop, as a real camera's do;
+// it was given and "takes" pictures of its scene, or drawn with OpenCV without one: a grey field
+// with a frame and the request id; written as JPEG. Pictures and saved reports come from the event loop, as a real camera's do;
 // a test can withhold the saved report of chosen requests and raise camera errors.
 #include "camera/CameraStream.h"
 
@@ -28,6 +28,8 @@ public:
     // The pictures of these request ids are taken but never reported saved nor written.
     void withholdSaved(const QSet<int>& ids);
     void raiseError(QCamera::Error error);
+    // The picture in front of the camera, taken at the camera's resolution; null: drawn frames.
+    void setScene(const QImage& scene);
     QSize resolution() const;
     int loads() const;
     int starts() const;
@@ -46,6 +48,7 @@ private:
     int startCount = 0;
     int lastId = 0;
     QSet<int> withheld;
+    QImage scene;
 };
 
 } // namespace fakes

@@ -72,6 +72,17 @@ NetEngraverAnswer download(const HttpRequest& request, NetEngraverState& s)
     return {404, QJsonObject{{QStringLiteral("result"), 1}}, std::nullopt};
 }
 
+void storeFile(NetEngraverState& s, const QString& name, const QByteArray& content)
+{
+    for (auto& file : s.files) {
+        if (file.first == name) {
+            file.second = content;
+            return;
+        }
+    }
+    s.files.append({name, content});
+}
+
 // Every endpoint of the control interface with the engraver's answer; the unread settings
 // simply accept.
 QList<QPair<QByteArray, Endpoint>> defaultEndpoints()
@@ -96,8 +107,11 @@ QList<QPair<QByteArray, Endpoint>> defaultEndpoints()
         {"/work/upload",
          [](const HttpRequest& request, NetEngraverState& s) {
              s.lastUpload = request.body;
-             s.uploads.append({QUrlQuery(QString::fromUtf8(request.query)).queryItemValue(QStringLiteral("action")),
-                               request.body});
+             const QString action = QUrlQuery(QString::fromUtf8(request.query)).queryItemValue(QStringLiteral("action"));
+             s.uploads.append({action, request.body});
+             // The camera configuration is kept as the file the program downloads again.
+             if (action == QLatin1String("camera"))
+                 storeFile(s, QStringLiteral("cameraConfig.txt"), request.body);
              return accepted();
          }},
         {"/work/probe",

@@ -45,7 +45,8 @@ struct NetEngraverState
     // Starts like a JPEG file, zero bytes included.
     QByteArray photo = QByteArray("\xff\xd8\xff\xe0\x00\x10" "JFIF\x00" "fake photo\xff\xd9", 23);
     QByteArray log = QByteArrayLiteral("boot\nready\n");
-    // Files "/work/download" hands out by name, and the last job or frame uploaded.
+    // Files "/work/download" hands out by name (an uploaded camera configuration becomes
+    // "cameraConfig.txt"), and the last job or frame uploaded.
     QList<QPair<QString, QByteArray>> files;
     QByteArray lastUpload;
     // Every "/work/upload" body with its action ("focus", "camera"), in order.

@@ -21,6 +21,7 @@ TestCase {
         function requesShowToast(text, holdMs) { messages = messages.concat([text]) }
         function isExists(url, number) { return 0 }
         function getBackPhoto(number) { return false }
+        function getMaterialThickness() { return 0 }
     }
     QtObject {
         id: deviceCtl
@@ -44,8 +45,9 @@ TestCase {
     QtObject {
         id: vgCamera
         property var calibMarks: ({})
-        signal setFirmwareAllFinished(int result)
+        signal setFirmwareFinished(int result)
         signal getFirmwareAllFinished(int result)
+        function isCalibrationConfigParams1Valid() { return false }
     }
 
     Component {
