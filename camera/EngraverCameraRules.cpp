@@ -37,11 +37,4 @@ QSize choosePhotoSize(const QList<QSize>& sizes)
     return chosen.isValid() ? chosen : fallbackPhotoSize;
 }
 
-QSize devicePhotoSize(detail::DriverPointer driver, int deviceType)
-{
-    if (deviceType == fixedSizeDeviceType || !driver)
-        return fixedPhotoSize();
-    return choosePhotoSize(detail::GetUsedCamSize(std::move(driver)));
-}
-
 } // namespace vg::camera

@@ -1,8 +1,6 @@
 #pragma once
 // The engraver camera's arithmetic: its exposure shown on a 1 to 100 scale over the device's own
 // range, and the photo size taken from the frame sizes the camera offers.
-#include "camera/EngraverCameraRequests.h"
-
 #include <QList>
 #include <QSize>
 #include <optional>
@@ -22,8 +20,5 @@ std::optional<int> uiToDeviceExposure(int value, int minimum, int maximum);
 
 // The last 4:3 size at least 2048 wide; 3280 x 2460 when there is none.
 QSize choosePhotoSize(const QList<QSize>& sizes);
-// 2560 x 1920 for device type 8 or without a driver; else the size chosen from the device's
-// list, asked for and waited on.
-QSize devicePhotoSize(detail::DriverPointer driver, int deviceType);
 
 } // namespace vg::camera

@@ -22,7 +22,7 @@ Dialog {
 
     title: qsTr("Camera Settings")
     modal: true
-    width: 720
+    width: 900
     height: 560
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -152,6 +152,7 @@ Dialog {
                     SpinBox {
                         id: fromBox
                         objectName: "fromBox"
+                        Layout.preferredWidth: 120
                         from: model.FromPrev
                         to: Math.max(from, model.To)
                         value: model.From
@@ -166,6 +167,7 @@ Dialog {
                     SpinBox {
                         id: toBox
                         objectName: "toBox"
+                        Layout.preferredWidth: 120
                         from: fromBox.value
                         to: 100
                         value: model.To

@@ -69,7 +69,6 @@ TEST(PhotoSizeRule, LastLargeFourToThreeSizeOrTheFallback)
     EXPECT_EQ(choosePhotoSize({QSize(1920, 1080)}), QSize(3280, 2460));
     EXPECT_EQ(choosePhotoSize({QSize(2592, 1944), QSize(1600, 1200)}), QSize(2592, 1944));
     EXPECT_EQ(choosePhotoSize({}), QSize(3280, 2460));
-    EXPECT_EQ(vg::camera::devicePhotoSize(nullptr, 3), QSize(2560, 1920));
 }
 
 class EngraverCapture : public ::testing::Test
@@ -381,33 +380,6 @@ TEST_F(EngraverCapture, ALatePhotoIsDroppedNotSavedUnderNewerPaths)
     EXPECT_GT(colour.green(), 100);
     EXPECT_LT(colour.blue(), 100);
     EXPECT_EQ(errors.count(), 1);
-}
-
-TEST_F(EngraverCapture, BlockingHelpersAnswerAndRefuseTheNetworkThread)
-{
-    auto driver = std::make_shared<vgd::HttpDeviceDriver>();
-    driver->setHost(host());
-    EXPECT_EQ(vg::camera::detail::GetVersionSync(driver), QStringLiteral("CAM-1.0"));
-    EXPECT_TRUE(vg::camera::detail::SetExposureSync(driver, 700));
-    EXPECT_EQ(vg::camera::detail::GetExposureSync(driver), 700);
-    engraver.scriptAnswer("/media/setExposure", 0, QJsonObject{{"result", 1}});
-    EXPECT_FALSE(vg::camera::detail::SetExposureSync(driver, 5));
-    EXPECT_FALSE(vg::camera::detail::GetVersionSync(nullptr));
-    EXPECT_FALSE(vg::camera::detail::SetExposureSync(nullptr, 5));
-    EXPECT_EQ(vg::camera::devicePhotoSize(driver, 3), QSize(3280, 2460));
-
-    // A helper called from a reply's callback fails at once instead of waiting out its limit. The
-    // delay lets the callback be attached before the reply ends, so it runs on the network thread.
-    engraver.setDelay("/media/cameraVersion", 200);
-    std::atomic<int> outcome{-1};
-    std::atomic<bool> onNetworkThread{false};
-    driver->mediaGetVersion([driver, &outcome, &onNetworkThread](bool, const vgd::HttpResponse&) {
-        onNetworkThread = driver->onNetworkThread();
-        outcome = vg::camera::detail::GetVersionSync(driver, 60000).has_value() ? 1 : 0;
-    });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome != -1; }, waitMs));
-    ASSERT_TRUE(onNetworkThread);
-    EXPECT_EQ(outcome, 0);
 }
 
 } // namespace

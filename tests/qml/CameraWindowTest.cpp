@@ -13,6 +13,7 @@
 #include "autofill/AutoFill.h"
 #include "camera/CameraManager.h"
 #include "camera/CardCalibration.h"
+#include "camera/EngraverCameraRules.h"
 #include "camera/EngraverConfigDocument.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraConfigModel.h"
@@ -30,7 +31,9 @@
 #include "tests/QmlWarnings.h"
 
 #include <QBuffer>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QFile>
 #include <QJsonDocument>
@@ -152,6 +155,11 @@ protected:
     {
         return qobject_cast<VgCameraConfigModel*>(
             app()->engine()->rootContext()->contextProperty(QStringLiteral("cameraConfigModel")).value<QObject*>());
+    }
+    static SystemConfigCtl* systemConfigCtl()
+    {
+        return qobject_cast<SystemConfigCtl*>(
+            app()->engine()->rootContext()->contextProperty(QStringLiteral("systemConfigCtl")).value<QObject*>());
     }
     static bool cameraConnected() { return cameraManager()->cameraStatus() == CameraManager::Connected; }
 
@@ -516,6 +524,143 @@ TEST_F(WholeCalibration, FromTheCardPhotosToTheRecordOnTheEngraverAndBack)
     const QPointF seen = seenOnCanvas(QPointF(probe.x, probe.y), 30);
     EXPECT_NEAR(seen.x(), probe.x, 1.0);
     EXPECT_NEAR(seen.y(), probe.y, 1.0);
+}
+
+// A calibration file holding one record of a machine's camera on one plate.
+QByteArray calibrationFile(const QString& machine, const QString& camera, const QString& plate, const VgCameraConfig& record)
+{
+    DeviceConfigMap tree;
+    tree[machine.toUtf8()][camera.toUtf8()][plate.toUtf8()] = {record};
+    PlateOrderMap order;
+    order[machine.toUtf8()][camera.toUtf8()] = QStringList{plate};
+    return EngraverConfigDocument::build(tree, order, machine, camera).toJson();
+}
+
+TEST_F(CameraWindow, SettingsKeepPlatesRangesFilesAndTheEngraversCopy)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    connectNetworked(fake);
+    openPanel();
+    click(QStringLiteral("settingsButton"));
+    ASSERT_TRUE(eventually([&] { return opened("cameraSettingsDialog") && shown(QStringLiteral("range0")) != nullptr; }));
+    VgCamera* camera = app()->camera();
+    VgCameraConfigModel* model = configModel();
+
+    // The user's plates come after the built-in ones, and keep the order they are given.
+    click(QStringLiteral("platesButton"));
+    for (const QString& plate : {QStringLiteral("Glass Plate"), QStringLiteral("Slate")}) {
+        type(QStringLiteral("newPlateName"), plate);
+        click(QStringLiteral("addPlateButton"));
+    }
+    ASSERT_EQ(model->getPlateList(), (QStringList{"Standard Plate", "Honeycomb Plate", "Glass Plate", "Slate"}));
+    click(QStringLiteral("plateUp"), shown(QStringLiteral("plate1")));
+    click(QStringLiteral("plateDelete"), shown(QStringLiteral("plate0")));
+    EXPECT_EQ(model->getPlateList(), (QStringList{"Standard Plate", "Honeycomb Plate", "Glass Plate"}));
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("platePopup")), "close");
+
+    // A plate of its own starts with one range; ranges are added and deleted.
+    QMetaObject::invokeMethod(ready(QStringLiteral("plateChoice")), "activated", Q_ARG(int, 2));
+    ASSERT_TRUE(eventually([&] { return camera->getCrrPlateName() == QLatin1String("Glass Plate") && model->rowCount() == 1; }));
+    click(QStringLiteral("addRangeButton"));
+    ASSERT_TRUE(eventually([&] { return shown(QStringLiteral("range1")) != nullptr; }));
+    EXPECT_EQ(shown(QStringLiteral("fromBox"), shown(QStringLiteral("range1")))->property("value").toInt(), 3);
+    EXPECT_EQ(shown(QStringLiteral("toBox"), shown(QStringLiteral("range1")))->property("value").toInt(), 5);
+    click(QStringLiteral("deleteRangeButton"), shown(QStringLiteral("range1")));
+    ASSERT_TRUE(eventually([&] { return model->rowCount() == 1; }));
+
+    // A calibration file: a damaged one is refused, a good one fills the standard plate, the one
+    // that an engraver's copy must hold.
+    QMetaObject::invokeMethod(ready(QStringLiteral("plateChoice")), "activated", Q_ARG(int, 0));
+    ASSERT_TRUE(eventually([&] { return camera->getCrrPlateName() == QLatin1String("Standard Plate"); }));
+    QTemporaryDir files;
+    const QString machine = camera->getCrrMachineId();
+    const QString cameraName = camera->getCrrDeviceName();
+    VgCameraConfig record = knownRecord(cardphotos::referenceLens(), aslantBed(QSizeF(358, 268), cv::Size(2048, 1536)),
+                                        cv::Size(2048, 1536), QSizeF(358, 268), 3.0);
+    record.To = 4;
+    QFile good(files.filePath(QStringLiteral("good.txt")));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write(calibrationFile(machine, cameraName, QStringLiteral("Standard Plate"), record));
+    good.close();
+    QFile damaged(files.filePath(QStringLiteral("damaged.txt")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{\"CameraConfig\": [");
+    damaged.close();
+    click(QStringLiteral("importButton"));
+    type(QStringLiteral("cameraFilePath"), damaged.fileName());
+    EXPECT_TRUE(toasted(QStringLiteral("Failed to import parameters. Please check the file format")));
+    click(QStringLiteral("importButton"));
+    type(QStringLiteral("cameraFilePath"), good.fileName());
+    EXPECT_TRUE(toasted(QStringLiteral("Calibration parameters imported")));
+    ASSERT_TRUE(eventually([&] {
+        QQuickItem* row = shown(QStringLiteral("range0"));
+        QQuickItem* state = row ? shown(QStringLiteral("calibrationState"), row) : nullptr;
+        return state && state->property("text").toString().startsWith(QLatin1String("Calibrated "))
+               && shown(QStringLiteral("toBox"), row)->property("value").toInt() == 4;
+    }));
+
+    // Exported again, with the suffix the file dialog adds.
+    click(QStringLiteral("exportButton"));
+    type(QStringLiteral("cameraFilePath"), files.filePath(QStringLiteral("exported")));
+    ASSERT_TRUE(eventually([&] { return QFile::exists(files.filePath(QStringLiteral("exported.txt"))); }));
+    QFile exported(files.filePath(QStringLiteral("exported.txt")));
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QJsonObject exportedTree = QJsonDocument::fromJson(exported.readAll()).object();
+    EXPECT_EQ(exportedTree.value("CameraConfig").toArray().size(), 1);
+    EXPECT_EQ(exportedTree.value("CameraConfig")[0].toObject().keys(), QStringList{machine});
+    EXPECT_EQ(systemConfigCtl()->defaultOpenSavePath(), QUrl::fromLocalFile(files.path()).toString());
+
+    // The networked engraver keeps the records as its camera file and hands them back.
+    click(QStringLiteral("writeEngraverButton"));
+    ASSERT_TRUE(toasted(QStringLiteral("Write complete: 1")));
+    QByteArray stored;
+    for (const auto& file : fake.state().files) {
+        if (file.first == QLatin1String("cameraConfig.txt"))
+            stored = file.second;
+    }
+    EXPECT_TRUE(stored.contains("Standard Plate")) << stored.constData();
+    camera->setConfigTree({}, camera->plateOrder());
+    click(QStringLiteral("readEngraverButton"));
+    ASSERT_TRUE(toasted(QStringLiteral("The calibration was read from the engraver")));
+    const CameraConfigList back = camera->findConfigs(camera->getCrrMachineId(), cameraName, QStringLiteral("Standard Plate"));
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back.first().WorldMatrix.at<double>(0, 2), record.WorldMatrix.at<double>(0, 2));
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("cameraSettingsDialog")), "close");
+
+    // The printable card, from the calibration dialog.
+    click(QStringLiteral("calibrationButton"));
+    ASSERT_TRUE(eventually([&] { return opened("cameraCalibrationDialog"); }));
+    click(QStringLiteral("downloadCardButton"));
+    type(QStringLiteral("cameraFilePath"), files.filePath(QStringLiteral("card")));
+    QFile card(files.filePath(QStringLiteral("card.pdf")));
+    ASSERT_TRUE(eventually([&] { return card.exists(); }));
+    ASSERT_TRUE(card.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(card.read(5) == "%PDF-");
+}
+
+TEST_F(CameraWindow, TheExposureSliderNeverWaitsForTheEngraver)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    connectNetworked(fake);
+    ASSERT_TRUE(eventually([] { return cameraPosition()->exposure() != 0; })) << "the engraver's exposure is read";
+    fake.setDelay("/media/setExposure", 2000);
+    openPanel();
+    click(QStringLiteral("calibrationButton"));
+    ASSERT_TRUE(eventually([&] { return opened("cameraCalibrationDialog"); }));
+    QQuickItem* slider = ready(QStringLiteral("exposureSlider"));
+    ASSERT_NE(slider, nullptr);
+    const int before = cameraPosition()->exposure();
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      slider->mapToScene(QPointF(slider->width() * 0.75, slider->height() / 2)).toPoint());
+    const int chosen = qRound(slider->property("value").toDouble());
+    ASSERT_GT(chosen, before);
+    // The window goes on while the engraver takes its time: the value is asked for and not yet taken.
+    ASSERT_TRUE(eventually([&] { return fake.requestPaths().contains("/media/setExposure"); }));
+    EXPECT_EQ(cameraPosition()->exposure(), before);
+    EXPECT_TRUE(eventually([&] { return cameraPosition()->exposure() == chosen; }));
+    EXPECT_EQ(fake.state().exposure, *vg::camera::uiToDeviceExposure(chosen, 1, 2000));
 }
 
 } // namespace cameraWindowTest
