@@ -112,7 +112,10 @@ Dialog {
                 Layout.preferredWidth: 220
                 model: cameraConfigModel.plateList
                 currentIndex: cameraConfigModel.plateIndex
-                onActivated: settings.choosePlate(index)
+                onActivated: {
+                    settings.choosePlate(index)
+                    currentIndex = Qt.binding(function() { return cameraConfigModel.plateIndex })
+                }
             }
             Button {
                 objectName: "platesButton"

@@ -212,5 +212,9 @@ Pane {
             vgApplication.requesShowToast(qsTr("The current camera calibration parameter version is outdated, which may "
                                                 + "cause deviations during use. Please recalibrate"), 10000)
         }
+        function onSigMachineIDIsEmpty() {
+            panel.toast(qsTr("The engraver reports neither its serial number nor its device number, so its camera "
+                             + "calibration may go wrong. Please have them written to the engraver."))
+        }
     }
 }

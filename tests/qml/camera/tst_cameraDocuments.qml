@@ -84,6 +84,7 @@ Item {
         signal setFirmwareFinished(int result)
         signal getFirmwareAllFinished(int result)
         signal oldVersionWarning()
+        signal sigMachineIDIsEmpty()
         function record(call) { calls = calls.concat([call]) }
         function calibrateImage(index, image) { record("calibrate " + index + " " + image); return true }
         function genCamerMatirx(done) { record("solve"); done(solves) }
@@ -318,11 +319,15 @@ Item {
             compare(cameraPosition.calls, data.calls)
         }
 
-        function test_olderRecordWarnsLonger() {
+        function test_calibrationWarnings() {
             vgCamera.oldVersionWarning()
+            vgCamera.sigMachineIDIsEmpty()
             compare(vgApplication.messages, ["The current camera calibration parameter version is outdated, which may "
-                                             + "cause deviations during use. Please recalibrate"])
-            compare(vgApplication.holds, [10000])
+                                             + "cause deviations during use. Please recalibrate",
+                                             "The engraver reports neither its serial number nor its device number, so "
+                                             + "its camera calibration may go wrong. Please have them written to the engraver."])
+            // The outdated record is told longer than the other messages.
+            compare(vgApplication.holds, [10000, 3000])
         }
 
         function test_calibrationButton_data() {
