@@ -30,7 +30,6 @@
 #include "tests/AppTestRun.h"
 #include "tests/QmlWarnings.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
@@ -46,6 +45,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <functional>
@@ -81,13 +81,11 @@ QImage picture(const cv::Mat& bgr)
     return matToQImage(bgr).convertToFormat(QImage::Format_RGB32);
 }
 
-QByteArray pngBytes(const QImage& image)
+QByteArray pngBytes(const cv::Mat& bgr)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    std::vector<uchar> encoded;
+    cv::imencode(".png", bgr, encoded);
+    return QByteArray(reinterpret_cast<const char*>(encoded.data()), static_cast<int>(encoded.size()));
 }
 
 cv::Mat grey(const QImage& image)
@@ -117,16 +115,19 @@ std::vector<cv::Point2f> alignmentMarks(const QSizeF& area, float halfSide = 90.
             {c.x + halfSide, c.y + halfSide}, {c.x - halfSide, c.y + halfSide}};
 }
 
+// The program's window, shown once for the whole run at the smallest size it is laid out for.
+QQuickWindow* mainWindow()
+{
+    return qobject_cast<QQuickWindow*>(app()->engine()->rootObjects().value(0));
+}
+
 class CameraWindow : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        window = qobject_cast<QQuickWindow*>(app()->engine()->rootObjects().value(0));
+        window = mainWindow();
         ASSERT_NE(window, nullptr);
-        window->resize(1280, 800);
-        window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         app()->clearProject();
         // Every test starts without calibration records and reads them where it puts them.
         app()->camera()->setConfigTree({}, {});
@@ -246,12 +247,10 @@ protected:
     // engraver reports it.
     void connectNetworked(fakes::FakeNetEngraver& fake)
     {
-        vg::device::DeviceInfo info;
-        info.type = vg::device::VektanQ7Pro;
-        info.connectionKind = vg::device::HttpConnection;
-        info.networkAddress = vg::device::engraverNetworkAddress(fake.address().toString(), QString::number(fake.httpPort()),
-                                                                 QString(), fake.webSocketPort());
-        app()->deviceManager()->connectDevice(info);
+        const QString port = QString::number(fake.httpPort());
+        app()->deviceManager()->connectDevice(vg::device::DeviceInfo{
+            QString(), vg::device::VektanQ7Pro, vg::device::HttpConnection, std::nullopt,
+            vg::device::engraverNetworkAddress(fake.address().toString(), port, QString(), fake.webSocketPort())});
         ASSERT_TRUE(eventually([] { return status() == Device::READY && cameraConnected(); }));
     }
 
@@ -341,7 +340,7 @@ TEST_F(CameraWindow, TheBedPhotoLandsUnderTheDesignWhereItsPointsLieOnTheBed)
     VgCameraConfig record = knownRecord(lens, mmToIdeal, photoSize, area, 3.0);
     const std::vector<cv::Point2f> probes{{40, 30}, {320, 240}, {200, 120}};
     fake.updateState([&](fakes::NetEngraverState& s) {
-        s.photo = pngBytes(picture(cardphotos::bedPhotoThroughLens(lens, lens.cameraMatrix, mmToIdeal, photoSize, probes, 3.0)));
+        s.photo = pngBytes(cardphotos::bedPhotoThroughLens(lens, lens.cameraMatrix, mmToIdeal, photoSize, probes, 3.0));
     });
 
     // The record lies only on the engraver, under a machine id of its own.
@@ -676,6 +675,11 @@ int main(int argc, char** argv)
                                           QList<QSize>{QSize(640, 480), QSize(1280, 960)});
         vg::camera::installCameraBackend(cameraWindowTest::cameras());
         app.initQmlEngine();
-        return app.engine()->rootObjects().isEmpty() ? 1 : 0;
+        QQuickWindow* window = cameraWindowTest::mainWindow();
+        if (!window)
+            return 1;
+        window->resize(1280, 800);
+        window->requestActivate();
+        return QTest::qWaitForWindowActive(window) ? 0 : 1;
     });
 }
