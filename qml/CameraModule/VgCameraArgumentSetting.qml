@@ -294,8 +294,13 @@ Dialog {
         anchors.centerIn: parent
         modal: true
         title: qsTr("Not passed")
+        width: 420
         standardButtons: Dialog.Ok
-        Label { text: qsTr("This record is not calibrated yet: calibrate its lens and its alignment first.") }
+        Label {
+            width: notPassed.availableWidth
+            wrapMode: Text.WordWrap
+            text: qsTr("This record is not calibrated yet: calibrate its lens and its alignment first.")
+        }
     }
 
     CameraFileDialog {

@@ -59,7 +59,7 @@ Pane {
         cameraPosition.onCameraTakeClicked()
     }
 
-    // Both need the camera and a ready engraver.
+    // The calibration and its settings need the camera and a ready engraver.
     function refusedWithoutEngraver() {
         if (!cameraPosition.cameraCalibration())
             return false

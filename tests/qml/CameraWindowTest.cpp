@@ -297,6 +297,10 @@ protected:
 
     QQuickWindow* window = nullptr;
     std::unique_ptr<QSignalSpy> toasts = std::make_unique<QSignalSpy>(app(), &VgApplication::showToastMessage);
+    // The engravers outlive the test's own disconnection: one that vanished first would leave the
+    // program looking for it.
+    fakes::FakeNetEngraver net;
+    fakes::FakeSerialEngraver serial;
 };
 
 // A record of the camera on one plate that holds the lens and the world matrix of a photo of
@@ -329,7 +333,7 @@ TEST_F(CameraWindow, TheBedPhotoLandsUnderTheDesignWhereItsPointsLieOnTheBed)
     cardphotos::Lens lens;
     lens.cameraMatrix = (cv::Mat_<double>(3, 3) << 1700, 0, 1024, 0, 1700, 768, 0, 0, 1);
     lens.distCoeffs = (cv::Mat_<double>(1, 5) << -0.08, 0.02, 0.0, 0.0, 0.0);
-    fakes::FakeNetEngraver fake;
+    fakes::FakeNetEngraver& fake = net;
     fake.updateState([](fakes::NetEngraverState& s) { s.frameSizes = QStringList{QStringLiteral("2048x1536")}; });
     ASSERT_TRUE(fake.start());
 
@@ -440,7 +444,6 @@ protected:
 
 TEST_F(WholeCalibration, FromTheCardPhotosToTheRecordOnTheEngraverAndBack)
 {
-    fakes::FakeSerialEngraver serial;
     app()->project()->setDefaultMaterial(0, 3.0, 0.0, QString(), QString());
     connectSerialWithCamera(serial);
     const QSizeF area = app()->deviceCtl()->size();
@@ -537,7 +540,7 @@ QByteArray calibrationFile(const QString& machine, const QString& camera, const 
 
 TEST_F(CameraWindow, SettingsKeepPlatesRangesFilesAndTheEngraversCopy)
 {
-    fakes::FakeNetEngraver fake;
+    fakes::FakeNetEngraver& fake = net;
     ASSERT_TRUE(fake.start());
     connectNetworked(fake);
     openPanel();
@@ -640,7 +643,7 @@ TEST_F(CameraWindow, SettingsKeepPlatesRangesFilesAndTheEngraversCopy)
 
 TEST_F(CameraWindow, TheExposureSliderNeverWaitsForTheEngraver)
 {
-    fakes::FakeNetEngraver fake;
+    fakes::FakeNetEngraver& fake = net;
     ASSERT_TRUE(fake.start());
     connectNetworked(fake);
     ASSERT_TRUE(eventually([] { return cameraPosition()->exposure() != 0; })) << "the engraver's exposure is read";
