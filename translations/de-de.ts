@@ -236,6 +236,13 @@
     </message>
 </context>
 <context>
+    <name>CameraFileDialog</name>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+</context>
+<context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
@@ -709,6 +716,27 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>Connection error</source>
         <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>The engraver refused a line of the job with error %1: %2
+Further errors of this job are counted and told when it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver refused a command with error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job finished with errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with 1 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with %1 errors.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1425,157 @@ Zur USB-Verbindung wechseln?</translation>
     </message>
 </context>
 <context>
+    <name>GrblErrors</name>
+    <message>
+        <source>A G-code word has no letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A negative value was given where a positive one is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step pulse time must be longer than 3 microseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft limits need homing to be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is longer than the controller accepts; it was not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting would make the step rate exceed what the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety door was detected open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build information or start-up line is too long to store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser mode needs PWM output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds an unsupported or invalid G-code command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command of the same modal group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No feed rate has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command in the block needs an integer value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command that uses axis words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word is repeated in the block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has no axis words for a command that needs them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line number is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command lacks a value word it needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G59.x work coordinate systems are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G53 is allowed only with the G0 and G1 motion modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has axis words that no command or modal state uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one axis word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motion command&apos;s target is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc radius is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one offset word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has value words that nothing uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool number is larger than the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller gave no meaning for this number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
@@ -1439,6 +1618,34 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>Framing did not start: %1</source>
         <translation>Der Rahmen wurde nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not paused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not resumed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing was not stopped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2700,6 +2907,14 @@ Trotzdem gravieren?</translation>
         <source>The job did not start: %1</source>
         <translation>Der Auftrag wurde nicht gestartet: %1</translation>
     </message>
+    <message>
+        <source>Task finished with 1 error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task finished with %1 errors </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
@@ -3286,6 +3501,149 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
+    <name>VgCameraArgumentSetting</name>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Kameraeinstellungen</translation>
+    </message>
+    <message>
+        <source>At most five plates can be kept</source>
+        <translation>Es können höchstens fünf Platten angelegt werden</translation>
+    </message>
+    <message>
+        <source>Please enter a plate name</source>
+        <translation>Bitte geben Sie einen Plattennamen ein</translation>
+    </message>
+    <message>
+        <source>This plate exists already</source>
+        <translation>Diese Platte gibt es bereits</translation>
+    </message>
+    <message>
+        <source>Failed to import parameters. Please check the file format</source>
+        <translation>Die Parameter konnten nicht importiert werden. Bitte prüfen Sie das Dateiformat</translation>
+    </message>
+    <message>
+        <source>Calibration parameters imported</source>
+        <translation>Kalibrierparameter importiert</translation>
+    </message>
+    <message>
+        <source>Calibration parameters exported</source>
+        <translation>Kalibrierparameter exportiert</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Platte</translation>
+    </message>
+    <message>
+        <source>Plates…</source>
+        <translation>Platten…</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Material thickness ranges (mm)</source>
+        <translation>Materialdickenbereiche (mm)</translation>
+    </message>
+    <message>
+        <source>The thickness range overlaps, please re-enter.</source>
+        <translation>Der Dickenbereich überschneidet sich, bitte neu eingeben.</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibriert</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Nicht kalibriert</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwenden</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Write to Engraver</source>
+        <translation>Auf Graviergerät schreiben</translation>
+    </message>
+    <message>
+        <source>Read from Engraver</source>
+        <translation>Vom Graviergerät lesen</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>Platten</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>New plate name</source>
+        <translation>Name der neuen Platte</translation>
+    </message>
+    <message>
+        <source>This record is not calibrated yet: calibrate its lens and its alignment first.</source>
+        <translation>Dieser Datensatz ist noch nicht kalibriert: Kalibrieren Sie zuerst Objektiv und Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>Camera calibration (*.txt *.json)</source>
+        <translation>Kamerakalibrierung (*.txt *.json)</translation>
+    </message>
+    <message>
+        <source>Write complete: %1</source>
+        <translation>Schreiben abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Writing failed: please check that the calibration parameters have passed</source>
+        <translation>Schreiben fehlgeschlagen: Bitte prüfen Sie, ob die Kalibrierparameter bestanden haben</translation>
+    </message>
+    <message>
+        <source>Firmware injection failed, please check whether the printer is connected</source>
+        <translation>Schreiben auf das Graviergerät fehlgeschlagen, bitte prüfen Sie, ob es verbunden ist</translation>
+    </message>
+    <message>
+        <source>Reading the calibration from the engraver failed</source>
+        <translation>Die Kalibrierung konnte nicht vom Graviergerät gelesen werden</translation>
+    </message>
+    <message>
+        <source>The calibration was read from the engraver</source>
+        <translation>Die Kalibrierung wurde vom Graviergerät gelesen</translation>
+    </message>
+</context>
+<context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
@@ -3316,10 +3674,6 @@ Trotzdem gravieren?</translation>
         <translation>Belichtung</translation>
     </message>
     <message>
-        <source>Lens calibration</source>
-        <translation>Objektivkalibrierung</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Bewertung %1</translation>
     </message>
@@ -3332,16 +3686,8 @@ Trotzdem gravieren?</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Calibrate</source>
-        <translation>Kalibrieren</translation>
-    </message>
-    <message>
         <source>Write to Engraver</source>
         <translation>Auf Graviergerät schreiben</translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -3358,6 +3704,70 @@ Trotzdem gravieren?</translation>
     <message>
         <source>The calibration is stored on the engraver</source>
         <translation>Die Kalibrierung ist auf dem Graviergerät gespeichert</translation>
+    </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>Bitte verbinden Sie Kamera und Gerät, um sie zu verwenden!</translation>
+    </message>
+    <message>
+        <source>Coordinates were not clicked in order, please reset the coordinates and click again</source>
+        <translation>Die Punkte wurden nicht der Reihe nach angeklickt, bitte setzen Sie sie zurück und klicken Sie erneut</translation>
+    </message>
+    <message>
+        <source>The alignment could not be computed, please take the photo again</source>
+        <translation>Die Ausrichtung konnte nicht berechnet werden, bitte nehmen Sie das Foto erneut auf</translation>
+    </message>
+    <message>
+        <source>Camera calibration complete</source>
+        <translation>Kamerakalibrierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>1. Lens</source>
+        <translation>1. Objektiv</translation>
+    </message>
+    <message>
+        <source>2. Alignment</source>
+        <translation>2. Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Download Calibration Card</source>
+        <translation>Kalibrierkarte herunterladen</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Engrave the pattern, take its photo, then double-click its four marks in order: 1 top left, 2 top right, 3 bottom right, 4 bottom left. A right click takes the last mark back.</source>
+        <translation>Gravieren Sie das Muster, fotografieren Sie es und doppelklicken Sie dann seine vier Markierungen der Reihe nach: 1 oben links, 2 oben rechts, 3 unten rechts, 4 unten links. Ein Rechtsklick nimmt die letzte Markierung zurück.</translation>
+    </message>
+    <message>
+        <source>Engrave Pattern</source>
+        <translation>Muster gravieren</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Alignment height (mm)</source>
+        <translation>Ausrichtungshöhe (mm)</translation>
+    </message>
+    <message>
+        <source>Marks: %1 of 4</source>
+        <translation>Markierungen: %1 von 4</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Pdf (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3831,22 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+    <message>
+        <source>Failed to obtain the photo, please refer to the camera calibration guide and recalibrate!</source>
+        <translation>Das Foto konnte nicht bezogen werden, bitte lesen Sie die Anleitung zur Kamerakalibrierung und kalibrieren Sie neu!</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Kameraeinstellungen</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>Die aktuelle Version der Kamerakalibrierparameter ist veraltet, was bei der Nutzung zu Abweichungen führen kann. Bitte kalibrieren Sie neu</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>Das Graviergerät meldet weder Seriennummer noch Gerätenummer, daher kann seine Kamerakalibrierung fehlschlagen. Bitte lassen Sie sie auf das Graviergerät schreiben.</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,13 @@
     </message>
 </context>
 <context>
+    <name>CameraFileDialog</name>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
@@ -286,6 +293,7 @@
     </message>
     <message>
         <source>Extract contours</source>
+        <translation></translation>
     </message>
     <message>
         <source>Image added successfully</source>
@@ -706,6 +714,27 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>Connection error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver refused a line of the job with error %1: %2
+Further errors of this job are counted and told when it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver refused a command with error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job finished with errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with 1 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with %1 errors.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1395,6 +1424,157 @@ Switch to the USB connection?</source>
     </message>
 </context>
 <context>
+    <name>GrblErrors</name>
+    <message>
+        <source>A G-code word has no letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A negative value was given where a positive one is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step pulse time must be longer than 3 microseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft limits need homing to be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is longer than the controller accepts; it was not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting would make the step rate exceed what the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety door was detected open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build information or start-up line is too long to store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser mode needs PWM output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds an unsupported or invalid G-code command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command of the same modal group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No feed rate has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command in the block needs an integer value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command that uses axis words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word is repeated in the block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has no axis words for a command that needs them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line number is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command lacks a value word it needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G59.x work coordinate systems are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G53 is allowed only with the G0 and G1 motion modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has axis words that no command or modal state uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one axis word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motion command&apos;s target is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc radius is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one offset word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has value words that nothing uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool number is larger than the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller gave no meaning for this number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
@@ -1436,6 +1616,34 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>Framing did not start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not paused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not resumed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing was not stopped: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2697,6 +2905,14 @@ Engrave anyway?</source>
         <source>The job did not start: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Task finished with 1 error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task finished with %1 errors </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
@@ -3283,6 +3499,149 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>VgCameraArgumentSetting</name>
+    <message>
+        <source>Camera Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At most five plates can be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a plate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This plate exists already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import parameters. Please check the file format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration parameters imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration parameters exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Material thickness ranges (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thickness range overlaps, please re-enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to Engraver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read from Engraver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New plate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This record is not calibrated yet: calibrate its lens and its alignment first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera calibration (*.txt *.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write complete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing failed: please check that the calibration parameters have passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware injection failed, please check whether the printer is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the calibration from the engraver failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration was read from the engraver</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
@@ -3313,10 +3672,6 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lens calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3329,15 +3684,7 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calibrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Write to Engraver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alignment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3354,6 +3701,70 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinates were not clicked in order, please reset the coordinates and click again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alignment could not be computed, please take the photo again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera calibration complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Lens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Calibration Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engrave the pattern, take its photo, then double-click its four marks in order: 1 top left, 2 top right, 3 bottom right, 4 bottom left. A right click takes the last mark back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engrave Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment height (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks: %1 of 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pdf (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3417,6 +3828,22 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to obtain the photo, please refer to the camera calibration guide and recalibrate!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -236,6 +236,13 @@
     </message>
 </context>
 <context>
+    <name>CameraFileDialog</name>
+    <message>
+        <source>Browse…</source>
+        <translation>Examinar…</translation>
+    </message>
+</context>
+<context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
@@ -709,6 +716,27 @@ Switch to the USB connection?</source>
     <message>
         <source>Connection error</source>
         <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>The engraver refused a line of the job with error %1: %2
+Further errors of this job are counted and told when it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver refused a command with error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job finished with errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with 1 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with %1 errors.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1425,157 @@ Switch to the USB connection?</source>
     </message>
 </context>
 <context>
+    <name>GrblErrors</name>
+    <message>
+        <source>A G-code word has no letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A negative value was given where a positive one is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step pulse time must be longer than 3 microseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft limits need homing to be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is longer than the controller accepts; it was not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting would make the step rate exceed what the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety door was detected open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build information or start-up line is too long to store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser mode needs PWM output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds an unsupported or invalid G-code command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command of the same modal group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No feed rate has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command in the block needs an integer value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command that uses axis words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word is repeated in the block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has no axis words for a command that needs them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line number is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command lacks a value word it needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G59.x work coordinate systems are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G53 is allowed only with the G0 and G1 motion modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has axis words that no command or modal state uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one axis word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motion command&apos;s target is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc radius is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one offset word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has value words that nothing uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool number is larger than the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller gave no meaning for this number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
@@ -1439,6 +1618,34 @@ Switch to the USB connection?</source>
     <message>
         <source>Framing did not start: %1</source>
         <translation>El marco no se ha iniciado: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not paused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not resumed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing was not stopped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2700,6 +2907,14 @@ Engrave anyway?</source>
         <source>The job did not start: %1</source>
         <translation>El trabajo no se ha iniciado: %1</translation>
     </message>
+    <message>
+        <source>Task finished with 1 error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task finished with %1 errors </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
@@ -3286,6 +3501,149 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>VgCameraArgumentSetting</name>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Ajustes de la cámara</translation>
+    </message>
+    <message>
+        <source>At most five plates can be kept</source>
+        <translation>Se pueden tener como máximo cinco placas</translation>
+    </message>
+    <message>
+        <source>Please enter a plate name</source>
+        <translation>Introduzca un nombre de placa</translation>
+    </message>
+    <message>
+        <source>This plate exists already</source>
+        <translation>Esta placa ya existe</translation>
+    </message>
+    <message>
+        <source>Failed to import parameters. Please check the file format</source>
+        <translation>No se pudieron importar los parámetros. Compruebe el formato del archivo</translation>
+    </message>
+    <message>
+        <source>Calibration parameters imported</source>
+        <translation>Parámetros de calibración importados</translation>
+    </message>
+    <message>
+        <source>Calibration parameters exported</source>
+        <translation>Parámetros de calibración exportados</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Plates…</source>
+        <translation>Placas…</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Material thickness ranges (mm)</source>
+        <translation>Rangos de grosor del material (mm)</translation>
+    </message>
+    <message>
+        <source>The thickness range overlaps, please re-enter.</source>
+        <translation>El rango de grosor se solapa, vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrada</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Sin calibrar</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Superada</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>No superada</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Validar</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Write to Engraver</source>
+        <translation>Escribir en la grabadora</translation>
+    </message>
+    <message>
+        <source>Read from Engraver</source>
+        <translation>Leer de la grabadora</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>Placas</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>New plate name</source>
+        <translation>Nombre de la nueva placa</translation>
+    </message>
+    <message>
+        <source>This record is not calibrated yet: calibrate its lens and its alignment first.</source>
+        <translation>Este registro aún no está calibrado: calibre primero la lente y la alineación.</translation>
+    </message>
+    <message>
+        <source>Camera calibration (*.txt *.json)</source>
+        <translation>Calibración de la cámara (*.txt *.json)</translation>
+    </message>
+    <message>
+        <source>Write complete: %1</source>
+        <translation>Escritura completada: %1</translation>
+    </message>
+    <message>
+        <source>Writing failed: please check that the calibration parameters have passed</source>
+        <translation>Error de escritura: compruebe que los parámetros de calibración estén validados</translation>
+    </message>
+    <message>
+        <source>Firmware injection failed, please check whether the printer is connected</source>
+        <translation>Error al escribir en la grabadora, compruebe que esté conectada</translation>
+    </message>
+    <message>
+        <source>Reading the calibration from the engraver failed</source>
+        <translation>No se pudo leer la calibración de la grabadora</translation>
+    </message>
+    <message>
+        <source>The calibration was read from the engraver</source>
+        <translation>Se leyó la calibración de la grabadora</translation>
+    </message>
+</context>
+<context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
@@ -3316,10 +3674,6 @@ Engrave anyway?</source>
         <translation>Exposición</translation>
     </message>
     <message>
-        <source>Lens calibration</source>
-        <translation>Calibración de la lente</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Puntuación %1</translation>
     </message>
@@ -3332,16 +3686,8 @@ Engrave anyway?</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Calibrate</source>
-        <translation>Calibrar</translation>
-    </message>
-    <message>
         <source>Write to Engraver</source>
         <translation>Escribir en la grabadora</translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation>Alineación</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -3358,6 +3704,70 @@ Engrave anyway?</source>
     <message>
         <source>The calibration is stored on the engraver</source>
         <translation>La calibración está guardada en la grabadora</translation>
+    </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>Conecte la cámara y el dispositivo para usar esta función.</translation>
+    </message>
+    <message>
+        <source>Coordinates were not clicked in order, please reset the coordinates and click again</source>
+        <translation>Los puntos no se marcaron en orden; restablézcalos y vuelva a marcarlos</translation>
+    </message>
+    <message>
+        <source>The alignment could not be computed, please take the photo again</source>
+        <translation>No se pudo calcular la alineación, vuelva a tomar la foto</translation>
+    </message>
+    <message>
+        <source>Camera calibration complete</source>
+        <translation>Calibración de la cámara completada</translation>
+    </message>
+    <message>
+        <source>1. Lens</source>
+        <translation>1. Lente</translation>
+    </message>
+    <message>
+        <source>2. Alignment</source>
+        <translation>2. Alineación</translation>
+    </message>
+    <message>
+        <source>Download Calibration Card</source>
+        <translation>Descargar la tarjeta de calibración</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>Engrave the pattern, take its photo, then double-click its four marks in order: 1 top left, 2 top right, 3 bottom right, 4 bottom left. A right click takes the last mark back.</source>
+        <translation>Grabe el patrón, fotografíelo y haga doble clic en sus cuatro marcas en orden: 1 arriba a la izquierda, 2 arriba a la derecha, 3 abajo a la derecha, 4 abajo a la izquierda. Un clic derecho deshace la última marca.</translation>
+    </message>
+    <message>
+        <source>Engrave Pattern</source>
+        <translation>Grabar patrón</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Alignment height (mm)</source>
+        <translation>Altura de alineación (mm)</translation>
+    </message>
+    <message>
+        <source>Marks: %1 of 4</source>
+        <translation>Marcas: %1 de 4</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completar</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Pdf (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3831,22 @@ Engrave anyway?</source>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+    <message>
+        <source>Failed to obtain the photo, please refer to the camera calibration guide and recalibrate!</source>
+        <translation>No se pudo obtener la foto; consulte la guía de calibración de la cámara y vuelva a calibrar.</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Ajustes de la cámara</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>La versión actual de los parámetros de calibración de la cámara está obsoleta, lo que puede causar desviaciones durante el uso. Vuelva a calibrar</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>La grabadora no indica ni su número de serie ni su número de dispositivo, por lo que la calibración de su cámara puede fallar. Haga que se escriban en la grabadora.</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,13 @@
     </message>
 </context>
 <context>
+    <name>CameraFileDialog</name>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+</context>
+<context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
@@ -709,6 +716,27 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>Connection error</source>
         <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>The engraver refused a line of the job with error %1: %2
+Further errors of this job are counted and told when it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver refused a command with error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job finished with errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with 1 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with %1 errors.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1425,157 @@ Passer à la connexion USB&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>GrblErrors</name>
+    <message>
+        <source>A G-code word has no letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A negative value was given where a positive one is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step pulse time must be longer than 3 microseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft limits need homing to be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is longer than the controller accepts; it was not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting would make the step rate exceed what the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety door was detected open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build information or start-up line is too long to store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser mode needs PWM output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds an unsupported or invalid G-code command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command of the same modal group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No feed rate has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command in the block needs an integer value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command that uses axis words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word is repeated in the block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has no axis words for a command that needs them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line number is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command lacks a value word it needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G59.x work coordinate systems are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G53 is allowed only with the G0 and G1 motion modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has axis words that no command or modal state uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one axis word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motion command&apos;s target is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc radius is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one offset word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has value words that nothing uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool number is larger than the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller gave no meaning for this number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
@@ -1439,6 +1618,34 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>Framing did not start: %1</source>
         <translation>Le cadrage n&apos;a pas démarré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not paused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not resumed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing was not stopped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2700,6 +2907,14 @@ Graver quand même&#xa0;?</translation>
         <source>The job did not start: %1</source>
         <translation>La tâche n&apos;a pas démarré&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Task finished with 1 error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task finished with %1 errors </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
@@ -2941,19 +3156,19 @@ Graver quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Please select a template first!</source>
-        <translation>Veuillez d&apos;abord sélectionner un modèle !</translation>
+        <translation>Veuillez d&apos;abord sélectionner un modèle&#xa0;!</translation>
     </message>
     <message>
         <source>The selected area is out of range!</source>
-        <translation>La zone sélectionnée est hors limites !</translation>
+        <translation>La zone sélectionnée est hors limites&#xa0;!</translation>
     </message>
     <message>
         <source>The selected area does not contain the complete filled shape!</source>
-        <translation>La zone sélectionnée ne contient pas toute la forme à remplir !</translation>
+        <translation>La zone sélectionnée ne contient pas toute la forme à remplir&#xa0;!</translation>
     </message>
     <message>
         <source>Please take a photo first!</source>
-        <translation>Veuillez d&apos;abord prendre une photo !</translation>
+        <translation>Veuillez d&apos;abord prendre une photo&#xa0;!</translation>
     </message>
     <message>
         <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
@@ -2961,15 +3176,15 @@ Graver quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
-        <translation>Erreur de correspondance. Assurez un éclairage suffisant et laissez de l&apos;espace entre les objets !</translation>
+        <translation>Erreur de correspondance. Assurez un éclairage suffisant et laissez de l&apos;espace entre les objets&#xa0;!</translation>
     </message>
     <message>
         <source>Object not found in the template, please check the selection position!</source>
-        <translation>Objet introuvable dans le modèle, veuillez vérifier la position de la sélection !</translation>
+        <translation>Objet introuvable dans le modèle, veuillez vérifier la position de la sélection&#xa0;!</translation>
     </message>
     <message>
         <source>Match failed, please check if the background color is too similar!</source>
-        <translation>Échec de la correspondance, vérifiez si la couleur de fond est trop proche !</translation>
+        <translation>Échec de la correspondance, vérifiez si la couleur de fond est trop proche&#xa0;!</translation>
     </message>
     <message>
         <source>Smart fill</source>
@@ -2977,7 +3192,7 @@ Graver quand même&#xa0;?</translation>
     </message>
     <message>
         <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Étape 1 : placez les pièces sur le plateau et prenez une photo</translation>
+        <translation>Étape 1&#xa0;: placez les pièces sur le plateau et prenez une photo</translation>
     </message>
     <message>
         <source>Take a photo</source>
@@ -2985,7 +3200,7 @@ Graver quand même&#xa0;?</translation>
     </message>
     <message>
         <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Étape 2 : placez le motif sur l&apos;une des pièces de la photo</translation>
+        <translation>Étape 2&#xa0;: placez le motif sur l&apos;une des pièces de la photo</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3001,7 +3216,7 @@ Graver quand même&#xa0;?</translation>
     </message>
     <message>
         <source>step3 Select the sample material and fill it</source>
-        <translation>Étape 3 : sélectionnez le matériau échantillon et remplissez</translation>
+        <translation>Étape 3&#xa0;: sélectionnez le matériau échantillon et remplissez</translation>
     </message>
     <message>
         <source>Cloud model</source>
@@ -3286,6 +3501,149 @@ Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>VgCameraArgumentSetting</name>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>At most five plates can be kept</source>
+        <translation>Cinq plateaux au plus peuvent être enregistrés</translation>
+    </message>
+    <message>
+        <source>Please enter a plate name</source>
+        <translation>Veuillez saisir un nom de plateau</translation>
+    </message>
+    <message>
+        <source>This plate exists already</source>
+        <translation>Ce plateau existe déjà</translation>
+    </message>
+    <message>
+        <source>Failed to import parameters. Please check the file format</source>
+        <translation>Échec de l&apos;importation des paramètres. Veuillez vérifier le format du fichier</translation>
+    </message>
+    <message>
+        <source>Calibration parameters imported</source>
+        <translation>Paramètres d&apos;étalonnage importés</translation>
+    </message>
+    <message>
+        <source>Calibration parameters exported</source>
+        <translation>Paramètres d&apos;étalonnage exportés</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Plates…</source>
+        <translation>Plateaux…</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Material thickness ranges (mm)</source>
+        <translation>Plages d&apos;épaisseur du matériau (mm)</translation>
+    </message>
+    <message>
+        <source>The thickness range overlaps, please re-enter.</source>
+        <translation>La plage d&apos;épaisseur se chevauche, veuillez la saisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Étalonnée</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>Non étalonnée</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Validée</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>Non validée</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Utiliser</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Write to Engraver</source>
+        <translation>Écrire dans la graveuse</translation>
+    </message>
+    <message>
+        <source>Read from Engraver</source>
+        <translation>Lire depuis la graveuse</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>Plateaux</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>New plate name</source>
+        <translation>Nom du nouveau plateau</translation>
+    </message>
+    <message>
+        <source>This record is not calibrated yet: calibrate its lens and its alignment first.</source>
+        <translation>Cet enregistrement n&apos;est pas encore étalonné : étalonnez d&apos;abord l&apos;objectif et l&apos;alignement.</translation>
+    </message>
+    <message>
+        <source>Camera calibration (*.txt *.json)</source>
+        <translation>Étalonnage de la caméra (*.txt *.json)</translation>
+    </message>
+    <message>
+        <source>Write complete: %1</source>
+        <translation>Écriture terminée : %1</translation>
+    </message>
+    <message>
+        <source>Writing failed: please check that the calibration parameters have passed</source>
+        <translation>Échec de l&apos;écriture : vérifiez que les paramètres d&apos;étalonnage sont validés</translation>
+    </message>
+    <message>
+        <source>Firmware injection failed, please check whether the printer is connected</source>
+        <translation>Échec de l&apos;écriture dans la graveuse, vérifiez qu&apos;elle est connectée</translation>
+    </message>
+    <message>
+        <source>Reading the calibration from the engraver failed</source>
+        <translation>Impossible de lire l&apos;étalonnage depuis la graveuse</translation>
+    </message>
+    <message>
+        <source>The calibration was read from the engraver</source>
+        <translation>L&apos;étalonnage a été lu depuis la graveuse</translation>
+    </message>
+</context>
+<context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
@@ -3316,10 +3674,6 @@ Graver quand même&#xa0;?</translation>
         <translation>Exposition</translation>
     </message>
     <message>
-        <source>Lens calibration</source>
-        <translation>Étalonnage de l&apos;objectif</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>Score %1</translation>
     </message>
@@ -3332,16 +3686,8 @@ Graver quand même&#xa0;?</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Calibrate</source>
-        <translation>Étalonner</translation>
-    </message>
-    <message>
         <source>Write to Engraver</source>
         <translation>Écrire dans la graveuse</translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation>Alignement</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -3358,6 +3704,70 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>The calibration is stored on the engraver</source>
         <translation>L&apos;étalonnage est enregistré dans la graveuse</translation>
+    </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>Veuillez connecter la caméra et l&apos;appareil pour les utiliser&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Coordinates were not clicked in order, please reset the coordinates and click again</source>
+        <translation>Les points n&apos;ont pas été cliqués dans l&apos;ordre, veuillez les réinitialiser et cliquer à nouveau</translation>
+    </message>
+    <message>
+        <source>The alignment could not be computed, please take the photo again</source>
+        <translation>L&apos;alignement n&apos;a pas pu être calculé, veuillez reprendre la photo</translation>
+    </message>
+    <message>
+        <source>Camera calibration complete</source>
+        <translation>Étalonnage de la caméra terminé</translation>
+    </message>
+    <message>
+        <source>1. Lens</source>
+        <translation>1. Objectif</translation>
+    </message>
+    <message>
+        <source>2. Alignment</source>
+        <translation>2. Alignement</translation>
+    </message>
+    <message>
+        <source>Download Calibration Card</source>
+        <translation>Télécharger la carte d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>Engrave the pattern, take its photo, then double-click its four marks in order: 1 top left, 2 top right, 3 bottom right, 4 bottom left. A right click takes the last mark back.</source>
+        <translation>Gravez le motif, photographiez-le, puis double-cliquez sur ses quatre repères dans l&apos;ordre : 1 en haut à gauche, 2 en haut à droite, 3 en bas à droite, 4 en bas à gauche. Un clic droit retire le dernier repère.</translation>
+    </message>
+    <message>
+        <source>Engrave Pattern</source>
+        <translation>Graver le motif</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Alignment height (mm)</source>
+        <translation>Hauteur d&apos;alignement (mm)</translation>
+    </message>
+    <message>
+        <source>Marks: %1 of 4</source>
+        <translation>Repères : %1 sur 4</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Pdf (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3831,22 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+    <message>
+        <source>Failed to obtain the photo, please refer to the camera calibration guide and recalibrate!</source>
+        <translation>Impossible d&apos;obtenir la photo, consultez le guide d&apos;étalonnage de la caméra et refaites l&apos;étalonnage !</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>Réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>La version actuelle des paramètres d&apos;étalonnage de la caméra est obsolète, ce qui peut provoquer des écarts à l&apos;usage. Veuillez refaire l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>La graveuse n&apos;indique ni son numéro de série ni son numéro d&apos;appareil ; l&apos;étalonnage de sa caméra risque d&apos;échouer. Faites-les inscrire dans la graveuse.</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,13 @@
     </message>
 </context>
 <context>
+    <name>CameraFileDialog</name>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+</context>
+<context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
@@ -709,6 +716,27 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>Connection error</source>
         <translation>接続エラー</translation>
+    </message>
+    <message>
+        <source>The engraver refused a line of the job with error %1: %2
+Further errors of this job are counted and told when it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver refused a command with error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job finished with errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with 1 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with %1 errors.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1425,157 @@ USB 接続に切り替えますか？</translation>
     </message>
 </context>
 <context>
+    <name>GrblErrors</name>
+    <message>
+        <source>A G-code word has no letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A negative value was given where a positive one is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step pulse time must be longer than 3 microseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft limits need homing to be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is longer than the controller accepts; it was not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting would make the step rate exceed what the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety door was detected open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build information or start-up line is too long to store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser mode needs PWM output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds an unsupported or invalid G-code command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command of the same modal group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No feed rate has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command in the block needs an integer value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command that uses axis words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word is repeated in the block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has no axis words for a command that needs them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line number is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command lacks a value word it needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G59.x work coordinate systems are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G53 is allowed only with the G0 and G1 motion modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has axis words that no command or modal state uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one axis word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motion command&apos;s target is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc radius is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one offset word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has value words that nothing uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool number is larger than the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller gave no meaning for this number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
@@ -1439,6 +1618,34 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>Framing did not start: %1</source>
         <translation>フレームを開始できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not paused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not resumed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing was not stopped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2700,6 +2907,14 @@ Engrave anyway?</source>
         <source>The job did not start: %1</source>
         <translation>ジョブを開始できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Task finished with 1 error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task finished with %1 errors </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
@@ -3286,6 +3501,149 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>VgCameraArgumentSetting</name>
+    <message>
+        <source>Camera Settings</source>
+        <translation>カメラ設定</translation>
+    </message>
+    <message>
+        <source>At most five plates can be kept</source>
+        <translation>プレートは最大5つまでです</translation>
+    </message>
+    <message>
+        <source>Please enter a plate name</source>
+        <translation>プレート名を入力してください</translation>
+    </message>
+    <message>
+        <source>This plate exists already</source>
+        <translation>このプレートは既にあります</translation>
+    </message>
+    <message>
+        <source>Failed to import parameters. Please check the file format</source>
+        <translation>パラメーターをインポートできませんでした。ファイル形式を確認してください</translation>
+    </message>
+    <message>
+        <source>Calibration parameters imported</source>
+        <translation>キャリブレーションパラメーターをインポートしました</translation>
+    </message>
+    <message>
+        <source>Calibration parameters exported</source>
+        <translation>キャリブレーションパラメーターをエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>プレート</translation>
+    </message>
+    <message>
+        <source>Plates…</source>
+        <translation>プレート…</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Material thickness ranges (mm)</source>
+        <translation>材料の厚さの範囲 (mm)</translation>
+    </message>
+    <message>
+        <source>The thickness range overlaps, please re-enter.</source>
+        <translation>厚さの範囲が重なっています。入力し直してください。</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>キャリブレーション済み</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>未キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>合格にする</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Write to Engraver</source>
+        <translation>加工機に書き込む</translation>
+    </message>
+    <message>
+        <source>Read from Engraver</source>
+        <translation>加工機から読み込む</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>プレート</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>New plate name</source>
+        <translation>新しいプレート名</translation>
+    </message>
+    <message>
+        <source>This record is not calibrated yet: calibrate its lens and its alignment first.</source>
+        <translation>このレコードはまだキャリブレーションされていません。先にレンズと位置合わせをキャリブレーションしてください。</translation>
+    </message>
+    <message>
+        <source>Camera calibration (*.txt *.json)</source>
+        <translation>カメラキャリブレーション (*.txt *.json)</translation>
+    </message>
+    <message>
+        <source>Write complete: %1</source>
+        <translation>書き込み完了: %1</translation>
+    </message>
+    <message>
+        <source>Writing failed: please check that the calibration parameters have passed</source>
+        <translation>書き込みに失敗しました。キャリブレーションパラメーターが合格しているか確認してください</translation>
+    </message>
+    <message>
+        <source>Firmware injection failed, please check whether the printer is connected</source>
+        <translation>加工機への書き込みに失敗しました。接続されているか確認してください</translation>
+    </message>
+    <message>
+        <source>Reading the calibration from the engraver failed</source>
+        <translation>加工機からキャリブレーションを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The calibration was read from the engraver</source>
+        <translation>加工機からキャリブレーションを読み込みました</translation>
+    </message>
+</context>
+<context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
@@ -3316,10 +3674,6 @@ Engrave anyway?</source>
         <translation>露出</translation>
     </message>
     <message>
-        <source>Lens calibration</source>
-        <translation>レンズのキャリブレーション</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>スコア %1</translation>
     </message>
@@ -3332,16 +3686,8 @@ Engrave anyway?</source>
         <translation>削除</translation>
     </message>
     <message>
-        <source>Calibrate</source>
-        <translation>キャリブレーション</translation>
-    </message>
-    <message>
         <source>Write to Engraver</source>
         <translation>加工機に書き込む</translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation>位置合わせ</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -3358,6 +3704,70 @@ Engrave anyway?</source>
     <message>
         <source>The calibration is stored on the engraver</source>
         <translation>キャリブレーションを加工機に保存しました</translation>
+    </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>カメラとデバイスを接続してからご利用ください！</translation>
+    </message>
+    <message>
+        <source>Coordinates were not clicked in order, please reset the coordinates and click again</source>
+        <translation>座標が順番どおりにクリックされていません。リセットしてもう一度クリックしてください</translation>
+    </message>
+    <message>
+        <source>The alignment could not be computed, please take the photo again</source>
+        <translation>位置合わせを計算できませんでした。もう一度撮影してください</translation>
+    </message>
+    <message>
+        <source>Camera calibration complete</source>
+        <translation>カメラのキャリブレーションが完了しました</translation>
+    </message>
+    <message>
+        <source>1. Lens</source>
+        <translation>1. レンズ</translation>
+    </message>
+    <message>
+        <source>2. Alignment</source>
+        <translation>2. 位置合わせ</translation>
+    </message>
+    <message>
+        <source>Download Calibration Card</source>
+        <translation>キャリブレーションカードをダウンロード</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>次のステップ</translation>
+    </message>
+    <message>
+        <source>Engrave the pattern, take its photo, then double-click its four marks in order: 1 top left, 2 top right, 3 bottom right, 4 bottom left. A right click takes the last mark back.</source>
+        <translation>パターンを加工して撮影し、4つのマークを順にダブルクリックしてください: 1 左上、2 右上、3 右下、4 左下。右クリックで最後のマークを取り消します。</translation>
+    </message>
+    <message>
+        <source>Engrave Pattern</source>
+        <translation>パターンを加工</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Alignment height (mm)</source>
+        <translation>位置合わせの高さ (mm)</translation>
+    </message>
+    <message>
+        <source>Marks: %1 of 4</source>
+        <translation>マーク: %1 / 4</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Pdf (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3831,22 @@ Engrave anyway?</source>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+    <message>
+        <source>Failed to obtain the photo, please refer to the camera calibration guide and recalibrate!</source>
+        <translation>写真を取得できませんでした。カメラキャリブレーションガイドを参照して再キャリブレーションしてください！</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>カメラ設定</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>現在のカメラキャリブレーションパラメーターのバージョンは古いため、使用時にずれが生じる可能性があります。再キャリブレーションしてください</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>加工機がシリアル番号もデバイス番号も報告しないため、カメラのキャリブレーションが正しく行われない可能性があります。加工機にそれらを書き込んでください。</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,13 @@
     </message>
 </context>
 <context>
+    <name>CameraFileDialog</name>
+    <message>
+        <source>Browse…</source>
+        <translation>瀏覽…</translation>
+    </message>
+</context>
+<context>
     <name>CameraPanelButton</name>
     <message>
         <source>Camera</source>
@@ -709,6 +716,27 @@ Switch to the USB connection?</source>
     <message>
         <source>Connection error</source>
         <translation>連線錯誤</translation>
+    </message>
+    <message>
+        <source>The engraver refused a line of the job with error %1: %2
+Further errors of this job are counted and told when it ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver refused a command with error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job finished with errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with 1 error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job finished with %1 errors.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1425,157 @@ Switch to the USB connection?</source>
     </message>
 </context>
 <context>
+    <name>GrblErrors</name>
+    <message>
+        <source>A G-code word has no letter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A negative value was given where a positive one is expected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step pulse time must be longer than 3 microseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft limits need homing to be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line is longer than the controller accepts; it was not run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting would make the step rate exceed what the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The safety door was detected open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The build information or start-up line is too long to store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser mode needs PWM output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds an unsupported or invalid G-code command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command of the same modal group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No feed rate has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command in the block needs an integer value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block holds more than one G-code command that uses axis words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code word is repeated in the block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has no axis words for a command that needs them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line number is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A G-code command lacks a value word it needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G59.x work coordinate systems are not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G53 is allowed only with the G0 and G1 motion modes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has axis words that no command or modal state uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one axis word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motion command&apos;s target is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arc radius is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G2 and G3 arcs need at least one offset word in the plane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The block has value words that nothing uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool number is larger than the controller supports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller gave no meaning for this number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GuideVideoDialog</name>
     <message>
         <source>Play</source>
@@ -1439,6 +1618,34 @@ Switch to the USB connection?</source>
     <message>
         <source>Framing did not start: %1</source>
         <translation>走邊框未能開始：%1</translation>
+    </message>
+    <message>
+        <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not paused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not resumed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job was not stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The laser was not switched off: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing was not stopped: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2700,6 +2907,14 @@ Engrave anyway?</source>
         <source>The job did not start: %1</source>
         <translation>任務未能開始：%1</translation>
     </message>
+    <message>
+        <source>Task finished with 1 error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task finished with %1 errors </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SaveOfferDialog</name>
@@ -3286,6 +3501,149 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>VgCameraArgumentSetting</name>
+    <message>
+        <source>Camera Settings</source>
+        <translation>相機設定</translation>
+    </message>
+    <message>
+        <source>At most five plates can be kept</source>
+        <translation>最多只能儲存五個底板</translation>
+    </message>
+    <message>
+        <source>Please enter a plate name</source>
+        <translation>請輸入底板名稱</translation>
+    </message>
+    <message>
+        <source>This plate exists already</source>
+        <translation>該底板已存在</translation>
+    </message>
+    <message>
+        <source>Failed to import parameters. Please check the file format</source>
+        <translation>參數匯入失敗，請檢查檔案格式</translation>
+    </message>
+    <message>
+        <source>Calibration parameters imported</source>
+        <translation>校正參數已匯入</translation>
+    </message>
+    <message>
+        <source>Calibration parameters exported</source>
+        <translation>校正參數已匯出</translation>
+    </message>
+    <message>
+        <source>Plate</source>
+        <translation>底板</translation>
+    </message>
+    <message>
+        <source>Plates…</source>
+        <translation>底板…</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Material thickness ranges (mm)</source>
+        <translation>材料厚度範圍（mm）</translation>
+    </message>
+    <message>
+        <source>The thickness range overlaps, please re-enter.</source>
+        <translation>厚度範圍重疊，請重新輸入。</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>已校正</translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation>未校正</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>已通過</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>未通過</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>使用</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>通過</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Write to Engraver</source>
+        <translation>寫入雕刻機</translation>
+    </message>
+    <message>
+        <source>Read from Engraver</source>
+        <translation>從雕刻機讀取</translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation>底板</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>New plate name</source>
+        <translation>新底板名稱</translation>
+    </message>
+    <message>
+        <source>This record is not calibrated yet: calibrate its lens and its alignment first.</source>
+        <translation>該記錄尚未校正：請先完成鏡頭校正與對位校正。</translation>
+    </message>
+    <message>
+        <source>Camera calibration (*.txt *.json)</source>
+        <translation>相機校正 (*.txt *.json)</translation>
+    </message>
+    <message>
+        <source>Write complete: %1</source>
+        <translation>寫入完成：%1 套</translation>
+    </message>
+    <message>
+        <source>Writing failed: please check that the calibration parameters have passed</source>
+        <translation>注入韌體失敗，請檢查校準參數是否為通過狀態</translation>
+    </message>
+    <message>
+        <source>Firmware injection failed, please check whether the printer is connected</source>
+        <translation>注入韌體失敗，請檢查雕刻機是否已連線</translation>
+    </message>
+    <message>
+        <source>Reading the calibration from the engraver failed</source>
+        <translation>從雕刻機讀取校正失敗</translation>
+    </message>
+    <message>
+        <source>The calibration was read from the engraver</source>
+        <translation>已從雕刻機讀取校正</translation>
+    </message>
+</context>
+<context>
     <name>VgCameraCalibrationDlg</name>
     <message>
         <source>Camera Calibration (Firmware)</source>
@@ -3316,10 +3674,6 @@ Engrave anyway?</source>
         <translation>曝光</translation>
     </message>
     <message>
-        <source>Lens calibration</source>
-        <translation>鏡頭校正</translation>
-    </message>
-    <message>
         <source>Score %1</source>
         <translation>得分 %1</translation>
     </message>
@@ -3332,16 +3686,8 @@ Engrave anyway?</source>
         <translation>刪除</translation>
     </message>
     <message>
-        <source>Calibrate</source>
-        <translation>校正</translation>
-    </message>
-    <message>
         <source>Write to Engraver</source>
         <translation>寫入雕刻機</translation>
-    </message>
-    <message>
-        <source>Alignment</source>
-        <translation>對位</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -3358,6 +3704,70 @@ Engrave anyway?</source>
     <message>
         <source>The calibration is stored on the engraver</source>
         <translation>校正已儲存到雕刻機</translation>
+    </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>請先連線攝影機和裝置再使用！</translation>
+    </message>
+    <message>
+        <source>Coordinates were not clicked in order, please reset the coordinates and click again</source>
+        <translation>座標未按順序點擊，請重設座標後重新點擊</translation>
+    </message>
+    <message>
+        <source>The alignment could not be computed, please take the photo again</source>
+        <translation>無法計算對位，請重新拍照</translation>
+    </message>
+    <message>
+        <source>Camera calibration complete</source>
+        <translation>相機校正完成</translation>
+    </message>
+    <message>
+        <source>1. Lens</source>
+        <translation>1. 鏡頭</translation>
+    </message>
+    <message>
+        <source>2. Alignment</source>
+        <translation>2. 對位</translation>
+    </message>
+    <message>
+        <source>Download Calibration Card</source>
+        <translation>下載校正卡</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Engrave the pattern, take its photo, then double-click its four marks in order: 1 top left, 2 top right, 3 bottom right, 4 bottom left. A right click takes the last mark back.</source>
+        <translation>先雕刻校正圖案並拍照，然後按順序雙擊四個標記：1 左上、2 右上、3 右下、4 左下。按右鍵可撤銷最後一個標記。</translation>
+    </message>
+    <message>
+        <source>Engrave Pattern</source>
+        <translation>雕刻圖案</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Alignment height (mm)</source>
+        <translation>對位高度（mm）</translation>
+    </message>
+    <message>
+        <source>Marks: %1 of 4</source>
+        <translation>標記：%1/4</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Pdf (*.pdf)</source>
+        <translation>PDF 檔案 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3831,22 @@ Engrave anyway?</source>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+    <message>
+        <source>Failed to obtain the photo, please refer to the camera calibration guide and recalibrate!</source>
+        <translation>取得照片失敗，請參考相機校正指南重新校正！</translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation>相機設定</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>目前相機校正參數版本過舊，使用時可能產生偏差，請重新校正</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>雕刻機的SN和DN為空，相機校正狀態會引發異常！請燒錄SN或DN</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ Dialog {
     anchors.centerIn: parent
     standardButtons: Dialog.Close
 
-    function toast(text) { vgApplication.showToastMessage(text, 3000) }
+    function toast(text) { vgApplication.requesShowToast(text, 3000) }
 
     // The rows of the current plate; a plate without records starts with one range.
     function reload() {
