@@ -210,6 +210,11 @@ QPainterPath WkGCode::genCalibationPath(double w, double h, double scale)
     return wkGCodeDetail::calibrationPattern(MachineSetup::current(), w, h, scale);
 }
 
+GcodeProgram WkGCode::genCalibationPathProgram(double w, double h, double scale, double devicePower)
+{
+    return GcodeProgram::fromLines(genCalibationPathGcodes(w, h, scale, devicePower));
+}
+
 QStringList WkGCode::genCalibationPathGcodes(double w, double h, double scale, double devicePower, bool noComment)
 {
     const wkGCodeDetail::CalibrationSetting setting = wkGCodeDetail::calibrationSetting(devicePower);

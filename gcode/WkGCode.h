@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE QPainterPath genCalibationPath(double w, double h, double scale = 1.0);
     Q_INVOKABLE QStringList genCalibationPathGcodes(double w, double h, double scale, double devicePower,
                                                     bool noComment = true);
+    // The same program in the form an engraver runs a job from.
+    Q_INVOKABLE GcodeProgram genCalibationPathProgram(double w, double h, double scale, double devicePower);
     Q_INVOKABLE QStringList genCalibationPathBorderGcodes(double w, double h, double scale, bool noComment = true);
 
     // Frames that trace, at the fire power (percent x 10), what the job will engrave: the bounding

@@ -135,9 +135,9 @@ Dialog {
             toast(qsTr("Please connect the camera and the device for use!"))
             return
         }
-        const lines = gcode.genCalibationPathGcodes(deviceCtl.size.width, deviceCtl.size.height, 1.0, device.devicePower)
+        const program = gcode.genCalibationPathProgram(deviceCtl.size.width, deviceCtl.size.height, 1.0, device.devicePower)
         device.startFrom = 1
-        device.gCodes = lines
+        device.gCodes = program
         deviceController.startEngrave()
     }
 

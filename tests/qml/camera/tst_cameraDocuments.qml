@@ -125,7 +125,7 @@ Item {
     }
     QtObject {
         id: gcode
-        function genCalibationPathGcodes(width, height, scale, power) { return ["pattern " + [width, height, scale, power].join(" ")] }
+        function genCalibationPathProgram(width, height, scale, power) { return ["pattern " + [width, height, scale, power].join(" ")] }
     }
     QtObject {
         id: deviceController
