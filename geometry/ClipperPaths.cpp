@@ -1,12 +1,17 @@
 #include "geometry/ClipperPaths.h"
 
+#include "geometry/ConvexOffset.h"
 #include "geometry/PathFlatten.h"
 
+#include <QPolygonF>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 namespace clipper_paths_detail {
@@ -68,10 +73,17 @@ ShapeParts shapeParts(QPainterPath const& path)
 }
 
 // The filled area of a shape's closed outlines, oriented for offsetting (holes run the other way).
+// A single strictly convex ring is its own area: only its direction may need turning.
 ClipperLib::Paths shapeArea(ClipperLib::Paths const& closed)
 {
     ClipperLib::Paths area;
-    if (closed.size() == 1) {
+    bool positive = true;
+    if (closed.size() == 1 && ConvexOffset::isStrictlyConvex(closed.front(), positive)) {
+        area.push_back(closed.front());
+        if (!positive) {
+            std::reverse(area.front().begin(), area.front().end());
+        }
+    } else if (closed.size() == 1) {
         ClipperLib::SimplifyPolygon(closed.front(), area, ClipperLib::pftNonZero);
     } else {
         ClipperLib::SimplifyPolygons(closed, area, ClipperLib::pftEvenOdd);
@@ -82,8 +94,23 @@ ClipperLib::Paths shapeArea(ClipperLib::Paths const& closed)
 QPainterPath fromClipperPaths(ClipperLib::Paths const& paths)
 {
     QPainterPath out;
+    int elements = 0;
     for (ClipperLib::Path const& p : paths) {
-        out.addPath(fromClipperPath(p, true));
+        elements += p.size() > 1 ? int(p.size()) + 1 : 0;
+    }
+    out.reserve(elements);
+    QPolygonF ring;
+    for (ClipperLib::Path const& p : paths) {
+        if (p.size() <= 1) {
+            continue;
+        }
+        // A polygon goes in without the per-point checks of lineTo; Clipper's rings repeat no point.
+        ring.resize(int(p.size()));
+        for (std::size_t i = 0; i < p.size(); i++) {
+            ring[int(i)] = QPointF(p[i].X / kScale, p[i].Y / kScale);
+        }
+        out.addPolygon(ring);
+        out.closeSubpath();
     }
     return out;
 }
@@ -105,6 +132,27 @@ ClipperLib::JoinType joinOf(int joinType)
     }
 }
 
+// A shape of one strictly convex outline grown outward, without Clipper's clean-up union (see
+// ConvexOffset); false when the shape is not such or the shortcut declines.
+bool grownConvex(ShapeParts const& parts, double distance, int joinType, ClipperLib::Paths& rings)
+{
+    bool positive = true;
+    if (!(distance > 0) || !parts.open.empty() || parts.closed.size() != 1
+        || !ConvexOffset::isStrictlyConvex(parts.closed.front(), positive)) {
+        return false;
+    }
+    ClipperLib::Path ring = parts.closed.front();
+    if (!positive) {
+        std::reverse(ring.begin(), ring.end());
+    }
+    ClipperLib::Path grown;
+    if (!ConvexOffset::grown(ring, distance * kScale, joinOf(joinType), kMiterLimit, kArcTolerance, grown)) {
+        return false;
+    }
+    rings.push_back(std::move(grown));
+    return true;
+}
+
 void setStatus(OffsetStatus* status, OffsetStatus value)
 {
     if (status) {
@@ -118,8 +166,42 @@ void setStatus(OffsetStatus* status, OffsetStatus value)
 // the preview's time), so without them the union is already strictly simple.
 bool ringsVisitEachPointOnce(ClipperLib::Paths const& rings)
 {
+    // Points as 64-bit words in an open-addressed table, stamped per ring so that it is never
+    // cleared; a ring with a coordinate beyond 32 bits is sorted instead.
+    struct Slot {
+        std::uint64_t word = 0;
+        std::uint32_t ring = 0;
+    };
+    std::vector<Slot> table;
+    std::uint32_t stamp = 0;
     std::vector<ClipperLib::IntPoint> points;
+    auto fits = [](ClipperLib::cInt v) { return v >= INT32_MIN && v <= INT32_MAX; };
     for (ClipperLib::Path const& ring : rings) {
+        bool const packed = std::all_of(ring.begin(), ring.end(),
+                                        [&fits](ClipperLib::IntPoint const& p) { return fits(p.X) && fits(p.Y); });
+        if (packed) {
+            std::size_t size = 16;
+            while (size < 2 * ring.size()) {
+                size *= 2;
+            }
+            if (table.size() < size) {
+                table.assign(size, Slot());
+                stamp = 0;
+            }
+            ++stamp;
+            std::size_t const mask = size - 1;
+            for (ClipperLib::IntPoint const& p : ring) {
+                std::uint64_t const word = std::uint64_t(std::uint32_t(p.X)) << 32 | std::uint32_t(p.Y);
+                std::size_t i = std::size_t((word * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+                for (; table[i].ring == stamp; i = (i + 1) & mask) {
+                    if (table[i].word == word) {
+                        return false;
+                    }
+                }
+                table[i] = {word, stamp};
+            }
+            continue;
+        }
         points.assign(ring.begin(), ring.end());
         std::sort(points.begin(), points.end(), [](ClipperLib::IntPoint const& a, ClipperLib::IntPoint const& b) {
             return a.X < b.X || (a.X == b.X && a.Y < b.Y);
@@ -129,6 +211,58 @@ bool ringsVisitEachPointOnce(ClipperLib::Paths const& rings)
         }
     }
     return true;
+}
+
+// One path's offset (its clean rings) with their bounds.
+struct OffsetPiece {
+    ClipperLib::Paths rings;
+    ClipperLib::IntRect box{0, 0, 0, 0};
+};
+
+ClipperLib::IntRect boundsOf(ClipperLib::Paths const& rings)
+{
+    ClipperLib::IntRect box{std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::max(),
+                            std::numeric_limits<ClipperLib::cInt>::min(), std::numeric_limits<ClipperLib::cInt>::min()};
+    for (ClipperLib::Path const& ring : rings) {
+        for (ClipperLib::IntPoint const& p : ring) {
+            box.left = std::min(box.left, p.X);
+            box.right = std::max(box.right, p.X);
+            box.top = std::min(box.top, p.Y);
+            box.bottom = std::max(box.bottom, p.Y);
+        }
+    }
+    return box;
+}
+
+// Which pieces' bounds meet (or touch) those of another piece. The others lie apart from all the
+// rest, so the union leaves them as they are.
+std::vector<bool> meetingOthers(std::vector<OffsetPiece> const& pieces)
+{
+    std::vector<int> byLeft(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); i++) {
+        byLeft[i] = int(i);
+    }
+    std::sort(byLeft.begin(), byLeft.end(), [&pieces](int a, int b) { return pieces[a].box.left < pieces[b].box.left; });
+    std::vector<bool> meets(pieces.size(), false);
+    std::vector<int> open;
+    for (int const i : byLeft) {
+        ClipperLib::IntRect const& box = pieces[i].box;
+        std::size_t kept = 0;
+        for (int const j : open) {
+            ClipperLib::IntRect const& other = pieces[j].box;
+            if (other.right < box.left) {
+                continue;
+            }
+            open[kept++] = j;
+            if (other.top <= box.bottom && box.top <= other.bottom) {
+                meets[i] = true;
+                meets[j] = true;
+            }
+        }
+        open.resize(kept);
+        open.push_back(i);
+    }
+    return meets;
 }
 
 } // namespace clipper_paths_detail
@@ -218,35 +352,54 @@ QPainterPath offsetPaths(QList<QPainterPath> const& paths, double distance, int 
         setStatus(status, OffsetStatus::OutOfRange);
         return QPainterPath();
     }
-    ClipperLib::Paths all;
+    std::vector<OffsetPiece> pieces;
+    pieces.reserve(std::size_t(paths.size()));
     ClipperLib::ClipperOffset offset(kMiterLimit, kArcTolerance);
     bool anyClosed = false;
     for (QPainterPath const& path : paths) {
         ShapeParts const parts = shapeParts(path);
         anyClosed = anyClosed || !parts.closed.empty() || parts.degenerate > 0;
-        if (!parts.closed.empty()) {
-            offset.AddPaths(shapeArea(parts.closed), joinOf(joinType), ClipperLib::etClosedPolygon);
+        OffsetPiece piece;
+        if (!grownConvex(parts, distance, joinType, piece.rings)) {
+            if (!parts.closed.empty()) {
+                offset.AddPaths(shapeArea(parts.closed), joinOf(joinType), ClipperLib::etClosedPolygon);
+            }
+            if (distance > 0 && !parts.open.empty()) {
+                offset.AddPaths(parts.open, joinOf(joinType), openEndType(joinType));
+            }
+            offset.Execute(piece.rings, distance * kScale);
+            offset.Clear();
         }
-        if (distance > 0 && !parts.open.empty()) {
-            offset.AddPaths(parts.open, joinOf(joinType), openEndType(joinType));
+        if (!piece.rings.empty()) {
+            piece.box = boundsOf(piece.rings);
+            pieces.push_back(std::move(piece));
         }
-        ClipperLib::Paths result;
-        offset.Execute(result, distance * kScale);
-        all.insert(all.end(), result.begin(), result.end());
-        offset.Clear();
     }
-    if (all.empty()) {
+    if (pieces.empty()) {
         setStatus(status, anyClosed && distance < 0 ? OffsetStatus::Vanished : OffsetStatus::Empty);
         return QPainterPath();
     }
     setStatus(status, OffsetStatus::Done);
-    if (all.size() == 1) {
-        return fromClipperPath(all.front(), true);
-    }
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(all, ClipperLib::ptSubject, true);
+    // Only pieces that may meet another need the union; the rest are already its result.
+    std::vector<bool> const meets = meetingOthers(pieces);
     ClipperLib::Paths united;
-    clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    // Kept to the end: freeing its edges before the outline is built lets the allocator hand the
+    // top of the heap back, and the next preview of a drag pays page faults to take it again.
+    ClipperLib::Clipper clipper;
+    if (std::find(meets.begin(), meets.end(), true) != meets.end()) {
+        for (std::size_t i = 0; i < pieces.size(); i++) {
+            if (meets[i]) {
+                clipper.AddPaths(pieces[i].rings, ClipperLib::ptSubject, true);
+                ClipperLib::Paths().swap(pieces[i].rings); // the clipper holds its own copy
+            }
+        }
+        clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    }
+    for (std::size_t i = 0; i < pieces.size(); i++) {
+        if (!meets[i]) {
+            std::move(pieces[i].rings.begin(), pieces[i].rings.end(), std::back_inserter(united));
+        }
+    }
     if (!ringsVisitEachPointOnce(united)) {
         ClipperLib::SimplifyPolygons(united, ClipperLib::pftEvenOdd);
     }

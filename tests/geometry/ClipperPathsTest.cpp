@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace clipper_paths_test {
 
@@ -256,6 +258,122 @@ TEST(ClipperOffset, UnitedOutlinesAreSplitWhereTheyTouch)
         }
         EXPECT_EQ(ours.size(), united.size()) << distance;
         EXPECT_NEAR(ringArea(ours), ringArea(united), 1e-6 * std::fabs(ringArea(united))) << distance;
+    }
+}
+
+// Clipper's own road for offsetPaths: each path cleaned and simplified into its area, offset on
+// its own, all united, split where a ring visits a point twice. Rings from their lowest point on,
+// sorted, so that equal results compare equal.
+std::vector<ClipperLib::Path> clipperRoad(QList<QPainterPath> const& paths, double distance, ClipperLib::JoinType join)
+{
+    ClipperLib::Paths all;
+    for (QPainterPath const& path : paths) {
+        ClipperLib::Paths closed;
+        for (QPolygonF const& ring : path.toSubpathPolygons()) {
+            QPainterPath p;
+            p.addPolygon(ring);
+            ClipperLib::Path q = toClipperPath(p);
+            ClipperLib::CleanPolygon(q, 1.415);
+            closed.push_back(q);
+        }
+        ClipperLib::Paths area;
+        if (closed.size() == 1) {
+            ClipperLib::SimplifyPolygon(closed.front(), area, ClipperLib::pftNonZero);
+        } else {
+            ClipperLib::SimplifyPolygons(closed, area, ClipperLib::pftEvenOdd);
+        }
+        ClipperLib::ClipperOffset offset(2.0, 0.25);
+        offset.AddPaths(area, join, ClipperLib::etClosedPolygon);
+        ClipperLib::Paths result;
+        offset.Execute(result, distance * 1000);
+        all.insert(all.end(), result.begin(), result.end());
+    }
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(all, ClipperLib::ptSubject, true);
+    ClipperLib::Paths united;
+    clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftPositive, ClipperLib::pftPositive);
+    ClipperLib::SimplifyPolygons(united, ClipperLib::pftEvenOdd);
+    std::vector<ClipperLib::Path> rings;
+    for (ClipperLib::Path ring : united) {
+        auto const lowest = std::min_element(ring.begin(), ring.end(), [](auto const& a, auto const& b) {
+            return a.Y < b.Y || (a.Y == b.Y && a.X < b.X);
+        });
+        std::rotate(ring.begin(), lowest, ring.end());
+        rings.push_back(ring);
+    }
+    std::sort(rings.begin(), rings.end(), [](auto const& a, auto const& b) {
+        return std::make_pair(a.front().Y, a.front().X) < std::make_pair(b.front().Y, b.front().X);
+    });
+    return rings;
+}
+
+// The outlines offsetPaths gives, in the same form.
+std::vector<ClipperLib::Path> oursAsRings(QList<QPainterPath> const& paths, double distance, int joinType)
+{
+    QList<QPainterPath> rings;
+    for (QPolygonF const& ring : offsetPaths(paths, distance, joinType).toSubpathPolygons()) {
+        QPainterPath p;
+        p.addPolygon(ring);
+        p.closeSubpath();
+        rings.append(p);
+    }
+    // In Clipper's form: the closing point that repeats the first one goes.
+    std::vector<ClipperLib::Path> out;
+    for (QPainterPath const& ring : rings) {
+        ClipperLib::Path q = toClipperPath(ring);
+        if (q.size() > 1 && q.front() == q.back()) {
+            q.pop_back();
+        }
+        auto const lowest = std::min_element(q.begin(), q.end(), [](auto const& a, auto const& b) {
+            return a.Y < b.Y || (a.Y == b.Y && a.X < b.X);
+        });
+        std::rotate(q.begin(), lowest, q.end());
+        out.push_back(q);
+    }
+    std::sort(out.begin(), out.end(), [](auto const& a, auto const& b) {
+        return std::make_pair(a.front().Y, a.front().X) < std::make_pair(b.front().Y, b.front().X);
+    });
+    return out;
+}
+
+// The shortcuts (a convex outline grown without the clean-up union, pieces apart from all others
+// kept out of the final union) give Clipper's own result point for point: nested and touching
+// outlines, a star and a frame beside convex ones, grown and shrunk, each join.
+TEST(ClipperOffset, ShortcutsGiveClippersOwnOffsetAndUnion)
+{
+    QPainterPath star;
+    for (int k = 0; k < 10; k++) {
+        double const a = k * M_PI / 5;
+        double const r = k % 2 ? 1.5 : 4;
+        QPointF const q(30 + r * std::cos(a), 5 + r * std::sin(a));
+        k == 0 ? star.moveTo(q) : star.lineTo(q);
+    }
+    star.closeSubpath();
+    QPainterPath curved;
+    curved.addEllipse(QPointF(45, 5), 4, 2.5);
+    QPainterPath ellipse;
+    ellipse.addPolygon(curved.toFillPolygon());
+    QPainterPath frame = square(50, 20, 10);
+    frame.addPath(square(53, 23, 4));
+    struct Case
+    {
+        char const* what;
+        QList<QPainterPath> paths;
+    };
+    Case const cases[] = {
+        {"nested squares", {square(0, 0, 10), square(3, 3, 2)}},
+        {"squares sharing an edge", {square(0, 0, 10), square(10, 0, 10)}},
+        {"apart and meeting", {square(0, 0, 10), star, ellipse, square(0, 20, 5), square(4, 24, 5), frame}},
+    };
+    for (Case const& c : cases) {
+        for (double const distance : {0.5, -0.5, 1.7}) {
+            for (int const joinType : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << c.what << " distance " << distance << " join " << joinType);
+                ClipperLib::JoinType const join =
+                    joinType == 0 ? ClipperLib::jtSquare : (joinType == 2 ? ClipperLib::jtMiter : ClipperLib::jtRound);
+                EXPECT_EQ(oursAsRings(c.paths, distance, joinType), clipperRoad(c.paths, distance, join));
+            }
+        }
     }
 }
 
