@@ -94,17 +94,6 @@ QList<VgShape*> svgPieces(const QList<VgShape*>& read, int mode, QObject* owner)
     return pieces;
 }
 
-// The DXF reader's outlines, already in work coordinates, one shape per sub-path.
-QList<VgShape*> dxfPieces(const QList<VgShape*>& read, QObject* owner)
-{
-    QList<VgShape*> pieces;
-    for (VgShape* shape : read) {
-        pieces += customPieces(shape->getPath(), shape->getLayer(), QTransform(), owner);
-        delete shape;
-    }
-    return pieces;
-}
-
 // The shapes made of a new image, which is freed when it made none.
 QList<VgShape*> keptOrFreed(VgImage* image, const QList<VgShape*>& shapes)
 {
@@ -160,7 +149,7 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
     } else if (suffix == QLatin1String("svg")) {
         shapes = vgapp_import_detail::svgPieces(importSvg(path), mode, d->canvas.data());
     } else if (suffix == QLatin1String("dxf")) {
-        shapes = vgapp_import_detail::dxfPieces(importDxf(path), d->canvas.data());
+        shapes = importDxf(path);
     } else {
         qWarning().noquote() << VG_LOG_PREFIX << "import: no reader for" << path;
         requesShowToast(tr("%1 cannot be imported").arg(QFileInfo(path).fileName()), 3000);
@@ -245,15 +234,11 @@ void VgApplication::addImportedBatch(const QList<VgShape*>& shapes)
     }
     auto* group = new VgGroup(d->canvas.data());
     group->setType(QStringLiteral("VgGroup"));
-    QPainterPath outline;
-    for (VgShape* shape : shapes) {
-        if (!shape->getLayer() || shape->getLayer()->getOutput())
-            outline.addPath(shape->getPath());
-    }
-    group->setPath(outline);
+    // The members whose layer has output, side by side.
     group->originShapes() = shapes;
+    group->updateGroupPath();
     group->setLayer(d->project->getGroupLayer());
-    qDebug() << "path.boundingRect()::" << outline.boundingRect();
+    qDebug() << "path.boundingRect()::" << group->getPath().boundingRect();
     addNewCommand(new VgAddSVGShapesCommand(d->project, shapes, group));
     d->lastImportGroup = group;
 }
@@ -336,7 +321,7 @@ QList<VgShape*> VgApplication::importSvg(const QString& path)
 QList<VgShape*> VgApplication::importDxf(const QString& path)
 {
     WkDxfHelper reader;
-    if (reader.load(path, d->project) != WkDxfHelper::Read)
+    if (reader.load(path, d->project, d->canvas.data()) != WkDxfHelper::Read)
         return {};
     d->layerModel->itemReset();
     return reader.getShapes();

@@ -40,17 +40,29 @@ void VgGroup::fromJson(const QJsonValue& value)
 
 void VgGroup::updateGroupPath()
 {
-    QPainterPath united;
+    QList<VgShape*> shown;
+    int elements = 0;
     for (VgShape* member : qAsConst(m_originShapes)) {
         VgLayer* memberLayer = member->getLayer();
         if (memberLayer && !memberLayer->getOutput())
             continue;
         if (auto* group = qobject_cast<VgGroup*>(member))
             group->updateGroupPath();
+        shown.append(member);
+        // Room only for paths that add elements: reserving makes the path's first point.
+        if (!member->getPath().isEmpty())
+            elements += member->getPath().elementCount();
+    }
+    // The sub-paths of the members side by side are those of their united path; split member by
+    // member, each single sub-path is the member's own path, shared instead of copied.
+    QPainterPath united;
+    united.reserve(elements);
+    subPaths.clear();
+    for (const VgShape* member : qAsConst(shown)) {
         united.addPath(member->getPath());
+        subPaths.append(splitPathIntoSubpaths(member->getPath()));
     }
     path = united;
-    subPaths = splitPathIntoSubpaths(united);
     updateSubPathAreas();
     boundingPath = rectPath(united.boundingRect());
 }

@@ -163,6 +163,15 @@ QRectF VgShape::boundingRect()
 void VgShape::updateSubPathAreas()
 {
     subPathAreas.clear();
+    subPathAreasStale = true;
+}
+
+const QList<double>& VgShape::getSubPathAreas() const
+{
+    if (!subPathAreasStale)
+        return subPathAreas;
+    subPathAreasStale = false;
+    subPathAreas.clear();
     for (const QPainterPath& s : qAsConst(subPaths)) {
         const int n = s.elementCount();
         double area = 0;
@@ -177,6 +186,7 @@ void VgShape::updateSubPathAreas()
         }
         subPathAreas.append(area);
     }
+    return subPathAreas;
 }
 
 QPainterPath VgShape::toleranceOutline(const QPainterPath& subPath)
@@ -188,8 +198,9 @@ QPainterPath VgShape::toleranceOutline(const QPainterPath& subPath)
 
 int VgShape::contains(const QPointF& point)
 {
+    const QList<double>& areas = getSubPathAreas();
     for (int i = 0; i < subPaths.size(); ++i) {
-        const double area = i < subPathAreas.size() ? subPathAreas.at(i) : 0.0;
+        const double area = i < areas.size() ? areas.at(i) : 0.0;
         const QPainterPath& s = subPaths.at(i);
         // NaN compares unequal to 0 and is treated like a closed outline.
         if (area != 0) {
@@ -206,9 +217,10 @@ int VgShape::contains(const QPointF& point)
 
 double VgShape::subPathArea(int index) const
 {
-    if (index < 0 || index >= subPathAreas.size())
+    const QList<double>& areas = getSubPathAreas();
+    if (index < 0 || index >= areas.size())
         return 0;
-    const double area = subPathAreas.at(index);
+    const double area = areas.at(index);
     if (area != 0 || index >= subPaths.size())
         return area;
     const QList<QPolygonF> polygons = toleranceOutline(subPaths.at(index)).toSubpathPolygons();

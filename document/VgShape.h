@@ -50,8 +50,12 @@ public:
     const QList<int>& getNodeKinds() const { return nodeKinds; }
     void setNodeKinds(const QList<int>& value) { nodeKinds = value; }
     const QList<QPainterPath>& getSubPaths() const { return subPaths; }
-    const QList<double>& getSubPathAreas() const { return subPathAreas; }
+    // The enclosed area of every closed sub-path (0 for an open one), measured when first asked
+    // for after the sub-paths changed: an import or a move of many shapes needs none of them.
+    // Asked for on the shape's own thread.
+    const QList<double>& getSubPathAreas() const;
     double subPathArea(int index) const;
+    // The sub-paths changed: their areas are measured again when next asked for.
     void updateSubPathAreas();
     int getId() const { return id; }
     int getLayerIndex() const { return layerIndex; }
@@ -129,7 +133,8 @@ protected:
     int radius = 0;
     QPainterPath boundingPath;
     QList<QPainterPath> subPaths;
-    QList<double> subPathAreas;
+    mutable QList<double> subPathAreas;
+    mutable bool subPathAreasStale = false;
     QList<int> nodeKinds;
     VgLayer* layer = nullptr;
     VgSubLayer* subLayer = nullptr;

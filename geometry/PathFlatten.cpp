@@ -99,7 +99,8 @@ bool pathPoint(const QPainterPath::Element& e)
 bool isOneCopiedSubpath(const QPainterPath& path)
 {
     const int n = path.elementCount();
-    if (n == 0 || path.fillRule() != Qt::OddEvenFill || !path.elementAt(0).isMoveTo()
+    // A lone move is no subpath: splitting drops it.
+    if (n < 2 || path.fillRule() != Qt::OddEvenFill || !path.elementAt(0).isMoveTo()
         || !pathPoint(path.elementAt(0)))
         return false;
     QPointF last = path.elementAt(0);

@@ -17,6 +17,7 @@
 #include <dl_creationadapter.h>
 #include <memory>
 
+class QObject;
 class VgLayer;
 class VgShape;
 class WkProject;
@@ -40,10 +41,12 @@ public:
     WkDxfHelper(const WkDxfHelper&) = delete;
     WkDxfHelper& operator=(const WkDxfHelper&) = delete;
 
-    // Reads the file and makes one Custom shape per outline on the processing layer of its
-    // colour (new layers are appended to the project's list), in millimetres and with y down.
-    // Read (0) when done, CannotOpen (1) or Refused (2) with no shape made and no layer added.
-    int load(const QString& fileName, WkProject* project);
+    // Reads the file and makes one Custom shape per sub-path of every outline, children of
+    // owner, on the processing layer of the outline's colour (new layers are appended to the
+    // project's list), in millimetres and with y down: the path in work coordinates, the
+    // transform the identity. Read (0) when done, CannotOpen (1) or Refused (2) with no shape
+    // made and no layer added.
+    int load(const QString& fileName, WkProject* project, QObject* owner = nullptr);
     // The shapes of the last load, in creation order; the caller owns them.
     const QList<VgShape*>& getShapes() const;
     // What a drawing of the project holds: its layers' names and the outlines of its shapes.
@@ -60,7 +63,8 @@ public:
     static bool save(const QString& fileName, const Drawing& drawing);
 
     // Reads the file into outlines: those of closed entities in file order, then the placed
-    // block contents, the joined closed chains and the pieces that stayed open.
+    // block contents, the joined closed chains and the pieces that stayed open. A load hands
+    // them over as shapes and keeps none.
     int read(const QString& fileName);
     const QList<WkDxfDrawingPath>& drawingPaths() const;
     // From drawing units to millimetres, by $INSUNITS.
@@ -113,10 +117,8 @@ private:
     bool refuse(const QString& reason);
     bool expandInserts();
     bool finishDrawing();
-    // A Custom shape of the path, placed, on the project's outline layer of the colour (looked up
-    // once a colour in layers).
-    VgShape* makeShape(const QPainterPath& path, const QColor& colour, const QTransform& placement,
-                       WkProject* project, QHash<QRgb, VgLayer*>& layers);
+    // The project's outline layer of the colour, looked up once a colour in layers.
+    VgLayer* layerOf(const QColor& colour, WkProject* project, QHash<QRgb, VgLayer*>& layers);
 
     std::unique_ptr<WkDxfHelperPrivate> d;
 };

@@ -1,9 +1,10 @@
 // The DXF import's side facing the project: outlines read from a drawing become Custom shapes
-// on processing layers, and a project's shapes are written out as a drawing.
+// (one per sub-path) on processing layers, and a project's shapes are written out as a drawing.
 #include "document/Custom.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
+#include "geometry/PathFlatten.h"
 #include "import/WkDxfHelper.h"
 #include "import/WkDxfHelper_p.h"
 #include "import/WkDxfWriter.h"
@@ -11,7 +12,7 @@
 #include <QHash>
 #include <QtDebug>
 
-int WkDxfHelper::load(const QString& fileName, WkProject* project)
+int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owner)
 {
     const int result = read(fileName);
     if (result != Read)
@@ -21,29 +22,29 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project)
     // The project's layer of a colour stays the same through one import: new layers only come
     // after the ones it has.
     QHash<QRgb, VgLayer*> layers;
-    for (const WkDxfDrawingPath& p : qAsConst(d->drawing))
-        d->shapes.append(makeShape(p.path, p.colour, placement, project, layers));
+    while (!d->drawing.isEmpty()) {
+        // Each outline is let go once placed, so that the drawing and the shapes are not both
+        // held in full.
+        const WkDxfDrawingPath outline = d->drawing.takeFirst();
+        VgLayer* layer = layerOf(outline.colour, project, layers);
+        for (const QPainterPath& piece : splitPathIntoSubpaths(placement.map(outline.path))) {
+            auto* shape = new Custom(owner);
+            shape->setLayer(layer);
+            shape->setPath(piece);
+            d->shapes.append(shape);
+        }
+    }
     return Read;
 }
 
-VgShape* WkDxfHelper::makeShape(const QPainterPath& path, const QColor& colour, const QTransform& placement,
-                                WkProject* project, QHash<QRgb, VgLayer*>& layers)
+VgLayer* WkDxfHelper::layerOf(const QColor& colour, WkProject* project, QHash<QRgb, VgLayer*>& layers)
 {
-    auto* shape = new Custom;
-    // A new shape's transform is the identity: with the placement set first, setting the path
-    // leaves what setting it and then applying the placement with transformTo leaves, in one pass.
-    shape->setTransform(placement);
-    shape->setPath(path);
-    VgLayer* layer = nullptr;
-    if (project) {
-        auto known = layers.constFind(colour.rgb());
-        if (known == layers.constEnd())
-            known = layers.insert(colour.rgb(), project->outlineLayerFor(colour));
-        layer = known.value();
-    }
-    d->layer = layer;
-    shape->setLayer(layer);
-    return shape;
+    if (!project)
+        return nullptr;
+    auto known = layers.constFind(colour.rgb());
+    if (known == layers.constEnd())
+        known = layers.insert(colour.rgb(), project->outlineLayerFor(colour));
+    return known.value();
 }
 
 bool WkDxfHelper::save(const QString& fileName, WkProject* project)

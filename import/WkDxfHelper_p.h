@@ -15,7 +15,6 @@
 #include <QVector>
 #include <dl_attributes.h>
 
-class VgLayer;
 class VgShape;
 
 struct WkDxfVertex
@@ -36,7 +35,6 @@ struct WkDxfHelperPrivate
 
     QList<WkDxfDrawingPath> drawing;
     QList<VgShape*> shapes;
-    VgLayer* layer = nullptr; // the layer of the last shape made
     qint64 elementCount = 0;
     double bulgeThreshold = 0.01;
     bool polylineClosed = false;

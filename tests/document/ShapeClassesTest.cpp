@@ -3,6 +3,7 @@
 #include "document/VgLayer.h"
 #include "document/VgShapeFactory.h"
 #include "document/VgVector.h"
+#include "geometry/PathFlatten.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -193,6 +194,50 @@ TEST(VgGroup, PathIsTheMembersSideBySide)
     group.updateGroupPath();
     EXPECT_TRUE(group.getPath().isEmpty());
     EXPECT_TRUE(group.getSubPaths().isEmpty());
+}
+
+// The group takes its members' sub-paths instead of splitting its united path again: they must be
+// exactly what splitting the united path gives, for members of several sub-paths, with curves,
+// with a point repeated, of a lone move, with a non-zero fill, and behind members left out.
+TEST(VgGroup, SubPathsAreThoseOfTheUnitedPath)
+{
+    QPainterPath twoRings = rectOutline(0, 0, 4, 4);
+    twoRings.addEllipse(QRectF(10, 0, 4, 3));
+    QPainterPath repeated;
+    repeated.moveTo(0, 20);
+    repeated.lineTo(5, 20);
+    repeated.lineTo(5, 20);
+    repeated.cubicTo(6, 21, 7, 22, 5, 25);
+    QPainterPath loneMove;
+    loneMove.moveTo(3, 3);
+    QPainterPath winding = rectOutline(20, 20, 2, 2);
+    winding.setFillRule(Qt::WindingFill);
+    QPainterPath openThenMove;
+    openThenMove.moveTo(30, 0);
+    openThenMove.lineTo(31, 1);
+    openThenMove.moveTo(40, 40);
+    VgLayer hidden;
+    hidden.setOutput(false);
+    VgGroup group;
+    const QList<QPainterPath> outlines{twoRings, loneMove, repeated, winding, openThenMove, rectOutline(50, 50, 1, 1)};
+    for (int i = 0; i < outlines.size(); ++i) {
+        auto* member = new Custom(&group);
+        member->setPath(outlines[i]);
+        if (i == 3)
+            member->setLayer(&hidden);
+        group.originShapes() << member;
+    }
+    group.updateGroupPath();
+    QPainterPath united;
+    for (int i = 0; i < outlines.size(); ++i) {
+        if (i != 3)
+            united.addPath(group.originShapes()[i]->getPath());
+    }
+    EXPECT_EQ(group.getPath(), united);
+    EXPECT_EQ(group.getPath().elementCount(), united.elementCount());
+    EXPECT_EQ(group.getSubPaths(), splitPathIntoSubpaths(united));
+    EXPECT_EQ(group.getSubPaths().size(), 5);
+    EXPECT_EQ(group.getBoundingPath().boundingRect(), united.boundingRect());
 }
 
 TEST(VgGroup, TransformMovesMembersAndMarksTheirLayers)

@@ -119,6 +119,9 @@ TEST(FlattenPath, ReplacesCubicsByLinesAndCopiesTheRest)
 TEST(SplitPathIntoSubpaths, OnePiecePerMoveDroppingLoneMoves)
 {
     EXPECT_TRUE(splitPathIntoSubpaths(QPainterPath()).isEmpty());
+    QPainterPath lone;
+    lone.moveTo(3, 3);
+    EXPECT_TRUE(splitPathIntoSubpaths(lone).isEmpty());
 
     QPainterPath p;
     p.moveTo(0, 0);

@@ -88,8 +88,11 @@ TEST(DxfImportShapes, unitsAndTheFlipReachTheShapes)
     WkDxfHelper blocks;
     ASSERT_EQ(blocks.load(importFixture("dxf_blocks.dxf"), &project), WkDxfHelper::Read);
     Shapes b{blocks.getShapes()};
+    // The load hands its outlines over as shapes: the drawing itself is read on its own.
+    WkDxfHelper drawing;
+    ASSERT_EQ(drawing.read(importFixture("dxf_blocks.dxf")), WkDxfHelper::Read);
     QRectF drawn;
-    for (const WkDxfDrawingPath& p : blocks.drawingPaths())
+    for (const WkDxfDrawingPath& p : drawing.drawingPaths())
         drawn |= p.path.controlPointRect();
     QRectF placed;
     for (VgShape* s : b.list)
