@@ -14,20 +14,24 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
-#include <set>
+#include <unordered_map>
 
 namespace vgshape_detail {
 
-// The registry: shapes keyed by id, guarded by one recursive mutex because deleting a shape
-// under the lock runs its destructor, which locks again.
+// The registry: every shape that exists, keyed by id, and whether it is still registered (a
+// shape taken out keeps its id, so that a new shape never shares the id of a live one). One
+// recursive mutex guards it because deleting a shape under the lock runs its destructor, which
+// locks again.
 struct LiveShapeRegistry
 {
+    struct Entry
+    {
+        VgShape* shape;
+        bool registered;
+    };
     QRecursiveMutex mutex;
-    std::map<int, VgShape*> liveShapes;
-    // Ids of every shape that exists, registered or not, so that a new shape never shares the
-    // id of a live one after the registry forgot it.
-    std::set<int> idsInUse;
+    std::unordered_map<int, Entry> shapes;
+    int registeredCount = 0;
     int nextShapeId = 0;
 };
 
@@ -66,35 +70,38 @@ VgShape::VgShape(QObject* parent)
 {
     auto& r = vgshape_detail::registry();
     QMutexLocker lock(&r.mutex);
-    while (r.idsInUse.count(r.nextShapeId))
+    while (r.shapes.count(r.nextShapeId))
         r.nextShapeId = r.nextShapeId == std::numeric_limits<int>::max() ? 0 : r.nextShapeId + 1;
     id = r.nextShapeId;
     r.nextShapeId = id == std::numeric_limits<int>::max() ? 0 : id + 1;
-    r.idsInUse.insert(id);
-    r.liveShapes[id] = this;
+    r.shapes.emplace(id, vgshape_detail::LiveShapeRegistry::Entry{this, true});
+    ++r.registeredCount;
 }
 
 VgShape::~VgShape()
 {
     auto& r = vgshape_detail::registry();
     QMutexLocker lock(&r.mutex);
-    const auto it = r.liveShapes.find(id);
-    if (it != r.liveShapes.end() && it->second == this)
-        r.liveShapes.erase(it);
-    r.idsInUse.erase(id);
+    const auto it = r.shapes.find(id);
+    if (it == r.shapes.end() || it->second.shape != this)
+        return;
+    if (it->second.registered)
+        --r.registeredCount;
+    r.shapes.erase(it);
 }
 
 void VgShape::ignoreShape()
 {
     auto& r = vgshape_detail::registry();
     QMutexLocker lock(&r.mutex);
-    const auto it = r.liveShapes.find(id);
-    if (it == r.liveShapes.end() || it->second != this)
+    const auto it = r.shapes.find(id);
+    if (it == r.shapes.end() || it->second.shape != this || !it->second.registered)
         return;
-    r.liveShapes.erase(it);
+    it->second.registered = false;
+    --r.registeredCount;
     qInfo().noquote() << QString::asprintf("Shape Ignore 0x%X %d/%d",
                                            static_cast<unsigned>(reinterpret_cast<quintptr>(this) & 0xFFFFFFFFu), id,
-                                           static_cast<int>(r.liveShapes.size()));
+                                           r.registeredCount);
 }
 
 void VgShape::deleteUnparentedShapes()
@@ -102,13 +109,15 @@ void VgShape::deleteUnparentedShapes()
     auto& r = vgshape_detail::registry();
     QMutexLocker lock(&r.mutex);
     QSet<VgShape*> unparented;
-    for (const auto& entry : r.liveShapes) {
-        if (!entry.second->parent())
-            unparented.insert(entry.second);
+    for (const auto& entry : r.shapes) {
+        if (entry.second.registered && !entry.second.shape->parent())
+            unparented.insert(entry.second.shape);
     }
     for (VgShape* shape : qAsConst(unparented))
         delete shape;
-    r.liveShapes.clear();
+    for (auto& entry : r.shapes)
+        entry.second.registered = false;
+    r.registeredCount = 0;
     r.nextShapeId = 0;
 }
 
@@ -116,15 +125,15 @@ VgShape* VgShape::liveShape(int id)
 {
     auto& r = vgshape_detail::registry();
     QMutexLocker lock(&r.mutex);
-    const auto it = r.liveShapes.find(id);
-    return it == r.liveShapes.end() ? nullptr : it->second;
+    const auto it = r.shapes.find(id);
+    return it == r.shapes.end() || !it->second.registered ? nullptr : it->second.shape;
 }
 
 int VgShape::liveShapeCount()
 {
     auto& r = vgshape_detail::registry();
     QMutexLocker lock(&r.mutex);
-    return static_cast<int>(r.liveShapes.size());
+    return r.registeredCount;
 }
 
 QPainterPath VgShape::rectPath(const QRectF& r)
@@ -138,6 +147,19 @@ void VgShape::setPath(const QPainterPath& p)
 {
     path = transform.map(p);
     subPaths = splitPathIntoSubpaths(path);
+    finishSetPath(p);
+}
+
+void VgShape::setSubPath(const QPainterPath& p)
+{
+    path = transform.map(p);
+    // Mapping may bring points of the piece together; unmapped it stays one piece.
+    subPaths = transform.isIdentity() ? QList<QPainterPath>{path} : splitPathIntoSubpaths(path);
+    finishSetPath(p);
+}
+
+void VgShape::finishSetPath(const QPainterPath& p)
+{
     updateSubPathAreas();
     boundingPath = transform.map(rectPath(p.boundingRect()));
     if (layer)

@@ -40,6 +40,9 @@ public:
 
     // Replaces the outline; p is in object coordinates.
     void setPath(const QPainterPath& p);
+    // The same for p that is one piece as splitPathIntoSubpaths gives it, which splitting again
+    // would give back whole.
+    void setSubPath(const QPainterPath& p);
     QPainterPath getPath() const { return path; }
     QPainterPath getBoundingPath() const { return boundingPath; }
     QTransform getTransform() const { return transform; }
@@ -120,6 +123,8 @@ signals:
     void onBoundingRectChanged();
 
 protected:
+    // What setting the outline p leaves besides the path and its sub-paths.
+    void finishSetPath(const QPainterPath& p);
     // Outline of one sub-path widened to the hit tolerance.
     static QPainterPath toleranceOutline(const QPainterPath& subPath);
     static QPainterPath rectPath(const QRectF& r);

@@ -73,32 +73,51 @@ bool isDigit(char c)
 }
 
 // A number as dxflib reads it: a decimal comma becomes a point and a string stream takes what it
-// can (0 when nothing). Plain decimals give the same correctly rounded value through from_chars.
+// can (0 when nothing). Plain decimals give the same correctly rounded value through from_chars,
+// and most of them more directly: up to 15 significant digits make an exact integer and a power
+// of ten up to 10^22 is exact, so their quotient, rounded once, is that same value.
 double toReal(Text value)
 {
-    char plain[64];
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const size_t n = value.size();
-    size_t i = 0;
-    bool simple = n > 0 && n < sizeof plain;
-    if (simple && value[0] == '-')
-        plain[i++] = '-';
+    const bool negative = n > 0 && value[0] == '-';
+    size_t i = negative ? 1 : 0;
+    long long mantissa = 0;
+    int significant = 0;
+    int decimals = 0;
+    auto take = [&](char c) {
+        if (significant > 0 || c != '0')
+            ++significant;
+        if (significant <= 15)
+            mantissa = mantissa * 10 + (c - '0');
+    };
     const size_t wholeStart = i;
-    while (simple && i < n && isDigit(value[i])) {
-        plain[i] = value[i];
-        ++i;
-    }
-    simple = simple && i > wholeStart;
-    if (simple && i < n && (value[i] == '.' || value[i] == ',')) {
-        plain[i++] = '.';
+    while (i < n && isDigit(value[i]))
+        take(value[i++]);
+    const bool plainWhole = i > wholeStart;
+    size_t point = n;
+    if (plainWhole && i < n && (value[i] == '.' || value[i] == ',')) {
+        point = i++;
         while (i < n && isDigit(value[i])) {
-            plain[i] = value[i];
-            ++i;
+            take(value[i++]);
+            ++decimals;
         }
     }
-    if (simple && i == n) {
-        double result = 0;
-        std::from_chars(plain, plain + n, result);
-        return result;
+    if (plainWhole && i == n) {
+        if (significant <= 15 && decimals <= 22) {
+            const double magnitude = double(mantissa) / powers[decimals];
+            return negative ? -magnitude : magnitude;
+        }
+        char plain[64];
+        if (n < sizeof plain) {
+            std::copy(value.begin(), value.end(), plain);
+            if (point < n)
+                plain[point] = '.';
+            double result = 0;
+            std::from_chars(plain, plain + n, result);
+            return result;
+        }
     }
     std::string text(value);
     std::replace(text.begin(), text.end(), ',', '.');

@@ -119,6 +119,17 @@ bool isFiniteReal(Text value)
 // A group code line: its number, false when it holds none.
 bool groupCode(Text line, qlonglong* code)
 {
+    // Most codes are one to four plain digits.
+    if (!line.empty() && line.size() <= 4) {
+        int value = 0;
+        size_t i = 0;
+        while (i < line.size() && isDigit(line[i]))
+            value = value * 10 + (line[i++] - '0');
+        if (i == line.size()) {
+            *code = value;
+            return true;
+        }
+    }
     const Text digits = trimmed(line);
     if (plainNumber(digits) != Plain::Integer || digits.size() > 6) {
         bool ok = false;
@@ -162,6 +173,11 @@ struct Entity
     bool started = false; // begun by a code 0; the pairs before the first one are not
     Text type;
     std::vector<Pair> pairs;
+    // Where the entity's lines begin in the file, and whether they read exactly as they are
+    // written out (codes as plain numbers, no padded type, no carriage returns): most entities
+    // of a drawing do, and are then copied whole.
+    size_t rawStart = 0;
+    bool canonical = true;
 
     int count(int code) const
     {
@@ -184,9 +200,16 @@ struct Entity
             .arg(limit);
     }
 
-    // Appends the entity to out; the count groups come first, as dxflib sizes its arrays then.
-    QString write(QByteArray& out) const
+    bool restated() const { return type == "LWPOLYLINE" || type == "SPLINE" || type == "LEADER"; }
+
+    // Appends the entity, whose lines are raw, to out; the count groups come first, as dxflib
+    // sizes its arrays then.
+    QString write(QByteArray& out, Text raw) const
     {
+        if (canonical && !restated()) {
+            append(out, raw);
+            return {};
+        }
         struct Count
         {
             const char* type;
@@ -222,6 +245,15 @@ struct Entity
         }
         const bool lwpolyline = type == "LWPOLYLINE";
         bool vertexSeen = false;
+        // The pairs kept of a plain entity are copied from the file in runs: a plain pair's lines
+        // are its code as written out, then its value, each ended by a line feed.
+        const char* runStart = nullptr;
+        const char* runEnd = nullptr;
+        auto flush = [&out, &runStart, &runEnd] {
+            if (runStart)
+                out.append(runStart, int(runEnd - runStart));
+            runStart = nullptr;
+        };
         for (const Pair& p : pairs) {
             if (std::find(restated, restated + restatedCount, p.code) != restated + restatedCount)
                 continue;
@@ -229,11 +261,22 @@ struct Entity
                 vertexSeen = true;
             if (lwpolyline && p.code == 42 && !vertexSeen)
                 continue; // a bulge without a vertex
-            append(out, codeText(p.code));
+            const Text code = codeText(p.code);
+            if (canonical) {
+                const char* start = p.value.data() - code.size() - 1;
+                if (start != runEnd)
+                    flush();
+                if (!runStart)
+                    runStart = start;
+                runEnd = p.value.data() + p.value.size() + 1;
+                continue;
+            }
+            append(out, code);
             out += '\n';
             append(out, p.value);
             out += '\n';
         }
+        flush();
         return {};
     }
 };
@@ -255,6 +298,7 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
     int lineNo = 0;
     const Text file(bytes.constData(), size_t(bytes.size()));
     size_t pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a UTF-8 byte order mark
+    bool carriageReturn = false; // the last line read ended in one
     auto nextLine = [&](Text* line) {
         if (pos >= file.size())
             return false;
@@ -262,7 +306,8 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
         if (end == Text::npos)
             end = file.size();
         *line = file.substr(pos, end - pos);
-        if (!line->empty() && line->back() == '\r')
+        carriageReturn = !line->empty() && line->back() == '\r';
+        if (carriageReturn)
             line->remove_suffix(1);
         pos = end + 1;
         ++lineNo;
@@ -281,11 +326,13 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
     QByteArray out;
     out.reserve(bytes.size() + 1024);
     Entity entity; // the pairs before the first code 0 have no type
+    entity.rawStart = pos;
     Text codeLine;
     Text value;
     size_t codeLineStart = pos;
     while (nextLine(&codeLine)) {
         const int codeLineNo = lineNo;
+        const bool codeLineEndsInReturn = carriageReturn;
         if (codeLine.size() > size_t(kMaxLineLength))
             return fail(QStringLiteral("line %1 is longer than %2 characters").arg(codeLineNo).arg(kMaxLineLength));
         qlonglong code = 0;
@@ -312,20 +359,24 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
                             .arg(lineNo)
                             .arg(c)
                             .arg(quoted(value)));
+        const bool plainPair = !codeLineEndsInReturn && !carriageReturn && codeLine == codeText(c);
         if (c == 0) {
-            const QString problem = entity.write(out);
+            const QString problem = entity.write(out, file.substr(entity.rawStart, codeLineStart - entity.rawStart));
             if (!problem.isEmpty())
                 return fail(problem);
             entity.pairs.clear(); // keeps its capacity for the next entity
             entity.line = codeLineNo;
             entity.started = true;
             entity.type = trimmed(value);
+            entity.rawStart = codeLineStart;
+            entity.canonical = plainPair && entity.type.size() == value.size();
             if (entity.type == "EOF") {
                 out += "0\nEOF\n";
                 return out; // anything after the end marker is not part of the drawing
             }
         } else {
             entity.pairs.push_back({c, value});
+            entity.canonical = entity.canonical && plainPair;
         }
         codeLineStart = pos;
     }

@@ -233,17 +233,16 @@ void WkDxfHelper::appendSpline(QPainterPath& path, QPointF& start, bool& failed)
         qWarning() << "DXF import: a spline whose knots do not rise is left out";
         return;
     }
-    QVector<QVector<QPointF>> segments;
-    QVector<QPointF> segment;
+    QVector<QPointF> seg;
+    bool begun = false;
     for (int m = 0; m <= bezier.cvCount() - bezier.order(); ++m) {
-        if (bezier.convertSpanToBezier(m, segment))
-            segments.append(segment);
-    }
-    if (segments.isEmpty())
-        return;
-    start = segments.first().first();
-    path.moveTo(start);
-    for (const QVector<QPointF>& seg : qAsConst(segments)) {
+        if (!bezier.convertSpanToBezier(m, seg))
+            continue;
+        if (!begun) {
+            start = seg.first();
+            path.moveTo(start);
+            begun = true;
+        }
         const int k = seg.size();
         if (k > 4 && k == order) {
             for (const QPointF& p : sampleBezier(seg))

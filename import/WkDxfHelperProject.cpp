@@ -30,7 +30,7 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
         for (const QPainterPath& piece : splitPathIntoSubpaths(placement.map(outline.path))) {
             auto* shape = new Custom(owner);
             shape->setLayer(layer);
-            shape->setPath(piece);
+            shape->setSubPath(piece);
             d->shapes.append(shape);
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 
 bool WkNurbsCurve::create(int order, int cvCount)
@@ -82,14 +83,15 @@ QPointF WkNurbsCurve::blossom(int span, const double* u) const
     // Level s replaces one knot of every label by u[s - 1]; the last point carries (u1..ud).
     // The points of one span live on the stack: this runs for every Bezier point of every span.
     const int d = m_order - 1;
-    QVarLengthArray<QPointF, 32> q;
-    q.append(m_cv.constData() + span, d + 1);
-    auto t = [this, span](int m) { return m_knot[span + m - 1]; };
+    QVarLengthArray<QPointF, 32> q(d + 1);
+    const QPointF* cv = m_cv.constData() + span;
+    std::copy(cv, cv + d + 1, q.data());
+    const double* t = m_knot.constData() + span - 1;
     for (int s = 1; s <= d; ++s) {
         const double us = u[s - 1];
         for (int j = d; j >= s; --j) {
-            const double lo = t(j);
-            const double hi = t(j + d - s + 1);
+            const double lo = t[j];
+            const double hi = t[j + d - s + 1];
             const double a = (us - lo) / (hi - lo);
             q[j] = q[j - 1] * (1.0 - a) + q[j] * a;
         }
@@ -110,11 +112,11 @@ bool WkNurbsCurve::convertSpanToBezier(int span, QVector<QPointF>& bezier) const
     // Bezier point j is the blossom at (a repeated d - j times, b repeated j times): the point
     // that inserting a and b until each has multiplicity d leaves in place j of the span.
     QVarLengthArray<double, 32> u(d);
-    bezier.reserve(d + 1);
+    bezier.resize(d + 1);
     for (int j = 0; j <= d; ++j) {
-        for (int m = 0; m < d; ++m)
-            u[m] = m < d - j ? a : b;
-        bezier.append(blossom(span, u.constData()));
+        std::fill(u.begin(), u.begin() + (d - j), a);
+        std::fill(u.begin() + (d - j), u.end(), b);
+        bezier[j] = blossom(span, u.constData());
     }
     return true;
 }
@@ -124,25 +126,29 @@ bool WkNurbsCurve::makePiecewiseBezier()
     if (!isValid())
         return false;
     const int d = m_order - 1;
+    const int spans = m_cv.size() - m_order + 1;
     QVector<QPointF> cvs;
+    cvs.reserve(spans * d + 1);
     QVector<double> bounds;
+    bounds.reserve(spans + 1);
     QVector<QPointF> bezier;
-    for (int span = 0; span <= m_cv.size() - m_order; ++span) {
+    for (int span = 0; span < spans; ++span) {
         if (!convertSpanToBezier(span, bezier))
             continue;
+        // A span's first point is the end of the span before it, which the curve already holds.
         if (cvs.isEmpty()) {
-            cvs = bezier;
+            cvs.append(bezier.first());
             bounds.append(m_knot[span + d - 1]);
-        } else {
-            cvs.append(bezier.mid(1));
         }
+        for (int j = 1; j <= d; ++j)
+            cvs.append(bezier[j]);
         bounds.append(m_knot[span + d]);
     }
     if (cvs.isEmpty())
         return false;
     QVector<double> knots;
     knots.reserve(bounds.size() * d);
-    for (double value : bounds) {
+    for (double value : qAsConst(bounds)) {
         for (int m = 0; m < d; ++m)
             knots.append(value);
     }

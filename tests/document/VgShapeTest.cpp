@@ -1,6 +1,7 @@
 #include "document/Custom.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
+#include "geometry/PathFlatten.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -230,4 +231,29 @@ TEST(LiveShapeRegistry, ReclaimsUnparentedShapesAndNeverReusesALiveId)
     delete owned.data();
     for (const auto& shape : fresh)
         EXPECT_EQ(VgShape::liveShape(shape->getId()), shape.get());
+}
+
+// A piece of a split outline set as one sub-path leaves what setting it as any outline leaves,
+// also under a transform that brings its points together.
+TEST(VgShape, ASplitPieceSetAsOneSubPathIsSetAsAnyPath)
+{
+    QPainterPath outlines = square(0, 0, 10);
+    outlines.addEllipse(QPointF(20, 5), 4, 3);
+    outlines.moveTo(30, 0);
+    outlines.lineTo(30 + 1e-12, 0);
+    outlines.cubicTo(31, 1, 32, 1, 33, 0);
+    outlines.moveTo(40, 40);
+    for (const QTransform& transform : {QTransform(), QTransform::fromTranslate(1e9, 0), QTransform().rotate(30)}) {
+        for (const QPainterPath& piece : splitPathIntoSubpaths(outlines)) {
+            Custom whole;
+            Custom one;
+            whole.setTransform(transform);
+            one.setTransform(transform);
+            whole.setPath(piece);
+            one.setSubPath(piece);
+            EXPECT_EQ(one.getPath(), whole.getPath());
+            EXPECT_EQ(one.getSubPaths(), whole.getSubPaths());
+            EXPECT_EQ(one.getBoundingPath(), whole.getBoundingPath());
+        }
+    }
 }

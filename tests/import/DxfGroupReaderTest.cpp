@@ -11,6 +11,8 @@
 #include <dl_dxf.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -201,6 +203,33 @@ TEST(DxfGroupReader, callsTheImportAsDxflibDoesOnAwkwardGroups)
                                "0\nCIRCLE\n62\n256\n10\n1\n20\n1\n40\n3\n"
                                "0\nENDSEC\n0\nEOF\n";
     expectSameCalls(drawing, "awkward groups");
+}
+
+// Plain decimals take a short road to their value: random ones of 1 to 20 digits, 0 to 25 of them
+// after the point, signed, with leading and trailing zeros, must come out to the bit as dxflib
+// reads them.
+TEST(DxfGroupReader, plainDecimalsReadToTheBitAsDxflibReadsThem)
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> length(1, 20);
+    QByteArray drawing = "0\nSECTION\n2\nENTITIES\n";
+    auto decimal = [&] {
+        QByteArray text = rng() % 3 == 0 ? "-" : "";
+        const int whole = length(rng) % 8 + 1;
+        const int decimals = std::uniform_int_distribution<int>(0, 25)(rng);
+        for (int i = 0; i < whole; ++i)
+            text += char('0' + (i == 0 && rng() % 2 ? 0 : digit(rng)));
+        if (decimals > 0 || rng() % 4 == 0)
+            text += '.';
+        for (int i = 0; i < decimals; ++i)
+            text += char('0' + (rng() % 5 == 0 ? 0 : digit(rng)));
+        return text;
+    };
+    for (int i = 0; i < 2000; ++i)
+        drawing += "0\nLINE\n10\n" + decimal() + "\n20\n" + decimal() + "\n11\n" + decimal() + "\n21\n" + decimal() + "\n";
+    drawing += "0\nENDSEC\n0\nEOF\n";
+    expectSameCalls(drawing, "random decimals");
 }
 
 // dxflib writes the angle of an MTEXT in degrees; only its earliest versions wrote radians,

@@ -57,3 +57,33 @@ TEST(DxfInputCheck, restatesCountsAndKeepsEveryOtherByte)
     QString error;
     EXPECT_EQ(DxfInputCheck::prepare(in, &error), expected) << error.toStdString();
 }
+
+// Entities that already read as they are written out are copied whole; one padded type, padded
+// or zero-led code, or carriage return anywhere in an entity has it written pair by pair.
+TEST(DxfInputCheck, plainEntitiesAreCopiedAndTheOthersNormalised)
+{
+    const QByteArray head = "0\nSECTION\n2\nENTITIES\n";
+    const QByteArray tail = "0\nENDSEC\n0\nEOF\n";
+    const QByteArray line = "0\nLINE\n8\n 0 \n10\n1.5\n20\n-2\n11\n3\n21\n4\n";
+    struct Case
+    {
+        const char* what;
+        QByteArray in;
+        QByteArray out;
+    };
+    const Case cases[] = {
+        {"plain", line, line},
+        {"padded type", "0\n LINE\n8\n0\n", "0\nLINE\n8\n0\n"},
+        {"padded code", "0\nLINE\n  8\n0\n10\n1\n", "0\nLINE\n8\n0\n10\n1\n"},
+        {"zero-led code", "0\nLINE\n010\n1\n", "0\nLINE\n10\n1\n"},
+        {"return at the end", "0\nLINE\n8\n0\r\n", "0\nLINE\n8\n0\n"},
+        {"return on a code", "0\nLINE\n8\r\n0\n", "0\nLINE\n8\n0\n"},
+        {"return on the type", "0\nLINE\r\n8\n0\n", "0\nLINE\n8\n0\n"},
+        {"a plain one after", "0\nLINE\n  8\n0\n" + line, "0\nLINE\n8\n0\n" + line},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        EXPECT_EQ(DxfInputCheck::prepare(head + c.in + tail, &error), head + c.out + tail) << error.toStdString();
+    }
+}
