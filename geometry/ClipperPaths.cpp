@@ -94,11 +94,6 @@ ClipperLib::Paths shapeArea(ClipperLib::Paths const& closed)
 QPainterPath fromClipperPaths(ClipperLib::Paths const& paths)
 {
     QPainterPath out;
-    int elements = 0;
-    for (ClipperLib::Path const& p : paths) {
-        elements += p.size() > 1 ? int(p.size()) + 1 : 0;
-    }
-    out.reserve(elements);
     QPolygonF ring;
     for (ClipperLib::Path const& p : paths) {
         if (p.size() <= 1) {
@@ -359,17 +354,22 @@ QPainterPath offsetPaths(QList<QPainterPath> const& paths, double distance, int 
     for (QPainterPath const& path : paths) {
         ShapeParts const parts = shapeParts(path);
         anyClosed = anyClosed || !parts.closed.empty() || parts.degenerate > 0;
-        OffsetPiece piece;
-        if (!grownConvex(parts, distance, joinType, piece.rings)) {
+        ClipperLib::Paths result;
+        if (!grownConvex(parts, distance, joinType, result)) {
             if (!parts.closed.empty()) {
                 offset.AddPaths(shapeArea(parts.closed), joinOf(joinType), ClipperLib::etClosedPolygon);
             }
             if (distance > 0 && !parts.open.empty()) {
                 offset.AddPaths(parts.open, joinOf(joinType), openEndType(joinType));
             }
-            offset.Execute(piece.rings, distance * kScale);
+            offset.Execute(result, distance * kScale);
             offset.Clear();
         }
+        // A copy made once the offsetter's own memory is given back: rings kept from where the
+        // work left them lie scattered between freed blocks, the allocator hands the top of the
+        // heap back at the end, and the next preview of a drag faults all its pages in again.
+        OffsetPiece piece;
+        piece.rings = result;
         if (!piece.rings.empty()) {
             piece.box = boundsOf(piece.rings);
             pieces.push_back(std::move(piece));
@@ -383,14 +383,13 @@ QPainterPath offsetPaths(QList<QPainterPath> const& paths, double distance, int 
     // Only pieces that may meet another need the union; the rest are already its result.
     std::vector<bool> const meets = meetingOthers(pieces);
     ClipperLib::Paths united;
-    // Kept to the end: freeing its edges before the outline is built lets the allocator hand the
-    // top of the heap back, and the next preview of a drag pays page faults to take it again.
+    // Kept to the end, for the same reason: freed before the outline is built, its edges would
+    // leave the top of the heap free to be handed back.
     ClipperLib::Clipper clipper;
     if (std::find(meets.begin(), meets.end(), true) != meets.end()) {
         for (std::size_t i = 0; i < pieces.size(); i++) {
             if (meets[i]) {
                 clipper.AddPaths(pieces[i].rings, ClipperLib::ptSubject, true);
-                ClipperLib::Paths().swap(pieces[i].rings); // the clipper holds its own copy
             }
         }
         clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftPositive, ClipperLib::pftPositive);
