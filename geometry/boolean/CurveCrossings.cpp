@@ -312,6 +312,17 @@ private:
     double m_bandHeight = 0;
 };
 
+bool onlyLines(Geom::PathVector const& paths)
+{
+    for (Geom::Path const& path : paths) {
+        for (unsigned j = 0; j < path.size_default(); ++j) {
+            if (kindOf(path[j]) != CurveKind::line)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve const& b, double precision)
@@ -320,8 +331,11 @@ std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve c
 }
 
 std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& a, Geom::PathVector const* b,
-                                                        double precision)
+                                                        double precision, LinePairs linePairs)
 {
+    const bool withLinePairs = linePairs == LinePairs::searched;
+    if (!withLinePairs && onlyLines(a) && (!b || onlyLines(*b)))
+        return {};
     std::vector<CurveRef> curves = byLeftSide(a, b);
     std::vector<Geom::PathVectorIntersection> result;
     BandedCurves banded(curves);
@@ -345,7 +359,8 @@ std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& 
         banded.candidates(c.box, int(k), candidates);
         for (const int i : candidates) {
             CurveRef const& other = curves[size_t(i)];
-            if ((b && other.set == c.set) || !other.box.intersects(c.box))
+            if ((b && other.set == c.set) || !other.box.intersects(c.box)
+                || (!withLinePairs && c.kind == CurveKind::line && other.kind == CurveKind::line))
                 continue;
             CurveRef const& first = other.set <= c.set ? other : c;
             CurveRef const& second = other.set <= c.set ? c : other;

@@ -15,9 +15,12 @@ namespace CurveCrossings {
 // Times (first on a, second on b) at which the two curves meet.
 std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve const& b, double precision);
 
+// Whether crossings of two straight segments are searched for too.
+enum class LinePairs { searched, leftOut };
+
 // Every crossing between a curve of `a` and a curve of `b`; with b null, every crossing of two
 // different curves of `a` and every self-crossing of one curve. Curves are paired by their boxes.
 std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& a, Geom::PathVector const* b,
-                                                        double precision);
+                                                        double precision, LinePairs linePairs = LinePairs::searched);
 
 } // namespace CurveCrossings

@@ -18,9 +18,15 @@ bool insideCurveWindow(double t)
     return t > 1e-6 && t < 0.999999;
 }
 
+// Crossings of two straight segments are left to the sweep, which finds them itself at the
+// same place on its grid: cutting the segments there first changes nothing, as a straight piece
+// is written back from its end points. The curves need the cuts, for their pieces keep the times.
+constexpr auto kLinePairs = CurveCrossings::LinePairs::leftOut;
+
 void collectSelfCrossingTimes(Geom::PathVector const& paths, std::vector<Geom::PathVectorTime>& out)
 {
-    for (Geom::PathVectorIntersection const& x : CurveCrossings::inPathVectors(paths, nullptr, crossingPrecision)) {
+    for (Geom::PathVectorIntersection const& x :
+         CurveCrossings::inPathVectors(paths, nullptr, crossingPrecision, kLinePairs)) {
         if (insideCurveWindow(x.first.t))
             out.push_back(x.first);
         if (insideCurveWindow(x.second.t))
@@ -151,7 +157,7 @@ Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b
     std::vector<Geom::PathVectorTime> cutsB;
     collectSelfCrossingTimes(a, cutsA);
     collectSelfCrossingTimes(b, cutsB);
-    collectCrossingTimes(CurveCrossings::inPathVectors(a, &b, crossingPrecision), cutsA, cutsB);
+    collectCrossingTimes(CurveCrossings::inPathVectors(a, &b, crossingPrecision, kLinePairs), cutsA, cutsB);
     sortCrossingTimes(cutsA);
     sortCrossingTimes(cutsB);
     Path cutA;

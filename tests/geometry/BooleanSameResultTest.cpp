@@ -128,6 +128,35 @@ TEST(BooleanSameResult, CrossingSearchFindsThePairsOfTheScanInItsOrder)
     expectSame(crossingsByScan(flat, nullptr, 1e-6), CurveCrossings::inPathVectors(flat, nullptr, 1e-6));
 }
 
+// Leaving the pairs of straight segments to the sweep drops exactly those crossings, in mixed
+// outlines, and all of them where there are no curves.
+TEST(BooleanSameResult, LinePairsLeftOutAreTheOnlyCrossingsMissing)
+{
+    Geom::PathVector a;
+    a.push_back(mixedOutline({0, 0}, 50, 300, 3));
+    a.push_back(mixedOutline({30, 5}, 10, 80, 13));
+    const Geom::PathVector b{mixedOutline({12, 7}, 50, 300, 23)};
+    auto isLine = [](Geom::PathVector const& paths, Geom::PathVectorTime const& t) {
+        return dynamic_cast<Geom::LineSegment const*>(&paths[t.path_index][t.curve_index]) != nullptr;
+    };
+    for (Geom::PathVector const* other : {&b, static_cast<Geom::PathVector const*>(nullptr)}) {
+        std::vector<Geom::PathVectorIntersection> expected;
+        for (auto const& x : CurveCrossings::inPathVectors(a, other, 1e-6)) {
+            if (!isLine(a, x.first) || !isLine(other ? *other : a, x.second))
+                expected.push_back(x);
+        }
+        EXPECT_GT(expected.size(), 10u);
+        expectSame(expected, CurveCrossings::inPathVectors(a, other, 1e-6, CurveCrossings::LinePairs::leftOut));
+    }
+    Geom::Path pentagram(Geom::Point(0, 10));
+    for (const Geom::Point p : {Geom::Point(6, -8), Geom::Point(-9, 3), Geom::Point(9, 3), Geom::Point(-6, -8)})
+        pentagram.appendNew<Geom::LineSegment>(p);
+    pentagram.close(true);
+    const Geom::PathVector lines{pentagram};
+    EXPECT_GE(CurveCrossings::inPathVectors(lines, nullptr, 1e-6).size(), 5u);
+    EXPECT_TRUE(CurveCrossings::inPathVectors(lines, nullptr, 1e-6, CurveCrossings::LinePairs::leftOut).empty());
+}
+
 // Straight segments are crossed by the search itself: the same times and points as lib2geom's own
 // intersection, to the bit, among them ends that touch, parallel and collinear pairs.
 TEST(BooleanSameResult, LineCrossingsAreThoseOfLib2geom)
