@@ -312,7 +312,9 @@ private:
     double m_bandHeight = 0;
 };
 
-bool onlyLines(Geom::PathVector const& paths)
+} // namespace
+
+bool allStraight(Geom::PathVector const& paths)
 {
     for (Geom::Path const& path : paths) {
         for (unsigned j = 0; j < path.size_default(); ++j) {
@@ -323,8 +325,6 @@ bool onlyLines(Geom::PathVector const& paths)
     return true;
 }
 
-} // namespace
-
 std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve const& b, double precision)
 {
     return crossingsOf(a, kindOf(a), b, kindOf(b), precision);
@@ -334,7 +334,7 @@ std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& 
                                                         double precision, LinePairs linePairs)
 {
     const bool withLinePairs = linePairs == LinePairs::searched;
-    if (!withLinePairs && onlyLines(a) && (!b || onlyLines(*b)))
+    if (!withLinePairs && allStraight(a) && (!b || allStraight(*b)))
         return {};
     std::vector<CurveRef> curves = byLeftSide(a, b);
     std::vector<Geom::PathVectorIntersection> result;

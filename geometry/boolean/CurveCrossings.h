@@ -18,6 +18,9 @@ std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve c
 // Whether crossings of two straight segments are searched for too.
 enum class LinePairs { searched, leftOut };
 
+// True when every curve of the paths is a straight segment.
+bool allStraight(Geom::PathVector const& paths);
+
 // Every crossing between a curve of `a` and a curve of `b`; with b null, every crossing of two
 // different curves of `a` and every self-crossing of one curve. Curves are paired by their boxes.
 std::vector<Geom::PathVectorIntersection> inPathVectors(Geom::PathVector const& a, Geom::PathVector const* b,

@@ -155,11 +155,14 @@ Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b
 
     std::vector<Geom::PathVectorTime> cutsA;
     std::vector<Geom::PathVectorTime> cutsB;
-    collectSelfCrossingTimes(a, cutsA);
-    collectSelfCrossingTimes(b, cutsB);
-    collectCrossingTimes(CurveCrossings::inPathVectors(a, &b, crossingPrecision, kLinePairs), cutsA, cutsB);
-    sortCrossingTimes(cutsA);
-    sortCrossingTimes(cutsB);
+    // Outlines of straight segments alone need no cuts (see kLinePairs).
+    if (!CurveCrossings::allStraight(a) || !CurveCrossings::allStraight(b)) {
+        collectSelfCrossingTimes(a, cutsA);
+        collectSelfCrossingTimes(b, cutsB);
+        collectCrossingTimes(CurveCrossings::inPathVectors(a, &b, crossingPrecision, kLinePairs), cutsA, cutsB);
+        sortCrossingTimes(cutsA);
+        sortCrossingTimes(cutsB);
+    }
     Path cutA;
     Path cutB;
     makeCutPath(cutA, a, cutsA);
