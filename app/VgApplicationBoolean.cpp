@@ -44,6 +44,17 @@ Geom::PathVector folded(const QList<VgShape*>& operands, unsigned operation)
     return accumulated;
 }
 
+// A union or an exclusion of every operand at once: the same as folding them in one by one, in
+// one pass over all of them instead of one over the growing result for each operand.
+Geom::PathVector combinedAtOnce(const QList<VgShape*>& operands, unsigned operation)
+{
+    std::vector<Geom::PathVector> outlines;
+    outlines.reserve(static_cast<size_t>(operands.size()));
+    for (const VgShape* operand : operands)
+        outlines.push_back(outlineOf(operand));
+    return pathCombineAll(outlines, operation, 0);
+}
+
 // By layer, then by place in the document (groups entered); from the bottom the whole order is
 // turned round, which keeps the ordering a strict weak one.
 void sortForSubtraction(QList<VgShape*>& operands, WkProject* project, bool fromBottom)
@@ -94,10 +105,10 @@ void VgApplication::booleanOperation(int type)
     Geom::PathVector result;
     switch (type) {
     case Unite:
-        result = folded(operands, EngineUnion);
+        result = combinedAtOnce(operands, EngineUnion);
         break;
     case Exclude:
-        result = folded(operands, EngineExclusion);
+        result = combinedAtOnce(operands, EngineExclusion);
         break;
     case SubtractFromTop:
     case SubtractFromBottom:

@@ -1,12 +1,17 @@
 // The boolean entry against polyclipping on the same polygons: pairs of 10,000-vertex wavy outlines,
 // pairs of random stars of 10,000 to 40,000 vertices, and 1,000 overlapping circles split into two
-// operands. pathBoolOp is the call the boolean menu commands make for each operand they fold in. The
-// reported time is ours; the counter ratio_to_clipper is our time divided by polyclipping's over the
-// same iterations.
+// operands. pathBoolOp is the call the Subtract and Intersect menu commands make for each operand
+// they fold in; Unite and Exclude combine all their operands in one call, pathCombineAll, which
+// BM_UniteCommand1000Circles measures from the shapes' outlines to the result's pieces. The
+// reported time is ours; the counter ratio_to_clipper is our time divided by polyclipping's over
+// the same iterations.
+#include "geometry/PathFlatten.h"
+#include "geometry/PathVectorConversion.h"
 #include "geometry/boolean/PathBoolOp.h"
 
 #include <2geom/bezier-curve.h>
 #include <2geom/path.h>
+#include <QPainterPath>
 #include <benchmark/benchmark.h>
 #include <clipper.hpp>
 
@@ -201,6 +206,52 @@ std::vector<Polygon> const& circlesB()
     return p;
 }
 
+// The Unite command on 1,000 circle shapes, as the menu gives it: every shape's outline taken into
+// the engine's form, all of them united at once under the even-odd rule the command uses, the
+// result back as a painter path split into the new shapes' outlines. polyclipping unites the same
+// polygons in one call (each circle is one simple outline, so its even-odd area is its non-zero one).
+void BM_UniteCommand1000Circles(benchmark::State& state)
+{
+    std::vector<Polygon> const all = circles(1000, 7);
+    std::vector<QPainterPath> outlines;
+    for (Polygon const& poly : all) {
+        QPainterPath path(QPointF(poly.front()[Geom::X], poly.front()[Geom::Y]));
+        for (size_t i = 1; i < poly.size(); ++i)
+            path.lineTo(poly[i][Geom::X], poly[i][Geom::Y]);
+        path.closeSubpath();
+        outlines.push_back(path);
+    }
+    ClipperLib::Paths const polygons = toClipper(all);
+    using Clock = std::chrono::steady_clock;
+    double oursTotal = 0;
+    double clipperTotal = 0;
+    size_t pieces = 0;
+    QuietStdout quiet;
+    for (auto _ : state) {
+        auto const t0 = Clock::now();
+        std::vector<Geom::PathVector> operands;
+        operands.reserve(outlines.size());
+        for (QPainterPath const& outline : outlines)
+            operands.push_back(painterPathToPathVector(outline));
+        QList<QPainterPath> const result =
+            splitPathIntoSubpaths(pathVectorToPainterPath(pathCombineAll(operands, 0, 0)));
+        auto const t1 = Clock::now();
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(polygons, ClipperLib::ptSubject, true);
+        ClipperLib::Paths solution;
+        clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        auto const t2 = Clock::now();
+        benchmark::DoNotOptimize(solution.data());
+        pieces = size_t(result.size());
+        double const o = std::chrono::duration<double>(t1 - t0).count();
+        oursTotal += o;
+        clipperTotal += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(o);
+    }
+    state.counters["ratio_to_clipper"] = clipperTotal > 0 ? oursTotal / clipperTotal : 0;
+    state.counters["outlines"] = static_cast<double>(pieces);
+}
+
 void BM_Union10kVertexPair(benchmark::State& state)
 {
     run(state, bigA(), bigB(), 0, 0);
@@ -258,5 +309,6 @@ BENCHMARK(boolean_bench::BM_UnionRandomStars)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_IntersectionRandomStars)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Union1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(boolean_bench::BM_UniteCommand1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Difference1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(boolean_bench::BM_Intersection1000Circles)->UseManualTime()->Unit(benchmark::kMillisecond);

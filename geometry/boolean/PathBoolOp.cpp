@@ -1,5 +1,6 @@
 #include "geometry/boolean/PathBoolOp.h"
 
+#include "geometry/ConvexOffset.h"
 #include "geometry/boolean/CurveCrossings.h"
 #include "geometry/boolean/Path.h"
 #include "geometry/boolean/Shape.h"
@@ -7,6 +8,8 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace PathBoolOpDetail {
 
@@ -83,6 +86,32 @@ void splitAtContacts(Path& result, Path const& cutA, Path const& cutB)
     result.RebuildFromCuts(static_cast<int>(positions.size()), positions.data());
 }
 
+// The cut polyline of an outline that is one strictly convex ring of straight segments on the
+// sweep's grid: cleaning it would give it back as it is, so it goes into a combination without a
+// sweep of its own. `invert` tells whether its edges must be turned to keep its inside on the left.
+bool convexOnGrid(Path const& cut, bool& invert)
+{
+    if (cut.points.size() < 4)
+        return false;
+    ClipperLib::Path ring;
+    ring.reserve(cut.points.size());
+    for (size_t k = 0; k < cut.points.size(); ++k) {
+        PolylinePoint const& p = cut.points[k];
+        if ((k == 0) != (p.kind == PolylinePointKind::moveTo))
+            return false;
+        ring.emplace_back(static_cast<ClipperLib::cInt>(std::rint(p.point[Geom::X] * 512.0)),
+                          static_cast<ClipperLib::cInt>(std::rint(p.point[Geom::Y] * 512.0)));
+    }
+    if (ring.front() == ring.back())
+        ring.pop_back();
+    bool positive = false;
+    if (!ConvexOffset::isStrictlyConvex(ring, positive))
+        return false;
+    // A ring that turns counter-clockwise with y up has its inside on the right with y down.
+    invert = positive;
+    return true;
+}
+
 } // namespace PathBoolOpDetail
 
 void sortCrossingTimes(std::vector<Geom::PathVectorTime>& times)
@@ -144,6 +173,79 @@ void splitAtSelfCrossings(Geom::PathVector& paths, int fillRule)
     Path* sources[] = {&cut};
     shape.ToPathWithBackData(out, 1, sources, false);
     paths = out.ToPathVector();
+}
+
+Geom::PathVector pathCombineAll(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule)
+{
+    using namespace PathBoolOpDetail;
+    if (op != static_cast<unsigned>(BooleanOp::union_) && op != static_cast<unsigned>(BooleanOp::exclusion))
+        return {};
+    if (operands.size() == 1)
+        return operands.front();
+    // Curves are cut where they cross any curve, their own operand's or another's: all operands'
+    // paths are searched as one set, and each crossing time goes back to its operand.
+    std::vector<std::vector<Geom::PathVectorTime>> cuts(operands.size());
+    if (std::any_of(operands.begin(), operands.end(),
+                    [](Geom::PathVector const& o) { return !CurveCrossings::allStraight(o); })) {
+        Geom::PathVector all;
+        std::vector<size_t> operandOf;
+        std::vector<size_t> firstPath;
+        for (size_t i = 0; i < operands.size(); ++i) {
+            firstPath.push_back(all.size());
+            for (Geom::Path const& path : operands[i]) {
+                all.push_back(path);
+                operandOf.push_back(i);
+            }
+        }
+        for (Geom::PathVectorIntersection const& x :
+             CurveCrossings::inPathVectors(all, nullptr, crossingPrecision, kLinePairs)) {
+            for (Geom::PathVectorTime const& t : {x.first, x.second}) {
+                if (!insideCurveWindow(t.t))
+                    continue;
+                const size_t i = operandOf[t.path_index];
+                cuts[i].emplace_back(t.path_index - firstPath[i], t.curve_index, t.t);
+            }
+        }
+        for (std::vector<Geom::PathVectorTime>& times : cuts)
+            sortCrossingTimes(times);
+    }
+    // Each operand cleaned under its fill rule has winding 1 inside and 0 outside, so the sum of
+    // them is positive where one covers and odd where an odd number do.
+    std::vector<std::unique_ptr<Path>> cutPaths;
+    Shape combined;
+    for (size_t i = 0; i < operands.size(); ++i) {
+        cutPaths.push_back(std::make_unique<Path>());
+        makeCutPath(*cutPaths.back(), operands[i], cuts[i]);
+        // A simple ring fills the same under either rule.
+        bool invert = false;
+        const bool eitherRule = fillRule == static_cast<int>(FillRule::evenOdd)
+            || fillRule == static_cast<int>(FillRule::nonZero);
+        if (eitherRule && convexOnGrid(*cutPaths.back(), invert)) {
+            cutPaths.back()->FillShape(&combined, static_cast<int>(i), true, true, invert);
+            continue;
+        }
+        Shape cleaned;
+        const int code = makeFilledShape(cleaned, *cutPaths.back(), static_cast<int>(i), fillRule, true);
+        if (code != shapeOk) {
+            qWarning().noquote()
+                << QStringLiteral("Path boolean %1 refused operand %2 (code %3); no result").arg(op).arg(i).arg(code);
+            return {};
+        }
+        combined.AppendGraph(cleaned);
+    }
+    Shape result;
+    const FillRule rule = op == static_cast<unsigned>(BooleanOp::union_) ? FillRule::positive : FillRule::evenOdd;
+    const int code = result.ConvertToShape(&combined, static_cast<int>(rule), false);
+    if (code != shapeOk) {
+        qWarning().noquote() << QStringLiteral("Path boolean %1 failed in the engine (code %2); no result").arg(op).arg(code);
+        return {};
+    }
+    std::vector<Path*> sources;
+    for (std::unique_ptr<Path> const& cut : cutPaths)
+        sources.push_back(cut.get());
+    Path out;
+    result.ToPathWithBackData(out, static_cast<int>(sources.size()), sources.data(), false);
+    return out.ToPathVector();
 }
 
 Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA,

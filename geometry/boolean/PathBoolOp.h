@@ -14,6 +14,12 @@ class Shape;
 Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA,
                             int fillRuleB);
 
+// The union (op 0) or the exclusion (op 3, what an odd number of operands cover) of every operand,
+// each filled under fillRule, in one sweep over all of them: what folding the operands in one by
+// one with pathBoolOp gives, without sweeping the growing result again for each. One operand
+// comes back as it is; any other code gives an empty result.
+Geom::PathVector pathCombineAll(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule);
+
 // Loads paths cut at the crossing times and flattens them with back data, with a vertex at every cut.
 void makeCutPath(Path& out, Geom::PathVector const& paths, std::vector<Geom::PathVectorTime> const& crossings);
 // Fills the path's polyline into a graph and cleans it under the fill rule; returns the conversion's code.

@@ -171,6 +171,23 @@ void Shape::CopyFrom(const Shape* source)
     edges = source->edges;
 }
 
+void Shape::AppendGraph(const Shape& other)
+{
+    const int first = numberOfPoints();
+    if (other.hasBackData)
+        SetBackData(true);
+    for (const ShapePoint& p : other.points)
+        NewPoint(p.x);
+    for (int e = 0; e < other.numberOfEdges(); ++e) {
+        const ShapeEdge& edge = other.edges[e];
+        if (edge.st < 0 || edge.en < 0)
+            continue;
+        const int made = NewEdge(first + edge.st, first + edge.en);
+        if (made >= 0 && hasBackData && other.hasBackData)
+            backData[made] = other.backData[e];
+    }
+}
+
 int Shape::NewPoint(Geom::Point p)
 {
     const int n = numberOfPoints();

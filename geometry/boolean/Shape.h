@@ -140,6 +140,8 @@ public:
     void CopyFrom(const Shape* source);
 
     // Building and linking.
+    // Adds the other graph's points and edges (and their back data) after this graph's own.
+    void AppendGraph(const Shape& other);
     int NewPoint(Geom::Point p);
     int NewEdge(int from, int to);
     int NewEdgeChecked(int from, int to);

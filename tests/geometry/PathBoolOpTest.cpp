@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 namespace ShapeTestSupport {
 
@@ -320,5 +321,126 @@ TEST_P(PathBoolOpRandom, ResultsMatchPolyclippingAndStayPlanar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PathBoolOpRandom, ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()));
+
+// polyclipping's area of all operands, each filled under the rule, united or taken where an odd
+// number of them cover.
+double clipperCombinedArea(const std::vector<Loops>& operands, unsigned op, int rule)
+{
+    ClipperLib::Paths combined;
+    for (const Loops& operand : operands) {
+        ClipperLib::Clipper own;
+        own.AddPaths(toClipper(operand), ClipperLib::ptSubject, true);
+        ClipperLib::Paths filled;
+        own.Execute(ClipperLib::ctUnion, filled, clipperFill(rule), clipperFill(rule));
+        if (op == 0) {
+            combined.insert(combined.end(), filled.begin(), filled.end());
+            continue;
+        }
+        ClipperLib::Clipper odd;
+        odd.AddPaths(combined, ClipperLib::ptSubject, true);
+        odd.AddPaths(filled, ClipperLib::ptClip, true);
+        odd.Execute(ClipperLib::ctXor, combined, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    }
+    ClipperLib::Clipper all;
+    all.AddPaths(combined, ClipperLib::ptSubject, true);
+    ClipperLib::Paths out;
+    all.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return clipperArea(out);
+}
+
+// All operands combined at once give what folding them in pair by pair gives, and polyclipping's
+// area: random operands of crossing and touching loops, each rule, union and exclusion.
+TEST_P(PathBoolOpRandom, AllOperandsAtOnceAsFoldedInPairs)
+{
+    const int rule = std::get<0>(GetParam());
+    const bool coarse = std::get<1>(GetParam());
+    std::mt19937 rng(99 + rule * 3 + coarse);
+    for (int round = 0; round < 12; ++round) {
+        std::vector<Loops> loops;
+        std::vector<Geom::PathVector> operands;
+        double outline = 0;
+        for (int i = 0; i < 2 + round % 5; ++i) {
+            loops.push_back(randomLoops(rng, 1 + i % 2, 3 + (round + i) % 6, coarse ? 12 : 50, coarse));
+            operands.push_back(polygons(loops.back()));
+            outline += perimeter(loops.back());
+        }
+        const double tolerance = outline / 512 * 2 + 1e-9;
+        for (unsigned op : {0u, 3u}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " op " << op);
+            Geom::PathVector folded = operands.front();
+            for (size_t i = 1; i < operands.size(); ++i)
+                folded = pathBoolOp(folded, operands[i], op, rule, rule);
+            const Geom::PathVector atOnce = pathCombineAll(operands, op, rule);
+            Shape graph;
+            segmentGraph(graph, atOnce);
+            EXPECT_EQ(planarFault(graph), "");
+            EXPECT_NEAR(resultArea(atOnce), resultArea(folded), tolerance);
+            if (!coarse)
+                EXPECT_NEAR(resultArea(atOnce), clipperCombinedArea(loops, op, rule), tolerance);
+        }
+    }
+}
+
+// Convex outlines go into the combination without a sweep of their own: regular polygons of
+// both directions, touching and nested, give the fold's and polyclipping's areas.
+TEST(PathBoolOp, ConvexOperandsAtOnceAsFoldedInPairs)
+{
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> at(0, 30);
+    std::uniform_real_distribution<double> size(1, 8);
+    for (int round = 0; round < 8; ++round) {
+        std::vector<Loops> loops;
+        std::vector<Geom::PathVector> operands;
+        double outline = 0;
+        for (int i = 0; i < 3 + round * 4; ++i) {
+            const Geom::Point centre(at(rng), at(rng));
+            const double r = size(rng);
+            const int corners = 3 + (round + i) % 12;
+            Loop ring;
+            for (int k = 0; k < corners; ++k) {
+                const double a = 2 * M_PI * k / corners * (i % 2 ? 1 : -1);
+                ring.push_back(centre + r * Geom::Point(std::cos(a), std::sin(a)));
+            }
+            if (i % 5 == 4)
+                ring = rectangle(0, 0, 10, 10); // the same square again: shared edges
+            loops.push_back({ring});
+            operands.push_back(polygons(loops.back()));
+            outline += perimeter(loops.back());
+        }
+        const double tolerance = outline / 512 * 2 + 1e-9;
+        for (unsigned op : {0u, 3u}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " op " << op);
+            Geom::PathVector folded = operands.front();
+            for (size_t i = 1; i < operands.size(); ++i)
+                folded = pathBoolOp(folded, operands[i], op, 0, 0);
+            const Geom::PathVector atOnce = pathCombineAll(operands, op, 0);
+            EXPECT_NEAR(resultArea(atOnce), resultArea(folded), tolerance);
+            EXPECT_NEAR(resultArea(atOnce), clipperCombinedArea(loops, op, 0), tolerance);
+        }
+    }
+}
+
+TEST(PathBoolOp, AllOperandsAtOnceKeepCurvesAndOneOperandAsItIs)
+{
+    for (bool arcs : {false, true}) {
+        SCOPED_TRACE(arcs ? "arcs" : "cubics");
+        const std::vector<Geom::PathVector> circles{Geom::PathVector{circle({0, 0}, 10, arcs)},
+                                                    Geom::PathVector{circle({12, 0}, 10, arcs)},
+                                                    Geom::PathVector{circle({6, 9}, 10, arcs)}};
+        for (unsigned op : {0u, 3u}) {
+            Geom::PathVector folded = circles.front();
+            for (size_t i = 1; i < circles.size(); ++i)
+                folded = pathBoolOp(folded, circles[i], op, 0, 0);
+            const Geom::PathVector atOnce = pathCombineAll(circles, op, 0);
+            EXPECT_GT(countCurves(atOnce, arcs), 0);
+            EXPECT_NEAR(resultArea(atOnce), resultArea(folded), 0.1);
+        }
+    }
+    const Geom::PathVector square = polygons({rectangle(0, 0, 4, 4)});
+    EXPECT_EQ(pathCombineAll({square}, 0, 0), square);
+    EXPECT_TRUE(pathCombineAll({square, square}, 1, 0).empty()); // only union and exclusion
+    // The square twice cancels out: the small one alone is covered an odd number of times.
+    EXPECT_NEAR(resultArea(pathCombineAll({square, polygons({rectangle(1, 1, 2, 2)}), square}, 3, 0)), 1, 1e-9);
+}
 
 } // namespace ShapeTestSupport
