@@ -3,6 +3,8 @@
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
 
+#include <algorithm>
+
 class CombineCommandsTest : public AppObjectFixture
 {
 protected:
@@ -73,6 +75,28 @@ TEST_F(CombineCommandsTest, UniteGivesOneOutlineOrAGroupOfPieces)
         EXPECT_EQ(piece->parent(), pieces);
         EXPECT_EQ(piece->getType(), "Custom");
     }
+}
+
+// All operands at once: three squares in a row, each overlapping the next, exclude to the two ends
+// only one of them covers; undone, the three come back.
+TEST_F(CombineCommandsTest, ExcludeKeepsWhatAnOddNumberOfShapesCover)
+{
+    Custom* a = addSquare(lower, QRectF(0, 0, 20, 20));
+    Custom* b = addSquare(upper, QRectF(10, 0, 20, 20));
+    Custom* c = addSquare(lower, QRectF(20, 0, 20, 20));
+    project()->setSelectedShapes({a, b, c});
+    app()->booleanOperation(4);
+    auto* ends = qobject_cast<VgGroup*>(onlyShape());
+    ASSERT_TRUE(ends);
+    ASSERT_EQ(ends->originShapes().size(), 2);
+    QList<QRectF> boxes{box(ends->originShapes()[0]), box(ends->originShapes()[1])};
+    std::sort(boxes.begin(), boxes.end(), [](const QRectF& u, const QRectF& v) { return u.left() < v.left(); });
+    EXPECT_NEAR(boxes[0].left(), 0, 0.05);
+    EXPECT_NEAR(boxes[0].right(), 10, 0.05);
+    EXPECT_NEAR(boxes[1].left(), 30, 0.05);
+    EXPECT_NEAR(boxes[1].right(), 40, 0.05);
+    app()->undoStack()->undo();
+    EXPECT_EQ(project()->getShapes().size(), 3);
 }
 
 TEST_F(CombineCommandsTest, SubtractionsKeepTheHigherOrTheLowerShape)
