@@ -171,8 +171,16 @@ void VgShape::transformTo(const QTransform& t)
     if (isLocked)
         return;
     transform = transform * t;
-    path = t.map(path);
-    boundingPath = t.map(boundingPath);
+    // The sub-paths share the outline's data: let go of them first, so that a move shifts the
+    // outline where it lies instead of copying it (a large import moves every shape once).
+    subPaths.clear();
+    if (t.type() <= QTransform::TxTranslate) {
+        path.translate(t.dx(), t.dy());
+        boundingPath.translate(t.dx(), t.dy());
+    } else {
+        path = t.map(path);
+        boundingPath = t.map(boundingPath);
+    }
     subPaths = splitPathIntoSubpaths(path);
     updateSubPathAreas();
 }

@@ -68,7 +68,14 @@ TEST(VgShape, TransformToFollowsWithPathAndAreasUnlessLocked)
 
     shape.setIsLocked(false);
     shape.transformTo(QTransform::fromScale(2, 2));
+    const QPainterPath heldOutline = shape.getPath();
+    const QPainterPath heldSubPath = shape.getSubPaths().at(0);
     shape.transformTo(QTransform::fromTranslate(1, 0));
+    // A move shifts the shape's own outline, never a copy another holder keeps.
+    EXPECT_EQ(heldOutline.boundingRect(), QRectF(0, 0, 20, 20));
+    EXPECT_EQ(heldSubPath.boundingRect(), QRectF(0, 0, 20, 20));
+    ASSERT_EQ(shape.getSubPaths().size(), 1);
+    EXPECT_EQ(shape.getSubPaths().at(0).boundingRect(), QRectF(1, 0, 20, 20));
     // The later transform applies after the earlier one.
     EXPECT_EQ(shape.getTransform().map(QPointF(10, 10)), QPointF(21, 20));
     EXPECT_EQ(shape.boundingRect(), QRectF(1, 0, 20, 20));
