@@ -38,6 +38,20 @@ void VgGroup::fromJson(const QJsonValue& value)
     updateGroupPath();
 }
 
+namespace {
+
+// A member whose one sub-path is its outline hands that over (splitting would give it back
+// whole); any other member, a copy that never split its outline among them, is split here.
+QList<QPainterPath> memberSubPaths(const VgShape* member, const QPainterPath& outline)
+{
+    const QList<QPainterPath>& own = member->getSubPaths();
+    if (own.size() == 1 && own.first() == outline)
+        return own;
+    return splitPathIntoSubpaths(outline);
+}
+
+} // namespace
+
 void VgGroup::updateGroupPath()
 {
     QList<VgShape*> shown;
@@ -59,8 +73,9 @@ void VgGroup::updateGroupPath()
     united.reserve(elements);
     subPaths.clear();
     for (const VgShape* member : qAsConst(shown)) {
-        united.addPath(member->getPath());
-        subPaths.append(splitPathIntoSubpaths(member->getPath()));
+        const QPainterPath outline = member->getPath();
+        united.addPath(outline);
+        subPaths.append(memberSubPaths(member, outline));
     }
     path = united;
     updateSubPathAreas();

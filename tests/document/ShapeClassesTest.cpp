@@ -227,16 +227,25 @@ TEST(VgGroup, SubPathsAreThoseOfTheUnitedPath)
             member->setLayer(&hidden);
         group.originShapes() << member;
     }
+    // A copy keeps the outline but has not split it; a piece set whole shares its outline.
+    Custom twoRingsShape;
+    twoRingsShape.setPath(twoRings);
+    VgShape* copy = twoRingsShape.clone();
+    copy->setParent(&group);
+    auto* piece = new Custom(&group);
+    piece->setSubPath(rectOutline(60, 60, 1, 1));
+    piece->transformTo(QTransform::fromTranslate(1, 1));
+    group.originShapes() << copy << piece;
     group.updateGroupPath();
     QPainterPath united;
-    for (int i = 0; i < outlines.size(); ++i) {
+    for (int i = 0; i < group.originShapes().size(); ++i) {
         if (i != 3)
             united.addPath(group.originShapes()[i]->getPath());
     }
     EXPECT_EQ(group.getPath(), united);
     EXPECT_EQ(group.getPath().elementCount(), united.elementCount());
     EXPECT_EQ(group.getSubPaths(), splitPathIntoSubpaths(united));
-    EXPECT_EQ(group.getSubPaths().size(), 5);
+    EXPECT_EQ(group.getSubPaths().size(), 8);
     EXPECT_EQ(group.getBoundingPath().boundingRect(), united.boundingRect());
 }
 
