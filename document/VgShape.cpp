@@ -138,7 +138,10 @@ int VgShape::liveShapeCount()
 
 QPainterPath VgShape::rectPath(const QRectF& r)
 {
-    QPainterPath p;
+    // Started at the corner, the path holds room for the rectangle's five points alone instead of
+    // the sixteen a new path reserves: every shape keeps one of these.
+    QPainterPath p(r.topLeft());
+    p.reserve(5);
     p.addRect(r);
     return p;
 }
