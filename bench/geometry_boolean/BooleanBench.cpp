@@ -126,6 +126,33 @@ private:
     int saved = -1;
 };
 
+// Each iteration times our call, then polyclipping's; both results are let go outside the timing.
+// Reports our time, the ratio of the two totals and how many outlines ours made.
+template <typename Ours, typename Reference>
+void timeAgainstClipper(benchmark::State& state, Ours ours, Reference reference)
+{
+    using Clock = std::chrono::steady_clock;
+    double oursTotal = 0;
+    double clipperTotal = 0;
+    size_t outlines = 0;
+    QuietStdout quiet;
+    for (auto _ : state) {
+        auto const t0 = Clock::now();
+        auto const result = ours();
+        auto const t1 = Clock::now();
+        ClipperLib::Paths const solution = reference();
+        auto const t2 = Clock::now();
+        benchmark::DoNotOptimize(solution.data());
+        outlines = size_t(result.size());
+        double const o = std::chrono::duration<double>(t1 - t0).count();
+        oursTotal += o;
+        clipperTotal += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(o);
+    }
+    state.counters["ratio_to_clipper"] = clipperTotal > 0 ? oursTotal / clipperTotal : 0;
+    state.counters["outlines"] = static_cast<double>(outlines);
+}
+
 // op as pathBoolOp's code (2 is b minus a); fill rule as FillRule.
 void run(benchmark::State& state, std::vector<Polygon> const& a, std::vector<Polygon> const& b, unsigned op,
          int fillRule)
@@ -137,31 +164,17 @@ void run(benchmark::State& state, std::vector<Polygon> const& a, std::vector<Pol
     static ClipperLib::ClipType const types[] = {ClipperLib::ctUnion, ClipperLib::ctIntersection,
                                                  ClipperLib::ctDifference};
     ClipperLib::PolyFillType const fill = fillRule == 0 ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero;
-    using Clock = std::chrono::steady_clock;
-    double oursTotal = 0;
-    double clipperTotal = 0;
-    size_t outlines = 0;
-    QuietStdout quiet;
-    for (auto _ : state) {
-        auto const t0 = Clock::now();
-        Geom::PathVector const result = pathBoolOp(pa, pb, op, fillRule, fillRule);
-        auto const t1 = Clock::now();
-        ClipperLib::Clipper clipper;
-        // Same operand order: the difference keeps b outside a.
-        clipper.AddPaths(op == 2 ? cb : ca, ClipperLib::ptSubject, true);
-        clipper.AddPaths(op == 2 ? ca : cb, ClipperLib::ptClip, true);
-        ClipperLib::Paths solution;
-        clipper.Execute(types[op], solution, fill, fill);
-        auto const t2 = Clock::now();
-        benchmark::DoNotOptimize(solution.data());
-        outlines = result.size();
-        double const o = std::chrono::duration<double>(t1 - t0).count();
-        oursTotal += o;
-        clipperTotal += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(o);
-    }
-    state.counters["ratio_to_clipper"] = clipperTotal > 0 ? oursTotal / clipperTotal : 0;
-    state.counters["outlines"] = static_cast<double>(outlines);
+    timeAgainstClipper(
+        state, [&] { return pathBoolOp(pa, pb, op, fillRule, fillRule); },
+        [&] {
+            ClipperLib::Clipper clipper;
+            // Same operand order: the difference keeps b outside a.
+            clipper.AddPaths(op == 2 ? cb : ca, ClipperLib::ptSubject, true);
+            clipper.AddPaths(op == 2 ? ca : cb, ClipperLib::ptClip, true);
+            ClipperLib::Paths solution;
+            clipper.Execute(types[op], solution, fill, fill);
+            return solution;
+        });
 }
 
 std::vector<Polygon> const& bigA()
@@ -222,34 +235,22 @@ void BM_UniteCommand1000Circles(benchmark::State& state)
         outlines.push_back(path);
     }
     ClipperLib::Paths const polygons = toClipper(all);
-    using Clock = std::chrono::steady_clock;
-    double oursTotal = 0;
-    double clipperTotal = 0;
-    size_t pieces = 0;
-    QuietStdout quiet;
-    for (auto _ : state) {
-        auto const t0 = Clock::now();
-        std::vector<Geom::PathVector> operands;
-        operands.reserve(outlines.size());
-        for (QPainterPath const& outline : outlines)
-            operands.push_back(painterPathToPathVector(outline));
-        QList<QPainterPath> const result =
-            splitPathIntoSubpaths(pathVectorToPainterPath(pathCombineAll(operands, 0, 0)));
-        auto const t1 = Clock::now();
-        ClipperLib::Clipper clipper;
-        clipper.AddPaths(polygons, ClipperLib::ptSubject, true);
-        ClipperLib::Paths solution;
-        clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-        auto const t2 = Clock::now();
-        benchmark::DoNotOptimize(solution.data());
-        pieces = size_t(result.size());
-        double const o = std::chrono::duration<double>(t1 - t0).count();
-        oursTotal += o;
-        clipperTotal += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(o);
-    }
-    state.counters["ratio_to_clipper"] = clipperTotal > 0 ? oursTotal / clipperTotal : 0;
-    state.counters["outlines"] = static_cast<double>(pieces);
+    timeAgainstClipper(
+        state,
+        [&] {
+            std::vector<Geom::PathVector> operands;
+            operands.reserve(outlines.size());
+            for (QPainterPath const& outline : outlines)
+                operands.push_back(painterPathToPathVector(outline));
+            return splitPathIntoSubpaths(pathVectorToPainterPath(pathCombineAll(operands, 0, 0)));
+        },
+        [&] {
+            ClipperLib::Clipper clipper;
+            clipper.AddPaths(polygons, ClipperLib::ptSubject, true);
+            ClipperLib::Paths solution;
+            clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+            return solution;
+        });
 }
 
 void BM_Union10kVertexPair(benchmark::State& state)

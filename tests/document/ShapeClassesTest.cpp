@@ -201,6 +201,8 @@ TEST(VgGroup, PathIsTheMembersSideBySide)
 // with a point repeated, of a lone move, with a non-zero fill, and behind members left out.
 TEST(VgGroup, SubPathsAreThoseOfTheUnitedPath)
 {
+    VgLayer hidden;
+    hidden.setOutput(false);
     QPainterPath twoRings = rectOutline(0, 0, 4, 4);
     twoRings.addEllipse(QRectF(10, 0, 4, 3));
     QPainterPath repeated;
@@ -216,8 +218,6 @@ TEST(VgGroup, SubPathsAreThoseOfTheUnitedPath)
     openThenMove.moveTo(30, 0);
     openThenMove.lineTo(31, 1);
     openThenMove.moveTo(40, 40);
-    VgLayer hidden;
-    hidden.setOutput(false);
     VgGroup group;
     const QList<QPainterPath> outlines{twoRings, loneMove, repeated, winding, openThenMove, rectOutline(50, 50, 1, 1)};
     for (int i = 0; i < outlines.size(); ++i) {

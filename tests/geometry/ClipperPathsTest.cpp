@@ -261,9 +261,23 @@ TEST(ClipperOffset, UnitedOutlinesAreSplitWhereTheyTouch)
     }
 }
 
+// Rings from their lowest point on, sorted, so that equal results compare equal.
+std::vector<ClipperLib::Path> inOneOrder(std::vector<ClipperLib::Path> rings)
+{
+    for (ClipperLib::Path& ring : rings) {
+        auto const lowest = std::min_element(ring.begin(), ring.end(), [](auto const& a, auto const& b) {
+            return a.Y < b.Y || (a.Y == b.Y && a.X < b.X);
+        });
+        std::rotate(ring.begin(), lowest, ring.end());
+    }
+    std::sort(rings.begin(), rings.end(), [](auto const& a, auto const& b) {
+        return std::make_pair(a.front().Y, a.front().X) < std::make_pair(b.front().Y, b.front().X);
+    });
+    return rings;
+}
+
 // Clipper's own road for offsetPaths: each path cleaned and simplified into its area, offset on
-// its own, all united, split where a ring visits a point twice. Rings from their lowest point on,
-// sorted, so that equal results compare equal.
+// its own, all united, split where a ring visits a point twice; in one order.
 std::vector<ClipperLib::Path> clipperRoad(QList<QPainterPath> const& paths, double distance, ClipperLib::JoinType join)
 {
     ClipperLib::Paths all;
@@ -293,18 +307,7 @@ std::vector<ClipperLib::Path> clipperRoad(QList<QPainterPath> const& paths, doub
     ClipperLib::Paths united;
     clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftPositive, ClipperLib::pftPositive);
     ClipperLib::SimplifyPolygons(united, ClipperLib::pftEvenOdd);
-    std::vector<ClipperLib::Path> rings;
-    for (ClipperLib::Path ring : united) {
-        auto const lowest = std::min_element(ring.begin(), ring.end(), [](auto const& a, auto const& b) {
-            return a.Y < b.Y || (a.Y == b.Y && a.X < b.X);
-        });
-        std::rotate(ring.begin(), lowest, ring.end());
-        rings.push_back(ring);
-    }
-    std::sort(rings.begin(), rings.end(), [](auto const& a, auto const& b) {
-        return std::make_pair(a.front().Y, a.front().X) < std::make_pair(b.front().Y, b.front().X);
-    });
-    return rings;
+    return inOneOrder(united);
 }
 
 // The outlines offsetPaths gives, in the same form.
@@ -324,16 +327,9 @@ std::vector<ClipperLib::Path> oursAsRings(QList<QPainterPath> const& paths, doub
         if (q.size() > 1 && q.front() == q.back()) {
             q.pop_back();
         }
-        auto const lowest = std::min_element(q.begin(), q.end(), [](auto const& a, auto const& b) {
-            return a.Y < b.Y || (a.Y == b.Y && a.X < b.X);
-        });
-        std::rotate(q.begin(), lowest, q.end());
         out.push_back(q);
     }
-    std::sort(out.begin(), out.end(), [](auto const& a, auto const& b) {
-        return std::make_pair(a.front().Y, a.front().X) < std::make_pair(b.front().Y, b.front().X);
-    });
-    return out;
+    return inOneOrder(out);
 }
 
 // The shortcuts (a convex outline grown without the clean-up union, pieces apart from all others

@@ -348,6 +348,31 @@ double clipperCombinedArea(const std::vector<Loops>& operands, unsigned op, int 
     return clipperArea(out);
 }
 
+// Operands as loops and as paths, with the length of all their outlines for the tolerance.
+struct Operands
+{
+    std::vector<Loops> loops;
+    std::vector<Geom::PathVector> paths;
+    double outline = 0;
+
+    void add(const Loops& operand)
+    {
+        loops.push_back(operand);
+        paths.push_back(polygons(operand));
+        outline += perimeter(operand);
+    }
+    double tolerance() const { return outline / 512 * 2 + 1e-9; }
+};
+
+// The operands folded in pair by pair with pathBoolOp, as the menu commands once combined them.
+Geom::PathVector foldedInPairs(const std::vector<Geom::PathVector>& operands, unsigned op, int rule)
+{
+    Geom::PathVector folded = operands.front();
+    for (size_t i = 1; i < operands.size(); ++i)
+        folded = pathBoolOp(folded, operands[i], op, rule, rule);
+    return folded;
+}
+
 // All operands combined at once give what folding them in pair by pair gives, and polyclipping's
 // area: random operands of crossing and touching loops, each rule, union and exclusion.
 TEST_P(PathBoolOpRandom, AllOperandsAtOnceAsFoldedInPairs)
@@ -356,27 +381,19 @@ TEST_P(PathBoolOpRandom, AllOperandsAtOnceAsFoldedInPairs)
     const bool coarse = std::get<1>(GetParam());
     std::mt19937 rng(99 + rule * 3 + coarse);
     for (int round = 0; round < 12; ++round) {
-        std::vector<Loops> loops;
-        std::vector<Geom::PathVector> operands;
-        double outline = 0;
-        for (int i = 0; i < 2 + round % 5; ++i) {
-            loops.push_back(randomLoops(rng, 1 + i % 2, 3 + (round + i) % 6, coarse ? 12 : 50, coarse));
-            operands.push_back(polygons(loops.back()));
-            outline += perimeter(loops.back());
-        }
-        const double tolerance = outline / 512 * 2 + 1e-9;
+        Operands operands;
+        for (int i = 0; i < 2 + round % 5; ++i)
+            operands.add(randomLoops(rng, 1 + i % 2, 3 + (round + i) % 6, coarse ? 12 : 50, coarse));
+        const double tolerance = operands.tolerance();
         for (unsigned op : {0u, 3u}) {
             SCOPED_TRACE(testing::Message() << "round " << round << " op " << op);
-            Geom::PathVector folded = operands.front();
-            for (size_t i = 1; i < operands.size(); ++i)
-                folded = pathBoolOp(folded, operands[i], op, rule, rule);
-            const Geom::PathVector atOnce = pathCombineAll(operands, op, rule);
+            const Geom::PathVector atOnce = pathCombineAll(operands.paths, op, rule);
             Shape graph;
             segmentGraph(graph, atOnce);
             EXPECT_EQ(planarFault(graph), "");
-            EXPECT_NEAR(resultArea(atOnce), resultArea(folded), tolerance);
+            EXPECT_NEAR(resultArea(atOnce), resultArea(foldedInPairs(operands.paths, op, rule)), tolerance);
             if (!coarse)
-                EXPECT_NEAR(resultArea(atOnce), clipperCombinedArea(loops, op, rule), tolerance);
+                EXPECT_NEAR(resultArea(atOnce), clipperCombinedArea(operands.loops, op, rule), tolerance);
         }
     }
 }
@@ -389,9 +406,7 @@ TEST(PathBoolOp, ConvexOperandsAtOnceAsFoldedInPairs)
     std::uniform_real_distribution<double> at(0, 30);
     std::uniform_real_distribution<double> size(1, 8);
     for (int round = 0; round < 8; ++round) {
-        std::vector<Loops> loops;
-        std::vector<Geom::PathVector> operands;
-        double outline = 0;
+        Operands operands;
         for (int i = 0; i < 3 + round * 4; ++i) {
             const Geom::Point centre(at(rng), at(rng));
             const double r = size(rng);
@@ -403,19 +418,14 @@ TEST(PathBoolOp, ConvexOperandsAtOnceAsFoldedInPairs)
             }
             if (i % 5 == 4)
                 ring = rectangle(0, 0, 10, 10); // the same square again: shared edges
-            loops.push_back({ring});
-            operands.push_back(polygons(loops.back()));
-            outline += perimeter(loops.back());
+            operands.add({ring});
         }
-        const double tolerance = outline / 512 * 2 + 1e-9;
+        const double tolerance = operands.tolerance();
         for (unsigned op : {0u, 3u}) {
             SCOPED_TRACE(testing::Message() << "round " << round << " op " << op);
-            Geom::PathVector folded = operands.front();
-            for (size_t i = 1; i < operands.size(); ++i)
-                folded = pathBoolOp(folded, operands[i], op, 0, 0);
-            const Geom::PathVector atOnce = pathCombineAll(operands, op, 0);
-            EXPECT_NEAR(resultArea(atOnce), resultArea(folded), tolerance);
-            EXPECT_NEAR(resultArea(atOnce), clipperCombinedArea(loops, op, 0), tolerance);
+            const Geom::PathVector atOnce = pathCombineAll(operands.paths, op, 0);
+            EXPECT_NEAR(resultArea(atOnce), resultArea(foldedInPairs(operands.paths, op, 0)), tolerance);
+            EXPECT_NEAR(resultArea(atOnce), clipperCombinedArea(operands.loops, op, 0), tolerance);
         }
     }
 }
@@ -428,12 +438,9 @@ TEST(PathBoolOp, AllOperandsAtOnceKeepCurvesAndOneOperandAsItIs)
                                                     Geom::PathVector{circle({12, 0}, 10, arcs)},
                                                     Geom::PathVector{circle({6, 9}, 10, arcs)}};
         for (unsigned op : {0u, 3u}) {
-            Geom::PathVector folded = circles.front();
-            for (size_t i = 1; i < circles.size(); ++i)
-                folded = pathBoolOp(folded, circles[i], op, 0, 0);
             const Geom::PathVector atOnce = pathCombineAll(circles, op, 0);
             EXPECT_GT(countCurves(atOnce, arcs), 0);
-            EXPECT_NEAR(resultArea(atOnce), resultArea(folded), 0.1);
+            EXPECT_NEAR(resultArea(atOnce), resultArea(foldedInPairs(circles, op, 0)), 0.1);
         }
     }
     const Geom::PathVector square = polygons({rectangle(0, 0, 4, 4)});
