@@ -720,23 +720,24 @@ Switch to the USB connection?</source>
     <message>
         <source>The engraver refused a line of the job with error %1: %2
 Further errors of this job are counted and told when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora ha rechazado una línea del trabajo con el error %1: %2
+Los demás errores de este trabajo se contarán y se indicarán al terminar.</translation>
     </message>
     <message>
         <source>The engraver refused a command with error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La grabadora ha rechazado una orden con el error %1: %2</translation>
     </message>
     <message>
         <source>Job finished with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo terminado con errores</translation>
     </message>
     <message>
         <source>The job finished with 1 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo ha terminado con 1 error.</translation>
     </message>
     <message>
         <source>The job finished with %1 errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo ha terminado con %1 errores.</translation>
     </message>
 </context>
 <context>
@@ -1428,151 +1429,151 @@ Further errors of this job are counted and told when it ends.</source>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>A una palabra de G-code le falta la letra.</translation>
     </message>
     <message>
         <source>A G-code word&apos;s value is missing or is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el valor de una palabra de G-code o no es un número válido.</translation>
     </message>
     <message>
         <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden de sistema &apos;$&apos; no se reconoce o no es compatible.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha indicado un valor negativo donde se espera uno positivo.</translation>
     </message>
     <message>
         <source>Homing is not enabled in the controller&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vuelta al inicio no está activada en los ajustes del controlador.</translation>
     </message>
     <message>
         <source>The step pulse time must be longer than 3 microseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La duración del pulso de paso debe ser superior a 3 microsegundos.</translation>
     </message>
     <message>
         <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la EEPROM del controlador; sus ajustes se han restablecido a los valores predeterminados.</translation>
     </message>
     <message>
         <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta orden &apos;$&apos; solo funciona mientras el controlador está inactivo.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>El G-code está bloqueado mientras el controlador está en alarma o en movimiento manual. Primero desbloquéelo o llévelo al inicio.</translation>
     </message>
     <message>
         <source>Soft limits need homing to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los límites por software requieren que la vuelta al inicio esté activada.</translation>
     </message>
     <message>
         <source>The line is longer than the controller accepts; it was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea supera la longitud que acepta el controlador; no se ha ejecutado.</translation>
     </message>
     <message>
         <source>The setting would make the step rate exceed what the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ajuste haría que la frecuencia de pasos superara la que admite el controlador.</translation>
     </message>
     <message>
         <source>The safety door was detected open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha detectado que la puerta de seguridad está abierta.</translation>
     </message>
     <message>
         <source>The build information or start-up line is too long to store.</source>
-        <translation type="unfinished"></translation>
+        <translation>La información de compilación o la línea de inicio es demasiado larga para guardarse.</translation>
     </message>
     <message>
         <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino del movimiento manual está fuera del recorrido de la máquina; se ha ignorado el movimiento.</translation>
     </message>
     <message>
         <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation type="unfinished"></translation>
+        <translation>La orden de movimiento manual no tiene &apos;=&apos; o contiene G-code no permitido en un movimiento manual.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo láser requiere una salida PWM.</translation>
     </message>
     <message>
         <source>The block holds an unsupported or invalid G-code command.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque contiene una orden de G-code no compatible o no válida.</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command of the same modal group.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque contiene más de una orden de G-code del mismo grupo modal.</translation>
     </message>
     <message>
         <source>No feed rate has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha establecido la velocidad de avance.</translation>
     </message>
     <message>
         <source>A G-code command in the block needs an integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una orden de G-code del bloque requiere un valor entero.</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command that uses axis words.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque contiene más de una orden de G-code que usa palabras de eje.</translation>
     </message>
     <message>
         <source>A G-code word is repeated in the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una palabra de G-code se repite en el bloque.</translation>
     </message>
     <message>
         <source>The block has no axis words for a command that needs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque no tiene palabras de eje para una orden que las necesita.</translation>
     </message>
     <message>
         <source>The line number is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de línea no es válido.</translation>
     </message>
     <message>
         <source>A G-code command lacks a value word it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>A una orden de G-code le falta una palabra de valor necesaria.</translation>
     </message>
     <message>
         <source>The G59.x work coordinate systems are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los sistemas de coordenadas de trabajo G59.x no son compatibles.</translation>
     </message>
     <message>
         <source>G53 is allowed only with the G0 and G1 motion modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>G53 solo se permite con los modos de movimiento G0 y G1.</translation>
     </message>
     <message>
         <source>The block has axis words that no command or modal state uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque tiene palabras de eje que no usa ninguna orden ni ningún estado modal.</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one axis word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los arcos G2 y G3 necesitan al menos una palabra de eje en el plano.</translation>
     </message>
     <message>
         <source>The motion command&apos;s target is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino de la orden de movimiento no es válido.</translation>
     </message>
     <message>
         <source>The arc radius is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>El radio del arco no es válido.</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one offset word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los arcos G2 y G3 necesitan al menos una palabra de desplazamiento en el plano.</translation>
     </message>
     <message>
         <source>The block has value words that nothing uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bloque tiene palabras de valor que no se usan.</translation>
     </message>
     <message>
         <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compensación de longitud de herramienta G43.1 no está asignada al eje de longitud de herramienta.</translation>
     </message>
     <message>
         <source>The tool number is larger than the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de herramienta es mayor que el que admite el controlador.</translation>
     </message>
     <message>
         <source>The controller gave no meaning for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador no ha indicado el significado de este número.</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1622,31 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con la grabadora durante el trabajo: el trabajo se ha interrumpido. Revise la grabadora antes de volver a iniciarlo.</translation>
     </message>
     <message>
         <source>The job was not paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha pausado el trabajo: %1</translation>
     </message>
     <message>
         <source>The job was not resumed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha reanudado el trabajo: %1</translation>
     </message>
     <message>
         <source>The job was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detenido el trabajo: %1</translation>
     </message>
     <message>
         <source>The laser was not switched on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encendido el láser: %1</translation>
     </message>
     <message>
         <source>The laser was not switched off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha apagado el láser: %1</translation>
     </message>
     <message>
         <source>Framing was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha detenido el marco: %1</translation>
     </message>
 </context>
 <context>
@@ -2909,11 +2910,11 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Task finished with 1 error </source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo terminado con 1 error </translation>
     </message>
     <message>
         <source>Task finished with %1 errors </source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo terminado con %1 errores </translation>
     </message>
 </context>
 <context>

@@ -720,23 +720,24 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>The engraver refused a line of the job with error %1: %2
 Further errors of this job are counted and told when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La graveuse a refusé une ligne de la tâche avec l&apos;erreur %1&#xa0;: %2
+Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.</translation>
     </message>
     <message>
         <source>The engraver refused a command with error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La graveuse a refusé une commande avec l&apos;erreur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Job finished with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche terminée avec des erreurs</translation>
     </message>
     <message>
         <source>The job finished with 1 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche s&apos;est terminée avec 1 erreur.</translation>
     </message>
     <message>
         <source>The job finished with %1 errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche s&apos;est terminée avec %1 erreurs.</translation>
     </message>
 </context>
 <context>
@@ -1428,151 +1429,151 @@ Further errors of this job are counted and told when it ends.</source>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot G-code n&apos;a pas de lettre.</translation>
     </message>
     <message>
         <source>A G-code word&apos;s value is missing or is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur d&apos;un mot G-code est absente ou n&apos;est pas un nombre valide.</translation>
     </message>
     <message>
         <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande système &apos;$&apos; n&apos;est pas reconnue ou n&apos;est pas prise en charge.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur négative a été donnée là où une valeur positive est attendue.</translation>
     </message>
     <message>
         <source>Homing is not enabled in the controller&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prise d&apos;origine n&apos;est pas activée dans les réglages du contrôleur.</translation>
     </message>
     <message>
         <source>The step pulse time must be longer than 3 microseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée d&apos;impulsion de pas doit être supérieure à 3 microsecondes.</translation>
     </message>
     <message>
         <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de l&apos;EEPROM du contrôleur a échoué&#xa0;; ses réglages ont été réinitialisés aux valeurs par défaut.</translation>
     </message>
     <message>
         <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette commande &apos;$&apos; ne fonctionne que lorsque le contrôleur est au repos.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le G-code est bloqué tant que le contrôleur est en alarme ou en déplacement manuel. Déverrouillez-le ou faites d&apos;abord la prise d&apos;origine.</translation>
     </message>
     <message>
         <source>Soft limits need homing to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les limites logicielles nécessitent que la prise d&apos;origine soit activée.</translation>
     </message>
     <message>
         <source>The line is longer than the controller accepts; it was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne est plus longue que ce qu&apos;accepte le contrôleur&#xa0;; elle n&apos;a pas été exécutée.</translation>
     </message>
     <message>
         <source>The setting would make the step rate exceed what the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec ce réglage, la fréquence de pas dépasserait celle prise en charge par le contrôleur.</translation>
     </message>
     <message>
         <source>The safety door was detected open.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ouverture de la porte de sécurité a été détectée.</translation>
     </message>
     <message>
         <source>The build information or start-up line is too long to store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations de build ou la ligne de démarrage sont trop longues pour être enregistrées.</translation>
     </message>
     <message>
         <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible du déplacement manuel est hors de la course de la machine&#xa0;; le déplacement a été ignoré.</translation>
     </message>
     <message>
         <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande de déplacement manuel n&apos;a pas de &apos;=&apos; ou contient du G-code non autorisé pour un déplacement manuel.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode laser nécessite une sortie PWM.</translation>
     </message>
     <message>
         <source>The block holds an unsupported or invalid G-code command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc contient une commande G-code non prise en charge ou non valide.</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command of the same modal group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc contient plusieurs commandes G-code du même groupe modal.</translation>
     </message>
     <message>
         <source>No feed rate has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune vitesse d&apos;avance n&apos;a été définie.</translation>
     </message>
     <message>
         <source>A G-code command in the block needs an integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une commande G-code du bloc nécessite une valeur entière.</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command that uses axis words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc contient plusieurs commandes G-code utilisant des mots d&apos;axe.</translation>
     </message>
     <message>
         <source>A G-code word is repeated in the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot G-code est répété dans le bloc.</translation>
     </message>
     <message>
         <source>The block has no axis words for a command that needs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc ne contient aucun mot d&apos;axe pour une commande qui en a besoin.</translation>
     </message>
     <message>
         <source>The line number is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de ligne n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>A G-code command lacks a value word it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une commande G-code n&apos;a pas le mot de valeur dont elle a besoin.</translation>
     </message>
     <message>
         <source>The G59.x work coordinate systems are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les systèmes de coordonnées de travail G59.x ne sont pas pris en charge.</translation>
     </message>
     <message>
         <source>G53 is allowed only with the G0 and G1 motion modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>G53 n&apos;est autorisé qu&apos;avec les modes de déplacement G0 et G1.</translation>
     </message>
     <message>
         <source>The block has axis words that no command or modal state uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc contient des mots d&apos;axe qu&apos;aucune commande ni aucun état modal n&apos;utilise.</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one axis word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les arcs G2 et G3 nécessitent au moins un mot d&apos;axe dans le plan.</translation>
     </message>
     <message>
         <source>The motion command&apos;s target is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible de la commande de déplacement n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The arc radius is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rayon de l&apos;arc n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one offset word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les arcs G2 et G3 nécessitent au moins un mot de décalage dans le plan.</translation>
     </message>
     <message>
         <source>The block has value words that nothing uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc contient des mots de valeur qui ne sont pas utilisés.</translation>
     </message>
     <message>
         <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compensation de longueur d&apos;outil G43.1 n&apos;est pas affectée à l&apos;axe de longueur d&apos;outil.</translation>
     </message>
     <message>
         <source>The tool number is larger than the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro d&apos;outil dépasse la valeur prise en charge par le contrôleur.</translation>
     </message>
     <message>
         <source>The controller gave no meaning for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôleur n&apos;a donné aucune signification pour ce numéro.</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1622,31 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à la graveuse a été perdue pendant la tâche&#xa0;: la tâche a été interrompue. Vérifiez la graveuse avant de relancer la tâche.</translation>
     </message>
     <message>
         <source>The job was not paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche n&apos;a pas été mise en pause&#xa0;: %1</translation>
     </message>
     <message>
         <source>The job was not resumed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche n&apos;a pas été reprise&#xa0;: %1</translation>
     </message>
     <message>
         <source>The job was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tâche n&apos;a pas été arrêtée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The laser was not switched on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laser n&apos;a pas été allumé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The laser was not switched off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le laser n&apos;a pas été éteint&#xa0;: %1</translation>
     </message>
     <message>
         <source>Framing was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cadrage n&apos;a pas été arrêté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2909,11 +2910,11 @@ Graver quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Task finished with 1 error </source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche terminée avec 1 erreur </translation>
     </message>
     <message>
         <source>Task finished with %1 errors </source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche terminée avec %1 erreurs </translation>
     </message>
 </context>
 <context>

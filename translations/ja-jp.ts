@@ -720,23 +720,24 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>The engraver refused a line of the job with error %1: %2
 Further errors of this job are counted and told when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機がジョブの 1 行をエラー %1 で拒否しました: %2
+このジョブのその後のエラーは集計され、終了時に通知されます。</translation>
     </message>
     <message>
         <source>The engraver refused a command with error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>加工機がコマンドをエラー %1 で拒否しました: %2</translation>
     </message>
     <message>
         <source>Job finished with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ終了（エラーあり）</translation>
     </message>
     <message>
         <source>The job finished with 1 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブが終了しました。エラーが 1 件ありました。</translation>
     </message>
     <message>
         <source>The job finished with %1 errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブが終了しました。エラーが %1 件ありました。</translation>
     </message>
 </context>
 <context>
@@ -1428,151 +1429,151 @@ Further errors of this job are counted and told when it ends.</source>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code のワードに文字がありません。</translation>
     </message>
     <message>
         <source>A G-code word&apos;s value is missing or is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code のワードの値がないか、有効な数値ではありません。</translation>
     </message>
     <message>
         <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;$&apos; システムコマンドが認識されないか、サポートされていません。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>正の値が必要な箇所に負の値が指定されました。</translation>
     </message>
     <message>
         <source>Homing is not enabled in the controller&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラーの設定で原点復帰が有効になっていません。</translation>
     </message>
     <message>
         <source>The step pulse time must be longer than 3 microseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップパルス時間は 3 マイクロ秒より長くする必要があります。</translation>
     </message>
     <message>
         <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラーの EEPROM を読み込めなかったため、設定が既定値にリセットされました。</translation>
     </message>
     <message>
         <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>この &apos;$&apos; コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラーがアラーム中またはジョグ中は G-code がロックされます。先にロックを解除するか、原点復帰してください。</translation>
     </message>
     <message>
         <source>Soft limits need homing to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトリミットを使うには原点復帰を有効にする必要があります。</translation>
     </message>
     <message>
         <source>The line is longer than the controller accepts; it was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>行がコントローラーの受け付ける長さを超えているため、実行されませんでした。</translation>
     </message>
     <message>
         <source>The setting would make the step rate exceed what the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>この設定では、ステップレートがコントローラーの対応範囲を超えてしまいます。</translation>
     </message>
     <message>
         <source>The safety door was detected open.</source>
-        <translation type="unfinished"></translation>
+        <translation>安全扉が開いていることが検出されました。</translation>
     </message>
     <message>
         <source>The build information or start-up line is too long to store.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド情報またはスタートアップ行が長すぎて保存できません。</translation>
     </message>
     <message>
         <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョグの目標位置が機械の可動範囲外のため、ジョグは無視されました。</translation>
     </message>
     <message>
         <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョグコマンドに &apos;=&apos; がないか、ジョグで使用できない G-code が含まれています。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーモードには PWM 出力が必要です。</translation>
     </message>
     <message>
         <source>The block holds an unsupported or invalid G-code command.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックに、サポートされていないか無効な G-code コマンドが含まれています。</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command of the same modal group.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックに同じモーダルグループの G-code コマンドが複数含まれています。</translation>
     </message>
     <message>
         <source>No feed rate has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>送り速度が設定されていません。</translation>
     </message>
     <message>
         <source>A G-code command in the block needs an integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック内の G-code コマンドには整数値が必要です。</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command that uses axis words.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックに、軸ワードを使う G-code コマンドが複数含まれています。</translation>
     </message>
     <message>
         <source>A G-code word is repeated in the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロック内で G-code のワードが重複しています。</translation>
     </message>
     <message>
         <source>The block has no axis words for a command that needs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>軸ワードが必要なコマンドに対して、ブロックに軸ワードがありません。</translation>
     </message>
     <message>
         <source>The line number is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>行番号が無効です。</translation>
     </message>
     <message>
         <source>A G-code command lacks a value word it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>G-code コマンドに必要な値ワードがありません。</translation>
     </message>
     <message>
         <source>The G59.x work coordinate systems are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>G59.x ワーク座標系はサポートされていません。</translation>
     </message>
     <message>
         <source>G53 is allowed only with the G0 and G1 motion modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>G53 は G0 および G1 モーションモードでのみ使用できます。</translation>
     </message>
     <message>
         <source>The block has axis words that no command or modal state uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックに、どのコマンドやモーダル状態でも使われない軸ワードがあります。</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one axis word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>G2 および G3 の円弧には、平面内の軸ワードが少なくとも 1 つ必要です。</translation>
     </message>
     <message>
         <source>The motion command&apos;s target is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>モーションコマンドの目標位置が無効です。</translation>
     </message>
     <message>
         <source>The arc radius is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>円弧の半径が無効です。</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one offset word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>G2 および G3 の円弧には、平面内のオフセットワードが少なくとも 1 つ必要です。</translation>
     </message>
     <message>
         <source>The block has value words that nothing uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックに、使用されない値ワードがあります。</translation>
     </message>
     <message>
         <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>G43.1 の工具長オフセットが工具長軸に割り当てられていません。</translation>
     </message>
     <message>
         <source>The tool number is larger than the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>工具番号がコントローラーの対応範囲を超えています。</translation>
     </message>
     <message>
         <source>The controller gave no meaning for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラーはこの番号の意味を示していません。</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1622,31 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブの実行中に加工機との接続が切断されたため、ジョブは中断されました。ジョブを再度開始する前に加工機を確認してください。</translation>
     </message>
     <message>
         <source>The job was not paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブを一時停止できませんでした: %1</translation>
     </message>
     <message>
         <source>The job was not resumed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブを再開できませんでした: %1</translation>
     </message>
     <message>
         <source>The job was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブを停止できませんでした: %1</translation>
     </message>
     <message>
         <source>The laser was not switched on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーをオンにできませんでした: %1</translation>
     </message>
     <message>
         <source>The laser was not switched off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レーザーをオフにできませんでした: %1</translation>
     </message>
     <message>
         <source>Framing was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームを停止できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -2909,11 +2910,11 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Task finished with 1 error </source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ終了（エラー 1 件） </translation>
     </message>
     <message>
         <source>Task finished with %1 errors </source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ終了（エラー %1 件） </translation>
     </message>
 </context>
 <context>

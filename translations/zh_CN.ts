@@ -720,23 +720,24 @@ Switch to the USB connection?</source>
     <message>
         <source>The engraver refused a line of the job with error %1: %2
 Further errors of this job are counted and told when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机以错误 %1 拒绝了任务中的一行：%2
+此任务的后续错误将被计数，并在任务结束时告知。</translation>
     </message>
     <message>
         <source>The engraver refused a command with error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻机以错误 %1 拒绝了一条命令：%2</translation>
     </message>
     <message>
         <source>Job finished with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>任务完成，但有错误</translation>
     </message>
     <message>
         <source>The job finished with 1 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务已完成，出现 1 个错误。</translation>
     </message>
     <message>
         <source>The job finished with %1 errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务已完成，出现 %1 个错误。</translation>
     </message>
 </context>
 <context>
@@ -1428,151 +1429,151 @@ Further errors of this job are counted and told when it ends.</source>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码字缺少字母。</translation>
     </message>
     <message>
         <source>A G-code word&apos;s value is missing or is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码字的数值缺失或不是有效数字。</translation>
     </message>
     <message>
         <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;$&apos; 系统命令无法识别或不受支持。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>在需要正值的地方给出了负值。</translation>
     </message>
     <message>
         <source>Homing is not enabled in the controller&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器设置中未启用回原点。</translation>
     </message>
     <message>
         <source>The step pulse time must be longer than 3 microseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>步进脉冲时间必须大于 3 微秒。</translation>
     </message>
     <message>
         <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取控制器 EEPROM 失败，其设置已恢复为默认值。</translation>
     </message>
     <message>
         <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 &apos;$&apos; 命令仅在控制器空闲时可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器处于警报或点动状态时，G 代码被锁定。请先解锁或回原点。</translation>
     </message>
     <message>
         <source>Soft limits need homing to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>软限位需要启用回原点。</translation>
     </message>
     <message>
         <source>The line is longer than the controller accepts; it was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>该行超出控制器可接受的长度，未执行。</translation>
     </message>
     <message>
         <source>The setting would make the step rate exceed what the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设置会使步进速率超出控制器支持的范围。</translation>
     </message>
     <message>
         <source>The safety door was detected open.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到安全门已打开。</translation>
     </message>
     <message>
         <source>The build information or start-up line is too long to store.</source>
-        <translation type="unfinished"></translation>
+        <translation>构建信息或启动行过长，无法保存。</translation>
     </message>
     <message>
         <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>点动目标超出机器行程，已忽略此次点动。</translation>
     </message>
     <message>
         <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation type="unfinished"></translation>
+        <translation>点动命令缺少 &apos;=&apos;，或包含点动不允许的 G 代码。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
-        <translation type="unfinished"></translation>
+        <translation>激光模式需要 PWM 输出。</translation>
     </message>
     <message>
         <source>The block holds an unsupported or invalid G-code command.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序段包含不支持或无效的 G 代码命令。</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command of the same modal group.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序段包含多个同一模态组的 G 代码命令。</translation>
     </message>
     <message>
         <source>No feed rate has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置进给速度。</translation>
     </message>
     <message>
         <source>A G-code command in the block needs an integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序段中的某个 G 代码命令需要整数值。</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command that uses axis words.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序段包含多个使用轴字的 G 代码命令。</translation>
     </message>
     <message>
         <source>A G-code word is repeated in the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序段中有重复的 G 代码字。</translation>
     </message>
     <message>
         <source>The block has no axis words for a command that needs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序段缺少命令所需的轴字。</translation>
     </message>
     <message>
         <source>The line number is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>行号无效。</translation>
     </message>
     <message>
         <source>A G-code command lacks a value word it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代码命令缺少所需的数值字。</translation>
     </message>
     <message>
         <source>The G59.x work coordinate systems are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 G59.x 工件坐标系。</translation>
     </message>
     <message>
         <source>G53 is allowed only with the G0 and G1 motion modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>G53 只能与 G0 和 G1 运动模式一起使用。</translation>
     </message>
     <message>
         <source>The block has axis words that no command or modal state uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序段中有未被任何命令或模态状态使用的轴字。</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one axis word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>G2 和 G3 圆弧需要至少一个平面内的轴字。</translation>
     </message>
     <message>
         <source>The motion command&apos;s target is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>运动命令的目标无效。</translation>
     </message>
     <message>
         <source>The arc radius is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>圆弧半径无效。</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one offset word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>G2 和 G3 圆弧需要至少一个平面内的偏移字。</translation>
     </message>
     <message>
         <source>The block has value words that nothing uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序段中有未被使用的数值字。</translation>
     </message>
     <message>
         <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>G43.1 刀具长度偏移未分配给刀具长度轴。</translation>
     </message>
     <message>
         <source>The tool number is larger than the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>刀具编号超出控制器支持的范围。</translation>
     </message>
     <message>
         <source>The controller gave no meaning for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器未给出此编号的含义。</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1622,31 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务进行中与雕刻机的连接已断开，任务已中断。重新开始前请检查雕刻机。</translation>
     </message>
     <message>
         <source>The job was not paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任务未能暂停：%1</translation>
     </message>
     <message>
         <source>The job was not resumed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任务未能继续：%1</translation>
     </message>
     <message>
         <source>The job was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任务未能停止：%1</translation>
     </message>
     <message>
         <source>The laser was not switched on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>激光未能开启：%1</translation>
     </message>
     <message>
         <source>The laser was not switched off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>激光未能关闭：%1</translation>
     </message>
     <message>
         <source>Framing was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>走边框未能停止：%1</translation>
     </message>
 </context>
 <context>
@@ -2909,11 +2910,11 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Task finished with 1 error </source>
-        <translation type="unfinished"></translation>
+        <translation>任务结束，出现 1 个错误 </translation>
     </message>
     <message>
         <source>Task finished with %1 errors </source>
-        <translation type="unfinished"></translation>
+        <translation>任务结束，出现 %1 个错误 </translation>
     </message>
 </context>
 <context>

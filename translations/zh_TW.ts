@@ -720,23 +720,24 @@ Switch to the USB connection?</source>
     <message>
         <source>The engraver refused a line of the job with error %1: %2
 Further errors of this job are counted and told when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機以錯誤 %1 拒絕了任務中的一行：%2
+此任務的後續錯誤將被計數，並在任務結束時告知。</translation>
     </message>
     <message>
         <source>The engraver refused a command with error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>雕刻機以錯誤 %1 拒絕了一條命令：%2</translation>
     </message>
     <message>
         <source>Job finished with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>任務完成，但有錯誤</translation>
     </message>
     <message>
         <source>The job finished with 1 error.</source>
-        <translation type="unfinished"></translation>
+        <translation>任務已完成，出現 1 個錯誤。</translation>
     </message>
     <message>
         <source>The job finished with %1 errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>任務已完成，出現 %1 個錯誤。</translation>
     </message>
 </context>
 <context>
@@ -1428,151 +1429,151 @@ Further errors of this job are counted and told when it ends.</source>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代碼字缺少字母。</translation>
     </message>
     <message>
         <source>A G-code word&apos;s value is missing or is not a valid number.</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代碼字的數值缺少或不是有效數字。</translation>
     </message>
     <message>
         <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;$&apos; 系統命令無法識別或不受支援。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>在需要正值的地方給出了負值。</translation>
     </message>
     <message>
         <source>Homing is not enabled in the controller&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器設定中未啟用回原點。</translation>
     </message>
     <message>
         <source>The step pulse time must be longer than 3 microseconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>步進脈衝時間必須大於 3 微秒。</translation>
     </message>
     <message>
         <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取控制器 EEPROM 失敗，其設定已恢復為預設值。</translation>
     </message>
     <message>
         <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 &apos;$&apos; 命令僅在控制器閒置時可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器處於警報或寸動狀態時，G 代碼被鎖定。請先解鎖或回原點。</translation>
     </message>
     <message>
         <source>Soft limits need homing to be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>軟限位需要啟用回原點。</translation>
     </message>
     <message>
         <source>The line is longer than the controller accepts; it was not run.</source>
-        <translation type="unfinished"></translation>
+        <translation>該行超出控制器可接受的長度，未執行。</translation>
     </message>
     <message>
         <source>The setting would make the step rate exceed what the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>該設定會使步進速率超出控制器支援的範圍。</translation>
     </message>
     <message>
         <source>The safety door was detected open.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到安全門已開啟。</translation>
     </message>
     <message>
         <source>The build information or start-up line is too long to store.</source>
-        <translation type="unfinished"></translation>
+        <translation>建置資訊或啟動行過長，無法儲存。</translation>
     </message>
     <message>
         <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>寸動目標超出機器行程，已忽略此次寸動。</translation>
     </message>
     <message>
         <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation type="unfinished"></translation>
+        <translation>寸動命令缺少 &apos;=&apos;，或包含寸動不允許的 G 代碼。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射模式需要 PWM 輸出。</translation>
     </message>
     <message>
         <source>The block holds an unsupported or invalid G-code command.</source>
-        <translation type="unfinished"></translation>
+        <translation>單節包含不支援或無效的 G 代碼命令。</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command of the same modal group.</source>
-        <translation type="unfinished"></translation>
+        <translation>單節包含多個同一模態群組的 G 代碼命令。</translation>
     </message>
     <message>
         <source>No feed rate has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定進給速度。</translation>
     </message>
     <message>
         <source>A G-code command in the block needs an integer value.</source>
-        <translation type="unfinished"></translation>
+        <translation>單節中的某個 G 代碼命令需要整數值。</translation>
     </message>
     <message>
         <source>The block holds more than one G-code command that uses axis words.</source>
-        <translation type="unfinished"></translation>
+        <translation>單節包含多個使用軸字的 G 代碼命令。</translation>
     </message>
     <message>
         <source>A G-code word is repeated in the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>單節中有重複的 G 代碼字。</translation>
     </message>
     <message>
         <source>The block has no axis words for a command that needs them.</source>
-        <translation type="unfinished"></translation>
+        <translation>單節缺少命令所需的軸字。</translation>
     </message>
     <message>
         <source>The line number is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>行號無效。</translation>
     </message>
     <message>
         <source>A G-code command lacks a value word it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>G 代碼命令缺少所需的數值字。</translation>
     </message>
     <message>
         <source>The G59.x work coordinate systems are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援 G59.x 工件座標系。</translation>
     </message>
     <message>
         <source>G53 is allowed only with the G0 and G1 motion modes.</source>
-        <translation type="unfinished"></translation>
+        <translation>G53 只能與 G0 和 G1 運動模式一起使用。</translation>
     </message>
     <message>
         <source>The block has axis words that no command or modal state uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>單節中有未被任何命令或模態狀態使用的軸字。</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one axis word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>G2 和 G3 圓弧需要至少一個平面內的軸字。</translation>
     </message>
     <message>
         <source>The motion command&apos;s target is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>運動命令的目標無效。</translation>
     </message>
     <message>
         <source>The arc radius is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>圓弧半徑無效。</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one offset word in the plane.</source>
-        <translation type="unfinished"></translation>
+        <translation>G2 和 G3 圓弧需要至少一個平面內的偏移字。</translation>
     </message>
     <message>
         <source>The block has value words that nothing uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>單節中有未被使用的數值字。</translation>
     </message>
     <message>
         <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
-        <translation type="unfinished"></translation>
+        <translation>G43.1 刀具長度偏移未指定給刀具長度軸。</translation>
     </message>
     <message>
         <source>The tool number is larger than the controller supports.</source>
-        <translation type="unfinished"></translation>
+        <translation>刀具編號超出控制器支援的範圍。</translation>
     </message>
     <message>
         <source>The controller gave no meaning for this number.</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器未提供此編號的含義。</translation>
     </message>
 </context>
 <context>
@@ -1621,31 +1622,31 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>任務進行中與雕刻機的連線已斷開，任務已中斷。重新開始前請檢查雕刻機。</translation>
     </message>
     <message>
         <source>The job was not paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任務未能暫停：%1</translation>
     </message>
     <message>
         <source>The job was not resumed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任務未能繼續：%1</translation>
     </message>
     <message>
         <source>The job was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任務未能停止：%1</translation>
     </message>
     <message>
         <source>The laser was not switched on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射未能開啟：%1</translation>
     </message>
     <message>
         <source>The laser was not switched off: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射未能關閉：%1</translation>
     </message>
     <message>
         <source>Framing was not stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>走邊框未能停止：%1</translation>
     </message>
 </context>
 <context>
@@ -2909,11 +2910,11 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Task finished with 1 error </source>
-        <translation type="unfinished"></translation>
+        <translation>任務結束，出現 1 個錯誤 </translation>
     </message>
     <message>
         <source>Task finished with %1 errors </source>
-        <translation type="unfinished"></translation>
+        <translation>任務結束，出現 %1 個錯誤 </translation>
     </message>
 </context>
 <context>
