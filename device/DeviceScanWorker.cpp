@@ -6,6 +6,7 @@
 #include "device/ScanTypes.h"
 #include "device/SerialDeviceScan.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <utility>
@@ -31,7 +32,6 @@ void DeviceScanWorker::start(int types, const QVariantMap& param)
     m_ownerThread = QThread::currentThread();
     m_stopping.storeRelease(0);
     m_thread = std::make_unique<QThread>();
-    vg::markEndOf(m_thread.get());
     moveToThread(m_thread.get());
     connect(m_thread.get(), &QThread::started, this, [this, types, param] {
         if (param.isEmpty())
@@ -40,6 +40,10 @@ void DeviceScanWorker::start(int types, const QVariantMap& param)
             QMetaObject::invokeMethod(this, "ResponseModifyScannerWithParam", Qt::QueuedConnection, Q_ARG(int, types),
                                       Q_ARG(QVariantMap, param));
     });
+    // Called directly as the thread ends, with neither an event loop nor the application object
+    // needed; connected before the end mark, so the owner sees what it did.
+    connect(m_thread.get(), &QThread::finished, this, &DeviceScanWorker::finishRun, Qt::DirectConnection);
+    vg::markEndOf(m_thread.get());
     m_thread->start(QThread::InheritPriority);
 }
 
@@ -53,11 +57,9 @@ void DeviceScanWorker::stop()
         if (m_cancellation)
             m_cancellation->cancel();
     }
-    QMetaObject::invokeMethod(this, vg::handedOver([this] {
-        releaseScans();
-        m_seen.clear();
-        finishIfIdle();
-    }), Qt::QueuedConnection);
+    // Quit from here, not by a call queued to the thread: once the application object is gone the
+    // thread drops every event, the cancellation's own quits included. Waits still running end too.
+    m_thread->quit();
     m_thread->wait();
     VG_TSAN_ACQUIRE(m_thread.get());
     disconnect(m_thread.get(), nullptr, this, nullptr);
@@ -146,16 +148,17 @@ void DeviceScanWorker::releaseRetired(IDeviceScan* scan)
             break;
         }
     }
-    finishIfIdle();
 }
 
-void DeviceScanWorker::finishIfIdle()
+void DeviceScanWorker::finishRun()
 {
-    if (!m_stopping.loadAcquire() || !m_retired.isEmpty())
-        return;
-    QThread* thread = m_thread.get();
+    // The thread's loop has ended, so no tick is inside a wait: every scanner goes, on its thread.
+    m_scans.clear();
+    m_retired.clear();
+    m_seen.clear();
+    // What was queued for the run (its batch, a retired scanner's end) ends with it.
+    QCoreApplication::removePostedEvents(this);
     moveToThread(m_ownerThread);
-    thread->quit();
 }
 
 } // namespace vg::device

@@ -29,8 +29,8 @@ public:
     // Called from the owner's thread: starts the thread and a batch for types (flags 1, 2 and 4,
     // or 16 with the address under "ip" in param). Ignored while the thread runs.
     void start(int types, const QVariantMap& param = {});
-    // Called from the owner's thread: ends every wait of the scanners, releases them on their own
-    // thread and ends the thread. The worker then belongs to the owner's thread again.
+    // Called from the owner's thread: ends every wait of the scanners and the thread, which releases
+    // them as it ends. The worker then belongs to the owner's thread again.
     void stop();
 
 signals:
@@ -56,7 +56,8 @@ private:
     void replaceBatch(const QList<Entry>& scans);
     void releaseScans();
     void releaseRetired(IDeviceScan* scan);
-    void finishIfIdle();
+    // On the scan thread, as it ends.
+    void finishRun();
 
     DiscoverySettings m_settings;
     QList<Entry> m_scans;

@@ -2,6 +2,7 @@
 // that come quickly and cleanly whatever the scanners are doing.
 #include "FakeSerialEngraver.h"
 #include "FakeSerialPorts.h"
+#include "SilentTerminal.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
 #include "device/DeviceScanManager.h"
@@ -11,14 +12,13 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QUdpSocket>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
-#include <unistd.h>
 
 using vg::device::DeviceInfo;
 using vg::device::DeviceScanWorker;
@@ -26,36 +26,6 @@ using vg::device::DeviceScanWorker;
 namespace {
 
 constexpr int workerWaitMs = 10000;
-
-// The terminal of an engraver that never answers; reads what the program sent it.
-class SilentTerminal
-{
-public:
-    SilentTerminal()
-    {
-        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0)
-            m_path = QString::fromLocal8Bit(ptsname(m_master));
-    }
-    ~SilentTerminal()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    QString path() const { return m_path; }
-    QByteArray received()
-    {
-        char buffer[256];
-        for (ssize_t n; (n = ::read(m_master, buffer, sizeof buffer)) > 0;)
-            m_received.append(buffer, int(n));
-        return m_received;
-    }
-
-private:
-    int m_master = -1;
-    QString m_path;
-    QByteArray m_received;
-};
 
 } // namespace
 
@@ -160,6 +130,25 @@ TEST_F(DeviceScanWorkerTest, AStopDuringASilentProbeReturnsAtOnce)
     stopping.start();
     worker.stop();
     EXPECT_LT(stopping.elapsed(), 500);
+}
+
+TEST_F(DeviceScanWorkerTest, AStopEndsOnceTheApplicationObjectIsGone)
+{
+    // The program's teardown destroys its application object before the discovery it owns; the
+    // scan thread then drops every event. Each stop runs in a child held by a watchdog.
+    for (const char* when : {"starting", "idle", "probing"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        child.start(QStringLiteral(SCORVANE_BINARY_DIR "/tests/device/scan_stop_child"), {QString::fromLatin1(when)});
+        const bool ended = child.waitForFinished(2 * workerWaitMs);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        EXPECT_TRUE(ended) << when << ": the stop hung";
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << when;
+        EXPECT_EQ(child.exitCode(), 0) << when << ": " << child.readAllStandardError().toStdString();
+    }
 }
 
 TEST_F(DeviceScanWorkerTest, ManyStartStopCyclesWithProbesInFlight)
