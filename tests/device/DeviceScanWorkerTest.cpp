@@ -136,7 +136,7 @@ TEST_F(DeviceScanWorkerTest, AStopEndsOnceTheApplicationObjectIsGone)
 {
     // The program's teardown destroys its application object before the discovery it owns; the
     // scan thread then drops every event. Each stop runs in a child held by a watchdog.
-    for (const char* when : {"starting", "idle", "probing"}) {
+    for (const char* when : {"starting", "idle", "probing", "task"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         child.start(QStringLiteral(SCORVANE_BINARY_DIR "/tests/device/scan_stop_child"), {QString::fromLatin1(when)});
