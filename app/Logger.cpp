@@ -3,7 +3,6 @@
 #include "app/DebugOutputSink.h"
 #include "app/PrivateFiles.h"
 #include "app/ProgramConfig.h"
-#include "app/ServiceRegistry.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,8 +57,7 @@ MessageKind messageKind(QtMsgType type)
 bool consoleEchoEnabled()
 {
     static const bool echo = [] {
-        const auto config = getService<vg::util::ProgramConfig>(serviceRegistry());
-        return config && *config && (*config)->console;
+        return vg::util::ProgramConfig::instance()->console;
     }();
     return echo;
 }

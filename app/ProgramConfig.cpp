@@ -1,6 +1,5 @@
 #include "app/ProgramConfig.h"
 
-#include "app/ServiceRegistry.h"
 
 #include <QDebug>
 #include <cstdio>
@@ -55,7 +54,6 @@ void applyProgramArguments(const SwitchMap& map)
         config->test = switchValueToBool(map.value(QStringLiteral("test")));
         qDebug() << "test is open:" << config->test;
     }
-    registerService(serviceRegistry(), config);
 }
 
 SwitchMap initProgramConfig(int argc, char** argv)

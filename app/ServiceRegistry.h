@@ -1,12 +1,11 @@
 #pragma once
-// Process-wide directory of the long-lived objects, keyed by Qt class name.
+// Process-wide directory of the long-lived objects, keyed by Qt class name. Only the application
+// object looks objects up here; every object below it is handed the peers it uses.
 #include <QObject>
 #include <QtGlobal>
 #include <map>
 #include <optional>
 #include <string>
-
-class Device;
 
 using ServiceMap = std::map<std::string, QObject*>;
 
@@ -38,5 +37,3 @@ T* findService(ServiceMap& map)
     return it == map.end() ? nullptr : qobject_cast<T*>(it->second);
 }
 
-Device* globalCurrentDevice();
-void setGlobalCurrentDevice(Device* device);

@@ -1,13 +1,18 @@
 #include "app/UpperToolbarModel.h"
 
 #include "app/ItemAnnouncer.h"
-#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 
 UpperToolbarModel::UpperToolbarModel(QObject* parent) : QObject(parent)
 {
     ItemAnnouncer::instance().announce(this);
-    setKitIndex((*getService<SystemConfigCtl>(serviceRegistry()))->engraveKit());
+}
+
+void UpperToolbarModel::setSettings(SystemConfigCtl* settings)
+{
+    m_settings = settings;
+    if (settings)
+        setKitIndex(settings->engraveKit());
 }
 
 void UpperToolbarModel::setKitIndex(int index)
@@ -15,6 +20,7 @@ void UpperToolbarModel::setKitIndex(int index)
     if (index == m_kitIndex)
         return;
     m_kitIndex = index;
-    (*getService<SystemConfigCtl>(serviceRegistry()))->setEngraveKit(index);
+    if (m_settings)
+        m_settings->setEngraveKit(index);
     emit onKitIndexChanged(index);
 }

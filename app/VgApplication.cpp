@@ -41,7 +41,11 @@
 #include "device/DeviceProfilesSection.h"
 #include "device/DeviceModel.h"
 #include "firmware/FactoryEnvironment.h"
+#include "gcode/MachineSetup.h"
+#include "firmware/FirmwareFlasher.h"
 #include "firmware/FirmwareQmlRegistrar.h"
+#include "firmware/QM44Calib.h"
+#include "firmware/UserFirmwareFlasher.h"
 #include "device/DevicePowerModel.h"
 #include "device/EDeviceType.h"
 #include "device/ExtraSerialPort.h"
@@ -70,6 +74,7 @@
 #include "camera/CameraListModel.h"
 #include "camera/CameraManager.h"
 #include "camera/VGCaptureController.h"
+#include "camera/VGCaptureVideo.h"
 #include "camera/VgCameraPosition.h"
 #include "focus/FocusCalibController.h"
 #include "focus/LaserAutoFocus.h"
@@ -157,13 +162,12 @@ VgApplication::VgApplication(int& argc, char** argv)
             deviceSettings.discovery.ports = vg::device::withExtraSerialPort(deviceSettings.discovery.ports, *extra);
     }
     d->deviceManager = new vg::device::DeviceManager(std::move(deviceSettings), this);
-    registerService(serviceRegistry(), d->deviceManager);
     d->systemConfig = new SystemConfigCtl;
-    registerService(serviceRegistry(), d->systemConfig);
     d->deviceCtl = new DeviceCtl;
-    registerService(serviceRegistry(), d->deviceCtl);
+    d->deviceCtl->setDeviceManager(d->deviceManager);
+    d->deviceCtl->setSettings(d->systemConfig);
+    d->deviceManager->setProfileController(d->deviceCtl);
     d->deviceController = new vg::device::DeviceController(d->deviceManager, this);
-    registerService(serviceRegistry(), d->deviceController);
     d->configFile = new SystemConfigFile(d->systemConfig, deviceProfilesSection(d->deviceCtl));
     SystemConfigFile::setInstance(d->configFile);
     d->deviceCtl->setCurrConfigIdx(0);
@@ -176,6 +180,8 @@ VgApplication::VgApplication(int& argc, char** argv)
     setPathPlanning(d->systemConfig->processingPathPlanning());
     chooseLanguage(QLocale::system());
     d->gcode = new WkGCode(this);
+    d->gcode->setMachineSource([this] { return machineSetup(); });
+    d->gcode->setSettings(d->systemConfig);
     d->jobService = new VgApplicationJobService(this);
     d->gcode->setJobService(d->jobService);
     d->camera = new VgCamera(this);
@@ -188,10 +194,9 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->camera->setCameraCheck(factoryMode);
     // The factory station's objects are made by QML; they find the camera records and the data
     // folder here.
-    auto* factoryEnvironment = new FactoryEnvironment(this);
-    factoryEnvironment->setAppDir(d->appDir);
-    factoryEnvironment->setCameraDocumentSource([camera = d->camera] { return camera->toDeviceConfigJson(); });
-    registerService(serviceRegistry(), factoryEnvironment);
+    d->factoryEnvironment = new FactoryEnvironment(this);
+    d->factoryEnvironment->setAppDir(d->appDir);
+    d->factoryEnvironment->setCameraDocumentSource([camera = d->camera] { return camera->toDeviceConfigJson(); });
     registerService(serviceRegistry(), new FirmwareQmlRegistrar(this));
     d->cameraConfigModel->setCamera(d->camera);
     initCameraPanel(factoryMode);
@@ -199,6 +204,7 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->fontModel = new VgFontModel;
     d->undoStack = new QUndoStack(this);
     d->project = new WkProject(this);
+    d->project->setSettings(d->systemConfig);
     d->project->setDevicePowerTextSource([this] { return d->deviceCtl->getPowerString(); });
     d->project->setMaterialsDatabaseSource([this] { return d->materialsDatabase; });
     connect(d->project, &WkProject::materialTestGridNeeded, this, &VgApplication::rebuildMaterialTest);
@@ -943,5 +949,14 @@ void VgApplication::adoptItem(QObject* item)
         autoFocus->setPeers(d->deviceCtl, d->deviceManager);
     } else if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item)) {
         connect(toolbar, &UpperToolbarModel::onKitIndexChanged, d->deviceCtl, &DeviceCtl::switchKitType);
+        toolbar->setSettings(d->systemConfig);
+    } else if (auto* flasher = qobject_cast<FirmwareFlasher*>(item)) {
+        flasher->setPeers(d->factoryEnvironment, d->deviceManager);
+    } else if (auto* userFlasher = qobject_cast<UserFirmwareFlasher*>(item)) {
+        userFlasher->setPeers(d->factoryEnvironment, d->deviceManager);
+    } else if (auto* qm44 = qobject_cast<QM44Calib*>(item)) {
+        qm44->setDeviceManager(d->deviceManager);
+    } else if (auto* captureVideo = qobject_cast<VGCaptureVideo*>(item)) {
+        captureVideo->setCameraPosition(d->cameraPosition);
     }
 }

@@ -31,6 +31,7 @@ class GcodeJobService;
 class GcodeProgram;
 class JobSnapshot;
 struct JobDesign;
+struct MachineSetup;
 struct SupCutJob;
 class VgApplicationMaterials;
 class VgCamera;
@@ -413,6 +414,9 @@ public:
     // The corner of a width x height rectangle centred in the work area.
     Q_INVOKABLE QPointF getAbsStartPoint(double width, double height) const;
     WkGCode* gcode() const;
+    // GUI thread: the machine a program is written for now: the current engraver state and
+    // connection, the selected kit and the chuck diameter.
+    MachineSetup machineSetup() const;
     // The G-code objects' view of the application: the design's placement, job copies and the
     // generation mark.
     GcodeJobService* jobService() const;

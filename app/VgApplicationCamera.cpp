@@ -1,6 +1,5 @@
 // The camera panel's objects: the camera in use with its capture, the state summary, and what they
 // need of the application (the canvas's photo grid, the material request, the calibration).
-#include "app/ServiceRegistry.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "camera/CameraListModel.h"
@@ -29,7 +28,6 @@ void VgApplication::initCameraPanel(bool factoryMode)
     VGCaptureController* controller = d->cameraPosition->captureController();
     connect(controller, &VGCaptureController::materialCodeRead, this, &VgApplication::reqMaterialCode);
     d->camera->setCameraNameSource([controller] { return controller->selectedCameraName(); });
-    registerService(serviceRegistry(), d->cameraPosition);
 
     d->cameraManager = new CameraManager(this);
     d->cameraManager->setCamera(d->camera);

@@ -15,6 +15,7 @@
 #include "document/VgShape.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
+#include "gcode/MachineSetup.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -186,7 +187,7 @@ QStringList VgApplication::genAbsRectBorder(double width, double height)
 {
     QPainterPath rectangle;
     rectangle.addRect(QRectF(getAbsStartPoint(width, height), QSizeF(width, height)));
-    GcodeAdapter writer(true, true, true);
+    GcodeAdapter writer(machineSetup(), true, true, true);
     writer.genHeader();
     writer.setPower(d->systemConfig->laserFirePower() * 10);
     // Without an engraver the feed of a new one.

@@ -7,6 +7,8 @@
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "device/DeviceCtl.h"
+#include "device/DeviceManager.h"
+#include "device/MachineReading.h"
 #include "device/SupCutJob.h"
 #include "document/DesignEnums.h"
 #include "document/ShapeOutline.h"
@@ -222,8 +224,16 @@ std::shared_ptr<JobSnapshot> VgApplication::takeJob(WkProject* project, VgCanvas
     placement.planning = pathplanning;
     placement.metric = project->getUnit() == 0;
     placement.startFrom = canvas->getStartFrom();
-    placement.machine = MachineSetup::current();
+    placement.machine = machineSetup();
     return std::make_shared<JobSnapshot>(jobShapes(project, canvas), project->layerList(), placement);
+}
+
+MachineSetup VgApplication::machineSetup() const
+{
+    // The connection the profile controller works with, whose state it tracks.
+    const vg::device::DeviceManager* manager = d->deviceCtl->deviceManager();
+    return vg::device::machineFor(d->deviceCtl->currDevice(), manager ? manager->currentDevice() : nullptr,
+                                  currentEngraveKit, d->gcode->rotateD());
 }
 
 bool VgApplication::execGenGCodeTask(std::function<void(const GcodeProgram&)> callback)

@@ -1,6 +1,5 @@
 #include "app/VgApplicationMaterials.h"
 
-#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "app/JsonHelpers.h"
 #include "app/VgApplication.h"
@@ -222,7 +221,7 @@ void VgApplicationMaterials::updateProjectPower(int index, bool force)
 {
     if (index < 0)
         return;
-    auto* settings = findService<SystemConfigCtl>(serviceRegistry());
+    const SystemConfigCtl* settings = app->systemConfig();
     const bool autoFill = settings ? settings->isMaterialAutofill() : true;
     if (autoFill && !force && !app->project()->getShapes().isEmpty()) {
         emit requestUpdateMaterialParams(index);

@@ -31,6 +31,7 @@ struct VgApplicationEdges;
 class VgCamera;
 class VgCameraConfigModel;
 class VgCameraPosition;
+class FactoryEnvironment;
 class CameraManager;
 class CameraListModel;
 class VgCanvas;
@@ -101,6 +102,8 @@ public:
     VgCameraConfigModel* firmwareConfigModel = nullptr;
     // The camera panel's objects: the camera in use with its capture, and the state summary.
     VgCameraPosition* cameraPosition = nullptr;
+    // What the factory station's objects take from the program around them.
+    FactoryEnvironment* factoryEnvironment = nullptr;
     CameraManager* cameraManager = nullptr;
     // Lists the attached cameras and keeps the product camera open; published to no panel.
     std::unique_ptr<CameraListModel> cameraListModel;

@@ -1,6 +1,6 @@
 #include "camera/VGCaptureVideo.h"
 
-#include "app/ServiceRegistry.h"
+#include "app/ItemAnnouncer.h"
 #include "camera/VGCaptureController.h"
 #include "camera/VgCameraPosition.h"
 
@@ -12,25 +12,31 @@ constexpr int kFrameFiles = 3;
 } // namespace captureVideoRules
 
 VGCaptureVideo::VGCaptureVideo(QQuickItem* parent)
-    : VGCaptureVideo(findService<VgCameraPosition>(serviceRegistry()), parent)
+    : VGCaptureVideo(nullptr, parent)
 {
+    ItemAnnouncer::instance().announce(this);
 }
 
 VGCaptureVideo::VGCaptureVideo(VgCameraPosition* position, QQuickItem* parent)
     : QQuickPaintedItem(parent)
-    , position_(position)
 {
-    if (position) {
-        VGCaptureController* controller = position->captureController();
-        connect(controller, &VGCaptureController::sign_onCaptureVideoSavedClicked, this,
-                &VGCaptureVideo::slot_captureImageSaved);
-        connect(controller, &VGCaptureController::sign_onCaptureImageClicked, this, &VGCaptureVideo::solt_captureImage);
-    }
+    setCameraPosition(position);
     frameTimer_.setInterval(interval_);
     connect(&frameTimer_, &QTimer::timeout, this, &VGCaptureVideo::requestFrame);
     startDelay_.setSingleShot(true);
     startDelay_.setInterval(captureVideoRules::kStartDelayMs);
     connect(&startDelay_, &QTimer::timeout, &frameTimer_, qOverload<>(&QTimer::start));
+}
+
+void VGCaptureVideo::setCameraPosition(VgCameraPosition* position)
+{
+    if (!position || position_)
+        return;
+    position_ = position;
+    VGCaptureController* controller = position->captureController();
+    connect(controller, &VGCaptureController::sign_onCaptureVideoSavedClicked, this,
+            &VGCaptureVideo::slot_captureImageSaved);
+    connect(controller, &VGCaptureController::sign_onCaptureImageClicked, this, &VGCaptureVideo::solt_captureImage);
 }
 
 void VGCaptureVideo::paint(QPainter* painter)

@@ -18,9 +18,13 @@ class VGCaptureVideo : public QQuickPaintedItem
     Q_PROPERTY(bool start READ start WRITE setStart)
     Q_PROPERTY(int interval READ interval WRITE setInterval)
 public:
+    // Announces itself to its owner, which hands it the camera position object.
     explicit VGCaptureVideo(QQuickItem* parent = nullptr);
-    // The item serving the given camera position object (tests; null: no pictures).
+    // The item serving the given camera position object (null: no pictures).
     VGCaptureVideo(VgCameraPosition* position, QQuickItem* parent);
+
+    // The camera position object whose controller's pictures the item shows and saves; once.
+    void setCameraPosition(VgCameraPosition* position);
 
     void paint(QPainter* painter) override;
 

@@ -1,6 +1,5 @@
 #include "device/Device.h"
 
-#include "app/ServiceRegistry.h"
 #include "app/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
@@ -517,10 +516,20 @@ bool Device::isPortOpen() const
     return d->portOpen;
 }
 
+void Device::setProfileController(DeviceCtl* controller)
+{
+    d->profiles = controller;
+}
+
+DeviceCtl* Device::profileController() const
+{
+    return d->profiles;
+}
+
 void Device::selectProfile(const QString& displayName)
 {
     // The first profile of the name, as everywhere else that profiles are found by name.
-    if (const DeviceCtl* controller = findService<DeviceCtl>(serviceRegistry())) {
+    if (const DeviceCtl* controller = d->profiles) {
         const int index = controller->getDeviceConfigIndex(displayName);
         if (index >= 0)
             setConfig(controller->deviceConfigs().at(index));

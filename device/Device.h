@@ -18,6 +18,7 @@
 #include <optional>
 
 class DeviceConfig;
+class DeviceCtl;
 class QJsonDocument;
 class OTAOnlineMatch;
 class TaskOtaUpdate;
@@ -201,6 +202,11 @@ public:
     // exchange ends: "ok" or an error line, timeoutMs, the line's loss, or a reply past its
     // bounds. Callable from any thread while the Device exists; nothing waits for the reply.
     void exchange(const QString& command, int timeoutMs, QObject* context, vg::device::ExchangeDone done);
+
+    // The profile list the state takes its profile from by name, and the kit choice a return move
+    // follows; without it the state keeps the built-in profile and moves over a flat bed.
+    void setProfileController(DeviceCtl* controller);
+    DeviceCtl* profileController() const;
 
 public slots:
     void selectProfile(const QString& displayName);

@@ -1,6 +1,5 @@
 #include "device/DeviceCtl.h"
 
-#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
@@ -80,8 +79,6 @@ DeviceCtl::DeviceCtl(QObject* parent) : QObject(parent)
 
 DeviceCtl::~DeviceCtl()
 {
-    if (globalCurrentDevice() == m_ownDevice)
-        setGlobalCurrentDevice(nullptr);
     delete m_ownDevice;
     delete m_editDevice;
     delete m_wifiInfoModel;
@@ -230,7 +227,9 @@ void DeviceCtl::setCurrDevice(Device* device)
 {
     if (!storeShared(m_currDevice, device))
         return;
-    setGlobalCurrentDevice(device);
+    // The device finds its profiles and the kit choice here from now on.
+    if (device)
+        device->setProfileController(this);
     const DeviceConfig* config = device ? device->getConfig() : nullptr;
     if (config) {
         const int index = getDeviceConfigIndex(config->displayName());
@@ -255,7 +254,17 @@ void DeviceCtl::setPowerTypes(const QList<vg::device::LaserType>& types)
 
 vg::device::DeviceManager* DeviceCtl::deviceManager() const
 {
-    return findService<vg::device::DeviceManager>(serviceRegistry());
+    return m_deviceManager;
+}
+
+void DeviceCtl::setDeviceManager(vg::device::DeviceManager* manager)
+{
+    m_deviceManager = manager;
+}
+
+void DeviceCtl::setSettings(SystemConfigCtl* settings)
+{
+    m_settings = settings;
 }
 
 Device* DeviceCtl::connectionState() const
@@ -363,8 +372,8 @@ void DeviceCtl::switchKitType(int kit)
     currentEngraveKit = kit;
     if (kit != vg::device::StandardPlate && kit != vg::device::HoneycombPlate) {
         setIsRotationInput(true);
-        if (SystemConfigCtl* settings = findService<SystemConfigCtl>(serviceRegistry()))
-            settings->setStartFrom(0);
+        if (m_settings)
+            m_settings->setStartFrom(0);
     } else {
         setIsRotationInput(false);
     }

@@ -12,10 +12,12 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 
 class DeviceConfig;
+class SystemConfigCtl;
 
 namespace vg::device {
 class DeviceManager;
@@ -61,6 +63,12 @@ class DeviceCtl : public QObject
 public:
     explicit DeviceCtl(QObject* parent = nullptr);
     ~DeviceCtl() override;
+
+    // Peers the owner hands in: the connections the connect commands go to, and the settings a
+    // rotary kit resets the start point of. Without them those commands do nothing.
+    void setDeviceManager(vg::device::DeviceManager* manager);
+    vg::device::DeviceManager* deviceManager() const;
+    void setSettings(SystemConfigCtl* settings);
 
     QList<DeviceConfig*> deviceConfigs() const { return m_deviceConfigs; }
     void setDeviceConfigs(const QList<DeviceConfig*>& configs);
@@ -177,7 +185,6 @@ private:
     DeviceConfig* currentConfig() const;
     // The current connection's state object; null without a device manager or connection.
     Device* connectionState() const;
-    vg::device::DeviceManager* deviceManager() const;
     // The power types and, once connected, the power the engraver named (its default else).
     void takeConnectedPower(const vg::device::IDeviceBase& connection, bool connected);
     // The index of power in the list. A power the list does not offer (none named, or a module the
@@ -198,6 +205,8 @@ private:
         return true;
     }
 
+    QPointer<vg::device::DeviceManager> m_deviceManager;
+    QPointer<SystemConfigCtl> m_settings;
     QList<vg::device::LaserType> m_powerTypes;
     vg::device::DeviceInfoModel* m_wifiInfoModel = nullptr;
     double m_focalLength = 0.0;

@@ -1,7 +1,6 @@
 // Device: jobs, framing, hold and resume, stop, homing, firing and the air settings.
 #include "device/Device.h"
 
-#include "app/ServiceRegistry.h"
 #include "app/ThreadHandOver.h"
 #include "device/DeviceCtl.h"
 #include "device/DevicePrivate.h"
@@ -201,7 +200,7 @@ void DevicePrivate::endJob(const QString& label)
 
 void DevicePrivate::returnMove()
 {
-    const DeviceCtl* controller = findService<DeviceCtl>(serviceRegistry());
+    const DeviceCtl* controller = profiles;
     if (controller && controller->isRotationInput() && deviceType == 2)
         q->req(QStringLiteral("G90 G0 X%1 Z%2").arg(posX, 0, 'f', 3).arg(posZ, 0, 'f', 3));
     else

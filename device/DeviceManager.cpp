@@ -1,7 +1,6 @@
 #include "device/DeviceManager.h"
 
 #include "app/FactoryMode.h"
-#include "app/ServiceRegistry.h"
 #include "device/ConnectManager.h"
 #include "device/ConnectionHistory.h"
 #include "device/ConnectionListener.h"
@@ -26,11 +25,6 @@ namespace {
 bool sameAddress(const DeviceInfo& a, const DeviceInfo& b)
 {
     return a.serialAddress == b.serialAddress && a.networkAddress == b.networkAddress;
-}
-
-DeviceCtl* profileController()
-{
-    return findService<DeviceCtl>(serviceRegistry());
 }
 
 } // namespace
@@ -78,7 +72,7 @@ IDeviceBase* DeviceManager::tryConnect(EDeviceType type, const QString& displayN
     }
     // Until discovery finds it: a networked model on its USB network link, a serial one on no port.
     IDeviceBase* device = isNetworkedModel(type) ? createDevice(usbNetworkLink(type))
-                                                 : new SerialPortDevice(this, type, DeviceInfo());
+                                                 : new SerialPortDevice(this, type, DeviceInfo(), m_profiles);
     store(device, displayName);
     m_connectManager->stopConnecting();
     m_connectManager->connectByType(type);
@@ -102,13 +96,23 @@ void DeviceManager::setCurrentDevice(IDeviceBase* device)
         m_current->disconnect();
     }
     m_current = device;
-    if (DeviceCtl* controller = profileController(); controller && device->device())
+    if (DeviceCtl* controller = m_profiles.data(); controller && device->device())
         controller->setCurrDevice(device->device());
     // Factory mode sets engravers up; it does not offer them updates.
     if (!factoryMode)
         m_otaManager->attachDevice(device);
     wire(device);
     emit currDeviceChanged();
+}
+
+void DeviceManager::setProfileController(DeviceCtl* controller)
+{
+    m_profiles = controller;
+}
+
+DeviceCtl* DeviceManager::profileController() const
+{
+    return m_profiles;
 }
 
 bool DeviceManager::disconnectCurrentDevice()
@@ -257,7 +261,7 @@ void DeviceManager::onDiscovery(const DeviceInfo& info)
 
 void DeviceManager::onDiscoveryRecord(const DeviceInfo& info)
 {
-    DeviceCtl* controller = profileController();
+    DeviceCtl* controller = m_profiles.data();
     if (info.connectionKind == BroadcastHttpConnection && controller && controller->wifiInfoModel())
         controller->wifiInfoModel()->appendDeviceInfo(info);
     else
@@ -270,7 +274,7 @@ void DeviceManager::onDiscoveryError()
     if (!m_typedAddressPending)
         return;
     m_typedAddressPending = false;
-    if (DeviceCtl* controller = profileController())
+    if (DeviceCtl* controller = m_profiles.data())
         emit controller->tryConnectByIPError();
 }
 
@@ -310,7 +314,7 @@ void DeviceManager::onDeviceDetached(const UsbDeviceInfo& info)
 void DeviceManager::onDeviceDiscoveredType(const QString& ip, EDeviceType type)
 {
     Q_UNUSED(ip)
-    if (!m_current || type == -1 || currentConnectionMethod() == Device::USB || !profileController())
+    if (!m_current || type == -1 || currentConnectionMethod() == Device::USB || !m_profiles)
         return;
     offerUsbLink(type);
     m_listener->stop();
@@ -373,7 +377,7 @@ void DeviceManager::onDeviceUpdateFinished()
     }
     // The engraver comes back on its port with the new firmware: a fresh connection waits for it.
     IDeviceBase* old = m_current;
-    auto* fresh = new SerialPortDevice(this, old->deviceType(), old->deviceInfo());
+    auto* fresh = new SerialPortDevice(this, old->deviceType(), old->deviceInfo(), m_profiles);
     store(fresh, old->displayName());
     setCurrentDevice(fresh);
     for (auto it = m_devices.begin(); it != m_devices.end();)
@@ -385,11 +389,11 @@ IDeviceBase* DeviceManager::createDevice(const DeviceInfo& info)
 {
     switch (info.connectionKind) {
     case SerialConnection:
-        return new SerialPortDevice(this, info.type, info);
+        return new SerialPortDevice(this, info.type, info, m_profiles);
     case HttpConnection:
     case BroadcastHttpConnection:
         // Never an HTTP device without a checked address: the configured USB network link.
-        return new HttpDevice(this, info.type, info.networkAddress ? info : usbNetworkLink(info.type));
+        return new HttpDevice(this, info.type, info.networkAddress ? info : usbNetworkLink(info.type), m_profiles);
     default:
         return nullptr;
     }
@@ -461,7 +465,7 @@ int DeviceManager::currentConnectionMethod() const
 
 void DeviceManager::offerUsbLink(EDeviceType type)
 {
-    DeviceCtl* controller = profileController();
+    DeviceCtl* controller = m_profiles.data();
     if (!controller)
         return;
     m_pendingUsbType = type;

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+class DeviceCtl;
+
 namespace vg::device {
 
 class ConnectionHistory;
@@ -73,6 +75,11 @@ public:
     virtual void cancelUsbNetDevice();
     virtual void controlWifiScan(int op);
 
+    // The profile controller the owner hands in: a connection made current becomes its current
+    // state, new connections take their profiles from it, and it raises the user's dialogs.
+    void setProfileController(DeviceCtl* controller);
+    DeviceCtl* profileController() const;
+
     // Starts listening to USB arrivals; once.
     void initUsbWatcher();
     // Stops every connect task and starts the one that fits what is plugged in, else the last
@@ -114,6 +121,7 @@ private:
     void scheduleDiscovery(const DeviceInfo& info);
 
     DeviceManagerSettings m_settings;
+    QPointer<DeviceCtl> m_profiles;
     QMap<QString, IDeviceBase*> m_devices;
     // Not owned where a caller hands the device in: a device deleted elsewhere leaves no dangling current one.
     QPointer<IDeviceBase> m_current;

@@ -1,11 +1,13 @@
 #pragma once
 // Members and helpers of Device; shared by its sources, seen by nobody else.
 #include "device/Device.h"
+#include "device/DeviceCtl.h"
 #include "gcode/OnlineSupCut.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QPainterPath>
 #include <QStringList>
 #include <QTimer>
@@ -124,6 +126,7 @@ public:
     void settleCameraStatus();
 
     Device* q;
+    QPointer<DeviceCtl> profiles;
     DeviceConfig* config = nullptr;
     DeviceConfig* ownConfig = nullptr;
     QString console;

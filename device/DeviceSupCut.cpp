@@ -4,6 +4,8 @@
 #include "device/Device.h"
 
 #include "device/DevicePrivate.h"
+#include "device/EDeviceType.h"
+#include "device/MachineReading.h"
 #include "document/DesignEnums.h"
 #include "gcode/MachineSetup.h"
 #include "gcode/OnlineSupCut.h"
@@ -117,7 +119,7 @@ int DevicePrivate::beginRecording()
     supCut->setCutSpeed(cutLayerSpeed);
     supCut->setAirFlag(cutLayerAir);
     // The re-cut follows the job's own coordinates, never a rotary axis.
-    supCut->setMachine(MachineSetup::current().flatBed());
+    supCut->setMachine(vg::device::machineFor(q, nullptr, vg::device::StandardPlate, 0.0));
     return recordingWindowBytes;
 }
 

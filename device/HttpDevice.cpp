@@ -1,6 +1,5 @@
 #include "device/HttpDevice.h"
 
-#include "app/ServiceRegistry.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceTypes.h"
@@ -49,13 +48,14 @@ HttpDevice::HttpDevice(QObject* parent, int deviceType)
 {
 }
 
-HttpDevice::HttpDevice(QObject* parent, int deviceType, DeviceInfo info)
+HttpDevice::HttpDevice(QObject* parent, int deviceType, DeviceInfo info, DeviceCtl* profiles)
     : IDeviceBase(parent), d(std::make_unique<HttpDevicePrivate>(this, deviceType))
 {
     setDeviceInfo(info);
     setTypeProfile(deviceTypeProfile(deviceType, TypeProfileRows::Http));
     d->state = new Device(this);
     setDevice(d->state);
+    d->state->setProfileController(profiles);
     d->state->selectProfile(typeProfile().displayName);
     d->driver = std::make_shared<vgd::HttpDeviceDriver>();
     d->state->setFirmwareHttpDriver(d->driver);
@@ -325,7 +325,7 @@ void HttpDevicePrivate::finishSetup()
         }
     }
     state->setDevicePower(power);
-    if (DeviceCtl* controller = findService<DeviceCtl>(serviceRegistry()))
+    if (DeviceCtl* controller = state->profileController())
         controller->refreshPowerIndex();
     if (!state->hasPendingCameraStatus() && state->cameraStatus() == 0)
         state->setCameraStatusDelayed(2, 1000);

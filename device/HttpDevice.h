@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class DeviceCtl;
 class WebSocketClient;
 
 namespace vgd {
@@ -49,7 +50,9 @@ class HttpDevice : public IDeviceBase
 {
     Q_OBJECT
 public:
-    HttpDevice(QObject* parent, int deviceType, DeviceInfo info);
+    // profiles: where the state finds its profile by the model's name (none: the built-in one) and
+    // whose power selection follows the power the engraver names.
+    HttpDevice(QObject* parent, int deviceType, DeviceInfo info, DeviceCtl* profiles = nullptr);
     // The engraver on its USB network link, at the fixed address.
     HttpDevice(QObject* parent, int deviceType);
     ~HttpDevice() override;

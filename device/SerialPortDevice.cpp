@@ -16,7 +16,7 @@ QString serialNumberText(double value)
 
 } // namespace
 
-SerialPortDevice::SerialPortDevice(QObject* parent, int deviceType, DeviceInfo info)
+SerialPortDevice::SerialPortDevice(QObject* parent, int deviceType, DeviceInfo info, DeviceCtl* profiles)
     : IDeviceBase(parent), m_deviceType(deviceType)
 {
     if (info.serialAddress)
@@ -26,6 +26,7 @@ SerialPortDevice::SerialPortDevice(QObject* parent, int deviceType, DeviceInfo i
     auto* state = new Device(this);
     m_state = state;
     setDevice(state);
+    state->setProfileController(profiles);
     state->selectProfile(typeProfile().displayName);
     state->setConnectionMethod(Device::USB);
     QObject::connect(state, &Device::onPosXChanged, this, &SerialPortDevice::reportPosition);

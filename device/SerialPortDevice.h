@@ -4,13 +4,16 @@
 // texts, and the position signal.
 #include "device/IDeviceBase.h"
 
+class DeviceCtl;
+
 namespace vg::device {
 
 class SerialPortDevice : public IDeviceBase
 {
     Q_OBJECT
 public:
-    SerialPortDevice(QObject* parent, int deviceType, DeviceInfo info);
+    // profiles: where the state finds its profile by the model's name (none: the built-in one).
+    SerialPortDevice(QObject* parent, int deviceType, DeviceInfo info, DeviceCtl* profiles = nullptr);
     ~SerialPortDevice() override;
 
     bool isConnected() const override;

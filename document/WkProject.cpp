@@ -2,7 +2,6 @@
 
 #include "app/LogPrefix.h"
 #include "app/PrivateFiles.h"
-#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "app/ThreadHandOver.h"
 #include "document/DesignEnums.h"
@@ -58,9 +57,8 @@ QChar layerNameLetter(int value)
     return value < 26 ? QChar('a' + value) : QChar('A' + (value - 26));
 }
 
-QJsonObject settingsMaterial()
+QJsonObject settingsMaterial(const SystemConfigCtl* settings)
 {
-    const SystemConfigCtl* settings = findService<SystemConfigCtl>(serviceRegistry());
     return settings ? settings->getJoMaterial() : QJsonObject();
 }
 
@@ -105,6 +103,7 @@ public:
     QList<VgJobItem> jobList;
     std::function<QString()> powerTextSource;
     std::function<QJsonObject()> materialsDatabaseSource;
+    QPointer<const SystemConfigCtl> settings;
 
     // Every layer this project made, also those only undo commands still hold: all of them are
     // freed by clear, which the application runs after it emptied the undo stack.
@@ -315,6 +314,11 @@ void WkProject::setMaterialsDatabaseSource(std::function<QJsonObject()> source)
     d->materialsDatabaseSource = std::move(source);
 }
 
+void WkProject::setSettings(const SystemConfigCtl* settings)
+{
+    d->settings = settings;
+}
+
 VgImage* WkProject::getDefaultImage() const
 {
     return d->defaultImage;
@@ -362,7 +366,7 @@ void WkProject::clear()
 
     d->layerHue = 0;
     d->layerNameCount = 0;
-    const QJsonObject defaultMaterial = wkproject_detail::settingsMaterial();
+    const QJsonObject defaultMaterial = wkproject_detail::settingsMaterial(d->settings);
     readMaterialHead(defaultMaterial);
     setMaterial(defaultMaterial.value(QStringLiteral("material")).toObject());
 
@@ -694,8 +698,7 @@ double WkProject::getDefaultMaterialThickness() const
 void WkProject::updatePower(double power)
 {
     const QString powerText = devicePowerText();
-    const SystemConfigCtl* settings = findService<SystemConfigCtl>(serviceRegistry());
-    const bool autofill = settings && settings->isMaterialAutofill();
+    const bool autofill = d->settings && d->settings->isMaterialAutofill();
     for (VgLayer* layer : qAsConst(d->layers)) {
         const QVector<VgLayerParam> params =
             autofill ? lookupMaterialParams(layer->getMaterialNameCode(), layer->getMaterialThickness(), powerText)
@@ -1048,7 +1051,7 @@ bool WkProject::readProject(const QString& path, const WkProjectFile::Content& c
 
     // A current-form file also lists the material chosen in the settings now.
     if (content.form == WkProjectFile::Form::Current)
-        setMaterial(wkproject_detail::settingsMaterial().value(QStringLiteral("material")).toObject());
+        setMaterial(wkproject_detail::settingsMaterial(d->settings).value(QStringLiteral("material")).toObject());
     d->versionNum = content.head.value(QStringLiteral("versionNum")).toInt();
     d->power = content.head.value(QStringLiteral("power")).toDouble();
     d->deviceName = content.head.value(QStringLiteral("deviceName")).toString();

@@ -30,6 +30,7 @@ class WkProjectLoad;
 class VgImage;
 class VgLayer;
 class VgText;
+class SystemConfigCtl;
 class WkProjectPrivate;
 
 class WkProject : public QObject, public AutoSaveDocument
@@ -91,6 +92,9 @@ public:
     // The recommended parameters by material, thickness and power ({"data":[{"materials":[...]}]})
     // that lookups fall back on, as its source gives it now; empty without a source.
     void setMaterialsDatabaseSource(std::function<QJsonObject()> source);
+    // The settings whose chosen material a new or current-form project takes and whose switch
+    // says whether a power change looks the layers' parameters up again; none: neither.
+    void setSettings(const SystemConfigCtl* settings);
 
     // Materials.
     double getPower() const;

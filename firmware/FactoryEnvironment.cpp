@@ -1,6 +1,5 @@
 #include "firmware/FactoryEnvironment.h"
 
-#include "app/ServiceRegistry.h"
 #include "firmware/UsbInstanceScan.h"
 
 #include <QStandardPaths>
@@ -61,10 +60,10 @@ void FactoryEnvironment::setUsbIdSource(UsbIdSource source)
     m_usbSource = std::move(source);
 }
 
-FactoryEnvironment& FactoryEnvironment::current()
+const FactoryEnvironment& FactoryEnvironment::orDefault(const FactoryEnvironment* environment)
 {
-    if (FactoryEnvironment* registered = findService<FactoryEnvironment>(serviceRegistry()))
-        return *registered;
-    static FactoryEnvironment fallback;
+    if (environment)
+        return *environment;
+    static const FactoryEnvironment fallback;
     return fallback;
 }

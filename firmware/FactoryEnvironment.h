@@ -1,8 +1,8 @@
 #pragma once
 // What the factory station's objects take from the program around them: the cloud servers the
 // operator may choose, the camera calibration document of the application, the program's data
-// folder and the list of plugged-in USB devices. The application enters one in the service
-// registry; without it the objects use the build's server addresses and nothing else.
+// folder and the list of plugged-in USB devices. The application hands one to each of those
+// objects; without it they use the build's server addresses and nothing else.
 #include <QJsonDocument>
 #include <QList>
 #include <QObject>
@@ -42,8 +42,8 @@ public:
     QStringList usbInstanceIds() const;
     void setUsbIdSource(UsbIdSource source);
 
-    // The one in the service registry, else a shared default.
-    static FactoryEnvironment& current();
+    // The given one, else a shared one with the build's addresses.
+    static const FactoryEnvironment& orDefault(const FactoryEnvironment* environment);
 
 private:
     QList<Server> m_servers;

@@ -1,7 +1,7 @@
 #include "firmware/FirmwareFlasher.h"
 
 #include "app/QmlUtils.h"
-#include "app/ServiceRegistry.h"
+#include "app/ItemAnnouncer.h"
 #include "device/DeviceManager.h"
 #include "device/EDeviceType.h"
 #include "device/HttpDevice.h"
@@ -20,12 +20,6 @@
 
 namespace {
 
-vg::device::IDeviceBase* flasherCurrentConnection()
-{
-    auto* manager = findService<vg::device::DeviceManager>(serviceRegistry());
-    return manager ? manager->currentDevice() : nullptr;
-}
-
 // A text as a JSON string, quotation marks, backslashes and control characters escaped.
 QByteArray flasherJsonString(const QString& text)
 {
@@ -41,6 +35,24 @@ FirmwareFlasher::FirmwareFlasher(QObject* parent)
 {
     startTimer(1000, Qt::CoarseTimer);
     connect(this, &FirmwareFlasher::deviceInfoChanged, this, &FirmwareFlasher::updateCalibrationItem);
+    ItemAnnouncer::instance().announce(this);
+}
+
+void FirmwareFlasher::setPeers(FactoryEnvironment* environment, vg::device::DeviceManager* manager)
+{
+    d->environment = environment;
+    d->devices = manager;
+    emit serverListChanged();
+}
+
+const FactoryEnvironment& FirmwareFlasher::environment() const
+{
+    return FactoryEnvironment::orDefault(d->environment);
+}
+
+vg::device::IDeviceBase* FirmwareFlasher::currentConnection() const
+{
+    return d->devices ? d->devices->currentDevice() : nullptr;
 }
 
 FirmwareFlasher::~FirmwareFlasher() = default;
@@ -66,7 +78,7 @@ QVariantMap FirmwareFlasher::deviceInfo() const
 QVariantList FirmwareFlasher::serverList() const
 {
     QVariantList list;
-    for (const FactoryEnvironment::Server& server : FactoryEnvironment::current().servers())
+    for (const FactoryEnvironment::Server& server : environment().servers())
         list.append(QVariantMap{{QStringLiteral("name"), server.name}, {QStringLiteral("address"), server.address}});
     return list;
 }
@@ -80,7 +92,7 @@ void FirmwareFlasher::setServerAddress(const QString& address)
 {
     if (address == d->serverAddress)
         return;
-    const QList<FactoryEnvironment::Server> servers = FactoryEnvironment::current().servers();
+    const QList<FactoryEnvironment::Server> servers = environment().servers();
     const bool listed = std::any_of(servers.begin(), servers.end(),
                                     [&](const FactoryEnvironment::Server& server) { return server.address == address; });
     if (!listed) {
@@ -103,7 +115,7 @@ void FirmwareFlasher::setElapsedClock(std::function<qint64()> elapsedMs)
 
 void FirmwareFlasher::updateCalibrationItem()
 {
-    vg::device::IDeviceBase* connection = flasherCurrentConnection();
+    vg::device::IDeviceBase* connection = currentConnection();
     if (!connection || !connection->device())
         return;
     d->calibrationItems = CalibrationItems::of(connection->deviceType(), d->record);
@@ -113,7 +125,7 @@ void FirmwareFlasher::updateCalibrationItem()
 void FirmwareFlasher::refresh(const QJSValue& callback)
 {
     d->refreshCallbackId = QmlUtils::registerCallback(callback);
-    auto* device = qobject_cast<vg::device::HttpDevice*>(flasherCurrentConnection());
+    auto* device = qobject_cast<vg::device::HttpDevice*>(currentConnection());
     if (!device) {
         QmlUtils::invokeMethod(this, d->refreshCallbackId,
                                {false, QStringLiteral("仅支持HTTP设备"), 1});
@@ -241,6 +253,6 @@ void FirmwareFlasher::reset()
 
 void FirmwareFlasher::timerEvent(QTimerEvent*)
 {
-    const QStringList ids = FactoryEnvironment::current().usbInstanceIds();
+    const QStringList ids = environment().usbInstanceIds();
     setScanDeviceConnected(UsbInstanceScan::hasBarcodeScanner(UsbInstanceScan::vendorProductIds(ids)));
 }

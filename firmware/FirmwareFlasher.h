@@ -15,9 +15,15 @@
 #include <functional>
 #include <memory>
 
+class FactoryEnvironment;
 class FirmwareFlasherPrivate;
 struct CloudReply;
 struct FlasherDeviceInfo;
+
+namespace vg::device {
+class DeviceManager;
+class IDeviceBase;
+}
 
 class FirmwareFlasher : public QObject
 {
@@ -41,8 +47,13 @@ public:
     };
     Q_ENUM(CalibrationType)
 
+    // Announces itself to its owner, which hands it its peers.
     explicit FirmwareFlasher(QObject* parent = nullptr);
     ~FirmwareFlasher() override;
+
+    // The station's servers, files and USB list, and the connections whose current one is the
+    // engraver on the bench; without a manager there is no engraver.
+    void setPeers(FactoryEnvironment* environment, vg::device::DeviceManager* manager);
 
     bool scanDeviceConnected() const;
     void setScanDeviceConnected(bool connected);
@@ -78,6 +89,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    const FactoryEnvironment& environment() const;
+    vg::device::IDeviceBase* currentConnection() const;
+
     using FocusConfigDone = std::function<void(bool ok, const QByteArray& bytes, const QString& error)>;
 
     // Refresh steps and their runner.

@@ -34,7 +34,7 @@ void FirmwareFlasher::flashConfig(const QJSValue& callback)
 
 void FirmwareFlasher::flashCameraConfig(int callbackId, QStringList messages)
 {
-    const QJsonDocument document = FactoryEnvironment::current().cameraDocument();
+    const QJsonDocument document = environment().cameraDocument();
     // An empty document would wipe the engraver's calibration.
     if (document.isNull() || document.isEmpty()) {
         messages << tr("没有可烧录的相机标定配置");
@@ -56,7 +56,7 @@ void FirmwareFlasher::flashFocusConfig(int callbackId, QStringList messages)
     const auto callBack = [this, callbackId](const QStringList& messages) {
         QmlUtils::invokeMethod(this, callbackId, {messages.isEmpty(), messages.join(QLatin1Char('\n'))});
     };
-    QFile file(FactoryEnvironment::current().appDir() + QStringLiteral("/conf/camera/offlineAutoFocus.yml"));
+    QFile file(environment().appDir() + QStringLiteral("/conf/camera/offlineAutoFocus.yml"));
     if (!file.open(QIODevice::ReadOnly)) {
         messages << QStringLiteral("未发现离线定焦配置");
         callBack(messages);

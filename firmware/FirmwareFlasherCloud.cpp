@@ -128,7 +128,7 @@ void FirmwareFlasher::uploadIoTConfig(int callbackId, QStringList messages)
 
 void FirmwareFlasher::uploadServerConfig(int callbackId, QStringList messages)
 {
-    const QByteArray calibration = FactoryEnvironment::current().cameraDocument().toJson(QJsonDocument::Indented);
+    const QByteArray calibration = environment().cameraDocument().toJson(QJsonDocument::Indented);
     d->restartClock();
     const QJsonObject request{{QStringLiteral("deviceSn"), d->record.serialNumber},
                               {QStringLiteral("calibrationValue"), QString::fromLatin1(calibration.toBase64())}};

@@ -5,6 +5,8 @@
 #include "firmware/FlasherDeviceInfo.h"
 #include "net/HttpManager.h"
 
+#include <QPointer>
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -13,8 +15,13 @@
 #include <functional>
 #include <memory>
 
+class FactoryEnvironment;
 class HttpManagerReplyWrapper;
 class QObject;
+
+namespace vg::device {
+class DeviceManager;
+}
 
 class FirmwareFlasherPrivate
 {
@@ -45,6 +52,8 @@ public:
     int deviceType = -1;
     QString serverAddress;
     bool scanDeviceConnected = false;
+    QPointer<FactoryEnvironment> environment;
+    QPointer<vg::device::DeviceManager> devices;
     FlasherDeviceInfo record;
     QVariantList calibrationItems;
     // Bumped by reset: replies of earlier requests no longer write the record.

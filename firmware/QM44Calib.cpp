@@ -1,6 +1,6 @@
 #include "firmware/QM44Calib.h"
 
-#include "app/ServiceRegistry.h"
+#include "app/ItemAnnouncer.h"
 #include "cloud/CloudReplyGate.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
@@ -11,9 +11,8 @@
 
 namespace {
 
-std::shared_ptr<vgd::HttpDeviceDriver> qm44CurrentDriver()
+std::shared_ptr<vgd::HttpDeviceDriver> qm44CurrentDriver(const vg::device::DeviceManager* manager)
 {
-    auto* manager = findService<vg::device::DeviceManager>(serviceRegistry());
     auto* device = manager ? qobject_cast<vg::device::HttpDevice*>(manager->currentDevice()) : nullptr;
     if (!device) {
         qWarning() << "httpDevice is nullptr";
@@ -42,6 +41,12 @@ QM44Calib::QM44Calib(QObject* parent)
     : QObject(parent)
     , m_gate(std::make_unique<CloudReplyGate>(this))
 {
+    ItemAnnouncer::instance().announce(this);
+}
+
+void QM44Calib::setDeviceManager(vg::device::DeviceManager* manager)
+{
+    m_devices = manager;
 }
 
 QM44Calib::~QM44Calib()
@@ -69,7 +74,7 @@ void QM44Calib::laserHeadStep(int index)
         qWarning() << "laser-head calibration has no step" << index;
         return;
     }
-    const std::shared_ptr<vgd::HttpDeviceDriver> driver = qm44CurrentDriver();
+    const std::shared_ptr<vgd::HttpDeviceDriver> driver = qm44CurrentDriver(m_devices);
     if (!driver)
         return;
     bool& done = index == 1 ? m_flags.laserHeadStep1 : m_flags.laserHeadStep2;
@@ -99,7 +104,7 @@ void QM44Calib::laserHeadStep(int index)
 
 void QM44Calib::focusCalibStep()
 {
-    const std::shared_ptr<vgd::HttpDeviceDriver> driver = qm44CurrentDriver();
+    const std::shared_ptr<vgd::HttpDeviceDriver> driver = qm44CurrentDriver(m_devices);
     if (!driver)
         return;
     m_flags.focusCalib = false;
@@ -125,7 +130,7 @@ void QM44Calib::focusCalibStep()
 
 void QM44Calib::focusdStep()
 {
-    const std::shared_ptr<vgd::HttpDeviceDriver> driver = qm44CurrentDriver();
+    const std::shared_ptr<vgd::HttpDeviceDriver> driver = qm44CurrentDriver(m_devices);
     if (!driver)
         return;
     m_flags.focusIsDoing = true;

@@ -4,19 +4,28 @@
 // through the current connection's HTTP driver and ends in successStep or errorStep; calibInfo
 // tells the dialog which step runs and which succeeded.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <memory>
 
 class CloudReplyGate;
 
+namespace vg::device {
+class DeviceManager;
+}
+
 class QM44Calib : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QVariantMap calibInfo READ getCalibInfo NOTIFY calibInfoChanged)
 public:
+    // Announces itself to its owner, which hands it the connections.
     explicit QM44Calib(QObject* parent = nullptr);
     ~QM44Calib() override;
+
+    // The connections whose current one is the engraver calibrated; without them every step fails.
+    void setDeviceManager(vg::device::DeviceManager* manager);
 
     Q_INVOKABLE QVariantMap getCalibInfo() const;
     // Step 1 starts the laser-head calibration over; step 2 follows it. Other steps are refused.
@@ -43,4 +52,5 @@ private:
     };
     Flags m_flags;
     std::unique_ptr<CloudReplyGate> m_gate;
+    QPointer<vg::device::DeviceManager> m_devices;
 };

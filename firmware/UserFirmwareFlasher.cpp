@@ -1,7 +1,7 @@
 #include "firmware/UserFirmwareFlasher.h"
 
 #include "app/QmlUtils.h"
-#include "app/ServiceRegistry.h"
+#include "app/ItemAnnouncer.h"
 #include "cloud/CloudReplyGate.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonDocument>
@@ -40,7 +41,7 @@ public:
     explicit UserFirmwareFlasherPrivate(QObject* owner)
         : transport(std::make_shared<HttpManager>())
         , gate(owner)
-        , serverAddress(FactoryEnvironment::current().productionAddress())
+        , serverAddress(FactoryEnvironment::orDefault(nullptr).productionAddress())
     {
         transport->start();
     }
@@ -62,6 +63,7 @@ public:
     CloudReplyGate gate;
     QString deviceHost;
     QString serverAddress;
+    QPointer<vg::device::DeviceManager> devices;
     FlasherDeviceInfo record;
 };
 
@@ -69,6 +71,13 @@ UserFirmwareFlasher::UserFirmwareFlasher(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<UserFirmwareFlasherPrivate>(this))
 {
+    ItemAnnouncer::instance().announce(this);
+}
+
+void UserFirmwareFlasher::setPeers(const FactoryEnvironment* environment, vg::device::DeviceManager* manager)
+{
+    setServerAddress(FactoryEnvironment::orDefault(environment).productionAddress());
+    d->devices = manager;
 }
 
 UserFirmwareFlasher::~UserFirmwareFlasher() = default;
@@ -107,8 +116,7 @@ QString UserFirmwareFlasher::serverUrl(const QString& path) const
 
 bool UserFirmwareFlasher::takeCurrentHost()
 {
-    auto* manager = findService<vg::device::DeviceManager>(serviceRegistry());
-    auto* device = manager ? qobject_cast<vg::device::HttpDevice*>(manager->currentDevice()) : nullptr;
+    auto* device = d->devices ? qobject_cast<vg::device::HttpDevice*>(d->devices->currentDevice()) : nullptr;
     if (!device)
         return false;
     d->deviceHost = device->host();

@@ -12,8 +12,13 @@
 #include <functional>
 #include <memory>
 
+class FactoryEnvironment;
 class UserFirmwareFlasherPrivate;
 struct CloudReply;
+
+namespace vg::device {
+class DeviceManager;
+}
 
 class UserFirmwareFlasher : public QObject
 {
@@ -21,8 +26,13 @@ class UserFirmwareFlasher : public QObject
     Q_PROPERTY(QVariantMap deviceInfo READ deviceInfo NOTIFY deviceInfoChanged)
     Q_PROPERTY(QString serverAddress READ serverAddress WRITE setServerAddress NOTIFY serverAddressChanged)
 public:
+    // Announces itself to its owner, which hands it its peers.
     explicit UserFirmwareFlasher(QObject* parent = nullptr);
     ~UserFirmwareFlasher() override;
+
+    // The station's production server, which becomes the server address, and the connections
+    // whose current one is the engraver; without a manager there is no engraver.
+    void setPeers(const FactoryEnvironment* environment, vg::device::DeviceManager* manager);
 
     QVariantMap deviceInfo() const;
     QString serverAddress() const;

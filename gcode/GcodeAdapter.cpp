@@ -191,14 +191,13 @@ GcodeAdapter::GcodeAdapter(const MachineSetup& machine, bool metric, bool absolu
 }
 
 GcodeAdapter::GcodeAdapter(bool metric, bool absolute, bool silent)
-    : GcodeAdapter(MachineSetup::current(), metric, absolute, silent)
+    : GcodeAdapter(MachineSetup(), metric, absolute, silent)
 {
 }
 
 GcodeAdapter::GcodeAdapter(QObject* parent)
     : QObject(parent), d(new GcodeAdapterPrivate)
 {
-    d->machine = MachineSetup::current();
     d->lastPosition = QPointF(-1.0, -1.0);
     setupRotary();
 }

@@ -31,7 +31,7 @@ public:
     enum RotateType { NONE = 0, Y = 1, Z = 2, A = 3 };
     Q_ENUM(RotateType)
 
-    // For the given machine; the forms without one read the current machine once, here.
+    // For the given machine; the forms without one write for a flat bed with no engraver.
     GcodeAdapter(const MachineSetup& machine, bool metric, bool absolute, bool silent);
     GcodeAdapter(bool metric, bool absolute, bool silent);
     explicit GcodeAdapter(QObject* parent);

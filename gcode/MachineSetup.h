@@ -1,7 +1,7 @@
 #pragma once
-// The engraver a G-code program is written for, as one value: read once when a program starts
-// (on the GUI thread for background work) and handed to the writer, so that nothing changes under
-// a program while it is written.
+// The engraver a G-code program is written for, as one value: the application reads it once when
+// a program starts (on the GUI thread for background work) and hands it to the writer, so that
+// nothing changes under a program while it is written.
 #include <QPointF>
 #include <array>
 #include <optional>
@@ -29,9 +29,6 @@ struct MachineSetup
     // The engraver's jog and framing feed in mm/min.
     double feed = 6000.0;
 
-    // The process-wide engraver values as they are now: the current engraver state and connection,
-    // the selected kit and the chuck diameter.
-    static MachineSetup current();
     // The same machine with the standard plate: no rotary axis, plain Y moves.
     MachineSetup flatBed() const;
     std::optional<float> steps(int axis) const;

@@ -1,7 +1,6 @@
 #include "gcode/WkGCode.h"
 
 #include "app/FactoryMode.h"
-#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "device/EDeviceType.h"
 #include "document/VgJobItem.h"
@@ -157,6 +156,21 @@ void WkGCode::setJobService(GcodeJobService* service)
     jobService = service;
 }
 
+void WkGCode::setMachineSource(MachineSource source)
+{
+    machineSource = std::move(source);
+}
+
+void WkGCode::setSettings(const SystemConfigCtl* config)
+{
+    settings = config;
+}
+
+MachineSetup WkGCode::currentMachine() const
+{
+    return machineSource ? machineSource() : MachineSetup();
+}
+
 void WkGCode::setRotateD(double diameter)
 {
     if (qFuzzyCompare(diameter, getRotateD()))
@@ -167,7 +181,7 @@ void WkGCode::setRotateD(double diameter)
 
 QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode)
 {
-    return genProgram(jobs, MachineSetup::current(), metric, mode).toStringList();
+    return genProgram(jobs, currentMachine(), metric, mode).toStringList();
 }
 
 GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode)
@@ -207,7 +221,7 @@ GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup&
 
 QPainterPath WkGCode::genCalibationPath(double w, double h, double scale)
 {
-    return wkGCodeDetail::calibrationPattern(MachineSetup::current(), w, h, scale);
+    return wkGCodeDetail::calibrationPattern(currentMachine(), w, h, scale);
 }
 
 GcodeProgram WkGCode::genCalibationPathProgram(double w, double h, double scale, double devicePower)
@@ -218,7 +232,7 @@ GcodeProgram WkGCode::genCalibationPathProgram(double w, double h, double scale,
 QStringList WkGCode::genCalibationPathGcodes(double w, double h, double scale, double devicePower, bool noComment)
 {
     const wkGCodeDetail::CalibrationSetting setting = wkGCodeDetail::calibrationSetting(devicePower);
-    const MachineSetup machine = MachineSetup::current();
+    const MachineSetup machine = currentMachine();
     const QPainterPath pattern = flattenPath(wkGCodeDetail::calibrationPattern(machine, w, h, scale));
     wkGCodeDetail::FlatBedWriter writer(machine, pattern.boundingRect(), noComment);
     GcodeAdapter& adapter = writer.adapter();
@@ -227,9 +241,9 @@ QStringList WkGCode::genCalibationPathGcodes(double w, double h, double scale, d
     int speed = setting.speed;
     if (factoryMode) {
         // The factory calibration station sets its own power and speed.
-        if (const auto config = getService<SystemConfigCtl>(serviceRegistry()); config && *config) {
-            power = (*config)->cameraPower() * 10;
-            speed = (*config)->cameraSpeed();
+        if (settings) {
+            power = settings->cameraPower() * 10;
+            speed = settings->cameraSpeed();
         }
     }
     adapter.setPower(power);
@@ -243,7 +257,7 @@ QStringList WkGCode::genCalibationPathGcodes(double w, double h, double scale, d
 
 QStringList WkGCode::genCalibationPathBorderGcodes(double w, double h, double scale, bool noComment)
 {
-    const MachineSetup machine = MachineSetup::current();
+    const MachineSetup machine = currentMachine();
     const QRectF frame = wkGCodeDetail::calibrationPattern(machine, w, h, scale).boundingRect();
     wkGCodeDetail::FlatBedWriter writer(machine, frame, noComment);
     GcodeAdapter& adapter = writer.adapter();

@@ -12,9 +12,11 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class GcodeJobService;
 struct MachineSetup;
+class SystemConfigCtl;
 struct VgJobItem;
 class WkProject;
 
@@ -31,12 +33,18 @@ public:
     static double getRotateD();
     // Where the frames find the design and its placement; without it every frame is empty.
     void setJobService(GcodeJobService* service);
+    // The machine the programs are written for, read once a program; without it a flat bed with
+    // no engraver.
+    using MachineSource = std::function<MachineSetup()>;
+    void setMachineSource(MachineSource source);
+    // The settings whose power and speed the factory station's calibration pattern takes.
+    void setSettings(const SystemConfigCtl* settings);
 
     // The program of a job list (coordinates relative to the start point, in the program's unit);
     // mode 1 writes absolute coordinates, any other mode relative ones. Empty when the list has no
     // extent, or when the program cannot be written (generationFailed then says why).
     QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
-    // The same program for the given machine (the form above reads the current one) in one
+    // The same program for the given machine (the form above reads the machine source) in one
     // buffer: what a job is saved, previewed and sent from, without a string per line.
     GcodeLines genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode);
     // The program of the project's job list, in the project's unit. The start point and the
@@ -75,5 +83,9 @@ signals:
     void generationFailed(const QString& message);
 
 private:
+    MachineSetup currentMachine() const;
+
     QPointer<GcodeJobService> jobService;
+    MachineSource machineSource;
+    QPointer<const SystemConfigCtl> settings;
 };

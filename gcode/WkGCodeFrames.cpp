@@ -108,10 +108,9 @@ QStringList writeFrame(const MachineSetup& machine, const QPainterPath& path, co
     return adapter.gcodes();
 }
 
-QStringList writeOutlineFrame(const JobDesign& design, const QPainterPath& outline, int unit, int power,
-                              bool isrelative, bool liveContour)
+QStringList writeOutlineFrame(const MachineSetup& machine, const JobDesign& design, const QPainterPath& outline,
+                              int unit, int power, bool isrelative, bool liveContour)
 {
-    const MachineSetup machine = MachineSetup::current();
     FrameWriting how;
     how.metric = unit == 0;
     how.absolute = !isrelative;
@@ -160,7 +159,7 @@ QStringList WkGCode::genRectBorder(int joborigin, int unit, int laserfirepower, 
     QPainterPath outline;
     outline.addRect(rect);
     const QStringList lines =
-        wkGCodeFrames::writeOutlineFrame(design, outline, unit, laserfirepower, isrelative, false);
+        wkGCodeFrames::writeOutlineFrame(currentMachine(), design, outline, unit, laserfirepower, isrelative, false);
     qDebug() << "genRectBorder::" << lines;
     return lines;
 }
@@ -177,7 +176,7 @@ QStringList WkGCode::genCirularBorder(int joborigin, int unit, int laserfirepowe
     const QPainterPath hull = wkGCodeFrames::convexHullOf(all);
     if (hull.isEmpty())
         return {};
-    return wkGCodeFrames::writeOutlineFrame(design, hull, unit, laserfirepower, isrelative, true);
+    return wkGCodeFrames::writeOutlineFrame(currentMachine(), design, hull, unit, laserfirepower, isrelative, true);
 }
 
 QStringList WkGCode::genContourBorder(int joborigin, int unit, int laserfirepower, bool isrelative)
@@ -202,7 +201,7 @@ QStringList WkGCode::genContourBorder(int joborigin, int unit, int laserfirepowe
     contour.translate(design.laserOffset);
     contour = unitTransform(unit).map(contour);
 
-    const MachineSetup machine = MachineSetup::current();
+    const MachineSetup machine = currentMachine();
     wkGCodeFrames::FrameWriting how;
     how.metric = unit == 0;
     how.absolute = !isrelative;
@@ -221,7 +220,7 @@ QStringList WkGCode::genAbsRectBorder(double width, double height)
     const QPointF corner = design.centredCorner(width, height);
     QPainterPath rectangle;
     rectangle.addRect(QRectF(corner, QSizeF(width, height)));
-    const MachineSetup machine = MachineSetup::current();
+    const MachineSetup machine = currentMachine();
     wkGCodeFrames::FrameWriting how;
     how.startPosition = machine.originOffset;
     how.power = design.firePower;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Keeps the program's folders in one-way layers: fails when a file includes a header of a higher
-layer, or when code below the application object fetches it from the Qt application instance.
+layer, when code below the application object fetches it from the Qt application instance, or
+when such code looks a peer up in the service registry instead of being handed it.
 
 Usage: check_layers.py [source root]   (default: the folder above this script)
 Exit status 0 when the tree keeps the order, 1 with one line per fault otherwise.
@@ -28,6 +29,7 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 APPLICATION_LOOKUP = re.compile(r"qobject_cast\s*<\s*(const\s+)?VgApplication\s*\*\s*>")
+REGISTRY_LOOKUP = re.compile(r"\b(findService|getService)\s*<")
 QT_HEADER = re.compile(r"^(Qt[A-Za-z]+/)?Q[A-Za-z0-9]+$")
 
 RANK = {name: i for i, (name, _) in enumerate(LAYERS)}
@@ -76,6 +78,8 @@ def check(root):
             where = f"{path}:{number}"
             if own != "application" and APPLICATION_LOOKUP.search(line):
                 faults.append(f"{where}: fetches the application object; hand the peer in or signal upward")
+            if own != "application" and REGISTRY_LOOKUP.search(line):
+                faults.append(f"{where}: looks a peer up in the service registry; have its owner hand it in")
             match = INCLUDE.match(line)
             if not match:
                 continue

@@ -2,8 +2,6 @@
 // on concentric rings, and a noisy photograph made into a program and saved to a file (through the
 // string list and through the program buffer), beside a straightforward writer of the same kind
 // of lines. Run one photo benchmark per process for its own peak memory.
-#include "app/ServiceRegistry.h"
-#include "device/DeviceManager.h"
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "gcode/GcodeAdapter.h"
@@ -66,8 +64,6 @@ struct PhotoJob
 {
     PhotoJob()
     {
-        static vg::device::DeviceManager manager;
-        registerService(serviceRegistry(), &manager);
         layer.setName("01");
         layer.setMode(VgLayer::Image);
         layer.setFillInterval(0.1);
@@ -106,7 +102,8 @@ void BM_RasterPhotoProgramToFile(benchmark::State& state)
     const PhotoJob photo;
     const double start = residentMB();
     const QString path = outputDir().filePath(QStringLiteral("photo-buffer.gc"));
-    const MachineSetup machine = MachineSetup::current();
+    // No engraver connected: the writer's plain machine.
+    const MachineSetup machine;
     WkGCode gcode;
     for (auto _ : state) {
         if (!gcode.saveProgram(path, GcodeProgram(gcode.genProgram(photo.jobs, machine, true, 0))))

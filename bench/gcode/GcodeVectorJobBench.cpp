@@ -4,8 +4,6 @@
 #include "gcode/WkGCode.h"
 #include "GcodeBenchSupport.h"
 
-#include "app/ServiceRegistry.h"
-#include "device/DeviceManager.h"
 
 #include <QtMath>
 
@@ -44,8 +42,6 @@ QPainterPath hatch(const QPointF& corner, double size)
 
 void BM_VectorJob10000Shapes(benchmark::State& state)
 {
-    static vg::device::DeviceManager manager;
-    registerService(serviceRegistry(), &manager);
     VgLayer line;
     line.setName("01");
     line.setMode(VgLayer::Line);

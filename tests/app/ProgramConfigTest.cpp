@@ -1,5 +1,4 @@
 #include "app/ProgramConfig.h"
-#include "app/ServiceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,7 @@ TEST(ProgramConfig, switchValuesReadAsBooleans)
     EXPECT_FALSE(vg::util::switchValueToBool(QString("")));
 }
 
-TEST(ProgramConfig, applyingSetsFieldsAndRegisters)
+TEST(ProgramConfig, applyingSetsFields)
 {
     auto* config = vg::util::ProgramConfig::instance();
     vg::util::applyProgramArguments(parse({"--dev", "--test=0"}));
@@ -58,5 +57,4 @@ TEST(ProgramConfig, applyingSetsFieldsAndRegisters)
     vg::util::applyProgramArguments(parse({"--test"}));
     EXPECT_TRUE(config->dev);
     EXPECT_TRUE(config->test);
-    EXPECT_EQ(*getService<vg::util::ProgramConfig>(serviceRegistry()), config);
 }

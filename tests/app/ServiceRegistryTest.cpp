@@ -29,13 +29,3 @@ TEST(ServiceRegistryDeathTest, unregisteredLookupEndsTheProcess)
 {
     EXPECT_DEATH(getService<QTimer>(serviceRegistry()), "not registered");
 }
-
-TEST(ServiceRegistry, currentDeviceFollowsEveryChange)
-{
-    EXPECT_EQ(globalCurrentDevice(), nullptr);
-    auto* device = reinterpret_cast<Device*>(0x1000);
-    setGlobalCurrentDevice(device);
-    EXPECT_EQ(globalCurrentDevice(), device);
-    setGlobalCurrentDevice(nullptr);
-    EXPECT_EQ(globalCurrentDevice(), nullptr);
-}

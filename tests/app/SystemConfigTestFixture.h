@@ -39,6 +39,7 @@ protected:
         file.reset();
         settings = std::make_unique<SystemConfigCtl>();
         deviceCtl = std::make_unique<DeviceCtl>();
+        deviceCtl->setSettings(settings.get());
         file = std::make_unique<SystemConfigFile>(settings.get(), deviceProfilesSection(deviceCtl.get()));
         SystemConfigFile::setInstance(file.get());
         deviceCtl->setCurrConfigIdx(0);

@@ -1,7 +1,6 @@
 #include "SystemConfigTestFixture.h"
 
 #include "app/ItemAnnouncer.h"
-#include "app/ServiceRegistry.h"
 #include "app/UpperToolbarModel.h"
 
 #include <QSignalSpy>
@@ -12,17 +11,17 @@ protected:
     void SetUp() override
     {
         SystemConfigFixture::SetUp();
-        registerService(serviceRegistry(), settings.get());
-        // As the application does: a tool bar's kit goes to the profile controller.
+        // As the application does: a tool bar's kit goes to the profile controller, and it gets the settings.
         QObject::connect(&ItemAnnouncer::instance(), &ItemAnnouncer::announced, deviceCtl.get(), [this](QObject* item) {
-            if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item))
+            if (auto* toolbar = qobject_cast<UpperToolbarModel*>(item)) {
                 QObject::connect(toolbar, &UpperToolbarModel::onKitIndexChanged, deviceCtl.get(), &DeviceCtl::switchKitType);
+                toolbar->setSettings(settings.get());
+            }
         });
     }
     void TearDown() override
     {
         deviceCtl->switchKitType(0);
-        serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
         SystemConfigFixture::TearDown();
     }
 };

@@ -3,7 +3,6 @@
 #include "SerialFixture.h"
 
 #include "../QtPrinters.h"
-#include "app/ServiceRegistry.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceInfoModel.h"
 #include "device/DeviceManager.h"
@@ -28,7 +27,7 @@ public:
         calls << QStringLiteral("tryConnect:%1,%2").arg(type).arg(key);
         if (port.isEmpty())
             return nullptr;
-        made.push_back(connection(type, port));
+        made.push_back(connection(type, port, profileController()));
         setCurrentDevice(made.back().get());
         return made.back().get();
     }
@@ -38,11 +37,11 @@ public:
     }
     void controlWifiScan(int op) override { calls << QStringLiteral("controlWifiScan:%1").arg(op); }
 
-    static std::unique_ptr<SerialPortDevice> connection(int type, const QString& port)
+    static std::unique_ptr<SerialPortDevice> connection(int type, const QString& port, DeviceCtl* profiles)
     {
         DeviceInfo info;
         info.serialAddress = SerialAddress{port};
-        return std::make_unique<SerialPortDevice>(nullptr, type, info);
+        return std::make_unique<SerialPortDevice>(nullptr, type, info, profiles);
     }
 
     QString port;
@@ -55,15 +54,8 @@ class ControllerWithManager : public SerialFixture
 protected:
     void SetUp() override
     {
-        registerService(serviceRegistry(), &controller);
-        registerService<vg::device::DeviceManager>(serviceRegistry(), &manager);
-    }
-    void TearDown() override
-    {
-        serviceRegistry().erase(DeviceCtl::staticMetaObject.className());
-        serviceRegistry().erase(vg::device::DeviceManager::staticMetaObject.className());
-        setGlobalCurrentDevice(nullptr);
-        SerialFixture::TearDown();
+        controller.setDeviceManager(&manager);
+        manager.setProfileController(&controller);
     }
 
     DeviceCtl controller;
@@ -99,7 +91,7 @@ TEST_F(ControllerWithManager, ChoosingAProfileConnectsWithIt)
 TEST_F(ControllerWithManager, SelectedPowerReachesTheConnectedEngraver)
 {
     // The networked model's profile pairs 2 W with kind 1 (IR) and 20 W with kind 0.
-    std::unique_ptr<SerialPortDevice> connection = StubDeviceManager::connection(vg::device::VektanQ7Pro, QString());
+    std::unique_ptr<SerialPortDevice> connection = StubDeviceManager::connection(vg::device::VektanQ7Pro, QString(), &controller);
     manager.setCurrentDevice(connection.get());
     Device* state = connection->device();
     ASSERT_EQ(controller.currDevice(), state);

@@ -1,4 +1,3 @@
-#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "device/DeviceConfig.h"
 #include "device/Device.h"
@@ -20,7 +19,7 @@ TEST(DeviceCtl, ConstructionSelectsProfileTwo)
     EXPECT_EQ(controller.size(), QSizeF(400, 415));
     EXPECT_EQ(controller.powerIndex(), 1);
     ASSERT_NE(controller.currDevice(), nullptr);
-    EXPECT_EQ(globalCurrentDevice(), controller.currDevice());
+    EXPECT_EQ(controller.currDevice()->profileController(), &controller);
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")), 5);
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("brimlode vektan q7")), -1);
 }
@@ -98,15 +97,14 @@ TEST(DeviceCtl, DeletingProfilesKeepsTheCurrentOneValid)
 TEST(DeviceCtl, DuplicateNamesResolveToTheFirstProfile)
 {
     DeviceCtl controller;
-    registerService(serviceRegistry(), &controller);
     auto* copy = new DeviceConfig;
     copy->setDisplayName(QStringLiteral("Brimlode Vektan Q7"));
     controller.insertDeviceConfig(copy);
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")), 5);
     Device device;
+    device.setProfileController(&controller);
     device.selectProfile(QStringLiteral("Brimlode Vektan Q7"));
     EXPECT_EQ(device.getConfig(), controller.deviceConfigs().at(5));
-    serviceRegistry().erase(DeviceCtl::staticMetaObject.className());
 }
 
 TEST(DeviceCtl, EditDeviceIsOneObjectOwnedByTheController)
@@ -144,8 +142,8 @@ TEST(DeviceCtl, RotaryKitNeedsADiameter)
 TEST(DeviceCtl, RotaryKitsSetRotationInputAndStartFromTheHead)
 {
     SystemConfigCtl settings;
-    registerService(serviceRegistry(), &settings);
     DeviceCtl controller;
+    controller.setSettings(&settings);
     QSignalSpy rotation(&controller, &DeviceCtl::isRotationInputChanged);
     controller.switchKitType(3);
     EXPECT_TRUE(controller.isRotationInput());
@@ -156,7 +154,6 @@ TEST(DeviceCtl, RotaryKitsSetRotationInputAndStartFromTheHead)
     controller.switchKitType(1);
     EXPECT_FALSE(controller.isRotationInput());
     controller.switchKitType(0);
-    serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
 }
 
 TEST(DeviceCtl, PowerText)
@@ -189,10 +186,9 @@ TEST(DeviceCtl, CurrentDeviceSelectsItsProfile)
     QSignalSpy changed(&controller, &DeviceCtl::currDeviceChanged);
     controller.setCurrDevice(&device);
     EXPECT_EQ(controller.currDevice(), &device);
-    EXPECT_EQ(globalCurrentDevice(), &device);
+    EXPECT_EQ(device.profileController(), &controller) << "the device finds its profiles there";
     EXPECT_EQ(controller.currConfigIdx(), 6);
     EXPECT_EQ(controller.powerTypes(), (QList<vg::device::LaserType>{1, 0}));
     controller.setCurrDevice(&device);
     EXPECT_EQ(changed.count(), 1);
-    setGlobalCurrentDevice(nullptr);
 }

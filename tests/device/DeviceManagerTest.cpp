@@ -6,7 +6,6 @@
 #include "EngraverRecords.h"
 
 #include "app/FactoryMode.h"
-#include "app/ServiceRegistry.h"
 #include "device/ConnectManager.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
@@ -55,7 +54,6 @@ protected:
     {
         managerLog = &log;
         previousHandler = qInstallMessageHandler(captureManagerMessage);
-        registerService(serviceRegistry(), &controller);
         settings.discovery.ports = ports;
         settings.discovery.usbNetworkAddress = QStringLiteral("127.0.0.1");
         settings.discovery.scanIntervalMs = 50;
@@ -66,7 +64,6 @@ protected:
     }
     void TearDown() override
     {
-        serviceRegistry().erase(DeviceCtl::staticMetaObject.className());
         qInstallMessageHandler(previousHandler);
         managerLog = nullptr;
     }
@@ -84,6 +81,7 @@ protected:
     std::unique_ptr<DeviceManager> makeManager()
     {
         auto manager = std::make_unique<DeviceManager>(settings);
+        manager->setProfileController(&controller);
         manager->initUsbWatcher();
         return manager;
     }

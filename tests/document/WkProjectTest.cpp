@@ -1,6 +1,5 @@
 #include "ProjectFixture.h"
 
-#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "device/DeviceCtl.h"
 #include "document/VgImage.h"
@@ -432,7 +431,7 @@ protected:
                       {"power":"40","engrave":"60/2000/1","cut":"90/200/3"}]},"mapname":{"12":"Birch"}})").object());
         devices.setPowers({20, 40});
         devices.setPowerIndex(0);
-        registerService(serviceRegistry(), &settings);
+        project.setSettings(&settings);
         project.setDevicePowerTextSource([this] { return devices.getPowerString(); });
         ProjectTest::SetUp();
     }
@@ -440,7 +439,6 @@ protected:
     void TearDown() override
     {
         ProjectTest::TearDown();
-        serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
     }
 
     SystemConfigCtl settings;
@@ -492,9 +490,11 @@ TEST_F(ProjectServicesTest, openingTheCurrentFormAddsTheSettingsMaterialTheOlder
         file.write(QJsonDocument(plain).toJson());
     }
     WkProject fromCurrent;
+    fromCurrent.setSettings(&settings);
     ASSERT_TRUE(fromCurrent.open(current));
     EXPECT_FALSE(fromCurrent.findMaterial(12, 3).isEmpty());
     WkProject fromOlder;
+    fromOlder.setSettings(&settings);
     ASSERT_TRUE(fromOlder.open(older));
     EXPECT_TRUE(fromOlder.findMaterial(12, 3).isEmpty());
 }

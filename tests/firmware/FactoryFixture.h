@@ -5,10 +5,13 @@
 #include "../device/EngraverRecords.h"
 
 #include "app/FactoryMode.h"
-#include "app/ServiceRegistry.h"
+#include "app/ItemAnnouncer.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "firmware/FactoryEnvironment.h"
+#include "firmware/FirmwareFlasher.h"
+#include "firmware/QM44Calib.h"
+#include "firmware/UserFirmwareFlasher.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 #include "tests/fakes/FakeCloudServer.h"
@@ -93,8 +96,15 @@ protected:
         });
         environment.setAppDir(appDir.path());
         environment.setUsbIdSource([this] { return usbIds; });
-        registerService(serviceRegistry(), &environment);
-        registerService(serviceRegistry(), &manager);
+        // As the application does: the station's objects that QML makes get their peers here.
+        QObject::connect(&ItemAnnouncer::instance(), &ItemAnnouncer::announced, &announcements, [this](QObject* item) {
+            if (auto* flasher = qobject_cast<FirmwareFlasher*>(item))
+                flasher->setPeers(&environment, &manager);
+            else if (auto* tool = qobject_cast<UserFirmwareFlasher*>(item))
+                tool->setPeers(&environment, &manager);
+            else if (auto* calibration = qobject_cast<QM44Calib*>(item))
+                calibration->setDeviceManager(&manager);
+        });
         answerEveryCloudRequest();
     }
 
@@ -104,8 +114,6 @@ protected:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", previousTempFolder);
-        serviceRegistry().erase(FactoryEnvironment::staticMetaObject.className());
-        serviceRegistry().erase(vg::device::DeviceManager::staticMetaObject.className());
     }
 
     void answerEveryCloudRequest()
@@ -153,4 +161,6 @@ protected:
     QByteArray previousTempFolder;
     QStringList usbIds;
     JsCalls calls;
+    // Ends the hand-over above with the test.
+    QObject announcements;
 };

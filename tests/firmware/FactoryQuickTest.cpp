@@ -6,11 +6,13 @@
 
 #include "app/FactoryMode.h"
 #include "app/ItemAnnouncer.h"
-#include "app/ServiceRegistry.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "firmware/FactoryEnvironment.h"
+#include "firmware/FirmwareFlasher.h"
 #include "firmware/FirmwareQmlRegistrar.h"
+#include "firmware/QM44Calib.h"
+#include "firmware/UserFirmwareFlasher.h"
 #include "focus/FocusCalibController.h"
 #include "focus/OfflineFocusFile.h"
 #include "focus/Q7ProFocusCalib.h"
@@ -56,12 +58,17 @@ public:
                                 {QStringLiteral("正式环境加速代理"), cloudAddress}});
         environment.setAppDir(appDir.path());
         environment.setUsbIdSource([] { return QStringList(); });
-        registerService(serviceRegistry(), &environment);
-        registerService(serviceRegistry(), &manager);
-        // The dialogs' focus objects reach the engraver and the data folder as the application hands them.
+        // The dialogs' objects reach the engraver, the station's servers and the data folder as the
+        // application hands them.
         connect(&ItemAnnouncer::instance(), &ItemAnnouncer::announced, this, [this](QObject* item) {
             if (auto* calibration = qobject_cast<FocusCalibController*>(item))
                 calibration->setPeers(appDir.path(), &manager);
+            else if (auto* flasher = qobject_cast<FirmwareFlasher*>(item))
+                flasher->setPeers(&environment, &manager);
+            else if (auto* tool = qobject_cast<UserFirmwareFlasher*>(item))
+                tool->setPeers(&environment, &manager);
+            else if (auto* qm44 = qobject_cast<QM44Calib*>(item))
+                qm44->setDeviceManager(&manager);
         });
         reset();
         return true;

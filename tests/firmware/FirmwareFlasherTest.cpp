@@ -15,6 +15,12 @@ namespace {
 class FlasherTest : public FactoryFixture
 {
 protected:
+    void SetUp() override
+    {
+        FactoryFixture::SetUp();
+        flasher.setPeers(&environment, &manager);
+    }
+
     // A refresh of the current engraver with the proxy entry replaced by the fake cloud.
     QVariantList refreshed()
     {

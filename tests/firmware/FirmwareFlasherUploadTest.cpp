@@ -39,6 +39,7 @@ protected:
     void SetUp() override
     {
         FactoryFixture::SetUp();
+        flasher.setPeers(&environment, &manager);
         useEngraver(8);
         flasher.setServerAddress(cloudAddress());
         flasher.refresh(calls.callback());

@@ -12,6 +12,12 @@ namespace {
 class QM44CalibTest : public FactoryFixture
 {
 protected:
+    void SetUp() override
+    {
+        FactoryFixture::SetUp();
+        calib.setDeviceManager(&manager);
+    }
+
     QM44Calib calib;
 };
 

@@ -15,6 +15,7 @@ protected:
     {
         FactoryFixture::SetUp();
         tool = std::make_unique<UserFirmwareFlasher>();
+        tool->setPeers(&environment, &manager);
     }
 
     QVariantList uploaded()

@@ -58,7 +58,7 @@ TEST(FormatNumber, WholeCountsOfTheLastDecimalReadAsTheNumber)
 
 TEST_F(GcodeAdapterTest, HeaderAndFooterOfAnEmptyAbsoluteProgram)
 {
-    GcodeAdapter adapter(true, true, false);
+    GcodeAdapter adapter(machine(), true, true, false);
     adapter.setBounds(QRectF(QPointF(10, 20), QPointF(110, 80)));
     adapter.setFeed(6000);
     adapter.genHeader();
@@ -85,7 +85,7 @@ TEST_F(GcodeAdapterTest, HeaderAndFooterOfAnEmptyAbsoluteProgram)
 // (it replaces the first), made after body lines, and after the program was taken.
 TEST_F(GcodeAdapterTest, TheHeaderStandsFirstWhenMadeAgainOrLateOrAfterTheProgramWasTaken)
 {
-    GcodeAdapter adapter(true, false, false);
+    GcodeAdapter adapter(machine(), true, false, false);
     adapter.setPower(100);
     adapter.setFeed(3000);
     adapter.setBounds(QRectF(0, 0, 10, 10));
@@ -102,7 +102,7 @@ TEST_F(GcodeAdapterTest, TheHeaderStandsFirstWhenMadeAgainOrLateOrAfterTheProgra
     EXPECT_EQ(adapter.takeProgram().toStringList(), whole);
     EXPECT_EQ(adapter.gcodes(), whole.mid(0, 7) + whole.mid(12)) << "the body left, the header stays";
 
-    GcodeAdapter late(true, true, true);
+    GcodeAdapter late(machine(), true, true, true);
     late.airOn();
     late.genHeader();
     EXPECT_EQ(late.gcodes(), QStringList({"G00 G17 G40 G21 G54", "G90", "M4", "M8"}));
@@ -110,7 +110,7 @@ TEST_F(GcodeAdapterTest, TheHeaderStandsFirstWhenMadeAgainOrLateOrAfterTheProgra
 
 TEST_F(GcodeAdapterTest, InchProgramUsesG20FiveDecimalsAndConvertedFeed)
 {
-    GcodeAdapter adapter(false, false, false);
+    GcodeAdapter adapter(machine(), false, false, false);
     adapter.setBounds(QRectF(0, 0, 25.4, 12.7));
     adapter.setFeed(6000);
     adapter.genHeader();
@@ -127,7 +127,7 @@ TEST_F(GcodeAdapterTest, InchProgramUsesG20FiveDecimalsAndConvertedFeed)
 
 TEST_F(GcodeAdapterTest, SilentProgramHasNoCommentLines)
 {
-    GcodeAdapter adapter(true, false, true);
+    GcodeAdapter adapter(machine(), true, false, true);
     adapter.setPower(100);
     adapter.setFeed(3000);
     adapter.genHeader();
@@ -142,7 +142,7 @@ TEST_F(GcodeAdapterTest, SilentProgramHasNoCommentLines)
 
 TEST_F(GcodeAdapterTest, MovesCarryOnlyTheWordsThatChanged)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.genHeader();
     adapter.setPower(600);
     adapter.setFeed(1500);
@@ -158,7 +158,7 @@ TEST_F(GcodeAdapterTest, MovesCarryOnlyTheWordsThatChanged)
     EXPECT_EQ(made(adapter.cutTo(QPointF(0, 0))), "G1X0Y0F2000");
     EXPECT_GRBL(made.lines);
 
-    GcodeAdapter relative(true, false, true);
+    GcodeAdapter relative(machine(), true, false, true);
     relative.setPower(10);
     relative.setFeed(100);
     LineLog relativeMade;
@@ -170,7 +170,7 @@ TEST_F(GcodeAdapterTest, MovesCarryOnlyTheWordsThatChanged)
 
 TEST_F(GcodeAdapterTest, PowerIsClampedToTheDialectRange)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.setFeed(1000);
     adapter.setPower(1500);
     LineLog made;
@@ -184,7 +184,7 @@ TEST_F(GcodeAdapterTest, PowerIsClampedToTheDialectRange)
 
 TEST_F(GcodeAdapterTest, AirRequestsAreWrittenOnlyWhenTheStateChanges)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.genHeader();
     adapter.airOff(); // undetermined after the header: always written
     adapter.airOff();
@@ -195,7 +195,7 @@ TEST_F(GcodeAdapterTest, AirRequestsAreWrittenOnlyWhenTheStateChanges)
                                              "G0 X0Y0", "M2", "\n"}));
     EXPECT_GRBL(adapter.gcodes());
 
-    GcodeAdapter first(true, true, true);
+    GcodeAdapter first(machine(), true, true, true);
     first.genHeader();
     first.airOn();
     first.airOff();
@@ -206,7 +206,7 @@ TEST_F(GcodeAdapterTest, AirRequestsAreWrittenOnlyWhenTheStateChanges)
 
 TEST_F(GcodeAdapterTest, ContourLiveSwitchesTheLaserAroundTravels)
 {
-    GcodeAdapter adapter(true, true, false);
+    GcodeAdapter adapter(machine(), true, true, false);
     adapter.setContourLive(true);
     adapter.setFeed(6000);
     adapter.genHeader();
@@ -226,7 +226,7 @@ TEST_F(GcodeAdapterTest, ContourLiveSwitchesTheLaserAroundTravels)
 
 TEST_F(GcodeAdapterTest, CurvesAreRunThroughWithTheLaserOff)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.setPower(400);
     adapter.setFeed(1200);
     QPainterPath path(QPointF(0, 0));
@@ -241,7 +241,7 @@ TEST_F(GcodeAdapterTest, CurvesAreRunThroughWithTheLaserOff)
 
 TEST_F(GcodeAdapterTest, RelativeFooterReturnsByTheSumOfTheMoves)
 {
-    GcodeAdapter adapter(true, false, false);
+    GcodeAdapter adapter(machine(), true, false, false);
     adapter.setStartPosition(QPointF(400, 0)); // only an absolute program returns there
     adapter.genHeader();
     adapter.setPower(1000);
@@ -290,7 +290,7 @@ TEST_F(GcodeAdapterTest, RelativeProgramsReturnExactlyToTheirStart)
 
 TEST_F(GcodeAdapterTest, AbsoluteFooterReturnsToTheStartPosition)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.setStartPosition(QPointF(400, 415));
     adapter.genHeader();
     adapter.genFooter();
@@ -302,7 +302,7 @@ TEST_F(GcodeAdapterTest, RotaryKitOnAnAAxisScalesRelativeMovesAndStartsWithX0)
 {
     useDevice(3); // the A axis, $103 = 8.9 steps/mm until the controller says otherwise
     setKit(2);    // roller kit: 17 mm
-    GcodeAdapter adapter(true, false, false);
+    GcodeAdapter adapter(machine(), true, false, false);
     adapter.setBounds(QRectF(0, 0, 10, 10));
     adapter.genHeader();
     EXPECT_EQ(adapter.gcodes().at(2), "; Bounds: X0 A0 to X10 A67.323");
@@ -338,7 +338,7 @@ TEST_F(GcodeAdapterTest, RotaryAxisFollowsTheModel)
         useDevice(c.deviceType);
         setKit(c.kit);
         WkGCode().setRotateD(c.diameter);
-        GcodeAdapter adapter(true, false, true);
+        GcodeAdapter adapter(machine(), true, false, true);
         adapter.setPower(100);
         adapter.setFeed(100);
         EXPECT_TRUE(adapter.isValid());
@@ -352,7 +352,7 @@ TEST_F(GcodeAdapterTest, AbsoluteMovesAreNotScaledOnTheRotary)
 {
     useDevice(3);
     setKit(2);
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.setFeed(100);
     const QString cut = adapter.cutTo(QPointF(0, 10));
     EXPECT_EQ(cut, "G1X0A10S0F100");
@@ -364,14 +364,14 @@ TEST_F(GcodeAdapterTest, UnusableRotaryScaleRefusesTheProgram)
     useDevice(0);
     setKit(3); // chuck kit without a diameter
     WkGCode().setRotateD(0.0);
-    GcodeAdapter noDiameter(true, false, false);
+    GcodeAdapter noDiameter(machine(), true, false, false);
     EXPECT_FALSE(noDiameter.isValid());
     EXPECT_TRUE(noDiameter.errorString().contains("diameter 0 mm")) << noDiameter.errorString().toStdString();
 
     Device* device = useDevice(3);
     device->setStepsPerMm(4, 0.0f);
     setKit(2);
-    GcodeAdapter noSteps(true, false, false);
+    GcodeAdapter noSteps(machine(), true, false, false);
     EXPECT_FALSE(noSteps.isValid());
     EXPECT_TRUE(noSteps.errorString().contains("0 steps/mm")) << noSteps.errorString().toStdString();
 }

@@ -1,7 +1,6 @@
 #include "GcodeTestSupport.h"
 
 #include "app/FactoryMode.h"
-#include "app/ServiceRegistry.h"
 #include "app/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
@@ -28,6 +27,7 @@ bool hasMoveTo(const QPainterPath& path, const QPointF& point)
 TEST_F(GcodeCalibrationTest, PatternMarkersSitByTheModel)
 {
     WkGCode gcode;
+    followMachine(gcode);
     const QPainterPath standard = gcode.genCalibationPath(400, 300);
     EXPECT_EQ(standard.boundingRect().toRect(), QRect(100, 50, 200, 200));
     for (const QPointF& marker : {QPointF(110, 60), QPointF(290, 60), QPointF(110, 240), QPointF(290, 240)})
@@ -44,6 +44,7 @@ TEST_F(GcodeCalibrationTest, PatternMarkersSitByTheModel)
 TEST_F(GcodeCalibrationTest, ProgramPowerAndSpeedFollowTheLaserModule)
 {
     WkGCode gcode;
+    followMachine(gcode);
     struct Case
     {
         double modulePower;
@@ -71,6 +72,7 @@ TEST_F(GcodeCalibrationTest, ProgramPowerAndSpeedFollowTheLaserModule)
 TEST_F(GcodeCalibrationTest, ProgramWithCommentsAndTheFactoryStationsOwnValues)
 {
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList commented = gcode.genCalibationPathGcodes(400, 400, 1.0, 10, false);
     EXPECT_EQ(commented.mid(0, 4), QStringList({"; Scorvane 1.8.1", "; GRBL device profile, absolute coords",
                                                 "; Bounds: X100 Y100 to X300 Y300", "; Feed speed: F6000.00"}));
@@ -79,11 +81,10 @@ TEST_F(GcodeCalibrationTest, ProgramWithCommentsAndTheFactoryStationsOwnValues)
     SystemConfigCtl settings;
     settings.setCameraPower(35);
     settings.setCameraSpeed(1500);
-    registerService(serviceRegistry(), &settings);
+    gcode.setSettings(&settings);
     factoryMode = true;
     const QStringList factory = gcode.genCalibationPathGcodes(400, 400, 1.0, 10);
     factoryMode = false;
-    serviceRegistry().erase(SystemConfigCtl::staticMetaObject.className());
     EXPECT_EQ(factory.at(4), "; Line @ 1500 mm/min, 35% power");
     EXPECT_TRUE(factory.at(7).endsWith("S350F1500"));
     EXPECT_GRBL(factory);
@@ -96,17 +97,18 @@ TEST_F(GcodeCalibrationTest, WrittenForAFlatBedWhateverKitIsSelected)
     useConnection(2, 3);
     setKit(2); // roller kit on the A-axis model
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList program = gcode.genCalibationPathGcodes(400, 400, 1.0, 10, false);
     EXPECT_EQ(program.at(2), "; Bounds: X100 Y100 to X300 Y300");
     EXPECT_TRUE(program.filter("A").filter(QRegularExpression("^G")).isEmpty());
     EXPECT_TRUE(program.contains("G0 X400Y0"));
-    EXPECT_EQ(currentEngraveKit, 2) << "the kit is restored";
     EXPECT_GRBL(program);
 }
 
 TEST_F(GcodeCalibrationTest, FrameTracesTheBoundingRectangleAtOnePercent)
 {
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList frame = gcode.genCalibationPathBorderGcodes(400, 400, 1.0);
     EXPECT_EQ(frame, QStringList({"G00 G17 G40 G21 G54", "G90", "M4", "G0X100Y100", "G1X300S10F6000", "G1Y300",
                                   "G1X100", "G1Y100", "G1 S0", "M5", "G0 X0Y0", "M2", "\n"}));

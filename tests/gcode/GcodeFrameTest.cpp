@@ -71,6 +71,7 @@ TEST_F(GcodeFrameTest, RectangleFrameOnASerialEngraverIsSilentAndStartsAtTheNear
 {
     addRect(QRectF(100, 50, 50, 30)); // machine (100, 220) to (150, 250)
     WkGCode gcode;
+    followMachine(gcode);
     gcode.setJobService(app()->jobService());
 
     placeOrigin(1);
@@ -108,6 +109,7 @@ TEST_F(GcodeFrameTest, FramesPickTheOutputShapesOfTheJobScope)
     notEngraved->setPath(far);
     project()->addShape(notEngraved);
     WkGCode gcode;
+    followMachine(gcode);
     gcode.setJobService(app()->jobService());
 
     // Absolute frames leave out what lies outside the work area; relative ones take it.
@@ -133,6 +135,7 @@ TEST_F(GcodeFrameTest, HullFrameOnANetworkedEngraverBridgesTheShapesAtConstantPo
     addRect(QRectF(200, 60, 20, 10));
     placeOrigin(1);
     WkGCode gcode;
+    followMachine(gcode);
     gcode.setJobService(app()->jobService());
     const QStringList program = gcode.genCirularBorder(0, 0, 20, false);
     EXPECT_EQ(program, QStringList({"; Scorvane 1.8.1", "; GRBL device profile, absolute coords",
@@ -149,6 +152,7 @@ TEST_F(GcodeFrameTest, ContourFrameTracesEachOuterContourWithTheLaserSwitched)
     addRect(QRectF(200, 60, 20, 10));
     placeOrigin(1);
     WkGCode gcode;
+    followMachine(gcode);
     gcode.setJobService(app()->jobService());
 
     // Serial: silent, dynamic power, no switching along the way.
@@ -190,6 +194,7 @@ TEST_F(GcodeFrameTest, FixedRectangleIsCentredInTheWorkAreaAtTheFirePower)
     app()->deviceCtl()->setSize(QSizeF(400, 300));
     app()->systemConfig()->setLaserFirePower(3);
     WkGCode gcode;
+    followMachine(gcode);
     gcode.setJobService(app()->jobService());
     const QStringList serial = gcode.genAbsRectBorder(100, 50);
     EXPECT_EQ(serial, concat({{"$H\n", "G00 G17 G40 G21 G54", "G90", "M4", "G0X150Y125", "G1X250S30F6000", "G1Y175",
@@ -212,6 +217,7 @@ TEST_F(GcodeFrameTest, NoFrameIsWrittenWithAnUnusableRotaryAxis)
     useDevice(0);
     setKit(3); // chuck kit without a diameter: no axis scale
     WkGCode gcode;
+    followMachine(gcode);
     gcode.setJobService(app()->jobService());
     EXPECT_TRUE(gcode.genRectBorder(0, 0, 10, true).isEmpty());
     EXPECT_TRUE(gcode.genCirularBorder(0, 0, 10, true).isEmpty());
@@ -232,6 +238,7 @@ TEST_F(GcodeFrameTest, RelativeFramesReturnExactlyToTheirStart)
     addRect(QRectF(180.9876543, 70.4567891, 10.0000003, 30.9999997));
     placeOrigin(0, 6);
     WkGCode gcode;
+    followMachine(gcode);
     gcode.setJobService(app()->jobService());
     for (int kit : {0, 2}) {
         SCOPED_TRACE(kit);

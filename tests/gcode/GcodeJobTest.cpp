@@ -44,6 +44,7 @@ TEST_F(GcodeJobTest, NetworkedAbsoluteSquareWithTwoPassesAndAir)
     VgLayer layer;
     setUpLayer(layer, "01", VgLayer::Line, 1500, 60, 2, true);
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList program = gcode.genGCodes({outlineItem(&layer, square)}, true, 1);
     const QStringList expected = {"; Scorvane 1.8.1",
                                   "; GRBL device profile, absolute coords",
@@ -82,6 +83,7 @@ TEST_F(GcodeJobTest, NetworkedRelativeSquareWithTwoPassesAndAir)
     VgLayer layer;
     setUpLayer(layer, "01", VgLayer::Line, 1500, 60, 2, true);
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList program = gcode.genGCodes({outlineItem(&layer, square)}, true, 0);
     const QStringList expected = {"; Scorvane 1.8.1",
                                   "; GRBL device profile, current position",
@@ -122,6 +124,7 @@ TEST_F(GcodeJobTest, SerialEngraverHomesFirstInAbsoluteModeAndReturnsToItsOrigin
     VgLayer layer;
     setUpLayer(layer, "01", VgLayer::Line, 1500, 60, 1, false);
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList absolute = gcode.genGCodes({outlineItem(&layer, square)}, true, 1);
     ASSERT_FALSE(absolute.isEmpty());
     EXPECT_EQ(absolute.first(), "$H\n");
@@ -145,6 +148,7 @@ TEST_F(GcodeJobTest, JobWithoutExtentIsEmpty)
     VgJobItem empty;
     empty.layer = &layer;
     WkGCode gcode;
+    followMachine(gcode);
     EXPECT_TRUE(gcode.genGCodes({}, true, 1).isEmpty());
     EXPECT_TRUE(gcode.genGCodes({empty, empty}, true, 1).isEmpty());
 }
@@ -157,6 +161,7 @@ TEST_F(GcodeJobTest, CommentsAppearWhenTheLayerChanges)
     VgLayer b;
     setUpLayer(b, "B", VgLayer::Fill, 2000, 30, 1, false);
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList program = gcode.genGCodes({outlineItem(&a, square), outlineItem(&a, QRectF(30, 30, 5, 5)),
                                                  outlineItem(&b, QRectF(50, 50, 5, 5)), outlineItem(&a, square)},
                                                 true, 1);
@@ -189,6 +194,7 @@ TEST_F(GcodeJobTest, LayerNamesInCommentsCarryNoByteTheControllerActsOn)
         VgLayer layer;
         setUpLayer(layer, c.name, VgLayer::Line, 1000, 50, 1, false);
         WkGCode gcode;
+        followMachine(gcode);
         const QStringList program = gcode.genGCodes({outlineItem(&layer, square)}, true, 1);
         EXPECT_EQ(program.count(c.comment), 1) << c.name.toStdString();
         EXPECT_GRBL(program);
@@ -200,6 +206,7 @@ TEST_F(GcodeJobTest, PowerWordAndCommentOfAFractionalPercent)
     VgLayer layer;
     setUpLayer(layer, "01", VgLayer::Line, 1234.56, 55.5, 1, false);
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList program = gcode.genGCodes({outlineItem(&layer, square)}, true, 1);
     EXPECT_TRUE(program.contains("; Line @ 1234.6 mm/min, 55% power"));
     EXPECT_TRUE(program.contains("G1X20S555F1234.6"));
@@ -228,6 +235,7 @@ TEST_F(GcodeJobTest, MixedLayerTakesTheShapesOwnValues)
     withCell.subLayer = &cell;
     const VgJobItem text = outlineItem(&layer, QRectF(30, 30, 5, 5));
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList program = gcode.genGCodes({withCell, text}, true, 1);
     EXPECT_TRUE(program.contains("; Line @ 800 mm/min, 42% power"));
     EXPECT_TRUE(program.contains("; Layer M")) << "mixed items run one pass";
@@ -255,6 +263,7 @@ TEST_F(GcodeJobTest, CutLayersStepZOnTheModelWithAMotorisedZ)
     VgLayer line;
     setUpLayer(line, "L", VgLayer::Line, 1500, 60, 1, false);
     WkGCode gcode;
+    followMachine(gcode);
 
     const QStringList absolute = gcode.genGCodes({outlineItem(&cut, square), outlineItem(&cut, QRectF(30, 30, 5, 5)),
                                                   outlineItem(&line, QRectF(50, 50, 5, 5))},
@@ -295,6 +304,7 @@ TEST_F(GcodeJobTest, FillHatchTurnaroundsRunWithTheLaserOff)
     hatch.path.cubicTo(QPointF(11, 0), QPointF(11, 0.1), QPointF(10, 0.1));
     hatch.path.lineTo(0, 0.1);
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList program = gcode.genGCodes({hatch}, true, 1);
     const int first = program.indexOf("G1X10S400F3000");
     ASSERT_GT(first, 0);
@@ -316,6 +326,7 @@ TEST_F(GcodeJobTest, ImageItemsAreEngravedRowByRow)
     item.minPower = 100;
     item.path.addRect(QRectF(0, 0, 0.2, 0.3));
     WkGCode gcode;
+    followMachine(gcode);
     const QStringList program = gcode.genGCodes({item}, true, 1);
     const int travel = program.indexOf("G0X0Y0");
     ASSERT_GT(travel, 0);
@@ -336,7 +347,9 @@ TEST_F(GcodeJobTest, AJobThatNeverCutsEndsWithoutAFeedMove)
     item.layer = &image;
     item.image = white;
     item.path.addRect(QRectF(0, 0, 0.2, 0.3));
-    const QStringList program = WkGCode().genGCodes({item}, true, 1);
+    WkGCode gcode;
+    followMachine(gcode);
+    const QStringList program = gcode.genGCodes({item}, true, 1);
     ASSERT_FALSE(program.isEmpty());
     EXPECT_TRUE(program.contains("S0"));
     EXPECT_FALSE(program.contains("G1 S0"));
@@ -353,6 +366,7 @@ TEST_F(GcodeJobTest, ProgramsThatCannotBeWrittenAreRefused)
     item.image = QImage(2, 4, QImage::Format_Grayscale8);
     item.path.addRect(QRectF(0, 0, 0.2, 0.4));
     WkGCode gcode;
+    followMachine(gcode);
     QSignalSpy failed(&gcode, &WkGCode::generationFailed);
     EXPECT_TRUE(gcode.genGCodes({item}, true, 1).isEmpty());
     ASSERT_EQ(failed.count(), 1);
@@ -374,6 +388,7 @@ TEST_F(GcodeJobTest, ProjectJobListInTheProjectsUnit)
     setUpLayer(layer, "01", VgLayer::Line, 1500, 60, 1, false);
     WkProject project;
     WkGCode gcode;
+    followMachine(gcode);
     EXPECT_TRUE(gcode.genGCodes(&project, QPointF(), QRectF(), 1).isEmpty()) << "an empty job list";
     project.setJobList({outlineItem(&layer, QRectF(0.5, 0.5, 1, 1))});
     project.setUnit(1);

@@ -139,10 +139,11 @@ TEST_F(GcodeProgramBufferTest, SavesTheBytesOfTheStringListForRasterAndVectorJob
 
     QTemporaryDir dir;
     WkGCode gcode;
-    const MachineSetup machine = MachineSetup::current();
+    followMachine(gcode);
+    const MachineSetup setup = machine();
     for (const int mode : {0, 1}) {
         const QStringList list = gcode.genGCodes({picture, outline}, true, mode);
-        const GcodeProgram buffer(gcode.genProgram({picture, outline}, machine, true, mode));
+        const GcodeProgram buffer(gcode.genProgram({picture, outline}, setup, true, mode));
         ASSERT_GT(list.size(), 1000);
         EXPECT_EQ(buffer.lines().toStringList(), list) << "mode " << mode;
         const QString fromList = dir.filePath(QStringLiteral("list%1.gc").arg(mode));

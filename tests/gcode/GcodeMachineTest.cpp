@@ -35,12 +35,12 @@ TEST_F(GcodeMachineTest, WriterKeepsTheMachineItStartedWith)
 {
     useDevice(3); // the model that turns the rotary on the A axis
     setKit(2);
-    const MachineSetup roller = MachineSetup::current();
+    const MachineSetup roller = machine();
     setKit(0);
     GcodeAdapter adapter(roller, true, false, true);
     adapter.setFeed(100);
     EXPECT_EQ(adapter.cutTo(QPointF(0, 10)), "G1X0A67.323S0F100") << "A axis, $103 = 8.9 steps, 17 mm roller";
-    EXPECT_EQ(GcodeAdapter(true, false, true).cutTo(QPointF(0, 10)), "G1Y10S0F0") << "the current machine is flat";
+    EXPECT_EQ(GcodeAdapter(machine(), true, false, true).cutTo(QPointF(0, 10)), "G1Y10S0F0") << "the machine now is flat";
 }
 
 // The calibration once set the process-wide kit to the flat bed while it wrote its header: a job
@@ -52,8 +52,10 @@ TEST_F(GcodeMachineTest, JobAndCalibrationOnTwoThreadsWriteWhatEachWritesAlone)
     setKit(2);
     VgLayer layer;
     const QList<VgJobItem> jobs = rotaryJob(&layer);
-    const QStringList job = WkGCode().genGCodes(jobs, true, 0);
-    const QStringList calibration = WkGCode().genCalibationPathGcodes(400, 400, 1.0, 10, false);
+    WkGCode writer;
+    followMachine(writer);
+    const QStringList job = writer.genGCodes(jobs, true, 0);
+    const QStringList calibration = writer.genCalibationPathGcodes(400, 400, 1.0, 10, false);
     ASSERT_TRUE(job.filter("A").size() > 2) << "the job turns the rotary";
     EXPECT_GRBL_WITH_A(job);
     EXPECT_GRBL(calibration);
@@ -63,6 +65,7 @@ TEST_F(GcodeMachineTest, JobAndCalibrationOnTwoThreadsWriteWhatEachWritesAlone)
     std::atomic<int> calibrationDiffers{0};
     std::thread calibrator([&] {
         WkGCode gcode;
+        followMachine(gcode);
         for (int i = 0; i < 20; ++i) {
             if (gcode.genCalibationPathGcodes(400, 400, 1.0, 10, false) != calibration)
                 ++calibrationDiffers;
@@ -70,6 +73,7 @@ TEST_F(GcodeMachineTest, JobAndCalibrationOnTwoThreadsWriteWhatEachWritesAlone)
         calibrating = false;
     });
     WkGCode gcode;
+    followMachine(gcode);
     int rounds = 0;
     while (calibrating || rounds < 20) {
         if (gcode.genGCodes(jobs, true, 0) != job)
@@ -79,5 +83,4 @@ TEST_F(GcodeMachineTest, JobAndCalibrationOnTwoThreadsWriteWhatEachWritesAlone)
     calibrator.join();
     EXPECT_EQ(jobDiffers, 0) << "of " << rounds;
     EXPECT_EQ(calibrationDiffers, 0);
-    EXPECT_EQ(currentEngraveKit, 2);
 }

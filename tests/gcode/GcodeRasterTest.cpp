@@ -22,7 +22,7 @@ cv::Mat greyRows(int rows, const std::vector<uchar>& values)
 
 TEST_F(GcodeRasterTest, BlackColumnWithOverScanInAnAbsoluteProgram)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.genHeader();
     adapter.setPower(1000);
     adapter.setFeed(1000);
@@ -40,7 +40,7 @@ TEST_F(GcodeRasterTest, BlackColumnWithOverScanInAnAbsoluteProgram)
 
 TEST_F(GcodeRasterTest, BlackAndWhiteBurnsBelowGrey128)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.setPower(1000);
     adapter.setFeed(600);
     ASSERT_TRUE(adapter.genRaster(greyRows(1, {127, 128, 127}), QRectF(5, 5, 0.3, 0.1), 0.1, 0.0, 1.0, 1.0));
@@ -55,7 +55,7 @@ TEST_F(GcodeRasterTest, GreyscaleGivesWhiteTheMinimumAndTransparencyNothing)
     image.at<cv::Vec4b>(0, 0) = cv::Vec4b(255, 255, 255, 255); // white
     image.at<cv::Vec4b>(0, 1) = cv::Vec4b(0, 0, 0, 255);       // black
     image.at<cv::Vec4b>(0, 2) = cv::Vec4b(0, 0, 0, 0);         // transparent black
-    GcodeAdapter adapter(true, false, true);
+    GcodeAdapter adapter(machine(), true, false, true);
     adapter.setPower(500);
     adapter.setFeed(3000);
     ASSERT_TRUE(adapter.genRaster(image, QRectF(0, 0, 0.3, 0.1), 0.1, 0.0, 0.2, 1.0));
@@ -67,7 +67,7 @@ TEST_F(GcodeRasterTest, ResamplesFineIntervalsToOneColumnPerTenthOfAMillimetre)
 {
     std::vector<uchar> values(600, 255);
     std::fill(values.begin(), values.begin() + 300, 0);
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     adapter.setPower(1000);
     adapter.setFeed(1000);
     ASSERT_TRUE(adapter.genRaster(greyRows(3, values), QRectF(0, 0, 10, 0.15), 0.05, 0.0, 1.0, 1.0));
@@ -81,20 +81,20 @@ TEST_F(GcodeRasterTest, ResamplesFineIntervalsToOneColumnPerTenthOfAMillimetre)
 
 TEST_F(GcodeRasterTest, BlankImagesWriteNoMoves)
 {
-    GcodeAdapter absolute(true, true, true);
+    GcodeAdapter absolute(machine(), true, true, true);
     absolute.setPower(1000);
     ASSERT_TRUE(absolute.genRaster(greyRows(3, {255, 255}), QRectF(0, 0, 1, 1), 0.1, 2.0, 1.0, 1.0));
     EXPECT_EQ(absolute.gcodes(), QStringList({"G90"}));
     EXPECT_GRBL(absolute.gcodes());
 
-    GcodeAdapter relative(true, false, true);
+    GcodeAdapter relative(machine(), true, false, true);
     ASSERT_TRUE(relative.genRaster(greyRows(1, {255}), QRectF(0, 0, 1, 1), 0.1, 0.0, 0.0, 1.0));
     EXPECT_TRUE(relative.gcodes().isEmpty());
 }
 
 TEST_F(GcodeRasterTest, EmptyRectangleAndNonPositiveIntervalAreSkipped)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     EXPECT_TRUE(adapter.genRaster(greyRows(1, {0}), QRectF(0, 0, 0, 1), 0.1, 0.0, 1.0, 1.0));
     EXPECT_TRUE(adapter.genRaster(greyRows(1, {0}), QRectF(0, 0, 1, 1), 0.0, 0.0, 1.0, 1.0));
     EXPECT_TRUE(adapter.gcodes().isEmpty());
@@ -103,7 +103,7 @@ TEST_F(GcodeRasterTest, EmptyRectangleAndNonPositiveIntervalAreSkipped)
 
 TEST_F(GcodeRasterTest, EvenRowCountIsReportedAndWritesNothing)
 {
-    GcodeAdapter adapter(true, true, true);
+    GcodeAdapter adapter(machine(), true, true, true);
     EXPECT_FALSE(adapter.genRaster(greyRows(4, {0}), QRectF(0, 0, 1, 1), 0.1, 0.0, 1.0, 1.0));
     EXPECT_TRUE(adapter.gcodes().isEmpty());
     EXPECT_TRUE(adapter.errorString().contains("odd")) << adapter.errorString().toStdString();
@@ -111,7 +111,7 @@ TEST_F(GcodeRasterTest, EvenRowCountIsReportedAndWritesNothing)
 
 TEST_F(GcodeRasterTest, PowerOutsideTheDialectRangeIsClamped)
 {
-    GcodeAdapter adapter(true, false, true);
+    GcodeAdapter adapter(machine(), true, false, true);
     adapter.setPower(1000);
     adapter.setFeed(1000);
     ASSERT_TRUE(adapter.genRaster(greyRows(1, {255, 0}), QRectF(0, 0, 0.2, 0.1), 0.1, 0.0, -0.5, 1.5));

@@ -1,10 +1,8 @@
 #include "GcodeTestSupport.h"
 
-#include "app/ServiceRegistry.h"
 #include "device/Device.h"
-#include "device/DeviceCtl.h"
-#include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
+#include "device/MachineReading.h"
 #include "device/SerialPortDevice.h"
 #include "gcode/WkGCode.h"
 
@@ -25,17 +23,6 @@ private:
     int m_kind;
 };
 
-// One manager for the whole test program, registered as the application registers its own.
-vg::device::DeviceManager& deviceManager()
-{
-    static vg::device::DeviceManager* manager = [] {
-        auto* created = new vg::device::DeviceManager;
-        registerService(serviceRegistry(), created);
-        return created;
-    }();
-    return *manager;
-}
-
 // A serial connection without a state object: what each test starts from.
 vg::device::IDeviceBase* plainConnection()
 {
@@ -47,16 +34,12 @@ vg::device::IDeviceBase* plainConnection()
 
 void GcodeGlobalsTest::SetUp()
 {
-    gcodeTestSupport::deviceManager().setCurrentDevice(gcodeTestSupport::plainConnection());
-    setGlobalCurrentDevice(nullptr);
     setKit(0);
     WkGCode().setRotateD(0.0);
 }
 
 void GcodeGlobalsTest::TearDown()
 {
-    setGlobalCurrentDevice(nullptr);
-    gcodeTestSupport::deviceManager().setCurrentDevice(gcodeTestSupport::plainConnection());
     delete m_connection;
     m_connection = nullptr;
     delete m_device;
@@ -70,13 +53,12 @@ Device* GcodeGlobalsTest::useDevice(int deviceType)
     delete m_device;
     m_device = new Device;
     m_device->setDeviceType(deviceType);
-    setGlobalCurrentDevice(m_device);
     return m_device;
 }
 
 void GcodeGlobalsTest::setKit(int kit)
 {
-    currentEngraveKit = kit;
+    m_kit = kit;
 }
 
 vg::device::IDeviceBase* GcodeGlobalsTest::useConnection(int connectionKind, int deviceType)
@@ -85,10 +67,20 @@ vg::device::IDeviceBase* GcodeGlobalsTest::useConnection(int connectionKind, int
         useDevice(deviceType);
     auto* connection = new gcodeTestSupport::FakeConnection(connectionKind, deviceType);
     connection->setDevice(m_device);
-    gcodeTestSupport::deviceManager().setCurrentDevice(connection);
     delete m_connection;
     m_connection = connection;
     return connection;
+}
+
+MachineSetup GcodeGlobalsTest::machine() const
+{
+    const vg::device::IDeviceBase* connection = m_connection ? m_connection : gcodeTestSupport::plainConnection();
+    return vg::device::machineFor(m_device, connection, m_kit, WkGCode::getRotateD());
+}
+
+void GcodeGlobalsTest::followMachine(WkGCode& gcode) const
+{
+    gcode.setMachineSource([this] { return machine(); });
 }
 
 qint64 relativeSum(const QStringList& program, QChar axis)

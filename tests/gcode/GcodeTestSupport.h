@@ -1,6 +1,8 @@
 #pragma once
-// Shared set-up of the G-code tests: the process-wide engraver values every writer reads.
+// Shared set-up of the G-code tests: the machine the writers are handed, as the application builds
+// it from the engraver state, the connection, the kit and the chuck diameter.
 #include "GrblGrammar.h"
+#include "gcode/MachineSetup.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -21,12 +23,14 @@ inline void PrintTo(const QStringList& lines, std::ostream* os)
 }
 
 class Device;
+class WkGCode;
 
 namespace vg::device {
 class IDeviceBase;
 }
 
-// Resets the current device, the engrave kit and the chuck diameter before and after each test.
+// Starts each test without an engraver state, with a plain serial connection, the standard plate
+// and no chuck diameter.
 class GcodeGlobalsTest : public ::testing::Test
 {
 protected:
@@ -36,13 +40,18 @@ protected:
     // Makes a current device of the given model (its steps per mm as the controller left them).
     Device* useDevice(int deviceType);
     void setKit(int kit);
-    // Makes the device manager's current connection one of the given kind (2 serial, 4 HTTP) and
-    // model whose state object is the current device (made of model 0 when there is none yet).
+    // Makes the current connection one of the given kind (2 serial, 4 HTTP) and model whose state
+    // object is the current device (made of model 0 when there is none yet).
     vg::device::IDeviceBase* useConnection(int connectionKind, int deviceType = 0);
+
+    // The machine as set up now, and a writer that reads it for each program.
+    MachineSetup machine() const;
+    void followMachine(WkGCode& gcode) const;
 
 private:
     Device* m_device = nullptr;
     vg::device::IDeviceBase* m_connection = nullptr;
+    int m_kit = 0;
 };
 
 // The sum of one axis's words over the program's relative (G91) stretches, exactly, in units of

@@ -5,7 +5,7 @@
 #include "tests/fakes/serial/FakeSerialEngraver.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "app/ServiceRegistry.h"
+#include "app/ItemAnnouncer.h"
 #include "app/SystemConfigCtl.h"
 #include "app/UiLanguage.h"
 #include "app/VgApplication.h"
@@ -24,6 +24,7 @@
 #include "document/Custom.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
+#include "firmware/UserFirmwareFlasher.h"
 #include "gcode/WkGCode.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
@@ -116,7 +117,6 @@ protected:
     void SetUp() override
     {
         qmlWarnings.clear();
-        appManager = findService<vg::device::DeviceManager>(serviceRegistry());
         settings.discovery.ports = ports;
         settings.discovery.usbNetworkAddress = QStringLiteral("127.0.0.1");
         settings.discovery.udpListenAddress = QHostAddress(QStringLiteral("127.0.0.1"));
@@ -141,7 +141,7 @@ protected:
         if (manager)
             manager->shutDown();
         app()->deviceCtl()->setCurrDevice(nullptr);
-        registerService(serviceRegistry(), appManager);
+        app()->deviceCtl()->setDeviceManager(app()->deviceManager());
         controller.reset();
         manager.reset();
         app()->clearProject();
@@ -160,7 +160,15 @@ protected:
     void showPanel()
     {
         manager = std::make_unique<vg::device::DeviceManager>(settings);
-        registerService(serviceRegistry(), manager.get());
+        // The application's profile controller works with this manager, as with its own.
+        manager->setProfileController(app()->deviceCtl());
+        app()->deviceCtl()->setDeviceManager(manager.get());
+        // The user's firmware tool a dialog makes works on the test's engravers too (after the
+        // application has handed it its own manager).
+        QObject::connect(&ItemAnnouncer::instance(), &ItemAnnouncer::announced, manager.get(), [this](QObject* item) {
+            if (auto* tool = qobject_cast<UserFirmwareFlasher*>(item))
+                tool->setPeers(nullptr, manager.get());
+        });
         controller = std::make_unique<vg::device::DeviceController>(manager.get());
         QQmlEngine* engine = app()->engine();
         auto* context = new QQmlContext(engine->rootContext(), engine);
@@ -393,7 +401,6 @@ protected:
     QTemporaryDir dir;
     std::shared_ptr<TestSerialPorts> ports = std::make_shared<TestSerialPorts>();
     vg::device::DeviceManagerSettings settings;
-    vg::device::DeviceManager* appManager = nullptr;
     std::unique_ptr<vg::device::DeviceManager> manager;
     std::unique_ptr<vg::device::DeviceController> controller;
     std::unique_ptr<QQuickWindow> window;

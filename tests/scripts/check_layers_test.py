@@ -15,6 +15,7 @@ class LayerCheckTest(unittest.TestCase):
     def test_reports_every_planted_fault_and_only_those(self):
         self.assertEqual(check_layers.check(FIXTURE), [
             "document/Lookup.cpp:3: fetches the application object; hand the peer in or signal upward",
+            "gcode/Writer.cpp:3: looks a peer up in the service registry; have its owner hand it in",
             "geometry/Planted.cpp:2: geometry layer includes canvas/Item.h of the higher canvas layer",
             "source/vx/Vision.cpp:2: the vision libraries include nothing of the program (geometry/Fine.h)",
             "source/vx/Vision.cpp:3: the vision libraries use no Qt (QImage)",

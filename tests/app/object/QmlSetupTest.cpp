@@ -2,6 +2,7 @@
 
 #include "app/SystemConfigCtl.h"
 #include "app/UiLanguage.h"
+#include "device/DeviceCtl.h"
 
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -93,6 +94,20 @@ TEST_F(QmlSetupTest, BuiltTypesAreCreatableUnderTheirModules)
             create(QByteArray("import ") + row.module + " 1.0\n" + row.type + " {}\n"));
         EXPECT_TRUE(object);
     }
+}
+
+// A tool bar QML makes takes the kit from the application's settings and reaches its profile
+// controller: the application hands it both when it announces itself.
+TEST_F(QmlSetupTest, AToolbarQmlMakesIsHandedTheSettings)
+{
+    app()->systemConfig()->setEngraveKit(3);
+    std::unique_ptr<QObject> toolbar(create("import CppToolbar 1.0\nUpperToolbarModel {}\n"));
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(toolbar->property("kitIndex").toInt(), 3);
+    EXPECT_EQ(app()->deviceCtl()->getCurentEngraveKit(), 3);
+    toolbar->setProperty("kitIndex", 0);
+    EXPECT_EQ(app()->systemConfig()->engraveKit(), 0);
+    EXPECT_EQ(app()->deviceCtl()->getCurentEngraveKit(), 0);
 }
 
 TEST(UiLanguageTest, SystemLocalesPickTheirLanguage)
