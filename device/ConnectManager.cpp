@@ -1,6 +1,6 @@
 #include "device/ConnectManager.h"
 
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 
 #include <QDebug>
 #include <QTimer>

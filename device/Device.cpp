@@ -7,7 +7,7 @@
 #include "device/DeviceTypes.h"
 #include "device/ExchangeQueue.h"
 #include "device/SerialLink.h"
-#include "firmware/TaskOtaUpdate.h"
+#include "device/TaskOtaUpdate.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -7,8 +7,8 @@
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
 #include "device/DeviceTypes.h"
-#include "firmware/OTAOnlineMatch.h"
-#include "firmware/TaskOtaUpdate.h"
+#include "device/OTAOnlineMatch.h"
+#include "device/TaskOtaUpdate.h"
 
 #include <QDebug>
 #include <QThread>

@@ -7,7 +7,7 @@
 #include "device/ExchangeQueue.h"
 #include "device/GrblErrors.h"
 #include "device/HandOver.h"
-#include "firmware/TaskOtaUpdate.h"
+#include "device/TaskOtaUpdate.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -8,12 +8,12 @@
 #include "device/DeviceInfoModel.h"
 #include "device/DeviceInfoPool.h"
 #include "device/DeviceScanManager.h"
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "device/IDeviceBase.h"
 #include "device/SerialPortDevice.h"
 #include "device/UsbWatcher.h"
-#include "firmware/OTAManager.h"
+#include "device/OTAManager.h"
 
 #include <QDebug>
 #include <QTimer>

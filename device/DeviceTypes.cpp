@@ -166,10 +166,4 @@ QString dataVersion()
     return QStringLiteral("1.7.9");
 }
 
-const QRegularExpression& trailingZerosPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("(\\.){0,1}0+$"));
-    return pattern;
-}
-
 } // namespace vg::device

@@ -1,7 +1,7 @@
 #pragma once
 // The type record of each supported model and the constant lookup tables shared by discovery,
 // the connections, the machine profiles, the camera and the G-code writer.
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 
 #include <QList>
 #include <QMap>
@@ -69,7 +69,5 @@ int deviceTypeForFirmwareName(const QString& firmwareName);
 QString defaultDeviceAddress();
 // Version written into camera calibration records.
 QString dataVersion();
-// Trailing zeros of a fixed-point number, with the decimal point when nothing is left behind it.
-const QRegularExpression& trailingZerosPattern();
 
 } // namespace vg::device

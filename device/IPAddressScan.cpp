@@ -2,7 +2,7 @@
 
 #include "device/DeviceModelProbe.h"
 #include "device/DeviceTypes.h"
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 
 namespace vg::device {
 

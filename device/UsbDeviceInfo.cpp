@@ -1,6 +1,6 @@
 #include "device/UsbDeviceInfo.h"
 
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 #include "device/UsbEngraverIds.h"
 
 namespace vg::device {

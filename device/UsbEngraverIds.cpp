@@ -1,6 +1,6 @@
 #include "device/UsbEngraverIds.h"
 
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 #include "device/SerialPortEnumerator.h"
 
 #include <QHash>

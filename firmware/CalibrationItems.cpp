@@ -1,6 +1,6 @@
 #include "firmware/CalibrationItems.h"
 
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 #include "firmware/FirmwareFlasher.h"
 #include "firmware/FlasherDeviceInfo.h"
 

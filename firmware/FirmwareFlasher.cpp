@@ -3,7 +3,7 @@
 #include "app/QmlUtils.h"
 #include "app/ItemAnnouncer.h"
 #include "device/DeviceManager.h"
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "firmware/CalibrationItems.h"
 #include "firmware/FactoryEnvironment.h"

@@ -1,7 +1,6 @@
 #include "gcode/GcodeAdapter.h"
 
-#include "device/DeviceTypes.h"
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "document/VgSubLayer.h"
@@ -23,9 +22,22 @@
 
 namespace gcodeAdapterDetail {
 
-// Appends x in fixed notation, trimmed as trailingZerosPattern trims it: trailing zeros of the
-// fraction go, then a bare decimal point. Built without a regular expression match per number,
-// since raster programs format millions of them.
+// The length of a fixed-point number's text without the trailing zeros of its fraction and then a
+// bare decimal point.
+size_t trimmedLength(const char* text, size_t length)
+{
+    if (memchr(text, '.', length)) {
+        while (length > 0 && text[length - 1] == '0')
+            --length;
+        if (length > 0 && text[length - 1] == '.')
+            --length;
+    }
+    return length;
+}
+
+// Appends x in fixed notation, trimmed: trailing zeros of the fraction go, then a bare decimal
+// point. Built without a regular expression match per number, since raster programs format
+// millions of them.
 void appendNumber(std::string& out, double x, int decimals)
 {
     if (qAbs(x) < 0.00001) {
@@ -38,20 +50,13 @@ void appendNumber(std::string& out, double x, int decimals)
     double_conversion::StringBuilder builder(buffer, sizeof buffer);
     if (!converter.ToFixed(x, decimals, &builder)) {
         // Beyond the converter's range (|x| of 1e60 and more): the slow path.
-        QString text = QString::number(x, 'f', decimals);
-        text.remove(vg::device::trailingZerosPattern());
-        out += text.toStdString();
+        const std::string text = QString::number(x, 'f', decimals).toStdString();
+        out.append(text, 0, trimmedLength(text.data(), text.size()));
         return;
     }
-    int length = builder.position();
+    const size_t length = static_cast<size_t>(builder.position());
     builder.Finalize();
-    if (memchr(buffer, '.', static_cast<size_t>(length))) {
-        while (length > 0 && buffer[length - 1] == '0')
-            --length;
-        if (length > 0 && buffer[length - 1] == '.')
-            --length;
-    }
-    out.append(buffer, static_cast<size_t>(length));
+    out.append(buffer, trimmedLength(buffer, length));
 }
 
 // Appends units / 10^decimals as appendNumber writes it, from the integer itself: relative moves

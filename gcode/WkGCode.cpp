@@ -2,7 +2,7 @@
 
 #include "app/FactoryMode.h"
 #include "app/SystemConfigCtl.h"
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Keeps the program's folders in one-way layers: fails when a file includes a header of a higher
-layer, when code below the application object fetches it from the Qt application instance, or
-when such code looks a peer up in the service registry instead of being handed it.
+layer or of a folder of its own layer that is not of a lower rank, when code below the application
+object fetches it from the Qt application instance, or when such code looks a peer up in the
+service registry instead of being handed it.
 
 Usage: check_layers.py [source root]   (default: the folder above this script)
 Exit status 0 when the tree keeps the order, 1 with one line per fault otherwise.
@@ -11,14 +12,17 @@ import os
 import re
 import sys
 
-# Lowest first; a file may include headers of its own layer and of the layers below it.
+# Lowest first, each layer's folders in ranks, lowest first. A file may include headers of its own
+# folder, of a lower rank of its own layer and of the layers below it: folders of one rank know
+# nothing of each other, so no two folders can include each other.
 LAYERS = [
-    ("vision", ["source"]),
-    ("shell", ["app"]),
-    ("geometry", ["geometry", "imageedit"]),
-    ("document", ["document"]),
-    ("services", ["import", "gcode", "net", "device", "autofill", "cloud", "camera", "focus", "firmware", "vg_av"]),
-    ("canvas", ["canvas"]),
+    ("vision", [["source"]]),
+    ("shell", [["app"]]),
+    ("geometry", [["geometry"], ["imageedit"]]),
+    ("document", [["document"]]),
+    ("services", [["net", "vg_av", "import", "gcode"], ["device", "cloud"], ["focus", "camera", "autofill"],
+                  ["firmware"]]),
+    ("canvas", [["canvas"]]),
     ("application", []),
 ]
 # The application object lives in app/ beside the shell helpers it sits far above.
@@ -33,7 +37,8 @@ REGISTRY_LOOKUP = re.compile(r"\b(findService|getService)\s*<")
 QT_HEADER = re.compile(r"^(Qt[A-Za-z]+/)?Q[A-Za-z0-9]+$")
 
 RANK = {name: i for i, (name, _) in enumerate(LAYERS)}
-FOLDER_LAYER = {folder: name for name, folders in LAYERS for folder in folders}
+FOLDER_LAYER = {folder: name for name, ranks in LAYERS for rank in ranks for folder in rank}
+FOLDER_RANK = {folder: i for _, ranks in LAYERS for i, rank in enumerate(ranks) for folder in rank}
 
 
 def layer_of(path):
@@ -95,9 +100,15 @@ def check(root):
             if own == "vision" and theirs != "vision":
                 faults.append(f"{where}: the vision libraries include nothing of the program ({target})")
                 continue
-            if RANK[theirs] <= RANK[own]:
+            if RANK[theirs] < RANK[own]:
                 continue
-            faults.append(f"{where}: {own} layer includes {target} of the higher {theirs} layer")
+            if RANK[theirs] > RANK[own]:
+                faults.append(f"{where}: {own} layer includes {target} of the higher {theirs} layer")
+                continue
+            mine, other = path.split("/", 1)[0], target.split("/", 1)[0]
+            if own == "application" or mine == other or FOLDER_RANK[other] < FOLDER_RANK[mine]:
+                continue
+            faults.append(f"{where}: {mine}/ includes {target}; {other}/ is not of a lower rank of the {own} layer")
     return faults
 
 

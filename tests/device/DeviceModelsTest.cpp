@@ -5,7 +5,7 @@
 #include "device/DeviceInfoModel.h"
 #include "device/DeviceModel.h"
 #include "device/DevicePowerModel.h"
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -68,13 +68,4 @@ TEST(DeviceTypes, FirmwareNames)
     EXPECT_EQ(vg::device::firmwareNamePatterns().size(), 8);
 }
 
-TEST(DeviceTypes, TrailingZerosPattern)
-{
-    for (const auto& [in, out] : {std::make_pair("12.500", "12.5"), std::make_pair("12.000", "12"),
-                                  std::make_pair("100.50", "100.5"), std::make_pair("10.5", "10.5"),
-                                  std::make_pair("10.0", "10")}) {
-        QString text = QString::fromLatin1(in);
-        text.remove(vg::device::trailingZerosPattern());
-        EXPECT_EQ(text, QString::fromLatin1(out));
-    }
-}
+

@@ -3,7 +3,7 @@
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
 #include "device/DeviceInfo.h"
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 
 #include <QTcpServer>
 

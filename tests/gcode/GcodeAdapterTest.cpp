@@ -36,6 +36,8 @@ TEST(FormatNumber, TrimsTrailingZerosAndTheBarePoint)
         {0.000004, 3, "0"},     {0.0004, 3, "0"},       {1234.56, 1, "1234.6"},  {1234.56 / 25.4, 1, "48.6"},
         {1000 / 25.4, 1, "39.4"}, {100.5, 3, "100.5"},  {10 / 25.4, 5, "0.3937"}, {600, 1, "600"},
         {-10.0, 3, "-10"},      {0.0005, 3, "0.001"},   {100.0, 5, "100"},
+        // Beyond the fast converter's range.
+        {-1e60, 2, "-999999999999999949387135297074018866963645011013410073083904"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value << " " << c.decimals;

@@ -5,8 +5,8 @@
 
 #include "device/DeviceModelProbe.h"
 #include "device/HttpDeviceDriver.h"
-#include "firmware/FirmwarePackageDownload.h"
-#include "firmware/FirmwareQuery.h"
+#include "device/FirmwarePackageDownload.h"
+#include "device/FirmwareQuery.h"
 #include "net/HttpClient.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"

@@ -23,7 +23,7 @@
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "device/EDeviceType.h"
+#include "gcode/EDeviceType.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/WkProject.h"
 #include "imageedit/ImageConversion.h"

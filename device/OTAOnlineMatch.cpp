@@ -1,8 +1,8 @@
-#include "firmware/OTAOnlineMatch.h"
+#include "device/OTAOnlineMatch.h"
 
-#include "firmware/FirmwarePackages.h"
-#include "firmware/FirmwareQuery.h"
-#include "firmware/FirmwareVersion.h"
+#include "device/FirmwarePackages.h"
+#include "device/FirmwareQuery.h"
+#include "device/FirmwareVersion.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,4 +1,4 @@
-#include "firmware/FirmwareQuery.h"
+#include "device/FirmwareQuery.h"
 
 #include "net/ReplyLimits.h"
 

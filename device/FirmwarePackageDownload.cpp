@@ -1,4 +1,4 @@
-#include "firmware/FirmwarePackageDownload.h"
+#include "device/FirmwarePackageDownload.h"
 
 #include "app/PrivateFiles.h"
 #include "net/ReplyLimits.h"

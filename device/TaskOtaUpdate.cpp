@@ -1,9 +1,9 @@
-#include "firmware/TaskOtaUpdate.h"
+#include "device/TaskOtaUpdate.h"
 
 #include "app/ThreadHandOver.h"
 #include "device/HttpDeviceDriver.h"
-#include "firmware/FirmwareVersion.h"
-#include "firmware/OtaFrames.h"
+#include "device/FirmwareVersion.h"
+#include "device/OtaFrames.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

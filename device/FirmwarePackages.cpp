@@ -1,10 +1,10 @@
-#include "firmware/FirmwarePackages.h"
+#include "device/FirmwarePackages.h"
 
 #include "app/PrivateFiles.h"
 #include "app/ThreadHandOver.h"
 #include "app/Utils.h"
-#include "firmware/FirmwarePackageDownload.h"
-#include "firmware/FirmwareVersion.h"
+#include "device/FirmwarePackageDownload.h"
+#include "device/FirmwareVersion.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "firmware/OTAController.h"
+#include "device/OTAController.h"
 
 #include "device/IDeviceBase.h"
-#include "firmware/FirmwarePackages.h"
+#include "device/FirmwarePackages.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,4 +1,4 @@
-#include "firmware/FirmwareService.h"
+#include "device/FirmwareService.h"
 
 #include <QDebug>
 #include <QHostAddress>

@@ -1,8 +1,8 @@
-#include "firmware/OTAManager.h"
+#include "device/OTAManager.h"
 
 #include "device/Device.h"
 #include "device/IDeviceBase.h"
-#include "firmware/OTAHttpController.h"
+#include "device/OTAHttpController.h"
 
 #include <QDebug>
 #include <QQuickItem>

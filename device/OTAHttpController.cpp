@@ -1,9 +1,9 @@
-#include "firmware/OTAHttpController.h"
+#include "device/OTAHttpController.h"
 
 #include "device/DeviceTypes.h"
 #include "device/IDeviceBase.h"
-#include "firmware/FirmwareQuery.h"
-#include "firmware/FirmwareVersion.h"
+#include "device/FirmwareQuery.h"
+#include "device/FirmwareVersion.h"
 
 #include <QDebug>
 #include <QMap>

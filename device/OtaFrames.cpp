@@ -1,4 +1,4 @@
-#include "firmware/OtaFrames.h"
+#include "device/OtaFrames.h"
 
 namespace vg::firmware {
 

@@ -1,4 +1,4 @@
-#include "firmware/FirmwareVersion.h"
+#include "device/FirmwareVersion.h"
 
 #include <QRegularExpression>
 #include <QVector>
