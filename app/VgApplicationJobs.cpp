@@ -2,8 +2,8 @@
 // task that orders the shapes and writes the program on the thread pool.
 #include "app/VgApplication.h"
 
-#include "app/QmlUtils.h"
-#include "app/SystemConfigCtl.h"
+#include "shell/QmlUtils.h"
+#include "shell/SystemConfigCtl.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "device/DeviceCtl.h"

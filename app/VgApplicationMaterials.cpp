@@ -1,7 +1,7 @@
 #include "app/VgApplicationMaterials.h"
 
-#include "app/SystemConfigCtl.h"
-#include "app/JsonHelpers.h"
+#include "shell/SystemConfigCtl.h"
+#include "shell/JsonHelpers.h"
 #include "app/VgApplication.h"
 #include "cloud/CustomMaterials.h"
 #include "cloud/MaterialImageCache.h"

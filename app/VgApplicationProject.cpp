@@ -3,8 +3,8 @@
 // to a file of that name, and emptying the selection.
 #include "app/VgApplication.h"
 
-#include "app/AutoSave.h"
-#include "app/SystemConfigCtl.h"
+#include "shell/AutoSave.h"
+#include "shell/SystemConfigCtl.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgSelect.h"

@@ -1,6 +1,6 @@
 #include "camera/CameraConfigFile.h"
 
-#include "app/PrivateFiles.h"
+#include "shell/PrivateFiles.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "camera/VGCaptureController.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 #include "camera/CaptureFactory.h"
 #include "camera/MaterialCodeScan.h"
 #include "camera/VGImageCaptureBase.h"

@@ -1,7 +1,7 @@
 // Lens calibration: the card's circle grid in each of nine photos, scored by its single-view
 // fit, and the lens model solved from all of them on the thread pool.
-#include "app/QmlUtils.h"
-#include "app/ThreadHandOver.h"
+#include "shell/QmlUtils.h"
+#include "shell/ThreadHandOver.h"
 #include "camera/CardCalibration.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraPrivate.h"

@@ -1,8 +1,8 @@
 #include "canvas/VgCanvas.h"
 
-#include "app/DisplayUnit.h"
-#include "app/SystemConfigCtl.h"
-#include "app/WorkerThread.h"
+#include "shell/DisplayUnit.h"
+#include "shell/SystemConfigCtl.h"
+#include "shell/WorkerThread.h"
 #include "autofill/AutoFill.h"
 #include "cloud/AnalyticsReporter.h"
 #include "canvas/VgCanvasPrivate.h"

@@ -1,7 +1,7 @@
 #include "canvas/VgCanvas.h"
 
-#include "app/QmlUtils.h"
-#include "app/WorkerThread.h"
+#include "shell/QmlUtils.h"
+#include "shell/WorkerThread.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgFillRun.h"

@@ -1,6 +1,6 @@
 #include "canvas/VgSmartFill.h"
 
-#include "app/ItemAnnouncer.h"
+#include "shell/ItemAnnouncer.h"
 #include "canvas/HandleScale.h"
 #include "canvas/VgCursor.h"
 #include "geometry/TransformAbout.h"

@@ -1,7 +1,7 @@
 #include "cloud/CloudReplyGate.h"
 
-#include "app/Logger.h"
-#include "app/ThreadHandOver.h"
+#include "shell/Logger.h"
+#include "shell/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
 #include "net/ReplyLimits.h"
 

@@ -1,8 +1,8 @@
 #include "cloud/ImageDownloadWorker.h"
 
-#include "app/LogRedaction.h"
-#include "app/ThreadHandOver.h"
-#include "app/Logger.h"
+#include "shell/LogRedaction.h"
+#include "shell/ThreadHandOver.h"
+#include "shell/Logger.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/ImageDataManager.h"
 #include "net/ReplyLimits.h"

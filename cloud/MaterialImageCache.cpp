@@ -1,8 +1,8 @@
 #include "cloud/MaterialImageCache.h"
 
-#include "app/LogRedaction.h"
-#include "app/PrivateFiles.h"
-#include "app/ThreadHandOver.h"
+#include "shell/LogRedaction.h"
+#include "shell/PrivateFiles.h"
+#include "shell/ThreadHandOver.h"
 #include "cloud/CloudReplyGate.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"

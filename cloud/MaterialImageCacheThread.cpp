@@ -1,6 +1,6 @@
 #include "cloud/MaterialImageCacheThread.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 #include "cloud/MaterialImageCache.h"
 
 MaterialImageCacheThread::MaterialImageCacheThread(const QString& appDir)

@@ -1,6 +1,6 @@
 #include "cloud/VgUserService.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"
 #include "document/VgShape.h"

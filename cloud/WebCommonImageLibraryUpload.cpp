@@ -1,6 +1,6 @@
 #include "cloud/WebCommon.h"
 
-#include "app/LogRedaction.h"
+#include "shell/LogRedaction.h"
 #include "cloud/FormData.h"
 #include "cloud/WebCommonPrivate.h"
 

@@ -1,7 +1,7 @@
 #include "cloud/WebCommon.h"
 
-#include "app/LogRedaction.h"
-#include "app/PrivateFiles.h"
+#include "shell/LogRedaction.h"
+#include "shell/PrivateFiles.h"
 #include "cloud/FormData.h"
 #include "cloud/WebCommonPrivate.h"
 

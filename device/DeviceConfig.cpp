@@ -1,6 +1,6 @@
 #include "device/DeviceConfig.h"
 
-#include "app/JsonFieldList.h"
+#include "shell/JsonFieldList.h"
 
 #include <QRegularExpression>
 

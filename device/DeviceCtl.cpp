@@ -1,6 +1,6 @@
 #include "device/DeviceCtl.h"
 
-#include "app/SystemConfigCtl.h"
+#include "shell/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceManager.h"

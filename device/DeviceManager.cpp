@@ -1,6 +1,6 @@
 #include "device/DeviceManager.h"
 
-#include "app/FactoryMode.h"
+#include "shell/FactoryMode.h"
 #include "device/ConnectManager.h"
 #include "device/ConnectionHistory.h"
 #include "device/ConnectionListener.h"

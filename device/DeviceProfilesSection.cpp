@@ -1,7 +1,7 @@
 #include "device/DeviceProfilesSection.h"
 
-#include "app/JsonFieldList.h"
-#include "app/JsonHelpers.h"
+#include "shell/JsonFieldList.h"
+#include "shell/JsonHelpers.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 

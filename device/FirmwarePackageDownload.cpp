@@ -1,6 +1,6 @@
 #include "device/FirmwarePackageDownload.h"
 
-#include "app/PrivateFiles.h"
+#include "shell/PrivateFiles.h"
 #include "net/ReplyLimits.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 #include "device/FirmwarePackages.h"
 
-#include "app/PrivateFiles.h"
-#include "app/ThreadHandOver.h"
-#include "app/Utils.h"
+#include "shell/PrivateFiles.h"
+#include "shell/ThreadHandOver.h"
+#include "shell/Utils.h"
 #include "device/FirmwarePackageDownload.h"
 #include "device/FirmwareVersion.h"
 

@@ -1,6 +1,6 @@
 #include "device/TaskOtaUpdate.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 #include "device/HttpDeviceDriver.h"
 #include "device/FirmwareVersion.h"
 #include "device/OtaFrames.h"

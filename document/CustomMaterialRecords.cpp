@@ -1,6 +1,6 @@
 #include "document/CustomMaterialRecords.h"
 
-#include "app/JsonFile.h"
+#include "shell/JsonFile.h"
 #include "document/MaterialLibrary.h"
 
 #include <QDebug>

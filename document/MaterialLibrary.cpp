@@ -1,6 +1,6 @@
 #include "document/MaterialLibrary.h"
 
-#include "app/JsonFile.h"
+#include "shell/JsonFile.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "document/WkProject.h"
 
-#include "app/LogPrefix.h"
-#include "app/PrivateFiles.h"
-#include "app/SystemConfigCtl.h"
-#include "app/ThreadHandOver.h"
+#include "shell/LogPrefix.h"
+#include "shell/PrivateFiles.h"
+#include "shell/SystemConfigCtl.h"
+#include "shell/ThreadHandOver.h"
 #include "document/DesignEnums.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"

@@ -5,7 +5,7 @@
 #include "focus/OfflineFocusFile.h"
 #include "focus/SpotPhoto.h"
 
-#include "app/PrivateFiles.h"
+#include "shell/PrivateFiles.h"
 #include "device/HttpDeviceDriver.h"
 #include "source/qm22proAlgorithm/Calibration.h"
 

@@ -1,6 +1,6 @@
 #include "focus/OfflineFocusFile.h"
 
-#include "app/PrivateFiles.h"
+#include "shell/PrivateFiles.h"
 
 #include <QDebug>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "focus/FocusErrorText.h"
 
-#include "app/ItemAnnouncer.h"
+#include "shell/ItemAnnouncer.h"
 
 UserQ7ProFocusCalib::UserQ7ProFocusCalib(QObject* parent)
     : FocusCalibController(Flavor{{0, 3, 5, 7}, 150, false}, parent)

@@ -1,6 +1,6 @@
 #include "gcode/VgPreviewView.h"
 
-#include "app/QmlUtils.h"
+#include "shell/QmlUtils.h"
 #include "document/DesignEnums.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgJobItem.h"

@@ -1,7 +1,7 @@
 #include "gcode/WkGCode.h"
 
-#include "app/FactoryMode.h"
-#include "app/SystemConfigCtl.h"
+#include "shell/FactoryMode.h"
+#include "shell/SystemConfigCtl.h"
 #include "gcode/EDeviceType.h"
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"

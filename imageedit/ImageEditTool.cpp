@@ -1,6 +1,6 @@
 #include "imageedit/ImageEditTool.h"
 
-#include "app/QmlUtils.h"
+#include "shell/QmlUtils.h"
 #include "geometry/TransformAbout.h"
 #include "imageedit/ImageEditToolPrivate.h"
 #include "imageedit/PaintedToolView.h"

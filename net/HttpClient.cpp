@@ -1,6 +1,6 @@
 #include "net/HttpClient.h"
 
-#include "app/LogRedaction.h"
+#include "shell/LogRedaction.h"
 #include "net/HeaderText.h"
 #include "net/ReplyLimits.h"
 #include "net/ReplyText.h"

@@ -1,7 +1,7 @@
 #include "net/HttpManager.h"
 
-#include "app/LogRedaction.h"
-#include "app/ThreadHandOver.h"
+#include "shell/LogRedaction.h"
+#include "shell/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
 
 #include <QDebug>

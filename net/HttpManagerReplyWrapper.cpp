@@ -1,6 +1,6 @@
 #include "net/HttpManagerReplyWrapper.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 #include "net/FailedNetworkReply.h"
 
 #include <QElapsedTimer>

@@ -17,16 +17,14 @@ import sys
 # nothing of each other, so no two folders can include each other.
 LAYERS = [
     ("vision", [["source"]]),
-    ("shell", [["app"]]),
+    ("shell", [["shell"]]),
     ("geometry", [["geometry"], ["imageedit"]]),
     ("document", [["document"]]),
     ("services", [["net", "vg_av", "import", "gcode"], ["device", "cloud"], ["focus", "camera", "autofill"],
                   ["firmware"]]),
     ("canvas", [["canvas"]]),
-    ("application", []),
+    ("application", [["app"]]),
 ]
-# The application object lives in app/ beside the shell helpers it sits far above.
-APPLICATION_FILES = re.compile(r"^app/(VgApplication[^/]*|main\.cpp)$")
 # Folders that are not part of the program (tests, benchmarks and fuzzers may reach anything).
 SKIPPED = {"tests", "bench", "fuzz", "build", "scripts", "cmake", "docs", "qml"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
@@ -42,12 +40,7 @@ FOLDER_RANK = {folder: i for _, ranks in LAYERS for i, rank in enumerate(ranks) 
 
 
 def layer_of(path):
-    if APPLICATION_FILES.match(path):
-        return "application"
-    top = path.split("/", 1)[0]
-    if top == "vg_av":
-        return FOLDER_LAYER["vg_av"]
-    return FOLDER_LAYER.get(top)
+    return FOLDER_LAYER.get(path.split("/", 1)[0])
 
 
 def source_files(root):

@@ -1,6 +1,6 @@
 #include "document/commands/VgDeleteLayerCommand.h"
 
-#include "app/LogPrefix.h"
+#include "shell/LogPrefix.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/VgLayerModel.h"

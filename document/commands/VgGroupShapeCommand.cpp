@@ -1,6 +1,6 @@
 #include "document/commands/VgGroupShapeCommand.h"
 
-#include "app/LogPrefix.h"
+#include "shell/LogPrefix.h"
 #include "document/WkProject.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "document/commands/VgRadiuseShapeCommand.h"
 
-#include "app/LogPrefix.h"
+#include "shell/LogPrefix.h"
 #include "document/Custom.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"

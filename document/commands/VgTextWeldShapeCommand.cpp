@@ -1,6 +1,6 @@
 #include "document/commands/VgTextWeldShapeCommand.h"
 
-#include "app/LogPrefix.h"
+#include "shell/LogPrefix.h"
 #include "document/VgText.h"
 
 #include <QDebug>

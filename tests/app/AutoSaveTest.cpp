@@ -1,6 +1,6 @@
 #include "tests/document/ProjectFixture.h"
 
-#include "app/AutoSave.h"
+#include "shell/AutoSave.h"
 #include "tests/QtPrinters.h"
 
 #include <QElapsedTimer>

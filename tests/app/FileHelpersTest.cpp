@@ -1,4 +1,4 @@
-#include "app/FileHelpers.h"
+#include "shell/FileHelpers.h"
 
 #include <QDir>
 #include <QFile>

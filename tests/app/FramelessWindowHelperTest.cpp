@@ -1,4 +1,4 @@
-#include "app/FramelessWindowHelper.h"
+#include "shell/FramelessWindowHelper.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

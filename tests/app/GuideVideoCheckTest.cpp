@@ -1,6 +1,6 @@
 // The guide video: a video with the right digest is used as it is; anything else is fetched and
 // replaces it only when the download's digest is right.
-#include "app/GuideVideoCheck.h"
+#include "shell/GuideVideoCheck.h"
 #include "tests/fakes/FakeHttpServer.h"
 
 #include <QCryptographicHash>

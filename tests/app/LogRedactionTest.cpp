@@ -1,5 +1,5 @@
 // The log forms of replies and headers.
-#include "app/LogRedaction.h"
+#include "shell/LogRedaction.h"
 
 #include <gtest/gtest.h>
 

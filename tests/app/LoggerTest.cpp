@@ -1,5 +1,5 @@
-#include "app/Logger.h"
-#include "app/ProgramConfig.h"
+#include "shell/Logger.h"
+#include "shell/ProgramConfig.h"
 #include "tests/FileModes.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 // The user's own folders and files, the socket folder and the peer's user.
-#include "app/LocalPeer.h"
-#include "app/PrivateFiles.h"
+#include "shell/LocalPeer.h"
+#include "shell/PrivateFiles.h"
 #include "source/logger/Logger.h"
 #include "tests/FileModes.h"
 

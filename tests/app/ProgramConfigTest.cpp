@@ -1,4 +1,4 @@
-#include "app/ProgramConfig.h"
+#include "shell/ProgramConfig.h"
 
 #include <gtest/gtest.h>
 

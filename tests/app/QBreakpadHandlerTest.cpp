@@ -1,4 +1,4 @@
-#include "app/QBreakpadHandler.h"
+#include "shell/QBreakpadHandler.h"
 
 #include <QFile>
 #include <QTemporaryDir>

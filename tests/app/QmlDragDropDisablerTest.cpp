@@ -1,4 +1,4 @@
-#include "app/QmlDragDropDisabler.h"
+#include "shell/QmlDragDropDisabler.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>

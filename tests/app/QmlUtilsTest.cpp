@@ -1,4 +1,4 @@
-#include "app/QmlUtils.h"
+#include "shell/QmlUtils.h"
 
 #include <QJSEngine>
 #include <QQmlContext>

@@ -1,6 +1,6 @@
 #include "SystemConfigTestFixture.h"
 
-#include "app/RecentFileList.h"
+#include "shell/RecentFileList.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

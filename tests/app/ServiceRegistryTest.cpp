@@ -1,4 +1,4 @@
-#include "app/ServiceRegistry.h"
+#include "shell/ServiceRegistry.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Keeping the computer awake against a screen-saver service on a private session bus: the
 // desktop's answer is never waited for, and an inhibition granted after its release goes back.
-#include "app/SleepInhibitor.h"
+#include "shell/SleepInhibitor.h"
 #include "tests/PrivateSessionBus.h"
 
 #include <QDBusConnection>

@@ -1,5 +1,5 @@
-#include "app/GuideVideo.h"
-#include "app/StartupArguments.h"
+#include "shell/GuideVideo.h"
+#include "shell/StartupArguments.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>

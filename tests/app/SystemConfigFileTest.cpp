@@ -1,6 +1,6 @@
 #include "SystemConfigTestFixture.h"
 
-#include "app/JsonFieldList.h"
+#include "shell/JsonFieldList.h"
 #include "device/DeviceConfig.h"
 
 #include <QJsonArray>

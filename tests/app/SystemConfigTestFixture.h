@@ -1,8 +1,8 @@
 #pragma once
 // A settings object, a profile controller and their settings file in a temporary folder that
 // stands in for the application data directory.
-#include "app/SystemConfigCtl.h"
-#include "app/SystemConfigFile.h"
+#include "shell/SystemConfigCtl.h"
+#include "shell/SystemConfigFile.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceProfilesSection.h"
 

@@ -1,4 +1,4 @@
-#include "app/systemInfo.h"
+#include "shell/systemInfo.h"
 #include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
 

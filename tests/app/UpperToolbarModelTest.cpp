@@ -1,7 +1,7 @@
 #include "SystemConfigTestFixture.h"
 
-#include "app/ItemAnnouncer.h"
-#include "app/UpperToolbarModel.h"
+#include "shell/ItemAnnouncer.h"
+#include "shell/UpperToolbarModel.h"
 
 #include <QSignalSpy>
 

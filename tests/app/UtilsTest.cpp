@@ -1,5 +1,5 @@
-#include "app/LogPrefix.h"
-#include "app/Utils.h"
+#include "shell/LogPrefix.h"
+#include "shell/Utils.h"
 
 #include <QCoreApplication>
 #include <QDir>

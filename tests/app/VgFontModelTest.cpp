@@ -1,4 +1,4 @@
-#include "app/VgFontModel.h"
+#include "shell/VgFontModel.h"
 
 #include <QFontDatabase>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "app/WindowAgent.h"
+#include "shell/WindowAgent.h"
 
 #include <QMouseEvent>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "app/WorkerThread.h"
+#include "shell/WorkerThread.h"
 
 #include <gtest/gtest.h>
 

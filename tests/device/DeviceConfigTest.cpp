@@ -1,4 +1,4 @@
-#include "app/JsonFieldList.h"
+#include "shell/JsonFieldList.h"
 #include "device/DeviceConfig.h"
 
 #include <QJsonArray>

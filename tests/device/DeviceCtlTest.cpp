@@ -1,4 +1,4 @@
-#include "app/SystemConfigCtl.h"
+#include "shell/SystemConfigCtl.h"
 #include "device/DeviceConfig.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"

@@ -4,7 +4,7 @@
 
 #include "../QtPrinters.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 #include "device/HttpDeviceDriver.h"
 #include "tests/net/NetTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "ProjectFixture.h"
 
-#include "app/SystemConfigCtl.h"
+#include "shell/SystemConfigCtl.h"
 #include "device/DeviceCtl.h"
 #include "document/VgImage.h"
 #include "document/WkMaterialLookup.h"

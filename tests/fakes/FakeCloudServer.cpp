@@ -1,6 +1,6 @@
 #include "tests/fakes/FakeCloudServer.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 
 #include <QHash>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "tests/fakes/FakeHttpServer.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 #include "tests/fakes/PeerListener.h"
 
 #include <QHash>

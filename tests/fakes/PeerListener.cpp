@@ -1,6 +1,6 @@
 #include "tests/fakes/PeerListener.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

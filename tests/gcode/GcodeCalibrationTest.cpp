@@ -1,7 +1,7 @@
 #include "GcodeTestSupport.h"
 
-#include "app/FactoryMode.h"
-#include "app/SystemConfigCtl.h"
+#include "shell/FactoryMode.h"
+#include "shell/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceConfig.h"

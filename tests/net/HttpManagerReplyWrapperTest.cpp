@@ -1,4 +1,4 @@
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 #include "net/FailedNetworkReply.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"

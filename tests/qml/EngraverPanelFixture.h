@@ -5,9 +5,9 @@
 #include "tests/fakes/serial/FakeSerialEngraver.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "app/ItemAnnouncer.h"
-#include "app/SystemConfigCtl.h"
-#include "app/UiLanguage.h"
+#include "shell/ItemAnnouncer.h"
+#include "shell/SystemConfigCtl.h"
+#include "shell/UiLanguage.h"
 #include "app/VgApplication.h"
 #include "camera/CameraManager.h"
 #include "canvas/VgCanvas.h"

@@ -29,7 +29,7 @@ class LayerCheckTest(unittest.TestCase):
     def test_application_files_sit_above_everything(self):
         self.assertEqual(check_layers.layer_of("app/VgApplicationJobs.cpp"), "application")
         self.assertEqual(check_layers.layer_of("app/main.cpp"), "application")
-        self.assertEqual(check_layers.layer_of("app/Logger.h"), "shell")
+        self.assertEqual(check_layers.layer_of("shell/Logger.h"), "shell")
         self.assertEqual(check_layers.layer_of("vg_av/mxav/Player.h"), "services")
 
 

@@ -1,8 +1,8 @@
 #include "vg_av/mxav/MXAV_Global.h"
 
-#include "app/LogPrefix.h"
-#include "app/Logger.h"
-#include "app/Utils.h"
+#include "shell/LogPrefix.h"
+#include "shell/Logger.h"
+#include "shell/Utils.h"
 #include "vg_av/mxav/AVDeviceLibrary.h"
 
 #include <QStringList>

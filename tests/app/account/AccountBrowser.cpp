@@ -1,6 +1,6 @@
 #include "tests/app/account/AccountBrowser.h"
 
-#include "app/StartupArguments.h"
+#include "shell/StartupArguments.h"
 
 #include <QJsonDocument>
 #include <QLocalSocket>

@@ -1,6 +1,6 @@
 #include "AppObjectFixture.h"
 
-#include "app/SystemConfigCtl.h"
+#include "shell/SystemConfigCtl.h"
 #include "document/WkProject.h"
 
 #include <QSignalSpy>

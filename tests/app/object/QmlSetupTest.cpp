@@ -1,7 +1,7 @@
 #include "AppObjectFixture.h"
 
-#include "app/SystemConfigCtl.h"
-#include "app/UiLanguage.h"
+#include "shell/SystemConfigCtl.h"
+#include "shell/UiLanguage.h"
 #include "device/DeviceCtl.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "app/ThreadHandOver.h"
+#include "shell/ThreadHandOver.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,3 +1,0 @@
-#include "app/FactoryMode.h"
-
-bool factoryMode = false;

@@ -1,7 +1,0 @@
-#include "app/ServiceRegistry.h"
-
-ServiceMap& serviceRegistry()
-{
-    static ServiceMap map;
-    return map;
-}

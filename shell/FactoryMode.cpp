@@ -1,0 +1,3 @@
+#include "shell/FactoryMode.h"
+
+bool factoryMode = false;
