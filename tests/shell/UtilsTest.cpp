@@ -266,7 +266,7 @@ TEST(Utils, StartupEntryIsAnAutostartDesktopFile)
 TEST(Utils, ProgramAndMachineFacts)
 {
     EXPECT_EQ(Utils::applicationDir(), QCoreApplication::applicationDirPath());
-    EXPECT_EQ(Utils::applicationName(), QStringLiteral("test_app"));
+    EXPECT_EQ(Utils::applicationName(), QStringLiteral("test_shell"));
     const QString id = Utils::machineId();
     if (QFile::exists(QStringLiteral("/etc/machine-id"))) {
         EXPECT_EQ(id.size(), 32);
