@@ -3,7 +3,9 @@
 upward include, a cycle between two service folders of one rank, a lower rank reaching a higher one,
 the application fetched and a registry lookup below it."""
 import os
+import subprocess
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -31,6 +33,27 @@ class LayerCheckTest(unittest.TestCase):
         self.assertEqual(check_layers.layer_of("app/main.cpp"), "application")
         self.assertEqual(check_layers.layer_of("shell/Logger.h"), "shell")
         self.assertEqual(check_layers.layer_of("vg_av/mxav/Player.h"), "services")
+
+
+    def test_the_program_fails_on_a_fault_and_passes_downward_includes(self):
+        script = os.path.join(HERE, "..", "..", "scripts", "check_layers.py")
+        self.assertEqual(subprocess.run([sys.executable, script, FIXTURE], capture_output=True).returncode, 1)
+        with tempfile.TemporaryDirectory() as root:
+            files = {
+                "shell/Log.h": "",
+                "gcode/Program.h": '#include "shell/Log.h"\n',
+                "device/Link.cpp": '#include "gcode/Program.h"\n',
+                "firmware/Update.cpp": '#include "device/Link.h"\n#include "gcode/Program.h"\n',
+                "device/Link.h": "",
+                "app/Main.cpp": '#include "firmware/Update.h"\nvoid f() { findService<Device>(serviceRegistry()); }\n',
+                "firmware/Update.h": "",
+            }
+            for path, text in files.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w") as f:
+                    f.write(text)
+            done = subprocess.run([sys.executable, script, root], capture_output=True, text=True)
+            self.assertEqual(done.returncode, 0, done.stdout)
 
 
 if __name__ == "__main__":
