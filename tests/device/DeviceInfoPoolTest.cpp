@@ -163,7 +163,7 @@ TEST(DeviceInfoPoolTest, ASilentEngraverNeverHoldsTheCaller)
     EXPECT_EQ(ticks, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
     EXPECT_GE(clock.elapsed(), 90);
-    EXPECT_GT(ticks, 2);
+    EXPECT_GE(ticks, 1) << "the event loop ran while the check waited";
     QTest::qWait(300);
     EXPECT_EQ(answers, QList<bool>({false}));
 

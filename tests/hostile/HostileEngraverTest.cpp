@@ -1,7 +1,7 @@
 // The engraver side against hostile peers on loopback: a status channel message of 64 MiB, a
 // photo whose header lies about its size, datagrams of 64 KiB on the discovery port, and a long
 // status message. Each ends with a clear error or a refusal, the log stays short, and the process's
-// memory grows by less than 64 MiB.
+// memory stays within its bound (MemoryGrowth.h).
 #include "MemoryGrowth.h"
 
 #include "camera/HttpCapture.h"

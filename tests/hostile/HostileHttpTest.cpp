@@ -1,6 +1,6 @@
 // The program's HTTP clients against hostile peers on loopback: a body without end, a length of
 // sixteen gibibytes announced, a body dripped a byte at a time. Every request ends with a clear
-// error, and the process's memory grows by less than 64 MiB meanwhile.
+// error, and the process's memory stays within its bound (MemoryGrowth.h) meanwhile.
 #include "MemoryGrowth.h"
 
 #include "device/DeviceModelProbe.h"
