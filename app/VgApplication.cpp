@@ -87,7 +87,6 @@
 #include "import/VgContoursShow.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
-#include "vg_av/MediaQmlTypes.h"
 
 #include <QClipboard>
 #include <QDebug>
@@ -593,6 +592,7 @@ QJsonObject VgApplication::materialsDatabase() const
 void VgApplication::setMaterialsDatabase(const QJsonObject& database)
 {
     d->materialsDatabase = database;
+    emit materialsDatabaseChanged();
 }
 
 VgLayerModel* VgApplication::layerModel() const

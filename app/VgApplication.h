@@ -73,6 +73,7 @@ class VgApplication : public QGuiApplication
     Q_PROPERTY(QString appDir READ getAppDir CONSTANT)
     Q_PROPERTY(int projectIndex READ getProjectIndex WRITE setProjectIndex NOTIFY onProjectIndexChanged)
     Q_PROPERTY(QUndoStack* undoStack READ undoStack CONSTANT)
+    Q_PROPERTY(bool windowShown READ windowShown NOTIFY windowShownChanged)
     Q_PROPERTY(GcodeJobService* jobService READ jobService CONSTANT)
     Q_PROPERTY(bool isUndoEnable READ getIsUndoEnable NOTIFY onIsUndoEnableChanged)
     Q_PROPERTY(bool isRedoEnable READ getIsRedoEnable NOTIFY onIsRedoEnableChanged)
@@ -122,6 +123,13 @@ public:
     // Registers the QML types, publishes the long-lived objects and loads the main document; a
     // document that does not load ends the event loop with -110 once it runs.
     void initQmlEngine();
+    // The start-up work the window's first picture does not wait for, run once it is shown: the
+    // material library (the local copy, then the cloud's), the guide video's check and download,
+    // and the image library's download.
+    void startBackgroundWork();
+    // True once the main window has shown its first frame: what that frame leaves out (the items of
+    // the menu bar's menus) is made then.
+    bool windowShown() const;
     // The interface language: the settings' choice, or the system's when there is none yet.
     void chooseLanguage(const QLocale& system);
     // Installs the translation of the code; a code without one changes nothing.
@@ -299,6 +307,9 @@ public:
     Q_INVOKABLE int setSelectShapesLayerMode(int mode);
     Q_INVOKABLE bool isCameraCheck() const;
     Q_INVOKABLE QString getVideoPath() const;
+    // The media player's QML types come with its module, loaded on the first call; false when it
+    // cannot be loaded.
+    Q_INVOKABLE bool loadMediaPlayer();
     // Stores the hit tolerance of the shapes, in view pixels, truncated to an integer.
     Q_INVOKABLE void setSelectTolerance(double tolerance);
     // Display units: 0 millimetres, 1 inches; any other unit converts every length to 0.
@@ -591,6 +602,9 @@ signals:
     // A project was opened: the machine it was made for and the laser power its materials are for.
     void projectImport(const QString& devicename, double power);
     void customMaterialRefresh();
+    // The material library was read or replaced by the cloud's.
+    void materialsDatabaseChanged();
+    void windowShownChanged();
     void requestUpdateMaterialParams(int index);
     void newQRCode(const QString& json, const QString& code, const QString& name);
     void videoDownloadPercentChanged(int percent);

@@ -58,9 +58,6 @@ VgApplicationCloudServices::VgApplicationCloudServices(VgApplication* app)
     uploader = new VgCloudUploader(app);
     uploader->setWebCommon(webCommon);
     uploader->setProjectSource(source.get());
-
-    qInfo() << "Initializing images database...";
-    webCommon->initImagesDatabase();
 }
 
 VgApplicationCloudServices::~VgApplicationCloudServices()

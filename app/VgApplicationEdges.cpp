@@ -91,15 +91,12 @@ void VgApplication::initEdges()
     connect(e->guideVideo, &GuideVideoCheck::percentChanged, this, &VgApplication::videoDownloadPercentChanged);
     customMaterials()->setProjectMaterials([this] { return project()->getMateCust(); });
 
-    // The start-up material first, then the user's own materials, then the library.
+    // The start-up material first, then the user's own materials; the library follows once the
+    // window is shown (startBackgroundWork).
     updateMaterial(systemConfig()->getJoMaterial());
     m->resetCustomNameCounter();
     materialCustomLoad(m->customMaterialsPath());
-    m->initMaterialsDatabase(applicationDirPath() + QStringLiteral("/offline-data/materials.json"));
 
-    e->guideVideo->start(e->network, getVideoPath(),
-                         webCommon()->addresses().fileBucket + QStringLiteral("/video/") + vg::util::guideVideoFileName(),
-                         vg::util::guideVideoMd5());
     connect(&e->crashReportTimer, &QTimer::timeout, webCommon(), [this] { sendCrashReport(); });
     e->crashReportTimer.start();
     connect(this, &QCoreApplication::aboutToQuit, webCommon(), [this] { runQuitSequence(); });
@@ -110,6 +107,17 @@ void VgApplication::initEdges()
     });
     connect(&e->converter, &QProcess::errorOccurred, webCommon(),
             [](QProcess::ProcessError error) { qInfo() << "3D-to-2D program error:" << error; });
+}
+
+void VgApplication::startBackgroundWork()
+{
+    VgApplicationEdges* e = edges();
+    e->materials->initMaterialsDatabase(applicationDirPath() + QStringLiteral("/offline-data/materials.json"));
+    e->guideVideo->start(e->network, getVideoPath(),
+                         webCommon()->addresses().fileBucket + QStringLiteral("/video/") + vg::util::guideVideoFileName(),
+                         vg::util::guideVideoMd5());
+    qInfo() << "Initializing images database...";
+    webCommon()->initImagesDatabase();
 }
 
 VgApplicationMaterials* VgApplication::materials() const

@@ -55,6 +55,7 @@ public:
     QString appDir;
     QString serverName;
     bool anotherInstance = false;
+    bool windowShown = false;
     QLocalSocket probeSocket;
     QLocalServer* localServer = nullptr;
     vg::device::DeviceManager* deviceManager = nullptr;

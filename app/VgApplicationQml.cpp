@@ -2,6 +2,7 @@
 // properties, the main document, and the language of the interface.
 #include "app/VgApplication.h"
 
+#include "shell/AfterFirstFrame.h"
 #include "shell/AutoSave.h"
 #include "shell/FactoryMode.h"
 #include "shell/FailureBox.h"
@@ -64,7 +65,7 @@
 #include "import/VgContoursShow.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
-#include "vg_av/MediaQmlTypes.h"
+#include "vg_av/MediaModuleLoader.h"
 
 #include <QDebug>
 #include <QLibraryInfo>
@@ -73,6 +74,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTranslator>
@@ -157,7 +159,6 @@ void registerTypes()
         qRegisterMetaType<VgCameraConfig>();
         for (const TypeRow& row : kTypes)
             row.registerAs(row.uri, row.name);
-        registerMediaQmlTypes();
         VgApplication::registerQmlEnums();
         return true;
     }();
@@ -190,6 +191,11 @@ void VgApplication::initQmlEngine()
     d->camera->loadLocalConfigs();
     d->cameraManager->bindCameraPosition(d->cameraPosition);
     d->engine->load(mainUrl);
+    // What the first frame leaves out is made once it is shown.
+    afterFirstFrame(qobject_cast<QQuickWindow*>(d->engine->rootObjects().value(0)), [this] {
+        d->windowShown = true;
+        emit windowShownChanged();
+    });
     if (d->engine->rootObjects().isEmpty()) {
         qCritical() << "== Load qml failed! ==";
         // exit() before exec() would be forgotten: the box and the exit wait for the event loop.
@@ -200,6 +206,16 @@ void VgApplication::initQmlEngine()
         });
     }
     sharedHttpManager(this)->start();
+}
+
+bool VgApplication::windowShown() const
+{
+    return d->windowShown;
+}
+
+bool VgApplication::loadMediaPlayer()
+{
+    return media::loadPlayerTypes();
 }
 
 void VgApplication::publishToQml(QQmlContext* context)

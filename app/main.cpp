@@ -1,9 +1,11 @@
+#include "shell/AfterFirstFrame.h"
 #include "shell/FactoryMode.h"
 #include "shell/Logger.h"
 #include "shell/ProgramConfig.h"
 #include "shell/QBreakpadHandler.h"
 #include "shell/ServiceRegistry.h"
 #include "shell/StartupArguments.h"
+#include "shell/StartupFrames.h"
 #include "app/VgApplication.h"
 #include "cloud/WebCommon.h"
 #include "device/DeviceManager.h"
@@ -19,8 +21,6 @@
 #include <QStandardPaths>
 
 #include <opencv2/core/utils/logger.hpp>
-
-#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -90,14 +90,9 @@ int main(int argc, char* argv[])
 
     QBreakpadHandler::instance()->setDumpPath(app.getAppDir() + QStringLiteral("/CrashDumps"));
     app.initQmlEngine();
-    // The start-up time the user waits through, logged once the window is first drawn.
-    if (auto* window = qobject_cast<QQuickWindow*>(app.engine()->rootObjects().value(0))) {
-        auto shown = std::make_shared<QMetaObject::Connection>();
-        *shown = QObject::connect(window, &QQuickWindow::frameSwapped, &app, [shown, sinceStart] {
-            QObject::disconnect(*shown);
-            qInfo("main window shown %lld ms after start", static_cast<long long>(sinceStart.elapsed()));
-        });
-    }
+    auto* window = qobject_cast<QQuickWindow*>(app.engine()->rootObjects().value(0));
+    if (window)
+        logStartupFrames(window, app.engine(), sinceStart);
 
     if (!target.isEmpty()) {
         if (target.endsWith(QLatin1String("vnx")))
@@ -108,9 +103,13 @@ int main(int argc, char* argv[])
     for (const QString& path : parser.positionalArguments())
         app.import(path, false, 0);
 
-    app.deviceManager()->initUsbWatcher();
-    app.deviceManager()->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
-    app.deviceManager()->launchAutoScan();
+    // The scans, the libraries and the cloud's answers come in once the window is shown.
+    afterFirstFrame(window, [&app] {
+        app.startBackgroundWork();
+        app.deviceManager()->initUsbWatcher();
+        app.deviceManager()->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
+        app.deviceManager()->launchAutoScan();
+    });
 
     qInfo("event loop start");
     const int result = app.exec();

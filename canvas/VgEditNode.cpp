@@ -76,7 +76,7 @@ void VgEditNodePrivate::emitSelectionMode()
 }
 
 VgEditNode::VgEditNode(QQuickItem* parent)
-    : QQuickPaintedItem(parent), d(std::make_unique<VgEditNodePrivate>(this))
+    : VgOverlayItem(parent), d(std::make_unique<VgEditNodePrivate>(this))
 {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::NoButton);
@@ -114,6 +114,7 @@ WkProject* VgEditNode::project() const
 void VgEditNode::clear()
 {
     d->graphic = nullptr;
+    setHasContent(false);
     d->dragIndexes.clear();
     d->nodeIndexes.clear();
     d->handleIndexes.clear();
@@ -131,6 +132,7 @@ void VgEditNode::setGraphic(VgShape* shape)
     if (!shape)
         return;
     d->graphic = shape;
+    setHasContent(true);
     d->editPath = shape->getPath();
 }
 

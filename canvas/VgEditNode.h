@@ -4,11 +4,12 @@
 // sharpen and curve nodes with the mouse and the arrow keys, and records every change as an
 // undo command. Idle (no shape, no mouse buttons) otherwise. Paths are in work coordinates;
 // the item paints in canvas pixels through the project's work transform.
+#include "canvas/VgOverlayItem.h"
+
 #include <QLineF>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
-#include <QQuickPaintedItem>
 #include <QRectF>
 #include <QTransform>
 #include <memory>
@@ -20,7 +21,7 @@ class VgEditNodePrivate;
 class VgShape;
 class WkProject;
 
-class VgEditNode : public QQuickPaintedItem
+class VgEditNode : public VgOverlayItem
 {
     Q_OBJECT
 public:

@@ -61,7 +61,7 @@ const QColor kBlue(0, 0, 255);
     }
 
 VgPreviewArray::VgPreviewArray(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : VgOverlayItem(parent)
     , m_modeName(tr("Line engraving"))
 {
     setAntialiasing(true);
@@ -150,6 +150,7 @@ void VgPreviewArray::setShapes(const QList<VgShape*>& newShapes)
     VgLayer* layer = newShapes.isEmpty() ? nullptr : newShapes.first()->getLayer();
     setLayerMode(layer ? layer->getMode() : VgLayer::Line);
     m_shapes = newShapes;
+    setHasContent(!m_shapes.isEmpty());
     m_bounds = QRectF(0, 0, 0, 0);
     for (VgShape* shape : m_shapes)
         m_bounds = m_bounds.united(shape->boundingRect());

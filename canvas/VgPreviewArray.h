@@ -2,12 +2,12 @@
 // Draws over the canvas where the copies of a grid, circular or material-test array would go
 // while an array dialog is open. It creates no shapes; the application controller builds the
 // real copies with the same arithmetic.
+#include "canvas/VgOverlayItem.h"
 #include "document/VgLayer.h"
 
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
-#include <QQuickPaintedItem>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -16,7 +16,7 @@
 class VgBackgroundGrid;
 class VgShape;
 
-class VgPreviewArray : public QQuickPaintedItem
+class VgPreviewArray : public VgOverlayItem
 {
     Q_OBJECT
     Q_PROPERTY(Type type READ getType WRITE setType NOTIFY typeChanged)

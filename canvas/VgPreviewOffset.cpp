@@ -7,7 +7,7 @@
 #include <QPen>
 
 VgPreviewOffset::VgPreviewOffset(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : VgOverlayItem(parent)
 {
     setAntialiasing(true);
 }
@@ -17,6 +17,7 @@ void VgPreviewOffset::setOffset(double offset)
     if (qFuzzyCompare(offset, m_offset))
         return;
     m_offset = offset;
+    setHasContent(m_offset != 0);
     refreshOutline();
     emit offsetChanged();
     update();

@@ -1,12 +1,13 @@
 #pragma once
 // Draws over the canvas the inner or outer offset outline of the selected shapes while the
 // offset popup is open. The outline it holds is what the offset command takes on confirmation.
+#include "canvas/VgOverlayItem.h"
+
 #include <QList>
 #include <QPainterPath>
-#include <QQuickPaintedItem>
 #include <QTransform>
 
-class VgPreviewOffset : public QQuickPaintedItem
+class VgPreviewOffset : public VgOverlayItem
 {
     Q_OBJECT
     Q_PROPERTY(double offset READ getOffset WRITE setOffset NOTIFY offsetChanged)

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // Aligns, spreads, mirrors and turns the selection, each as one undo step.
-Menu {
+LazyMenu {
     objectName: "arrangeMenu"
     title: qsTr("&Arrange")
 

@@ -20,13 +20,14 @@ Dialog {
     title: qsTr("Beginner's guide")
     standardButtons: Dialog.Close
 
-    // The player exists only while the video is shown, so closing stops it.
+    // The player exists only while the video is shown, so closing stops it. Its libraries are
+    // loaded the first time it plays.
     Loader {
         id: playerLoader
         objectName: "guideVideoPlayer"
         anchors.fill: parent
-        active: dialog.visible && dialog.ready
-        sourceComponent: GuideVideoDialog {}
+        active: dialog.visible && dialog.ready && vgApplication.loadMediaPlayer()
+        source: "GuideVideoDialog.qml"
         onLoaded: item.open(dialog.videoPath)
     }
 

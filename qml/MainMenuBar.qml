@@ -198,7 +198,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    LazyMenu {
         objectName: "fileMenu"
         title: qsTr("&File")
         Action {
@@ -296,7 +296,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    LazyMenu {
         objectName: "editMenu"
         title: qsTr("&Edit")
         Action {
@@ -389,7 +389,7 @@ MenuBar {
         hasSelection: bar.hasSelection
     }
 
-    Menu {
+    LazyMenu {
         objectName: "helpMenu"
         title: qsTr("&Help")
         Action {

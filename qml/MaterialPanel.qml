@@ -91,6 +91,7 @@ ColumnLayout {
     Connections {
         target: vgApplication
         function onCustomMaterialRefresh() { materials.reload() }
+        function onMaterialsDatabaseChanged() { materials.reload() }
         function onRequestUpdateMaterialParams(index) { powerQuestion.powerIndex = index; powerQuestion.open() }
     }
     // The account's copy changed: a save, an update or a deletion went through, or a login synced.

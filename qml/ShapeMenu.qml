@@ -5,7 +5,7 @@ import "ShapeKinds.js" as ShapeKinds
 
 // Combines, closes, splits and groups the selected outlines, edits their nodes, and makes offsets, arrays and material tests of
 // the selection; each result is one undo step. The dialogs are made on first use.
-Menu {
+LazyMenu {
     id: menu
     objectName: "shapeMenu"
     title: qsTr("S&hape")

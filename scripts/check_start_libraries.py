@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Fails when a program loads at start a shared library that it should load only on first use.
 
-Usage: check_start_libraries.py <program>...
+Usage: check_start_libraries.py <program>... [--links-media <program>...]
 OpenCV's file codecs (with GDAL) and video capture, and FFmpeg's device library, bring some 250
 libraries with them; the vision libraries and the media layer load them when a picture file, a
 video or a device is first opened (source/tools/ImageCodecs.h, vg_av/mxav/AVDeviceLibrary.h).
+FFmpeg itself and SoundTouch (some 85 libraries) come with the media player's module, which the
+program loads the first time a video plays (vg_av/MediaModuleLoader.h); the programs named after
+--links-media (the media tests) link the player directly and may load them.
 Exit status 0 when none of them is among the libraries the dynamic loader maps at start.
 """
 import subprocess
 import sys
 
 LOADED_ON_FIRST_USE = ("libopencv_imgcodecs.", "libopencv_videoio.", "libgdal.", "libavdevice.")
+MEDIA_PLAYER = ("libavformat.", "libavcodec.", "libavutil.", "libswscale.", "libswresample.", "libSoundTouch.")
 
 
 def start_libraries(program):
@@ -18,12 +22,16 @@ def start_libraries(program):
     return [line.split()[0] for line in listing.splitlines() if line.strip()]
 
 
-def main(programs):
+def main(arguments):
     faults = []
-    for program in programs:
-        libraries = start_libraries(program)
-        faults += [f"{program}: loads {name} at start" for name in libraries if name.startswith(LOADED_ON_FIRST_USE)]
-        print(f"{program}: {len(libraries)} libraries at start")
+    on_first_use = LOADED_ON_FIRST_USE + MEDIA_PLAYER
+    for argument in arguments:
+        if argument == "--links-media":
+            on_first_use = LOADED_ON_FIRST_USE
+            continue
+        libraries = start_libraries(argument)
+        faults += [f"{argument}: loads {name} at start" for name in libraries if name.startswith(on_first_use)]
+        print(f"{argument}: {len(libraries)} libraries at start")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

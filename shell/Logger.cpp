@@ -83,15 +83,6 @@ QString stripLambdaNames(const QString& message)
     return copy.remove(lambda);
 }
 
-QString redactUrlQueries(const QString& text)
-{
-    if (!text.contains(QLatin1String("://")))
-        return text;
-    static const QRegularExpression query(QStringLiteral("([A-Za-z][A-Za-z0-9+.-]*://[^\\s?#\"'<>]*)\\?[^\\s#\"'<>]*"));
-    QString copy = text;
-    return copy.replace(query, QStringLiteral("\\1?(hidden)"));
-}
-
 QString formatConsoleLine(QtMsgType type, const QString& message)
 {
     static QMutex mutex;
@@ -192,20 +183,4 @@ void Logger::shutdown()
     d->dailySink.reset();
     d->logger.reset();
     spdlog::shutdown();
-}
-
-void Logger::log(const char* file, int line, const char* function, int level, const std::string& message)
-{
-    auto logger = spdlog::default_logger();
-    if (!logger)
-        return;
-    const std::string text = message.find("://") == std::string::npos
-        ? message
-        : redactUrlQueries(QString::fromStdString(message)).toStdString();
-    logger->log(spdlog::source_loc{file, line, function}, static_cast<spdlog::level::level_enum>(level), text);
-}
-
-void Logger::log(const char* file, int line, const char* function, int level, const QString& message)
-{
-    log(file, line, function, level, message.toUtf8().toStdString());
 }

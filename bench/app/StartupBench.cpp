@@ -1,5 +1,16 @@
-// Start-up to a shown window: the program is started offscreen, with a fresh home and settings,
-// and timed from the start of the process to its log line that the window was first drawn.
+// Start-up against its floor. The program and a bare Qt Quick Controls 2 window (floor/) are
+// started in turn, each in a fresh home with fresh settings, and timed from the start of the
+// process to the line in which it reports a drawn frame:
+// - offscreen with the software scene graph, to the first frame ("main window shown");
+// - on an X server of its own (Xvfb, OpenGL in software), to the first frame that shows the whole
+//   window, once nothing the window creates asynchronously is still incubating ("main window
+//   complete").
+// Each round starts both, in turns that alternate, so that a busy machine weighs on both alike;
+// the counters give the medians and the program's ratio to the floor. With SCORVANE_BENCH_BEFORE
+// naming another build of the program, each round starts that one too, for a before and after
+// measured in the same run.
+#include "tests/walk/VirtualDisplay.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,60 +19,137 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 namespace {
 
-// Milliseconds until the line appears on the program's output; -1 when it never does.
-double startAndWaitForWindow(const QTemporaryDir& home)
+const char* const kHomeFolders[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+
+struct Display
 {
+    QString platform;
+    QByteArray name; // the X display, empty offscreen
+};
+
+// Milliseconds from the start of the process until it writes `line`; -1 when it never does.
+double timeStart(const QString& program, const Display& display, const QByteArray& line)
+{
+    QTemporaryDir home;
+    for (const char* folder : kHomeFolders)
+        QDir(home.path()).mkdir(QString::fromLatin1(folder));
+    QFile::setPermissions(home.filePath(QStringLiteral("XDG_RUNTIME_DIR")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), display.platform);
+    if (display.name.isEmpty()) {
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    } else {
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name));
+    }
     env.insert(QStringLiteral("HOME"), home.path());
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        env.insert(QString::fromLatin1(name), home.filePath(QString::fromLatin1(name)));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
+    for (const char* folder : kHomeFolders)
+        env.insert(QString::fromLatin1(folder), home.filePath(QString::fromLatin1(folder)));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
-    program.start(QStringLiteral(SCORVANE_PROGRAM), QStringList());
+    process.start(program, QStringList());
     QByteArray output;
-    double shown = -1;
-    while (shown < 0 && clock.elapsed() < 30000 && program.state() != QProcess::NotRunning) {
-        if (program.waitForReadyRead(100))
-            output += program.readAll();
-        if (output.contains("main window shown"))
-            shown = double(clock.nsecsElapsed()) / 1e6;
+    double ms = -1;
+    while (ms < 0 && clock.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
+        if (process.waitForReadyRead(100))
+            output += process.readAll();
+        if (output.contains(line))
+            ms = double(clock.nsecsElapsed()) / 1e6;
     }
-    program.terminate();
-    if (!program.waitForFinished(5000)) {
-        program.kill();
-        program.waitForFinished(5000);
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
     }
-    return shown;
+    return ms;
 }
 
-void BM_StartupToShownWindow(benchmark::State& state)
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Contender
+{
+    const char* name;
+    QString program;
+    std::vector<double> ms;
+};
+
+void startAgainstFloor(benchmark::State& state, const Display& display, const QByteArray& line, const char* road)
 {
     static int argc = 1;
     static char name[] = "bench_app";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+    std::vector<Contender> contenders{{"program", QStringLiteral(SCORVANE_PROGRAM), {}},
+                                      {"floor", QStringLiteral(SCORVANE_FLOOR_PROGRAM), {}}};
+    if (qEnvironmentVariableIsSet("SCORVANE_BENCH_BEFORE"))
+        contenders.push_back({"before", qEnvironmentVariable("SCORVANE_BENCH_BEFORE"), {}});
+    size_t round = 0;
+    QString failed;
     for (auto _ : state) {
-        QTemporaryDir home;
-        for (const char* dir : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-            QDir(home.path()).mkdir(QString::fromLatin1(dir));
-        QFile::setPermissions(home.filePath(QStringLiteral("XDG_RUNTIME_DIR")), QFileDevice::ReadOwner
-                                  | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        const double ms = startAndWaitForWindow(home);
-        if (ms < 0) {
-            state.SkipWithError("the window was not shown within 30 s");
+        double programMs = 0;
+        for (size_t turn = 0; turn < contenders.size() && failed.isEmpty(); ++turn) {
+            Contender& contender = contenders[(round + turn) % contenders.size()];
+            const double ms = timeStart(contender.program, display, line);
+            if (ms < 0)
+                failed = contender.program + QStringLiteral(" drew no window within 60 s");
+            contender.ms.push_back(ms);
+            if (&contender == &contenders.front())
+                programMs = ms;
+        }
+        if (!failed.isEmpty()) {
+            state.SkipWithError(failed.toUtf8().constData());
             break;
         }
-        state.SetIterationTime(ms / 1000);
+        state.SetIterationTime(programMs / 1000);
+        ++round;
     }
+    if (!failed.isEmpty())
+        return;
+    const double floorMs = median(contenders[1].ms);
+    std::printf("%s, medians of %zu rounds: floor %.0f ms", road, round, floorMs);
+    for (const Contender& contender : contenders) {
+        if (&contender == &contenders[1])
+            continue;
+        const double ms = median(contender.ms);
+        state.counters[std::string(contender.name) + "_ms"] = ms;
+        state.counters[std::string(contender.name) + "_ratio"] = ms / floorMs;
+        std::printf(", %s %.0f ms (%.2f x the floor)", contender.name, ms, ms / floorMs);
+    }
+    state.counters["floor_ms"] = floorMs;
+    std::printf("\n");
+}
+
+void BM_StartupFirstFrameOffscreen(benchmark::State& state)
+{
+    startAgainstFloor(state, {QStringLiteral("offscreen"), {}}, "main window shown", "first frame, offscreen");
+}
+
+void BM_StartupDrawnWindowXvfb(benchmark::State& state)
+{
+    const VirtualDisplay server(1600, 1000);
+    if (server.name().isEmpty()) {
+        state.SkipWithError("Xvfb did not start");
+        return;
+    }
+    startAgainstFloor(state, {QStringLiteral("xcb"), server.name()}, "main window complete", "whole window, Xvfb");
 }
 
 } // namespace
 
-BENCHMARK(BM_StartupToShownWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupFirstFrameOffscreen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupDrawnWindowXvfb)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

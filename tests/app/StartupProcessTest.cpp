@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/FileModes.h"
@@ -232,6 +233,30 @@ TEST(StartupProcess, aDeadOrHungFirstInstanceDoesNotLockTheNextStartOut)
     expectBareStartEnds(sandbox);
     afterHung.kill();
     afterHung.waitForFinished(10000);
+}
+
+// The window comes first: the material library with its cloud request, the guide video, the
+// image library and the engraver start once it has drawn, and every one of them still starts.
+TEST(StartupProcess, backgroundWorkStartsOnceTheWindowIsDrawn)
+{
+    Sandbox sandbox;
+    QProcess program;
+    Output output;
+    sandbox.start(program, {});
+    const QByteArray shown = "main window shown";
+    const QList<QByteArray> later = {"初始化材料库数据库", "no guide video is published", "Initializing images database",
+                                     "Device name: \"Brimlode Vektan2\""};
+    const bool all = waitFor([&] {
+        output.take(program);
+        return std::all_of(later.cbegin(), later.cend(), [&](const QByteArray& line) { return output.err.contains(line); });
+    }, 60000);
+    program.kill();
+    program.waitForFinished(10000);
+    ASSERT_TRUE(all) << output.err.constData();
+    const int drawnAt = output.err.indexOf(shown);
+    ASSERT_GE(drawnAt, 0);
+    for (const QByteArray& line : later)
+        EXPECT_GT(output.err.indexOf(line), drawnAt) << line.constData();
 }
 
 TEST(CrashDump, crashLeavesOneDumpInTheFolder)

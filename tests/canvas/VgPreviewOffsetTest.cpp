@@ -1,6 +1,10 @@
 #include "canvas/VgPreviewOffset.h"
 
+#include <QImage>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +16,50 @@ QPainterPath square(double x, double size)
     return p;
 }
 
+// The pixels of the window's items that are the preview's blue; -1 when no picture came.
+int bluePixels(QQuickWindow& window)
+{
+    const QSharedPointer<QQuickItemGrabResult> grab = window.contentItem()->grabToImage();
+    if (!grab)
+        return -1;
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    window.update();
+    if (!ready.wait(5000))
+        return -1;
+    const QImage picture = grab->image().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            count += colour.blue() - colour.red() > 60 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 } // namespace
+
+// An empty preview keeps no picture of its own; it must still draw once a distance is set, and
+// leave the canvas clean again at 0.
+TEST(PreviewOffset, DrawsItsOutlineOnlyWhileADistanceIsSet)
+{
+    QQuickWindow window;
+    window.resize(200, 200);
+    window.setColor(Qt::white);
+    VgPreviewOffset preview(window.contentItem());
+    preview.setSize(QSizeF(200, 200));
+    const QTransform toPixels = QTransform::fromScale(5, 5);
+    preview.setWorkTransform(&toPixels);
+    preview.setPaths({square(10, 10)});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(bluePixels(window), 0);
+
+    preview.setOffset(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bluePixels(window) > 100; }, 5000));
+    preview.setOffset(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bluePixels(window) == 0; }, 5000));
+}
 
 TEST(PreviewOffset, OutlineFollowsDistanceCornerKindAndTheCurrentSources)
 {

@@ -748,6 +748,26 @@ TEST_F(EngraverPanel, AMaterialFromTheLibrarySetsTheCurrentLayer)
     EXPECT_EQ(layer->getMaterialNameCode(), 9);
 }
 
+// The library is read once the window has drawn, and the cloud's copy may replace it later: the
+// panel lists what arrives after it was made.
+TEST_F(EngraverPanel, ALibraryArrivingAfterThePanelIsListed)
+{
+    app()->setMaterialsDatabase({});
+    app()->deviceCtl()->setPowers({10.0});
+    app()->deviceCtl()->setPowerIndex(0);
+    VgLayer* layer = app()->project()->getCurrLayer();
+    ASSERT_NE(layer, nullptr);
+    showPanel();
+
+    const QJsonObject slate{{"id", "b"}, {"nameCode", 9}, {"nameCn", "石板"}, {"nameEn", "Slate"}, {"thickness", "5"},
+                            {"thumbnail", "s.png"},
+                            {"params", QJsonArray{QJsonObject{{"power", "10"}, {"cut", "90/200/4"}, {"engrave", "35/1500/2"}}}}};
+    app()->setMaterialsDatabase({{"data", QJsonArray{QJsonObject{{"id", 2}, {"nameCn", "石头"}, {"nameEn", "Stone"},
+                                                                 {"materials", QJsonArray{slate}}}}}});
+    useLibraryMaterial(QStringLiteral("Stone"), QStringLiteral("Slate"));
+    EXPECT_EQ(layer->getMaterialNameCode(), 9);
+}
+
 QJsonArray customMaterials()
 {
     return app()->getCustomMaterialsDatabase().toJsonObject().value(QStringLiteral("data")).toArray();
