@@ -31,6 +31,8 @@ function openedPopup(tc, name) {
 // Clicks the entry of an opening menu whose action has that name.
 function chooseFromMenu(tc, menu, actionName) {
     tc.tryCompare(menu, "opened", true)
+    // A menu opened before the window's first frame makes its entries as it opens.
+    settle(tc)
     for (let i = 0; i < menu.count; ++i) {
         const entry = menu.itemAt(i)
         if (entry && entry.action && entry.action.objectName === actionName) {
