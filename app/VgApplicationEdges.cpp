@@ -595,7 +595,7 @@ void VgApplication::connectCanvasHooks(VgCanvas* canvas)
         connect(device, &Device::onStatusChanged, this, [this] {
             Device* current = deviceCtl()->currDevice();
             VgCanvas* now = getCanvas();
-            if (current && now && current->status() == 0 && now->state() == QLatin1String("LaserMove"))
+            if (current && now && current->status() == Device::DISCONNECT && now->state() == QLatin1String("LaserMove"))
                 now->setState(QStringLiteral("Select"));
         });
     };

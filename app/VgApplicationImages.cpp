@@ -5,6 +5,7 @@
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "device/DeviceCtl.h"
+#include "document/DesignEnums.h"
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
@@ -131,7 +132,7 @@ bool VgApplication::setMinPowerChanged(int value)
         if (!image)
             break;
         // Only processed grayscale pictures have a power range.
-        if (image->getShow() == 2 && image->getMode() == 3) {
+        if (image->getShow() == vg::design::ProcessedPicture && image->getMode() == vg::design::Grayscale) {
             image->setMinPower(value);
             markChangedOutsideHistory();
             emit image->onMinPowerChanged();

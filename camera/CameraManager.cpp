@@ -17,7 +17,8 @@ namespace cameraManagerRules {
 // The engravers that keep camera calibration records of their own.
 bool storesCameraRecords(int deviceType)
 {
-    return deviceType == 2 || deviceType == 3 || deviceType == 8;
+    return deviceType == vg::device::VektanQ7 || deviceType == vg::device::VektanQ7Pro
+           || deviceType == vg::device::VektanR5;
 }
 } // namespace cameraManagerRules
 

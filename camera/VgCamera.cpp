@@ -88,7 +88,7 @@ void VgCameraPrivate::stampLaser(VgCameraConfig& record) const
         if (index >= 0 && index < powers.size())
             power = powers.at(index);
     }
-    if (currentDeviceType() == 3)
+    if (currentDeviceType() == vg::device::VektanQ7Pro)
         record.LaserModule = power == 2.0 ? QStringLiteral("IR") : QStringLiteral("Blue");
     else
         record.LaserModule = QStringLiteral("unknown");
@@ -323,7 +323,7 @@ void VgCamera::createFirmwareStrategy()
 std::optional<QPointF> VgCamera::hasLaserOffset() const
 {
     const vg::device::IDeviceBase* device = d->currentDevice();
-    if (!device || !device->device() || device->deviceType() != 3)
+    if (!device || !device->device() || device->deviceType() != vg::device::VektanQ7Pro)
         return std::nullopt;
     const VgCameraConfig record = d->crrConfig;
     if (!record.IsCalibration)
@@ -349,7 +349,7 @@ void VgCamera::readDeviceCameraConfig()
     qDebug() << "deviceMgr.value()->currentDevice()->getDevice()->getStatus()" << device->device()->status();
     if (device->device()->status() != Device::READY)
         return;
-    const bool serial = device->connectionKind() == 2;
+    const bool serial = device->connectionKind() == vg::device::SerialConnection;
     const QString firstKey = serial ? device->device()->deviceId() : device->DN();
     const QString secondKey = serial ? device->device()->deviceId() : device->SN();
     setReadStatus(-1);

@@ -3,6 +3,7 @@
 #include "camera/CardCalibration.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraPrivate.h"
+#include "gcode/EDeviceType.h"
 #include "imageedit/ImageConversion.h"
 #include "source/tools/ImageCodecs.h"
 
@@ -16,18 +17,18 @@
 
 namespace {
 
-// Half side (mm) of the square of the four marks; the small engraver of type 8 has a smaller one.
+// Half side (mm) of the square of the four marks; the small R5 has a smaller one.
 double markHalfSide(int deviceType)
 {
-    return deviceType == 8 ? 60.0 : 90.0;
+    return deviceType == vg::device::VektanR5 ? 60.0 : 90.0;
 }
 
 // Height (mm) of the camera above the plate for the engraver types whose picture is scaled.
 std::optional<double> cameraBase(int deviceType)
 {
-    if (deviceType == 2)
+    if (deviceType == vg::device::VektanQ7)
         return 180.0;
-    if (deviceType == 3)
+    if (deviceType == vg::device::VektanQ7Pro)
         return 190.0;
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"
+#include "document/DesignEnums.h"
 #include "document/ShapeOutline.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgGroup.h"
@@ -361,7 +362,7 @@ void VgCanvas::updateJobOriginPoint()
 {
     const auto nearZero = [](double v) { return std::abs(v) <= 1e-12; };
     const QRectF gridBox = d->backgroundGrid->getPath().boundingRect();
-    if (d->startFrom != 0) {
+    if (d->startFrom != vg::design::CurrentPosition) {
         d->jobOriginPoint = gridBox.bottomLeft();
         return;
     }

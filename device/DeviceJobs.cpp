@@ -4,6 +4,8 @@
 #include "shell/ThreadHandOver.h"
 #include "device/DeviceCtl.h"
 #include "device/DevicePrivate.h"
+#include "document/DesignEnums.h"
+#include "gcode/EDeviceType.h"
 #include "gcode/GcodeParser.h"
 
 #include <QDebug>
@@ -177,7 +179,7 @@ void DevicePrivate::finishStop()
     stopping = false;
     // A recorded job that is stopped ends without "@end:".
     supCutStartSent = false;
-    if (status == Device::BUSY && startFrom == 0)
+    if (status == Device::BUSY && startFrom == vg::design::CurrentPosition)
         returnMove();
     q->setStatus(Device::READY);
     countdownTimer.stop();
@@ -201,7 +203,7 @@ void DevicePrivate::endJob(const QString& label)
 void DevicePrivate::returnMove()
 {
     const DeviceCtl* controller = profiles;
-    if (controller && controller->isRotationInput() && deviceType == 2)
+    if (controller && controller->isRotationInput() && deviceType == vg::device::VektanQ7)
         q->req(QStringLiteral("G90 G0 X%1 Z%2").arg(posX, 0, 'f', 3).arg(posZ, 0, 'f', 3));
     else
         q->req(QStringLiteral("G90 G0 X%1 Y%2").arg(posX, 0, 'f', 3).arg(posY, 0, 'f', 3));

@@ -8,6 +8,8 @@
 #include "device/GrblErrors.h"
 #include "device/HandOver.h"
 #include "device/TaskOtaUpdate.h"
+#include "document/DesignEnums.h"
+#include "gcode/EDeviceType.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -183,7 +185,9 @@ QSizeF DevicePrivate::parseSettings(const QString& text)
     q->setWeakAir(valueOr(150));
     q->setStrongAir(valueOr(151));
     const QString shutdownDelay = setting(152);
-    if (!shutdownDelay.isNull() && (deviceType == 2 || deviceType == 5 || deviceType == 6 || deviceType == 7))
+    const bool hasFanDelay = deviceType == vg::device::VektanQ7 || deviceType == vg::device::Vektan2Pro
+                             || deviceType == vg::device::Vektan2Pro60W || deviceType == vg::device::Vektan2ProS;
+    if (!shutdownDelay.isNull() && hasFanDelay)
         q->setFanShutdownDelay(shutdownDelay.left(9).toInt());
     q->setFanSpeedLow(valueOr(180));
     q->setFanSpeedHigh(valueOr(181));
@@ -309,7 +313,7 @@ void DevicePrivate::handleLine(const QString& line)
         } else if (banner) {
             // start() reset the controller to end the framing: return and run the job.
             framingReset = false;
-            if (startFrom == 0) {
+            if (startFrom == vg::design::CurrentPosition) {
                 q->req(QStringLiteral("$x"));
                 returnMove();
             }

@@ -15,6 +15,15 @@ enum ImageMode {
 };
 Q_ENUM_NS(ImageMode)
 
+// Which picture of an image shape the canvas shows: the source, its grey levels, or the one
+// processed in the image's mode.
+enum ImageShow {
+    OriginalPicture = 0,
+    GreyPicture = 1,
+    ProcessedPicture = 2,
+};
+Q_ENUM_NS(ImageShow)
+
 // Where a job starts: where the laser head stands, or at the machine's own coordinates.
 enum StartFrom {
     CurrentPosition = 0,

@@ -1,5 +1,6 @@
 #include "document/VgImagePrivate.h"
 
+#include "document/DesignEnums.h"
 #include "document/JsonCodecs.h"
 #include "imageedit/ImageConversion.h"
 #include "imageedit/ImageFilters.h"
@@ -53,10 +54,10 @@ bool VgImagePrivate::processPictures()
 void VgImagePrivate::updateShow()
 {
     switch (show) {
-    case 1:
+    case vg::design::GreyPicture:
         showImage = matToQImage(grayMat);
         break;
-    case 2:
+    case vg::design::ProcessedPicture:
         showImage = matToQImage(processedMat);
         break;
     default:

@@ -64,7 +64,7 @@ QJsonObject settingsMaterial(const SystemConfigCtl* settings)
 
 bool isGreyScaleImage(const VgImage* image)
 {
-    return image->getMode() == vg::design::Grayscale && image->getShow() == 2;
+    return image->getMode() == vg::design::Grayscale && image->getShow() == vg::design::ProcessedPicture;
 }
 
 }  // namespace wkproject_detail

@@ -3,6 +3,7 @@
 #include "shell/FactoryMode.h"
 #include "shell/SystemConfigCtl.h"
 #include "gcode/EDeviceType.h"
+#include "document/DesignEnums.h"
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeAdapter.h"
@@ -193,7 +194,7 @@ GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup&
         return {};
 
     const bool networked = machine.networked;
-    GcodeAdapter adapter(machine, metric, mode == 1, false);
+    GcodeAdapter adapter(machine, metric, mode == vg::design::AbsoluteCoordinates, false);
     const auto refuse = [this](const QString& message) {
         qWarning().noquote() << "genGCodes:" << message;
         emit generationFailed(message);
@@ -210,7 +211,7 @@ GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup&
         adapter.setFeed(machine.feed);
     }
     // An absolute job on a serial engraver homes the machine first.
-    adapter.genHeader(mode == 1 && !networked);
+    adapter.genHeader(mode == vg::design::AbsoluteCoordinates && !networked);
     for (const VgJobItem& item : jobs) {
         if (!adapter.genItem(item))
             return refuse(adapter.errorString());

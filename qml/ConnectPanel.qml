@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
 
 // Connecting an engraver: by machine (the manager finds its port), by a typed address, or from
 // the engravers found on the network; the laser power of the connected machine; disconnecting.
@@ -16,7 +17,7 @@ ColumnLayout {
     // An opened project brings back the machine and the laser power it was made for; an engraver
     // that is connected stays the machine, with its own power.
     function followProject(machine, power) {
-        if (side.status !== 0)
+        if (side.status !== Device.DISCONNECT)
             return
         const machineIndex = deviceCtl.getDeviceConfigIndex(machine)
         if (machineIndex >= 0)
@@ -152,7 +153,7 @@ ColumnLayout {
     Connections {
         target: side
         function onStatusChanged() {
-            if (connect.pendingAddress !== "" && side.status !== 0) {
+            if (connect.pendingAddress !== "" && side.status !== Device.DISCONNECT) {
                 connect.toast(qsTr("Connected to %1.").arg(connect.pendingAddress))
                 connect.pendingAddress = ""
             }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
 import "DeviceRules.js" as Rules
 
 // The connected engraver: what it is and does, moving its head by hand (the pad, a typed
@@ -38,7 +39,7 @@ ColumnLayout {
 
     // A resting engraver reports its head's position only when asked to; it keeps reporting
     // through jobs and frames until it disconnects.
-    readonly property bool resting: panel.rules.connected && side.status === Rules.Ready
+    readonly property bool resting: panel.rules.connected && side.status === Device.READY
     function askForPosition() {
         if (resting)
             deviceController.coordinateRequest(true)
@@ -106,7 +107,7 @@ ColumnLayout {
     Switch {
         objectName: "assistLight"
         text: qsTr("Light")
-        visible: panel.device !== null && side.status !== Rules.Disconnected && Rules.hasAssistLight(panel.device.deviceType())
+        visible: panel.device !== null && side.status !== Device.DISCONNECT && Rules.hasAssistLight(panel.device.deviceType())
         onToggled: deviceController.setAssistLight(0, checked)
     }
 

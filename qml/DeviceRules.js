@@ -1,18 +1,8 @@
 .pragma library
+.import org.Vg.qml 1.0 as Vg
 // What the engraver side of the window allows and says: which controls work in which engraver
 // state, the texts of the engraver's error numbers, the remaining-time text and the program each
 // kind of frame is made by. Pure functions, so that one table decides and the tests read it.
-
-// Device::Status
-var Disconnected = 0
-var Ready = 1
-var Busy = 2      // a frame runs
-var Task = 3      // a job runs
-var Paused = 4    // a job is held
-var Upgrade = 5
-var SupCut = 6
-var Hold = 7      // a frame is held
-var Jog = 8       // the focus routine moves the head
 
 // The frame kinds offered, in the chooser's order.
 var FrameRectangle = 0
@@ -24,10 +14,10 @@ var frameGenerators = ["genRectBorder", "genCirularBorder", "genContourBorder", 
 
 // The enabled state of every engraver control. generating: a G-code generation runs.
 function controls(status, lidOpen, generating) {
-    var idle = status === Ready && !generating
+    var idle = status === Vg.Device.READY && !generating
     var motion = idle && !lidOpen
     return {
-        connected: status !== Disconnected,
+        connected: status !== Vg.Device.DISCONNECT,
         start: motion,
         frame: motion,
         jog: motion,
@@ -35,13 +25,13 @@ function controls(status, lidOpen, generating) {
         fire: motion,
         // The controller takes its settings only while it rests.
         air: idle,
-        pause: status === Task,
-        resume: status === Paused && !lidOpen,
-        stop: status === Busy || status === Task || status === Paused || status === SupCut || status === Hold,
-        restartFrame: status === Hold && !lidOpen,
+        pause: status === Vg.Device.TASK,
+        resume: status === Vg.Device.PAUSE && !lidOpen,
+        stop: [Vg.Device.BUSY, Vg.Device.TASK, Vg.Device.PAUSE, Vg.Device.SUPCUT, Vg.Device.HOLD].indexOf(status) >= 0,
+        restartFrame: status === Vg.Device.HOLD && !lidOpen,
         // A job or a firmware transfer is not cut off by a disconnect.
-        disconnect: status !== Disconnected && status !== Task && status !== Paused && status !== Upgrade
-                    && status !== SupCut
+        disconnect: [Vg.Device.DISCONNECT, Vg.Device.TASK, Vg.Device.PAUSE, Vg.Device.UPGRADE,
+                     Vg.Device.SUPCUT].indexOf(status) < 0
     }
 }
 
@@ -152,22 +142,22 @@ function frameProgram(gcode, kind, firePower, fromCurrentPosition, width, height
 // The status as the panel names it.
 function statusText(status) {
     switch (status) {
-    case Disconnected: return qsTranslate("DeviceRules", "Not connected")
-    case Ready: return qsTranslate("DeviceRules", "Ready")
-    case Busy: return qsTranslate("DeviceRules", "Framing")
-    case Task: return qsTranslate("DeviceRules", "Engraving")
-    case Paused: return qsTranslate("DeviceRules", "Paused")
-    case Upgrade: return qsTranslate("DeviceRules", "Updating firmware")
-    case SupCut: return qsTranslate("DeviceRules", "Supplementary cut")
-    case Hold: return qsTranslate("DeviceRules", "Framing paused")
-    case Jog: return qsTranslate("DeviceRules", "Focusing")
+    case Vg.Device.DISCONNECT: return qsTranslate("DeviceRules", "Not connected")
+    case Vg.Device.READY: return qsTranslate("DeviceRules", "Ready")
+    case Vg.Device.BUSY: return qsTranslate("DeviceRules", "Framing")
+    case Vg.Device.TASK: return qsTranslate("DeviceRules", "Engraving")
+    case Vg.Device.PAUSE: return qsTranslate("DeviceRules", "Paused")
+    case Vg.Device.UPGRADE: return qsTranslate("DeviceRules", "Updating firmware")
+    case Vg.Device.SUPCUT: return qsTranslate("DeviceRules", "Supplementary cut")
+    case Vg.Device.HOLD: return qsTranslate("DeviceRules", "Framing paused")
+    case Vg.Device.JOG: return qsTranslate("DeviceRules", "Focusing")
     default: return qsTranslate("DeviceRules", "Unknown")
     }
 }
 
-// The models driven over HTTP rather than a serial line (EDeviceType).
+// The models driven over HTTP rather than a serial line.
 function isNetworked(deviceType) {
-    return deviceType === 3 || deviceType === 8
+    return deviceType === Vg.Engraver.VektanQ7Pro || deviceType === Vg.Engraver.VektanR5
 }
 
 // The networked models carry an assist light.

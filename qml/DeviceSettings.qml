@@ -12,7 +12,7 @@ ColumnLayout {
     id: settings
     property var side
     readonly property var device: side.device
-    readonly property bool connected: device !== null && side.status !== Rules.Disconnected
+    readonly property bool connected: device !== null && side.status !== Device.DISCONNECT
     readonly property bool networked: connected && Rules.isNetworked(device.deviceType())
     readonly property int airStep: device ? Math.max(1, device.airStep) : 1
     readonly property bool hasAir: connected && device.strongAir >= 0

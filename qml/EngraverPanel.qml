@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
 import "DeviceRules.js" as Rules
 
 // The engraver side of the window: connection, the device and its head, material, where jobs
@@ -12,7 +13,7 @@ Pane {
     // The design canvas, for the head positioning tool and the job's placement; may be null.
     property var canvas: null
     readonly property var device: deviceCtl.currDevice
-    readonly property int status: device ? device.status : Rules.Disconnected
+    readonly property int status: device ? device.status : Device.DISCONNECT
     readonly property bool lidOpen: device ? device.isOpenDoor : false
     // A G-code generation for a job runs.
     property bool generating: false

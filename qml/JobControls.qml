@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
 import "DeviceRules.js" as Rules
 
 // Framing and the job: start (checks, generation, hand-over to the engraver), pause and resume,
@@ -10,7 +11,7 @@ ColumnLayout {
     property var side
     readonly property var device: side.device
     readonly property int status: side.status
-    readonly property bool running: status === Rules.Task || status === Rules.Paused
+    readonly property bool running: status === Device.TASK || status === Device.PAUSE
     // From the click on start until the engraver runs the job or refused it: a second click waits.
     property bool starting: false
     property bool waiting: false
@@ -19,10 +20,11 @@ ColumnLayout {
     property bool stoppedByUser: false
     property bool troubleDuringJob: false
     property bool waitingSeen: false
-    property int previousStatus: Rules.Disconnected
+    property int previousStatus: Device.DISCONNECT
     spacing: 4
 
-    readonly property bool absolutePlacement: side.canvas ? side.canvas.startFrom !== 0 : systemConfigCtl.startFrom !== 0
+    readonly property bool absolutePlacement: side.canvas ? side.canvas.startFrom !== Design.CurrentPosition
+                                                     : systemConfigCtl.startFrom !== Design.CurrentPosition
     readonly property int shownPercent: finished ? 100 : (running && device ? Rules.progressPercent(device.process) : 0)
 
     function failStart(text) {
@@ -75,11 +77,11 @@ ColumnLayout {
         troubleDuringJob = false
         waitingSeen = false
         // The engraver records a job for a re-cut only when it runs at machine coordinates.
-        device.startFrom = absolutePlacement ? 1 : 0
+        device.startFrom = absolutePlacement ? Design.AbsoluteCoordinates : Design.CurrentPosition
         device.gCodes = program
         deviceController.startEngrave()
         // A serial engraver starts at once or not at all; a networked one answers later.
-        if (starting && !waitingSeen && status === Rules.Ready)
+        if (starting && !waitingSeen && status === Device.READY)
             failStart(qsTr("The engraver did not take the job."))
     }
 
@@ -93,17 +95,17 @@ ColumnLayout {
             return
         }
         // A frame from where the head stands returns there when it is stopped.
-        device.startFrom = absolutePlacement ? 1 : 0
+        device.startFrom = absolutePlacement ? Design.AbsoluteCoordinates : Design.CurrentPosition
         device.borderGCodes = lines
         deviceController.startBorder(frameRepeat.checked)
     }
 
     onStatusChanged: {
-        if (status === Rules.Task || status === Rules.Busy)
+        if (status === Device.TASK || status === Device.BUSY)
             starting = false
-        if (status === Rules.Ready && (previousStatus === Rules.Task || previousStatus === Rules.Paused))
+        if (status === Device.READY && (previousStatus === Device.TASK || previousStatus === Device.PAUSE))
             finished = !stoppedByUser && !troubleDuringJob
-        if (status === Rules.Disconnected)
+        if (status === Device.DISCONNECT)
             starting = false
         previousStatus = status
     }
@@ -133,7 +135,7 @@ ColumnLayout {
     Timer {
         id: startReport
         interval: 30000
-        onTriggered: if (job.starting && job.status === Rules.Ready) job.starting = false
+        onTriggered: if (job.starting && job.status === Device.READY) job.starting = false
     }
 
     Label { text: qsTr("Frame"); font.bold: true }
@@ -165,7 +167,7 @@ ColumnLayout {
         Button {
             objectName: "restartFrame"
             text: qsTr("Continue frame")
-            visible: job.status === Rules.Hold
+            visible: job.status === Device.HOLD
             enabled: side.rules.restartFrame
             onClicked: deviceController.restartBorder()
         }
@@ -185,9 +187,9 @@ ColumnLayout {
         Button {
             objectName: "pauseButton"
             Layout.fillWidth: true
-            text: job.status === Rules.Paused ? qsTr("Resume") : qsTr("Pause")
+            text: job.status === Device.PAUSE ? qsTr("Resume") : qsTr("Pause")
             enabled: side.rules.pause || side.rules.resume
-            onClicked: deviceController.pauseEngrave(job.status === Rules.Task)
+            onClicked: deviceController.pauseEngrave(job.status === Device.TASK)
         }
         Button {
             objectName: "stopButton"
@@ -196,7 +198,7 @@ ColumnLayout {
             enabled: side.rules.stop
             onClicked: {
                 job.stoppedByUser = true
-                if (job.status === Rules.Busy || job.status === Rules.Hold)
+                if (job.status === Device.BUSY || job.status === Device.HOLD)
                     deviceController.stopBorder()
                 else
                     deviceController.stopEngrave()

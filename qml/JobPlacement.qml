@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
 
 // Where jobs and frames are placed: at the work area's own coordinates, or from where the laser
 // head stands, which meets one of nine points of the design's box. The settings keep both and
@@ -9,7 +10,7 @@ ColumnLayout {
     id: placement
     objectName: "jobPlacement"
     property var canvas: null
-    readonly property bool fromHead: systemConfigCtl.startFrom === 0
+    readonly property bool fromHead: systemConfigCtl.startFrom === Design.CurrentPosition
     // The settings do not announce a new origin: the chooser keeps its own copy.
     property int origin: systemConfigCtl.jobOrigin
     spacing: 4

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
 import "DeviceRules.js" as Rules
 
 // Moving the head by hand: the pad (Shift held moves five steps, Ctrl a fifth of one), home, the
@@ -118,7 +119,7 @@ ColumnLayout {
         text: qsTr("Reset work frame")
         ToolTip.visible: hovered && implicitContentWidth > availableWidth
         ToolTip.text: text
-        visible: pad.device !== null && side.status !== Rules.Disconnected && Rules.isNetworked(pad.device.deviceType())
+        visible: pad.device !== null && side.status !== Device.DISCONNECT && Rules.isNetworked(pad.device.deviceType())
         onClicked: deviceController.workframeReset()
     }
 }

@@ -110,7 +110,7 @@ MenuBar {
     function checkJob(heading, proceed) {
         const area = canvas.backgroundRect
         const boundaries = vgApplication.checkCutShapes() === 0 ? -1
-                : canvas.startFrom === 0 ? 0 : vgApplication.checkBoundaries(Qt.rect(0, 0, area.width, area.height), project)
+                : canvas.startFrom === Design.CurrentPosition ? 0 : vgApplication.checkBoundaries(Qt.rect(0, 0, area.width, area.height), project)
         if (boundaries === -1)
             confirm(heading, qsTr("There is no shape to process in the work area."))
         else if (boundaries !== 0)

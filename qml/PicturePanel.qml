@@ -18,16 +18,16 @@ Pane {
 
     // The filter menu's entries, each a show and mode pair of the picture.
     readonly property var filters: [
-        { text: qsTr("Original image"), show: 0, mode: 3 },
-        { text: qsTr("Grayscale"), show: 2, mode: 3 },
-        { text: qsTr("Black and white"), show: 2, mode: 0 },
-        { text: qsTr("Jitter"), show: 2, mode: 1 },
-        { text: qsTr("Stucco"), show: 2, mode: 2 },
+        { text: qsTr("Original image"), show: Design.OriginalPicture, mode: Design.Grayscale },
+        { text: qsTr("Grayscale"), show: Design.ProcessedPicture, mode: Design.Grayscale },
+        { text: qsTr("Black and white"), show: Design.ProcessedPicture, mode: Design.Threshold },
+        { text: qsTr("Jitter"), show: Design.ProcessedPicture, mode: Design.StuckiDither },
+        { text: qsTr("Stucco"), show: Design.ProcessedPicture, mode: Design.AtkinsonDither },
     ]
     function filterIndex() {
         if (!picture)
             return -1
-        if (picture.show === 0)
+        if (picture.show === Design.OriginalPicture)
             return 0
         for (let i = 1; i < filters.length; ++i) {
             if (filters[i].mode === picture.mode)
@@ -35,7 +35,7 @@ Pane {
         }
         return -1
     }
-    readonly property bool greyLevels: picture !== null && picture.show === 2 && picture.mode === 3
+    readonly property bool greyLevels: picture !== null && picture.show === Design.ProcessedPicture && picture.mode === Design.Grayscale
 
     function shown() {
         if (canvas)

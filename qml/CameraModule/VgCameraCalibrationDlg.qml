@@ -131,7 +131,7 @@ Dialog {
     // The pattern is engraved at machine coordinates, in the middle of the work area.
     function engravePattern() {
         const device = deviceCtl.currDevice
-        if (!device || device.status !== 1) {
+        if (!device || device.status !== Device.READY) {
             toast(qsTr("Please connect the camera and the device for use!"))
             return
         }

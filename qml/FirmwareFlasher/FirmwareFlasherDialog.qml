@@ -64,7 +64,7 @@ Dialog {
     }
 
     function deviceConnected() {
-        return deviceCtl !== null && deviceCtl.currDevice !== null && deviceCtl.currDevice.status !== 0
+        return deviceCtl !== null && deviceCtl.currDevice !== null && deviceCtl.currDevice.status !== Device.DISCONNECT
     }
     function showMessage(text) {
         if (text && text.length > 0)

@@ -1,5 +1,7 @@
 #include "CameraQmlStandIns.h"
 
+#include "device/Device.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QtQml>
@@ -20,6 +22,8 @@ void registerStandIns(const QString& liveViewDir)
 {
     qmlRegisterUncreatableType<CameraManagerEnums>("org.Vg.qml", 1, 0, "CameraManager",
                                                     QStringLiteral("enumerations only"));
+    // The engraver's states, by the program's own names.
+    qmlRegisterUncreatableType<Device>("org.Vg.qml", 1, 0, "Device", QStringLiteral("enumerations only"));
     qmlRegisterType(QUrl::fromLocalFile(liveViewDir + QStringLiteral("/RecordingLiveView.qml")), "VGCaptureComponent",
                     1, 0, "VGCaptureVideo");
     qmlRegisterType(QUrl::fromLocalFile(liveViewDir + QStringLiteral("/RecordingImageShow.qml")), "org.Vg.qml", 1, 0,

@@ -1,4 +1,24 @@
-// Runs the Qt Quick Test cases of the window's own script modules (tests/qml/quick).
+// Runs the Qt Quick Test cases of the window's own script modules (tests/qml/quick), with the
+// engraver's named numbers registered as the program registers them.
+#include "device/Device.h"
+#include "gcode/EDeviceType.h"
+
+#include <QObject>
+#include <QtQml>
 #include <QtQuickTest>
 
-QUICK_TEST_MAIN(engraver_side)
+class EngraverNames : public QObject
+{
+    Q_OBJECT
+public:
+    EngraverNames()
+    {
+        qmlRegisterUncreatableType<Device>("org.Vg.qml", 1, 0, "Device", QStringLiteral("names only"));
+        qmlRegisterUncreatableMetaObject(vg::device::staticMetaObject, "org.Vg.qml", 1, 0, "Engraver",
+                                         QStringLiteral("names only"));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(engraver_side, EngraverNames)
+
+#include "QuickTestMain.moc"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import org.Vg.qml 1.0
 import "qrc:/DeviceRules.js" as Rules
 
 TestCase {
@@ -44,6 +45,16 @@ TestCase {
             if (Rules.controls(status, false, false).disconnect)
                 allowed.push(status)
         compare(allowed, [1, 2, 7, 8])
+    }
+
+    function test_networkedModels() {
+        var networked = []
+        for (var model = Engraver.BLLaserVektan; model <= Engraver.VektanR5; ++model)
+            if (Rules.isNetworked(model))
+                networked.push(model)
+        compare(networked, [3, 8])
+        verify(Rules.hasAssistLight(Engraver.VektanR5))
+        verify(!Rules.hasAssistLight(Engraver.Vektan2Pro))
     }
 
     function test_errorTexts_data() {
