@@ -14,7 +14,7 @@ ToolButton {
     display: AbstractButton.TextBesideIcon
     icon.source: user.loginStatus && user.avatar !== "" ? user.avatar : "image/window/account.svg"
     // The account's picture as it is, not tinted like a symbol.
-    icon.color: "transparent"
+    icon.color: Theme.clear
     icon.width: 18
     icon.height: 18
     text: !user.loginStatus ? qsTr("Log in") : user.userName !== "" ? user.userName : user.email

@@ -21,7 +21,7 @@ Dialog {
     modal: true
     closePolicy: calibrationState === 1 ? Popup.NoAutoClose : Popup.CloseOnEscape
     title: qsTr("AF calibration")
-    width: 420
+    width: Theme.dialogWidth
 
     function confirm() {
         if (calibrationState === 2) {

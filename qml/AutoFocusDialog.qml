@@ -24,7 +24,7 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     title: qsTr("Autofocus")
-    width: 420
+    width: Theme.dialogWidth
 
     function start() {
         stage = "focusing"

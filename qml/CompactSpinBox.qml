@@ -15,13 +15,13 @@ SpinBox {
         property bool available: true
         height: parent.height
         implicitWidth: 22
-        color: pressed ? "#c8c8c8" : "#e4e4e4"
+        color: pressed ? Theme.stepButtonPressed : Theme.stepButton
         opacity: available && box.enabled ? 1 : 0.35
         Text {
             id: label
             anchors.centerIn: parent
             font.pixelSize: 15
-            color: "#202020"
+            color: Theme.textOnLight
         }
     }
 

@@ -12,7 +12,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    width: 420
+    width: Theme.dialogWidth
 
     // Without an action it only informs.
     function ask(heading, question, action, declined) {

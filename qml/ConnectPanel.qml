@@ -10,7 +10,7 @@ ColumnLayout {
     property var side
     // The address typed last, until it connected or was given up.
     property string pendingAddress
-    spacing: 4
+    spacing: Theme.spacing
 
     function toast(text) { vgApplication.requesShowToast(text, 2500) }
 
@@ -168,7 +168,7 @@ ColumnLayout {
         modal: true
         title: qsTr("Engraver plugged in")
         standardButtons: Dialog.Yes | Dialog.No
-        width: 420
+        width: Theme.dialogWidth
         Label { width: usbQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("The engraver is connected over the network and now also by USB.\nSwitch to the USB connection?") }
         onAccepted: deviceCtl.tryWifiToUsb()
         onRejected: deviceCtl.tryCancelWifiToUsb()

@@ -227,7 +227,7 @@ Dialog {
 
         Label { text: qsTr("Per laser power: power %, speed mm/min and passes"); wrapMode: Text.Wrap; Layout.fillWidth: true }
         RowLayout {
-            spacing: 4
+            spacing: Theme.spacing
             Label { text: qsTr("Laser"); Layout.preferredWidth: 90 }
             Label { text: qsTr("Cut"); Layout.preferredWidth: 3 * 56 + 8 }
             Label { text: qsTr("Engrave") }
@@ -235,7 +235,7 @@ Dialog {
         Repeater {
             model: rows
             delegate: RowLayout {
-                spacing: 4
+                spacing: Theme.spacing
                 readonly property int row: index
                 Cell { row: parent.row; objectName: "customPower_" + row; role: "power"; text: model.power; Layout.preferredWidth: 90 }
                 Cell { row: parent.row; objectName: "customCutPower_" + row; role: "cutPower"; text: model.cutPower }
@@ -256,7 +256,7 @@ Dialog {
             objectName: "customProblem"
             Layout.fillWidth: true
             visible: editor.problem !== ""
-            color: "firebrick"
+            color: Theme.problemText
             wrapMode: Text.Wrap
             text: editor.problem
         }

@@ -86,7 +86,7 @@ Item {
         anchors.centerIn: parent
         modal: true
         closePolicy: Popup.NoAutoClose
-        width: 420
+        width: Theme.dialogWidth
         Label { id: messageText; objectName: "deviceMessageText"; wrapMode: Text.Wrap; width: messageDialog.availableWidth }
         onClosed: {
             dialogs.shown = null

@@ -12,7 +12,7 @@ ColumnLayout {
     property var side
     readonly property var device: side.device
     readonly property var rules: side.rules
-    spacing: 4
+    spacing: Theme.spacing
 
     GridLayout {
         Layout.fillWidth: true

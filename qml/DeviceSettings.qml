@@ -18,7 +18,7 @@ ColumnLayout {
     readonly property bool hasAir: connected && device.strongAir >= 0
     readonly property bool hasFan: connected && device.fanSpeedHigh >= 0
     readonly property var fireDetectLevels: [Device.Off, Device.Low, Device.High]
-    spacing: 4
+    spacing: Theme.spacing
     enabled: side.rules.air
     visible: connected
 

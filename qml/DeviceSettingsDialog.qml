@@ -23,7 +23,7 @@ Dialog {
     modal: true
     title: qsTr("Device settings")
     standardButtons: Dialog.Close
-    width: 460
+    width: Theme.wideDialogWidth
     // As tall as the settings; they scroll in a window too low for them.
     height: Math.min(scroll.contentHeight + topPadding + bottomPadding + implicitHeaderHeight + implicitFooterHeight + 2 * spacing,
                      parent ? parent.height - 40 : Infinity)
@@ -46,7 +46,7 @@ Dialog {
         ColumnLayout {
             id: content
             width: scroll.availableWidth
-            spacing: 4
+            spacing: Theme.spacing
 
             Label { text: qsTr("Machine"); font.bold: true }
             Label { text: qsTr("Work area (mm)") }

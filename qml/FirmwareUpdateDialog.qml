@@ -46,7 +46,7 @@ Dialog {
         function onSigFirmwarePackageRefused() { update.stage = "refused" }
     }
 
-    width: 420
+    width: Theme.dialogWidth
 
     ColumnLayout {
         width: update.availableWidth

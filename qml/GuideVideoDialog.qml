@@ -47,7 +47,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#202020"
+        color: Theme.videoFrame
     }
 
     ColumnLayout {
@@ -68,7 +68,7 @@ Item {
 
                 Rectangle {
                     anchors.fill: parent
-                    color: "black"
+                    color: Theme.video
                 }
                 VideoOutput {
                     anchors.fill: parent
@@ -103,7 +103,7 @@ Item {
                 onClicked: player.playNextOneFrame()
             }
             Label {
-                color: "white"
+                color: Theme.textOnDark
                 text: root.timeText(player.position)
             }
             Slider {
@@ -121,7 +121,7 @@ Item {
                 when: !slider.pressed
             }
             Label {
-                color: "white"
+                color: Theme.textOnDark
                 text: root.timeText(player.duration)
             }
             ComboBox {

@@ -43,7 +43,7 @@ Dialog {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            color: dialog.percent < 0 ? "red" : palette.windowText
+            color: dialog.percent < 0 ? Theme.warningText : palette.windowText
             text: dialog.percent < 0 ? qsTr("The guide video could not be downloaded. It is tried again at the next start.")
                 : dialog.percent === 0 ? qsTr("Checking the guide video...")
                 : qsTr("Downloading the guide video: %1%").arg(dialog.percent)

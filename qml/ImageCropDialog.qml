@@ -137,7 +137,7 @@ Dialog {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 4
+            spacing: Theme.spacing
 
             ZoomToolBar {
                 Layout.fillWidth: true

@@ -180,7 +180,7 @@ Dialog {
 
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 4
+                    spacing: Theme.spacing
                     Repeater {
                         model: panel.categoryChoices
                         CheckBox {

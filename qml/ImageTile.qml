@@ -12,8 +12,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 4
-        color: importArea.containsMouse ? "#e8eefc" : "#f5f5f5"
-        border.color: "#d0d0d0"
+        color: importArea.containsMouse ? Theme.tileHover : Theme.page
+        border.color: Theme.tileBorder
 
         Image {
             x: 10

@@ -21,7 +21,7 @@ ColumnLayout {
     property bool troubleDuringJob: false
     property bool waitingSeen: false
     property int previousStatus: Device.DISCONNECT
-    spacing: 4
+    spacing: Theme.spacing
 
     readonly property bool absolutePlacement: side.canvas ? side.canvas.startFrom !== Design.CurrentPosition
                                                      : systemConfigCtl.startFrom !== Design.CurrentPosition
@@ -241,7 +241,7 @@ ColumnLayout {
         modal: true
         title: qsTr("Outside the work area")
         standardButtons: Dialog.Yes | Dialog.No
-        width: 420
+        width: Theme.dialogWidth
         Label { width: outsideQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("Parts of the design lie outside the work area and will be left out.\nEngrave anyway?") }
         onAccepted: job.checkAndGenerate()
         onRejected: job.failStart("")

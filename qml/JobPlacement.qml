@@ -13,7 +13,7 @@ ColumnLayout {
     readonly property bool fromHead: systemConfigCtl.startFrom === Design.CurrentPosition
     // The settings do not announce a new origin: the chooser keeps its own copy.
     property int origin: systemConfigCtl.jobOrigin
-    spacing: 4
+    spacing: Theme.spacing
 
     function setStartFrom(value) {
         systemConfigCtl.startFrom = value

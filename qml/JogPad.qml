@@ -13,7 +13,7 @@ ColumnLayout {
     readonly property var rules: side.rules
     readonly property real step: Rules.numberOr(stepField.text, 10)
     readonly property real feed: Rules.numberOr(feedField.text, 6000)
-    spacing: 4
+    spacing: Theme.spacing
 
     // A pad button: move(shift, ctrl, step, feed) with the keys held when it was pressed.
     component JogButton: Button {

@@ -52,7 +52,7 @@ Pane {
     ColumnLayout {
         id: content
         anchors.fill: parent
-        spacing: 4
+        spacing: Theme.spacing
 
         RowLayout {
             id: header

@@ -16,10 +16,10 @@ Frame {
     padding: 4
 
     background: Rectangle {
-        color: "transparent"
+        color: Theme.clear
         radius: 3
         border.width: row.current ? 2 : 1
-        border.color: row.current ? "#3d8ee0" : "#4a4a4a"
+        border.color: row.current ? Theme.accent : Theme.outline
     }
 
     TapHandler {
@@ -67,7 +67,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerOutput"
-                Layout.preferredWidth: 28
+                Layout.preferredWidth: Theme.layerButtonWidth
                 checkable: true
                 checked: row.entry.Output
                 icon.source: "image/layer/output.svg"
@@ -78,7 +78,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerShow"
-                Layout.preferredWidth: 28
+                Layout.preferredWidth: Theme.layerButtonWidth
                 checkable: true
                 checked: row.entry.Show
                 icon.source: "image/layer/show.svg"
@@ -89,7 +89,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerAir"
-                Layout.preferredWidth: 28
+                Layout.preferredWidth: Theme.layerButtonWidth
                 checkable: true
                 checked: row.entry.Air
                 icon.source: "image/layer/air.svg"
@@ -100,7 +100,7 @@ Frame {
             }
             ToolButton {
                 objectName: "layerParameters"
-                Layout.preferredWidth: 28
+                Layout.preferredWidth: Theme.layerButtonWidth
                 icon.source: "image/layer/parameters.svg"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Over-cut, cut offset, over-scan and fill interval")

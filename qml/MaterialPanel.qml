@@ -13,7 +13,7 @@ ColumnLayout {
     readonly property bool customChosen: category.currentIndex === library.length
     // The entry of the user's own materials after the library's categories, translated where shown.
     readonly property string ownMaterials: QT_TR_NOOP("My materials")
-    spacing: 4
+    spacing: Theme.spacing
 
     function reload() {
         var db = vgApplication.getMaterialsDatabase()
@@ -135,7 +135,7 @@ ColumnLayout {
             highlighted: materialName.highlightedIndex === index
             icon.source: modelData.picture
             // The picture as it is, not tinted like a symbol.
-            icon.color: "transparent"
+            icon.color: Theme.clear
             icon.width: 32
             icon.height: 32
         }
@@ -198,7 +198,7 @@ ColumnLayout {
         modal: true
         title: qsTr("Metal and blue light")
         standardButtons: Dialog.Ok | Dialog.Cancel
-        width: 420
+        width: Theme.dialogWidth
         Label {
             width: blueLightWarning.availableWidth
             wrapMode: Text.Wrap
@@ -215,7 +215,7 @@ ColumnLayout {
         anchors.centerIn: parent
         modal: true
         standardButtons: Dialog.Yes | Dialog.No
-        width: 420
+        width: Theme.dialogWidth
         Label { width: powerQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("Automatically fill engraving parameters based on the current device?") }
         onAccepted: vgApplication.updateProjectPower(powerIndex, true)
     }

@@ -100,7 +100,7 @@ ToolBar {
 
         RowLayout {
             enabled: bar.hasSelection
-            spacing: 4
+            spacing: Theme.spacing
 
             Label { text: "X" }
             NumberField {
@@ -184,7 +184,7 @@ ToolBar {
         RowLayout {
             objectName: "textSettings"
             visible: bar.textShape !== null
-            spacing: 4
+            spacing: Theme.spacing
 
             ToolSeparator {}
 
@@ -203,7 +203,7 @@ ToolBar {
             NumberField {
                 id: textSize
                 objectName: "textSize"
-                implicitWidth: 52
+                implicitWidth: Theme.coordinateFieldWidth
                 decimals: 0
                 from: 1
                 to: 2000
@@ -215,7 +215,7 @@ ToolBar {
             NumberField {
                 id: letterSpace
                 objectName: "textLetterSpace"
-                implicitWidth: 52
+                implicitWidth: Theme.coordinateFieldWidth
                 decimals: 1
                 from: -100
                 to: 1000
@@ -227,7 +227,7 @@ ToolBar {
             NumberField {
                 id: lineSpace
                 objectName: "textLineSpace"
-                implicitWidth: 52
+                implicitWidth: Theme.coordinateFieldWidth
                 decimals: 1
                 from: -100
                 to: 1000
@@ -242,7 +242,7 @@ ToolBar {
         RowLayout {
             objectName: "pictureTools"
             visible: bar.picture !== null
-            spacing: 4
+            spacing: Theme.spacing
 
             ToolSeparator {}
 

@@ -11,7 +11,7 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    width: 420
+    width: Theme.dialogWidth
     title: qsTr("Unsaved changes")
     standardButtons: Dialog.Save | Dialog.Discard | Dialog.Cancel
 

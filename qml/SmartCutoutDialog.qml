@@ -98,11 +98,11 @@ Dialog {
                         onClicked: tool.toolType = modelData.type
                         contentItem: Label {
                             text: parent.text
-                            color: "black"
+                            color: Theme.choiceText
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                         }
-                        background: Rectangle { color: parent.checked ? "#FFF" : "#F1F3F6" }
+                        background: Rectangle { color: parent.checked ? Theme.choiceChecked : Theme.choice }
                     }
                 }
             }
@@ -167,7 +167,7 @@ Dialog {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 4
+            spacing: Theme.spacing
 
             ZoomToolBar {
                 Layout.fillWidth: true

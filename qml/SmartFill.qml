@@ -322,7 +322,7 @@ Item {
         property alias text: resultLabel.text
         parent: Overlay.overlay
         anchors.centerIn: parent
-        width: 420
+        width: Theme.dialogWidth
         modal: true
         title: qsTr("Smart fill")
         standardButtons: Dialog.Yes

@@ -19,7 +19,7 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     title: qsTr("Re-cut missed places")
-    width: 420
+    width: Theme.dialogWidth
 
     function begin() {
         progress = 0

@@ -10,9 +10,9 @@ Label {
     z: 1000
     visible: false
     padding: 10
-    color: "white"
+    color: Theme.textOnDark
     background: Rectangle {
-        color: "#cc202020"
+        color: Theme.toast
         radius: 4
     }
 

@@ -24,7 +24,7 @@ Rectangle {
     signal minimizeRequested()
 
     implicitHeight: 34
-    color: "#1f1f1f"
+    color: Theme.titleBar
 
     TapHandler {
         onDoubleTapped: titleBar.toggleMaximized()
@@ -62,7 +62,7 @@ Rectangle {
                   + " \u2014 Scorvane"
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
-            color: "#d0d0d0"
+            color: Theme.titleText
             Layout.fillWidth: true
         }
         ToolButton {

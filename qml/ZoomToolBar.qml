@@ -7,7 +7,7 @@ import QtQuick.Layouts 1.15
 RowLayout {
     id: bar
     property var tool: null
-    spacing: 4
+    spacing: Theme.spacing
 
     function zoomTo(percentValue) {
         const limited = Math.max(tool.minScale * 100, Math.min(tool.maxScale * 100, percentValue))

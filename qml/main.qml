@@ -15,7 +15,7 @@ ApplicationWindow {
     minimumWidth: 1024
     minimumHeight: 680
     title: "Scorvane"
-    color: "#2b2b2b"
+    color: Theme.window
 
     menuBar: WindowTitleBar {
         id: titleBar

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import ".."
 
 // One board thickness of a focus calibration: its thickness field and the button that takes the
 // spot's photo, green once the spot was found and red when it was not.
@@ -29,7 +30,8 @@ RowLayout {
     Button {
         id: button
         objectName: "calibrateButton"
-        palette.button: row.calibrationState === 1 ? "#4CAF50" : row.calibrationState === 2 ? "#E53935" : "#E0E0E0"
+        palette.button: row.calibrationState === 1 ? Theme.good
+                        : row.calibrationState === 2 ? Theme.failedButton : Theme.pendingButton
         onClicked: row.calibrate(field.text)
     }
 }

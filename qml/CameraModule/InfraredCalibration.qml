@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
+import ".."
 
 // The factory station's focus calibration of a networked engraver: the exposure with the fill
 // light off, a photo of the laser's spot on each board thickness, the fitted file, the engraver's
@@ -84,7 +85,7 @@ Dialog {
             }
         }
         Label { text: qsTr("点击“设置”按钮关灯、初始化initZ、设置曝光") }
-        Label { text: qsTr("全程补光灯关闭，请保持关盖！"); color: "red" }
+        Label { text: qsTr("全程补光灯关闭，请保持关盖！"); color: Theme.warningText }
 
         Label { text: qsTr("1、标定"); font.bold: true }
         Repeater {
@@ -140,7 +141,7 @@ Dialog {
         id: messageBox
         objectName: "messageBox"
         parent: Overlay.overlay
-        width: 460
+        width: Theme.wideDialogWidth
         anchors.centerIn: parent
         modal: true
         title: qsTr("提示")

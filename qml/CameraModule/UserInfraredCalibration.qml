@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
 import "../DeviceRules.js" as Rules
+import ".."
 
 // The user's repair of the engraver's automatic focus: four boards photographed in order (the
 // file is fitted and sent by itself after the last), the engraver's own focus, the height
@@ -156,7 +157,7 @@ Dialog {
                         objectName: "focusDone"
                         visible: dialog.focusDone
                         text: qsTr("Done")
-                        color: "#4CAF50"
+                        color: Theme.good
                     }
                 }
                 Item { Layout.fillHeight: true }
@@ -210,7 +211,7 @@ Dialog {
         id: messageBox
         objectName: "messageBox"
         parent: Overlay.overlay
-        width: 460
+        width: Theme.wideDialogWidth
         anchors.centerIn: parent
         modal: true
         standardButtons: Dialog.Ok
@@ -229,7 +230,7 @@ Dialog {
         id: errorBox
         objectName: "errorBox"
         parent: Overlay.overlay
-        width: 460
+        width: Theme.wideDialogWidth
         anchors.centerIn: parent
         modal: true
         standardButtons: Dialog.Ok

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
+import ".."
 
 // The calibration settings of the camera in use: its plates, and on each plate the calibration
 // records with the range of material thickness each one serves; a record is calibrated, passed,
@@ -137,7 +138,7 @@ Dialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: 4
+            spacing: Theme.spacing
             model: cameraConfigModel
             currentIndex: cameraConfigModel.selectIndex
             delegate: Frame {
@@ -146,8 +147,8 @@ Dialog {
                 width: rows.width
                 padding: 4
                 background: Rectangle {
-                    color: model.Selected ? "#E3F2FD" : "transparent"
-                    border.color: "#BDBDBD"
+                    color: model.Selected ? Theme.selectedRow : Theme.clear
+                    border.color: Theme.rowBorder
                     radius: 3
                 }
                 RowLayout {
@@ -186,7 +187,7 @@ Dialog {
                         Label {
                             objectName: "calibrationState"
                             text: model.IsCalibration ? qsTr("Calibrated") + " " + model.SaveTime : qsTr("Uncalibrated")
-                            color: model.IsCalibration ? "#4CAF50" : "#F44336"
+                            color: model.IsCalibration ? Theme.good : Theme.bad
                         }
                         Label {
                             objectName: "passState"
@@ -294,7 +295,7 @@ Dialog {
         anchors.centerIn: parent
         modal: true
         title: qsTr("Not passed")
-        width: 420
+        width: Theme.dialogWidth
         standardButtons: Dialog.Ok
         Label {
             width: notPassed.availableWidth

@@ -301,7 +301,7 @@ Dialog {
                                     // The card was found in this position's photo.
                                     readonly property bool found: dialog.thumbnailRevision >= 0 && vgApplication.getBackPhoto(index)
                                     text: (found ? "✓ " : "") + (mark === undefined ? "" : qsTr("Score %1").arg(mark))
-                                    color: mark === undefined ? palette.text : (mark >= 70 ? "#4CAF50" : (mark > 50 ? "#9E9E9E" : "#F44336"))
+                                    color: mark === undefined ? palette.text : (mark >= 70 ? Theme.good : (mark > 50 ? Theme.middling : Theme.bad))
                                 }
                                 RowLayout {
                                     Button {

@@ -107,12 +107,12 @@ Pane {
             Label {
                 objectName: "cameraStatusLabel"
                 text: panel.connected ? qsTr("Connected") : qsTr("Disconnected")
-                color: panel.connected ? "#4CAF50" : "#F44336"
+                color: panel.connected ? Theme.good : Theme.bad
             }
             Label {
                 objectName: "calibrationStatusLabel"
                 text: panel.calibrated ? qsTr("Calibrated") : qsTr("Uncalibrated")
-                color: panel.calibrated ? "#4CAF50" : "#F44336"
+                color: panel.calibrated ? Theme.good : Theme.bad
             }
         }
 

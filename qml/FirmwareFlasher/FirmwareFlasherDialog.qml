@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
 import "../CameraModule"
+import ".."
 
 // The factory station's provisioning dialog: the serial number, the calibration items of the
 // engraver's model and the cloud data, with the operations that write them.
@@ -116,7 +117,7 @@ Dialog {
                 Label {
                     objectName: "scannerState"
                     text: flasher.scanDeviceConnected ? qsTr("已连接") : qsTr("未连接")
-                    color: flasher.scanDeviceConnected ? "green" : "grey"
+                    color: flasher.scanDeviceConnected ? Theme.connectedText : Theme.disconnectedText
                 }
             }
             RowLayout {
@@ -165,7 +166,7 @@ Dialog {
                     }
                     Label {
                         text: modelData.isCalibrated ? qsTr("已烧录") : qsTr("未烧录")
-                        color: modelData.isCalibrated ? "#4CAF50" : "#AAA"
+                        color: modelData.isCalibrated ? Theme.good : Theme.pendingText
                     }
                     Button {
                         objectName: "itemButton"

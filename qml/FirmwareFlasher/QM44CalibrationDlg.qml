@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import org.Vg.qml 1.0
+import ".."
 
 // The QM44 engraver's self-calibrations, one page at a time: laser head, auto-focus, field lens
 // and surface. The steps' messages are shown for 8 seconds.
@@ -51,7 +52,7 @@ Dialog {
     Component {
         id: emptyPage
         Rectangle {
-            color: "#f5f5f5"
+            color: Theme.page
             Label { anchors.centerIn: parent; text: qsTr("请选择要进行的标定项目"); font.pixelSize: 16 }
         }
     }
