@@ -34,12 +34,11 @@ ToolBar {
 
         Repeater {
             model: toolBar.tools
-            ToolButton {
+            ToolTipButton {
                 objectName: "tool" + modelData.state
                 text: modelData.label
                 highlighted: toolBar.canvas !== null && toolBar.canvas.state === modelData.state
-                ToolTip.visible: hovered
-                ToolTip.text: modelData.tip
+                tip: modelData.tip
                 onClicked: toolBar.canvas.state = modelData.state
             }
         }
@@ -57,35 +56,31 @@ ToolBar {
 
         ToolSeparator {}
 
-        ToolButton {
+        ToolTipButton {
             objectName: "zoomIn"
             text: "+"
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Zoom in")
+            tip: qsTr("Zoom in")
             onClicked: toolBar.canvas.zoomBy(1.25)
         }
-        ToolButton {
+        ToolTipButton {
             objectName: "zoomOut"
             text: "\u2212"
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Zoom out")
+            tip: qsTr("Zoom out")
             onClicked: toolBar.canvas.zoomBy(0.8)
         }
-        ToolButton {
+        ToolTipButton {
             objectName: "zoomFit"
             text: qsTr("Fit")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Show the whole work area")
+            tip: qsTr("Show the whole work area")
             onClicked: toolBar.canvas.fitToScreen()
         }
 
         ToolSeparator {}
 
-        ToolButton {
+        ToolTipButton {
             objectName: "imageLibraryButton"
             text: qsTr("Library")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Drawings of the image library")
+            tip: qsTr("Drawings of the image library")
             onClicked: {
                 if (toolBar.imageLibrary === null)
                     toolBar.imageLibrary = imageLibraryComponent.createObject(toolBar)
@@ -93,11 +88,10 @@ ToolBar {
             }
         }
 
-        ToolButton {
+        ToolTipButton {
             objectName: "smartFillButton"
             text: qsTr("Smart fill")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Put a copy of the design on every workpiece like it in the camera photo")
+            tip: qsTr("Put a copy of the design on every workpiece like it in the camera photo")
             onClicked: smartFill.start()
         }
 

@@ -112,12 +112,11 @@ Dialog {
                     value: tool.cropWidth
                     onValueModified: tool.cropWidth = value
                 }
-                ToolButton {
+                ToolTipButton {
                     objectName: "cropRatioLock"
                     Layout.rowSpan: 2
                     icon.source: tool.aspectRatio === ImageCropTool.Free ? "image/property/unlock.svg" : "image/property/lock.svg"
-                    ToolTip.visible: hovered
-                    ToolTip.text: tool.aspectRatio === ImageCropTool.Free ? qsTr("The ratio is free") : qsTr("Free the ratio")
+                    tip: tool.aspectRatio === ImageCropTool.Free ? qsTr("The ratio is free") : qsTr("Free the ratio")
                     onClicked: dialog.unlockRatio()
                 }
                 Label { text: qsTr("H") }

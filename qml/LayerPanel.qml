@@ -62,35 +62,31 @@ Pane {
                 font.bold: true
                 Layout.fillWidth: true
             }
-            ToolButton {
+            ToolTipButton {
                 objectName: "layerAdd"
                 icon.source: "image/layer/add.svg"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Add a layer")
+                tip: qsTr("Add a layer")
                 onClicked: vgApplication.insertLayerAction(panel.rowCount)
             }
-            ToolButton {
+            ToolTipButton {
                 objectName: "layerUp"
                 icon.source: "image/layer/up.svg"
                 enabled: panel.currentRow > 0
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Move the current layer up")
+                tip: qsTr("Move the current layer up")
                 onClicked: vgApplication.upLayerAction(panel.currentRow)
             }
-            ToolButton {
+            ToolTipButton {
                 objectName: "layerDown"
                 icon.source: "image/layer/down.svg"
                 enabled: panel.currentRow >= 0 && panel.currentRow < panel.rowCount - 1
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Move the current layer down")
+                tip: qsTr("Move the current layer down")
                 onClicked: vgApplication.downLayerAction(panel.currentRow)
             }
-            ToolButton {
+            ToolTipButton {
                 objectName: "layerDelete"
                 icon.source: "image/layer/delete.svg"
                 enabled: panel.currentRow >= 0 && panel.rowCount > 1
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Delete the current layer and its shapes")
+                tip: qsTr("Delete the current layer and its shapes")
                 onClicked: vgApplication.deleteLayerAction(panel.currentRow)
             }
         }

@@ -65,45 +65,41 @@ Frame {
                 currentIndex: row.entry.Mode
                 onActivated: row.entry.Mode = index
             }
-            ToolButton {
+            ToolTipButton {
                 objectName: "layerOutput"
                 Layout.preferredWidth: Theme.layerButtonWidth
                 checkable: true
                 checked: row.entry.Output
                 icon.source: "image/layer/output.svg"
                 opacity: checked ? 1 : 0.4
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Engrave this layer")
+                tip: qsTr("Engrave this layer")
                 onToggled: row.entry.Output = checked
             }
-            ToolButton {
+            ToolTipButton {
                 objectName: "layerShow"
                 Layout.preferredWidth: Theme.layerButtonWidth
                 checkable: true
                 checked: row.entry.Show
                 icon.source: "image/layer/show.svg"
                 opacity: checked ? 1 : 0.4
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Show this layer on the canvas")
+                tip: qsTr("Show this layer on the canvas")
                 onToggled: row.entry.Show = checked
             }
-            ToolButton {
+            ToolTipButton {
                 objectName: "layerAir"
                 Layout.preferredWidth: Theme.layerButtonWidth
                 checkable: true
                 checked: row.entry.Air
                 icon.source: "image/layer/air.svg"
                 opacity: checked ? 1 : 0.4
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Air assist while this layer is worked")
+                tip: qsTr("Air assist while this layer is worked")
                 onToggled: row.entry.Air = checked
             }
-            ToolButton {
+            ToolTipButton {
                 objectName: "layerParameters"
                 Layout.preferredWidth: Theme.layerButtonWidth
                 icon.source: "image/layer/parameters.svg"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Over-cut, cut offset, over-scan and fill interval")
+                tip: qsTr("Over-cut, cut offset, over-scan and fill interval")
                 onClicked: row.parametersRequested()
             }
         }

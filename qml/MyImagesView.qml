@@ -76,14 +76,13 @@ ColumnLayout {
             picture: imageUrl
             onImportRequested: webCommon.importCustomImageToProject(imageUrl, thumbnail)
 
-            ToolButton {
+            ToolTipButton {
                 objectName: "myImageDelete"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: 4
                 text: "\u2715"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Delete %1").arg(imageName)
+                tip: qsTr("Delete %1").arg(imageName)
                 onClicked: view.askToDelete(index)
             }
         }

@@ -121,14 +121,13 @@ ToolBar {
                 value: bar.shown(bar.work.width)
                 onEdited: bar.resize(bar.typed(value), bar.work.height)
             }
-            ToolButton {
+            ToolTipButton {
                 id: lockRatio
                 objectName: "lockRatio"
                 checkable: true
                 checked: true
                 icon.source: checked ? "image/property/lock.svg" : "image/property/unlock.svg"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Keep the ratio of width and height")
+                tip: qsTr("Keep the ratio of width and height")
             }
             Label { text: qsTr("H") }
             NumberField {

@@ -65,29 +65,26 @@ Rectangle {
             color: Theme.titleText
             Layout.fillWidth: true
         }
-        ToolButton {
+        ToolTipButton {
             id: minimizeButton
             objectName: "windowMinimize"
             icon.source: "image/window/minimize.svg"
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Minimize")
+            tip: qsTr("Minimize")
             onClicked: titleBar.minimizeRequested()
         }
-        ToolButton {
+        ToolTipButton {
             id: maximizeButton
             objectName: "windowMaximize"
             icon.source: titleBar.window && titleBar.window.visibility === Window.Maximized ? "image/window/restore.svg"
                                                                                            : "image/window/maximize.svg"
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Maximize or restore")
+            tip: qsTr("Maximize or restore")
             onClicked: titleBar.toggleMaximized()
         }
-        ToolButton {
+        ToolTipButton {
             id: closeButton
             objectName: "windowClose"
             icon.source: "image/window/close.svg"
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Close")
+            tip: qsTr("Close")
             onClicked: titleBar.window.close()
         }
     }
