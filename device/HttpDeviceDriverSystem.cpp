@@ -10,8 +10,10 @@ namespace vgd {
 
 namespace {
 
-// Far above a photo of the largest frame size, and above the engraver's log.
-constexpr qint64 maxPhotoBytes = 32 * 1024 * 1024;
+// Far above a photo of the largest frame size (a few MB); a body gathered up to it may hold twice
+// that while its buffer grows.
+constexpr qint64 maxPhotoBytes = 16 * 1024 * 1024;
+// Above the engraver's log.
 constexpr qint64 maxLogBytes = 32 * 1024 * 1024;
 
 } // namespace

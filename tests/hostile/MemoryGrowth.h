@@ -10,9 +10,7 @@
 namespace hostile {
 
 constexpr qint64 mebibyte = 1024 * 1024;
-// The largest cap a road takes is a photo's 32 MiB, gathered in a buffer that grows by doubling:
-// twice that, and room for the network's own buffers. Unbounded growth passes this in a second.
-constexpr qint64 allowedGrowth = 96 * mebibyte;
+constexpr qint64 allowedGrowth = 64 * mebibyte;
 // Sanitizers keep freed blocks aside and pad the rest: the process's size says nothing then.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool sizeIsMeaningful = false;
