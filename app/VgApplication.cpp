@@ -294,9 +294,6 @@ void VgApplication::initCloud()
 
 VgApplication::~VgApplication()
 {
-    // Discovery hands its threads their end through events, and no event is delivered any more
-    // once the Qt application's own destructor has begun.
-    d->deviceManager->shutDown();
     delete d->engine;
     d->edges.reset();
     d->materialImageCache.reset();
