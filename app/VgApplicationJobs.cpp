@@ -231,8 +231,7 @@ std::shared_ptr<JobSnapshot> VgApplication::takeJob(WkProject* project, VgCanvas
 MachineSetup VgApplication::machineSetup() const
 {
     // The connection the profile controller works with, whose state it tracks.
-    const vg::device::DeviceManager* manager = d->deviceCtl->deviceManager();
-    return vg::device::machineFor(d->deviceCtl->currDevice(), manager ? manager->currentDevice() : nullptr,
+    return vg::device::machineFor(d->deviceCtl->currDevice(), d->deviceManager->currentDevice(),
                                   currentEngraveKit, d->gcode->rotateD());
 }
 

@@ -67,7 +67,6 @@ public:
     // Peers the owner hands in: the connections the connect commands go to, and the settings a
     // rotary kit resets the start point of. Without them those commands do nothing.
     void setDeviceManager(vg::device::DeviceManager* manager);
-    vg::device::DeviceManager* deviceManager() const;
     void setSettings(SystemConfigCtl* settings);
 
     QList<DeviceConfig*> deviceConfigs() const { return m_deviceConfigs; }
@@ -182,6 +181,7 @@ signals:
     void showToast(const QString& text, int holdMs);
 
 private:
+    vg::device::DeviceManager* deviceManager() const;
     DeviceConfig* currentConfig() const;
     // The current connection's state object; null without a device manager or connection.
     Device* connectionState() const;

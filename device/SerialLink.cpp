@@ -270,11 +270,18 @@ bool SerialLink::countProgramOk(const char* line, qint64 length)
     const StreamWindow::Entry* oldest = m_window.oldest();
     if (!oldest || oldest->tag == requestTag)
         return false;
+    acknowledgeOldest();
+    return true;
+}
+
+std::optional<StreamWindow::Entry> SerialLink::acknowledgeOldest()
+{
     StreamWindow::Entry entry;
-    m_window.acknowledge(&entry);
+    if (!m_window.acknowledge(&entry))
+        return std::nullopt;
     if (entry.tag >= 0 && entry.owner == m_programGeneration && m_programActive)
         m_programDone = entry.tag + 1;
-    return true;
+    return entry;
 }
 
 bool SerialLink::handleLine(const QString& line, QStringList& forward)
@@ -290,11 +297,8 @@ bool SerialLink::handleLine(const QString& line, QStringList& forward)
     if (ExchangeReply::endsReply(line)) {
         if (m_awaitingBanner)
             return false;
-        StreamWindow::Entry entry;
-        const bool matched = m_window.acknowledge(&entry);
-        if (matched && entry.tag >= 0 && entry.owner == m_programGeneration && m_programActive)
-            m_programDone = entry.tag + 1;
-        const bool programAck = matched && entry.tag != requestTag;
+        const std::optional<StreamWindow::Entry> entry = acknowledgeOldest();
+        const bool programAck = entry && entry->tag != requestTag;
         if (!programAck || !line.startsWith(QLatin1String("ok"), Qt::CaseInsensitive))
             forward.append(line);
         return true;

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVector>
 #include <deque>
+#include <optional>
 
 class QSerialPort;
 
@@ -80,6 +81,8 @@ private:
     void afterSoftReset();
     // A plain "ok" that acknowledges a program line, counted without making a string of it.
     bool countProgramOk(const char* line, qint64 length);
+    // Takes the oldest line in flight off the window and counts it when it was the program's.
+    std::optional<StreamWindow::Entry> acknowledgeOldest();
     bool handleLine(const QString& line, QStringList& forward);
 
     QSerialPort* m_port = nullptr;

@@ -1,11 +1,11 @@
 #include "device/TaskOtaUpdate.h"
 
 #include "shell/ThreadHandOver.h"
+#include "shell/Utils.h"
 #include "device/HttpDeviceDriver.h"
 #include "device/FirmwareVersion.h"
 #include "device/OtaFrames.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -214,7 +214,7 @@ public:
             uploadError(QStringLiteral("read firmware failed"));
             return false;
         }
-        const QString digest = QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
+        const QString digest = Utils::md5Hex(image);
         if (expectedDigest.isEmpty() || digest.compare(expectedDigest, Qt::CaseInsensitive) != 0) {
             qCritical() << "firmware transfer refused:" << filePath << "has the digest" << digest << "instead of"
                         << expectedDigest;

@@ -54,7 +54,11 @@ bool writeProgramFile(const QString& fileurl, const GcodeProgram& program)
         qWarning().noquote() << "saveGCode: cannot open" << path << file.errorString();
         return false;
     }
-    program.writeTo(file);
+    if (!program.writeTo(file)) {
+        qWarning().noquote() << "saveGCode: cannot write" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         qWarning().noquote() << "saveGCode: cannot write" << path << file.errorString();
         return false;

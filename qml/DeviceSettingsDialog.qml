@@ -17,7 +17,6 @@ Dialog {
     readonly property var device: side.device
     readonly property bool connected: side.rules.connected
     readonly property bool networked: connected && device !== null && Rules.isNetworked(device.deviceType())
-    readonly property string modelName: device && device.config ? device.config.displayName : ""
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -161,7 +160,8 @@ Dialog {
             Button {
                 objectName: "focusRepairButton"
                 Layout.fillWidth: true
-                visible: dialog.connected && dialog.device.isSupportAutoFocus && dialog.modelName === "Brimlode Vektan Q7 Pro"
+                visible: dialog.connected && dialog.device.isSupportAutoFocus
+                         && dialog.device.deviceType() === Engraver.VektanQ7Pro
                 enabled: dialog.side.rules.air
                 text: qsTr("Autofocus data repair")
                 onClicked: {

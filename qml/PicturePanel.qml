@@ -64,7 +64,7 @@ Pane {
     function setFillInterval(interval) {
         setLayerValue(VgLayerModel.FillInterval, interval)
         vgApplication.setCurrLayer(layerRow)
-        vgApplication.setCurrImageDpi(25.4 / layerValue(VgLayerModel.FillInterval, interval))
+        vgApplication.updateCurrImageDpi()
         shown()
     }
     onPictureChanged: refreshLayer()

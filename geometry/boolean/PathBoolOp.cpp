@@ -99,8 +99,8 @@ bool convexOnGrid(Path const& cut, bool& invert)
         PolylinePoint const& p = cut.points[k];
         if ((k == 0) != (p.kind == PolylinePointKind::moveTo))
             return false;
-        ring.emplace_back(static_cast<ClipperLib::cInt>(std::rint(p.point[Geom::X] * 512.0)),
-                          static_cast<ClipperLib::cInt>(std::rint(p.point[Geom::Y] * 512.0)));
+        ring.emplace_back(static_cast<ClipperLib::cInt>(std::rint(p.point[Geom::X] * gridStepsPerUnit)),
+                          static_cast<ClipperLib::cInt>(std::rint(p.point[Geom::Y] * gridStepsPerUnit)));
     }
     if (ring.front() == ring.back())
         ring.pop_back();

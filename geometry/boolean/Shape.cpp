@@ -63,7 +63,7 @@ std::vector<int> sortedOrder(int lo, std::vector<Key>& keys, Before before)
 
 double roundToGrid(double v)
 {
-    return std::rint(v * 512.0) / 512.0;
+    return std::rint(v * gridStepsPerUnit) / gridStepsPerUnit;
 }
 
 int compareDirections(Geom::Point u, Geom::Point v, bool uStarts, bool vStarts)

@@ -123,6 +123,8 @@ struct EdgeCrossing
     double t;
 };
 
+// The sweep works on points rounded to this many steps a unit.
+constexpr double gridStepsPerUnit = 512.0;
 double roundToGrid(double v);
 int compareDirections(Geom::Point u, Geom::Point v, bool uStarts, bool vStarts);
 bool directedEulerian(const Shape& s);

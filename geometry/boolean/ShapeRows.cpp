@@ -8,7 +8,7 @@
 
 namespace ShapeRowsDetail {
 
-constexpr double gridStep = 1.0 / 512.0;
+constexpr double gridStep = 1.0 / gridStepsPerUnit;
 
 } // namespace ShapeRowsDetail
 

@@ -236,6 +236,9 @@ TEST_F(SerialAutoFocus, ACancelBeforeTheRunStartsSendsNothing)
     focus.startFocus();
     focus.cancelFocus();
     EXPECT_EQ(stopped.count(), 1) << "the wait it announced ends";
+    const QTimer* start = focus.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->isActive()) << "the run's delayed start is called off";
     QTest::qWait(700);
     EXPECT_EQ(probeLines(takeReceived()), std::string());
     EXPECT_EQ(device.status(), Device::READY);
