@@ -196,6 +196,7 @@ GcodeProgram VgPreviewView::program() const
 void VgPreviewView::setProgram(const GcodeProgram& program)
 {
     d->program = program;
+    emit onGcodesChanged();
 }
 
 void VgPreviewView::setGcodes(const QStringList& gcodes)

@@ -29,6 +29,7 @@
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 #include "tests/AppTestRun.h"
+#include "tests/QmlWarnings.h"
 #include "tests/QtPrinters.h"
 #include "tests/QuickItems.h"
 #include "tests/TextFit.h"
@@ -60,20 +61,6 @@
 #include <memory>
 
 namespace engraverPanelTest {
-
-inline QStringList qmlWarnings;
-inline QtMessageHandler previousHandler = nullptr;
-
-inline void collectQmlWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    const bool fromQml = message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String("ReferenceError"))
-                         || message.contains(QLatin1String("TypeError"))
-                         || message.contains(QLatin1String("Binding loop"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
-        qmlWarnings.append(message);
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // Long enough for a loaded machine; a passing test never waits this long.
 constexpr int waitMs = 15000;
@@ -116,7 +103,7 @@ protected:
 
     void SetUp() override
     {
-        qmlWarnings.clear();
+        qmlWarnings::collected().clear();
         settings.discovery.ports = ports;
         settings.discovery.usbNetworkAddress = QStringLiteral("127.0.0.1");
         settings.discovery.udpListenAddress = QHostAddress(QStringLiteral("127.0.0.1"));
@@ -145,7 +132,7 @@ protected:
         controller.reset();
         manager.reset();
         app()->clearProject();
-        EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(qmlWarnings::collected().isEmpty()) << qmlWarnings::collected().join(QLatin1Char('\n')).toStdString();
     }
 
     static quint16 freeUdpPort()

@@ -1222,11 +1222,5 @@ TEST_F(EngraverPanel, AnOpenedProjectBringsBackItsMachinePowerAndMaterial)
 
 int main(int argc, char** argv)
 {
-    return runAppTests(argc, argv, [](VgApplication& app) {
-        engraverPanelTest::previousHandler = qInstallMessageHandler(engraverPanelTest::collectQmlWarnings);
-        if (::testing::GTEST_FLAG(list_tests))
-            return 0;
-        app.initQmlEngine();
-        return app.engine()->rootObjects().isEmpty() ? 1 : 0;
-    });
+    return runMainWindowTests(argc, argv);
 }
