@@ -1,4 +1,3 @@
-#include "shell/AfterFirstFrame.h"
 #include "shell/FactoryMode.h"
 #include "shell/Logger.h"
 #include "shell/ProgramConfig.h"
@@ -103,13 +102,18 @@ int main(int argc, char* argv[])
     for (const QString& path : parser.positionalArguments())
         app.import(path, false, 0);
 
-    // The scans, the libraries and the cloud's answers come in once the window is shown.
-    afterFirstFrame(window, [&app] {
+    // The scans, the libraries and the cloud's answers come in once the window is shown (it turns
+    // shown once only).
+    const auto startBackground = [&app] {
         app.startBackgroundWork();
         app.deviceManager()->initUsbWatcher();
         app.deviceManager()->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
         app.deviceManager()->launchAutoScan();
-    });
+    };
+    if (app.windowShown())
+        startBackground();
+    else
+        QObject::connect(&app, &VgApplication::windowShownChanged, &app, startBackground);
 
     qInfo("event loop start");
     const int result = app.exec();
