@@ -1,6 +1,7 @@
 // The program started as a child process: options, console echo, single instance and handover, crash dumps.
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QDate>
 #include <QFileInfo>
@@ -257,6 +258,27 @@ TEST(StartupProcess, backgroundWorkStartsOnceTheWindowIsDrawn)
     ASSERT_GE(drawnAt, 0);
     for (const QByteArray& line : later)
         EXPECT_GT(output.err.indexOf(line), drawnAt) << line.constData();
+}
+
+// The window's documents and the Qt Quick Controls they use come compiled with the program: a
+// fresh home compiles none of them, so the QML engine leaves nothing in its cache.
+TEST(StartupProcess, aFreshHomeCompilesNoDocumentForTheWindow)
+{
+    Sandbox sandbox;
+    QProcess program;
+    Output output;
+    sandbox.start(program, {});
+    const bool drawn = waitFor([&] {
+        output.take(program);
+        return output.err.contains("main window complete");
+    }, 60000);
+    program.kill();
+    program.waitForFinished(10000);
+    ASSERT_TRUE(drawn) << output.err.constData();
+    QStringList compiled;
+    for (QDirIterator it(sandbox.dir.path(), {"*.qmlc", "*.jsc"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        compiled << it.next();
+    EXPECT_EQ(compiled, QStringList());
 }
 
 TEST(CrashDump, crashLeavesOneDumpInTheFolder)
