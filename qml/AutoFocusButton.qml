@@ -12,8 +12,13 @@ Button {
     text: qsTr("Autofocus")
     visible: side.rules.connected && side.device !== null && side.device.isSupportAutoFocus && focus.supportAutoFocus === 1
     enabled: side.rules.jog
-    onClicked: dialog.start()
+    onClicked: dialog.made().start()
 
     LaserAutoFocus { id: focus; objectName: "laserAutoFocus" }
-    AutoFocusDialog { id: dialog; autoFocus: focus; device: button.side.device; connected: button.side.rules.connected }
+    FirstUse {
+        id: dialog
+        sourceComponent: Component {
+            AutoFocusDialog { autoFocus: button.autoFocus; device: button.side.device; connected: button.side.rules.connected }
+        }
+    }
 }

@@ -117,7 +117,10 @@ ColumnLayout {
         objectName: "deviceSettingsButton"
         Layout.fillWidth: true
         text: qsTr("Device settings")
-        onClicked: settingsDialog.open()
+        onClicked: settingsDialog.made().open()
     }
-    DeviceSettingsDialog { id: settingsDialog; side: panel.side }
+    FirstUse {
+        id: settingsDialog
+        sourceComponent: Component { DeviceSettingsDialog { side: panel.side } }
+    }
 }

@@ -177,17 +177,20 @@ ColumnLayout {
         Button {
             objectName: "newMaterial"
             text: qsTr("New material…")
-            onClicked: customEditor.createNew()
+            onClicked: customEditor.made().createNew()
         }
         Button {
             objectName: "editMaterial"
             text: qsTr("Edit…")
             visible: materials.customChosen && materialName.currentIndex >= 0
-            onClicked: customEditor.edit(materialName.entries[materialName.currentIndex].record)
+            onClicked: customEditor.made().edit(materialName.entries[materialName.currentIndex].record)
         }
     }
 
-    CustomMaterialDialog { id: customEditor }
+    FirstUse {
+        id: customEditor
+        sourceComponent: Component { CustomMaterialDialog {} }
+    }
 
     Dialog {
         id: blueLightWarning

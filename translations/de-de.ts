@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>Bitte verbinden Sie Kamera und Gerät, um sie zu verwenden!</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>Die aktuelle Version der Kamerakalibrierparameter ist veraltet, was bei der Nutzung zu Abweichungen führen kann. Bitte kalibrieren Sie neu</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>Das Graviergerät meldet weder Seriennummer noch Gerätenummer, daher kann seine Kamerakalibrierung fehlschlagen. Bitte lassen Sie sie auf das Graviergerät schreiben.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3840,14 +3852,6 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Camera Settings</source>
         <translation>Kameraeinstellungen</translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>Die aktuelle Version der Kamerakalibrierparameter ist veraltet, was bei der Nutzung zu Abweichungen führen kann. Bitte kalibrieren Sie neu</translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>Das Graviergerät meldet weder Seriennummer noch Gerätenummer, daher kann seine Kamerakalibrierung fehlschlagen. Bitte lassen Sie sie auf das Graviergerät schreiben.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3836,14 +3848,6 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>Conecte la cámara y el dispositivo para usar esta función.</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>La versión actual de los parámetros de calibración de la cámara está obsoleta, lo que puede causar desviaciones durante el uso. Vuelva a calibrar</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>La grabadora no indica ni su número de serie ni su número de dispositivo, por lo que la calibración de su cámara puede fallar. Haga que se escriban en la grabadora.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3840,14 +3852,6 @@ Engrave anyway?</source>
     <message>
         <source>Camera Settings</source>
         <translation>Ajustes de la cámara</translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>La versión actual de los parámetros de calibración de la cámara está obsoleta, lo que puede causar desviaciones durante el uso. Vuelva a calibrar</translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>La grabadora no indica ni su número de serie ni su número de dispositivo, por lo que la calibración de su cámara puede fallar. Haga que se escriban en la grabadora.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>Veuillez connecter la caméra et l&apos;appareil pour les utiliser&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>La version actuelle des paramètres d&apos;étalonnage de la caméra est obsolète, ce qui peut provoquer des écarts à l&apos;usage. Veuillez refaire l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>La graveuse n&apos;indique ni son numéro de série ni son numéro d&apos;appareil ; l&apos;étalonnage de sa caméra risque d&apos;échouer. Faites-les inscrire dans la graveuse.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3840,14 +3852,6 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Camera Settings</source>
         <translation>Réglages de la caméra</translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>La version actuelle des paramètres d&apos;étalonnage de la caméra est obsolète, ce qui peut provoquer des écarts à l&apos;usage. Veuillez refaire l&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>La graveuse n&apos;indique ni son numéro de série ni son numéro d&apos;appareil ; l&apos;étalonnage de sa caméra risque d&apos;échouer. Faites-les inscrire dans la graveuse.</translation>
     </message>
 </context>
 <context>

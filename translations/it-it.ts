@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation>Fotocamera</translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>Collega la fotocamera e il dispositivo per usare questa funzione.</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>La versione attuale dei parametri di calibrazione della fotocamera è obsoleta e può causare scostamenti durante l&apos;uso. Ricalibrare</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>L&apos;incisore non riporta né il numero di serie né il numero del dispositivo, quindi la calibrazione della fotocamera potrebbe non riuscire. Farli scrivere sull&apos;incisore.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3840,14 +3852,6 @@ Incidere comunque?</translation>
     <message>
         <source>Camera Settings</source>
         <translation>Impostazioni della fotocamera</translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>La versione attuale dei parametri di calibrazione della fotocamera è obsoleta e può causare scostamenti durante l&apos;uso. Ricalibrare</translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>L&apos;incisore non riporta né il numero di serie né il numero del dispositivo, quindi la calibrazione della fotocamera potrebbe non riuscire. Farli scrivere sull&apos;incisore.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation>カメラ</translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>カメラとデバイスを接続してからご利用ください！</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>現在のカメラキャリブレーションパラメーターのバージョンは古いため、使用時にずれが生じる可能性があります。再キャリブレーションしてください</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>加工機がシリアル番号もデバイス番号も報告しないため、カメラのキャリブレーションが正しく行われない可能性があります。加工機にそれらを書き込んでください。</translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3840,14 +3852,6 @@ Engrave anyway?</source>
     <message>
         <source>Camera Settings</source>
         <translation>カメラ設定</translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>現在のカメラキャリブレーションパラメーターのバージョンは古いため、使用時にずれが生じる可能性があります。再キャリブレーションしてください</translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>加工機がシリアル番号もデバイス番号も報告しないため、カメラのキャリブレーションが正しく行われない可能性があります。加工機にそれらを書き込んでください。</translation>
     </message>
 </context>
 <context>

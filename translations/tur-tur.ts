@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>Kullanmak için lütfen kamerayı ve cihazı bağlayın!</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>Geçerli kamera kalibrasyon parametresi sürümü eski; kullanım sırasında sapmalara yol açabilir. Lütfen yeniden kalibre edin</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>Makine ne seri numarasını ne de cihaz numarasını bildiriyor; kamera kalibrasyonu hatalı olabilir. Lütfen bunları makineye yazdırın.</translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3840,14 +3852,6 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Camera Settings</source>
         <translation>Kamera ayarları</translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>Geçerli kamera kalibrasyon parametresi sürümü eski; kullanım sırasında sapmalara yol açabilir. Lütfen yeniden kalibre edin</translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>Makine ne seri numarasını ne de cihaz numarasını bildiriyor; kamera kalibrasyonu hatalı olabilir. Lütfen bunları makineye yazdırın.</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation>摄像头</translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>请先连接摄像头和设备再使用！</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>当前相机标定参数版本过旧，使用时可能产生偏差，请重新标定</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>雕刻机的SN和DN为空，相机标定状态会引发异常！请烧录SN或者DN</translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3840,14 +3852,6 @@ Engrave anyway?</source>
     <message>
         <source>Camera Settings</source>
         <translation>相机设置</translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>当前相机标定参数版本过旧，使用时可能产生偏差，请重新标定</translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>雕刻机的SN和DN为空，相机标定状态会引发异常！请烧录SN或者DN</translation>
     </message>
 </context>
 <context>

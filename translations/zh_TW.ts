@@ -248,6 +248,18 @@
         <source>Camera</source>
         <translation>攝影機</translation>
     </message>
+    <message>
+        <source>Please connect the camera and the device for use!</source>
+        <translation>請先連線攝影機和裝置再使用！</translation>
+    </message>
+    <message>
+        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
+        <translation>目前相機校正參數版本過舊，使用時可能產生偏差，請重新校正</translation>
+    </message>
+    <message>
+        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
+        <translation>雕刻機的SN和DN為空，相機校正狀態會引發異常！請燒錄SN或DN</translation>
+    </message>
 </context>
 <context>
     <name>CanvasContextMenu</name>
@@ -3840,14 +3852,6 @@ Engrave anyway?</source>
     <message>
         <source>Camera Settings</source>
         <translation>相機設定</translation>
-    </message>
-    <message>
-        <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>目前相機校正參數版本過舊，使用時可能產生偏差，請重新校正</translation>
-    </message>
-    <message>
-        <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>雕刻機的SN和DN為空，相機校正狀態會引發異常！請燒錄SN或DN</translation>
     </message>
 </context>
 <context>

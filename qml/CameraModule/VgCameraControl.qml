@@ -198,23 +198,11 @@ Pane {
 
     Connections {
         target: cameraManager
+        // The corner button tells the user why.
         function onSignCloseCameraUserArgument() {
             if (adjustPopup.opened)
                 adjustPopup.close()
-            panel.toast(qsTr("Please connect the camera and the device for use!"))
         }
         function onSignUpdateImageShow() { calibrationDialog.refreshThumbnails() }
-    }
-
-    Connections {
-        target: vgCamera
-        function onOldVersionWarning() {
-            vgApplication.requesShowToast(qsTr("The current camera calibration parameter version is outdated, which may "
-                                                + "cause deviations during use. Please recalibrate"), 10000)
-        }
-        function onSigMachineIDIsEmpty() {
-            panel.toast(qsTr("The engraver reports neither its serial number nor its device number, so its camera "
-                             + "calibration may go wrong. Please have them written to the engraver."))
-        }
     }
 }

@@ -216,6 +216,8 @@ TEST_F(EngraverFocus, TheFocusProbeIsCalibratedFromTheDeviceSettings)
     connectNetworked(fake);
     usePanelsManager();
     openDeviceSettings();
+    // The settings dialog is made as it first opens: its focus objects too work on the test's engravers.
+    usePanelsManager();
     ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("afCalibrationButton")); }));
     click(QStringLiteral("afCalibrationButton"));
     clickSettled(QStringLiteral("afCalibrationConfirm"));
@@ -324,6 +326,7 @@ TEST_F(EngraverFocus, TheSettingsAndFocusDialogsFitInEveryLanguage)
         settle();
     };
     openDeviceSettings();
+    usePanelsManager();
     ASSERT_TRUE(eventually([&] { return item(QStringLiteral("afCalibrationButton")) != nullptr; }));
     checkLanguages(QStringLiteral("workAreaWidth"));
     click(QStringLiteral("afCalibrationButton"));

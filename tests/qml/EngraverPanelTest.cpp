@@ -901,6 +901,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // The material editor, made when New or Edit first opens it.
+    QObject* customEditor() const { return panel->findChild<QObject*>(QStringLiteral("customMaterialDialog")); }
+
     // Once the opening dialog stands still.
     void waitForEditor()
     {
@@ -987,12 +990,14 @@ TEST_F(OwnMaterialPicture, LoggedInThePictureIsUploadedAndTheMaterialGoesToTheCl
                  {fakes::cloudReply(1, QJsonArray{}),
                   fakes::cloudReply(1, QJsonArray{QJsonObject{{"id", 41}, {"materialName", "Birch ply"}}})});
     showPanel();
-    // A loaded machine may take longer than a user would wait.
-    panel->findChild<QObject*>(QStringLiteral("customMaterialDialog"))->setProperty("uploadTimeoutMs", waitMs);
     logIn();
     ASSERT_TRUE(eventually([&] { return cloud.requestCount("/pc-api/materialUsers/pageList") == 1; }));
 
     click(QStringLiteral("newMaterial"));
+    // A loaded machine may take longer than a user would wait.
+    QObject* editor = customEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setProperty("uploadTimeoutMs", waitMs);
     fillForm(QStringLiteral("Birch ply"));
     pick(pictureUrl);
     EXPECT_FALSE(enabled(QStringLiteral("customSave"))) << "saving waits for the upload";
@@ -1066,9 +1071,11 @@ TEST_F(OwnMaterialPicture, AFailedOrLateUploadIsToldAndTheLocalCopyIsKept)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         cloud.answer("/file-api/operation/upload", c.reply);
-        panel->findChild<QObject*>(QStringLiteral("customMaterialDialog"))->setProperty("uploadTimeoutMs", c.timeoutMs);
         toasts.clear();
         click(QStringLiteral("newMaterial"));
+        QObject* editor = customEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->setProperty("uploadTimeoutMs", c.timeoutMs);
         fillForm(QLatin1String(c.name));
         pick(pictureUrl);
         ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("customSave")); }));

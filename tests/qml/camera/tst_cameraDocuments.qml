@@ -231,6 +231,13 @@ Item {
             const popup = findChild(button, "cameraPanelPopup")
             tryCompare(popup, "opened", true)
             verify(findChild(popup.contentItem, "cameraControl") !== null)
+            // Made once: opened again, the panel keeps what it showed.
+            const made = findChild(popup.contentItem, "cameraControl")
+            button.clicked()
+            tryCompare(popup, "visible", false)
+            button.clicked()
+            tryCompare(popup, "opened", true)
+            compare(findChild(popup.contentItem, "cameraControl"), made)
             button.clicked()
             tryCompare(popup, "visible", false)
         }
@@ -319,15 +326,20 @@ Item {
             compare(cameraPosition.calls, data.calls)
         }
 
+        // The corner button tells the camera's warnings, whether its panel was ever made or not.
         function test_calibrationWarnings() {
+            const button = createTemporaryObject(cornerButtonComponent, root)
             vgCamera.oldVersionWarning()
             vgCamera.sigMachineIDIsEmpty()
+            cameraManager.signCloseCameraUserArgument()
             compare(vgApplication.messages, ["The current camera calibration parameter version is outdated, which may "
                                              + "cause deviations during use. Please recalibrate",
                                              "The engraver reports neither its serial number nor its device number, so "
-                                             + "its camera calibration may go wrong. Please have them written to the engraver."])
+                                             + "its camera calibration may go wrong. Please have them written to the engraver.",
+                                             "Please connect the camera and the device for use!"])
             // The outdated record is told longer than the other messages.
-            compare(vgApplication.holds, [10000, 3000])
+            compare(vgApplication.holds, [10000, 3000, 3000])
+            compare(findChild(button, "cameraControl"), null)
         }
 
         function test_calibrationButton_data() {
@@ -356,7 +368,6 @@ Item {
             compare(cameraPosition.calls, ["x 1.5", "y -2"])
             cameraManager.signCloseCameraUserArgument()
             tryCompare(popup, "visible", false)
-            compare(vgApplication.messages, ["Please connect the camera and the device for use!"])
         }
     }
 
