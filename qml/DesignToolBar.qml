@@ -92,7 +92,7 @@ ToolBar {
             objectName: "smartFillButton"
             text: qsTr("Smart fill")
             tip: qsTr("Put a copy of the design on every workpiece like it in the camera photo")
-            onClicked: smartFill.start()
+            onClicked: smartFill.made().start()
         }
 
         // The factory station's provisioning, only in factory mode.
@@ -114,10 +114,14 @@ ToolBar {
         ImageLibraryPanel {}
     }
 
-    SmartFill {
+    FirstUse {
         id: smartFill
-        canvas: toolBar.canvas
-        reporter: toolBar.reporter
+        sourceComponent: Component {
+            SmartFill {
+                canvas: toolBar.canvas
+                reporter: toolBar.reporter
+            }
+        }
     }
 
     Loader {

@@ -35,6 +35,8 @@ ApplicationWindow {
 
     // The application's one project, known once the canvas has been handed over.
     property var project: null
+    // For what is made later, where the name "reporter" would be a property of its own.
+    readonly property alias usageReporter: reporter
 
     // The unsaved mark follows every undo step, every edit outside the history and every save.
     function refreshModified() { titleBar.modified = vgApplication.isModified() }
@@ -140,12 +142,16 @@ ApplicationWindow {
                 // Entered once the canvas has its project, so that the selection item gets it.
                 designCanvas.state = "Select"
             }
-            onMouseRightPress: canvasContextMenu.openAt(pointF)
+            onMouseRightPress: canvasContextMenu.made().openAt(pointF)
 
-            CanvasContextMenu {
+            FirstUse {
                 id: canvasContextMenu
-                canvas: designCanvas
-                reporter: reporter
+                sourceComponent: Component {
+                    CanvasContextMenu {
+                        canvas: designCanvas
+                        reporter: mainWindow.usageReporter
+                    }
+                }
             }
 
             // Rulers along the top and left edges in the display unit, following zoom and pan.
@@ -170,15 +176,22 @@ ApplicationWindow {
                 canvas: designCanvas
             }
 
-            PicturePanel {
+            // Made when a picture is first chosen; it then shows and hides itself with the choice.
+            Loader {
+                objectName: "picturePanelLoader"
                 anchors.right: parent.right
                 anchors.top: parent.top
                 anchors.margins: 8
                 // Below the ruler.
                 anchors.topMargin: 32
                 z: 1
-                canvas: designCanvas
-                project: mainWindow.project
+                active: item !== null || vgApplication.currImage !== null
+                sourceComponent: Component {
+                    PicturePanel {
+                        canvas: designCanvas
+                        project: mainWindow.project
+                    }
+                }
             }
 
             // The camera panel, once the application hands the camera objects over.
