@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
 """Fails when a program loads at start a shared library that it should load only on first use.
 
-Usage: check_start_libraries.py <program>... [--links-media <program>...]
+Usage: check_start_libraries.py [--any-order] <program>... [--links-media <program>...]
 OpenCV's file codecs (with GDAL) and video capture, and FFmpeg's device library, bring some 250
 libraries with them; the vision libraries and the media layer load them when a picture file, a
 video or a device is first opened (source/tools/ImageCodecs.h, vg_av/mxav/AVDeviceLibrary.h).
 FFmpeg itself and SoundTouch (some 85 libraries) come with the media player's module, which the
 program loads the first time a video plays (vg_av/MediaModuleLoader.h); the programs named after
 --links-media (the media tests) link the player directly and may load them.
-Exit status 0 when none of them is among the libraries the dynamic loader maps at start.
+The programs named before --links-media name the C and C++ runtimes and Qt's core libraries first,
+so that the dynamic loader's look-ups end there instead of after every other library (not so under
+a sanitizer, whose runtime comes first: --any-order).
+Exit status 0 when none of them is among the libraries the dynamic loader maps at start and the
+program's own list begins as it should.
 """
 import subprocess
 import sys
 
 LOADED_ON_FIRST_USE = ("libopencv_imgcodecs.", "libopencv_videoio.", "libgdal.", "libavdevice.")
 MEDIA_PLAYER = ("libavformat.", "libavcodec.", "libavutil.", "libswscale.", "libswresample.", "libSoundTouch.")
+NAMED_FIRST = ("libc.so", "libstdc++.so", "libQt5Core.so", "libQt5Gui.so", "libQt5Qml.so", "libQt5Quick.so")
 
 
 def start_libraries(program):
@@ -22,15 +27,27 @@ def start_libraries(program):
     return [line.split()[0] for line in listing.splitlines() if line.strip()]
 
 
+def named_libraries(program):
+    listing = subprocess.run(["readelf", "-d", program], capture_output=True, text=True, check=True).stdout
+    return [line.split("[")[1].split("]")[0] for line in listing.splitlines() if "(NEEDED)" in line]
+
+
 def main(arguments):
     faults = []
     on_first_use = LOADED_ON_FIRST_USE + MEDIA_PLAYER
+    ordered = "--any-order" not in arguments
     for argument in arguments:
+        if argument == "--any-order":
+            continue
         if argument == "--links-media":
             on_first_use = LOADED_ON_FIRST_USE
             continue
         libraries = start_libraries(argument)
         faults += [f"{argument}: loads {name} at start" for name in libraries if name.startswith(on_first_use)]
+        if ordered and on_first_use != LOADED_ON_FIRST_USE:
+            first = named_libraries(argument)[:len(NAMED_FIRST)]
+            if [name.split(".so")[0] for name in first] != [name.split(".so")[0] for name in NAMED_FIRST]:
+                faults.append(f"{argument}: names {', '.join(first)} first")
         print(f"{argument}: {len(libraries)} libraries at start")
     for fault in faults:
         print(fault)
