@@ -83,7 +83,7 @@ ToolBar {
             tip: qsTr("Drawings of the image library")
             onClicked: {
                 if (toolBar.imageLibrary === null)
-                    toolBar.imageLibrary = imageLibraryComponent.createObject(toolBar)
+                    toolBar.imageLibrary = Qt.createComponent("ImageLibraryPanel.qml").createObject(toolBar)
                 toolBar.imageLibrary.openPanel()
             }
         }
@@ -109,10 +109,6 @@ ToolBar {
 
     // Made on first use.
     property var imageLibrary: null
-    Component {
-        id: imageLibraryComponent
-        ImageLibraryPanel {}
-    }
 
     FirstUse {
         id: smartFill

@@ -38,12 +38,8 @@ Pane {
     property var parametersDialog: null
     function editParameters(entry) {
         if (parametersDialog === null)
-            parametersDialog = parametersComponent.createObject(panel)
+            parametersDialog = Qt.createComponent("LayerParametersDialog.qml").createObject(panel)
         parametersDialog.edit(entry)
-    }
-    Component {
-        id: parametersComponent
-        LayerParametersDialog {}
     }
 
     // As tall as the header and every row, so that a column can size it to its layers.

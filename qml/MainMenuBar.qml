@@ -23,14 +23,16 @@ MenuBar {
     property var confirmDialog: null
 
     function askForFile(purpose) {
-        if (fileDialog === null)
-            fileDialog = fileDialogComponent.createObject(bar)
+        if (fileDialog === null) {
+            fileDialog = Qt.createComponent("ProjectFileDialog.qml").createObject(bar)
+            fileDialog.chosen.connect(bar.fileChosen)
+        }
         fileDialog.ask(purpose)
     }
 
     function confirm(heading, question, action, declined) {
         if (confirmDialog === null)
-            confirmDialog = confirmDialogComponent.createObject(bar)
+            confirmDialog = Qt.createComponent("ConfirmDialog.qml").createObject(bar)
         confirmDialog.ask(heading, question, action, declined)
     }
 
@@ -78,8 +80,11 @@ MenuBar {
             then()
             return
         }
-        if (saveOffer === null)
-            saveOffer = saveOfferComponent.createObject(bar)
+        if (saveOffer === null) {
+            saveOffer = Qt.createComponent("SaveOfferDialog.qml").createObject(bar)
+            saveOffer.saveChosen.connect(function() { bar.save(bar.afterOffer) })
+            saveOffer.discardChosen.connect(function() { bar.afterOffer() })
+        }
         afterOffer = then
         saveOffer.open()
     }
@@ -126,7 +131,7 @@ MenuBar {
     property var feedbackDialog: null
     function preview() {
         if (previewDialog === null)
-            previewDialog = previewDialogComponent.createObject(bar, { canvas: bar.canvas, project: bar.project })
+            previewDialog = Qt.createComponent("PreviewDialog.qml").createObject(bar, { canvas: bar.canvas, project: bar.project })
         if (!previewDialog.show())
             vgApplication.requesShowToast(qsTr("A G-code generation is still running; try again shortly."), 3000)
     }
@@ -150,51 +155,6 @@ MenuBar {
             exportGCodeTo(withSuffix(path, ".gcode"))
         } else if (purpose === "import") {
             vgApplication.importChosen(path, systemConfigCtl.svgImport)
-        }
-    }
-
-    Component {
-        id: saveOfferComponent
-        SaveOfferDialog {
-            onSaveChosen: bar.save(bar.afterOffer)
-            onDiscardChosen: bar.afterOffer()
-        }
-    }
-
-    Component {
-        id: cloudSaveComponent
-        CloudSaveDialog {}
-    }
-
-    Component {
-        id: feedbackComponent
-        FeedbackDialog {}
-    }
-
-    Component {
-        id: guideVideoComponent
-        GuideVideoWindow {}
-    }
-
-    Component {
-        id: settingsDialogComponent
-        SettingsDialog {}
-    }
-
-    Component {
-        id: previewDialogComponent
-        PreviewDialog {}
-    }
-
-    Component {
-        id: confirmDialogComponent
-        ConfirmDialog {}
-    }
-
-    Component {
-        id: fileDialogComponent
-        ProjectFileDialog {
-            onChosen: bar.fileChosen(purpose, path)
         }
     }
 
@@ -263,7 +223,7 @@ MenuBar {
             text: qsTr("Save to &Cloud...")
             onTriggered: {
                 if (bar.cloudSaveDialog === null)
-                    bar.cloudSaveDialog = cloudSaveComponent.createObject(bar, { project: bar.project, reporter: bar.reporter })
+                    bar.cloudSaveDialog = Qt.createComponent("CloudSaveDialog.qml").createObject(bar, { project: bar.project, reporter: bar.reporter })
                 bar.cloudSaveDialog.start()
             }
         }
@@ -290,7 +250,7 @@ MenuBar {
             text: qsTr("Se&ttings...")
             onTriggered: {
                 if (bar.settingsDialog === null)
-                    bar.settingsDialog = settingsDialogComponent.createObject(bar, { canvas: bar.canvas })
+                    bar.settingsDialog = Qt.createComponent("SettingsDialog.qml").createObject(bar, { canvas: bar.canvas })
                 bar.settingsDialog.open()
             }
         }
@@ -397,7 +357,7 @@ MenuBar {
             text: qsTr("Beginner's &Guide...")
             onTriggered: {
                 if (bar.guideVideoWindow === null)
-                    bar.guideVideoWindow = guideVideoComponent.createObject(bar)
+                    bar.guideVideoWindow = Qt.createComponent("GuideVideoWindow.qml").createObject(bar)
                 bar.guideVideoWindow.open()
             }
         }
@@ -406,7 +366,7 @@ MenuBar {
             text: qsTr("&Feedback...")
             onTriggered: {
                 if (bar.feedbackDialog === null)
-                    bar.feedbackDialog = feedbackComponent.createObject(bar)
+                    bar.feedbackDialog = Qt.createComponent("FeedbackDialog.qml").createObject(bar)
                 bar.feedbackDialog.open()
             }
         }

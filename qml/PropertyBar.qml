@@ -249,12 +249,12 @@ ToolBar {
                 objectName: "smartCutoutButton"
                 visible: !disableTovrin
                 text: qsTr("Smart cutout")
-                onClicked: bar.openPictureDialog("cutout", smartCutoutComponent)
+                onClicked: bar.openPictureDialog("cutout", "SmartCutoutDialog.qml", { reporter: bar.reporter })
             }
             ToolButton {
                 objectName: "imageCroppingButton"
                 text: qsTr("Image cropping")
-                onClicked: bar.openPictureDialog("crop", imageCropComponent)
+                onClicked: bar.openPictureDialog("crop", "ImageCropDialog.qml", {})
             }
         }
 
@@ -264,17 +264,9 @@ ToolBar {
     readonly property var picture: hasSelection && project.selectedShapes.length === 1
                                    && vgApplication.currImage === project.selectedShapes[0] ? project.selectedShapes[0] : null
     property var pictureDialogs: ({})
-    function openPictureDialog(name, component) {
+    function openPictureDialog(name, document, properties) {
         if (!pictureDialogs[name])
-            pictureDialogs[name] = component.createObject(bar)
+            pictureDialogs[name] = Qt.createComponent(document).createObject(bar, properties)
         pictureDialogs[name].openFor(picture)
-    }
-    Component {
-        id: smartCutoutComponent
-        SmartCutoutDialog { reporter: bar.reporter }
-    }
-    Component {
-        id: imageCropComponent
-        ImageCropDialog {}
     }
 }

@@ -15,9 +15,9 @@ LazyMenu {
     property Item dialogParent
 
     property var dialogs: ({})
-    function openDialog(name, component) {
+    function openDialog(name, document) {
         if (!dialogs[name])
-            dialogs[name] = component.createObject(menu.dialogParent, { canvas: menu.canvas })
+            dialogs[name] = Qt.createComponent(document).createObject(menu.dialogParent, { canvas: menu.canvas })
         dialogs[name].openFor()
     }
 
@@ -65,31 +65,18 @@ LazyMenu {
         objectName: "offsetAction"
         text: qsTr("&Offset...")
         enabled: menu.hasSelection
-        onTriggered: menu.openDialog("offset", offsetComponent)
+        onTriggered: menu.openDialog("offset", "OffsetDialog.qml")
     }
     Action {
         objectName: "arrayAction"
         text: qsTr("&Array...")
         enabled: menu.hasSelection
-        onTriggered: menu.openDialog("array", arrayComponent)
+        onTriggered: menu.openDialog("array", "ArrayDialog.qml")
     }
     Action {
         objectName: "materialTestAction"
         text: qsTr("&Material Test...")
         enabled: menu.hasSelection
-        onTriggered: menu.openDialog("materialTest", materialTestComponent)
-    }
-
-    Component {
-        id: offsetComponent
-        OffsetDialog {}
-    }
-    Component {
-        id: arrayComponent
-        ArrayDialog {}
-    }
-    Component {
-        id: materialTestComponent
-        MaterialTestDialog {}
+        onTriggered: menu.openDialog("materialTest", "MaterialTestDialog.qml")
     }
 }

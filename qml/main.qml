@@ -176,7 +176,8 @@ ApplicationWindow {
                 canvas: designCanvas
             }
 
-            // Made when a picture is first chosen; it then shows and hides itself with the choice.
+            // Made when a picture is first chosen alone (the panel's own test); it then shows and
+            // hides itself with the choice.
             Loader {
                 objectName: "picturePanelLoader"
                 anchors.right: parent.right
@@ -185,7 +186,13 @@ ApplicationWindow {
                 // Below the ruler.
                 anchors.topMargin: 32
                 z: 1
-                active: item !== null || vgApplication.currImage !== null
+                active: false
+                readonly property bool chosen: mainWindow.project !== null && mainWindow.project.selectedShapes.length === 1
+                                               && vgApplication.currImage === mainWindow.project.selectedShapes[0]
+                onChosenChanged: {
+                    if (chosen)
+                        active = true
+                }
                 sourceComponent: Component {
                     PicturePanel {
                         canvas: designCanvas
