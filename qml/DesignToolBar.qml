@@ -112,12 +112,8 @@ ToolBar {
 
     FirstUse {
         id: smartFill
-        sourceComponent: Component {
-            SmartFill {
-                canvas: toolBar.canvas
-                reporter: toolBar.reporter
-            }
-        }
+        document: "SmartFill.qml"
+        settings: ({ canvas: toolBar.canvas, reporter: toolBar.reporter })
     }
 
     Loader {

@@ -121,6 +121,7 @@ ColumnLayout {
     }
     FirstUse {
         id: settingsDialog
-        sourceComponent: Component { DeviceSettingsDialog { side: panel.side } }
+        document: "DeviceSettingsDialog.qml"
+        settings: ({ side: panel.side })
     }
 }

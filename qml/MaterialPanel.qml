@@ -189,7 +189,7 @@ ColumnLayout {
 
     FirstUse {
         id: customEditor
-        sourceComponent: Component { CustomMaterialDialog {} }
+        document: "CustomMaterialDialog.qml"
     }
 
     Dialog {

@@ -35,8 +35,6 @@ ApplicationWindow {
 
     // The application's one project, known once the canvas has been handed over.
     property var project: null
-    // For what is made later, where the name "reporter" would be a property of its own.
-    readonly property alias usageReporter: reporter
 
     // The unsaved mark follows every undo step, every edit outside the history and every save.
     function refreshModified() { titleBar.modified = vgApplication.isModified() }
@@ -146,12 +144,8 @@ ApplicationWindow {
 
             FirstUse {
                 id: canvasContextMenu
-                sourceComponent: Component {
-                    CanvasContextMenu {
-                        canvas: designCanvas
-                        reporter: mainWindow.usageReporter
-                    }
-                }
+                document: "CanvasContextMenu.qml"
+                settings: ({ canvas: designCanvas, reporter: reporter })
             }
 
             // Rulers along the top and left edges in the display unit, following zoom and pan.
@@ -190,14 +184,10 @@ ApplicationWindow {
                 readonly property bool chosen: mainWindow.project !== null && mainWindow.project.selectedShapes.length === 1
                                                && vgApplication.currImage === mainWindow.project.selectedShapes[0]
                 onChosenChanged: {
-                    if (chosen)
-                        active = true
-                }
-                sourceComponent: Component {
-                    PicturePanel {
-                        canvas: designCanvas
-                        project: mainWindow.project
-                    }
+                    if (!chosen || active)
+                        return
+                    setSource("PicturePanel.qml", { canvas: designCanvas, project: mainWindow.project })
+                    active = true
                 }
             }
 

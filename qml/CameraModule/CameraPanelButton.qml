@@ -35,7 +35,7 @@ Button {
             id: control
             anchors.fill: parent
             visible: true
-            sourceComponent: Component { VgCameraControl {} }
+            document: "VgCameraControl.qml"
         }
     }
 
