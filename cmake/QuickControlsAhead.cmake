@@ -9,7 +9,9 @@ execute_process(COMMAND ${scorvane_qmake} -query QT_INSTALL_QML OUTPUT_VARIABLE 
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(scorvane_controls_dir ${scorvane_qt_qml}/QtQuick/Controls.2)
 set(scorvane_controls_out ${CMAKE_CURRENT_BINARY_DIR}/quick_controls)
-set(scorvane_qmlcachegen "${_qt5Core_install_prefix}/lib/qt5/bin/qmlcachegen")
+# Qt's tools lie together: the compiler beside qmake.
+get_filename_component(scorvane_qt_tools ${scorvane_qmake} DIRECTORY)
+set(scorvane_qmlcachegen ${scorvane_qt_tools}/qmlcachegen)
 file(GLOB scorvane_controls_docs RELATIVE ${scorvane_controls_dir} ${scorvane_controls_dir}/*.qml)
 set(scorvane_quick_controls_sources "")
 set(SCORVANE_CONTROLS_DECLARATIONS "")
