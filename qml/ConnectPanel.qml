@@ -148,7 +148,7 @@ ColumnLayout {
             connect.toast(qsTr("No engraver answered at %1.").arg(connect.pendingAddress))
             connect.pendingAddress = ""
         }
-        function onOpenWifiToUsbDlg() { usbQuestion.open() }
+        function onOpenWifiToUsbDlg() { usbQuestion.made().open() }
     }
     Connections {
         target: side
@@ -160,17 +160,22 @@ ColumnLayout {
         }
     }
 
-    Dialog {
+    FirstUse {
         id: usbQuestion
-        objectName: "wifiToUsbDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Engraver plugged in")
-        standardButtons: Dialog.Yes | Dialog.No
-        width: Theme.dialogWidth
-        Label { width: usbQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("The engraver is connected over the network and now also by USB.\nSwitch to the USB connection?") }
-        onAccepted: deviceCtl.tryWifiToUsb()
-        onRejected: deviceCtl.tryCancelWifiToUsb()
+        sourceComponent: Component {
+            Dialog {
+                id: question
+                objectName: "wifiToUsbDialog"
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                title: qsTr("Engraver plugged in")
+                standardButtons: Dialog.Yes | Dialog.No
+                width: Theme.dialogWidth
+                Label { width: question.availableWidth; wrapMode: Text.Wrap; text: qsTr("The engraver is connected over the network and now also by USB.\nSwitch to the USB connection?") }
+                onAccepted: deviceCtl.tryWifiToUsb()
+                onRejected: deviceCtl.tryCancelWifiToUsb()
+            }
+        }
     }
 }

@@ -45,7 +45,7 @@ ColumnLayout {
             if (inside === -1)
                 return failStart(qsTr("No shape lies inside the work area."))
             if (inside !== 0) {
-                outsideQuestion.open()
+                outsideQuestion.made().open()
                 return
             }
         }
@@ -233,17 +233,22 @@ ColumnLayout {
         }
     }
 
-    Dialog {
+    FirstUse {
         id: outsideQuestion
-        objectName: "outsideQuestion"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Outside the work area")
-        standardButtons: Dialog.Yes | Dialog.No
-        width: Theme.dialogWidth
-        Label { width: outsideQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("Parts of the design lie outside the work area and will be left out.\nEngrave anyway?") }
-        onAccepted: job.checkAndGenerate()
-        onRejected: job.failStart("")
+        sourceComponent: Component {
+            Dialog {
+                id: question
+                objectName: "outsideQuestion"
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                title: qsTr("Outside the work area")
+                standardButtons: Dialog.Yes | Dialog.No
+                width: Theme.dialogWidth
+                Label { width: question.availableWidth; wrapMode: Text.Wrap; text: qsTr("Parts of the design lie outside the work area and will be left out.\nEngrave anyway?") }
+                onAccepted: job.checkAndGenerate()
+                onRejected: job.failStart("")
+            }
+        }
     }
 }

@@ -76,8 +76,9 @@ ColumnLayout {
             return
         var categoryName = customChosen ? "" : library[category.currentIndex].nameEn
         if (vgApplication.checkMaterialValidity(entry.code, categoryName) === 1) {
-            blueLightWarning.selection = json
-            blueLightWarning.open()
+            const warning = blueLightWarning.made()
+            warning.selection = json
+            warning.open()
             return
         }
         vgApplication.updateMaterial(json)
@@ -92,7 +93,11 @@ ColumnLayout {
         target: vgApplication
         function onCustomMaterialRefresh() { materials.reload() }
         function onMaterialsDatabaseChanged() { materials.reload() }
-        function onRequestUpdateMaterialParams(index) { powerQuestion.powerIndex = index; powerQuestion.open() }
+        function onRequestUpdateMaterialParams(index) {
+            const question = powerQuestion.made()
+            question.powerIndex = index
+            question.open()
+        }
     }
     // The account's copy changed: a save, an update or a deletion went through, or a login synced.
     Connections {
@@ -192,34 +197,44 @@ ColumnLayout {
         document: "CustomMaterialDialog.qml"
     }
 
-    Dialog {
+    FirstUse {
         id: blueLightWarning
-        objectName: "blueLightWarning"
-        property string selection
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Metal and blue light")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        width: Theme.dialogWidth
-        Label {
-            width: blueLightWarning.availableWidth
-            wrapMode: Text.Wrap
-            text: qsTr("A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.")
+        sourceComponent: Component {
+            Dialog {
+                id: warning
+                objectName: "blueLightWarning"
+                property string selection
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                title: qsTr("Metal and blue light")
+                standardButtons: Dialog.Ok | Dialog.Cancel
+                width: Theme.dialogWidth
+                Label {
+                    width: warning.availableWidth
+                    wrapMode: Text.Wrap
+                    text: qsTr("A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.")
+                }
+                onAccepted: vgApplication.updateMaterial(selection)
+            }
         }
-        onAccepted: vgApplication.updateMaterial(selection)
     }
 
-    Dialog {
+    FirstUse {
         id: powerQuestion
-        objectName: "materialPowerQuestion"
-        property int powerIndex: -1
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        standardButtons: Dialog.Yes | Dialog.No
-        width: Theme.dialogWidth
-        Label { width: powerQuestion.availableWidth; wrapMode: Text.Wrap; text: qsTr("Automatically fill engraving parameters based on the current device?") }
-        onAccepted: vgApplication.updateProjectPower(powerIndex, true)
+        sourceComponent: Component {
+            Dialog {
+                id: question
+                objectName: "materialPowerQuestion"
+                property int powerIndex: -1
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                standardButtons: Dialog.Yes | Dialog.No
+                width: Theme.dialogWidth
+                Label { width: question.availableWidth; wrapMode: Text.Wrap; text: qsTr("Automatically fill engraving parameters based on the current device?") }
+                onAccepted: vgApplication.updateProjectPower(powerIndex, true)
+            }
+        }
     }
 }

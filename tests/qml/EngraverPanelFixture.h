@@ -193,6 +193,17 @@ protected:
         QQuickItem* found = item(objectName);
         return found && found->isEnabled();
     }
+    // Whether the panel's popup of that name is open; a question is made when first asked.
+    bool opened(const QString& objectName) const
+    {
+        const QObject* popup = panel->findChild<QObject*>(objectName);
+        return popup && popup->property("opened").toBool();
+    }
+    bool shown(const QString& objectName) const
+    {
+        const QObject* popup = panel->findChild<QObject*>(objectName);
+        return popup && popup->property("visible").toBool();
+    }
     // The visible controls of the panel that reach out of its column: past the scroll view's
     // viewport or under its vertical scroll bar, where they are cut or covered, or past the panel's
     // sides below the scroll view. Checked at a height the main window gives the panel too, where

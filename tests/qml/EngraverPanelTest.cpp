@@ -140,8 +140,7 @@ TEST_F(EngraverPanel, ThePluggedInNetworkedEngraverMovesToUsbOnlyOnYes)
     showPanel();
     manager->initUsbWatcher();
     connectNetworked(wifi);
-    QObject* question = panel->findChild<QObject*>(QStringLiteral("wifiToUsbDialog"));
-    ASSERT_NE(question, nullptr);
+    const QString question = QStringLiteral("wifiToUsbDialog");
     // Each time on a port of its own, as a cable moved to another socket.
     const auto plugIn = [&](const QString& port) {
         ports->add(port, 0x1D6B, 0x0104, QStringLiteral("QM22PRO"));
@@ -150,15 +149,15 @@ TEST_F(EngraverPanel, ThePluggedInNetworkedEngraverMovesToUsbOnlyOnYes)
     const auto linkIp = [&] { return manager->currentDevice()->deviceInfo().networkAddress->ip; };
 
     plugIn(QStringLiteral("/dev/ttyFAKE0"));
-    ASSERT_TRUE(eventually([&] { return question->property("visible").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return shown(question); }));
     clickButton(QStringLiteral("No"));
     EXPECT_TRUE(eventually([&] { return !manager->pendingUsbType(); }));
     EXPECT_EQ(linkIp(), QStringLiteral("127.0.0.2"));
     EXPECT_EQ(device()->connectionMethod(), Device::WIFI);
 
-    ASSERT_TRUE(eventually([&] { return !question->property("visible").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return !shown(question); }));
     plugIn(QStringLiteral("/dev/ttyFAKE1"));
-    ASSERT_TRUE(eventually([&] { return question->property("visible").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return shown(question); }));
     clickButton(QStringLiteral("Yes"));
     EXPECT_TRUE(eventually([&] { return status() == Device::READY && linkIp() == QLatin1String("127.0.0.1"); }));
     EXPECT_EQ(device()->connectionMethod(), Device::USB);
@@ -475,20 +474,19 @@ TEST_F(EngraverPanel, ThePowerChooserAsksBeforeTheLayersTakeTheMaterialsValuesFo
     useLibraryMaterial(QStringLiteral("Wood"), QStringLiteral("Oak"));
     VgLayer* layer = app()->project()->getCurrLayer();
     ASSERT_EQ(linePower(layer), 30);
-    QObject* question = panel->findChild<QObject*>(QStringLiteral("materialPowerQuestion"));
-    ASSERT_NE(question, nullptr);
+    const QString question = QStringLiteral("materialPowerQuestion");
 
     choose(QStringLiteral("powerChooser"), QStringLiteral("20W"));
-    ASSERT_TRUE(eventually([&] { return question->property("opened").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return opened(question); }));
     EXPECT_EQ(controller->powerIndex(), 1);
     clickButton(QStringLiteral("Yes"));
     EXPECT_TRUE(eventually([&] { return linePower(layer) == 45; }));
     EXPECT_EQ(layer->getParams().at(VgLayer::Line).speed, 1200);
 
     choose(QStringLiteral("powerChooser"), QStringLiteral("10W"));
-    ASSERT_TRUE(eventually([&] { return question->property("visible").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return shown(question); }));
     clickButton(QStringLiteral("No"));
-    ASSERT_TRUE(eventually([&] { return !question->property("visible").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return !shown(question); }));
     EXPECT_EQ(controller->powerIndex(), 0);
     EXPECT_EQ(linePower(layer), 45) << "the layers keep their values";
 }
@@ -526,22 +524,21 @@ TEST_F(EngraverPanel, BareMetalOnABlueLaserIsWarnedOfAndAppliedOnlyOnOk)
     ASSERT_EQ(app()->deviceCtl()->getPowerString(), QStringLiteral("10"));
     VgLayer* layer = app()->project()->getCurrLayer();
     const int before = linePower(layer);
-    QObject* warning = panel->findChild<QObject*>(QStringLiteral("blueLightWarning"));
-    ASSERT_NE(warning, nullptr);
+    const QString warning = QStringLiteral("blueLightWarning");
 
     useLibraryMaterial(QStringLiteral("Metal"), QStringLiteral("Steel"));
-    ASSERT_TRUE(eventually([&] { return warning->property("opened").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return opened(warning); }));
     clickButton(QStringLiteral("Cancel"));
-    ASSERT_TRUE(eventually([&] { return !warning->property("visible").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return !shown(warning); }));
     EXPECT_EQ(linePower(layer), before);
     click(QStringLiteral("applyMaterial"));
-    ASSERT_TRUE(eventually([&] { return warning->property("opened").toBool(); }));
+    ASSERT_TRUE(eventually([&] { return opened(warning); }));
     clickButton(QStringLiteral("OK"));
     EXPECT_TRUE(eventually([&] { return linePower(layer) == 50; }));
 
     useLibraryMaterial(QStringLiteral("Wood"), QStringLiteral("Oak"));
     EXPECT_EQ(linePower(layer), 30);
-    EXPECT_FALSE(warning->property("visible").toBool());
+    EXPECT_FALSE(shown(warning));
 }
 
 TEST_F(EngraverPanel, AFailedStartReturnsToReadyWithTheEngraversReason)
