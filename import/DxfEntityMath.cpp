@@ -33,14 +33,22 @@ void appendEllipticArc(QPainterPath& path, const QPointF& centre, double rx, dou
     const double step = sweepDegrees * kDegToRad / pieces;
     const double k = 4.0 / 3.0 * std::tan(step / 4);
     const double a0 = startDegrees * kDegToRad;
+    // A piece starts at the angle where the one before it ended, a0 + step * i: its cosine and
+    // sine are reused.
+    const double first = a0 + step * 0;
+    double cosFrom = std::cos(first);
+    double sinFrom = std::sin(first);
     for (int i = 0; i < pieces; ++i) {
-        const double from = a0 + step * i;
         const double to = i + 1 == pieces ? (startDegrees + sweepDegrees) * kDegToRad : a0 + step * (i + 1);
-        const QPointF p0(centre.x() + rx * std::cos(from), centre.y() + ry * std::sin(from));
-        const QPointF p1(centre.x() + rx * std::cos(to), centre.y() + ry * std::sin(to));
-        const QPointF d0(-rx * std::sin(from), ry * std::cos(from));
-        const QPointF d1(-rx * std::sin(to), ry * std::cos(to));
+        const double cosTo = std::cos(to);
+        const double sinTo = std::sin(to);
+        const QPointF p0(centre.x() + rx * cosFrom, centre.y() + ry * sinFrom);
+        const QPointF p1(centre.x() + rx * cosTo, centre.y() + ry * sinTo);
+        const QPointF d0(-rx * sinFrom, ry * cosFrom);
+        const QPointF d1(-rx * sinTo, ry * cosTo);
         path.cubicTo(p0 + k * d0, p1 - k * d1, p1);
+        cosFrom = cosTo;
+        sinFrom = sinTo;
     }
 }
 

@@ -491,6 +491,24 @@ Text codeLine(Text line)
 
 } // namespace dxfgroupreader
 
+DxfGroupReader::DxfGroupReader(DL_CreationInterface* sink, bool valuesMayHoldNul)
+    : m_reader(std::make_unique<dxfgroupreader::Reader>(sink)), m_valuesMayHoldNul(valuesMayHoldNul)
+{
+}
+
+DxfGroupReader::~DxfGroupReader() = default;
+
+void DxfGroupReader::group(int code, std::string_view value)
+{
+    if (m_valuesMayHoldNul) {
+        value = dxfgroupreader::valueLine(value);
+    } else {
+        while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
+            value.remove_suffix(1);
+    }
+    m_reader->group(code, value);
+}
+
 void DxfGroupReader::read(std::string_view prepared, DL_CreationInterface* sink)
 {
     using namespace dxfgroupreader;

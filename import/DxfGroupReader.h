@@ -7,12 +7,30 @@
 // extended data and the other tables). dxflib copies the file into a string stream, allocates
 // per line, keeps each entity's values in a map of strings and parses every number through a
 // fresh string stream; this reader takes the lines in place and plain numbers with from_chars.
+#include "import/DxfGroupSink.h"
+
+#include <memory>
 #include <string_view>
 
 class DL_CreationInterface;
 
-class DxfGroupReader
+namespace dxfgroupreader {
+class Reader;
+}
+
+class DxfGroupReader : public DxfGroupSink
 {
 public:
+    // Reads the groups handed to group(), as DxfInputCheck::check hands them on; a value that
+    // may hold a NUL is cut there, as dxflib reads it.
+    DxfGroupReader(DL_CreationInterface* sink, bool valuesMayHoldNul);
+    ~DxfGroupReader() override;
+    void group(int code, std::string_view value) override;
+
+    // Reads the prepared text.
     static void read(std::string_view prepared, DL_CreationInterface* sink);
+
+private:
+    std::unique_ptr<dxfgroupreader::Reader> m_reader;
+    bool m_valuesMayHoldNul;
 };

@@ -1,9 +1,12 @@
 #include "import/DxfInputCheck.h"
 
+#include "import/DxfGroupSink.h"
+
 #include <QTextCodec>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,12 +146,7 @@ bool groupCode(Text line, qlonglong* code)
     return true;
 }
 
-void append(QByteArray& out, Text text)
-{
-    out.append(text.data(), int(text.size()));
-}
-
-// Group codes as text, made once: most pairs are written back unchanged.
+// Group codes as text, made once: the prepared text writes every code as a plain number.
 Text codeText(int code)
 {
     static const std::vector<std::string> texts = [] {
@@ -166,18 +164,16 @@ struct Pair
     Text value;
 };
 
-// One entity's pairs, written out with its counts restated.
+// One entity's pairs, handed on with its counts restated.
 struct Entity
 {
     int line = 0;
     bool started = false; // begun by a code 0; the pairs before the first one are not
     Text type;
     std::vector<Pair> pairs;
-    // Where the entity's lines begin in the file, and whether they read exactly as they are
-    // written out (codes as plain numbers, no padded type, no carriage returns): most entities
-    // of a drawing do, and are then copied whole.
-    size_t rawStart = 0;
-    bool canonical = true;
+    // The texts of the counts restated last: a sink may hold on to them until the next entity
+    // begins.
+    std::string countTexts[3];
 
     int count(int code) const
     {
@@ -187,11 +183,8 @@ struct Entity
         return n;
     }
 
-    QString tooMany(int code, int limit) const
+    QString tooMany(int code, int n, int limit) const
     {
-        const int n = count(code);
-        if (n <= limit)
-            return {};
         return QStringLiteral("line %1: %2 holds %3 values of group %4, more than %5")
             .arg(line)
             .arg(QString::fromLatin1(type.data(), int(type.size())))
@@ -200,16 +193,9 @@ struct Entity
             .arg(limit);
     }
 
-    bool restated() const { return type == "LWPOLYLINE" || type == "SPLINE" || type == "LEADER"; }
-
-    // Appends the entity, whose lines are raw, to out; the count groups come first, as dxflib
-    // sizes its arrays then.
-    QString write(QByteArray& out, Text raw) const
+    // Hands the entity to sink; the count groups come first, as dxflib sizes its arrays then.
+    QString send(DxfGroupSink& sink)
     {
-        if (canonical && !restated()) {
-            append(out, raw);
-            return {};
-        }
         struct Count
         {
             const char* type;
@@ -223,73 +209,78 @@ struct Entity
                                        {"SPLINE", 74, 11, DxfInputCheck::kMaxSplineFitPoints},
                                        {"LEADER", 76, 10, DxfInputCheck::kMaxVertices}};
         int restated[3] = {};
+        int restatedValues[3] = {};
         int restatedCount = 0;
-        std::string head;
-        for (const Count& c : counts) {
-            if (type != c.type)
-                continue;
-            const QString error = tooMany(c.dataCode, c.limit);
-            if (!error.isEmpty())
-                return error;
-            head += codeText(c.countCode);
-            head += '\n';
-            head += std::to_string(count(c.dataCode));
-            head += '\n';
-            restated[restatedCount++] = c.countCode;
-        }
-        if (started) {
-            out += "0\n";
-            append(out, type);
-            out += '\n';
-            append(out, head);
-        }
-        const bool lwpolyline = type == "LWPOLYLINE";
-        bool vertexSeen = false;
-        // The pairs kept of a plain entity are copied from the file in runs: a plain pair's lines
-        // are its code as written out, then its value, each ended by a line feed.
-        const char* runStart = nullptr;
-        const char* runEnd = nullptr;
-        auto flush = [&out, &runStart, &runEnd] {
-            if (runStart)
-                out.append(runStart, int(runEnd - runStart));
-            runStart = nullptr;
-        };
-        for (const Pair& p : pairs) {
-            if (std::find(restated, restated + restatedCount, p.code) != restated + restatedCount)
-                continue;
-            if (lwpolyline && p.code == 10)
-                vertexSeen = true;
-            if (lwpolyline && p.code == 42 && !vertexSeen)
-                continue; // a bulge without a vertex
-            const Text code = codeText(p.code);
-            if (canonical) {
-                const char* start = p.value.data() - code.size() - 1;
-                if (start != runEnd)
-                    flush();
-                if (!runStart)
-                    runStart = start;
-                runEnd = p.value.data() + p.value.size() + 1;
-                continue;
+        if (type == "LWPOLYLINE" || type == "SPLINE" || type == "LEADER") {
+            for (const Count& c : counts) {
+                if (type != c.type)
+                    continue;
+                const int n = count(c.dataCode);
+                if (n > c.limit)
+                    return tooMany(c.dataCode, n, c.limit);
+                restated[restatedCount] = c.countCode;
+                restatedValues[restatedCount++] = n;
             }
-            append(out, code);
-            out += '\n';
-            append(out, p.value);
-            out += '\n';
         }
-        flush();
+        if (started)
+            sink.group(0, type);
+        for (int i = 0; i < restatedCount; ++i) {
+            countTexts[i] = std::to_string(restatedValues[i]);
+            sink.group(restated[i], countTexts[i]);
+        }
+        const bool lwpolyline = restatedCount > 0 && type == "LWPOLYLINE";
+        bool vertexSeen = false;
+        for (const Pair& p : pairs) {
+            if (restatedCount > 0) {
+                if (std::find(restated, restated + restatedCount, p.code) != restated + restatedCount)
+                    continue;
+                if (lwpolyline && p.code == 10)
+                    vertexSeen = true;
+                if (lwpolyline && p.code == 42 && !vertexSeen)
+                    continue; // a bulge without a vertex
+            }
+            sink.group(p.code, p.value);
+        }
         return {};
     }
+};
+
+// Writes the groups out as text, two lines a group.
+class TextWriter : public DxfGroupSink
+{
+public:
+    explicit TextWriter(int size) { m_out.reserve(size + 1024); }
+    void group(int code, Text value) override
+    {
+        const Text codeLine = codeText(code);
+        m_out.append(codeLine.data(), int(codeLine.size()));
+        m_out += '\n';
+        m_out.append(value.data(), int(value.size()));
+        m_out += '\n';
+    }
+    QByteArray take() { return std::move(m_out); }
+
+private:
+    QByteArray m_out;
 };
 
 } // namespace dxfinputcheck
 
 QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
 {
+    dxfinputcheck::TextWriter writer(bytes.size());
+    if (!check(bytes, &writer, error))
+        return QByteArray();
+    return writer.take();
+}
+
+bool DxfInputCheck::check(const QByteArray& bytes, DxfGroupSink* sink, QString* error)
+{
     using namespace dxfinputcheck;
     auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
-        return QByteArray();
+        return false;
     };
     if (bytes.startsWith("AutoCAD Binary DXF"))
         return fail(QStringLiteral("binary DXF files are not supported"));
@@ -298,16 +289,14 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
     int lineNo = 0;
     const Text file(bytes.constData(), size_t(bytes.size()));
     size_t pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a UTF-8 byte order mark
-    bool carriageReturn = false; // the last line read ended in one
     auto nextLine = [&](Text* line) {
         if (pos >= file.size())
             return false;
-        size_t end = file.find('\n', pos);
-        if (end == Text::npos)
-            end = file.size();
-        *line = file.substr(pos, end - pos);
-        carriageReturn = !line->empty() && line->back() == '\r';
-        if (carriageReturn)
+        const char* const start = file.data() + pos;
+        const void* const lineEnd = std::memchr(start, '\n', file.size() - pos);
+        const size_t end = lineEnd ? size_t(static_cast<const char*>(lineEnd) - file.data()) : file.size();
+        *line = Text(start, end - pos);
+        if (!line->empty() && line->back() == '\r')
             line->remove_suffix(1);
         pos = end + 1;
         ++lineNo;
@@ -323,16 +312,12 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
         return true;
     };
     const QString cutShort = QStringLiteral("the file ends at line %1 without its EOF marker");
-    QByteArray out;
-    out.reserve(bytes.size() + 1024);
     Entity entity; // the pairs before the first code 0 have no type
-    entity.rawStart = pos;
     Text codeLine;
     Text value;
     size_t codeLineStart = pos;
     while (nextLine(&codeLine)) {
         const int codeLineNo = lineNo;
-        const bool codeLineEndsInReturn = carriageReturn;
         if (codeLine.size() > size_t(kMaxLineLength))
             return fail(QStringLiteral("line %1 is longer than %2 characters").arg(codeLineNo).arg(kMaxLineLength));
         qlonglong code = 0;
@@ -359,24 +344,20 @@ QByteArray DxfInputCheck::prepare(const QByteArray& bytes, QString* error)
                             .arg(lineNo)
                             .arg(c)
                             .arg(quoted(value)));
-        const bool plainPair = !codeLineEndsInReturn && !carriageReturn && codeLine == codeText(c);
         if (c == 0) {
-            const QString problem = entity.write(out, file.substr(entity.rawStart, codeLineStart - entity.rawStart));
+            const QString problem = entity.send(*sink);
             if (!problem.isEmpty())
                 return fail(problem);
             entity.pairs.clear(); // keeps its capacity for the next entity
             entity.line = codeLineNo;
             entity.started = true;
             entity.type = trimmed(value);
-            entity.rawStart = codeLineStart;
-            entity.canonical = plainPair && entity.type.size() == value.size();
             if (entity.type == "EOF") {
-                out += "0\nEOF\n";
-                return out; // anything after the end marker is not part of the drawing
+                sink->group(0, entity.type);
+                return true; // anything after the end marker is not part of the drawing
             }
         } else {
             entity.pairs.push_back({c, value});
-            entity.canonical = entity.canonical && plainPair;
         }
         codeLineStart = pos;
     }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <string>
 
+class DxfGroupSink;
+
 class DxfInputCheck
 {
 public:
@@ -24,6 +26,10 @@ public:
 
     // The file as dxflib may read it, or an empty array with what is wrong in error.
     static QByteArray prepare(const QByteArray& bytes, QString* error);
+    // The same in one pass: the groups of that text go to sink as each entity is checked, and
+    // false comes with what is wrong in error. A sink that makes something keeps it only when
+    // the whole file passes, since the error may lie after groups already handed on.
+    static bool check(const QByteArray& bytes, DxfGroupSink* sink, QString* error);
     // A text of the file: UTF-8 when it is valid UTF-8, else Windows-1252, the code page of
     // older drawings.
     static QString decodeText(const std::string& text);

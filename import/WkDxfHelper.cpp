@@ -10,10 +10,10 @@
 #include <QSet>
 #include <QtDebug>
 #include <cmath>
+#include <cstring>
 #include <dl_codes.h>
 #include <exception>
 #include <functional>
-#include <string_view>
 
 namespace wkdxfhelper {
 
@@ -111,18 +111,17 @@ int WkDxfHelper::read(const QString& fileName)
         qWarning().noquote() << "DXF import:" << d->error;
         return CannotOpen;
     }
-    QByteArray prepared;
     if (file.size() > DxfInputCheck::kMaxFileBytes) {
         refuse(QStringLiteral("the file is larger than %1 bytes").arg(DxfInputCheck::kMaxFileBytes));
     } else {
+        // The check hands each entity to the reader as it passes; a problem found later in the
+        // file is the reason given, whatever the reader made of the groups before it.
+        const QByteArray bytes = file.readAll();
         QString problem;
-        prepared = DxfInputCheck::prepare(file.readAll(), &problem);
-        if (prepared.isEmpty())
-            refuse(problem);
-    }
-    if (d->error.isEmpty()) {
         try {
-            DxfGroupReader::read(std::string_view(prepared.constData(), size_t(prepared.size())), this);
+            DxfGroupReader reader(this, std::memchr(bytes.constData(), '\0', size_t(bytes.size())) != nullptr);
+            if (!DxfInputCheck::check(bytes, &reader, &problem))
+                d->error = problem;
         } catch (const std::exception& e) {
             refuse(QStringLiteral("the DXF reader failed: %1").arg(QString::fromLocal8Bit(e.what())));
         } catch (...) {
@@ -142,7 +141,7 @@ int WkDxfHelper::read(const QString& fileName)
 
 QColor WkDxfHelper::currentColor()
 {
-    qint64 number = std::llabs(qint64(getAttributes().getColor()));
+    qint64 number = std::llabs(qint64(attributes.getColor()));
     if (number > 255)
         number = 7;
     const double* rgb = dxfColors[number];
@@ -155,7 +154,6 @@ QColor WkDxfHelper::currentColor()
 QColor WkDxfHelper::resolvedColor()
 {
     const QColor own = currentColor();
-    const DL_Attributes attributes = getAttributes();
     if (attributes.getColor() != 256 && attributes.getColor() != 0)
         return own;
     return d->layerColours.value(DxfInputCheck::decodeText(attributes.getLayer()), own);
@@ -170,7 +168,7 @@ void WkDxfHelper::addOpenPath(WkDxfPathItem* item)
 {
     item->colour = resolvedColor();
     d->elementCount += item->path.elementCount();
-    d->openPaths[item->colour.name()].append(item);
+    d->openPathsOf(item->colour).append(item);
 }
 
 void WkDxfHelper::addPaths(const QPainterPath& path, const QColor& colour)
@@ -342,7 +340,7 @@ bool WkDxfHelper::expandInserts()
         for (const Piece& piece : resolved.value(block)) {
             const QPainterPath mapped = t.map(piece.path);
             if (piece.open)
-                d->openPaths[piece.colour.name()].append(
+                d->openPathsOf(piece.colour).append(
                     new WkDxfPathItem{mapped.elementAt(0), mapped.currentPosition(), mapped, piece.colour});
             else
                 addPaths(mapped, piece.colour);

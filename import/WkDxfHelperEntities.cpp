@@ -120,7 +120,7 @@ void WkDxfHelper::addPolyline(const DL_PolylineData& data)
 {
     d->vertices.clear();
     d->polylineClosed = (data.flags & 1) != 0;
-    d->polylineAttributes = getAttributes();
+    d->polylineAttributes = attributes;
     const double* direction = getExtrusion()->getDirection();
     std::copy(direction, direction + 3, d->polylineExtrusion);
 }
@@ -161,14 +161,16 @@ void WkDxfHelper::clearCollections()
 
 void WkDxfHelper::appendPolyline(QPainterPath& path, QPointF& start)
 {
-    QVector<WkDxfVertex> v = d->vertices;
-    if (d->polylineClosed)
-        v.append(v.first());
+    // A closed polyline comes back to its first vertex.
+    const QVector<WkDxfVertex>& v = d->vertices;
+    const int n = v.size();
+    const int count = d->polylineClosed ? n + 1 : n;
     start = QPointF(v[0].x, v[0].y);
     path.moveTo(start);
-    for (int i = 1; i < v.size(); ++i) {
+    for (int i = 1; i < count; ++i) {
         const WkDxfVertex& p = v[i - 1];
-        const QPointF q(v[i].x, v[i].y);
+        const WkDxfVertex& next = v[i == n ? 0 : i];
+        const QPointF q(next.x, next.y);
         if (std::abs(p.bulge) > d->bulgeThreshold) {
             const WkDxfArc arc = bulgeToArc(QPointF(p.x, p.y), q, p.bulge);
             const double sweep = counterClockwiseSweep(arc.startAngle, arc.endAngle);

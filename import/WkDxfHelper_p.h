@@ -7,6 +7,7 @@
 #include "import/WkNurbsCurve.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -51,6 +52,8 @@ struct WkDxfHelperPrivate
     bool splinePeriodic = false;
     WkNurbsCurve curve;
     QMap<QString, QList<WkDxfPathItem*>> openPaths;
+    // The join list of each colour in openPaths, found without making the colour's name.
+    QHash<QRgb, QList<WkDxfPathItem*>*> openPathLists;
     QMap<QString, QColor> layerColours;
     int units = 0;
     QList<WkDxfBlockItem> blocks;
@@ -66,5 +69,15 @@ struct WkDxfHelperPrivate
         for (const QList<WkDxfPathItem*>& items : qAsConst(openPaths))
             qDeleteAll(items);
         openPaths.clear();
+        openPathLists.clear();
+    }
+
+    // The join list of the colour, kept under the colour's name.
+    QList<WkDxfPathItem*>& openPathsOf(const QColor& colour)
+    {
+        QList<WkDxfPathItem*>*& list = openPathLists[colour.rgb()];
+        if (!list)
+            list = &openPaths[colour.name()];
+        return *list;
     }
 };

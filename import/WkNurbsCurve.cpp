@@ -99,6 +99,27 @@ QPointF WkNurbsCurve::blossom(int span, const double* u) const
     return q[d];
 }
 
+bool WkNurbsCurve::isBezierSpan(int span) const
+{
+    // Every weight of the blossom is then exactly 0 or 1, so each step copies a point: unchanged
+    // as long as no sum of a point with a zero can flip the sign of a negative zero.
+    const int d = m_order - 1;
+    const double a = m_knot[span + d - 1];
+    const double b = m_knot[span + d];
+    if (!std::isfinite(b - a))
+        return false;
+    for (int i = 0; i < d; ++i) {
+        if (m_knot[span + i] != a || m_knot[span + d + i] != b)
+            return false;
+    }
+    auto plain = [](double c) { return std::isfinite(c) && !(c == 0 && std::signbit(c)); };
+    for (int i = span; i <= span + d; ++i) {
+        if (!plain(m_cv[i].x()) || !plain(m_cv[i].y()))
+            return false;
+    }
+    return true;
+}
+
 bool WkNurbsCurve::convertSpanToBezier(int span, QVector<QPointF>& bezier) const
 {
     bezier.clear();
@@ -109,10 +130,14 @@ bool WkNurbsCurve::convertSpanToBezier(int span, QVector<QPointF>& bezier) const
     const double b = m_knot[span + d];
     if (!(a < b))
         return false;
+    bezier.resize(d + 1);
+    if (isBezierSpan(span)) {
+        std::copy(m_cv.constData() + span, m_cv.constData() + span + d + 1, bezier.begin());
+        return true;
+    }
     // Bezier point j is the blossom at (a repeated d - j times, b repeated j times): the point
     // that inserting a and b until each has multiplicity d leaves in place j of the span.
     QVarLengthArray<double, 32> u(d);
-    bezier.resize(d + 1);
     for (int j = 0; j <= d; ++j) {
         std::fill(u.begin(), u.begin() + (d - j), a);
         std::fill(u.begin() + (d - j), u.end(), b);

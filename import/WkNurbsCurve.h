@@ -46,6 +46,10 @@ public:
     QPointF pointAt(double t) const;
 
 private:
+    // Whether span i, of positive length, is already a Bezier span: its end knots each repeated d
+    // times around it, and its control points, which are then its Bezier points, finite and
+    // without a negative zero.
+    bool isBezierSpan(int span) const;
     // The blossom of span i at the given d parameters (de Boor's algorithm with one
     // parameter per level), which is the point that knot insertion produces.
     QPointF blossom(int span, const double* u) const;

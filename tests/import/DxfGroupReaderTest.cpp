@@ -1,6 +1,8 @@
 // The import's own group reader against dxflib's reader: both feed a recorder that writes down
 // every call the import takes, with the attributes and extrusion current at that call, and the
-// two records must agree call for call on the fixtures and on a drawing of awkward groups.
+// two records must agree call for call on the fixtures and on a drawing of awkward groups. The
+// group reader is run on the checked text and, as the import runs it, on the groups the check
+// hands on while it reads the file itself.
 #include "import/DxfGroupReader.h"
 #include "import/DxfInputCheck.h"
 #include "ImportTestSupport.h"
@@ -128,17 +130,30 @@ std::vector<std::string> viaGroupReader(const QByteArray& prepared)
     return recorder.calls;
 }
 
+std::vector<std::string> viaCheckedGroups(const QByteArray& file)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray text = file.startsWith(mark) ? mark + kVersionComment + file.mid(mark.size()) : kVersionComment + file;
+    Recorder recorder;
+    DxfGroupReader reader(&recorder, text.contains('\0'));
+    QString problem;
+    EXPECT_TRUE(DxfInputCheck::check(text, &reader, &problem)) << problem.toStdString();
+    return recorder.calls;
+}
+
 void expectSameCalls(const QByteArray& file, const std::string& name)
 {
     QString problem;
     const QByteArray prepared = DxfInputCheck::prepare(file, &problem);
     ASSERT_FALSE(prepared.isEmpty()) << name << ": " << problem.toStdString();
     const std::vector<std::string> expected = viaDxflib(prepared);
-    const std::vector<std::string> actual = viaGroupReader(prepared);
     EXPECT_GT(expected.size(), 0u) << name;
-    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << name << ", call " << i;
-    EXPECT_EQ(actual.size(), expected.size()) << name;
+    for (const auto& [road, actual] : {std::pair<std::string, std::vector<std::string>>{"text", viaGroupReader(prepared)},
+                                       {"checked groups", viaCheckedGroups(file)}}) {
+        for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
+            ASSERT_EQ(actual[i], expected[i]) << name << ", " << road << ", call " << i;
+        EXPECT_EQ(actual.size(), expected.size()) << name << ", " << road;
+    }
 }
 
 TEST(DxfGroupReader, callsTheImportAsDxflibDoesOnEveryFixture)
@@ -203,6 +218,21 @@ TEST(DxfGroupReader, callsTheImportAsDxflibDoesOnAwkwardGroups)
                                "0\nCIRCLE\n62\n256\n10\n1\n20\n1\n40\n3\n"
                                "0\nENDSEC\n0\nEOF\n";
     expectSameCalls(drawing, "awkward groups");
+}
+
+// The bytes the check evens out before dxflib reads them: a byte order mark, line ends of one and
+// two carriage returns, padded codes and types, a NUL inside a value, a bulge before the first
+// vertex and stated counts that the data contradict.
+TEST(DxfGroupReader, callsTheImportAsDxflibDoesOnIrregularBytes)
+{
+    const QByteArray drawing = QByteArray("\xEF\xBB\xBF" "0\r\nSECTION\r\n  2\nENTITIES\n"
+                                          "0\n LINE \n10\r\r\n1\r\n020\n2\n11\n3\n21\n4\r\r\n8\nla")
+        + '\0' + "yer\n"
+        + "0\nLWPOLYLINE\n90\n9\n42\n0.5\n10\n0\n20\n0\n42\n0.3\n10\n2\n20\n0\n10\n2\n20\n2\n"
+          "0\nSPLINE\n71\n2\n72\n1\n73\n1\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n"
+          "10\n0\n20\n0\n10\n1\n20\n1\n10\n2\n20\n0\n"
+          "0\nENDSEC\n0\nEOF\n";
+    expectSameCalls(drawing, "irregular bytes");
 }
 
 // Plain decimals take a short road to their value: random ones of 1 to 20 digits, 0 to 25 of them
