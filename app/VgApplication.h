@@ -697,6 +697,12 @@ private:
     void addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer);
     // A point left of the canvas item: placing there centres on the work area.
     QPointF outsideCanvas() const;
+    // The mouse position over the canvas item.
+    QPointF cursorOnCanvas() const;
+    // adjustShapes for shapes whose united bounds are known.
+    void moveShapes(const QList<VgShape*>& shapes, const QRectF& bounds, QPointF cursorPos);
+    // checkPictureSize for shapes whose united bounds are known.
+    double pictureRatio(const QRectF& bounds) const;
     // Makes the grid of the material-test layer at layerIndex again from its stored record.
     void rebuildMaterialTest(int layerIndex);
     // Hands an object that QML made (and announced) the peers it uses.

@@ -174,7 +174,9 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
 
 void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, ImportPlacement placement)
 {
-    if (checkPictureSize(shapes) != -1) {
+    // Measured once for the size check and the placing: a large import has tens of thousands.
+    const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
+    if (pictureRatio(bounds) != -1) {
         // The batch waits for the answer to the too-large warning, asked once for all batches.
         if (d->pendingImports.isEmpty() && d->canvas)
             d->canvas->onOpenReszieWarDlg();
@@ -184,9 +186,9 @@ void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImage
     if (placement == ImportPlacement::BesideDesign)
         placeBesideDesign(shapes);
     else if (placement == ImportPlacement::Centred || !d->canvas)
-        adjustShapes(shapes, outsideCanvas());
+        moveShapes(shapes, bounds, outsideCanvas());
     else
-        adjustShapes(shapes);
+        moveShapes(shapes, bounds, cursorOnCanvas());
     addWithImageLayer(shapes, newImageLayer);
 }
 
@@ -329,13 +331,21 @@ QList<VgShape*> VgApplication::importDxf(const QString& path)
 
 void VgApplication::adjustShapes(const QList<VgShape*>& shapes)
 {
-    const QPointF mouse = d->canvas ? d->canvas->mapFromGlobal(QCursor::pos()) : QPointF(-1, -1);
-    adjustShapes(shapes, mouse);
+    adjustShapes(shapes, cursorOnCanvas());
+}
+
+QPointF VgApplication::cursorOnCanvas() const
+{
+    return d->canvas ? d->canvas->mapFromGlobal(QCursor::pos()) : QPointF(-1, -1);
 }
 
 void VgApplication::adjustShapes(const QList<VgShape*>& shapes, QPointF cursorPos)
 {
-    const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
+    moveShapes(shapes, vgapp_import_detail::unitedBounds(shapes), cursorPos);
+}
+
+void VgApplication::moveShapes(const QList<VgShape*>& shapes, const QRectF& bounds, QPointF cursorPos)
+{
     QPointF target;
     if (d->canvas && QRectF(0, 0, d->canvas->width(), d->canvas->height()).contains(cursorPos))
         target = d->project->getTransformWork().inverted().map(cursorPos);
@@ -350,7 +360,11 @@ void VgApplication::adjustShapes(const QList<VgShape*>& shapes, QPointF cursorPo
 
 double VgApplication::checkPictureSize(const QList<VgShape*>& shapes) const
 {
-    const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
+    return pictureRatio(vgapp_import_detail::unitedBounds(shapes));
+}
+
+double VgApplication::pictureRatio(const QRectF& bounds) const
+{
     const QSizeF area = d->deviceCtl->size();
     // Without a work area there is nothing to measure against.
     if (area.width() <= 0 || area.height() <= 0)
@@ -365,15 +379,17 @@ void VgApplication::resizeImg(bool flag)
     const QList<QList<VgShape*>> batches = d->pendingImports;
     d->pendingImports.clear();
     for (const QList<VgShape*>& batch : batches) {
-        const double ratio = checkPictureSize(batch);
+        QRectF bounds = vgapp_import_detail::unitedBounds(batch);
+        const double ratio = pictureRatio(bounds);
         if (flag && ratio > 0) {
             for (VgShape* shape : batch) {
                 const QPointF c = shape->getPath().boundingRect().center();
                 shape->transformTo(QTransform::fromTranslate(-c.x(), -c.y()) * QTransform::fromScale(1 / ratio, 1 / ratio) *
                                    QTransform::fromTranslate(c.x(), c.y()));
             }
+            bounds = vgapp_import_detail::unitedBounds(batch);
         }
-        adjustShapes(batch, outsideCanvas());
+        moveShapes(batch, bounds, outsideCanvas());
         addImportedBatch(batch);
     }
     if (d->canvas)

@@ -55,6 +55,7 @@ QList<QPainterPath> memberSubPaths(const VgShape* member, const QPainterPath& ou
 void VgGroup::updateGroupPath()
 {
     QList<VgShape*> shown;
+    shown.reserve(m_originShapes.size());
     int elements = 0;
     for (VgShape* member : qAsConst(m_originShapes)) {
         VgLayer* memberLayer = member->getLayer();
@@ -64,16 +65,18 @@ void VgGroup::updateGroupPath()
             group->updateGroupPath();
         shown.append(member);
         // Room only for paths that add elements: reserving makes the path's first point.
-        if (!member->getPath().isEmpty())
-            elements += member->getPath().elementCount();
+        const QPainterPath& outline = member->getPath();
+        if (!outline.isEmpty())
+            elements += outline.elementCount();
     }
     // The sub-paths of the members side by side are those of their united path; split member by
     // member, each single sub-path is the member's own path, shared instead of copied.
     QPainterPath united;
     united.reserve(elements);
     subPaths.clear();
+    subPaths.reserve(shown.size());
     for (const VgShape* member : qAsConst(shown)) {
-        const QPainterPath outline = member->getPath();
+        const QPainterPath& outline = member->getPath();
         united.addPath(outline);
         subPaths.append(memberSubPaths(member, outline));
     }

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -66,8 +67,11 @@ double polygonArea(const QPolygonF& polygon)
 }
 
 VgShape::VgShape(QObject* parent)
-    : QObject(parent)
 {
+    // Nothing listens for a shape coming to or leaving its canvas or group, and an import
+    // re-parents tens of thousands: the events go unsent.
+    d_ptr->sendChildEvents = false;
+    setParent(parent);
     auto& r = vgshape_detail::registry();
     QMutexLocker lock(&r.mutex);
     while (r.shapes.count(r.nextShapeId))
@@ -136,13 +140,38 @@ int VgShape::liveShapeCount()
     return r.registeredCount;
 }
 
+void VgShape::expectShapes(int count)
+{
+    auto& r = vgshape_detail::registry();
+    QMutexLocker lock(&r.mutex);
+    r.shapes.reserve(r.shapes.size() + size_t(std::max(count, 0)));
+}
+
 QPainterPath VgShape::rectPath(const QRectF& r)
 {
-    // Started at the corner, the path holds room for the rectangle's five points alone instead of
-    // the sixteen a new path reserves: every shape keeps one of these.
-    QPainterPath p(r.topLeft());
-    p.reserve(5);
-    p.addRect(r);
+    // Every shape keeps one of these. Started at the corner, the path holds room for the
+    // rectangle's five points alone instead of the sixteen a new path reserves; a copy of one
+    // such rectangle with its corners moved has them in one block without growing it.
+    static const QPainterPath unit = [] {
+        QPainterPath p{QPointF()};
+        p.reserve(5);
+        p.addRect(QRectF(0, 0, 1, 1));
+        return p;
+    }();
+    auto usable = [](double c) { return std::isfinite(c) && std::abs(c) < 1e128; };
+    if (r.isNull() || !usable(r.x()) || !usable(r.y()) || !usable(r.width()) || !usable(r.height())) {
+        QPainterPath p(r.topLeft());
+        p.addRect(r); // draws nothing, as Qt leaves these out
+        return p;
+    }
+    const double right = r.x() + r.width();
+    const double bottom = r.y() + r.height();
+    QPainterPath p = unit;
+    p.setElementPositionAt(0, r.x(), r.y());
+    p.setElementPositionAt(1, right, r.y());
+    p.setElementPositionAt(2, right, bottom);
+    p.setElementPositionAt(3, r.x(), bottom);
+    p.setElementPositionAt(4, r.x(), r.y());
     return p;
 }
 
@@ -175,8 +204,10 @@ void VgShape::transformTo(const QTransform& t)
         return;
     transform = transform * t;
     // The sub-paths share the outline's data: let go of them first, so that a move shifts the
-    // outline where it lies instead of copying it (a large import moves every shape once).
-    subPaths.clear();
+    // outline where it lies instead of copying it (a large import moves every shape once). The
+    // list keeps its storage for the outline's pieces again.
+    for (QPainterPath& piece : subPaths)
+        piece = QPainterPath();
     if (t.type() <= QTransform::TxTranslate) {
         path.translate(t.dx(), t.dy());
         boundingPath.translate(t.dx(), t.dy());
@@ -184,7 +215,7 @@ void VgShape::transformTo(const QTransform& t)
         path = t.map(path);
         boundingPath = t.map(boundingPath);
     }
-    subPaths = splitPathIntoSubpaths(path);
+    splitPathIntoSubpaths(path, subPaths);
     updateSubPathAreas();
 }
 

@@ -43,7 +43,7 @@ public:
     // The same for p that is one piece as splitPathIntoSubpaths gives it, which splitting again
     // would give back whole.
     void setSubPath(const QPainterPath& p);
-    QPainterPath getPath() const { return path; }
+    const QPainterPath& getPath() const { return path; }
     QPainterPath getBoundingPath() const { return boundingPath; }
     QTransform getTransform() const { return transform; }
     // Stores the object-to-work mapping alone; the path keeps its work coordinates.
@@ -75,6 +75,9 @@ public:
     // The registered shape with this id, or none.
     static VgShape* liveShape(int id);
     static int liveShapeCount();
+    // Makes room in the registry for count more shapes, so that an import of tens of thousands
+    // does not grow it step by step.
+    static void expectShapes(int count);
 
     // Hit tolerance in view pixels and the size of one view pixel in work units.
     static int selectTolerance;

@@ -158,6 +158,14 @@ QList<QPainterPath> splitPathIntoSubpaths(const QPainterPath& path)
     return result;
 }
 
+void splitPathIntoSubpaths(const QPainterPath& path, QList<QPainterPath>& pieces)
+{
+    if (pieces.size() == 1 && pathflatten_detail::isOneCopiedSubpath(path))
+        pieces.first() = path;
+    else
+        pieces = splitPathIntoSubpaths(path);
+}
+
 QList<QPainterPath> splitPathIntoSegments(const QPainterPath& path)
 {
     QList<QPainterPath> result;

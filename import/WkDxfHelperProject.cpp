@@ -22,6 +22,8 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
     // The project's layer of a colour stays the same through one import: new layers only come
     // after the ones it has.
     QHash<QRgb, VgLayer*> layers;
+    VgShape::expectShapes(d->drawing.size());
+    d->shapes.reserve(d->drawing.size());
     while (!d->drawing.isEmpty()) {
         // Each outline is let go once placed, so that the drawing and the shapes are not both
         // held in full.
