@@ -15,6 +15,17 @@ constexpr double kMaxCell = 1125899906842624.0; // 2^50
 // whatever the rounding of the division. A tolerance of 0 still needs cells of some size.
 constexpr double kMinCellSize = 1e-6;
 
+// The neighbouring cells along one axis that may hold a point within the tolerance of a point at
+// the given position in cells (half a cell at most): only the side of the nearer border, and both
+// when the point is near the middle, by a margin well beyond the rounding of the division.
+void neighbours(double position, int& from, int& to)
+{
+    const double fraction = position - std::floor(position);
+    const double margin = 1e-9 + std::abs(position) * 1e-15;
+    from = fraction >= 0.5 + margin ? 0 : -1;
+    to = fraction < 0.5 - margin ? 0 : 1;
+}
+
 } // namespace pathendindex_detail
 
 PathEndIndex::PathEndIndex(const QList<WkDxfPathItem*>& items, double tolerance)
@@ -107,9 +118,13 @@ int PathEndIndex::firstNear(const QPointF& p, int before) const
     if (!cellOf(p, centre))
         return before;
     int best = before;
-    const int reach = m_cellSize == 0 ? 0 : 1;
-    for (int dx = -reach; dx <= reach; ++dx) {
-        for (int dy = -reach; dy <= reach; ++dy) {
+    int fromX = 0, toX = 0, fromY = 0, toY = 0;
+    if (m_cellSize != 0) {
+        pathendindex_detail::neighbours(p.x() / m_cellSize, fromX, toX);
+        pathendindex_detail::neighbours(p.y() / m_cellSize, fromY, toY);
+    }
+    for (int dx = fromX; dx <= toX; ++dx) {
+        for (int dy = fromY; dy <= toY; ++dy) {
             const Run& run = m_runs[slotOf(Cell{centre.x + dx, centre.y + dy})];
             const std::uint32_t end = run.begin + run.count;
             // A run is in list order: its first untaken piece that meets is its earliest.

@@ -126,6 +126,8 @@ TEST(JoinPathItemsOrder, SameAsScanningTheWorkList)
     const struct { double tolerance; double jitter; int lattice; unsigned seed; } cases[] = {
         {0.02, 0.012, 12, 1}, {0.02, 0.03, 20, 2}, {0.5, 0.4, 8, 3}, {0, 0, 10, 4},
         {0.02, 0, 5, 5},      {-1, 0.01, 6, 6},    {nan, 0.01, 6, 7}, {inf, 0.01, 6, 8},
+        // Ends spread over whole cells, near their borders and their middles alike.
+        {0.02, 0.025, 12, 9}, {1.0 / 3, 0.3, 6, 10},
     };
     for (const auto& c : cases) {
         std::mt19937 rng(c.seed);
