@@ -164,11 +164,12 @@ struct Pair
     Text value;
 };
 
-// One entity's pairs, handed on with its counts restated.
+// An entity whose counts are restated: its pairs are held until it ends, then handed on with the
+// counts first. The pairs of every other entity are handed on as they are read.
 struct Entity
 {
     int line = 0;
-    bool started = false; // begun by a code 0; the pairs before the first one are not
+    bool held = false;
     Text type;
     std::vector<Pair> pairs;
     // The texts of the counts restated last: a sink may hold on to them until the next entity
@@ -211,34 +212,29 @@ struct Entity
         int restated[3] = {};
         int restatedValues[3] = {};
         int restatedCount = 0;
-        if (type == "LWPOLYLINE" || type == "SPLINE" || type == "LEADER") {
-            for (const Count& c : counts) {
-                if (type != c.type)
-                    continue;
-                const int n = count(c.dataCode);
-                if (n > c.limit)
-                    return tooMany(c.dataCode, n, c.limit);
-                restated[restatedCount] = c.countCode;
-                restatedValues[restatedCount++] = n;
-            }
+        for (const Count& c : counts) {
+            if (type != c.type)
+                continue;
+            const int n = count(c.dataCode);
+            if (n > c.limit)
+                return tooMany(c.dataCode, n, c.limit);
+            restated[restatedCount] = c.countCode;
+            restatedValues[restatedCount++] = n;
         }
-        if (started)
-            sink.group(0, type);
+        sink.group(0, type);
         for (int i = 0; i < restatedCount; ++i) {
             countTexts[i] = std::to_string(restatedValues[i]);
             sink.group(restated[i], countTexts[i]);
         }
-        const bool lwpolyline = restatedCount > 0 && type == "LWPOLYLINE";
+        const bool lwpolyline = type == "LWPOLYLINE";
         bool vertexSeen = false;
         for (const Pair& p : pairs) {
-            if (restatedCount > 0) {
-                if (std::find(restated, restated + restatedCount, p.code) != restated + restatedCount)
-                    continue;
-                if (lwpolyline && p.code == 10)
-                    vertexSeen = true;
-                if (lwpolyline && p.code == 42 && !vertexSeen)
-                    continue; // a bulge without a vertex
-            }
+            if (std::find(restated, restated + restatedCount, p.code) != restated + restatedCount)
+                continue;
+            if (lwpolyline && p.code == 10)
+                vertexSeen = true;
+            if (lwpolyline && p.code == 42 && !vertexSeen)
+                continue; // a bulge without a vertex
             sink.group(p.code, p.value);
         }
         return {};
@@ -312,7 +308,7 @@ bool DxfInputCheck::check(const QByteArray& bytes, DxfGroupSink* sink, QString* 
         return true;
     };
     const QString cutShort = QStringLiteral("the file ends at line %1 without its EOF marker");
-    Entity entity; // the pairs before the first code 0 have no type
+    Entity entity; // the pairs before the first code 0 have no type and are handed on
     Text codeLine;
     Text value;
     size_t codeLineStart = pos;
@@ -345,19 +341,25 @@ bool DxfInputCheck::check(const QByteArray& bytes, DxfGroupSink* sink, QString* 
                             .arg(c)
                             .arg(quoted(value)));
         if (c == 0) {
-            const QString problem = entity.send(*sink);
-            if (!problem.isEmpty())
-                return fail(problem);
-            entity.pairs.clear(); // keeps its capacity for the next entity
+            if (entity.held) {
+                const QString problem = entity.send(*sink);
+                if (!problem.isEmpty())
+                    return fail(problem);
+                entity.pairs.clear(); // keeps its capacity for the next entity
+            }
             entity.line = codeLineNo;
-            entity.started = true;
             entity.type = trimmed(value);
             if (entity.type == "EOF") {
                 sink->group(0, entity.type);
                 return true; // anything after the end marker is not part of the drawing
             }
-        } else {
+            entity.held = entity.type == "LWPOLYLINE" || entity.type == "SPLINE" || entity.type == "LEADER";
+            if (!entity.held)
+                sink->group(0, entity.type);
+        } else if (entity.held) {
             entity.pairs.push_back({c, value});
+        } else {
+            sink->group(c, value);
         }
         codeLineStart = pos;
     }
@@ -367,6 +369,9 @@ bool DxfInputCheck::check(const QByteArray& bytes, DxfGroupSink* sink, QString* 
 
 QString DxfInputCheck::decodeText(const std::string& text)
 {
+    // Plain ASCII, most names of a drawing, reads the same in both code pages.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(text.data(), int(text.size()));
     QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec::ConverterState state;
     const QString decoded = utf8->toUnicode(text.data(), int(text.size()), &state);

@@ -23,6 +23,12 @@ double normalizedDegrees(double a)
     return r < 0 ? r + 360.0 : r;
 }
 
+// A coordinate that QPainterPath takes: finite and below 1e128.
+bool isPathCoordinate(double c)
+{
+    return std::isfinite(c) && std::abs(c) < 1e128;
+}
+
 } // namespace wkdxfentities
 
 bool WkDxfHelper::mirroredByExtrusion()
@@ -59,8 +65,17 @@ void WkDxfHelper::deliver(const QPainterPath& path, bool open)
 
 void WkDxfHelper::addLine(const DL_LineData& data)
 {
+    // Started at its first end, the path of a line holds room for its two points alone instead of
+    // the sixteen a new path reserves: a drawing may have tens of thousands. A point Qt refuses
+    // to move to is left to it.
+    const QPointF start(data.x1, data.y1);
     QPainterPath path;
-    path.moveTo(data.x1, data.y1);
+    if (wkdxfentities::isPathCoordinate(start.x()) && wkdxfentities::isPathCoordinate(start.y())) {
+        path = QPainterPath(start);
+        path.reserve(2);
+    } else {
+        path.moveTo(start);
+    }
     path.lineTo(data.x2, data.y2);
     if (mirroredByExtrusion())
         path = mirrorPathAround(path, 1, QPointF(0, 0));

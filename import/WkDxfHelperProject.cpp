@@ -12,6 +12,25 @@
 #include <QHash>
 #include <QtDebug>
 
+namespace wkdxfproject {
+
+// The path mapped where it lies, point for point as QTransform::map maps a copy: each outline is
+// let go of once placed, and a copy is two more blocks for each of tens of thousands.
+void mapInPlace(QPainterPath& path, const QTransform& t)
+{
+    if (t.type() != QTransform::TxScale) {
+        path = t.map(path);
+        return;
+    }
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF mapped = t.map(QPointF(e.x, e.y));
+        path.setElementPositionAt(i, mapped.x(), mapped.y());
+    }
+}
+
+} // namespace wkdxfproject
+
 int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owner)
 {
     const int result = read(fileName);
@@ -27,9 +46,10 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
     while (!d->drawing.isEmpty()) {
         // Each outline is let go once placed, so that the drawing and the shapes are not both
         // held in full.
-        const WkDxfDrawingPath outline = d->drawing.takeFirst();
+        WkDxfDrawingPath outline = d->drawing.takeFirst();
         VgLayer* layer = layerOf(outline.colour, project, layers);
-        for (const QPainterPath& piece : splitPathIntoSubpaths(placement.map(outline.path))) {
+        wkdxfproject::mapInPlace(outline.path, placement);
+        for (const QPainterPath& piece : splitPathIntoSubpaths(outline.path)) {
             auto* shape = new Custom(owner);
             shape->setLayer(layer);
             shape->setSubPath(piece);
