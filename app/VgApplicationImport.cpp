@@ -180,7 +180,7 @@ void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImage
         // The batch waits for the answer to the too-large warning, asked once for all batches.
         if (d->pendingImports.isEmpty() && d->canvas)
             d->canvas->onOpenReszieWarDlg();
-        d->pendingImports.append(shapes);
+        d->pendingImports.append({shapes, bounds});
         return;
     }
     if (placement == ImportPlacement::BesideDesign)
@@ -376,10 +376,12 @@ double VgApplication::pictureRatio(const QRectF& bounds) const
 
 void VgApplication::resizeImg(bool flag)
 {
-    const QList<QList<VgShape*>> batches = d->pendingImports;
+    const QList<VgApplicationPrivate::PendingImport> batches = d->pendingImports;
     d->pendingImports.clear();
-    for (const QList<VgShape*>& batch : batches) {
-        QRectF bounds = vgapp_import_detail::unitedBounds(batch);
+    for (const VgApplicationPrivate::PendingImport& pending : batches) {
+        // Nothing moves the shapes of a waiting batch: the bounds measured when it came hold.
+        const QList<VgShape*>& batch = pending.shapes;
+        QRectF bounds = pending.bounds;
         const double ratio = pictureRatio(bounds);
         if (flag && ratio > 0) {
             for (VgShape* shape : batch) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QUndoStack>
 
@@ -114,9 +115,14 @@ public:
     QObject* taskContext = nullptr;
     std::unique_ptr<SleepInhibitor> sleepInhibitor;
     // Imports: the group of the last one of several shapes, and the batches waiting for the
-    // answer to the too-large warning, in the order they came.
+    // answer to the too-large warning, in the order they came, with their united bounds.
     QPointer<VgShape> lastImportGroup;
-    QList<QList<VgShape*>> pendingImports;
+    struct PendingImport
+    {
+        QList<VgShape*> shapes;
+        QRectF bounds;
+    };
+    QList<PendingImport> pendingImports;
     // The clipboard's copies, owned here and never part of the project; the system clipboard is
     // read instead while it changed after the last copy.
     QList<VgShape*> copiedShapes;
