@@ -5,6 +5,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -20,7 +21,7 @@ enum class ValueKind
     Integer
 };
 
-ValueKind kindOf(int code)
+ValueKind kindByRange(int code)
 {
     auto in = [code](int lo, int hi) { return code >= lo && code <= hi; };
     if (in(10, 59) || in(110, 149) || in(210, 239) || in(460, 469) || in(1010, 1059))
@@ -29,6 +30,18 @@ ValueKind kindOf(int code)
         || in(440, 459) || in(1060, 1071))
         return ValueKind::Integer;
     return ValueKind::Text;
+}
+
+// The kind of a group code from -5 to 1071, looked up for every group of a file.
+ValueKind kindOf(int code)
+{
+    static const std::array<ValueKind, 1077> kinds = [] {
+        std::array<ValueKind, 1077> all{};
+        for (int c = -5; c <= 1071; ++c)
+            all[size_t(c + 5)] = kindByRange(c);
+        return all;
+    }();
+    return kinds[size_t(code + 5)];
 }
 
 bool isSpace(char c)

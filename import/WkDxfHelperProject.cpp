@@ -22,7 +22,8 @@ void mapInPlace(QPainterPath& path, const QTransform& t)
         path = t.map(path);
         return;
     }
-    for (int i = 0; i < path.elementCount(); ++i) {
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         const QPointF mapped = t.map(QPointF(e.x, e.y));
         path.setElementPositionAt(i, mapped.x(), mapped.y());
