@@ -152,7 +152,8 @@ public:
     QList<VgShape*> importImage(const QImage& picture);
     QList<VgShape*> importImage(VgImage* image);
     QList<VgShape*> importSvg(const QString& path);
-    QList<VgShape*> importDxf(const QString& path);
+    // bounds, when given, receives the united bounds of the shapes' outlines.
+    QList<VgShape*> importDxf(const QString& path, QRectF* bounds = nullptr);
     // The picture editing dialogs' result: a new picture shape filling box (work millimetres),
     // added and selected as one undo step with the Image layer made for it. False, adding
     // nothing, for a null picture or an empty box.
@@ -692,6 +693,9 @@ private:
     // Holds a batch too large for the work area for the warning's answer; else places it and adds
     // it, with the Image layer made for it, as one undo step.
     void admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, ImportPlacement placement);
+    // The same for shapes whose united bounds are known.
+    void admitImport(const QList<VgShape*>& shapes, const QRectF& bounds, VgLayer* newImageLayer,
+                     ImportPlacement placement);
     // Moves the shapes to the free place on the work area nearest its centre; not undoable.
     void placeBesideDesign(const QList<VgShape*>& shapes);
     void addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer);

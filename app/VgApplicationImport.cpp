@@ -144,12 +144,16 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
     }
     const int layersBefore = d->project->layerList().size();
     QList<VgShape*> shapes;
+    // Measured by the reader that makes them, where it can: a large drawing has tens of thousands.
+    QRectF bounds;
+    bool measured = false;
     if (vgapp_import_detail::isPictureSuffix(suffix)) {
         shapes = importImage(path);
     } else if (suffix == QLatin1String("svg")) {
         shapes = vgapp_import_detail::svgPieces(importSvg(path), mode, d->canvas.data());
     } else if (suffix == QLatin1String("dxf")) {
-        shapes = importDxf(path);
+        shapes = importDxf(path, &bounds);
+        measured = true;
     } else {
         qWarning().noquote() << VG_LOG_PREFIX << "import: no reader for" << path;
         requesShowToast(tr("%1 cannot be imported").arg(QFileInfo(path).fileName()), 3000);
@@ -164,7 +168,7 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
     VgLayer* newImageLayer = nullptr;
     if (vgapp_import_detail::isPictureSuffix(suffix) && d->project->layerList().size() == layersBefore + 1)
         newImageLayer = d->project->layerList().last();
-    admitImport(shapes, newImageLayer, placement);
+    admitImport(shapes, measured ? bounds : vgapp_import_detail::unitedBounds(shapes), newImageLayer, placement);
     if (d->analyticsReporter)
         d->analyticsReporter->reportCommonEvent(AnalyticsReporter::ImportEvent, AnalyticsReporter::ReasonNone, suffix);
     if (d->canvas)
@@ -174,8 +178,13 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
 
 void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, ImportPlacement placement)
 {
+    admitImport(shapes, vgapp_import_detail::unitedBounds(shapes), newImageLayer, placement);
+}
+
+void VgApplication::admitImport(const QList<VgShape*>& shapes, const QRectF& bounds, VgLayer* newImageLayer,
+                                ImportPlacement placement)
+{
     // Measured once for the size check and the placing: a large import has tens of thousands.
-    const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
     if (pictureRatio(bounds) != -1) {
         // The batch waits for the answer to the too-large warning, asked once for all batches.
         if (d->pendingImports.isEmpty() && d->canvas)
@@ -320,12 +329,14 @@ QList<VgShape*> VgApplication::importSvg(const QString& path)
     return shapes;
 }
 
-QList<VgShape*> VgApplication::importDxf(const QString& path)
+QList<VgShape*> VgApplication::importDxf(const QString& path, QRectF* bounds)
 {
     WkDxfHelper reader;
     if (reader.load(path, d->project, d->canvas.data()) != WkDxfHelper::Read)
         return {};
     d->layerModel->itemReset();
+    if (bounds)
+        *bounds = reader.shapesBounds();
     return reader.getShapes();
 }
 

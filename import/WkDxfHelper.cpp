@@ -102,6 +102,11 @@ const QList<VgShape*>& WkDxfHelper::getShapes() const
     return d->shapes;
 }
 
+QRectF WkDxfHelper::shapesBounds() const
+{
+    return d->shapesBounds;
+}
+
 int WkDxfHelper::read(const QString& fileName)
 {
     d.reset(new WkDxfHelperPrivate);

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QPainterPath>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -49,6 +50,8 @@ public:
     int load(const QString& fileName, WkProject* project, QObject* owner = nullptr);
     // The shapes of the last load, in creation order; the caller owns them.
     const QList<VgShape*>& getShapes() const;
+    // The bounds of their outlines united one after another in that order.
+    QRectF shapesBounds() const;
     // What a drawing of the project holds: its layers' names and the outlines of its shapes.
     struct Drawing
     {

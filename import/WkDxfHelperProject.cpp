@@ -54,6 +54,7 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
             auto* shape = new Custom(owner);
             shape->setLayer(layer);
             shape->setSubPath(piece);
+            d->shapesBounds = d->shapesBounds.united(shape->getPath().boundingRect());
             d->shapes.append(shape);
         }
     }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 #include <QVector>
@@ -36,6 +37,8 @@ struct WkDxfHelperPrivate
 
     QList<WkDxfDrawingPath> drawing;
     QList<VgShape*> shapes;
+    // The shapes' outlines' bounds united in creation order, measured as each shape is made.
+    QRectF shapesBounds;
     qint64 elementCount = 0;
     double bulgeThreshold = 0.01;
     bool polylineClosed = false;
