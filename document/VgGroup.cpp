@@ -40,14 +40,16 @@ void VgGroup::fromJson(const QJsonValue& value)
 
 namespace {
 
-// A member whose one sub-path is its outline hands that over (splitting would give it back
-// whole); any other member, a copy that never split its outline among them, is split here.
-QList<QPainterPath> memberSubPaths(const VgShape* member, const QPainterPath& outline)
+// Appends the member's sub-paths to pieces. A member whose one sub-path is its outline hands
+// that over (splitting would give it back whole); any other member, a copy that never split its
+// outline among them, is split here.
+void appendMemberSubPaths(const VgShape* member, const QPainterPath& outline, QList<QPainterPath>& pieces)
 {
     const QList<QPainterPath>& own = member->getSubPaths();
     if (own.size() == 1 && own.first() == outline)
-        return own;
-    return splitPathIntoSubpaths(outline);
+        pieces.append(own.first());
+    else
+        pieces.append(splitPathIntoSubpaths(outline));
 }
 
 } // namespace
@@ -78,7 +80,7 @@ void VgGroup::updateGroupPath()
     for (const VgShape* member : qAsConst(shown)) {
         const QPainterPath& outline = member->getPath();
         united.addPath(outline);
-        subPaths.append(memberSubPaths(member, outline));
+        appendMemberSubPaths(member, outline, subPaths);
     }
     path = united;
     updateSubPathAreas();

@@ -92,21 +92,23 @@ bool pathPoint(const QPainterPath::Element& e)
     return pathCoordinate(e.x) && pathCoordinate(e.y);
 }
 
+} // namespace pathflatten_detail
+
 // True when copying the path element by element, as splitting does, would give the path back:
 // one subpath from its first element, nothing that Qt's lineTo or cubicTo would leave out (the
 // current point again, a curve on one point, a coordinate it refuses), whole curves, and the
 // fill rule of a new path. Outlines are mostly one subpath each; this spares their copy.
-bool isOneCopiedSubpath(const QPainterPath& path)
+bool isWholeSubpath(const QPainterPath& path)
 {
     const int n = path.elementCount();
     // A lone move is no subpath: splitting drops it.
     if (n < 2 || path.fillRule() != Qt::OddEvenFill || !path.elementAt(0).isMoveTo()
-        || !pathPoint(path.elementAt(0)))
+        || !pathflatten_detail::pathPoint(path.elementAt(0)))
         return false;
     QPointF last = path.elementAt(0);
     for (int i = 1; i < n; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        if (!pathPoint(e))
+        if (!pathflatten_detail::pathPoint(e))
             return false;
         if (e.isLineTo()) {
             if (QPointF(e) == last)
@@ -116,7 +118,7 @@ bool isOneCopiedSubpath(const QPainterPath& path)
             const QPainterPath::Element c2 = path.elementAt(i + 1);
             const QPainterPath::Element end = path.elementAt(i + 2);
             if (c2.type != QPainterPath::CurveToDataElement || end.type != QPainterPath::CurveToDataElement
-                || !pathPoint(c2) || !pathPoint(end))
+                || !pathflatten_detail::pathPoint(c2) || !pathflatten_detail::pathPoint(end))
                 return false;
             if (last == QPointF(e) && QPointF(e) == QPointF(c2) && QPointF(c2) == QPointF(end))
                 return false;
@@ -129,11 +131,9 @@ bool isOneCopiedSubpath(const QPainterPath& path)
     return true;
 }
 
-} // namespace pathflatten_detail
-
 QList<QPainterPath> splitPathIntoSubpaths(const QPainterPath& path)
 {
-    if (pathflatten_detail::isOneCopiedSubpath(path))
+    if (isWholeSubpath(path))
         return {path};
     QList<QPainterPath> result;
     QPainterPath piece;
@@ -160,7 +160,7 @@ QList<QPainterPath> splitPathIntoSubpaths(const QPainterPath& path)
 
 void splitPathIntoSubpaths(const QPainterPath& path, QList<QPainterPath>& pieces)
 {
-    if (pieces.size() == 1 && pathflatten_detail::isOneCopiedSubpath(path))
+    if (pieces.size() == 1 && isWholeSubpath(path))
         pieces.first() = path;
     else
         pieces = splitPathIntoSubpaths(path);

@@ -27,6 +27,8 @@ void subdivideCubic(QPolygonF& out, const QPointF& p0, const QPointF& p1, const 
 QPainterPath flattenPath(const QPainterPath& path);
 // One path per sub-path, in order; a sub-path holding only a move is dropped.
 QList<QPainterPath> splitPathIntoSubpaths(const QPainterPath& path);
+// Whether splitting gives the path back whole, as its one piece.
+bool isWholeSubpath(const QPainterPath& path);
 // The same into pieces, whose storage a path of one sub-path reuses.
 void splitPathIntoSubpaths(const QPainterPath& path, QList<QPainterPath>& pieces);
 // One two-point path per line and one four-point path per cubic, in order.

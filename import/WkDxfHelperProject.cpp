@@ -50,13 +50,20 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
         WkDxfDrawingPath outline = d->drawing.takeFirst();
         VgLayer* layer = layerOf(outline.colour, project, layers);
         wkdxfproject::mapInPlace(outline.path, placement);
-        for (const QPainterPath& piece : splitPathIntoSubpaths(outline.path)) {
+        auto place = [this, layer, owner](const QPainterPath& piece) {
             auto* shape = new Custom(owner);
             shape->setLayer(layer);
             shape->setSubPath(piece);
             d->shapesBounds = d->shapesBounds.united(shape->getPath().boundingRect());
             d->shapes.append(shape);
+        };
+        // Most outlines are one piece, which needs no list of its pieces.
+        if (isWholeSubpath(outline.path)) {
+            place(outline.path);
+            continue;
         }
+        for (const QPainterPath& piece : splitPathIntoSubpaths(outline.path))
+            place(piece);
     }
     return Read;
 }
