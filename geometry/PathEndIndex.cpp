@@ -57,11 +57,14 @@ PathEndIndex::PathEndIndex(const QList<WkDxfPathItem*>& items, double tolerance)
     while (capacity < ends.size() * 2)
         capacity *= 2;
     m_runs.assign(capacity, Run{{0, 0}, 0, 0});
+    m_used.assign((capacity + 63) / 64, 0);
     m_mask = capacity - 1;
     // Count the ends of each cell, lay the runs out one after another, then fill them in list
     // order, so that every run is in list order without sorting.
     for (const auto& e : ends) {
-        Run& run = m_runs[slotOf(e.first)];
+        const size_t slot = slotOf(e.first);
+        m_used[slot / 64] |= std::uint64_t(1) << (slot % 64);
+        Run& run = m_runs[slot];
         run.cell = e.first;
         ++run.count;
     }
@@ -86,7 +89,7 @@ size_t PathEndIndex::slotOf(const Cell& cell) const
     h *= 0xBF58476D1CE4E5B9ull;
     h ^= h >> 29;
     size_t slot = size_t(h) & m_mask;
-    while (m_runs[slot].count != 0 && !(m_runs[slot].cell == cell))
+    while (isUsed(slot) && !(m_runs[slot].cell == cell))
         slot = (slot + 1) & m_mask;
     return slot;
 }
@@ -125,7 +128,12 @@ int PathEndIndex::firstNear(const QPointF& p, int before) const
     }
     for (int dx = fromX; dx <= toX; ++dx) {
         for (int dy = fromY; dy <= toY; ++dy) {
-            const Run& run = m_runs[slotOf(Cell{centre.x + dx, centre.y + dy})];
+            // Most cells near an end are empty: the small table of used slots says so without
+            // reading the large one.
+            const size_t slot = slotOf(Cell{centre.x + dx, centre.y + dy});
+            if (!isUsed(slot))
+                continue;
+            const Run& run = m_runs[slot];
             const std::uint32_t end = run.begin + run.count;
             // A run is in list order: its first untaken piece that meets is its earliest.
             for (std::uint32_t i = run.begin; i < end; ++i) {

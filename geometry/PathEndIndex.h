@@ -40,6 +40,7 @@ private:
     bool cellOf(const QPointF& p, Cell& cell) const;
     // The slot of the cell in m_runs: its run, or the empty slot where it would go.
     size_t slotOf(const Cell& cell) const;
+    bool isUsed(size_t slot) const { return (m_used[slot / 64] >> (slot % 64)) & 1; }
     bool meets(int position, const QPointF& p) const;
     int firstNear(const QPointF& p, int before) const;
 
@@ -49,8 +50,9 @@ private:
     bool m_joinsNothing;
     // Positions of the pieces, grouped by cell, each group in list order.
     std::vector<int> m_positions;
-    // Open addressing on the cells; a slot with count 0 is empty.
+    // Open addressing on the cells; a slot with count 0 is empty, and its bit in m_used clear.
     std::vector<Run> m_runs;
+    std::vector<std::uint64_t> m_used;
     size_t m_mask = 0;
     std::vector<bool> m_taken;
 };
