@@ -33,7 +33,7 @@ ValueKind kindByRange(int code)
 }
 
 // The kind of a group code from -5 to 1071, looked up for every group of a file.
-ValueKind kindOf(int code)
+inline ValueKind kindOf(int code)
 {
     static const std::array<ValueKind, 1077> kinds = [] {
         std::array<ValueKind, 1077> all{};
@@ -44,12 +44,12 @@ ValueKind kindOf(int code)
     return kinds[size_t(code + 5)];
 }
 
-bool isSpace(char c)
+inline bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c)
+inline bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -59,7 +59,7 @@ bool isDigit(char c)
 using Text = std::string_view;
 
 // Without the white space that QByteArray::trimmed removes.
-Text trimmed(Text value)
+inline Text trimmed(Text value)
 {
     while (!value.empty() && isSpace(value.front()))
         value.remove_prefix(1);
@@ -85,7 +85,7 @@ enum class Plain
     Real
 };
 
-Plain plainNumber(Text trimmedValue)
+inline Plain plainNumber(Text trimmedValue)
 {
     const char* p = trimmedValue.data();
     const char* const end = p + trimmedValue.size();
@@ -112,7 +112,7 @@ QByteArray copyOf(Text value)
     return QByteArray(value.data(), int(value.size()));
 }
 
-bool isInteger(Text value)
+inline bool isInteger(Text value)
 {
     if (plainNumber(trimmed(value)) == Plain::Integer)
         return true;
@@ -121,7 +121,7 @@ bool isInteger(Text value)
     return ok;
 }
 
-bool isFiniteReal(Text value)
+inline bool isFiniteReal(Text value)
 {
     if (plainNumber(trimmed(value)) != Plain::No)
         return true;
