@@ -1504,7 +1504,11 @@ TEST_F(MainWindow, ExtractContoursOfAPictureOutlinesItsShapesInTheirPlace)
     chooseFromSelectionMenu(onPicture, QStringLiteral("contextExtractContoursAction"));
     ASSERT_EQ(openPopup(QStringLiteral("contourDialog")), dialog);
     EXPECT_EQ(preview->getMaxerr(), 40.0);
-    typeInto(inPopup(dialog, QStringLiteral("contourThreshold")), QStringLiteral("30"));
+    // Opening runs the contours again, and the settings wait for that run.
+    QQuickItem* threshold = inPopup(dialog, QStringLiteral("contourThreshold"));
+    ASSERT_NE(threshold, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->getLoading() && threshold->isEnabled(); }, 10000));
+    typeInto(threshold, QStringLiteral("30"));
     EXPECT_EQ(preview->getMinThreshold(), 30);
     ASSERT_TRUE(QTest::qWaitFor([preview] { return !preview->getLoading(); }, 10000));
     // The dialog's own item holds its title, settings and buttons.
