@@ -495,6 +495,66 @@ void Shape::ExchangeEdges(int a, int b)
         std::swap(backData[a], backData[b]);
 }
 
+namespace ShapeGraphDetail {
+
+// Moves the records kept[k] to place k of a side table.
+template <class Record>
+void keepRecords(std::vector<Record>& table, const std::vector<int>& kept)
+{
+    std::vector<Record> moved;
+    moved.reserve(kept.size());
+    for (const int e : kept)
+        moved.push_back(table[static_cast<size_t>(e)]);
+    std::copy(moved.begin(), moved.end(), table.begin());
+}
+
+} // namespace ShapeGraphDetail
+
+void Shape::renumberEdges(const std::vector<int>& kept)
+{
+    if (kept.size() == edges.size()) {
+        bool same = true;
+        for (size_t k = 0; k < kept.size() && same; ++k)
+            same = kept[k] == static_cast<int>(k);
+        if (same)
+            return;
+    }
+    std::vector<int> place(edges.size(), -1);
+    for (size_t k = 0; k < kept.size(); ++k)
+        place[static_cast<size_t>(kept[k])] = static_cast<int>(k);
+    auto rename = [&place](int& e) {
+        if (e >= 0)
+            e = place[static_cast<size_t>(e)];
+    };
+    std::vector<ShapeEdge> moved;
+    moved.reserve(kept.size());
+    for (const int e : kept) {
+        ShapeEdge E = edges[static_cast<size_t>(e)];
+        if (E.st >= 0) {
+            rename(E.startNext);
+            rename(E.startPrev);
+        }
+        if (E.en >= 0) {
+            rename(E.endNext);
+            rename(E.endPrev);
+        }
+        moved.push_back(E);
+    }
+    edges.swap(moved);
+    for (ShapePoint& p : points) {
+        rename(p.firstEdge);
+        rename(p.lastEdge);
+    }
+    if (hasEdgeGeometry)
+        ShapeGraphDetail::keepRecords(edgeGeometry, kept);
+    if (hasSweepSource)
+        ShapeGraphDetail::keepRecords(sweepSource, kept);
+    if (hasSweepDest)
+        ShapeGraphDetail::keepRecords(sweepDest, kept);
+    if (hasBackData)
+        ShapeGraphDetail::keepRecords(backData, kept);
+}
+
 void Shape::relabelIncidences(int listOwner, int from, int to)
 {
     for (int e = points[listOwner].firstEdge; e >= 0;) {
@@ -719,8 +779,55 @@ void Shape::OrderPointsIfNeeded()
 
 void Shape::OrderAllPointsRounded()
 {
-    if (numberOfPoints() > 0)
-        OrderPointsRounded(0, numberOfPoints() - 1);
+    const int n = numberOfPoints();
+    if (n < ShapeGraphDetail::kReorderAtLeast) {
+        if (n > 0)
+            OrderPointsRounded(0, n - 1);
+        return;
+    }
+    struct Keyed
+    {
+        double y;
+        double x;
+        int point;
+    };
+    std::vector<Keyed> keyed(static_cast<size_t>(n));
+    bool rising = true;
+    for (int i = 0; i < n; ++i) {
+        const PointWork& w = pointWork[static_cast<size_t>(i)];
+        keyed[static_cast<size_t>(i)] = Keyed{w.ry, w.rx, i};
+        if (i > 0 && rising) {
+            const Keyed& before = keyed[static_cast<size_t>(i) - 1];
+            rising = before.y < w.ry || (before.y == w.ry && before.x < w.rx);
+        }
+    }
+    if (rising)
+        return;
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& u, const Keyed& v) {
+        if (u.y != v.y)
+            return u.y < v.y;
+        if (u.x != v.x)
+            return u.x < v.x;
+        return u.point < v.point;
+    });
+    // Points with equal keys come out of the exchange sort in an order of its own. Where at most
+    // one of them has edges (a ring's closing point lies on its first one and keeps none), their
+    // order changes nothing for the sweep, which passes over points without edges; where two have
+    // edges the exchange sort decides.
+    int withEdges = 0;
+    for (size_t k = 0; k < keyed.size(); ++k) {
+        const Keyed& v = keyed[k];
+        if (k > 0 && (keyed[k - 1].y != v.y || keyed[k - 1].x != v.x))
+            withEdges = 0;
+        if (points[static_cast<size_t>(v.point)].totalDegree() > 0 && ++withEdges > 1) {
+            OrderPointsRounded(0, n - 1);
+            return;
+        }
+    }
+    std::vector<int> order(keyed.size());
+    for (size_t k = 0; k < keyed.size(); ++k)
+        order[k] = keyed[k].point;
+    movePoints(0, order);
 }
 
 void Shape::SetBackData(bool on)

@@ -313,6 +313,8 @@ private:
     void sweepOperands(Shape* a, Shape* b, int op, Shape*& chainShape, int& chainEdge);
     int assembleRow(int rowStart, int end, Shape* a, Shape* b, int op, Shape*& chainShape, int& chainEdge);
     void keepBoundaryEdges(const std::function<bool(int)>& inside);
+    // Keeps the edges kept[0..], in that order, as edges 0..; the others must be unlinked already.
+    void renumberEdges(const std::vector<int>& kept);
     void doubleCuttingEdges(int cutPathId);
     void orientCuttingEdges(int cutPathId);
     // What the nested walk reports: one entry a contour, and the walk's own parent and guard edge.

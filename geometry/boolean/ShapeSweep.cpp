@@ -146,21 +146,34 @@ int Shape::ConvertToShape(Shape* source, int rule, bool negativeInside)
 
 void Shape::keepBoundaryEdges(const std::function<bool(int)>& inside)
 {
-    for (int i = 0; i < numberOfEdges();) {
-        const bool l = inside(sweepDest[i].leftWinding);
-        const bool r = inside(sweepDest[i].rightWinding);
-        if (l && !r) {
-            edgeGeometry[i].weight = 1;
-            ++i;
-        } else if (r && !l) {
-            ReverseEdge(i);
-            edgeGeometry[i].weight = 1;
+    // Each rejected edge takes the last edge's place, as removing them one by one would; the
+    // places are worked out first and the graph renumbered once.
+    std::vector<int> kept(edges.size());
+    for (size_t k = 0; k < kept.size(); ++k)
+        kept[k] = static_cast<int>(k);
+    size_t count = kept.size();
+    for (size_t i = 0; i < count;) {
+        const int e = kept[i];
+        const bool l = inside(sweepDest[e].leftWinding);
+        const bool r = inside(sweepDest[e].rightWinding);
+        if (l != r) {
+            if (r)
+                ReverseEdge(e);
+            edgeGeometry[e].weight = 1;
             ++i;
         } else {
-            edgeGeometry[i].weight = 0;
-            RemoveEdge(i);
+            edgeGeometry[e].weight = 0;
+            UnlinkStart(e);
+            UnlinkEnd(e);
+            kept[i] = kept[--count];
         }
     }
+    kept.resize(count);
+    if (count < edges.size()) {
+        type = ShapeType::graph;
+        needEdgesOrder = true;
+    }
+    renumberEdges(kept);
 }
 
 void Shape::sweepOperands(Shape* a, Shape* b, int op, Shape*& chainShape, int& chainEdge)
