@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <typeinfo>
 
 namespace path_geom_conversion_detail {
 
@@ -45,6 +46,11 @@ std::size_t loadedCurveCount(Geom::Path const& path)
 void Path::AddCurve(Geom::Curve const& curve)
 {
     using path_geom_conversion_detail::bezierIsStraight;
+    // Most curves are plain line segments: their exact type is cheaper to test than a cast.
+    if (typeid(curve) == typeid(Geom::LineSegment)) {
+        AppendLineTo(curve.finalPoint());
+        return;
+    }
     if (auto const* line = dynamic_cast<Geom::LineSegment const*>(&curve)) {
         AppendLineTo(line->finalPoint());
         return;

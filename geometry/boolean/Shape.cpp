@@ -1,5 +1,6 @@
 #include "geometry/boolean/Shape.h"
 
+#include "geometry/boolean/GridOrder.h"
 #include "geometry/boolean/QuickSort.h"
 #include "geometry/boolean/SweepEventQueue.h"
 #include "geometry/boolean/SweepTreeList.h"
@@ -60,11 +61,6 @@ std::vector<int> sortedOrder(int lo, std::vector<Key>& keys, Before before)
 }
 
 } // namespace ShapeGraphDetail
-
-double roundToGrid(double v)
-{
-    return std::rint(v * gridStepsPerUnit) / gridStepsPerUnit;
-}
 
 int compareDirections(Geom::Point u, Geom::Point v, bool uStarts, bool vStarts)
 {
@@ -246,26 +242,6 @@ int Shape::NewEdgeChecked(int from, int to)
         e = next;
     }
     return NewEdge(from, to);
-}
-
-int Shape::NextAt(int p, int e) const
-{
-    const ShapeEdge& E = edges[e];
-    if (E.st == p)
-        return E.startNext;
-    if (E.en == p)
-        return E.endNext;
-    return -2;
-}
-
-int Shape::PrevAt(int p, int e) const
-{
-    const ShapeEdge& E = edges[e];
-    if (E.st == p)
-        return E.startPrev;
-    if (E.en == p)
-        return E.endPrev;
-    return -2;
 }
 
 namespace ShapeGraphDetail {
@@ -498,10 +474,10 @@ void Shape::ExchangeEdges(int a, int b)
 namespace ShapeGraphDetail {
 
 // Moves the records kept[k] to place k of a side table.
-template <class Record>
-void keepRecords(std::vector<Record>& table, const std::vector<int>& kept)
+template <class Table>
+void keepRecords(Table& table, const std::vector<int>& kept)
 {
-    std::vector<Record> moved;
+    std::vector<typename Table::value_type> moved;
     moved.reserve(kept.size());
     for (const int e : kept)
         moved.push_back(table[static_cast<size_t>(e)]);
@@ -614,12 +590,18 @@ void Shape::OrderIncidences()
         }
         if (k == 0)
             continue;
-        BooleanSort::quickSort(
-            0, k - 1, [list](int i) { return list[i]; },
-            [](const IncidenceEntry& u, const IncidenceEntry& v) {
-                return compareDirections(u.direction, v.direction, u.starts, v.starts) > 0;
-            },
-            [list](int i, int j) { std::swap(list[i], list[j]); });
+        if (k == 2) {
+            // What the sort does with two entries: one comparison, one exchange.
+            if (compareDirections(list[1].direction, list[0].direction, list[1].starts, list[0].starts) > 0)
+                std::swap(list[0], list[1]);
+        } else {
+            BooleanSort::quickSort(
+                0, k - 1, [list](int i) { return list[i]; },
+                [](const IncidenceEntry& u, const IncidenceEntry& v) {
+                    return compareDirections(u.direction, v.direction, u.starts, v.starts) > 0;
+                },
+                [list](int i, int j) { std::swap(list[i], list[j]); });
+        }
         points[p].firstEdge = list[0].edge;
         points[p].lastEdge = list[k - 1].edge;
         for (int i = 0; i < k; ++i) {
@@ -785,48 +767,38 @@ void Shape::OrderAllPointsRounded()
             OrderPointsRounded(0, n - 1);
         return;
     }
-    struct Keyed
-    {
-        double y;
-        double x;
-        int point;
-    };
-    std::vector<Keyed> keyed(static_cast<size_t>(n));
+    std::vector<GridOrder::GridKey> keys(static_cast<size_t>(n));
     bool rising = true;
     for (int i = 0; i < n; ++i) {
         const PointWork& w = pointWork[static_cast<size_t>(i)];
-        keyed[static_cast<size_t>(i)] = Keyed{w.ry, w.rx, i};
+        keys[static_cast<size_t>(i)] = GridOrder::GridKey{w.ry, w.rx};
         if (i > 0 && rising) {
-            const Keyed& before = keyed[static_cast<size_t>(i) - 1];
+            const GridOrder::GridKey& before = keys[static_cast<size_t>(i) - 1];
             rising = before.y < w.ry || (before.y == w.ry && before.x < w.rx);
         }
     }
     if (rising)
         return;
-    std::sort(keyed.begin(), keyed.end(), [](const Keyed& u, const Keyed& v) {
-        if (u.y != v.y)
-            return u.y < v.y;
-        if (u.x != v.x)
-            return u.x < v.x;
-        return u.point < v.point;
-    });
+    std::vector<int> order;
+    if (!GridOrder::byRoundedPosition(keys, order)) {
+        OrderPointsRounded(0, n - 1);
+        return;
+    }
     // Points with equal keys come out of the exchange sort in an order of its own. Where at most
     // one of them has edges (a ring's closing point lies on its first one and keeps none), their
     // order changes nothing for the sweep, which passes over points without edges; where two have
     // edges the exchange sort decides.
     int withEdges = 0;
-    for (size_t k = 0; k < keyed.size(); ++k) {
-        const Keyed& v = keyed[k];
-        if (k > 0 && (keyed[k - 1].y != v.y || keyed[k - 1].x != v.x))
+    for (size_t k = 0; k < order.size(); ++k) {
+        const GridOrder::GridKey& v = keys[static_cast<size_t>(order[k])];
+        const GridOrder::GridKey& u = keys[static_cast<size_t>(order[k > 0 ? k - 1 : 0])];
+        if (u.y != v.y || u.x != v.x)
             withEdges = 0;
-        if (points[static_cast<size_t>(v.point)].totalDegree() > 0 && ++withEdges > 1) {
+        if (points[static_cast<size_t>(order[k])].totalDegree() > 0 && ++withEdges > 1) {
             OrderPointsRounded(0, n - 1);
             return;
         }
     }
-    std::vector<int> order(keyed.size());
-    for (size_t k = 0; k < keyed.size(); ++k)
-        order[k] = keyed[k].point;
     movePoints(0, order);
 }
 

@@ -4,7 +4,10 @@
 #include <2geom/forward.h>
 #include <2geom/point.h>
 
+#include <cmath>
 #include <functional>
+#include <new>
+#include <utility>
 #include <vector>
 
 class Path;
@@ -125,7 +128,48 @@ struct EdgeCrossing
 
 // The sweep works on points rounded to this many steps a unit.
 constexpr double gridStepsPerUnit = 512.0;
-double roundToGrid(double v);
+
+// std::rint without the call into libm: adding and taking away 2^52 + 2^51 rounds a smaller
+// magnitude to the nearest integer, ties to even, as rint does in the default rounding mode, and
+// copysign keeps the sign of a zero.
+inline double roundToGrid(double v)
+{
+    constexpr double shifter = 6755399441055744.0;
+    const double scaled = v * gridStepsPerUnit;
+    if (!(std::fabs(scaled) < 2251799813685248.0))
+        return std::rint(scaled) / gridStepsPerUnit;
+    return std::copysign((scaled + shifter) - shifter, scaled) / gridStepsPerUnit;
+}
+
+// The side tables grow with their graph without zeroing the room they take: each record is
+// written when its point or edge is made or when a pass switches the table on.
+template <class T>
+struct UnzeroedAllocator : std::allocator<T>
+{
+    template <class U>
+    struct rebind
+    {
+        using other = UnzeroedAllocator<U>;
+    };
+    UnzeroedAllocator() = default;
+    template <class U>
+    UnzeroedAllocator(const UnzeroedAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+template <class T>
+using SideTable = std::vector<T, UnzeroedAllocator<T>>;
+
 int compareDirections(Geom::Point u, Geom::Point v, bool uStarts, bool vStarts);
 bool directedEulerian(const Shape& s);
 
@@ -255,7 +299,7 @@ public:
     int numberOfEdges() const { return static_cast<int>(edges.size()); }
 
     // Records, in the order the engine's other parts expect them.
-    std::vector<EdgeBackData> backData;
+    SideTable<EdgeBackData> backData;
     std::vector<SweepChange> changes;
     int crossingCount = 0;
     int crossingCapacity = 0;
@@ -277,14 +321,22 @@ public:
     bool boundsValid = false;
     std::vector<ShapePoint> points;
     std::vector<ShapeEdge> edges;
-    std::vector<EdgeGeometry> edgeGeometry;
-    std::vector<EdgeSweepSource> sweepSource;
-    std::vector<EdgeSweepDest> sweepDest;
-    std::vector<PointWork> pointWork;
+    SideTable<EdgeGeometry> edgeGeometry;
+    SideTable<EdgeSweepSource> sweepSource;
+    SideTable<EdgeSweepDest> sweepDest;
+    SideTable<PointWork> pointWork;
 
     // Incidence-list navigation at point p.
-    int NextAt(int p, int e) const;
-    int PrevAt(int p, int e) const;
+    int NextAt(int p, int e) const
+    {
+        const ShapeEdge& E = edges[static_cast<size_t>(e)];
+        return E.st == p ? E.startNext : (E.en == p ? E.endNext : -2);
+    }
+    int PrevAt(int p, int e) const
+    {
+        const ShapeEdge& E = edges[static_cast<size_t>(e)];
+        return E.st == p ? E.startPrev : (E.en == p ? E.endPrev : -2);
+    }
 
 private:
     int offsetNeighbour(int edge, bool next) const;

@@ -123,11 +123,9 @@ void Shape::MergeDuplicateEdges(int rule)
 
 void Shape::ComputeWindings(bool exact)
 {
-    for (int e = 0; e < numberOfEdges(); ++e) {
-        sweepDest[e].mark = 0;
-        sweepDest[e].nextInChain = -1;
-        sweepDest[e].prevInChain = -1;
-    }
+    // An edge the walk does not reach keeps windings of 0 on both sides.
+    for (int e = 0; e < numberOfEdges(); ++e)
+        sweepDest[e] = EdgeSweepDest{0, -1, -1, 0, 0, 0};
     OrderIncidences();
     auto other = [this](int e, int v) { return edges[e].st == v ? edges[e].en : edges[e].st; };
     // Winding of the face that lies just past edge y when turning around v.

@@ -39,31 +39,6 @@ void SweepTree::Reassign(Shape* s, int e)
     rightEvent = nullptr;
 }
 
-Geom::Point SweepTree::orientedRoundedDirection() const
-{
-    const ShapeEdge& e = shape->edges[edge];
-    const Geom::Point d = shape->edgeGeometry[edge].rdx;
-    return e.st > e.en ? -d : d;
-}
-
-Geom::Point SweepTree::orientedDirection() const
-{
-    const ShapeEdge& e = shape->edges[edge];
-    return e.st > e.en ? -e.dx : e.dx;
-}
-
-Geom::Point SweepTree::roundedStart() const
-{
-    const PointWork& w = shape->pointWork[shape->edges[edge].st];
-    return Geom::Point(w.rx, w.ry);
-}
-
-Geom::Point SweepTree::roundedEnd() const
-{
-    const PointWork& w = shape->pointWork[shape->edges[edge].en];
-    return Geom::Point(w.rx, w.ry);
-}
-
 int SweepTree::Locate(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, SweepTree*& insertRight, int sign)
 {
     return locate(root, point, insertLeft, insertRight, sign, false);

@@ -1,10 +1,10 @@
 #pragma once
 // A node of the sweep line: one edge of one Shape, kept in left-to-right order.
 #include "geometry/boolean/AVLTree.h"
+#include "geometry/boolean/Shape.h"
 
 #include <2geom/point.h>
 
-class Shape;
 class SweepEvent;
 class SweepEventQueue;
 class SweepTreeList;
@@ -43,11 +43,28 @@ public:
     void ExchangeWithRight(SweepTreeList& list, SweepEventQueue& queue);
 
     // The edge's rounded direction taken from its earlier end (smaller point index) to the later one.
-    Geom::Point orientedRoundedDirection() const;
+    Geom::Point orientedRoundedDirection() const
+    {
+        const ShapeEdge& e = shape->edges[static_cast<size_t>(edge)];
+        const Geom::Point d = shape->edgeGeometry[static_cast<size_t>(edge)].rdx;
+        return e.st > e.en ? -d : d;
+    }
     // The unrounded direction, oriented the same way.
-    Geom::Point orientedDirection() const;
-    Geom::Point roundedStart() const;
-    Geom::Point roundedEnd() const;
+    Geom::Point orientedDirection() const
+    {
+        const ShapeEdge& e = shape->edges[static_cast<size_t>(edge)];
+        return e.st > e.en ? -e.dx : e.dx;
+    }
+    Geom::Point roundedStart() const
+    {
+        const PointWork& w = shape->pointWork[static_cast<size_t>(shape->edges[static_cast<size_t>(edge)].st)];
+        return Geom::Point(w.rx, w.ry);
+    }
+    Geom::Point roundedEnd() const
+    {
+        const PointWork& w = shape->pointWork[static_cast<size_t>(shape->edges[static_cast<size_t>(edge)].en)];
+        return Geom::Point(w.rx, w.ry);
+    }
 
 private:
     int locate(AVLTree* root, Geom::Point point, SweepTree*& insertLeft, SweepTree*& insertRight, int sign,
