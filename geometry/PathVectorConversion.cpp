@@ -40,13 +40,32 @@ QPainterPath piece(Geom::Path const& path)
     return out;
 }
 
+// lib2geom's builder, except that a finished subpath is let go instead of cleared: clearing a path
+// whose curves the result now shares copies every curve first, only to delete the copies.
+class SharingPathBuilder : public Geom::PathBuilder
+{
+public:
+    explicit SharingPathBuilder(Geom::PathVector& out)
+        : Geom::PathBuilder(out)
+    {
+    }
+    void flush() override
+    {
+        if (_in_path) {
+            _in_path = false;
+            *_out++ = _path;
+            _path = Geom::Path();
+        }
+    }
+};
+
 } // namespace path_vector_conversion_detail
 
 Geom::PathVector painterPathToPathVector(QPainterPath const& path)
 {
     using path_vector_conversion_detail::toGeom;
     Geom::PathVector result;
-    Geom::PathBuilder builder(result);
+    path_vector_conversion_detail::SharingPathBuilder builder(result);
     for (int i = 0; i < path.elementCount(); i++) {
         QPainterPath::Element const e = path.elementAt(i);
         switch (e.type) {
