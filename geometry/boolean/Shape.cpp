@@ -46,17 +46,19 @@ constexpr int kReorderAtLeast = 32;
 // exchange points, so that the places come out exactly as the point-by-point sort leaves them:
 // order[k] is the point that goes to place lo + k.
 template <class Key, class Before>
-std::vector<int> sortedOrder(int lo, std::vector<Key>& keys, Before before)
+std::vector<int> sortedOrder(int lo, const std::vector<Key>& keys, Before before)
 {
-    std::vector<int> order(keys.size());
-    for (size_t k = 0; k < order.size(); ++k)
-        order[k] = lo + static_cast<int>(k);
+    // Each key beside its place, so that an exchange moves one record.
+    std::vector<std::pair<Key, int>> entries(keys.size());
+    for (size_t k = 0; k < entries.size(); ++k)
+        entries[k] = {keys[k], lo + static_cast<int>(k)};
     BooleanSort::quickSort(
-        0, static_cast<int>(keys.size()) - 1, [&keys](int i) { return keys[static_cast<size_t>(i)]; }, before,
-        [&keys, &order](int i, int j) {
-            std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(j)]);
-            std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(j)]);
-        });
+        0, static_cast<int>(entries.size()) - 1,
+        [&entries](int i) -> const Key& { return entries[static_cast<size_t>(i)].first; }, before,
+        [&entries](int i, int j) { std::swap(entries[static_cast<size_t>(i)], entries[static_cast<size_t>(j)]); });
+    std::vector<int> order(entries.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = entries[k].second;
     return order;
 }
 
