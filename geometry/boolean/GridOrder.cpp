@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 
 namespace GridOrder {
 
@@ -15,15 +14,31 @@ bool biasedSteps(double v, uint64_t& out)
 {
     const double steps = v * gridStepsPerUnit;
     constexpr double limit = 2147483647.0;
-    if (!(std::fabs(steps) <= limit) || steps != std::floor(steps))
+    if (!(std::fabs(steps) <= limit))
         return false;
-    out = static_cast<uint64_t>(static_cast<int64_t>(steps) + 2147483648LL);
+    const auto whole = static_cast<int64_t>(steps);
+    if (static_cast<double>(whole) != steps)
+        return false;
+    out = static_cast<uint64_t>(whole + 2147483648LL);
     return true;
 }
 
 } // namespace
 
-bool byRoundedPosition(const std::vector<GridKey>& keys, std::vector<int>& order)
+bool integerKeys(const std::vector<GridKey>& keys, std::vector<uint64_t>& out)
+{
+    out.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        uint64_t y = 0;
+        uint64_t x = 0;
+        if (!biasedSteps(keys[i].y, y) || !biasedSteps(keys[i].x, x))
+            return false;
+        out[i] = (y << 32) | x;
+    }
+    return true;
+}
+
+std::vector<int> byKey(const std::vector<uint64_t>& keys)
 {
     struct Entry
     {
@@ -34,21 +49,16 @@ bool byRoundedPosition(const std::vector<GridKey>& keys, std::vector<int>& order
     std::vector<Entry> entries(n);
     std::array<std::array<uint32_t, 256>, 8> counts{};
     for (size_t i = 0; i < n; ++i) {
-        uint64_t y = 0;
-        uint64_t x = 0;
-        if (!biasedSteps(keys[i].y, y) || !biasedSteps(keys[i].x, x))
-            return false;
-        const uint64_t key = (y << 32) | x;
-        entries[i] = Entry{key, static_cast<int>(i)};
-        for (int digit = 0; digit < 8; ++digit)
-            ++counts[static_cast<size_t>(digit)][(key >> (8 * digit)) & 0xff];
+        entries[i] = Entry{keys[i], static_cast<int>(i)};
+        for (size_t digit = 0; digit < 8; ++digit)
+            ++counts[digit][(keys[i] >> (8 * digit)) & 0xff];
     }
     // Least significant byte first; each pass keeps the order of equal bytes, so equal keys stay
     // in index order. A byte that all keys share needs no pass.
     std::vector<Entry> other(n);
-    for (int digit = 0; digit < 8; ++digit) {
-        std::array<uint32_t, 256>& count = counts[static_cast<size_t>(digit)];
-        if (n == 0 || count[(entries[0].key >> (8 * digit)) & 0xff] == n)
+    for (size_t digit = 0; digit < 8 && n > 0; ++digit) {
+        std::array<uint32_t, 256>& count = counts[digit];
+        if (count[(entries[0].key >> (8 * digit)) & 0xff] == n)
             continue;
         uint32_t start = 0;
         for (uint32_t& c : count) {
@@ -60,10 +70,10 @@ bool byRoundedPosition(const std::vector<GridKey>& keys, std::vector<int>& order
             other[count[(e.key >> (8 * digit)) & 0xff]++] = e;
         entries.swap(other);
     }
-    order.resize(n);
+    std::vector<int> order(n);
     for (size_t k = 0; k < n; ++k)
         order[k] = entries[k].index;
-    return true;
+    return order;
 }
 
 } // namespace GridOrder

@@ -1,5 +1,6 @@
 #pragma once
 // Orders points by their rounded coordinates on the sweep's grid: y, then x, then index.
+#include <cstdint>
 #include <vector>
 
 namespace GridOrder {
@@ -10,8 +11,11 @@ struct GridKey
     double x;
 };
 
-// Fills order with the indices of keys sorted by (y, x, index) and returns true, or returns false
-// when a coordinate is not a whole number of grid steps within 31 bits (then order is undefined).
-bool byRoundedPosition(const std::vector<GridKey>& keys, std::vector<int>& order);
+// One unsigned number per key that compares as (y, x) does, equal for equal keys; false when a
+// coordinate is not a whole number of grid steps within 31 bits (then out is undefined).
+bool integerKeys(const std::vector<GridKey>& keys, std::vector<uint64_t>& out);
+
+// The indices of the keys sorted by key, equal keys by index.
+std::vector<int> byKey(const std::vector<uint64_t>& keys);
 
 } // namespace GridOrder

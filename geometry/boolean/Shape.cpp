@@ -781,24 +781,25 @@ void Shape::OrderAllPointsRounded()
     }
     if (rising)
         return;
-    std::vector<int> order;
-    if (!GridOrder::byRoundedPosition(keys, order)) {
+    std::vector<uint64_t> gridKeys;
+    if (!GridOrder::integerKeys(keys, gridKeys)) {
         OrderPointsRounded(0, n - 1);
         return;
     }
+    std::vector<int> order = GridOrder::byKey(gridKeys);
     // Points with equal keys come out of the exchange sort in an order of its own. Where at most
     // one of them has edges (a ring's closing point lies on its first one and keeps none), their
     // order changes nothing for the sweep, which passes over points without edges; where two have
-    // edges the exchange sort decides.
+    // edges the exchange sort decides. It runs on the whole numbers, which compare as the
+    // coordinates do and so lead it through the same exchanges.
     int withEdges = 0;
     for (size_t k = 0; k < order.size(); ++k) {
-        const GridOrder::GridKey& v = keys[static_cast<size_t>(order[k])];
-        const GridOrder::GridKey& u = keys[static_cast<size_t>(order[k > 0 ? k - 1 : 0])];
-        if (u.y != v.y || u.x != v.x)
+        const auto at = static_cast<size_t>(order[k]);
+        if (k > 0 && gridKeys[static_cast<size_t>(order[k - 1])] != gridKeys[at])
             withEdges = 0;
-        if (points[static_cast<size_t>(order[k])].totalDegree() > 0 && ++withEdges > 1) {
-            OrderPointsRounded(0, n - 1);
-            return;
+        if (points[at].totalDegree() > 0 && ++withEdges > 1) {
+            order = ShapeGraphDetail::sortedOrder(0, gridKeys, std::less<uint64_t>());
+            break;
         }
     }
     movePoints(0, order);
