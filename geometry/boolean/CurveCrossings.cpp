@@ -11,6 +11,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <typeinfo>
 
 namespace CurveCrossings {
 namespace {
@@ -111,7 +112,8 @@ struct CurveRef
 
 CurveKind kindOf(Geom::Curve const& c)
 {
-    if (dynamic_cast<Geom::LineSegment const*>(&c))
+    // A plain line segment's exact type is cheaper to test than a cast.
+    if (typeid(c) == typeid(Geom::LineSegment) || dynamic_cast<Geom::LineSegment const*>(&c))
         return CurveKind::line;
     return dynamic_cast<Geom::EllipticalArc const*>(&c) ? CurveKind::arc : CurveKind::other;
 }
