@@ -163,6 +163,20 @@ int Shape::walkContactsFrom(Shape* shape, int edge, int from, int to, int end, i
 
 void Shape::CollectRowContacts(int end, int rowStart)
 {
+    // A walk that touched nothing changed nothing it reads: the same walk again (the changes of one
+    // point share their neighbours) would touch nothing again.
+    struct Walk
+    {
+        Shape* shape;
+        int edge;
+        int lft;
+        int rgt;
+        bool operator==(const Walk& o) const
+        {
+            return shape == o.shape && edge == o.edge && lft == o.lft && rgt == o.rgt;
+        }
+    };
+    Walk missed[2] = {{nullptr, -1, 0, 0}, {nullptr, -1, 0, 0}};
     for (const SweepChange& c : changes) {
         int lft = c.point;
         int rgt = c.point;
@@ -191,10 +205,15 @@ void Shape::CollectRowContacts(int end, int rowStart)
             Shape* s = dir == 0 ? c.leftShape : c.rightShape;
             int e = dir == 0 ? c.leftEdge : c.rightEdge;
             while (s && s->sweepSource[e].lowPoint < rowStart) {
+                const Walk walk{s, e, lft, rgt};
+                if (walk == missed[dir])
+                    break;
                 const int touched = dir == 0 ? walkContactsFrom(s, e, rgt, lft, end, rowStart, -1)
                                              : walkContactsFrom(s, e, lft, rgt, end, rowStart, 1);
-                if (touched == 0)
+                if (touched == 0) {
+                    missed[dir] = walk;
                     break;
+                }
                 SweepTree* node = s->sweepSource[e].treeNode;
                 SweepTree* beside = node ? (dir == 0 ? node->prevNode() : node->nextNode()) : nullptr;
                 if (!beside)
