@@ -843,8 +843,9 @@ void Shape::SetSweepDest(bool on)
     if (on == hasSweepDest)
         return;
     hasSweepDest = on;
+    // The path walk carries the windings it finds over: they start at 0, not unset.
     if (on)
-        sweepDest.resize(static_cast<size_t>(maxEdges));
+        sweepDest.assign(static_cast<size_t>(maxEdges), EdgeSweepDest{0, -1, -1, 0, 0, 0});
     else
         sweepDest.clear();
 }
