@@ -123,9 +123,14 @@ void Shape::MergeDuplicateEdges(int rule)
 
 void Shape::ComputeWindings(bool exact)
 {
-    // An edge the walk does not reach keeps windings of 0 on both sides.
-    for (int e = 0; e < numberOfEdges(); ++e)
+    // An edge the walk does not reach keeps windings of 0 on both sides. The walk jumps about the
+    // graph: the marks and weights it tests are kept close together, apart from the records.
+    std::vector<char> marked(edges.size(), 0);
+    std::vector<int> weight(edges.size());
+    for (int e = 0; e < numberOfEdges(); ++e) {
         sweepDest[e] = EdgeSweepDest{0, -1, -1, 0, 0, 0};
+        weight[static_cast<size_t>(e)] = edgeGeometry[e].weight;
+    }
     OrderIncidences();
     auto other = [this](int e, int v) { return edges[e].st == v ? edges[e].en : edges[e].st; };
     // Winding of the face that lies just past edge y when turning around v.
@@ -135,7 +140,7 @@ void Shape::ComputeWindings(bool exact)
     int order = 0;
     for (int j = 0; j < numberOfPoints(); ++j) {
         const int b = points[j].firstEdge;
-        if (b < 0 || sweepDest[b].mark)
+        if (b < 0 || marked[static_cast<size_t>(b)])
             continue;
         int w = 0;
         if (j > 0) {
@@ -148,14 +153,15 @@ void Shape::ComputeWindings(bool exact)
             }
         }
         if (points[j].totalDegree() == 1 && edges[b].en == j) {
-            if (edgeGeometry[b].weight != 0)
+            if (weight[static_cast<size_t>(b)] != 0)
                 pointWork[edges[b].st].refEdge = pointWork[j].refEdge;
             else
                 ReverseEdge(b);
         }
-        const int weightB = edgeGeometry[b].weight;
+        const int weightB = weight[static_cast<size_t>(b)];
         if (edges[b].en == j)
             w += weightB;
+        marked[static_cast<size_t>(b)] = 1;
         sweepDest[b].mark = 1;
         sweepDest[b].order = order++;
         sweepDest[b].leftWinding = w;
@@ -175,7 +181,7 @@ void Shape::ComputeWindings(bool exact)
                     ny = points[v].lastEdge;
                 if (ny < 0 || ny == cur)
                     break;
-                if (!sweepDest[ny].mark) {
+                if (!marked[static_cast<size_t>(ny)]) {
                     found = ny;
                     break;
                 }
@@ -183,8 +189,9 @@ void Shape::ComputeWindings(bool exact)
             }
             if (found >= 0) {
                 const int d = faceBeyond(y, v);
-                const int wg = edgeGeometry[found].weight;
+                const int wg = weight[static_cast<size_t>(found)];
                 EdgeSweepDest& g = sweepDest[found];
+                marked[static_cast<size_t>(found)] = 1;
                 g.mark = 1;
                 g.order = order++;
                 if (edges[found].st == v) {
