@@ -1,7 +1,9 @@
 // The crossing search and the point ordering take shortcuts; each must give exactly what the
 // plain form gives: every pair of curves whose boxes meet, in the same order and orientation,
-// and points in the places that exchanging them one by one leaves.
+// and points in the places that exchanging them one by one leaves (or, for the points without
+// edges, which a sweep passes over, places that leave the others in that order).
 #include "geometry/boolean/CurveCrossings.h"
+#include "geometry/boolean/GridOrder.h"
 #include "geometry/boolean/QuickSort.h"
 #include "geometry/boolean/Shape.h"
 
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -223,6 +227,112 @@ TEST(BooleanSameResult, PointOrderIsThatOfExchangingPointsOneByOne)
         for (int e = 0; e < ordered.numberOfEdges(); ++e) {
             EXPECT_EQ(ordered.edges[e].st, byExchange.edges[e].st) << count << " edge " << e;
             EXPECT_EQ(ordered.edges[e].en, byExchange.edges[e].en);
+        }
+    }
+}
+
+TEST(BooleanSameResult, GridOrderIsTheStableOrderOfTheKeys)
+{
+    std::mt19937 rng(6);
+    std::uniform_int_distribution<int> steps(-40, 40); // many equal keys
+    for (const size_t count : {size_t(0), size_t(1), size_t(50), size_t(5000)}) {
+        std::vector<GridOrder::GridKey> keys(count);
+        // y reaches every byte of its 31 bits, x stays small: both halves of the key are sorted.
+        for (GridOrder::GridKey& k : keys)
+            k = {steps(rng) * 3000000 / gridStepsPerUnit, steps(rng) / gridStepsPerUnit};
+        std::vector<uint64_t> whole;
+        ASSERT_TRUE(GridOrder::integerKeys(keys, whole));
+        std::vector<int> expected(count);
+        for (size_t i = 0; i < count; ++i)
+            expected[i] = static_cast<int>(i);
+        auto at = [&keys](int i) { return std::make_pair(keys[size_t(i)].y, keys[size_t(i)].x); };
+        std::stable_sort(expected.begin(), expected.end(), [&at](int a, int b) { return at(a) < at(b); });
+        EXPECT_EQ(GridOrder::byKey(whole), expected) << count;
+    }
+    std::vector<uint64_t> whole;
+    ASSERT_TRUE(GridOrder::integerKeys({{-0.0, 0.0}, {0.0, -0.0}}, whole));
+    EXPECT_EQ(whole[0], whole[1]);
+    EXPECT_FALSE(GridOrder::integerKeys({{0.1, 0.0}}, whole)); // between two grid steps
+    EXPECT_FALSE(GridOrder::integerKeys({{0.0, 1e7}}, whole)); // beyond 31 bits of steps
+    EXPECT_FALSE(GridOrder::integerKeys({{std::nan(""), 0.0}}, whole));
+}
+
+// What a sweep reads of its source: the points with edges in their order, and each edge's ends.
+struct SweepInput
+{
+    std::vector<Geom::Point> pointsWithEdges;
+    std::vector<std::tuple<Geom::Point, Geom::Point, bool>> edges; // start, end, start comes first
+
+    explicit SweepInput(const Shape& s)
+    {
+        for (const ShapePoint& p : s.points) {
+            if (p.totalDegree() > 0)
+                pointsWithEdges.push_back(p.x);
+        }
+        for (const ShapeEdge& e : s.edges)
+            edges.emplace_back(s.points[size_t(e.st)].x, s.points[size_t(e.en)].x, e.st < e.en);
+    }
+    bool operator==(const SweepInput& o) const
+    {
+        return pointsWithEdges == o.pointsWithEdges && edges == o.edges;
+    }
+};
+
+TEST(BooleanSameResult, AllPointsInTheOrderTheExchangeSortGivesThePointsWithEdges)
+{
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coordinate(0, 40);
+    for (const bool coinciding : {false, true}) {
+        SCOPED_TRACE(coinciding ? "points with edges sharing places" : "one point with edges a place");
+        Shape source;
+        // Rings on distinct places, each closed on its first point by a point of its own without edges,
+        // as a filled path leaves them; and loose points without edges anywhere.
+        std::vector<Geom::Point> places;
+        for (int x = 0; x <= 40; ++x) {
+            for (int y = 0; y <= 40; ++y)
+                places.emplace_back(x / 4.0, y / 4.0);
+        }
+        std::shuffle(places.begin(), places.end(), rng);
+        size_t next = 0;
+        for (int ring = 0; ring < 60; ++ring) {
+            const int first = source.numberOfPoints();
+            for (int k = 0; k < 5; ++k)
+                source.NewPoint(places[next++]);
+            for (int k = 0; k < 5; ++k)
+                source.NewEdge(first + k, first + (k + 1) % 5);
+            source.NewPoint(places[next - 5]);
+        }
+        for (int i = 0; i < 100; ++i)
+            source.NewPoint(Geom::Point(coordinate(rng) / 4.0, coordinate(rng) / 4.0));
+        // The same rings again, as a selection holding a shape twice gives them.
+        for (int ring = 0; coinciding && ring < 30; ++ring) {
+            const int first = source.numberOfPoints();
+            for (int k = 0; k < 5; ++k)
+                source.NewPoint(places[size_t(5 * ring + k)]);
+            for (int k = 0; k < 5; ++k)
+                source.NewEdge(first + k, first + (k + 1) % 5);
+        }
+        for (int i = source.numberOfPoints() - 1; i > 0; --i)
+            source.ExchangePoints(i, std::uniform_int_distribution<int>(0, i)(rng));
+        Shape byExchange;
+        byExchange.CopyFrom(&source);
+        byExchange.SetPointWork(true);
+        byExchange.PreparePointWork();
+        Shape ordered;
+        ordered.CopyFrom(&source);
+        ordered.SetPointWork(true);
+        ordered.PreparePointWork();
+
+        byExchange.OrderPointsRounded(0, byExchange.numberOfPoints() - 1);
+        ordered.OrderAllPointsRounded();
+
+        EXPECT_TRUE(SweepInput(ordered) == SweepInput(byExchange));
+        if (coinciding) {
+            // There the exchange sort itself decides, so every point is where it puts it.
+            for (int e = 0; e < ordered.numberOfEdges(); ++e) {
+                EXPECT_EQ(ordered.edges[size_t(e)].st, byExchange.edges[size_t(e)].st) << e;
+                EXPECT_EQ(ordered.edges[size_t(e)].en, byExchange.edges[size_t(e)].en) << e;
+            }
         }
     }
 }
