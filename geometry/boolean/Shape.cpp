@@ -890,14 +890,9 @@ void Shape::PrepareSweepEdges()
         g.rdx = Geom::Point(pointWork[E.en].rx - pointWork[E.st].rx, pointWork[E.en].ry - pointWork[E.st].ry);
         g.sqLength = Geom::dot(g.rdx, g.rdx);
         g.invSqLength = 1.0 / g.sqLength;
-        g.length = std::sqrt(g.sqLength);
-        g.invLength = 1.0 / g.length;
-        g.sine = g.invLength * g.rdx[Geom::Y];
-        g.cosine = g.invLength * g.rdx[Geom::X];
-        if (g.sine < 0) {
-            g.sine = -g.sine;
-            g.cosine = -g.cosine;
-        }
+        g.invLength = 1.0 / std::sqrt(g.sqLength);
+        // How steep the edge runs, whichever way it points.
+        g.sine = std::fabs(g.invLength * g.rdx[Geom::Y]);
         sweepSource[i] = EdgeSweepSource{nullptr, -1, -1, -1, -1, -1, nullptr, -1, -1, -1};
     }
 }

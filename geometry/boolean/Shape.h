@@ -62,11 +62,9 @@ struct EdgeGeometry
     int weight;
     Geom::Point rdx;
     double sqLength;
-    double length;
     double invSqLength;
     double invLength;
     double sine;
-    double cosine;
 };
 
 struct EdgeSweepSource
