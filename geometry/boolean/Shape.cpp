@@ -845,7 +845,7 @@ void Shape::SetSweepDest(bool on)
     hasSweepDest = on;
     // The path walk carries the windings it finds over: they start at 0, not unset.
     if (on)
-        sweepDest.assign(static_cast<size_t>(maxEdges), EdgeSweepDest{0, -1, -1, 0, 0, 0});
+        sweepDest.assign(static_cast<size_t>(maxEdges), EdgeSweepDest{0, -1, -1, 0, 0});
     else
         sweepDest.clear();
 }

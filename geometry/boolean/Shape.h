@@ -88,7 +88,6 @@ struct EdgeSweepDest
     int prevInChain;
     int leftWinding;
     int rightWinding;
-    int order;
 };
 
 struct PointWork

@@ -23,7 +23,7 @@ bool Shape::prepareWalk(Path& dest, bool withBackData, bool switchOnPointWork)
     SetSweepDest(true);
     OrderIncidences();
     for (int e = 0; e < numberOfEdges(); ++e)
-        sweepDest[e] = EdgeSweepDest{0, -1, -1, sweepDest[e].leftWinding, sweepDest[e].rightWinding, 0};
+        sweepDest[e] = EdgeSweepDest{0, -1, -1, sweepDest[e].leftWinding, sweepDest[e].rightWinding};
     return true;
 }
 

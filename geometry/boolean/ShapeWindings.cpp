@@ -128,7 +128,7 @@ void Shape::ComputeWindings(bool exact)
     std::vector<char> marked(edges.size(), 0);
     std::vector<int> weight(edges.size());
     for (int e = 0; e < numberOfEdges(); ++e) {
-        sweepDest[e] = EdgeSweepDest{0, -1, -1, 0, 0, 0};
+        sweepDest[e] = EdgeSweepDest{0, -1, -1, 0, 0};
         weight[static_cast<size_t>(e)] = edgeGeometry[e].weight;
     }
     OrderIncidences();
@@ -137,7 +137,6 @@ void Shape::ComputeWindings(bool exact)
     auto faceBeyond = [this](int y, int v) {
         return edges[y].en == v ? sweepDest[y].rightWinding : sweepDest[y].leftWinding;
     };
-    int order = 0;
     for (int j = 0; j < numberOfPoints(); ++j) {
         const int b = points[j].firstEdge;
         if (b < 0 || marked[static_cast<size_t>(b)])
@@ -163,7 +162,6 @@ void Shape::ComputeWindings(bool exact)
             w += weightB;
         marked[static_cast<size_t>(b)] = 1;
         sweepDest[b].mark = 1;
-        sweepDest[b].order = order++;
         sweepDest[b].leftWinding = w;
         sweepDest[b].rightWinding = w - weightB;
 
@@ -193,7 +191,6 @@ void Shape::ComputeWindings(bool exact)
                 EdgeSweepDest& g = sweepDest[found];
                 marked[static_cast<size_t>(found)] = 1;
                 g.mark = 1;
-                g.order = order++;
                 if (edges[found].st == v) {
                     g.rightWinding = d;
                     g.leftWinding = d + wg;
