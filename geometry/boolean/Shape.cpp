@@ -893,7 +893,7 @@ void Shape::PrepareSweepEdges()
         g.invLength = 1.0 / std::sqrt(g.sqLength);
         // How steep the edge runs, whichever way it points.
         g.sine = std::fabs(g.invLength * g.rdx[Geom::Y]);
-        sweepSource[i] = EdgeSweepSource{nullptr, -1, -1, -1, -1, -1, nullptr, -1, -1, -1};
+        sweepSource[i] = EdgeSweepSource{nullptr, nullptr, -1, -1, -1, -1, -1, -1, -1, -1};
     }
 }
 

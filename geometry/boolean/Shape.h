@@ -67,15 +67,16 @@ struct EdgeGeometry
     double sine;
 };
 
+// The pointers first, so that the record packs without holes.
 struct EdgeSweepSource
 {
     SweepTree* treeNode;
+    Shape* nextShape;
     int listHead;
     int startPoint;
     int endPoint;
     int lowPoint;
     int highPoint;
-    Shape* nextShape;
     int nextEdge;
     int pieceStart;
     int processedTo;
