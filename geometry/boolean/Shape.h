@@ -103,17 +103,18 @@ struct PointWork
     double ry;
 };
 
+// The pointers first, so that the record packs without holes.
 struct SweepChange
 {
+    Shape* srcShape;
+    Shape* otherShape;
+    Shape* leftShape;
+    Shape* rightShape;
     int kind;
     int point;
-    Shape* srcShape;
     int srcEdge;
-    Shape* otherShape;
     int otherEdge;
-    Shape* leftShape;
     int leftEdge;
-    Shape* rightShape;
     int rightEdge;
 };
 

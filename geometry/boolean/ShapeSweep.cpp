@@ -358,7 +358,7 @@ void Shape::processSourcePoint(Shape* source, int p, int point, int rowStart, Sh
 void Shape::RecordChange(int point, int rowStart, Shape*& chainShape, int& chainEdge, int kind, Shape* shape,
                          int edge, Shape* otherShape, int otherEdge)
 {
-    SweepChange c{kind, point, shape, edge, otherShape, otherEdge, nullptr, -1, nullptr, -1};
+    SweepChange c{shape, otherShape, nullptr, nullptr, kind, point, edge, otherEdge, -1, -1};
     SweepTree* node = shape->sweepSource[edge].treeNode;
     if (node && node->prevNode()) {
         c.leftShape = node->prevNode()->shape;
