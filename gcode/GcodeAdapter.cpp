@@ -1,6 +1,7 @@
 #include "gcode/GcodeAdapter.h"
 
 #include "gcode/EDeviceType.h"
+#include "gcode/FixedPointText.h"
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "document/VgSubLayer.h"
@@ -15,7 +16,6 @@
 #include <opencv2/imgproc.hpp>
 #include <QtMath>
 #include <cmath>
-#include <charconv>
 #include <cstring>
 #include <string>
 #include <double-conversion/double-to-string.h>
@@ -59,36 +59,6 @@ void appendNumber(std::string& out, double x, int decimals)
     out.append(buffer, trimmedLength(buffer, length));
 }
 
-// Appends units / 10^decimals as appendNumber writes it, from the integer itself: relative moves
-// and powers are whole counts, and a raster program holds millions of them.
-void appendUnits(std::string& out, qint64 units, int decimals)
-{
-    if (units == 0) {
-        out += '0';
-        return;
-    }
-    if (units < 0)
-        out += '-';
-    const quint64 magnitude = units < 0 ? 0 - static_cast<quint64>(units) : static_cast<quint64>(units);
-    quint64 divisor = 1;
-    for (int i = 0; i < decimals; ++i)
-        divisor *= 10;
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude / divisor).ptr);
-    quint64 fraction = magnitude % divisor;
-    if (fraction == 0)
-        return;
-    int width = decimals;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --width;
-    }
-    char* end = std::to_chars(digits, digits + sizeof digits, fraction).ptr;
-    out += '.';
-    out.append(static_cast<size_t>(width - (end - digits)), '0');
-    out.append(digits, end);
-}
-
 } // namespace gcodeAdapterDetail
 
 QString formatNumber(double x, int decimals)
@@ -100,9 +70,8 @@ QString formatNumber(double x, int decimals)
 
 QString formatUnits(qint64 units, int decimals)
 {
-    std::string text;
-    gcodeAdapterDetail::appendUnits(text, units, decimals);
-    return QString::fromStdString(text);
+    char text[fixedPointText::kUnitsRoom];
+    return QString::fromLatin1(text, static_cast<int>(fixedPointText::writeUnits(text, units, decimals) - text));
 }
 
 class GcodeAdapterPrivate
@@ -122,8 +91,8 @@ public:
     int currentS = 0;
     double speed = 0.0;
     double feed = 0.0;
-    QString xLetter = QStringLiteral("X");
-    QString yLetter = QStringLiteral("Y");
+    char xLetter = 'X';
+    char yLetter = 'Y';
     // Move lines are built here (capacity kept between lines), then copied into the body once.
     std::string line;
     int rotateType = GcodeAdapter::NONE;
@@ -149,6 +118,13 @@ public:
     // Steps factor over circumference, set only when a rotary kit was set up with a usable scale.
     double rotaryScale = 0.0;
     QString error;
+
+    double rotaryY(double y) const;
+    // The words of a relative move to point, from the position as written, at out (room for
+    // kRelativeMoveRoom bytes); returns their end.
+    char* writeRelativeMove(char* out, const QPointF& point);
+    // The power word when the power changed, at out (room for kPowerRoom bytes).
+    char* writePowerChange(char* out);
 };
 
 namespace gcodeAdapterDetail {
@@ -182,7 +158,49 @@ double decimalScale(int decimals)
     return decimals == 3 ? 1e3 : 1e5;
 }
 
+constexpr size_t kRelativeMoveRoom = 2 * (1 + fixedPointText::kUnitsRoom);
+constexpr size_t kPowerRoom = 1 + fixedPointText::kUnitsRoom;
+
 } // namespace gcodeAdapterDetail
+
+double GcodeAdapterPrivate::rotaryY(double y) const
+{
+    if (!gcodeAdapterDetail::isRotaryKit(machine.kit) || rotaryScale == 0.0)
+        return y;
+    return y * rotaryScale;
+}
+
+char* GcodeAdapterPrivate::writeRelativeMove(char* out, const QPointF& point)
+{
+    using fixedPointText::roundHalfAway;
+    const int decimals = metric ? 3 : 5;
+    const double scale = gcodeAdapterDetail::decimalScale(decimals);
+    const qint64 dx = roundHalfAway(point.x() * scale) - writtenX;
+    const qint64 dy = roundHalfAway(rotaryY(point.y()) * scale) - writtenY;
+    const bool noX = dx == 0;
+    const bool noY = !noX && dy == 0;
+    if (!noX) {
+        *out++ = xLetter;
+        out = fixedPointText::writeUnits(out, dx, decimals);
+        writtenX += dx;
+    }
+    if (!noY) {
+        *out++ = yLetter;
+        out = fixedPointText::writeUnits(out, dy, decimals);
+        writtenY += dy;
+    }
+    lastPosition = point;
+    return out;
+}
+
+char* GcodeAdapterPrivate::writePowerChange(char* out)
+{
+    if (currentS == lastS)
+        return out;
+    *out++ = 'S';
+    lastS = currentS;
+    return fixedPointText::writeUnits(out, currentS, 0);
+}
 
 GcodeAdapter::GcodeAdapter(const MachineSetup& machine, bool metric, bool absolute, bool silent)
     : QObject(nullptr), d(new GcodeAdapterPrivate)
@@ -234,7 +252,7 @@ void GcodeAdapter::setupRotary()
     const int kit = machine.kit;
     if (kit == vg::device::StandardPlate || kit == vg::device::HoneycombPlate) {
         d->rotateType = Y;
-        d->yLetter = QStringLiteral("Y");
+        d->yLetter = 'Y';
         return;
     }
     if (!gcodeAdapterDetail::isRotaryKit(kit))
@@ -246,17 +264,17 @@ void GcodeAdapter::setupRotary()
     switch (machine.deviceType) {
     case 2:
         d->rotateType = Z;
-        d->yLetter = QStringLiteral("Z");
+        d->yLetter = 'Z';
         axis = 3;
         break;
     case 3:
         d->rotateType = A;
-        d->yLetter = QStringLiteral("A");
+        d->yLetter = 'A';
         axis = 4;
         break;
     default:
         d->rotateType = Y;
-        d->yLetter = QStringLiteral("Y");
+        d->yLetter = 'Y';
         axis = 2;
         break;
     }
@@ -313,8 +331,9 @@ void GcodeAdapter::genHeader(bool homeFirst)
         header.append(d->absolute ? QStringLiteral("; GRBL device profile, absolute coords")
                                   : QStringLiteral("; GRBL device profile, current position"));
         header.append(QStringLiteral("; Bounds: %1%3 %2%4 to %1%5 %2%6")
-                          .arg(d->xLetter, d->yLetter, number(d->bounds.left()), number(rotaryY(d->bounds.top())),
-                               number(d->bounds.right()), number(rotaryY(d->bounds.bottom()))));
+                          .arg(QString(QLatin1Char(d->xLetter)), QString(QLatin1Char(d->yLetter)),
+                               number(d->bounds.left()), number(rotaryY(d->bounds.top())), number(d->bounds.right()),
+                               number(rotaryY(d->bounds.bottom()))));
         header.append(QStringLiteral("; Feed speed: F%1").arg(QString::number(d->feed, 'f', 2)));
         if (d->contourLive)
             header.append(QStringLiteral("; Contour: live"));
@@ -366,38 +385,24 @@ void GcodeAdapter::airOff()
 
 void GcodeAdapter::appendCoords(std::string& line, const QPointF& point)
 {
+    if (!d->absolute) {
+        char words[gcodeAdapterDetail::kRelativeMoveRoom];
+        line.append(words, d->writeRelativeMove(words, point));
+        return;
+    }
     const int decimals = d->metric ? 3 : 5;
     const double scale = gcodeAdapterDetail::decimalScale(decimals);
-    const char xLetter = d->xLetter.at(0).toLatin1();
-    const char yLetter = d->yLetter.at(0).toLatin1();
-    if (d->absolute) {
-        // Relative stretches (raster rows) continue from the position as written.
-        const bool sameX = qFuzzyCompare(point.x(), d->lastPosition.x());
-        if (!sameX) {
-            line += xLetter;
-            gcodeAdapterDetail::appendNumber(line, point.x(), decimals);
-            d->writtenX = std::llround(point.x() * scale);
-        }
-        if (sameX || !qFuzzyCompare(point.y(), d->lastPosition.y())) {
-            line += yLetter;
-            gcodeAdapterDetail::appendNumber(line, point.y(), decimals);
-            d->writtenY = std::llround(rotaryY(point.y()) * scale);
-        }
-    } else {
-        const qint64 dx = std::llround(point.x() * scale) - d->writtenX;
-        const qint64 dy = std::llround(rotaryY(point.y()) * scale) - d->writtenY;
-        const bool noX = dx == 0;
-        const bool noY = !noX && dy == 0;
-        if (!noX) {
-            line += xLetter;
-            gcodeAdapterDetail::appendUnits(line, dx, decimals);
-            d->writtenX += dx;
-        }
-        if (!noY) {
-            line += yLetter;
-            gcodeAdapterDetail::appendUnits(line, dy, decimals);
-            d->writtenY += dy;
-        }
+    // Relative stretches (raster rows) continue from the position as written.
+    const bool sameX = qFuzzyCompare(point.x(), d->lastPosition.x());
+    if (!sameX) {
+        line += d->xLetter;
+        gcodeAdapterDetail::appendNumber(line, point.x(), decimals);
+        d->writtenX = fixedPointText::roundHalfAway(point.x() * scale);
+    }
+    if (sameX || !qFuzzyCompare(point.y(), d->lastPosition.y())) {
+        line += d->yLetter;
+        gcodeAdapterDetail::appendNumber(line, point.y(), decimals);
+        d->writtenY = fixedPointText::roundHalfAway(d->rotaryY(point.y()) * scale);
     }
     d->lastPosition = point;
 }
@@ -438,8 +443,21 @@ void GcodeAdapter::emitTravel(const QPointF& point)
 
 void GcodeAdapter::emitCut(const QPointF& point)
 {
-    buildCut(point);
-    d->body.append(d->line);
+    // Raster rows are relative cuts at a feed already written: their words go straight into the
+    // body, millions of lines without a string between.
+    if (d->absolute || d->firstMove || !qFuzzyCompare(d->lastF, d->feed)) {
+        buildCut(point);
+        d->body.append(d->line);
+        return;
+    }
+    using namespace gcodeAdapterDetail;
+    char* const start = d->body.lineRoom(2 + kRelativeMoveRoom + kPowerRoom);
+    char* end = start;
+    *end++ = 'G';
+    *end++ = '1';
+    end = d->writeRelativeMove(end, point);
+    end = d->writePowerChange(end);
+    d->body.endLine(static_cast<size_t>(end - start));
 }
 
 void GcodeAdapter::buildCut(const QPointF& point)
@@ -454,11 +472,8 @@ void GcodeAdapter::buildCut(const QPointF& point)
             line.insert(2, "X0");
         d->firstMove = false;
     }
-    if (d->currentS != d->lastS) {
-        line += 'S';
-        gcodeAdapterDetail::appendUnits(line, d->currentS, 0);
-        d->lastS = d->currentS;
-    }
+    char power[gcodeAdapterDetail::kPowerRoom];
+    line.append(power, d->writePowerChange(power));
     if (!qFuzzyCompare(d->lastF, d->feed)) {
         line += 'F';
         gcodeAdapterDetail::appendNumber(line, d->feed, 1);
@@ -536,7 +551,8 @@ void GcodeAdapter::genFooter()
         d->writtenX = 0;
         d->writtenY = 0;
     }
-    d->footer.append(QStringLiteral("G0 %3%1%4%2").arg(number(target.x()), number(target.y()), d->xLetter, d->yLetter));
+    d->footer.append(QStringLiteral("G0 %3%1%4%2").arg(number(target.x()), number(target.y()), QString(QLatin1Char(d->xLetter)),
+                                          QString(QLatin1Char(d->yLetter))));
     if (!d->contourLive)
         d->footer.append(QStringLiteral("M2"));
     d->footer.append(QStringLiteral("\n"));
@@ -767,7 +783,5 @@ double GcodeAdapter::toUnit(double millimetres) const
 
 double GcodeAdapter::rotaryY(double y) const
 {
-    if (!gcodeAdapterDetail::isRotaryKit(d->machine.kit) || d->rotaryScale == 0.0)
-        return y;
-    return y * d->rotaryScale;
+    return d->rotaryY(y);
 }

@@ -72,17 +72,8 @@ inline void copyShort(char* to, const char* from, size_t bytes)
 
 void GcodeLines::append(std::string_view line)
 {
-    reserve(m_size + line.size() + 1, m_count + 1);
-    char* text = m_text.data();
-    gcodeLinesDetail::copyShort(text + m_size, line.data(), line.size());
-    m_size += line.size();
-    text[m_size++] = '\n';
-    if (line.size() < kLong) {
-        lengths()[m_count++] = static_cast<uint8_t>(line.size());
-    } else {
-        lengths()[m_count++] = kLong;
-        m_longLengths.push_back(static_cast<uint32_t>(line.size()));
-    }
+    gcodeLinesDetail::copyShort(lineRoom(line.size()), line.data(), line.size());
+    endLine(line.size());
 }
 
 void GcodeLines::append(const QString& line)

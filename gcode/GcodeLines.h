@@ -58,6 +58,25 @@ public:
 
     void append(std::string_view line);
     void append(const char* line) { append(std::string_view(line)); }
+    // A line written in place: room for up to maxBytes at the end of the text, then endLine with
+    // the bytes written there. Nothing else may change the lines in between.
+    char* lineRoom(size_t maxBytes)
+    {
+        if (m_size + maxBytes + 1 > m_text.capacity() || m_count + 1 > m_lengths.capacity())
+            reserve(m_size + maxBytes + 1, m_count + 1);
+        return m_text.data() + m_size;
+    }
+    void endLine(size_t bytes)
+    {
+        m_text.data()[m_size + bytes] = '\n';
+        m_size += bytes + 1;
+        if (bytes < kLong) {
+            lengths()[m_count++] = static_cast<uint8_t>(bytes);
+        } else {
+            lengths()[m_count++] = kLong;
+            m_longLengths.push_back(static_cast<uint32_t>(bytes));
+        }
+    }
     void append(const QString& line);
     void append(const QStringList& lines);
     void append(const GcodeLines& lines);
