@@ -495,6 +495,8 @@ public:
     // pool thread.
     Q_INVOKABLE bool execGenGCodeTask(const QJSValue& callback);
     bool execGenGCodeTask(std::function<void(const GcodeProgram&)> callback);
+    // The current project's job copied and handed to work on the thread pool, under the same mark.
+    bool execJobTask(std::function<void(const std::shared_ptr<JobSnapshot>& job, WkProject* live)> work);
     // The one mark that every G-code generation of the program holds while it orders the shapes
     // and reads the canvas: true when it was free and is now taken.
     bool tryBeginGCodeTask();

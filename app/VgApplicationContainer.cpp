@@ -8,6 +8,7 @@
 #include "document/VgShape.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeProgram.h"
+#include "gcode/JobSnapshot.h"
 #include "gcode/WkGCode.h"
 #include "gcode/WkGCodeContainer.h"
 
@@ -60,10 +61,12 @@ bool VgApplication::saveGCodeFile(const QString& fileurl, const QJSValue& callba
 {
     const int id = QmlUtils::registerCallback(callback);
     WkGCode* writer = gcode();
-    const bool started = execGenGCodeTask([this, writer, fileurl, id](const GcodeProgram& program) {
-        // On the pool thread: a large program is written without the GUI waiting.
-        answerScript(id, {writer->saveProgram(fileurl, program)});
-    });
+    const auto save = [this, writer, fileurl, id](const std::shared_ptr<JobSnapshot>& job, WkProject* live) {
+        // On the pool thread: a large program goes into the file as it is written, without the GUI
+        // waiting and without being held whole.
+        answerScript(id, {JobSnapshot::save(job, *writer, live, fileurl)});
+    };
+    const bool started = execJobTask(save);
     if (!started) {
         QmlUtils::takeCallback(id);
         qWarning() << "VgApplication::saveGCodeFile busy";

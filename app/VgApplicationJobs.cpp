@@ -237,15 +237,22 @@ MachineSetup VgApplication::machineSetup() const
 
 bool VgApplication::execGenGCodeTask(std::function<void(const GcodeProgram&)> callback)
 {
+    WkGCode* writer = gcode();
+    return execJobTask([writer, callback](const std::shared_ptr<JobSnapshot>& job, WkProject* live) {
+        const GcodeProgram program = JobSnapshot::generate(job, *writer, live);
+        if (callback)
+            callback(program);
+    });
+}
+
+bool VgApplication::execJobTask(std::function<void(const std::shared_ptr<JobSnapshot>&, WkProject*)> work)
+{
     if (!tryBeginGCodeTask())
         return false;
     const std::shared_ptr<JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
     WkProject* live = project();
-    WkGCode* writer = gcode();
-    QtConcurrent::run(QThreadPool::globalInstance(), [this, job, live, writer, callback] {
-        const GcodeProgram program = JobSnapshot::generate(job, *writer, live);
-        if (callback)
-            callback(program);
+    QtConcurrent::run(QThreadPool::globalInstance(), [this, job, live, work] {
+        work(job, live);
         endGCodeTask();
     });
     return true;

@@ -118,6 +118,8 @@ public:
     // Steps factor over circumference, set only when a rotary kit was set up with a usable scale.
     double rotaryScale = 0.0;
     QString error;
+    GcodeLineSink flush;
+    size_t flushBytes = 0;
 
     double rotaryY(double y) const;
     // The words of a relative move to point, from the position as written, at out (room for
@@ -481,6 +483,23 @@ void GcodeAdapter::buildCut(const QPointF& point)
     }
 }
 
+void GcodeAdapter::setFlush(GcodeLineSink out, size_t flushBytes)
+{
+    d->flush = std::move(out);
+    d->flushBytes = flushBytes;
+}
+
+void GcodeAdapter::flushIfFull()
+{
+    // A header still kept apart must go in front of the body: nothing leaves before it.
+    if (!d->flush || d->body.byteSize() < d->flushBytes || !d->header.isEmpty())
+        return;
+    d->flush(d->body);
+    d->body.clearKeepingRoom();
+    // The header has left with the lines.
+    d->headerLines = 0;
+}
+
 void GcodeAdapter::genVectorPath(QPainterPath path)
 {
     bool cutting = false;
@@ -523,6 +542,7 @@ void GcodeAdapter::genVectorPath(QPainterPath path)
             break;
         }
     }
+    flushIfFull();
 }
 
 void GcodeAdapter::genFooter()
@@ -731,6 +751,7 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
             pos.ry() += interval;
             previous = 0.0;
         }
+        flushIfFull();
     }
 
     d->absolute = wasAbsolute;

@@ -61,6 +61,11 @@ public:
     QString cutTo(const QPointF& point);
     QString coords(const QPointF& point);
     void genFooter();
+    // Lines may leave the program while it is written: once the body holds flushBytes or more, at
+    // the end of a raster row or of an item, its lines go to out and it starts empty again, so a
+    // large program is never held whole. gcodes(), program() and takeProgram() then give only what
+    // followed. For a program whose header is made first and not again.
+    void setFlush(GcodeLineSink out, size_t flushBytes);
     QStringList gcodes() const;
     // The same program in one buffer; take it to move the body out instead of copying it.
     GcodeLines program() const;
@@ -78,6 +83,7 @@ private:
     void buildCut(const QPointF& point);
     void emitTravel(const QPointF& point);
     void emitCut(const QPointF& point);
+    void flushIfFull();
 
     GcodeAdapterPrivate* d;
 };

@@ -123,6 +123,13 @@ void GcodeLines::clear()
     m_longLengths.clear();
 }
 
+void GcodeLines::clearKeepingRoom()
+{
+    m_size = 0;
+    m_count = 0;
+    m_longLengths.clear();
+}
+
 QStringList GcodeLines::toStringList() const
 {
     QStringList lines;

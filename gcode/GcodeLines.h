@@ -11,8 +11,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
+
+class GcodeLines;
+// Where lines go that leave a program while it is still being written.
+using GcodeLineSink = std::function<void(const GcodeLines&)>;
 
 class GcodeLines
 {
@@ -83,6 +88,8 @@ public:
     // In place: the buffer grows by the other's bytes and moves once.
     void prepend(const GcodeLines& lines);
     void clear();
+    // No lines, the room kept for the next ones.
+    void clearKeepingRoom();
 
     int size() const { return static_cast<int>(m_count); }
     bool isEmpty() const { return m_count == 0; }

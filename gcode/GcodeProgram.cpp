@@ -49,8 +49,12 @@ qint64 GcodeProgram::textSize() const
 
 bool GcodeProgram::writeTo(QIODevice& device) const
 {
+    return writeText(device, lines().joined());
+}
+
+bool GcodeProgram::writeText(QIODevice& device, std::string_view text)
+{
     using namespace gcodeProgramDetail;
-    const std::string_view text = lines().joined();
     QTextCodec* codec = QTextCodec::codecForLocale();
     if (codec->mibEnum() == kUtf8Mib)
         return writeAll(device, text);

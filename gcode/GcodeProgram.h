@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string_view>
 
 class QIODevice;
 
@@ -33,6 +34,8 @@ public:
     // The lines joined by '\n' without a final one, as a program file holds them, in the locale's
     // encoding; false when the device did not take it all.
     bool writeTo(QIODevice& device) const;
+    // Program text in UTF-8 written as writeTo writes it.
+    static bool writeText(QIODevice& device, std::string_view text);
 
     // The same buffer, not the same text.
     bool operator==(const GcodeProgram& other) const { return m_lines == other.m_lines; }

@@ -72,18 +72,41 @@ QList<VgJobItem> JobSnapshot::toLive(QList<VgJobItem> items) const
     return items;
 }
 
-GcodeProgram JobSnapshot::generate(const std::shared_ptr<JobSnapshot>& job, WkGCode& writer, WkProject* project)
+QList<VgJobItem> JobSnapshot::takeOrder()
 {
-    if (!job)
-        return {};
-    const QList<VgJobItem> jobs = job->order();
-    qDeleteAll(job->m_shapes);
-    job->m_shapes.clear();
-    const JobPlacement& placement = job->placement();
-    GcodeProgram program(writer.genProgram(jobs, placement.machine, placement.metric, placement.startFrom));
+    const QList<VgJobItem> jobs = order();
+    qDeleteAll(m_shapes);
+    m_shapes.clear();
+    return jobs;
+}
+
+void JobSnapshot::handOver(const std::shared_ptr<JobSnapshot>& job, const QList<VgJobItem>& jobs, WkProject* project)
+{
     if (project) {
         QMetaObject::invokeMethod(
             project, [project, job, jobs] { project->setJobList(job->toLive(jobs)); }, Qt::QueuedConnection);
     }
+}
+
+GcodeProgram JobSnapshot::generate(const std::shared_ptr<JobSnapshot>& job, WkGCode& writer, WkProject* project)
+{
+    if (!job)
+        return {};
+    const QList<VgJobItem> jobs = job->takeOrder();
+    const JobPlacement& placement = job->placement();
+    GcodeProgram program(writer.genProgram(jobs, placement.machine, placement.metric, placement.startFrom));
+    handOver(job, jobs, project);
     return program;
+}
+
+bool JobSnapshot::save(const std::shared_ptr<JobSnapshot>& job, WkGCode& writer, WkProject* project,
+                       const QString& fileurl)
+{
+    if (!job)
+        return writer.saveProgram(fileurl, GcodeProgram());
+    const QList<VgJobItem> jobs = job->takeOrder();
+    const JobPlacement& placement = job->placement();
+    const bool saved = writer.saveProgram(fileurl, jobs, placement.machine, placement.metric, placement.startFrom);
+    handOver(job, jobs, project);
+    return saved;
 }

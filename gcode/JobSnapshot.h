@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QTransform>
 #include <memory>
 
@@ -48,8 +49,17 @@ public:
     // they take no memory beside the program. The project, which lives on the GUI thread, gets the
     // job list (on its live layers) by a call queued before this returns.
     static GcodeProgram generate(const std::shared_ptr<JobSnapshot>& job, WkGCode& writer, WkProject* project);
+    // Any thread: the same, the program saved to fileurl as it is written instead of held whole;
+    // true when it was saved.
+    static bool save(const std::shared_ptr<JobSnapshot>& job, WkGCode& writer, WkProject* project,
+                     const QString& fileurl);
 
 private:
+    // The ordered job list; the shapes' copies are let go.
+    QList<VgJobItem> takeOrder();
+    // The project gets the job list on its live layers, by a queued call.
+    static void handOver(const std::shared_ptr<JobSnapshot>& job, const QList<VgJobItem>& jobs, WkProject* project);
+
     // Owns the copies; belongs to no thread, so the last holder may delete it on any.
     std::unique_ptr<QObject> m_root;
     QList<VgShape*> m_shapes;

@@ -9,6 +9,7 @@
 #include "gcode/GcodeAdapter.h"
 #include "gcode/GcodeJobService.h"
 #include "gcode/MachineSetup.h"
+#include "gcode/ProgramFile.h"
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
 
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QMap>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QUrl>
@@ -44,26 +44,15 @@ void ensureFolder(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
-// Written beside the target and renamed over it, so a failed write never leaves half a program.
-bool writeProgramFile(const QString& fileurl, const GcodeProgram& program)
+// Lines leave a program being saved once this many bytes are written: they are still in the
+// processor's cache when they go to the file, and the program is never held whole.
+constexpr size_t kSavedPieceBytes = size_t(1) << 20;
+
+QString programFilePath(const QString& fileurl)
 {
     const QString path = localPath(fileurl);
     ensureFolder(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << "saveGCode: cannot open" << path << file.errorString();
-        return false;
-    }
-    if (!program.writeTo(file)) {
-        qWarning().noquote() << "saveGCode: cannot write" << path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning().noquote() << "saveGCode: cannot write" << path << file.errorString();
-        return false;
-    }
-    return true;
+    return path;
 }
 
 struct CalibrationSetting
@@ -189,7 +178,8 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
     return genProgram(jobs, currentMachine(), metric, mode).toStringList();
 }
 
-GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode)
+GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,
+                               const GcodeLineSink& flush)
 {
     QRectF bounds;
     for (const VgJobItem& item : jobs)
@@ -206,6 +196,8 @@ GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup&
     };
     if (!adapter.isValid())
         return refuse(adapter.errorString());
+    if (flush)
+        adapter.setFlush(flush, wkGCodeDetail::kSavedPieceBytes);
 
     const QPointF origin = machine.originOffset;
     adapter.setStartPosition(QPointF(adapter.toUnit(origin.x()), adapter.toUnit(origin.y())));
@@ -291,7 +283,24 @@ bool WkGCode::saveGCode(const QString& fileurl, const QStringList& gcodes)
 
 bool WkGCode::saveProgram(const QString& fileurl, const GcodeProgram& program)
 {
-    return wkGCodeDetail::writeProgramFile(fileurl, program);
+    ProgramFile file(wkGCodeDetail::programFilePath(fileurl));
+    return file.open() && file.commit(program.lines());
+}
+
+bool WkGCode::saveProgram(const QString& fileurl, const QList<VgJobItem>& jobs, const MachineSetup& machine,
+                          bool metric, int mode)
+{
+    ProgramFile file(wkGCodeDetail::programFilePath(fileurl));
+    if (!file.open())
+        return false;
+    const GcodeLines rest =
+        genProgram(jobs, machine, metric, mode, [&file](const GcodeLines& lines) { file.append(lines); });
+    if (rest.isEmpty() && file.hasLines()) {
+        // Refused part of the way: the file gets what a refused program saved whole gives, nothing.
+        file.cancel();
+        return saveProgram(fileurl, GcodeProgram());
+    }
+    return file.commit(rest);
 }
 
 QStringList WkGCode::readGCode(const QString& fileurl)

@@ -45,8 +45,10 @@ public:
     // extent, or when the program cannot be written (generationFailed then says why).
     QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
     // The same program for the given machine (the form above reads the machine source) in one
-    // buffer: what a job is saved, previewed and sent from, without a string per line.
-    GcodeLines genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode);
+    // buffer: what a job is saved, previewed and sent from, without a string per line. With flush,
+    // the lines leave for it in pieces while they are written, and the rest is returned.
+    GcodeLines genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,
+                          const GcodeLineSink& flush = {});
     // The program of the project's job list, in the project's unit. The start point and the
     // bounding rectangle are accepted for the callers' sake: the job list already holds both.
     Q_INVOKABLE QStringList genGCodes(WkProject* project, QPointF startpoint, QRectF allboundingrect, int mode);
@@ -74,6 +76,10 @@ public:
     // file cannot be written.
     Q_INVOKABLE bool saveGCode(const QString& fileurl, const QStringList& gcodes);
     bool saveProgram(const QString& fileurl, const GcodeProgram& program);
+    // The job's program saved as it is written, never held whole: the same file as genProgram's
+    // program saved.
+    bool saveProgram(const QString& fileurl, const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric,
+                     int mode);
     Q_INVOKABLE QStringList readGCode(const QString& fileurl);
 
 signals:

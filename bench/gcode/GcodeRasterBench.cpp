@@ -96,7 +96,8 @@ void BM_RasterPhotoToFile(benchmark::State& state)
     reportPeakMemory(state);
 }
 
-// Through the program buffer, as the application's own callers save it.
+// Through the program buffer, as the application saves a job: the lines go to the file in pieces
+// while the program is written.
 void BM_RasterPhotoProgramToFile(benchmark::State& state)
 {
     const PhotoJob photo;
@@ -106,7 +107,7 @@ void BM_RasterPhotoProgramToFile(benchmark::State& state)
     const MachineSetup machine;
     WkGCode gcode;
     for (auto _ : state) {
-        if (!gcode.saveProgram(path, GcodeProgram(gcode.genProgram(photo.jobs, machine, true, 0))))
+        if (!gcode.saveProgram(path, photo.jobs, machine, true, 0))
             state.SkipWithError("the program was not saved");
     }
     reportGcodeThroughput(state, QFileInfo(path).size());

@@ -17,7 +17,7 @@ namespace {
 
 // Runs of every length and single pixels, with transparent holes on four channels: a picture that
 // takes every branch of the pixel loop.
-cv::Mat noisyPicture(int rows, int cols, int channels)
+cv::Mat branchyPicture(int rows, int cols, int channels)
 {
     cv::Mat image(rows, cols, CV_8UC(channels));
     uint32_t state = 12345;
@@ -72,7 +72,7 @@ std::string rasterProgram(const RasterCase& c)
     adapter.setFeed(c.feed);
     adapter.setPower(c.power);
     adapter.genHeader(c.absolute);
-    const cv::Mat picture = noisyPicture(41, 57, c.channels);
+    const cv::Mat picture = branchyPicture(41, 57, c.channels);
     EXPECT_TRUE(adapter.genRaster(picture, c.rect, c.interval, c.overScan, c.minFraction, c.maxFraction)) << c.name;
     QPainterPath square;
     square.addRect(c.rect.adjusted(-1.25, -1.25, 1.25, 1.25));
