@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace fixedPointText {
 
@@ -60,5 +62,32 @@ inline char* writeUnits(char* out, qint64 units, int decimals)
     }
     return out;
 }
+
+// The text of the count written last, kept for the next: a raster row moves by the same step
+// again and again.
+class RepeatedUnits
+{
+public:
+    // The bytes write() may fill at out, beyond the text it writes.
+    static constexpr size_t kRoom = 24;
+
+    // As writeUnits writes it.
+    char* write(char* out, qint64 units, int decimals)
+    {
+        if (units != m_units || decimals != m_decimals) {
+            m_length = static_cast<uint8_t>(writeUnits(m_text, units, decimals) - m_text);
+            m_units = units;
+            m_decimals = decimals;
+        }
+        std::memcpy(out, m_text, kRoom);
+        return out + m_length;
+    }
+
+private:
+    char m_text[kRoom] = {'0'};
+    uint8_t m_length = 1;
+    qint64 m_units = 0;
+    int m_decimals = 0;
+};
 
 } // namespace fixedPointText

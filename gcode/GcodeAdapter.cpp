@@ -15,6 +15,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <QtMath>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -120,6 +121,8 @@ public:
     QString error;
     GcodeLineSink flush;
     size_t flushBytes = 0;
+    fixedPointText::RepeatedUnits xText;
+    fixedPointText::RepeatedUnits yText;
 
     double rotaryY(double y) const;
     // The words of a relative move to point, from the position as written, at out (room for
@@ -160,8 +163,34 @@ double decimalScale(int decimals)
     return decimals == 3 ? 1e3 : 1e5;
 }
 
-constexpr size_t kRelativeMoveRoom = 2 * (1 + fixedPointText::kUnitsRoom);
+constexpr size_t kRelativeMoveRoom = 2 * (1 + fixedPointText::RepeatedUnits::kRoom);
 constexpr size_t kPowerRoom = 1 + fixedPointText::kUnitsRoom;
+constexpr int kMaxPower = 1000;
+
+// "S" and the power (the writer keeps it within the dialect's range), from a table: nearly every
+// raster line sets a power. Writes up to kPowerRoom bytes at out.
+char* writePowerWord(char* out, int power)
+{
+    struct Word
+    {
+        char text[8];
+        size_t length;
+    };
+    static const std::array<Word, kMaxPower + 1> words = [] {
+        std::array<Word, kMaxPower + 1> all{};
+        for (int s = 0; s <= kMaxPower; ++s) {
+            char digits[fixedPointText::kUnitsRoom];
+            const size_t length = static_cast<size_t>(fixedPointText::writeUnits(digits, s, 0) - digits);
+            all[s].text[0] = 'S';
+            std::memcpy(all[s].text + 1, digits, length);
+            all[s].length = 1 + length;
+        }
+        return all;
+    }();
+    const Word& word = words[static_cast<size_t>(qBound(0, power, kMaxPower))];
+    std::memcpy(out, word.text, sizeof word.text);
+    return out + word.length;
+}
 
 } // namespace gcodeAdapterDetail
 
@@ -183,12 +212,12 @@ char* GcodeAdapterPrivate::writeRelativeMove(char* out, const QPointF& point)
     const bool noY = !noX && dy == 0;
     if (!noX) {
         *out++ = xLetter;
-        out = fixedPointText::writeUnits(out, dx, decimals);
+        out = xText.write(out, dx, decimals);
         writtenX += dx;
     }
     if (!noY) {
         *out++ = yLetter;
-        out = fixedPointText::writeUnits(out, dy, decimals);
+        out = yText.write(out, dy, decimals);
         writtenY += dy;
     }
     lastPosition = point;
@@ -199,9 +228,8 @@ char* GcodeAdapterPrivate::writePowerChange(char* out)
 {
     if (currentS == lastS)
         return out;
-    *out++ = 'S';
     lastS = currentS;
-    return fixedPointText::writeUnits(out, currentS, 0);
+    return gcodeAdapterDetail::writePowerWord(out, currentS);
 }
 
 GcodeAdapter::GcodeAdapter(const MachineSetup& machine, bool metric, bool absolute, bool silent)
