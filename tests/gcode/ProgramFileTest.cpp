@@ -119,11 +119,8 @@ TEST_F(ProgramFileTest, AJobRefusedPartWayLeavesWhatARefusedProgramLeaves)
     job.items.append(homeless);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("job.gc"));
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("G90\nM2");
-    earlier.close();
     WkGCode gcode;
+    ASSERT_TRUE(gcode.saveGCode(path, {"G90", "M2"})) << "a program saved there before";
     QSignalSpy refused(&gcode, &WkGCode::generationFailed);
     EXPECT_TRUE(gcode.saveProgram(path, job.items, machine(), true, 0));
     EXPECT_EQ(refused.count(), 1);
