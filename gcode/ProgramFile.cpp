@@ -29,11 +29,6 @@ void ProgramFile::append(const GcodeLines& lines)
     m_lineEndPending = true;
 }
 
-bool ProgramFile::hasLines() const
-{
-    return m_lineEndPending;
-}
-
 bool ProgramFile::commit(const GcodeLines& lines)
 {
     append(lines);

@@ -17,7 +17,6 @@ public:
     bool open();
     // Lines that come before any appended later. A failure to write shows in commit().
     void append(const GcodeLines& lines);
-    bool hasLines() const;
     // The last lines; true when the whole program was written and put in place.
     bool commit(const GcodeLines& lines);
     // Leaves the target as it was.

@@ -181,6 +181,14 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
 GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,
                                const GcodeLineSink& flush)
 {
+    bool refused = false;
+    return writeProgram(jobs, machine, metric, mode, flush, refused);
+}
+
+GcodeLines WkGCode::writeProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,
+                                 const GcodeLineSink& flush, bool& refused)
+{
+    refused = false;
     QRectF bounds;
     for (const VgJobItem& item : jobs)
         bounds = bounds.united(item.path.boundingRect());
@@ -189,7 +197,8 @@ GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup&
 
     const bool networked = machine.networked;
     GcodeAdapter adapter(machine, metric, mode == vg::design::AbsoluteCoordinates, false);
-    const auto refuse = [this](const QString& message) {
+    const auto refuse = [this, &refused](const QString& message) {
+        refused = true;
         qWarning().noquote() << "genGCodes:" << message;
         emit generationFailed(message);
         return GcodeLines();
@@ -293,12 +302,13 @@ bool WkGCode::saveProgram(const QString& fileurl, const QList<VgJobItem>& jobs, 
     ProgramFile file(wkGCodeDetail::programFilePath(fileurl));
     if (!file.open())
         return false;
-    const GcodeLines rest =
-        genProgram(jobs, machine, metric, mode, [&file](const GcodeLines& lines) { file.append(lines); });
-    if (rest.isEmpty() && file.hasLines()) {
-        // Refused part of the way: the file gets what a refused program saved whole gives, nothing.
+    bool refused = false;
+    const GcodeLines rest = writeProgram(
+        jobs, machine, metric, mode, [&file](const GcodeLines& lines) { file.append(lines); }, refused);
+    if (refused) {
+        // What left before the refusal goes with the rest: a file the user had stays as it was.
         file.cancel();
-        return saveProgram(fileurl, GcodeProgram());
+        return false;
     }
     return file.commit(rest);
 }

@@ -77,7 +77,7 @@ public:
     Q_INVOKABLE bool saveGCode(const QString& fileurl, const QStringList& gcodes);
     bool saveProgram(const QString& fileurl, const GcodeProgram& program);
     // The job's program saved as it is written, never held whole: the same file as genProgram's
-    // program saved.
+    // program saved. A refused job leaves the file as it was and answers false.
     bool saveProgram(const QString& fileurl, const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric,
                      int mode);
     Q_INVOKABLE QStringList readGCode(const QString& fileurl);
@@ -90,6 +90,9 @@ signals:
 
 private:
     MachineSetup currentMachine() const;
+    // genProgram, telling a refused job from one with nothing to write.
+    GcodeLines writeProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,
+                            const GcodeLineSink& flush, bool& refused);
 
     QPointer<GcodeJobService> jobService;
     MachineSource machineSource;

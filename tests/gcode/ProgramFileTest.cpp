@@ -109,8 +109,8 @@ TEST_F(ProgramFileTest, AJobSavedAsItIsWrittenIsTheFileOfItsWholeProgram)
     }
 }
 
-// A refused job saved whole gives an empty file; saved as it is written, the lines that had already
-// left must not stay behind. A file that cannot be made is reported and leaves nothing.
+// A job refused part of the way is reported as not saved, and the lines that had already left do not
+// stay behind: the file the user had is left as it was. A file that cannot be made is reported too.
 TEST_F(ProgramFileTest, AJobRefusedPartWayLeavesWhatARefusedProgramLeaves)
 {
     TwoPicturesJob job;
@@ -122,9 +122,9 @@ TEST_F(ProgramFileTest, AJobRefusedPartWayLeavesWhatARefusedProgramLeaves)
     WkGCode gcode;
     ASSERT_TRUE(gcode.saveGCode(path, {"G90", "M2"})) << "a program saved there before";
     QSignalSpy refused(&gcode, &WkGCode::generationFailed);
-    EXPECT_TRUE(gcode.saveProgram(path, job.items, machine(), true, 0));
+    EXPECT_FALSE(gcode.saveProgram(path, job.items, machine(), true, 0));
     EXPECT_EQ(refused.count(), 1);
-    EXPECT_EQ(savedBytes(path), QByteArray());
+    EXPECT_EQ(savedBytes(path), QByteArray("G90\nM2"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"job.gc"})) << "no piece of the program stays beside it";
 
     QFile blocker(dir.filePath(QStringLiteral("plain")));
