@@ -8,9 +8,10 @@ video or a device is first opened (source/tools/ImageCodecs.h, vg_av/mxav/AVDevi
 FFmpeg itself and SoundTouch (some 85 libraries) come with the media player's module, which the
 program loads the first time a video plays (vg_av/MediaModuleLoader.h); the programs named after
 --links-media (the media tests) link the player directly and may load them.
-The programs named before --links-media name the C and C++ runtimes, Qt's core libraries and
-OpenSSL's crypto library first, so that the dynamic loader's look-ups end there instead of after
-every other library (not so under a sanitizer, whose runtime comes first: --any-order).
+The programs named before --links-media name the C and C++ runtimes and Qt's core libraries first,
+then the libraries that bind thousands of their own symbols at start (OpenSSL's crypto library,
+OpenCV's core, LAPACK), so that the dynamic loader's look-ups end there instead of after every
+other library (not so under a sanitizer, whose runtime comes first: --any-order).
 Exit status 0 when none of them is among the libraries the dynamic loader maps at start and the
 program's own list begins as it should.
 """
@@ -19,7 +20,8 @@ import sys
 
 LOADED_ON_FIRST_USE = ("libopencv_imgcodecs.", "libopencv_videoio.", "libgdal.", "libavdevice.")
 MEDIA_PLAYER = ("libavformat.", "libavcodec.", "libavutil.", "libswscale.", "libswresample.", "libSoundTouch.")
-NAMED_FIRST = ("libc.so", "libstdc++.so", "libQt5Core.so", "libQt5Gui.so", "libQt5Qml.so", "libQt5Quick.so", "libcrypto.so")
+NAMED_FIRST = ("libc.so", "libstdc++.so", "libQt5Core.so", "libQt5Gui.so", "libQt5Qml.so", "libQt5Quick.so",
+               "libcrypto.so", "libopencv_core.so", "liblapack.so")
 
 
 def start_libraries(program):
