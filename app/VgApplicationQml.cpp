@@ -177,9 +177,6 @@ void VgApplication::initQmlEngine()
     using namespace vgApplicationQml;
     const QUrl mainUrl(QStringLiteral("qrc:/main.qml"));
     d->engine = new QQmlApplicationEngine(this);
-    // The window's documents and pictures come in one variant: the engine's file selector would
-    // look for "+selector" variants of every one of them before it is loaded.
-    d->engine->setUrlInterceptor(nullptr);
     connect(
         d->engine, &QQmlApplicationEngine::objectCreated, d->taskContext,
         [mainUrl](QObject* object, const QUrl& url) {
