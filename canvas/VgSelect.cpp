@@ -13,6 +13,7 @@
 #include <QPen>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vgselect_box_detail {
@@ -56,7 +57,7 @@ double normalisedDegrees(double degrees)
 } // namespace vgselect_box_detail
 
 VgSelect::VgSelect(QQuickItem* parent)
-    : QQuickPaintedItem(parent), d(std::make_unique<VgSelectPrivate>(this))
+    : VgOverlayItem(parent), d(std::make_unique<VgSelectPrivate>(this))
 {
     setAntialiasing(true);
 }
@@ -155,7 +156,7 @@ void VgSelect::clearHoverShape()
         d->hoverShape->getLayer()->setNeedUpdate(true);
     d->hoverShape = nullptr;
     d->hoverSubPath = -1;
-    update();
+    refresh();
     if (parentItem())
         parentItem()->update();
 }
@@ -298,7 +299,7 @@ void VgSelect::updateSelected()
                 parentItem()->update();
         }
     }
-    update();
+    refresh();
 }
 
 void VgSelectPrivate::rebuildHandles(double boxAngle)
@@ -424,6 +425,21 @@ void VgSelect::paint(QPainter* painter)
 
     painter->setTransform(t0);
     painter->setBrush(QColor(QStringLiteral("#FFFFFF")));
-    for (int i : {0, 1, 2, 3, 9, 10, 11, 12})
+    for (int i : VgSelectPrivate::paintedHandles)
         painter->drawPath(d->handleAreas.at(i));
+}
+
+bool VgSelectPrivate::drawsNothing() const
+{
+    const auto emptyArea = [this](int handle) { return handleAreas.at(handle).isEmpty(); };
+    return !project
+        || (rubberBand.isNull() && !hoverShape && selection.isEmpty() && outline.isEmpty()
+            && !(enteredGroup && groupEditMode) && !lastSnap.snapped
+            && std::all_of(paintedHandles.begin(), paintedHandles.end(), emptyArea));
+}
+
+void VgSelect::refresh()
+{
+    setHasContent(!d->drawsNothing());
+    update();
 }

@@ -5,7 +5,8 @@
 // geometric edit leaves as one transformTo signal, which the application makes undoable.
 #include <QList>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include "canvas/VgOverlayItem.h"
+
 #include <QRectF>
 #include <QTransform>
 #include <QVariant>
@@ -17,7 +18,7 @@ class VgShape;
 class WkProject;
 struct SnapResult;
 
-class VgSelect : public QQuickPaintedItem
+class VgSelect : public VgOverlayItem
 {
     Q_OBJECT
     Q_PROPERTY(QVariant selectBoundingRect READ getSelectBoundingRect WRITE setSelectBoundingRect NOTIFY
@@ -80,5 +81,7 @@ protected:
 
 private:
     friend class VgSelectPrivate;
+    // Paints again, leaving the frame while there is nothing to show.
+    void refresh();
     std::unique_ptr<VgSelectPrivate> d;
 };

@@ -124,7 +124,7 @@ void VgSelect::hoverMoveEvent(QHoverEvent* event)
             d->hoverShape->getLayer()->setNeedUpdate(true);
     }
     if (d->hoverShape) {
-        update();
+        refresh();
         if (parentItem())
             parentItem()->update();
     }
@@ -167,7 +167,7 @@ void VgSelect::mousePressEvent(QMouseEvent* event)
     }
     d->pressViewPos = viewPos;
     d->lastViewPos = viewPos;
-    update();
+    refresh();
 }
 
 void VgSelect::mouseMoveEvent(QMouseEvent* event)
@@ -192,7 +192,7 @@ void VgSelect::mouseMoveEvent(QMouseEvent* event)
             c->setTransformWork(d->view() * QTransform::fromTranslate(step.x(), step.y()));
     }
     d->lastViewPos = viewPos;
-    update();
+    refresh();
 }
 
 void VgSelect::mouseReleaseEvent(QMouseEvent* event)
@@ -206,7 +206,7 @@ void VgSelect::mouseReleaseEvent(QMouseEvent* event)
         setCursor(d->savedCursor);
     d->releaseViewPos = viewPos;
     d->lastViewPos = viewPos;
-    update();
+    refresh();
 }
 
 void VgSelect::mouseDoubleClickEvent(QMouseEvent* event)

@@ -23,6 +23,8 @@ class VgSelectPrivate
 public:
     static constexpr int handleCount = 17;
     static constexpr int moveHandle = 8;
+    // The handles drawn as squares; the others are only areas to grab.
+    static constexpr std::array<int, 8> paintedHandles{0, 1, 2, 3, 9, 10, 11, 12};
 
     explicit VgSelectPrivate(VgSelect* item) : q(item) {}
 
@@ -40,6 +42,9 @@ public:
     void writeSelection(const QList<VgShape*>& shapes);
     void rebuildHandles(double boxAngle);
     QString selectionType() const;
+    // Whether painting would leave the layer empty: no project, nothing chosen, hovered, dragged
+    // or snapped to.
+    bool drawsNothing() const;
     // A transform that may be committed: finite and invertible, so that undo can take it back.
     static bool committable(const QTransform& t);
     // On no layer or on a layer whose output is on.

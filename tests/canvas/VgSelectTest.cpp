@@ -9,9 +9,12 @@
 #include "document/VgLayer.h"
 #include "tests/QtPrinters.h"
 
+#include <QQuickItemGrabResult>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -89,6 +92,29 @@ protected:
                 built << i;
         }
         return built;
+    }
+
+    // The pixels the selection's layer draws; -1 when no picture came.
+    int drawnPixels() const
+    {
+        const QSharedPointer<QQuickItemGrabResult> grab = select()->grabToImage();
+        if (!grab)
+            return -1;
+        QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+        window->update();
+        if (!ready.wait(5000))
+            return -1;
+        const QImage picture = grab->image().convertToFormat(QImage::Format_ARGB32);
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                count += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        }
+        return count;
+    }
+    bool eventuallyDrawn(const std::function<bool(int)>& pixels) const
+    {
+        return QTest::qWaitFor([&] { return pixels(drawnPixels()); }, 5000);
     }
 
     VgLayer* layer = nullptr;
@@ -350,6 +376,36 @@ TEST_F(Select, WritingTheAngleOfSeveralShapesSetsIt)
     choose({a});
     select()->setSelectedAngle(-10);
     EXPECT_NEAR(angleOf(a), -10, 1e-9);
+}
+
+// The layer leaves the frame while it has nothing to show; whatever it shows later, from a box to
+// a band or a highlight, must still be drawn, and must go again with it.
+TEST_F(Select, TheLayerDrawsWhileItHasSomethingToShow)
+{
+    Custom* shape = addRect(QRectF(100, 100, 10, 10)); // view (220, 220)-(240, 240)
+    choose({});
+    const auto nothing = [](int pixels) { return pixels == 0; };
+    const auto something = [](int pixels) { return pixels > 40; };
+    EXPECT_TRUE(eventuallyDrawn(nothing));
+
+    choose({shape});
+    EXPECT_TRUE(eventuallyDrawn(something)) << "the box and its handles";
+    choose({});
+    EXPECT_TRUE(eventuallyDrawn(nothing));
+
+    // The first move enters the item; the second is a hover move over the shape.
+    hover(QPoint(229, 229));
+    hover(QPoint(230, 230));
+    ASSERT_EQ(select()->getHoverShape(), shape);
+    EXPECT_TRUE(eventuallyDrawn(something)) << "the highlight of the shape under the pointer";
+    hover(QPoint(600, 600));
+    EXPECT_TRUE(eventuallyDrawn(nothing));
+
+    press(QPoint(500, 500));
+    moveTo(QPoint(560, 560), Qt::LeftButton);
+    EXPECT_TRUE(eventuallyDrawn(something)) << "the band";
+    release(QPoint(560, 560));
+    EXPECT_TRUE(eventuallyDrawn(nothing));
 }
 
 TEST_F(Select, ClicksShiftClicksAndRubberBands)
