@@ -3,10 +3,10 @@
 // line-end and rotation handles, and turns the mouse into selections, rubber bands, group
 // editing and move, scale, stretch and rotate drags. It never changes a shape itself: every
 // geometric edit leaves as one transformTo signal, which the application makes undoable.
-#include <QList>
-#include <QPointF>
 #include "canvas/VgOverlayItem.h"
 
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QTransform>
 #include <QVariant>
