@@ -683,8 +683,9 @@ private:
     void pasteSystemClipboard();
     // The mouse position over the canvas, in work coordinates.
     QPointF cursorInWork() const;
-    // Adds one import batch as one undo step: a group when there are several shapes.
-    void addImportedBatch(const QList<VgShape*>& shapes);
+    // Moves one import batch by move and adds it as one undo step: a group when there are several
+    // shapes.
+    void addImportedBatch(const QList<VgShape*>& shapes, const QTransform& move);
     enum class ImportPlacement
     {
         AtMouse,
@@ -698,15 +699,18 @@ private:
     // The same for shapes whose united bounds are known.
     void admitImport(const QList<VgShape*>& shapes, const QRectF& bounds, VgLayer* newImageLayer,
                      ImportPlacement placement);
-    // Moves the shapes to the free place on the work area nearest its centre; not undoable.
-    void placeBesideDesign(const QList<VgShape*>& shapes);
-    void addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer);
+    // The move that takes the shapes to the free place on the work area nearest its centre.
+    QTransform besideDesignMove(const QList<VgShape*>& shapes) const;
+    // Moves the shapes by move and adds them, with the Image layer made for them, as one undo step.
+    void addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer, const QTransform& move);
     // A point left of the canvas item: placing there centres on the work area.
     QPointF outsideCanvas() const;
     // The mouse position over the canvas item.
     QPointF cursorOnCanvas() const;
     // adjustShapes for shapes whose united bounds are known.
     void moveShapes(const QList<VgShape*>& shapes, const QRectF& bounds, QPointF cursorPos);
+    // The move that centres bounds on cursorPos over the canvas, else on the work area.
+    QTransform placingMove(const QRectF& bounds, QPointF cursorPos) const;
     // checkPictureSize for shapes whose united bounds are known.
     double pictureRatio(const QRectF& bounds) const;
     // Makes the grid of the material-test layer at layerIndex again from its stored record.

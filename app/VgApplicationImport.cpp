@@ -192,16 +192,17 @@ void VgApplication::admitImport(const QList<VgShape*>& shapes, const QRectF& bou
         d->pendingImports.append({shapes, bounds});
         return;
     }
+    QTransform move;
     if (placement == ImportPlacement::BesideDesign)
-        placeBesideDesign(shapes);
+        move = besideDesignMove(shapes);
     else if (placement == ImportPlacement::Centred || !d->canvas)
-        moveShapes(shapes, bounds, outsideCanvas());
+        move = placingMove(bounds, outsideCanvas());
     else
-        moveShapes(shapes, bounds, cursorOnCanvas());
-    addWithImageLayer(shapes, newImageLayer);
+        move = placingMove(bounds, cursorOnCanvas());
+    addWithImageLayer(shapes, newImageLayer, move);
 }
 
-void VgApplication::placeBesideDesign(const QList<VgShape*>& shapes)
+QTransform VgApplication::besideDesignMove(const QList<VgShape*>& shapes) const
 {
     // A grid of 5 mm, coarser on large areas, keeps the search short; 2 mm stay clear around.
     const QRectF area = d->canvas ? d->canvas->getBackgroundRect() : QRectF(QPointF(), d->deviceCtl->size());
@@ -211,12 +212,10 @@ void VgApplication::placeBesideDesign(const QList<VgShape*>& shapes)
         taken.append(shape->boundingRect());
     const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
     const QPointF to = freeSpot(bounds.size(), area, taken, step, 2.0);
-    const QTransform move = QTransform::fromTranslate(to.x() - bounds.left(), to.y() - bounds.top());
-    for (VgShape* shape : shapes)
-        shape->transformTo(move);
+    return QTransform::fromTranslate(to.x() - bounds.left(), to.y() - bounds.top());
 }
 
-void VgApplication::addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer)
+void VgApplication::addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer, const QTransform& move)
 {
     // A layer made for a picture comes and goes with the picture's undo step.
     d->undoStack->beginMacro(tr("Import"));
@@ -226,7 +225,7 @@ void VgApplication::addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* ne
         d->layerModel->deleteItem(layerRow);
         addNewCommand(new VgAddLayerCommand(layerRow, newImageLayer, d->layerModel));
     }
-    addImportedBatch(shapes);
+    addImportedBatch(shapes, move);
     d->undoStack->endMacro();
     refreshUndoEnable();
 }
@@ -236,18 +235,23 @@ QPointF VgApplication::outsideCanvas() const
     return d->canvas ? QPointF(-d->canvas->width() / 2, d->canvas->height() / 2) : QPointF(-1, -1);
 }
 
-void VgApplication::addImportedBatch(const QList<VgShape*>& shapes)
+void VgApplication::addImportedBatch(const QList<VgShape*>& shapes, const QTransform& move)
 {
     if (shapes.size() < 2) {
+        // A picture put into a box of its own stays there, and is not processed again for nothing.
+        if (!move.isIdentity()) {
+            for (VgShape* shape : shapes)
+                shape->transformTo(move);
+        }
         addShapesAction(shapes);
         d->project->setSelectedShapes(shapes);
         return;
     }
     auto* group = new VgGroup(d->canvas.data());
     group->setType(QStringLiteral("VgGroup"));
-    // The members whose layer has output, side by side.
-    group->originShapes() = shapes;
-    group->updateGroupPath();
+    // The members whose layer has output, side by side; moved as they are taken in, so that a
+    // large import's shapes are gone over once.
+    group->adoptMoved(shapes, move);
     group->setLayer(d->project->getGroupLayer());
     qDebug() << "path.boundingRect()::" << group->getPath().boundingRect();
     addNewCommand(new VgAddSVGShapesCommand(d->project, shapes, group));
@@ -309,7 +313,7 @@ bool VgApplication::importPictureAt(const QImage& picture, const QRectF& box)
         return false;
     image->setRect(box);
     VgLayer* newImageLayer = d->project->layerList().size() == layersBefore + 1 ? d->project->layerList().last() : nullptr;
-    addWithImageLayer(shapes, newImageLayer);
+    addWithImageLayer(shapes, newImageLayer, QTransform());
     if (d->canvas)
         d->canvas->update();
     return true;
@@ -357,6 +361,13 @@ void VgApplication::adjustShapes(const QList<VgShape*>& shapes, QPointF cursorPo
 
 void VgApplication::moveShapes(const QList<VgShape*>& shapes, const QRectF& bounds, QPointF cursorPos)
 {
+    const QTransform move = placingMove(bounds, cursorPos);
+    for (VgShape* shape : shapes)
+        shape->transformTo(move);
+}
+
+QTransform VgApplication::placingMove(const QRectF& bounds, QPointF cursorPos) const
+{
     QPointF target;
     if (d->canvas && QRectF(0, 0, d->canvas->width(), d->canvas->height()).contains(cursorPos))
         target = d->project->getTransformWork().inverted().map(cursorPos);
@@ -364,9 +375,7 @@ void VgApplication::moveShapes(const QList<VgShape*>& shapes, const QRectF& boun
         target = d->canvas->getBackgroundRect().center();
     else
         target = QRectF(QPointF(), d->deviceCtl->size()).center();
-    const QTransform move = QTransform::fromTranslate(target.x() - bounds.center().x(), target.y() - bounds.center().y());
-    for (VgShape* shape : shapes)
-        shape->transformTo(move);
+    return QTransform::fromTranslate(target.x() - bounds.center().x(), target.y() - bounds.center().y());
 }
 
 double VgApplication::checkPictureSize(const QList<VgShape*>& shapes) const
@@ -402,8 +411,7 @@ void VgApplication::resizeImg(bool flag)
             }
             bounds = vgapp_import_detail::unitedBounds(batch);
         }
-        moveShapes(batch, bounds, outsideCanvas());
-        addImportedBatch(batch);
+        addImportedBatch(batch, placingMove(bounds, outsideCanvas()));
     }
     if (d->canvas)
         d->canvas->update();

@@ -56,28 +56,40 @@ void appendMemberSubPaths(const VgShape* member, const QPainterPath& outline, QL
 
 void VgGroup::updateGroupPath()
 {
-    QList<VgShape*> shown;
-    shown.reserve(m_originShapes.size());
+    uniteMembers(nullptr);
+}
+
+void VgGroup::adoptMoved(const QList<VgShape*>& members, const QTransform& move)
+{
+    m_originShapes = members;
+    uniteMembers(&move);
+}
+
+void VgGroup::uniteMembers(const QTransform* move)
+{
     int elements = 0;
-    for (VgShape* member : qAsConst(m_originShapes)) {
-        VgLayer* memberLayer = member->getLayer();
-        if (memberLayer && !memberLayer->getOutput())
-            continue;
-        if (auto* group = qobject_cast<VgGroup*>(member))
-            group->updateGroupPath();
-        shown.append(member);
-        // Room only for paths that add elements: reserving makes the path's first point.
+    for (const VgShape* member : qAsConst(m_originShapes)) {
+        // Room only for paths that add elements: reserving makes the path's first point. A move
+        // keeps the count; a nested group's may change when it is rebuilt, which costs room only.
         const QPainterPath& outline = member->getPath();
         if (!outline.isEmpty())
             elements += outline.elementCount();
     }
     // The sub-paths of the members side by side are those of their united path; split member by
-    // member, each single sub-path is the member's own path, shared instead of copied.
+    // member, each single sub-path is the member's own path, shared instead of copied. A member
+    // is moved just before it is added, while its outline is at hand.
     QPainterPath united;
     united.reserve(elements);
     subPaths.clear();
-    subPaths.reserve(shown.size());
-    for (const VgShape* member : qAsConst(shown)) {
+    subPaths.reserve(m_originShapes.size());
+    for (VgShape* member : qAsConst(m_originShapes)) {
+        if (move)
+            member->transformTo(*move);
+        VgLayer* memberLayer = member->getLayer();
+        if (memberLayer && !memberLayer->getOutput())
+            continue;
+        if (auto* group = qobject_cast<VgGroup*>(member))
+            group->updateGroupPath();
         const QPainterPath& outline = member->getPath();
         united.addPath(outline);
         appendMemberSubPaths(member, outline, subPaths);

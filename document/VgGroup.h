@@ -19,6 +19,9 @@ public:
 
     // Rebuilds the path from the members whose layer has output on, nested groups first.
     void updateGroupPath();
+    // Takes members as this group's, each moved by move, and rebuilds the path from them: one
+    // pass over members that a large import has tens of thousands of.
+    void adoptMoved(const QList<VgShape*>& members, const QTransform& move);
     // Rebuilds the outermost group that contains shape, when there is one.
     static void updateTopGroupPath(VgShape* shape);
     // The shapes in order with every group replaced by its members, recursively; a group is kept
@@ -29,5 +32,8 @@ public:
     const QList<VgShape*>& originShapes() const { return m_originShapes; }
 
 private:
+    // updateGroupPath, moving each member first when move is given.
+    void uniteMembers(const QTransform* move);
+
     QList<VgShape*> m_originShapes;
 };
