@@ -67,19 +67,10 @@ void VgGroup::adoptMoved(const QList<VgShape*>& members, const QTransform& move)
 
 void VgGroup::uniteMembers(const QTransform* move)
 {
-    int elements = 0;
-    for (const VgShape* member : qAsConst(m_originShapes)) {
-        // Room only for paths that add elements: reserving makes the path's first point. A move
-        // keeps the count; a nested group's may change when it is rebuilt, which costs room only.
-        const QPainterPath& outline = member->getPath();
-        if (!outline.isEmpty())
-            elements += outline.elementCount();
-    }
     // The sub-paths of the members side by side are those of their united path; split member by
     // member, each single sub-path is the member's own path, shared instead of copied. A member
     // is moved just before it is added, while its outline is at hand.
     QPainterPath united;
-    united.reserve(elements);
     subPaths.clear();
     subPaths.reserve(m_originShapes.size());
     for (VgShape* member : qAsConst(m_originShapes)) {
