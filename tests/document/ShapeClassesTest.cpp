@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -196,13 +197,13 @@ TEST(VgGroup, PathIsTheMembersSideBySide)
     EXPECT_TRUE(group.getSubPaths().isEmpty());
 }
 
-// The group takes its members' sub-paths instead of splitting its united path again: they must be
-// exactly what splitting the united path gives, for members of several sub-paths, with curves,
-// with a point repeated, of a lone move, with a non-zero fill, and behind members left out.
-TEST(VgGroup, SubPathsAreThoseOfTheUnitedPath)
+// Members of several sub-paths, with curves, with a point repeated, of a lone move, with a
+// non-zero fill, one on hidden (a layer without output, at index 3), a copy that never split its
+// outline, and a piece set whole and moved.
+namespace {
+
+QList<VgShape*> awkwardMembers(VgLayer* hidden, QObject* owner)
 {
-    VgLayer hidden;
-    hidden.setOutput(false);
     QPainterPath twoRings = rectOutline(0, 0, 4, 4);
     twoRings.addEllipse(QRectF(10, 0, 4, 3));
     QPainterPath repeated;
@@ -218,24 +219,49 @@ TEST(VgGroup, SubPathsAreThoseOfTheUnitedPath)
     openThenMove.moveTo(30, 0);
     openThenMove.lineTo(31, 1);
     openThenMove.moveTo(40, 40);
-    VgGroup group;
+    QList<VgShape*> members;
     const QList<QPainterPath> outlines{twoRings, loneMove, repeated, winding, openThenMove, rectOutline(50, 50, 1, 1)};
     for (int i = 0; i < outlines.size(); ++i) {
-        auto* member = new Custom(&group);
+        auto* member = new Custom(owner);
         member->setPath(outlines[i]);
         if (i == 3)
-            member->setLayer(&hidden);
-        group.originShapes() << member;
+            member->setLayer(hidden);
+        members << member;
     }
-    // A copy keeps the outline but has not split it; a piece set whole shares its outline.
     Custom twoRingsShape;
     twoRingsShape.setPath(twoRings);
     VgShape* copy = twoRingsShape.clone();
-    copy->setParent(&group);
-    auto* piece = new Custom(&group);
+    copy->setParent(owner);
+    auto* piece = new Custom(owner);
     piece->setSubPath(rectOutline(60, 60, 1, 1));
     piece->transformTo(QTransform::fromTranslate(1, 1));
-    group.originShapes() << copy << piece;
+    return members << copy << piece;
+}
+
+// Element for element, to the bit: QPainterPath's own comparison allows a small difference.
+bool sameElements(const QPainterPath& a, const QPainterPath& b)
+{
+    if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule())
+        return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element x = a.elementAt(i);
+        const QPainterPath::Element y = b.elementAt(i);
+        if (x.type != y.type || std::memcmp(&x.x, &y.x, sizeof x.x) != 0 || std::memcmp(&x.y, &y.y, sizeof x.y) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The group takes its members' sub-paths instead of splitting its united path again: they must be
+// exactly what splitting the united path gives, and behind members left out.
+TEST(VgGroup, SubPathsAreThoseOfTheUnitedPath)
+{
+    VgLayer hidden;
+    hidden.setOutput(false);
+    VgGroup group;
+    group.originShapes() = awkwardMembers(&hidden, &group);
     group.updateGroupPath();
     QPainterPath united;
     for (int i = 0; i < group.originShapes().size(); ++i) {
@@ -247,6 +273,47 @@ TEST(VgGroup, SubPathsAreThoseOfTheUnitedPath)
     EXPECT_EQ(group.getSubPaths(), splitPathIntoSubpaths(united));
     EXPECT_EQ(group.getSubPaths().size(), 8);
     EXPECT_EQ(group.getBoundingPath().boundingRect(), united.boundingRect());
+}
+
+// Taking members in while moving them is one pass over them; it must leave the group and every
+// member exactly as moving them first and then rebuilding the group does, nested groups included.
+TEST(VgGroup, AdoptingMovedMembersEqualsMovingThenRebuilding)
+{
+    VgLayer hidden;
+    hidden.setOutput(false);
+    const QTransform move = QTransform::fromTranslate(0.1, -1234.567);
+    QObject owners;
+    auto groupOf = [&] {
+        QList<VgShape*> members = awkwardMembers(&hidden, &owners);
+        auto* nested = new VgGroup(&owners);
+        nested->originShapes() = awkwardMembers(&hidden, nested);
+        nested->updateGroupPath();
+        return members << nested;
+    };
+    VgGroup moved;
+    const QList<VgShape*> first = groupOf();
+    for (VgShape* member : first)
+        member->transformTo(move);
+    moved.originShapes() = first;
+    moved.updateGroupPath();
+    VgGroup adopted;
+    adopted.adoptMoved(groupOf(), move);
+
+    ASSERT_EQ(adopted.originShapes().size(), moved.originShapes().size());
+    const QList<VgShape*> all = VgGroup::expanded({&moved}, true);
+    const QList<VgShape*> allAdopted = VgGroup::expanded({&adopted}, true);
+    ASSERT_EQ(allAdopted.size(), all.size());
+    for (int i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(sameElements(allAdopted[i]->getPath(), all[i]->getPath()));
+        EXPECT_TRUE(sameElements(allAdopted[i]->getBoundingPath(), all[i]->getBoundingPath()));
+        EXPECT_EQ(allAdopted[i]->getTransform(), all[i]->getTransform());
+        const QList<QPainterPath> pieces = all[i]->getSubPaths();
+        const QList<QPainterPath> adoptedPieces = allAdopted[i]->getSubPaths();
+        ASSERT_EQ(adoptedPieces.size(), pieces.size());
+        for (int j = 0; j < pieces.size(); ++j)
+            EXPECT_TRUE(sameElements(adoptedPieces[j], pieces[j]));
+    }
 }
 
 TEST(VgGroup, TransformMovesMembersAndMarksTheirLayers)
