@@ -699,16 +699,15 @@ private:
     // The same for shapes whose united bounds are known.
     void admitImport(const QList<VgShape*>& shapes, const QRectF& bounds, VgLayer* newImageLayer,
                      ImportPlacement placement);
-    // The move that takes the shapes to the free place on the work area nearest its centre.
-    QTransform besideDesignMove(const QList<VgShape*>& shapes) const;
+    // The move that takes shapes of these united bounds to the free place on the work area nearest
+    // its centre.
+    QTransform besideDesignMove(const QRectF& bounds) const;
     // Moves the shapes by move and adds them, with the Image layer made for them, as one undo step.
     void addWithImageLayer(const QList<VgShape*>& shapes, VgLayer* newImageLayer, const QTransform& move);
     // A point left of the canvas item: placing there centres on the work area.
     QPointF outsideCanvas() const;
     // The mouse position over the canvas item.
     QPointF cursorOnCanvas() const;
-    // adjustShapes for shapes whose united bounds are known.
-    void moveShapes(const QList<VgShape*>& shapes, const QRectF& bounds, QPointF cursorPos);
     // The move that centres bounds on cursorPos over the canvas, else on the work area.
     QTransform placingMove(const QRectF& bounds, QPointF cursorPos) const;
     // checkPictureSize for shapes whose united bounds are known.

@@ -194,7 +194,7 @@ void VgApplication::admitImport(const QList<VgShape*>& shapes, const QRectF& bou
     }
     QTransform move;
     if (placement == ImportPlacement::BesideDesign)
-        move = besideDesignMove(shapes);
+        move = besideDesignMove(bounds);
     else if (placement == ImportPlacement::Centred || !d->canvas)
         move = placingMove(bounds, outsideCanvas());
     else
@@ -202,7 +202,7 @@ void VgApplication::admitImport(const QList<VgShape*>& shapes, const QRectF& bou
     addWithImageLayer(shapes, newImageLayer, move);
 }
 
-QTransform VgApplication::besideDesignMove(const QList<VgShape*>& shapes) const
+QTransform VgApplication::besideDesignMove(const QRectF& bounds) const
 {
     // A grid of 5 mm, coarser on large areas, keeps the search short; 2 mm stay clear around.
     const QRectF area = d->canvas ? d->canvas->getBackgroundRect() : QRectF(QPointF(), d->deviceCtl->size());
@@ -210,7 +210,6 @@ QTransform VgApplication::besideDesignMove(const QList<VgShape*>& shapes) const
     QList<QRectF> taken;
     for (VgShape* shape : d->project->getShapes())
         taken.append(shape->boundingRect());
-    const QRectF bounds = vgapp_import_detail::unitedBounds(shapes);
     const QPointF to = freeSpot(bounds.size(), area, taken, step, 2.0);
     return QTransform::fromTranslate(to.x() - bounds.left(), to.y() - bounds.top());
 }
@@ -356,12 +355,7 @@ QPointF VgApplication::cursorOnCanvas() const
 
 void VgApplication::adjustShapes(const QList<VgShape*>& shapes, QPointF cursorPos)
 {
-    moveShapes(shapes, vgapp_import_detail::unitedBounds(shapes), cursorPos);
-}
-
-void VgApplication::moveShapes(const QList<VgShape*>& shapes, const QRectF& bounds, QPointF cursorPos)
-{
-    const QTransform move = placingMove(bounds, cursorPos);
+    const QTransform move = placingMove(vgapp_import_detail::unitedBounds(shapes), cursorPos);
     for (VgShape* shape : shapes)
         shape->transformTo(move);
 }

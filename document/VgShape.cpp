@@ -158,8 +158,8 @@ QPainterPath VgShape::rectPath(const QRectF& r)
         p.addRect(QRectF(0, 0, 1, 1));
         return p;
     }();
-    auto usable = [](double c) { return std::isfinite(c) && std::abs(c) < 1e128; };
-    if (r.isNull() || !usable(r.x()) || !usable(r.y()) || !usable(r.width()) || !usable(r.height())) {
+    if (r.isNull() || !isPathCoordinate(r.x()) || !isPathCoordinate(r.y()) || !isPathCoordinate(r.width())
+        || !isPathCoordinate(r.height())) {
         QPainterPath p(r.topLeft());
         p.addRect(r); // draws nothing, as Qt leaves these out
         return p;

@@ -187,7 +187,7 @@ char* writePowerWord(char* out, int power)
         }
         return all;
     }();
-    const Word& word = words[static_cast<size_t>(qBound(0, power, kMaxPower))];
+    const Word& word = words[static_cast<size_t>(qBound(0, power, gcodeAdapterDetail::kMaxPower))];
     std::memcpy(out, word.text, sizeof word.text);
     return out + word.length;
 }
@@ -325,7 +325,7 @@ void GcodeAdapter::setupRotary()
 void GcodeAdapter::setPower(int power)
 {
     // The dialect's S range is 0 to 1000 (0 to 100 %).
-    const int clamped = qBound(0, power, 1000);
+    const int clamped = qBound(0, power, gcodeAdapterDetail::kMaxPower);
     d->power = clamped;
     d->currentS = clamped;
 }
@@ -726,7 +726,7 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
     double previous = 0.0;
     bool travelPending = true;
     // Fractions outside 0..1 (a minimum power beyond 0..100 %) still give S within the dialect range.
-    const auto runS = [this](double fraction) { return qBound(0, static_cast<int>(fraction * d->power), 1000); };
+    const auto runS = [this](double fraction) { return qBound(0, static_cast<int>(fraction * d->power), gcodeAdapterDetail::kMaxPower); };
     // The power fraction of each grey value, worked out once rather than once a pixel.
     double fractionOf[256];
     for (int v = 0; v < 256; ++v)

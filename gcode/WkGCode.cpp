@@ -178,11 +178,10 @@ QStringList WkGCode::genGCodes(const QList<VgJobItem>& jobs, bool metric, int mo
     return genProgram(jobs, currentMachine(), metric, mode).toStringList();
 }
 
-GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,
-                               const GcodeLineSink& flush)
+GcodeLines WkGCode::genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode)
 {
     bool refused = false;
-    return writeProgram(jobs, machine, metric, mode, flush, refused);
+    return writeProgram(jobs, machine, metric, mode, {}, refused);
 }
 
 GcodeLines WkGCode::writeProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,

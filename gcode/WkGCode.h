@@ -45,10 +45,8 @@ public:
     // extent, or when the program cannot be written (generationFailed then says why).
     QStringList genGCodes(const QList<VgJobItem>& jobs, bool metric, int mode);
     // The same program for the given machine (the form above reads the machine source) in one
-    // buffer: what a job is saved, previewed and sent from, without a string per line. With flush,
-    // the lines leave for it in pieces while they are written, and the rest is returned.
-    GcodeLines genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,
-                          const GcodeLineSink& flush = {});
+    // buffer: what a job is saved, previewed and sent from, without a string per line.
+    GcodeLines genProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode);
     // The program of the project's job list, in the project's unit. The start point and the
     // bounding rectangle are accepted for the callers' sake: the job list already holds both.
     Q_INVOKABLE QStringList genGCodes(WkProject* project, QPointF startpoint, QRectF allboundingrect, int mode);
@@ -90,7 +88,8 @@ signals:
 
 private:
     MachineSetup currentMachine() const;
-    // genProgram, telling a refused job from one with nothing to write.
+    // genProgram, telling a refused job from one with nothing to write. With flush, the lines
+    // leave for it in pieces while they are written, and the rest is returned.
     GcodeLines writeProgram(const QList<VgJobItem>& jobs, const MachineSetup& machine, bool metric, int mode,
                             const GcodeLineSink& flush, bool& refused);
 

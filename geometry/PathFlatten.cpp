@@ -79,17 +79,16 @@ QPainterPath flattenPath(const QPainterPath& path)
     return result;
 }
 
-namespace pathflatten_detail {
-
-// A coordinate Qt's path building takes (it drops an element with any other).
-bool pathCoordinate(double c)
+bool isPathCoordinate(double c)
 {
     return std::isfinite(c) && std::fabs(c) < 1e128;
 }
 
+namespace pathflatten_detail {
+
 bool pathPoint(const QPainterPath::Element& e)
 {
-    return pathCoordinate(e.x) && pathCoordinate(e.y);
+    return isPathCoordinate(e.x) && isPathCoordinate(e.y);
 }
 
 } // namespace pathflatten_detail

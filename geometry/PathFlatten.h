@@ -29,6 +29,8 @@ QPainterPath flattenPath(const QPainterPath& path);
 QList<QPainterPath> splitPathIntoSubpaths(const QPainterPath& path);
 // Whether splitting gives the path back whole, as its one piece.
 bool isWholeSubpath(const QPainterPath& path);
+// A coordinate Qt's path building takes (it drops an element with any other): finite, below 1e128.
+bool isPathCoordinate(double c);
 // The same into pieces, whose storage a path of one sub-path reuses.
 void splitPathIntoSubpaths(const QPainterPath& path, QList<QPainterPath>& pieces);
 // One two-point path per line and one four-point path per cubic, in order.

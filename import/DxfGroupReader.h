@@ -1,5 +1,5 @@
 #pragma once
-// Reads a DXF file that DxfInputCheck::prepare has made regular and calls a dxflib creation
+// Reads the groups of a DXF file as DxfInputCheck::check hands them on, and calls a dxflib creation
 // interface as dxflib's own reader calls it for what the import draws: header variables, layers,
 // blocks, lines, arcs, circles, ellipses, polylines and their vertices, splines, inserts, texts,
 // each with its attributes and extrusion set first, and endEntity where dxflib calls it (also
@@ -27,7 +27,8 @@ public:
     ~DxfGroupReader() override;
     void group(int code, std::string_view value) override;
 
-    // Reads the prepared text.
+    // Reads the text DxfInputCheck::prepare makes, as dxflib reads it: the tests hold both
+    // readings to each other.
     static void read(std::string_view prepared, DL_CreationInterface* sink);
 
 private:

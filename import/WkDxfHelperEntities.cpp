@@ -1,5 +1,6 @@
 // The entity callbacks of the DXF import: each entity becomes one painter path in drawing
 // coordinates, which goes to a block record or to the open or closed sink.
+#include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
 #include "import/DxfEntityMath.h"
 #include "import/DxfInputCheck.h"
@@ -21,12 +22,6 @@ double normalizedDegrees(double a)
 {
     const double r = std::fmod(a, 360.0);
     return r < 0 ? r + 360.0 : r;
-}
-
-// A coordinate that QPainterPath takes: finite and below 1e128.
-bool isPathCoordinate(double c)
-{
-    return std::isfinite(c) && std::abs(c) < 1e128;
 }
 
 } // namespace wkdxfentities
@@ -70,7 +65,7 @@ void WkDxfHelper::addLine(const DL_LineData& data)
     // to move to is left to it.
     const QPointF start(data.x1, data.y1);
     QPainterPath path;
-    if (wkdxfentities::isPathCoordinate(start.x()) && wkdxfentities::isPathCoordinate(start.y())) {
+    if (isPathCoordinate(start.x()) && isPathCoordinate(start.y())) {
         path = QPainterPath(start);
         path.reserve(2);
     } else {

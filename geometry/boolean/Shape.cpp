@@ -592,18 +592,12 @@ void Shape::OrderIncidences()
         }
         if (k == 0)
             continue;
-        if (k == 2) {
-            // What the sort does with two entries: one comparison, one exchange.
-            if (compareDirections(list[1].direction, list[0].direction, list[1].starts, list[0].starts) > 0)
-                std::swap(list[0], list[1]);
-        } else {
-            BooleanSort::quickSort(
-                0, k - 1, [list](int i) { return list[i]; },
-                [](const IncidenceEntry& u, const IncidenceEntry& v) {
-                    return compareDirections(u.direction, v.direction, u.starts, v.starts) > 0;
-                },
-                [list](int i, int j) { std::swap(list[i], list[j]); });
-        }
+        BooleanSort::quickSort(
+            0, k - 1, [list](int i) { return list[i]; },
+            [](const IncidenceEntry& u, const IncidenceEntry& v) {
+                return compareDirections(u.direction, v.direction, u.starts, v.starts) > 0;
+            },
+            [list](int i, int j) { std::swap(list[i], list[j]); });
         points[p].firstEdge = list[0].edge;
         points[p].lastEdge = list[k - 1].edge;
         for (int i = 0; i < k; ++i) {

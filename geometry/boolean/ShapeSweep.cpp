@@ -162,7 +162,6 @@ void Shape::keepBoundaryEdges(const std::function<bool(int)>& inside)
             edgeGeometry[e].weight = 1;
             ++i;
         } else {
-            edgeGeometry[e].weight = 0;
             UnlinkStart(e);
             UnlinkEnd(e);
             kept[i] = kept[--count];

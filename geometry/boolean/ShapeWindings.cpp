@@ -161,7 +161,6 @@ void Shape::ComputeWindings(bool exact)
         if (edges[b].en == j)
             w += weightB;
         marked[static_cast<size_t>(b)] = 1;
-        sweepDest[b].mark = 1;
         sweepDest[b].leftWinding = w;
         sweepDest[b].rightWinding = w - weightB;
 
@@ -190,7 +189,6 @@ void Shape::ComputeWindings(bool exact)
                 const int wg = weight[static_cast<size_t>(found)];
                 EdgeSweepDest& g = sweepDest[found];
                 marked[static_cast<size_t>(found)] = 1;
-                g.mark = 1;
                 if (edges[found].st == v) {
                     g.rightWinding = d;
                     g.leftWinding = d + wg;
