@@ -645,6 +645,8 @@ private:
     void publishToQml(QQmlContext* context);
     // The container file up to its program (previews, layers), from the live design: GUI thread.
     QByteArray containerHead() const;
+    // execJobTask's start, for work that ends the mark itself.
+    bool startJobTask(std::function<void(const std::shared_ptr<JobSnapshot>& job, WkProject* live)> work);
     // Calls the script callback kept under id on the GUI thread, then after.
     void answerScript(int id, const QVariantList& arguments, const std::function<void()>& after = {});
     void orderInto(const QList<VgShape*>& lgraphics, const QTransform& transform, int mode);

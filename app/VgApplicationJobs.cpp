@@ -247,29 +247,32 @@ bool VgApplication::execGenGCodeTask(std::function<void(const GcodeProgram&)> ca
 
 bool VgApplication::execJobTask(std::function<void(const std::shared_ptr<JobSnapshot>&, WkProject*)> work)
 {
+    return startJobTask([this, work](const std::shared_ptr<JobSnapshot>& job, WkProject* live) {
+        work(job, live);
+        endGCodeTask();
+    });
+}
+
+bool VgApplication::startJobTask(std::function<void(const std::shared_ptr<JobSnapshot>&, WkProject*)> work)
+{
     if (!tryBeginGCodeTask())
         return false;
     const std::shared_ptr<JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
     WkProject* live = project();
-    QtConcurrent::run(QThreadPool::globalInstance(), [this, job, live, work] {
-        work(job, live);
-        endGCodeTask();
-    });
+    QtConcurrent::run(QThreadPool::globalInstance(), [job, live, work] { work(job, live); });
     return true;
 }
 
 bool VgApplication::execGenGCodeTask(const QJSValue& callback)
 {
-    if (!tryBeginGCodeTask())
-        return false;
     const int id = QmlUtils::registerCallback(callback);
-    const std::shared_ptr<JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
-    WkProject* live = project();
     WkGCode* writer = gcode();
-    QtConcurrent::run(QThreadPool::globalInstance(), [this, id, job, live, writer] {
+    const bool started = startJobTask([this, id, writer](const std::shared_ptr<JobSnapshot>& job, WkProject* live) {
         const GcodeProgram program = JobSnapshot::generate(job, *writer, live);
         // The mark is kept until the caller holds its program, so no second job slips in between.
         answerScript(id, {QVariant::fromValue(program), QVariant(program.textSize())}, [this] { endGCodeTask(); });
     });
-    return true;
+    if (!started)
+        QmlUtils::takeCallback(id);
+    return started;
 }
