@@ -4,6 +4,7 @@
 #include "geometry/boolean/CurveCrossings.h"
 #include "geometry/boolean/Path.h"
 #include "geometry/boolean/Shape.h"
+#include "geometry/boolean/StraightBoolean.h"
 
 #include <QDebug>
 
@@ -112,6 +113,21 @@ bool convexOnGrid(Path const& cut, bool& invert)
     return true;
 }
 
+// An operand that fills no area leaves the other one as it is, instead of emptying the result.
+Geom::PathVector withAnEmptyOperand(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, bool emptyA,
+                                    bool emptyB)
+{
+    switch (static_cast<BooleanOp>(op)) {
+    case BooleanOp::union_:
+    case BooleanOp::exclusion:
+        return emptyA ? (emptyB ? Geom::PathVector() : b) : a;
+    case BooleanOp::difference:
+        return emptyA && !emptyB ? b : Geom::PathVector();
+    default:
+        return {};
+    }
+}
+
 } // namespace PathBoolOpDetail
 
 void sortCrossingTimes(std::vector<Geom::PathVectorTime>& times)
@@ -176,6 +192,14 @@ void splitAtSelfCrossings(Geom::PathVector& paths, int fillRule)
 }
 
 Geom::PathVector pathCombineAll(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule)
+{
+    Geom::PathVector result;
+    if (operands.size() > 1 && StraightBoolean::combineConvexRings(operands, op, fillRule, result))
+        return result;
+    return sweepCombineAll(operands, op, fillRule);
+}
+
+Geom::PathVector sweepCombineAll(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule)
 {
     using namespace PathBoolOpDetail;
     if (op != static_cast<unsigned>(BooleanOp::union_) && op != static_cast<unsigned>(BooleanOp::exclusion))
@@ -251,6 +275,17 @@ Geom::PathVector pathCombineAll(std::vector<Geom::PathVector> const& operands, u
 Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA,
                             int fillRuleB)
 {
+    Geom::PathVector result;
+    bool fillsA = false;
+    bool fillsB = false;
+    if (StraightBoolean::combinePair(a, b, op, fillRuleA, fillRuleB, result, fillsA, fillsB))
+        return fillsA && fillsB ? result : PathBoolOpDetail::withAnEmptyOperand(a, b, op, !fillsA, !fillsB);
+    return sweepBoolOp(a, b, op, fillRuleA, fillRuleB);
+}
+
+Geom::PathVector sweepBoolOp(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA,
+                             int fillRuleB)
+{
     using namespace PathBoolOpDetail;
     if (op > static_cast<unsigned>(BooleanOp::split))
         return {};
@@ -284,20 +319,10 @@ Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b
                                         .arg(codeB);
             return {};
         }
-        // An operand that fills no area leaves the other one as it is, instead of emptying the result.
         const bool emptyA = degenerate(sa);
         const bool emptyB = degenerate(sb);
-        if (emptyA || emptyB) {
-            switch (static_cast<BooleanOp>(op)) {
-            case BooleanOp::union_:
-            case BooleanOp::exclusion:
-                return emptyA ? (emptyB ? Geom::PathVector() : b) : a;
-            case BooleanOp::difference:
-                return emptyA && !emptyB ? b : Geom::PathVector();
-            default:
-                return {};
-            }
-        }
+        if (emptyA || emptyB)
+            return withAnEmptyOperand(a, b, op, emptyA, emptyB);
         const int code = r.Boolean(&sb, &sa, static_cast<int>(op), -1);
         if (code != shapeOk) {
             qWarning().noquote() << QStringLiteral("Path boolean %1 failed in the engine (code %2); no result")

@@ -14,11 +14,19 @@ class Shape;
 Geom::PathVector pathBoolOp(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA,
                             int fillRuleB);
 
+// pathBoolOp on the sweep engine alone, for every kind of curve; pathBoolOp gives outlines made
+// only of straight segments to the grid arrangement instead, for the same region.
+Geom::PathVector sweepBoolOp(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA,
+                             int fillRuleB);
+
 // The union (op 0) or the exclusion (op 3, what an odd number of operands cover) of every operand,
 // each filled under fillRule, in one sweep over all of them: what folding the operands in one by
 // one with pathBoolOp gives, without sweeping the growing result again for each. One operand
 // comes back as it is; any other code gives an empty result.
 Geom::PathVector pathCombineAll(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule);
+// pathCombineAll on the sweep engine alone (pathCombineAll takes strictly convex straight rings
+// to the grid arrangement).
+Geom::PathVector sweepCombineAll(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule);
 
 // Loads paths cut at the crossing times and flattens them with back data, with a vertex at every cut.
 void makeCutPath(Path& out, Geom::PathVector const& paths, std::vector<Geom::PathVectorTime> const& crossings);

@@ -1,0 +1,590 @@
+#include "geometry/boolean/GridArrangement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GridArrangement {
+
+namespace {
+
+using Wide = __int128;
+
+// Cutting that has not settled after this many rounds is left to the sweep engine.
+constexpr int maximumCuttingRounds = 32;
+constexpr size_t maximumCellEntriesPerSegment = 64;
+
+int64_t orient(GridPoint const& o, GridPoint const& p, GridPoint const& q)
+{
+    return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+}
+
+int signOf(int64_t v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// n / d to the nearest integer, halves away from zero.
+int64_t roundedQuotient(Wide n, Wide d)
+{
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    return static_cast<int64_t>(n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d)));
+}
+
+// p, on the line through a and b, lies between them and on neither.
+bool strictlyInside(GridPoint const& a, GridPoint const& b, GridPoint const& p)
+{
+    if (p == a || p == b)
+        return false;
+    if (a.x != b.x)
+        return p.x > std::min(a.x, b.x) && p.x < std::max(a.x, b.x);
+    return p.y > std::min(a.y, b.y) && p.y < std::max(a.y, b.y);
+}
+
+struct Cut
+{
+    uint32_t segment;
+    int64_t along;
+    GridPoint p;
+};
+
+// Where segments i and j meet inside one of them, that one is to be cut there.
+void meet(std::vector<Segment> const& segments, uint32_t i, uint32_t j, std::vector<Cut>& cuts)
+{
+    Segment const& s = segments[i];
+    Segment const& t = segments[j];
+    const int s1 = signOf(orient(t.a, t.b, s.a));
+    const int s2 = signOf(orient(t.a, t.b, s.b));
+    if (s1 * s2 > 0)
+        return;
+    const int s3 = signOf(orient(s.a, s.b, t.a));
+    const int s4 = signOf(orient(s.a, s.b, t.b));
+    if (s3 * s4 > 0)
+        return;
+    auto cutAt = [&cuts](uint32_t k, Segment const& on, GridPoint const& p) {
+        cuts.push_back({k, (p.x - on.a.x) * (on.b.x - on.a.x) + (p.y - on.a.y) * (on.b.y - on.a.y), p});
+    };
+    if (s1 == 0 || s2 == 0 || s3 == 0 || s4 == 0) {
+        // An end on the other's line (both ends, for collinear segments): cut where it lies inside.
+        if (s1 == 0 && strictlyInside(t.a, t.b, s.a))
+            cutAt(j, t, s.a);
+        if (s2 == 0 && strictlyInside(t.a, t.b, s.b))
+            cutAt(j, t, s.b);
+        if (s3 == 0 && strictlyInside(s.a, s.b, t.a))
+            cutAt(i, s, t.a);
+        if (s4 == 0 && strictlyInside(s.a, s.b, t.b))
+            cutAt(i, s, t.b);
+        return;
+    }
+    const int64_t d1 = orient(t.a, t.b, s.a);
+    const Wide den = Wide(d1) - orient(t.a, t.b, s.b);
+    const GridPoint p{s.a.x + roundedQuotient(Wide(s.b.x - s.a.x) * d1, den),
+                      s.a.y + roundedQuotient(Wide(s.b.y - s.a.y) * d1, den)};
+    if (p != s.a && p != s.b)
+        cutAt(i, s, p);
+    if (p != t.a && p != t.b)
+        cutAt(j, t, p);
+}
+
+struct Box
+{
+    int64_t x0, y0, x1, y1;
+};
+
+// The cells a segment's box covers.
+struct CellRange
+{
+    uint32_t x0, y0, x1, y1;
+};
+
+// Every pair of segments, at least one of them fresh, whose boxes meet: found through a uniform
+// grid of about one cell a segment (a power of two wide, so that cells are found by shifts), each
+// pair tested in the one cell that holds the lower corner of their boxes' overlap. False where
+// long segments cover so many cells that the grid would not pay.
+bool findCuts(std::vector<Segment> const& segments, std::vector<uint8_t> const& fresh, std::vector<Cut>& cuts)
+{
+    const size_t n = segments.size();
+    std::vector<Box> boxes(n);
+    Box all{coordinateLimit, coordinateLimit, -coordinateLimit, -coordinateLimit};
+    for (size_t i = 0; i < n; ++i) {
+        Segment const& s = segments[i];
+        boxes[i] = {std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)};
+        all.x0 = std::min(all.x0, boxes[i].x0);
+        all.y0 = std::min(all.y0, boxes[i].y0);
+        all.x1 = std::max(all.x1, boxes[i].x1);
+        all.y1 = std::max(all.y1, boxes[i].y1);
+    }
+    const double width = double(all.x1 - all.x0) + 1;
+    const double height = double(all.y1 - all.y0) + 1;
+    // About one cell a segment; along a thin strip no more than two a segment.
+    const double side = std::max(std::sqrt(width * height / double(n)), std::max(width, height) / double(2 * n));
+    int shift = 0;
+    while (shift < 40 && double(int64_t(1) << shift) < side)
+        ++shift;
+    const uint32_t columns = static_cast<uint32_t>((all.x1 - all.x0) >> shift) + 1;
+    const uint32_t rows = static_cast<uint32_t>((all.y1 - all.y0) >> shift) + 1;
+    std::vector<CellRange> ranges(n);
+    std::vector<uint32_t> start(size_t(columns) * rows + 1, 0);
+    size_t total = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Box const& b = boxes[i];
+        CellRange& r = ranges[i];
+        r = {static_cast<uint32_t>((b.x0 - all.x0) >> shift), static_cast<uint32_t>((b.y0 - all.y0) >> shift),
+             static_cast<uint32_t>((b.x1 - all.x0) >> shift), static_cast<uint32_t>((b.y1 - all.y0) >> shift)};
+        total += size_t(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
+    }
+    // Long segments across many cells make the grid no better than testing every pair.
+    if (total > maximumCellEntriesPerSegment * n + 4096)
+        return false;
+    for (CellRange const& r : ranges)
+        for (uint32_t cy = r.y0; cy <= r.y1; ++cy)
+            for (uint32_t cx = r.x0; cx <= r.x1; ++cx)
+                ++start[size_t(cy) * columns + cx + 1];
+    for (size_t c = 1; c < start.size(); ++c)
+        start[c] += start[c - 1];
+    std::vector<uint32_t> entries(total);
+    std::vector<uint8_t> freshCell(start.size() - 1, 0);
+    {
+        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        for (uint32_t i = 0; i < n; ++i) {
+            CellRange const& r = ranges[i];
+            for (uint32_t cy = r.y0; cy <= r.y1; ++cy)
+                for (uint32_t cx = r.x0; cx <= r.x1; ++cx) {
+                    const size_t c = size_t(cy) * columns + cx;
+                    entries[fill[c]++] = i;
+                    freshCell[c] |= fresh[i];
+                }
+        }
+    }
+    for (uint32_t cy = 0; cy < rows; ++cy) {
+        for (uint32_t cx = 0; cx < columns; ++cx) {
+            const size_t c = size_t(cy) * columns + cx;
+            if (!freshCell[c])
+                continue;
+            for (uint32_t p = start[c]; p < start[c + 1]; ++p) {
+                const uint32_t i = entries[p];
+                Box const& bi = boxes[i];
+                CellRange const& ri = ranges[i];
+                for (uint32_t q = p + 1; q < start[c + 1]; ++q) {
+                    const uint32_t j = entries[q];
+                    if (!fresh[i] && !fresh[j])
+                        continue;
+                    Box const& bj = boxes[j];
+                    if (bi.x0 > bj.x1 || bj.x0 > bi.x1 || bi.y0 > bj.y1 || bj.y0 > bi.y1)
+                        continue;
+                    CellRange const& rj = ranges[j];
+                    if (std::max(ri.x0, rj.x0) != cx || std::max(ri.y0, rj.y0) != cy)
+                        continue;
+                    meet(segments, i, j, cuts);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Replaces each cut segment by its pieces in order along it; the pieces are the fresh ones.
+void applyCuts(std::vector<Segment>& segments, std::vector<uint8_t>& fresh, std::vector<Cut>& cuts)
+{
+    std::sort(cuts.begin(), cuts.end(), [](Cut const& u, Cut const& v) {
+        if (u.segment != v.segment)
+            return u.segment < v.segment;
+        if (u.along != v.along)
+            return u.along < v.along;
+        return u.p.x != v.p.x ? u.p.x < v.p.x : u.p.y < v.p.y;
+    });
+    std::vector<Segment> out;
+    out.reserve(segments.size() + cuts.size());
+    std::vector<uint8_t> outFresh;
+    outFresh.reserve(segments.size() + cuts.size());
+    size_t k = 0;
+    for (uint32_t i = 0; i < segments.size(); ++i) {
+        Segment const& s = segments[i];
+        if (k == cuts.size() || cuts[k].segment != i) {
+            out.push_back(s);
+            outFresh.push_back(0);
+            continue;
+        }
+        GridPoint from = s.a;
+        for (; k < cuts.size() && cuts[k].segment == i; ++k) {
+            if (cuts[k].p == from)
+                continue;
+            out.push_back({from, cuts[k].p, s.windA, s.windB});
+            outFresh.push_back(1);
+            from = cuts[k].p;
+        }
+        if (from != s.b) {
+            out.push_back({from, s.b, s.windA, s.windB});
+            outFresh.push_back(1);
+        }
+    }
+    segments.swap(out);
+    fresh.swap(outFresh);
+}
+
+bool cutUntilPlanar(std::vector<Segment>& segments)
+{
+    std::vector<uint8_t> fresh(segments.size(), 1);
+    std::vector<Cut> cuts;
+    for (int round = 0; round < maximumCuttingRounds; ++round) {
+        cuts.clear();
+        if (!findCuts(segments, fresh, cuts))
+            return false;
+        if (cuts.empty())
+            return true;
+        applyCuts(segments, fresh, cuts);
+    }
+    return false;
+}
+
+uint64_t keyOf(GridPoint const& p)
+{
+    return (static_cast<uint64_t>(p.x + coordinateLimit) << 32) | static_cast<uint64_t>(p.y + coordinateLimit);
+}
+
+// Half of the turn a direction lies in: 0 for [0, pi), 1 for [pi, 2 pi).
+int halfOf(int64_t dx, int64_t dy)
+{
+    return (dy < 0 || (dy == 0 && dx < 0)) ? 1 : 0;
+}
+
+// The planar graph of the cut segments: points, merged edges and their half-edges around each point.
+class Graph
+{
+public:
+    std::vector<GridPoint> points;
+    std::vector<uint32_t> edgeFrom, edgeTo;
+    std::vector<int32_t> windA, windB; // for the edge from edgeFrom to edgeTo
+    // Half-edge 2e runs along edge e, 2e + 1 against it.
+    std::vector<uint32_t> firstOut; // per point, into `around`
+    std::vector<uint32_t> around;   // outgoing half-edges of each point, counter-clockwise
+    std::vector<uint32_t> slot;     // a half-edge's place in `around`
+    std::vector<uint32_t> next;     // the next half-edge of the face on the left
+
+    void build(std::vector<Segment> const& segments);
+
+    uint32_t tail(uint32_t h) const { return (h & 1) ? edgeTo[h >> 1] : edgeFrom[h >> 1]; }
+    uint32_t head(uint32_t h) const { return (h & 1) ? edgeFrom[h >> 1] : edgeTo[h >> 1]; }
+    int32_t windingStepA(uint32_t h) const { return (h & 1) ? -windA[h >> 1] : windA[h >> 1]; }
+    int32_t windingStepB(uint32_t h) const { return (h & 1) ? -windB[h >> 1] : windB[h >> 1]; }
+    // The outgoing half-edge after which a point's edges turn clockwise from h's twin.
+    uint32_t clockwiseFrom(uint32_t h) const
+    {
+        const uint32_t t = h ^ 1;
+        const uint32_t v = tail(t);
+        const uint32_t s = slot[t];
+        return around[s == firstOut[v] ? firstOut[v + 1] - 1 : s - 1];
+    }
+
+private:
+    void sortAround();
+};
+
+void Graph::build(std::vector<Segment> const& segments)
+{
+    const size_t n = segments.size();
+    std::vector<std::pair<uint64_t, uint32_t>> ends(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        ends[2 * i] = {keyOf(segments[i].a), static_cast<uint32_t>(2 * i)};
+        ends[2 * i + 1] = {keyOf(segments[i].b), static_cast<uint32_t>(2 * i + 1)};
+    }
+    std::sort(ends.begin(), ends.end());
+    std::vector<uint32_t> pointOf(2 * n);
+    for (size_t k = 0; k < ends.size(); ++k) {
+        if (k == 0 || ends[k].first != ends[k - 1].first) {
+            const uint32_t ref = ends[k].second;
+            points.push_back((ref & 1) ? segments[ref >> 1].b : segments[ref >> 1].a);
+        }
+        pointOf[ends[k].second] = static_cast<uint32_t>(points.size() - 1);
+    }
+    // Edges keyed by their lower point (points are in key order), equal ones merged.
+    struct Piece
+    {
+        uint64_t key;
+        int32_t a, b;
+    };
+    std::vector<Piece> pieces(n);
+    for (size_t i = 0; i < n; ++i) {
+        uint32_t u = pointOf[2 * i];
+        uint32_t v = pointOf[2 * i + 1];
+        int32_t sign = 1;
+        if (u > v) {
+            std::swap(u, v);
+            sign = -1;
+        }
+        pieces[i] = {(static_cast<uint64_t>(u) << 32) | v, sign * segments[i].windA, sign * segments[i].windB};
+    }
+    std::sort(pieces.begin(), pieces.end(), [](Piece const& p, Piece const& q) { return p.key < q.key; });
+    for (size_t k = 0; k < pieces.size();) {
+        const uint64_t key = pieces[k].key;
+        int32_t a = 0;
+        int32_t b = 0;
+        for (; k < pieces.size() && pieces[k].key == key; ++k) {
+            a += pieces[k].a;
+            b += pieces[k].b;
+        }
+        // Edges that change no winding (a spike, a ring and its reverse) bound nothing.
+        if (a == 0 && b == 0)
+            continue;
+        edgeFrom.push_back(static_cast<uint32_t>(key >> 32));
+        edgeTo.push_back(static_cast<uint32_t>(key & 0xffffffffu));
+        windA.push_back(a);
+        windB.push_back(b);
+    }
+    sortAround();
+}
+
+void Graph::sortAround()
+{
+    const size_t halfEdges = 2 * edgeFrom.size();
+    firstOut.assign(points.size() + 1, 0);
+    for (uint32_t h = 0; h < halfEdges; ++h)
+        ++firstOut[tail(h) + 1];
+    for (size_t v = 1; v < firstOut.size(); ++v)
+        firstOut[v] += firstOut[v - 1];
+    around.resize(halfEdges);
+    {
+        std::vector<uint32_t> fill(firstOut.begin(), firstOut.end() - 1);
+        for (uint32_t h = 0; h < halfEdges; ++h)
+            around[fill[tail(h)]++] = h;
+    }
+    for (size_t v = 0; v < points.size(); ++v) {
+        const uint32_t b = firstOut[v];
+        const uint32_t e = firstOut[v + 1];
+        if (e - b < 3)
+            continue; // one or two edges are in turning order either way
+        GridPoint const o = points[v];
+        std::sort(around.begin() + b, around.begin() + e, [this, o](uint32_t h, uint32_t g) {
+            GridPoint const& p = points[head(h)];
+            GridPoint const& q = points[head(g)];
+            const int hh = halfOf(p.x - o.x, p.y - o.y);
+            const int hg = halfOf(q.x - o.x, q.y - o.y);
+            if (hh != hg)
+                return hh < hg;
+            return orient(o, p, q) > 0;
+        });
+    }
+    slot.resize(halfEdges);
+    for (uint32_t s = 0; s < halfEdges; ++s)
+        slot[around[s]] = s;
+    next.resize(halfEdges);
+    for (uint32_t h = 0; h < halfEdges; ++h)
+        next[h] = clockwiseFrom(h);
+}
+
+// Edges by the lowest y of their span, swept upwards against the parts' leftmost points in
+// rising y: each point gets the windings of every edge that a ray going left from just above it
+// crosses.
+void windingsLeftOf(Graph const& g, std::vector<std::pair<uint32_t, uint32_t>> const& parts,
+                    std::vector<int>& windA, std::vector<int>& windB)
+{
+    auto lowOf = [&g](uint32_t e) { return std::min(g.points[g.edgeFrom[e]].y, g.points[g.edgeTo[e]].y); };
+    auto highOf = [&g](uint32_t e) { return std::max(g.points[g.edgeFrom[e]].y, g.points[g.edgeTo[e]].y); };
+    std::vector<uint32_t> byLow;
+    for (uint32_t e = 0; e < g.edgeFrom.size(); ++e) {
+        if (lowOf(e) != highOf(e))
+            byLow.push_back(e);
+    }
+    std::sort(byLow.begin(), byLow.end(), [&lowOf](uint32_t x, uint32_t y) { return lowOf(x) < lowOf(y); });
+    std::vector<std::pair<uint32_t, uint32_t>> byHeight(parts);
+    std::sort(byHeight.begin(), byHeight.end(), [&g](auto const& x, auto const& y) {
+        return g.points[x.first].y < g.points[y.first].y;
+    });
+    std::vector<uint32_t> active;
+    size_t added = 0;
+    for (auto const& [v, face] : byHeight) {
+        GridPoint const& p = g.points[v];
+        for (; added < byLow.size() && lowOf(byLow[added]) <= p.y; ++added)
+            active.push_back(byLow[added]);
+        active.erase(std::remove_if(active.begin(), active.end(), [&](uint32_t e) { return highOf(e) <= p.y; }),
+                     active.end());
+        int a = 0;
+        int b = 0;
+        for (uint32_t e : active) {
+            GridPoint const& u = g.points[g.edgeFrom[e]];
+            GridPoint const& w = g.points[g.edgeTo[e]];
+            // Oriented upwards, an edge left of p has p on its right.
+            const bool down = w.y < u.y;
+            if (down ? orient(w, u, p) >= 0 : orient(u, w, p) >= 0)
+                continue;
+            // Crossing a downward edge towards p goes from its right to its left.
+            a += down ? g.windA[e] : -g.windA[e];
+            b += down ? g.windB[e] : -g.windB[e];
+        }
+        windA[face] = a;
+        windB[face] = b;
+    }
+}
+
+// Traces the faces, then gives each its windings from a neighbour whose windings are known,
+// starting each connected part from the face outside its leftmost point.
+void countWindings(Graph const& g, std::vector<uint32_t>& faceOf, std::vector<int>& windA, std::vector<int>& windB)
+{
+    const uint32_t halfEdges = static_cast<uint32_t>(g.next.size());
+    constexpr uint32_t none = ~0u;
+    faceOf.assign(halfEdges, none);
+    std::vector<uint32_t> firstOfFace;
+    for (uint32_t h = 0; h < halfEdges; ++h) {
+        if (faceOf[h] != none)
+            continue;
+        const uint32_t f = static_cast<uint32_t>(firstOfFace.size());
+        firstOfFace.push_back(h);
+        for (uint32_t k = h; faceOf[k] == none; k = g.next[k])
+            faceOf[k] = f;
+    }
+    auto walkPart = [&](uint32_t from, std::vector<uint8_t>& reached, auto&& step) {
+        std::vector<uint32_t> stack{from};
+        reached[from] = 1;
+        while (!stack.empty()) {
+            const uint32_t face = stack.back();
+            stack.pop_back();
+            uint32_t h = firstOfFace[face];
+            do {
+                const uint32_t other = faceOf[h ^ 1];
+                if (!reached[other]) {
+                    reached[other] = 1;
+                    step(face, other, h);
+                    stack.push_back(other);
+                }
+                h = g.next[h];
+            } while (h != firstOfFace[face]);
+        }
+    };
+    // Each connected part: its leftmost (then lowest) point, whose edges turn within (-pi/2, pi/2],
+    // and the face towards -x from it, left of the edge that turns furthest.
+    std::vector<std::pair<uint32_t, uint32_t>> parts;
+    {
+        std::vector<uint8_t> reached(firstOfFace.size(), 0);
+        for (uint32_t v = 0; v < g.points.size(); ++v) {
+            const uint32_t b = g.firstOut[v];
+            const uint32_t e = g.firstOut[v + 1];
+            if (b == e || reached[faceOf[g.around[b]]])
+                continue;
+            GridPoint const& o = g.points[v];
+            uint32_t outer = g.around[b];
+            for (uint32_t s = b + 1; s < e; ++s) {
+                if (orient(o, g.points[g.head(outer)], g.points[g.head(g.around[s])]) > 0)
+                    outer = g.around[s];
+            }
+            parts.emplace_back(v, faceOf[outer]);
+            walkPart(faceOf[outer], reached, [](uint32_t, uint32_t, uint32_t) {});
+        }
+    }
+    windA.assign(firstOfFace.size(), 0);
+    windB.assign(firstOfFace.size(), 0);
+    // Nothing lies left of the first part.
+    if (parts.size() > 1)
+        windingsLeftOf(g, parts, windA, windB);
+    std::vector<uint8_t> known(firstOfFace.size(), 0);
+    for (auto const& part : parts) {
+        walkPart(part.second, known, [&](uint32_t face, uint32_t other, uint32_t h) {
+            windA[other] = windA[face] - g.windingStepA(h);
+            windB[other] = windB[face] - g.windingStepB(h);
+        });
+    }
+}
+
+// Drops points where a ring goes on straight or turns straight back, unless another ring or
+// another pass of this one goes through them (a point kept on that ring would then lie inside
+// this one's edge).
+void dropStraightPoints(Graph const& g, std::vector<uint32_t>& ring, std::vector<uint8_t> const& passes)
+{
+    auto straight = [&g, &passes](uint32_t a, uint32_t b, uint32_t c) {
+        return passes[b] == 1 && orient(g.points[a], g.points[b], g.points[c]) == 0;
+    };
+    std::vector<uint32_t> out;
+    out.reserve(ring.size());
+    for (uint32_t p : ring) {
+        while (out.size() >= 2 && straight(out[out.size() - 2], out.back(), p))
+            out.pop_back();
+        out.push_back(p);
+    }
+    // The seam: the last points against the first ones.
+    size_t begin = 0;
+    bool changed = true;
+    while (changed && out.size() - begin >= 3) {
+        changed = false;
+        if (straight(out[out.size() - 2], out.back(), out[begin])) {
+            out.pop_back();
+            changed = true;
+        } else if (straight(out.back(), out[begin], out[begin + 1])) {
+            ++begin;
+            changed = true;
+        }
+    }
+    ring.assign(out.begin() + static_cast<std::ptrdiff_t>(begin), out.end());
+}
+
+} // namespace
+
+bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB,
+             Result& out)
+{
+    out = Result();
+    if (segments.empty())
+        return true;
+    if (!cutUntilPlanar(segments))
+        return false;
+    Graph g;
+    g.build(segments);
+    std::vector<uint32_t> faceOf;
+    std::vector<int> windA;
+    std::vector<int> windB;
+    countWindings(g, faceOf, windA, windB);
+    const size_t faces = windA.size();
+    std::vector<uint8_t> inside(faces), insideA(faces), insideB(faces);
+    for (size_t f = 0; f < faces; ++f) {
+        inside[f] = keep(windA[f], windB[f]);
+        insideA[f] = filledA(windA[f], windB[f]);
+        insideB[f] = filledB(windA[f], windB[f]);
+    }
+    const uint32_t halfEdges = static_cast<uint32_t>(g.next.size());
+    std::vector<uint8_t> bounding(halfEdges);
+    for (uint32_t h = 0; h < halfEdges; ++h) {
+        const uint32_t l = faceOf[h];
+        const uint32_t r = faceOf[h ^ 1];
+        bounding[h] = inside[l] && !inside[r];
+        out.boundaryA = out.boundaryA || insideA[l] != insideA[r];
+        out.boundaryB = out.boundaryB || insideB[l] != insideB[r];
+    }
+    // Each ring keeps the kept faces on its left (y up), taking at a shared point the bounding
+    // edge next clockwise, so that parts touching at a point come out as separate rings (a hole
+    // touching its outline stays in the outline's ring, as the sweep engine gives it).
+    std::vector<uint8_t> passes(g.points.size(), 0);
+    for (uint32_t h = 0; h < halfEdges; ++h) {
+        if (bounding[h] && passes[g.tail(h)] < 2)
+            ++passes[g.tail(h)];
+    }
+    std::vector<uint8_t> used(halfEdges, 0);
+    std::vector<uint32_t> ring;
+    for (uint32_t start = 0; start < halfEdges; ++start) {
+        if (!bounding[start] || used[start])
+            continue;
+        ring.clear();
+        uint32_t h = start;
+        do {
+            used[h] = 1;
+            ring.push_back(g.tail(h));
+            uint32_t k = g.clockwiseFrom(h);
+            // A kept face lies left of h, so a bounding edge closes it before the turn comes round.
+            while (!bounding[k] && k != (h ^ 1))
+                k = g.clockwiseFrom(k ^ 1);
+            if (k == (h ^ 1))
+                return false;
+            h = k;
+        } while (h != start);
+        dropStraightPoints(g, ring, passes);
+        if (ring.size() < 3)
+            continue;
+        // With y down, as the program draws, the kept side is then on the left.
+        std::vector<GridPoint>& points = out.rings.emplace_back();
+        points.reserve(ring.size());
+        for (auto it = ring.rbegin(); it != ring.rend(); ++it)
+            points.push_back(g.points[*it]);
+    }
+    return true;
+}
+
+} // namespace GridArrangement

@@ -1,0 +1,51 @@
+#pragma once
+// The combination core for outlines made only of straight segments on the engine's grid: all
+// segments of all operands are cut where they meet (crossings rounded to the grid, the cutting
+// repeated until no two pieces cross), equal pieces merged with their windings summed, and the
+// windings of every face counted once from its neighbours. The faces a caller's rule keeps come
+// back as rings with the filled side on their left with y down, as the sweep engine gives them.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace GridArrangement {
+
+struct GridPoint
+{
+    int64_t x;
+    int64_t y;
+    bool operator==(GridPoint const& o) const { return x == o.x && y == o.y; }
+    bool operator!=(GridPoint const& o) const { return !(*this == o); }
+};
+
+// A directed segment and what it adds to the winding on its left (x right, y up) in each of the
+// two operands.
+struct Segment
+{
+    GridPoint a;
+    GridPoint b;
+    int32_t windA;
+    int32_t windB;
+};
+
+// Coordinates on the grid must stay below this magnitude: products of two differences then fit
+// in 64 bits and the crossings' numerators in 128.
+constexpr int64_t coordinateLimit = int64_t(1) << 29;
+
+// Whether a face with these windings (left-is-positive with y up) is filled.
+using FaceRule = std::function<bool(int windA, int windB)>;
+
+struct Result
+{
+    std::vector<std::vector<GridPoint>> rings;
+    // Whether any edge separates filled from unfilled under each operand's own rule alone.
+    bool boundaryA = false;
+    bool boundaryB = false;
+};
+
+// Combines the segments (taken by value: they are cut in place). Returns false where the cutting
+// does not settle, so that the caller can fall back to the sweep engine.
+bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB,
+             Result& out);
+
+} // namespace GridArrangement
