@@ -1,5 +1,7 @@
 #include "geometry/boolean/GridArrangement.h"
 
+#include "geometry/boolean/GridOrder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -239,11 +241,6 @@ bool cutUntilPlanar(std::vector<Segment>& segments)
     return false;
 }
 
-uint64_t keyOf(GridPoint const& p)
-{
-    return (static_cast<uint64_t>(p.x + coordinateLimit) << 32) | static_cast<uint64_t>(p.y + coordinateLimit);
-}
-
 // Half of the turn a direction lies in: 0 for [0, pi), 1 for [pi, 2 pi).
 int halfOf(int64_t dx, int64_t dy)
 {
@@ -285,51 +282,54 @@ private:
 void Graph::build(std::vector<Segment> const& segments)
 {
     const size_t n = segments.size();
-    std::vector<std::pair<uint64_t, uint32_t>> ends(2 * n);
-    for (size_t i = 0; i < n; ++i) {
-        ends[2 * i] = {keyOf(segments[i].a), static_cast<uint32_t>(2 * i)};
-        ends[2 * i + 1] = {keyOf(segments[i].b), static_cast<uint32_t>(2 * i + 1)};
+    // Points numbered in the order of x, then y: keys made compact for the radix sort.
+    int64_t x0 = coordinateLimit, y0 = coordinateLimit, y1 = -coordinateLimit;
+    for (Segment const& s : segments) {
+        x0 = std::min({x0, s.a.x, s.b.x});
+        y0 = std::min({y0, s.a.y, s.b.y});
+        y1 = std::max({y1, s.a.y, s.b.y});
     }
-    std::sort(ends.begin(), ends.end());
-    std::vector<uint32_t> pointOf(2 * n);
-    for (size_t k = 0; k < ends.size(); ++k) {
-        if (k == 0 || ends[k].first != ends[k - 1].first) {
-            const uint32_t ref = ends[k].second;
-            points.push_back((ref & 1) ? segments[ref >> 1].b : segments[ref >> 1].a);
-        }
-        pointOf[ends[k].second] = static_cast<uint32_t>(points.size() - 1);
-    }
-    // Edges keyed by their lower point (points are in key order), equal ones merged.
-    struct Piece
-    {
-        uint64_t key;
-        int32_t a, b;
+    const uint64_t rowLength = static_cast<uint64_t>(y1 - y0) + 1;
+    auto keyOf = [&](GridPoint const& p) {
+        return static_cast<uint64_t>(p.x - x0) * rowLength + static_cast<uint64_t>(p.y - y0);
     };
-    std::vector<Piece> pieces(n);
+    std::vector<uint64_t> keys(2 * n);
     for (size_t i = 0; i < n; ++i) {
-        uint32_t u = pointOf[2 * i];
-        uint32_t v = pointOf[2 * i + 1];
-        int32_t sign = 1;
-        if (u > v) {
-            std::swap(u, v);
-            sign = -1;
-        }
-        pieces[i] = {(static_cast<uint64_t>(u) << 32) | v, sign * segments[i].windA, sign * segments[i].windB};
+        keys[2 * i] = keyOf(segments[i].a);
+        keys[2 * i + 1] = keyOf(segments[i].b);
     }
-    std::sort(pieces.begin(), pieces.end(), [](Piece const& p, Piece const& q) { return p.key < q.key; });
-    for (size_t k = 0; k < pieces.size();) {
-        const uint64_t key = pieces[k].key;
+    const std::vector<int> order = GridOrder::byKey(keys);
+    std::vector<uint32_t> pointOf(2 * n);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int ref = order[k];
+        if (k == 0 || keys[ref] != keys[order[k - 1]])
+            points.push_back((ref & 1) ? segments[ref >> 1].b : segments[ref >> 1].a);
+        pointOf[ref] = static_cast<uint32_t>(points.size() - 1);
+    }
+    // Edges by their two points, lower first; equal ones merged.
+    std::vector<uint64_t> edgeKeys(n);
+    std::vector<int32_t> signs(n);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t u = pointOf[2 * i];
+        const uint32_t v = pointOf[2 * i + 1];
+        signs[i] = u < v ? 1 : -1;
+        edgeKeys[i] = static_cast<uint64_t>(std::min(u, v)) * points.size() + std::max(u, v);
+    }
+    const std::vector<int> byEdge = GridOrder::byKey(edgeKeys);
+    for (size_t k = 0; k < byEdge.size();) {
+        const uint64_t key = edgeKeys[byEdge[k]];
+        const int first = byEdge[k];
         int32_t a = 0;
         int32_t b = 0;
-        for (; k < pieces.size() && pieces[k].key == key; ++k) {
-            a += pieces[k].a;
-            b += pieces[k].b;
+        for (; k < byEdge.size() && edgeKeys[byEdge[k]] == key; ++k) {
+            a += signs[byEdge[k]] * segments[byEdge[k]].windA;
+            b += signs[byEdge[k]] * segments[byEdge[k]].windB;
         }
         // Edges that change no winding (a spike, a ring and its reverse) bound nothing.
         if (a == 0 && b == 0)
             continue;
-        edgeFrom.push_back(static_cast<uint32_t>(key >> 32));
-        edgeTo.push_back(static_cast<uint32_t>(key & 0xffffffffu));
+        edgeFrom.push_back(std::min(pointOf[2 * first], pointOf[2 * first + 1]));
+        edgeTo.push_back(std::max(pointOf[2 * first], pointOf[2 * first + 1]));
         windA.push_back(a);
         windB.push_back(b);
     }
@@ -382,12 +382,18 @@ void windingsLeftOf(Graph const& g, std::vector<std::pair<uint32_t, uint32_t>> c
 {
     auto lowOf = [&g](uint32_t e) { return std::min(g.points[g.edgeFrom[e]].y, g.points[g.edgeTo[e]].y); };
     auto highOf = [&g](uint32_t e) { return std::max(g.points[g.edgeFrom[e]].y, g.points[g.edgeTo[e]].y); };
+    int64_t bottom = coordinateLimit;
+    for (GridPoint const& p : g.points)
+        bottom = std::min(bottom, p.y);
+    std::vector<uint64_t> lows(g.edgeFrom.size());
+    for (uint32_t e = 0; e < lows.size(); ++e)
+        lows[e] = static_cast<uint64_t>(lowOf(e) - bottom);
     std::vector<uint32_t> byLow;
-    for (uint32_t e = 0; e < g.edgeFrom.size(); ++e) {
+    byLow.reserve(lows.size());
+    for (int e : GridOrder::byKey(lows)) {
         if (lowOf(e) != highOf(e))
-            byLow.push_back(e);
+            byLow.push_back(static_cast<uint32_t>(e));
     }
-    std::sort(byLow.begin(), byLow.end(), [&lowOf](uint32_t x, uint32_t y) { return lowOf(x) < lowOf(y); });
     std::vector<std::pair<uint32_t, uint32_t>> byHeight(parts);
     std::sort(byHeight.begin(), byHeight.end(), [&g](auto const& x, auto const& y) {
         return g.points[x.first].y < g.points[y.first].y;
