@@ -90,156 +90,224 @@ void meet(std::vector<Segment> const& segments, uint32_t i, uint32_t j, std::vec
         cutAt(j, t, p);
 }
 
-struct Box
-{
-    int64_t x0, y0, x1, y1;
-};
-
 // The cells a segment's box covers.
 struct CellRange
 {
     uint32_t x0, y0, x1, y1;
 };
 
-// Every pair of segments, at least one of them fresh, whose boxes meet: found through a uniform
-// grid of about one cell a segment (a power of two wide, so that cells are found by shifts), each
-// pair tested in the one cell that holds the lower corner of their boxes' overlap. False where
-// long segments cover so many cells that the grid would not pay.
-bool findCuts(std::vector<Segment> const& segments, std::vector<uint8_t> const& fresh, std::vector<Cut>& cuts)
+// A uniform grid over all segments, about one cell a segment, its cells a power of two wide so
+// that they are found by shifts. Pieces cut from a segment stay inside its box (a crossing rounds
+// to a grid point inside both boxes), so the grid stays valid for the pieces of what it holds.
+class CellGrid
 {
-    const size_t n = segments.size();
-    std::vector<Box> boxes(n);
-    Box all{coordinateLimit, coordinateLimit, -coordinateLimit, -coordinateLimit};
-    for (size_t i = 0; i < n; ++i) {
-        Segment const& s = segments[i];
-        boxes[i] = {std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y)};
-        all.x0 = std::min(all.x0, boxes[i].x0);
-        all.y0 = std::min(all.y0, boxes[i].y0);
-        all.x1 = std::max(all.x1, boxes[i].x1);
-        all.y1 = std::max(all.y1, boxes[i].y1);
-    }
-    const double width = double(all.x1 - all.x0) + 1;
-    const double height = double(all.y1 - all.y0) + 1;
-    // About one cell a segment; along a thin strip no more than two a segment.
-    const double side = std::max(std::sqrt(width * height / double(n)), std::max(width, height) / double(2 * n));
-    int shift = 0;
-    while (shift < 40 && double(int64_t(1) << shift) < side)
-        ++shift;
-    const uint32_t columns = static_cast<uint32_t>((all.x1 - all.x0) >> shift) + 1;
-    const uint32_t rows = static_cast<uint32_t>((all.y1 - all.y0) >> shift) + 1;
-    std::vector<CellRange> ranges(n);
-    std::vector<uint32_t> start(size_t(columns) * rows + 1, 0);
-    size_t total = 0;
-    for (size_t i = 0; i < n; ++i) {
-        Box const& b = boxes[i];
-        CellRange& r = ranges[i];
-        r = {static_cast<uint32_t>((b.x0 - all.x0) >> shift), static_cast<uint32_t>((b.y0 - all.y0) >> shift),
-             static_cast<uint32_t>((b.x1 - all.x0) >> shift), static_cast<uint32_t>((b.y1 - all.y0) >> shift)};
-        total += size_t(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
-    }
-    // Long segments across many cells make the grid no better than testing every pair.
-    if (total > maximumCellEntriesPerSegment * n + 4096)
-        return false;
-    for (CellRange const& r : ranges)
-        for (uint32_t cy = r.y0; cy <= r.y1; ++cy)
-            for (uint32_t cx = r.x0; cx <= r.x1; ++cx)
-                ++start[size_t(cy) * columns + cx + 1];
-    for (size_t c = 1; c < start.size(); ++c)
-        start[c] += start[c - 1];
-    std::vector<uint32_t> entries(total);
-    std::vector<uint8_t> freshCell(start.size() - 1, 0);
+public:
+    // False where long segments cover so many cells that the grid would not pay.
+    bool frame(std::vector<Segment> const& segments)
     {
-        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-        for (uint32_t i = 0; i < n; ++i) {
+        int64_t x1 = -coordinateLimit;
+        int64_t y1 = -coordinateLimit;
+        x0 = coordinateLimit;
+        y0 = coordinateLimit;
+        for (Segment const& s : segments) {
+            x0 = std::min({x0, s.a.x, s.b.x});
+            y0 = std::min({y0, s.a.y, s.b.y});
+            x1 = std::max({x1, s.a.x, s.b.x});
+            y1 = std::max({y1, s.a.y, s.b.y});
+        }
+        const double n = double(segments.size());
+        const double width = double(x1 - x0) + 1;
+        const double height = double(y1 - y0) + 1;
+        // Along a thin strip no more than two cells a segment.
+        const double side = std::max(std::sqrt(width * height / n), std::max(width, height) / (2 * n));
+        shift = 0;
+        while (shift < 40 && double(int64_t(1) << shift) < side)
+            ++shift;
+        columns = static_cast<uint32_t>((x1 - x0) >> shift) + 1;
+        rows = static_cast<uint32_t>((y1 - y0) >> shift) + 1;
+        size_t total = 0;
+        for (Segment const& s : segments) {
+            const CellRange r = rangeOf(s);
+            total += size_t(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
+        }
+        return total <= maximumCellEntriesPerSegment * segments.size() + 4096;
+    }
+
+    CellRange rangeOf(Segment const& s) const
+    {
+        return {static_cast<uint32_t>((std::min(s.a.x, s.b.x) - x0) >> shift),
+                static_cast<uint32_t>((std::min(s.a.y, s.b.y) - y0) >> shift),
+                static_cast<uint32_t>((std::max(s.a.x, s.b.x) - x0) >> shift),
+                static_cast<uint32_t>((std::max(s.a.y, s.b.y) - y0) >> shift)};
+    }
+
+    uint32_t columns = 0;
+    uint32_t rows = 0;
+
+private:
+    int64_t x0 = 0;
+    int64_t y0 = 0;
+    int shift = 0;
+};
+
+// The segments of a list in the grid's cells.
+struct CellLists
+{
+    std::vector<uint32_t> start;
+    std::vector<uint32_t> entries;
+
+    void fill(CellGrid const& grid, std::vector<CellRange> const& ranges, std::vector<uint32_t> const& members)
+    {
+        start.assign(size_t(grid.columns) * grid.rows + 1, 0);
+        for (uint32_t i : members) {
             CellRange const& r = ranges[i];
             for (uint32_t cy = r.y0; cy <= r.y1; ++cy)
-                for (uint32_t cx = r.x0; cx <= r.x1; ++cx) {
-                    const size_t c = size_t(cy) * columns + cx;
-                    entries[fill[c]++] = i;
-                    freshCell[c] |= fresh[i];
-                }
+                for (uint32_t cx = r.x0; cx <= r.x1; ++cx)
+                    ++start[size_t(cy) * grid.columns + cx + 1];
+        }
+        for (size_t c = 1; c < start.size(); ++c)
+            start[c] += start[c - 1];
+        entries.resize(start.back());
+        std::vector<uint32_t> next(start.begin(), start.end() - 1);
+        for (uint32_t i : members) {
+            CellRange const& r = ranges[i];
+            for (uint32_t cy = r.y0; cy <= r.y1; ++cy)
+                for (uint32_t cx = r.x0; cx <= r.x1; ++cx)
+                    entries[next[size_t(cy) * grid.columns + cx]++] = i;
         }
     }
-    for (uint32_t cy = 0; cy < rows; ++cy) {
-        for (uint32_t cx = 0; cx < columns; ++cx) {
-            const size_t c = size_t(cy) * columns + cx;
-            if (!freshCell[c])
-                continue;
-            for (uint32_t p = start[c]; p < start[c + 1]; ++p) {
-                const uint32_t i = entries[p];
-                Box const& bi = boxes[i];
-                CellRange const& ri = ranges[i];
-                for (uint32_t q = p + 1; q < start[c + 1]; ++q) {
-                    const uint32_t j = entries[q];
-                    if (!fresh[i] && !fresh[j])
-                        continue;
-                    Box const& bj = boxes[j];
-                    if (bi.x0 > bj.x1 || bj.x0 > bi.x1 || bi.y0 > bj.y1 || bj.y0 > bi.y1)
-                        continue;
-                    CellRange const& rj = ranges[j];
-                    if (std::max(ri.x0, rj.x0) != cx || std::max(ri.y0, rj.y0) != cy)
-                        continue;
-                    meet(segments, i, j, cuts);
-                }
+};
+
+bool boxesMeet(Segment const& s, Segment const& t)
+{
+    return std::max(std::min(s.a.x, s.b.x), std::min(t.a.x, t.b.x))
+        <= std::min(std::max(s.a.x, s.b.x), std::max(t.a.x, t.b.x))
+        && std::max(std::min(s.a.y, s.b.y), std::min(t.a.y, t.b.y))
+        <= std::min(std::max(s.a.y, s.b.y), std::max(t.a.y, t.b.y));
+}
+
+// The cutting: each round tests every pair whose boxes meet and of which at least one is fresh
+// (cut in the round before), each pair in the one cell that holds the lower corner of their
+// boxes' overlap. The fresh segments of a round get lists of their own; the others are found in
+// the lists of the rounds before, which hold them in cells that still cover them.
+class Cutter
+{
+public:
+    explicit Cutter(std::vector<Segment>& s) : segments(s) {}
+
+    // False where the cutting does not settle or the grid would not pay.
+    bool run()
+    {
+        if (!grid.frame(segments))
+            return false;
+        std::vector<uint32_t> members(segments.size());
+        for (uint32_t i = 0; i < members.size(); ++i)
+            members[i] = i;
+        fresh.assign(segments.size(), 1);
+        for (int round = 0; round < maximumCuttingRounds; ++round) {
+            ranges.resize(segments.size());
+            for (uint32_t i : members)
+                ranges[i] = grid.rangeOf(segments[i]);
+            lists.emplace_back().fill(grid, ranges, members);
+            cuts.clear();
+            findCuts(members);
+            if (cuts.empty())
+                return true;
+            members = applyCuts();
+        }
+        return false;
+    }
+
+private:
+    void findCuts(std::vector<uint32_t> const& members)
+    {
+        CellLists const& own = lists.back();
+        for (uint32_t cy = 0; cy < grid.rows; ++cy) {
+            for (uint32_t cx = 0; cx < grid.columns; ++cx) {
+                const size_t c = size_t(cy) * grid.columns + cx;
+                for (uint32_t p = own.start[c]; p < own.start[c + 1]; ++p)
+                    for (uint32_t q = p + 1; q < own.start[c + 1]; ++q)
+                        test(own.entries[p], own.entries[q], cx, cy);
+            }
+        }
+        // Fresh against the others, through the lists of the rounds before.
+        for (size_t l = 0; l + 1 < lists.size(); ++l) {
+            CellLists const& old = lists[l];
+            for (uint32_t i : members) {
+                CellRange const& r = ranges[i];
+                for (uint32_t cy = r.y0; cy <= r.y1; ++cy)
+                    for (uint32_t cx = r.x0; cx <= r.x1; ++cx) {
+                        const size_t c = size_t(cy) * grid.columns + cx;
+                        for (uint32_t p = old.start[c]; p < old.start[c + 1]; ++p) {
+                            if (!fresh[old.entries[p]])
+                                test(i, old.entries[p], cx, cy);
+                        }
+                    }
             }
         }
     }
-    return true;
-}
 
-// Replaces each cut segment by its pieces in order along it; the pieces are the fresh ones.
-void applyCuts(std::vector<Segment>& segments, std::vector<uint8_t>& fresh, std::vector<Cut>& cuts)
-{
-    std::sort(cuts.begin(), cuts.end(), [](Cut const& u, Cut const& v) {
-        if (u.segment != v.segment)
-            return u.segment < v.segment;
-        if (u.along != v.along)
-            return u.along < v.along;
-        return u.p.x != v.p.x ? u.p.x < v.p.x : u.p.y < v.p.y;
-    });
-    std::vector<Segment> out;
-    out.reserve(segments.size() + cuts.size());
-    std::vector<uint8_t> outFresh;
-    outFresh.reserve(segments.size() + cuts.size());
-    size_t k = 0;
-    for (uint32_t i = 0; i < segments.size(); ++i) {
-        Segment const& s = segments[i];
-        if (k == cuts.size() || cuts[k].segment != i) {
-            out.push_back(s);
-            outFresh.push_back(0);
-            continue;
-        }
-        GridPoint from = s.a;
-        for (; k < cuts.size() && cuts[k].segment == i; ++k) {
-            if (cuts[k].p == from)
-                continue;
-            out.push_back({from, cuts[k].p, s.windA, s.windB});
-            outFresh.push_back(1);
-            from = cuts[k].p;
-        }
-        if (from != s.b) {
-            out.push_back({from, s.b, s.windA, s.windB});
-            outFresh.push_back(1);
-        }
+    void test(uint32_t i, uint32_t j, uint32_t cx, uint32_t cy)
+    {
+        if (!boxesMeet(segments[i], segments[j]))
+            return;
+        CellRange const& ri = ranges[i];
+        CellRange const rj = grid.rangeOf(segments[j]);
+        if (std::max(ri.x0, rj.x0) != cx || std::max(ri.y0, rj.y0) != cy)
+            return;
+        meet(segments, i, j, cuts);
     }
-    segments.swap(out);
-    fresh.swap(outFresh);
-}
 
-bool cutUntilPlanar(std::vector<Segment>& segments)
-{
-    std::vector<uint8_t> fresh(segments.size(), 1);
+    // Each cut segment keeps its place as its first piece; the other pieces go to the end. Returns
+    // the fresh segments: the pieces.
+    std::vector<uint32_t> applyCuts()
+    {
+        std::sort(cuts.begin(), cuts.end(), [](Cut const& u, Cut const& v) {
+            if (u.segment != v.segment)
+                return u.segment < v.segment;
+            if (u.along != v.along)
+                return u.along < v.along;
+            return u.p.x != v.p.x ? u.p.x < v.p.x : u.p.y < v.p.y;
+        });
+        std::fill(fresh.begin(), fresh.end(), 0);
+        std::vector<uint32_t> pieces;
+        for (size_t k = 0; k < cuts.size();) {
+            const uint32_t i = cuts[k].segment;
+            const Segment s = segments[i];
+            GridPoint from = s.a;
+            bool first = true;
+            auto add = [&](GridPoint const& to) {
+                const Segment piece{from, to, s.windA, s.windB};
+                if (first) {
+                    segments[i] = piece;
+                    pieces.push_back(i);
+                    first = false;
+                } else {
+                    pieces.push_back(static_cast<uint32_t>(segments.size()));
+                    segments.push_back(piece);
+                }
+                from = to;
+            };
+            for (; k < cuts.size() && cuts[k].segment == i; ++k) {
+                if (cuts[k].p != from)
+                    add(cuts[k].p);
+            }
+            if (from != s.b)
+                add(s.b);
+        }
+        fresh.resize(segments.size(), 0);
+        for (uint32_t i : pieces)
+            fresh[i] = 1;
+        return pieces;
+    }
+
+    std::vector<Segment>& segments;
+    CellGrid grid;
+    std::vector<CellLists> lists;
+    std::vector<CellRange> ranges;
+    std::vector<uint8_t> fresh;
     std::vector<Cut> cuts;
-    for (int round = 0; round < maximumCuttingRounds; ++round) {
-        cuts.clear();
-        if (!findCuts(segments, fresh, cuts))
-            return false;
-        if (cuts.empty())
-            return true;
-        applyCuts(segments, fresh, cuts);
-    }
-    return false;
-}
+};
 
 // Half of the turn a direction lies in: 0 for [0, pi), 1 for [pi, 2 pi).
 int halfOf(int64_t dx, int64_t dy)
@@ -531,7 +599,7 @@ bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const
     out = Result();
     if (segments.empty())
         return true;
-    if (!cutUntilPlanar(segments))
+    if (!Cutter(segments).run())
         return false;
     Graph g;
     g.build(segments);
