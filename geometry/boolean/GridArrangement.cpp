@@ -193,7 +193,31 @@ bool boxesMeet(Segment const& s, Segment const& t)
 class Cutter
 {
 public:
-    explicit Cutter(std::vector<Segment>& s) : segments(s) {}
+    // Provisional point numbers: a segment's start shares the number of the end before it in a
+    // chain, and a chain's last end that of its start; other equal points are merged later.
+    explicit Cutter(std::vector<Segment>& s) : segments(s)
+    {
+        ends.resize(segments.size());
+        size_t chainStart = 0;
+        for (size_t k = 0; k < segments.size(); ++k) {
+            if (k > chainStart && segments[k].a == segments[k - 1].b) {
+                ends[k].first = ends[k - 1].second;
+            } else {
+                chainStart = k;
+                ends[k].first = newPoint(segments[k].a);
+            }
+            if (segments[k].b == segments[chainStart].a) {
+                ends[k].second = ends[chainStart].first;
+                chainStart = k + 1;
+            } else {
+                ends[k].second = newPoint(segments[k].b);
+            }
+        }
+    }
+
+    // Each segment's provisional point numbers, and the points they stand for.
+    std::vector<std::pair<uint32_t, uint32_t>> ends;
+    std::vector<GridPoint> points;
 
     // False where the cutting does not settle or the grid would not pay.
     bool run()
@@ -274,31 +298,41 @@ private:
         for (size_t k = 0; k < cuts.size();) {
             const uint32_t i = cuts[k].segment;
             const Segment s = segments[i];
+            const std::pair<uint32_t, uint32_t> sEnds = ends[i];
             GridPoint from = s.a;
+            uint32_t fromPoint = sEnds.first;
             bool first = true;
-            auto add = [&](GridPoint const& to) {
+            auto add = [&](GridPoint const& to, uint32_t toPoint) {
                 const Segment piece{from, to, s.windA, s.windB};
                 if (first) {
                     segments[i] = piece;
+                    ends[i] = {fromPoint, toPoint};
                     pieces.push_back(i);
                     first = false;
                 } else {
                     pieces.push_back(static_cast<uint32_t>(segments.size()));
                     segments.push_back(piece);
+                    ends.emplace_back(fromPoint, toPoint);
                 }
                 from = to;
+                fromPoint = toPoint;
             };
             for (; k < cuts.size() && cuts[k].segment == i; ++k) {
-                if (cuts[k].p != from)
-                    add(cuts[k].p);
+                if (cuts[k].p != from && cuts[k].p != s.b)
+                    add(cuts[k].p, newPoint(cuts[k].p));
             }
-            if (from != s.b)
-                add(s.b);
+            add(s.b, sEnds.second);
         }
         fresh.resize(segments.size(), 0);
         for (uint32_t i : pieces)
             fresh[i] = 1;
         return pieces;
+    }
+
+    uint32_t newPoint(GridPoint const& p)
+    {
+        points.push_back(p);
+        return static_cast<uint32_t>(points.size() - 1);
     }
 
     std::vector<Segment>& segments;
@@ -328,7 +362,8 @@ public:
     std::vector<uint32_t> slot;     // a half-edge's place in `around`
     std::vector<uint32_t> next;     // the next half-edge of the face on the left
 
-    void build(std::vector<Segment> const& segments);
+    void build(std::vector<Segment> const& segments, std::vector<std::pair<uint32_t, uint32_t>> const& ends,
+               std::vector<GridPoint> const& provisional);
 
     uint32_t tail(uint32_t h) const { return (h & 1) ? edgeTo[h >> 1] : edgeFrom[h >> 1]; }
     uint32_t head(uint32_t h) const { return (h & 1) ? edgeFrom[h >> 1] : edgeTo[h >> 1]; }
@@ -347,60 +382,77 @@ private:
     void sortAround();
 };
 
-void Graph::build(std::vector<Segment> const& segments)
+void Graph::build(std::vector<Segment> const& segments, std::vector<std::pair<uint32_t, uint32_t>> const& ends,
+                  std::vector<GridPoint> const& provisional)
 {
-    const size_t n = segments.size();
-    // Points numbered in the order of x, then y: keys made compact for the radix sort.
+    // Points merged and numbered in the order of x, then y, by the radix sort of compact keys.
     int64_t x0 = coordinateLimit, y0 = coordinateLimit, y1 = -coordinateLimit;
-    for (Segment const& s : segments) {
-        x0 = std::min({x0, s.a.x, s.b.x});
-        y0 = std::min({y0, s.a.y, s.b.y});
-        y1 = std::max({y1, s.a.y, s.b.y});
+    for (GridPoint const& p : provisional) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
     }
     const uint64_t rowLength = static_cast<uint64_t>(y1 - y0) + 1;
-    auto keyOf = [&](GridPoint const& p) {
-        return static_cast<uint64_t>(p.x - x0) * rowLength + static_cast<uint64_t>(p.y - y0);
-    };
-    std::vector<uint64_t> keys(2 * n);
-    for (size_t i = 0; i < n; ++i) {
-        keys[2 * i] = keyOf(segments[i].a);
-        keys[2 * i + 1] = keyOf(segments[i].b);
-    }
+    std::vector<uint64_t> keys(provisional.size());
+    for (size_t i = 0; i < provisional.size(); ++i)
+        keys[i] = static_cast<uint64_t>(provisional[i].x - x0) * rowLength + static_cast<uint64_t>(provisional[i].y - y0);
     const std::vector<int> order = GridOrder::byKey(keys);
-    std::vector<uint32_t> pointOf(2 * n);
+    std::vector<uint32_t> pointOf(provisional.size());
     for (size_t k = 0; k < order.size(); ++k) {
-        const int ref = order[k];
-        if (k == 0 || keys[ref] != keys[order[k - 1]])
-            points.push_back((ref & 1) ? segments[ref >> 1].b : segments[ref >> 1].a);
-        pointOf[ref] = static_cast<uint32_t>(points.size() - 1);
+        if (k == 0 || keys[order[k]] != keys[order[k - 1]])
+            points.push_back(provisional[order[k]]);
+        pointOf[order[k]] = static_cast<uint32_t>(points.size() - 1);
     }
-    // Edges by their two points, lower first; equal ones merged.
-    std::vector<uint64_t> edgeKeys(n);
-    std::vector<int32_t> signs(n);
-    for (size_t i = 0; i < n; ++i) {
-        const uint32_t u = pointOf[2 * i];
-        const uint32_t v = pointOf[2 * i + 1];
-        signs[i] = u < v ? 1 : -1;
-        edgeKeys[i] = static_cast<uint64_t>(std::min(u, v)) * points.size() + std::max(u, v);
+    // Segments listed at their lower point; equal ones (the same other point) merged there.
+    const size_t n = segments.size();
+    std::vector<uint32_t> first(points.size() + 1, 0);
+    for (size_t i = 0; i < n; ++i)
+        ++first[std::min(pointOf[ends[i].first], pointOf[ends[i].second]) + 1];
+    for (size_t v = 1; v < first.size(); ++v)
+        first[v] += first[v - 1];
+    std::vector<uint32_t> listed(n);
+    {
+        std::vector<uint32_t> next(first.begin(), first.end() - 1);
+        for (uint32_t i = 0; i < n; ++i)
+            listed[next[std::min(pointOf[ends[i].first], pointOf[ends[i].second])]++] = i;
     }
-    const std::vector<int> byEdge = GridOrder::byKey(edgeKeys);
-    for (size_t k = 0; k < byEdge.size();) {
-        const uint64_t key = edgeKeys[byEdge[k]];
-        const int first = byEdge[k];
-        int32_t a = 0;
-        int32_t b = 0;
-        for (; k < byEdge.size() && edgeKeys[byEdge[k]] == key; ++k) {
-            a += signs[byEdge[k]] * segments[byEdge[k]].windA;
-            b += signs[byEdge[k]] * segments[byEdge[k]].windB;
+    const size_t firstEdge = edgeFrom.size();
+    for (uint32_t u = 0; u < points.size(); ++u) {
+        const size_t edgesBefore = edgeFrom.size();
+        for (uint32_t k = first[u]; k < first[u + 1]; ++k) {
+            const uint32_t i = listed[k];
+            const uint32_t a = pointOf[ends[i].first];
+            const uint32_t b = pointOf[ends[i].second];
+            const uint32_t v = std::max(a, b);
+            const int32_t sign = a < b ? 1 : -1;
+            size_t e = edgesBefore;
+            while (e < edgeTo.size() && edgeTo[e] != v)
+                ++e;
+            if (e == edgeTo.size()) {
+                edgeFrom.push_back(u);
+                edgeTo.push_back(v);
+                windA.push_back(0);
+                windB.push_back(0);
+            }
+            windA[e] += sign * segments[i].windA;
+            windB[e] += sign * segments[i].windB;
         }
-        // Edges that change no winding (a spike, a ring and its reverse) bound nothing.
-        if (a == 0 && b == 0)
-            continue;
-        edgeFrom.push_back(std::min(pointOf[2 * first], pointOf[2 * first + 1]));
-        edgeTo.push_back(std::max(pointOf[2 * first], pointOf[2 * first + 1]));
-        windA.push_back(a);
-        windB.push_back(b);
     }
+    // Edges that change no winding (a spike, a ring and its reverse) bound nothing.
+    size_t kept = firstEdge;
+    for (size_t e = firstEdge; e < edgeFrom.size(); ++e) {
+        if (windA[e] == 0 && windB[e] == 0)
+            continue;
+        edgeFrom[kept] = edgeFrom[e];
+        edgeTo[kept] = edgeTo[e];
+        windA[kept] = windA[e];
+        windB[kept] = windB[e];
+        ++kept;
+    }
+    edgeFrom.resize(kept);
+    edgeTo.resize(kept);
+    windA.resize(kept);
+    windB.resize(kept);
     sortAround();
 }
 
@@ -599,10 +651,11 @@ bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const
     out = Result();
     if (segments.empty())
         return true;
-    if (!Cutter(segments).run())
+    Cutter cutter(segments);
+    if (!cutter.run())
         return false;
     Graph g;
-    g.build(segments);
+    g.build(segments, cutter.ends, cutter.points);
     std::vector<uint32_t> faceOf;
     std::vector<int> windA;
     std::vector<int> windB;
