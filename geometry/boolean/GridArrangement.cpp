@@ -57,6 +57,13 @@ void meet(std::vector<Segment> const& segments, uint32_t i, uint32_t j, std::vec
 {
     Segment const& s = segments[i];
     Segment const& t = segments[j];
+    // Segments that share an end (most often neighbours along a ring) meet elsewhere only when
+    // they lie on one line.
+    if (s.a == t.a || s.a == t.b || s.b == t.a || s.b == t.b) {
+        GridPoint const& other = (t.a == s.a || t.a == s.b) ? t.b : t.a;
+        if (orient(s.a, s.b, other) != 0)
+            return;
+    }
     const int s1 = signOf(orient(t.a, t.b, s.a));
     const int s2 = signOf(orient(t.a, t.b, s.b));
     if (s1 * s2 > 0)
@@ -88,6 +95,18 @@ void meet(std::vector<Segment> const& segments, uint32_t i, uint32_t j, std::vec
         cutAt(i, s, p);
     if (p != t.a && p != t.b)
         cutAt(j, t, p);
+}
+
+// A segment's box; coordinates within the limit fit in 32 bits.
+struct Box
+{
+    int32_t x0, y0, x1, y1;
+};
+
+Box boxOf(Segment const& s)
+{
+    return {static_cast<int32_t>(std::min(s.a.x, s.b.x)), static_cast<int32_t>(std::min(s.a.y, s.b.y)),
+            static_cast<int32_t>(std::max(s.a.x, s.b.x)), static_cast<int32_t>(std::max(s.a.y, s.b.y))};
 }
 
 // The cells a segment's box covers.
@@ -127,18 +146,16 @@ public:
         rows = static_cast<uint32_t>((y1 - y0) >> shift) + 1;
         size_t total = 0;
         for (Segment const& s : segments) {
-            const CellRange r = rangeOf(s);
+            const CellRange r = rangeOf(boxOf(s));
             total += size_t(r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
         }
         return total <= maximumCellEntriesPerSegment * segments.size() + 4096;
     }
 
-    CellRange rangeOf(Segment const& s) const
+    CellRange rangeOf(Box const& b) const
     {
-        return {static_cast<uint32_t>((std::min(s.a.x, s.b.x) - x0) >> shift),
-                static_cast<uint32_t>((std::min(s.a.y, s.b.y) - y0) >> shift),
-                static_cast<uint32_t>((std::max(s.a.x, s.b.x) - x0) >> shift),
-                static_cast<uint32_t>((std::max(s.a.y, s.b.y) - y0) >> shift)};
+        return {static_cast<uint32_t>((b.x0 - x0) >> shift), static_cast<uint32_t>((b.y0 - y0) >> shift),
+                static_cast<uint32_t>((b.x1 - x0) >> shift), static_cast<uint32_t>((b.y1 - y0) >> shift)};
     }
 
     uint32_t columns = 0;
@@ -177,14 +194,6 @@ struct CellLists
         }
     }
 };
-
-bool boxesMeet(Segment const& s, Segment const& t)
-{
-    return std::max(std::min(s.a.x, s.b.x), std::min(t.a.x, t.b.x))
-        <= std::min(std::max(s.a.x, s.b.x), std::max(t.a.x, t.b.x))
-        && std::max(std::min(s.a.y, s.b.y), std::min(t.a.y, t.b.y))
-        <= std::min(std::max(s.a.y, s.b.y), std::max(t.a.y, t.b.y));
-}
 
 // The cutting: each round tests every pair whose boxes meet and of which at least one is fresh
 // (cut in the round before), each pair in the one cell that holds the lower corner of their
@@ -230,8 +239,11 @@ public:
         fresh.assign(segments.size(), 1);
         for (int round = 0; round < maximumCuttingRounds; ++round) {
             ranges.resize(segments.size());
-            for (uint32_t i : members)
-                ranges[i] = grid.rangeOf(segments[i]);
+            boxes.resize(segments.size());
+            for (uint32_t i : members) {
+                boxes[i] = boxOf(segments[i]);
+                ranges[i] = grid.rangeOf(boxes[i]);
+            }
             lists.emplace_back().fill(grid, ranges, members);
             cuts.clear();
             findCuts(members);
@@ -273,10 +285,13 @@ private:
 
     void test(uint32_t i, uint32_t j, uint32_t cx, uint32_t cy)
     {
-        if (!boxesMeet(segments[i], segments[j]))
+        Box const& bi = boxes[i];
+        Box const& bj = boxes[j];
+        if (bi.x0 > bj.x1 || bj.x0 > bi.x1 || bi.y0 > bj.y1 || bj.y0 > bi.y1)
             return;
+        // Pieces only shrink their segment's box: j's cells from its box as it is now.
         CellRange const& ri = ranges[i];
-        CellRange const rj = grid.rangeOf(segments[j]);
+        CellRange const rj = grid.rangeOf(bj);
         if (std::max(ri.x0, rj.x0) != cx || std::max(ri.y0, rj.y0) != cy)
             return;
         meet(segments, i, j, cuts);
@@ -339,6 +354,7 @@ private:
     CellGrid grid;
     std::vector<CellLists> lists;
     std::vector<CellRange> ranges;
+    std::vector<Box> boxes;
     std::vector<uint8_t> fresh;
     std::vector<Cut> cuts;
 };
