@@ -207,6 +207,7 @@ public:
     explicit Cutter(std::vector<Segment>& s) : segments(s)
     {
         ends.resize(segments.size());
+        points.reserve(segments.size());
         size_t chainStart = 0;
         for (size_t k = 0; k < segments.size(); ++k) {
             if (k > chainStart && segments[k].a == segments[k - 1].b) {
@@ -310,6 +311,10 @@ private:
         });
         std::fill(fresh.begin(), fresh.end(), 0);
         std::vector<uint32_t> pieces;
+        pieces.reserve(2 * cuts.size());
+        segments.reserve(segments.size() + cuts.size());
+        ends.reserve(segments.size() + cuts.size());
+        points.reserve(points.size() + cuts.size());
         for (size_t k = 0; k < cuts.size();) {
             const uint32_t i = cuts[k].segment;
             const Segment s = segments[i];
@@ -414,6 +419,7 @@ void Graph::build(std::vector<Segment> const& segments, std::vector<std::pair<ui
         keys[i] = static_cast<uint64_t>(provisional[i].x - x0) * rowLength + static_cast<uint64_t>(provisional[i].y - y0);
     const std::vector<int> order = GridOrder::byKey(keys);
     std::vector<uint32_t> pointOf(provisional.size());
+    points.reserve(provisional.size());
     for (size_t k = 0; k < order.size(); ++k) {
         if (k == 0 || keys[order[k]] != keys[order[k - 1]])
             points.push_back(provisional[order[k]]);
@@ -432,6 +438,10 @@ void Graph::build(std::vector<Segment> const& segments, std::vector<std::pair<ui
         for (uint32_t i = 0; i < n; ++i)
             listed[next[std::min(pointOf[ends[i].first], pointOf[ends[i].second])]++] = i;
     }
+    edgeFrom.reserve(n);
+    edgeTo.reserve(n);
+    windA.reserve(n);
+    windB.reserve(n);
     const size_t firstEdge = edgeFrom.size();
     for (uint32_t u = 0; u < points.size(); ++u) {
         const size_t edgesBefore = edgeFrom.size();

@@ -30,6 +30,7 @@ bool ringsOnGrid(Geom::PathVector const& paths, std::vector<std::vector<GridPoin
     };
     for (Geom::Path const& path : paths) {
         std::vector<GridPoint> ring;
+        ring.reserve(path.size_default() + 1);
         GridPoint p{};
         if (!onGrid(path.initialPoint(), p))
             return false;
@@ -104,6 +105,11 @@ bool combinePair(Geom::PathVector const& a, Geom::PathVector const& b, unsigned 
     if (!ringsOnGrid(a, ringsA) || !ringsOnGrid(b, ringsB))
         return false;
     std::vector<GridArrangement::Segment> segments;
+    size_t count = 0;
+    for (auto const* rings : {&ringsA, &ringsB})
+        for (std::vector<GridPoint> const& ring : *rings)
+            count += ring.size();
+    segments.reserve(count);
     for (std::vector<GridPoint> const& ring : ringsA)
         addRing(ring, 1, 0, segments);
     for (std::vector<GridPoint> const& ring : ringsB)
