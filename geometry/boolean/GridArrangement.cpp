@@ -520,50 +520,33 @@ void Graph::sortAround()
         next[h] = clockwiseFrom(h);
 }
 
-// Edges by the lowest y of their span, swept upwards against the parts' leftmost points in
-// rising y: each point gets the windings of every edge that a ray going left from just above it
-// crosses.
-void windingsLeftOf(Graph const& g, std::vector<std::pair<uint32_t, uint32_t>> const& parts,
-                    std::vector<int>& windA, std::vector<int>& windB)
+// Each part's leftmost point gets the windings of every edge that a ray going down from just
+// left of it crosses. Points are numbered in the order of x and each edge starts at its lower
+// point, so the edges come in the order of their left ends and the parts in the order of x: one
+// sweep to the right, keeping the edges that span the ray's x.
+void windingsBelow(Graph const& g, std::vector<std::pair<uint32_t, uint32_t>> const& parts,
+                   std::vector<int>& windA, std::vector<int>& windB)
 {
-    auto lowOf = [&g](uint32_t e) { return std::min(g.points[g.edgeFrom[e]].y, g.points[g.edgeTo[e]].y); };
-    auto highOf = [&g](uint32_t e) { return std::max(g.points[g.edgeFrom[e]].y, g.points[g.edgeTo[e]].y); };
-    int64_t bottom = coordinateLimit;
-    for (GridPoint const& p : g.points)
-        bottom = std::min(bottom, p.y);
-    std::vector<uint64_t> lows(g.edgeFrom.size());
-    for (uint32_t e = 0; e < lows.size(); ++e)
-        lows[e] = static_cast<uint64_t>(lowOf(e) - bottom);
-    std::vector<uint32_t> byLow;
-    byLow.reserve(lows.size());
-    for (int e : GridOrder::byKey(lows)) {
-        if (lowOf(e) != highOf(e))
-            byLow.push_back(static_cast<uint32_t>(e));
-    }
-    std::vector<std::pair<uint32_t, uint32_t>> byHeight(parts);
-    std::sort(byHeight.begin(), byHeight.end(), [&g](auto const& x, auto const& y) {
-        return g.points[x.first].y < g.points[y.first].y;
-    });
     std::vector<uint32_t> active;
-    size_t added = 0;
-    for (auto const& [v, face] : byHeight) {
+    uint32_t added = 0;
+    const uint32_t edges = static_cast<uint32_t>(g.edgeFrom.size());
+    for (auto const& [v, face] : parts) {
         GridPoint const& p = g.points[v];
-        for (; added < byLow.size() && lowOf(byLow[added]) <= p.y; ++added)
-            active.push_back(byLow[added]);
-        active.erase(std::remove_if(active.begin(), active.end(), [&](uint32_t e) { return highOf(e) <= p.y; }),
+        for (; added < edges && g.points[g.edgeFrom[added]].x < p.x; ++added)
+            active.push_back(added);
+        // Edges ending left of the ray, and upright ones (both ends left of it), no longer span it.
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [&](uint32_t e) { return g.points[g.edgeTo[e]].x < p.x; }),
                      active.end());
         int a = 0;
         int b = 0;
         for (uint32_t e : active) {
-            GridPoint const& u = g.points[g.edgeFrom[e]];
-            GridPoint const& w = g.points[g.edgeTo[e]];
-            // Oriented upwards, an edge left of p has p on its right.
-            const bool down = w.y < u.y;
-            if (down ? orient(w, u, p) >= 0 : orient(u, w, p) >= 0)
+            // The edge runs to the right: it passes below p when p lies on its left.
+            if (orient(g.points[g.edgeFrom[e]], g.points[g.edgeTo[e]], p) <= 0)
                 continue;
-            // Crossing a downward edge towards p goes from its right to its left.
-            a += down ? g.windA[e] : -g.windA[e];
-            b += down ? g.windB[e] : -g.windB[e];
+            // Going up across an edge that runs to the right goes from its right to its left.
+            a += g.windA[e];
+            b += g.windB[e];
         }
         windA[face] = a;
         windB[face] = b;
@@ -628,7 +611,7 @@ void countWindings(Graph const& g, std::vector<uint32_t>& faceOf, std::vector<in
     windB.assign(firstOfFace.size(), 0);
     // Nothing lies left of the first part.
     if (parts.size() > 1)
-        windingsLeftOf(g, parts, windA, windB);
+        windingsBelow(g, parts, windA, windB);
     std::vector<uint8_t> known(firstOfFace.size(), 0);
     for (auto const& part : parts) {
         walkPart(part.second, known, [&](uint32_t face, uint32_t other, uint32_t h) {
