@@ -14,6 +14,9 @@ using Wide = __int128;
 // Cutting that has not settled after this many rounds is left to the sweep engine.
 constexpr int maximumCuttingRounds = 32;
 constexpr size_t maximumCellEntriesPerSegment = 64;
+// Circles come to about 5 candidate pairs a segment, wavy outlines to 17, dense random stars to
+// more than 800; the grid pays up to somewhere between the last two.
+constexpr double maximumPairsPerSegment = 128;
 
 int64_t orient(GridPoint const& o, GridPoint const& p, GridPoint const& q)
 {
@@ -246,6 +249,8 @@ public:
                 ranges[i] = grid.rangeOf(boxes[i]);
             }
             lists.emplace_back().fill(grid, ranges, members);
+            if (round == 0 && tooDense(lists[0]))
+                return false;
             cuts.clear();
             findCuts(members);
             if (cuts.empty())
@@ -256,6 +261,18 @@ public:
     }
 
 private:
+    // Outlines that cross each other densely (long spikes packed side by side) fill the cells with
+    // so many pairs that the sweep engine's ordered line does better.
+    bool tooDense(CellLists const& all) const
+    {
+        double pairs = 0;
+        for (size_t c = 0; c + 1 < all.start.size(); ++c) {
+            const double here = all.start[c + 1] - all.start[c];
+            pairs += here * (here - 1) / 2;
+        }
+        return pairs > maximumPairsPerSegment * double(segments.size());
+    }
+
     void findCuts(std::vector<uint32_t> const& members)
     {
         CellLists const& own = lists.back();

@@ -43,8 +43,9 @@ struct Result
     bool boundaryB = false;
 };
 
-// Combines the segments (taken by value: they are cut in place). Returns false where the cutting
-// does not settle, so that the caller can fall back to the sweep engine.
+// Combines the segments (taken by value: they are cut in place). Returns false, for the caller to
+// fall back to the sweep engine, where the grid would not pay (long segments over many cells,
+// outlines crossing each other densely) or the cutting does not settle.
 bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB,
              Result& out);
 

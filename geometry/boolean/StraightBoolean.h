@@ -2,7 +2,8 @@
 // The boolean entry's road for operands made only of straight segments: they go to the grid
 // arrangement in one pass, without each operand being cleaned first. Each call says whether it
 // took its input; what it does not take (curves, coordinates beyond the grid's range, rules it
-// has no count for, cutting that does not settle) is left to the sweep engine.
+// has no count for, outlines crossing each other too densely for its grid, cutting that does
+// not settle) is left to the sweep engine.
 #include <2geom/pathvector.h>
 
 #include <vector>

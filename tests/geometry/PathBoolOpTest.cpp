@@ -16,19 +16,6 @@ namespace ShapeTestSupport {
 
 namespace {
 
-Geom::PathVector polygons(const Loops& loops)
-{
-    Geom::PathVector pv;
-    for (const Loop& loop : loops) {
-        Geom::Path path(loop.front());
-        for (size_t i = 1; i < loop.size(); ++i)
-            path.appendNew<Geom::LineSegment>(loop[i]);
-        path.close(true);
-        pv.push_back(path);
-    }
-    return pv;
-}
-
 // A circle of four cubic Beziers, or of two elliptical arcs.
 Geom::Path circle(Geom::Point c, double r, bool arcs)
 {

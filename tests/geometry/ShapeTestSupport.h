@@ -4,6 +4,9 @@
 // computed by polyclipping on the same input.
 #include "geometry/boolean/Shape.h"
 
+#include <2geom/path.h>
+#include <2geom/pathvector.h>
+
 #include <clipper.hpp>
 
 #include <algorithm>
@@ -36,6 +39,20 @@ inline void fillLoops(Shape& s, const Loops& loops)
 inline Loop rectangle(double x0, double y0, double x1, double y1)
 {
     return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+// Each loop as a closed path of straight segments.
+inline Geom::PathVector polygons(const Loops& loops)
+{
+    Geom::PathVector pv;
+    for (const Loop& loop : loops) {
+        Geom::Path path(loop.front());
+        for (size_t i = 1; i < loop.size(); ++i)
+            path.appendNew<Geom::LineSegment>(loop[i]);
+        path.close(true);
+        pv.push_back(path);
+    }
+    return pv;
 }
 
 inline Loop reversed(Loop loop)

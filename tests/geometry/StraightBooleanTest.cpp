@@ -17,19 +17,6 @@ namespace ShapeTestSupport {
 
 namespace {
 
-Geom::PathVector polygons(const Loops& loops)
-{
-    Geom::PathVector pv;
-    for (const Loop& loop : loops) {
-        Geom::Path path(loop.front());
-        for (size_t i = 1; i < loop.size(); ++i)
-            path.appendNew<Geom::LineSegment>(loop[i]);
-        path.close(true);
-        pv.push_back(path);
-    }
-    return pv;
-}
-
 Loops loopsOf(const Geom::PathVector& pv)
 {
     Loops loops;
@@ -75,7 +62,7 @@ Loops circles(int count, unsigned seed, double span)
 }
 
 // Enclosed area of a result, whose outlines keep the filled side on their left (y down).
-double resultArea(const Geom::PathVector& pv)
+double polygonArea(const Geom::PathVector& pv)
 {
     double sum = 0;
     for (const Loop& loop : loopsOf(pv))
@@ -134,7 +121,7 @@ void expectSameRegion(const Loops& a, const Loops& b, int rule, unsigned op, boo
     // The exact region, from slabs between all vertices' and crossings' heights, unless an
     // operand that fills nothing left the other one as it is.
     if (rule < 2 && fillsA && fillsB)
-        EXPECT_NEAR(resultArea(ours), slabArea(a, b, [rule, op](int wa, int wb) {
+        EXPECT_NEAR(polygonArea(ours), slabArea(a, b, [rule, op](int wa, int wb) {
                         const bool ia = filledUnder(rule, wa), ib = filledUnder(rule, wb);
                         return op == 0 ? ia || ib : op == 1 ? ia && ib : op == 2 ? ib && !ia : ia != ib;
                     }),
@@ -172,8 +159,8 @@ std::vector<Fixture> fixtures()
         {"a bow tie against its mirror", {{{0, 0}, {4, 4}, {4, 0}, {0, 4}}}, {{{0, 0}, {0, 4}, {4, 0}, {4, 4}}}},
         {"disjoint and nested parts", {rectangle(0, 0, 2, 2), rectangle(10, 0, 12, 2)},
          {rectangle(-5, -5, 20, 20), reversed(rectangle(0.5, 0.5, 1.5, 1.5))}},
-        {"circles", circles(40, 1, 20), circles(40, 2, 20), false},
-        {"stars", {star({10, 10}, 8, 200, 3)}, {star({11, 9.5}, 8, 200, 4)}, false},
+        {"circles", circles(16, 1, 12), circles(16, 2, 12), false},
+        {"stars", {star({10, 10}, 8, 120, 3)}, {star({11, 9.5}, 8, 120, 4)}, false},
         {"nearly parallel slivers", {{{0, 0}, {100, 0.001}, {100, 1}}}, {{{0, 0.0005}, {100, 0}, {0, 1}}}},
     };
 }
@@ -203,6 +190,16 @@ TEST(StraightBoolean, SameRegionAsTheSweepOnRandomLoops)
         for (unsigned op = 0; op < 4; ++op)
             expectSameRegion(a, b, round % 3, op, false);
     }
+}
+
+TEST(StraightBoolean, DenselyCrossingOutlinesStayWithTheSweep)
+{
+    const Geom::PathVector a = polygons({star({50, 50}, 25, 1500, 3)});
+    const Geom::PathVector b = polygons({star({55, 47}, 25, 1500, 4)});
+    Geom::PathVector result;
+    bool fillsA = false, fillsB = false;
+    EXPECT_FALSE(StraightBoolean::combinePair(a, b, 0, 0, 0, result, fillsA, fillsB));
+    EXPECT_EQ(pathBoolOp(a, b, 0, 0, 0), sweepBoolOp(a, b, 0, 0, 0));
 }
 
 TEST(StraightBoolean, ConvexOperandsAtOnceAsTheSweep)
