@@ -307,9 +307,9 @@ private:
         Box const& bj = boxes[j];
         if (bi.x0 > bj.x1 || bj.x0 > bi.x1 || bi.y0 > bj.y1 || bj.y0 > bi.y1)
             return;
-        // Pieces only shrink their segment's box: j's cells from its box as it is now.
+        // Each segment's cells were taken when it last was fresh, which is when it last changed.
         CellRange const& ri = ranges[i];
-        CellRange const rj = grid.rangeOf(bj);
+        CellRange const& rj = ranges[j];
         if (std::max(ri.x0, rj.x0) != cx || std::max(ri.y0, rj.y0) != cy)
             return;
         meet(segments, i, j, cuts);
