@@ -537,26 +537,26 @@ void Graph::sortAround()
         next[h] = clockwiseFrom(h);
 }
 
-// Each part's leftmost point gets the windings of every edge that a ray going down from just
-// left of it crosses. Points are numbered in the order of x and each edge starts at its lower
-// point, so the edges come in the order of their left ends and the parts in the order of x: one
+// The windings at points just left of the parts' leftmost points, taken in the order of x, from
+// every edge that a ray going down from there crosses. Points are numbered in the order of x and
+// each edge starts at its lower point, so the edges come in the order of their left ends: one
 // sweep to the right, keeping the edges that span the ray's x.
-void windingsBelow(Graph const& g, std::vector<std::pair<uint32_t, uint32_t>> const& parts,
-                   std::vector<int>& windA, std::vector<int>& windB)
+class RaysDown
 {
-    std::vector<uint32_t> active;
-    uint32_t added = 0;
-    const uint32_t edges = static_cast<uint32_t>(g.edgeFrom.size());
-    for (auto const& [v, face] : parts) {
-        GridPoint const& p = g.points[v];
+public:
+    explicit RaysDown(Graph const& graph) : g(graph) {}
+
+    void windingsAt(GridPoint const& p, int& a, int& b)
+    {
+        const uint32_t edges = static_cast<uint32_t>(g.edgeFrom.size());
         for (; added < edges && g.points[g.edgeFrom[added]].x < p.x; ++added)
             active.push_back(added);
         // Edges ending left of the ray, and upright ones (both ends left of it), no longer span it.
         active.erase(std::remove_if(active.begin(), active.end(),
                                     [&](uint32_t e) { return g.points[g.edgeTo[e]].x < p.x; }),
                      active.end());
-        int a = 0;
-        int b = 0;
+        a = 0;
+        b = 0;
         for (uint32_t e : active) {
             // The edge runs to the right: it passes below p when p lies on its left.
             if (orient(g.points[g.edgeFrom[e]], g.points[g.edgeTo[e]], p) <= 0)
@@ -565,10 +565,13 @@ void windingsBelow(Graph const& g, std::vector<std::pair<uint32_t, uint32_t>> co
             a += g.windA[e];
             b += g.windB[e];
         }
-        windA[face] = a;
-        windB[face] = b;
     }
-}
+
+private:
+    Graph const& g;
+    std::vector<uint32_t> active;
+    uint32_t added = 0;
+};
 
 // Traces the faces, then gives each its windings from a neighbour whose windings are known,
 // starting each connected part from the face outside its leftmost point.
@@ -586,55 +589,43 @@ void countWindings(Graph const& g, std::vector<uint32_t>& faceOf, std::vector<in
         for (uint32_t k = h; faceOf[k] == none; k = g.next[k])
             faceOf[k] = f;
     }
-    auto walkPart = [&](uint32_t from, std::vector<uint8_t>& reached, auto&& step) {
-        std::vector<uint32_t> stack{from};
-        reached[from] = 1;
+    windA.assign(firstOfFace.size(), 0);
+    windB.assign(firstOfFace.size(), 0);
+    std::vector<uint8_t> known(firstOfFace.size(), 0);
+    std::vector<uint32_t> stack;
+    RaysDown rays(g);
+    // Each connected part from its leftmost (then lowest) point, whose edges turn within
+    // (-pi/2, pi/2]: the face towards -x from it lies left of the edge that turns furthest.
+    for (uint32_t v = 0; v < g.points.size(); ++v) {
+        const uint32_t b = g.firstOut[v];
+        const uint32_t e = g.firstOut[v + 1];
+        if (b == e || known[faceOf[g.around[b]]])
+            continue;
+        GridPoint const& o = g.points[v];
+        uint32_t outer = g.around[b];
+        for (uint32_t s = b + 1; s < e; ++s) {
+            if (orient(o, g.points[g.head(outer)], g.points[g.head(g.around[s])]) > 0)
+                outer = g.around[s];
+        }
+        const uint32_t from = faceOf[outer];
+        rays.windingsAt(o, windA[from], windB[from]);
+        known[from] = 1;
+        stack.push_back(from);
         while (!stack.empty()) {
             const uint32_t face = stack.back();
             stack.pop_back();
             uint32_t h = firstOfFace[face];
             do {
                 const uint32_t other = faceOf[h ^ 1];
-                if (!reached[other]) {
-                    reached[other] = 1;
-                    step(face, other, h);
+                if (!known[other]) {
+                    known[other] = 1;
+                    windA[other] = windA[face] - g.windingStepA(h);
+                    windB[other] = windB[face] - g.windingStepB(h);
                     stack.push_back(other);
                 }
                 h = g.next[h];
             } while (h != firstOfFace[face]);
         }
-    };
-    // Each connected part: its leftmost (then lowest) point, whose edges turn within (-pi/2, pi/2],
-    // and the face towards -x from it, left of the edge that turns furthest.
-    std::vector<std::pair<uint32_t, uint32_t>> parts;
-    {
-        std::vector<uint8_t> reached(firstOfFace.size(), 0);
-        for (uint32_t v = 0; v < g.points.size(); ++v) {
-            const uint32_t b = g.firstOut[v];
-            const uint32_t e = g.firstOut[v + 1];
-            if (b == e || reached[faceOf[g.around[b]]])
-                continue;
-            GridPoint const& o = g.points[v];
-            uint32_t outer = g.around[b];
-            for (uint32_t s = b + 1; s < e; ++s) {
-                if (orient(o, g.points[g.head(outer)], g.points[g.head(g.around[s])]) > 0)
-                    outer = g.around[s];
-            }
-            parts.emplace_back(v, faceOf[outer]);
-            walkPart(faceOf[outer], reached, [](uint32_t, uint32_t, uint32_t) {});
-        }
-    }
-    windA.assign(firstOfFace.size(), 0);
-    windB.assign(firstOfFace.size(), 0);
-    // Nothing lies left of the first part.
-    if (parts.size() > 1)
-        windingsBelow(g, parts, windA, windB);
-    std::vector<uint8_t> known(firstOfFace.size(), 0);
-    for (auto const& part : parts) {
-        walkPart(part.second, known, [&](uint32_t face, uint32_t other, uint32_t h) {
-            windA[other] = windA[face] - g.windingStepA(h);
-            windB[other] = windB[face] - g.windingStepB(h);
-        });
     }
 }
 
