@@ -200,8 +200,9 @@ struct CellLists
 
 // The cutting: each round tests every pair whose boxes meet and of which at least one is fresh
 // (cut in the round before), each pair in the one cell that holds the lower corner of their
-// boxes' overlap. The fresh segments of a round get lists of their own; the others are found in
-// the lists of the rounds before, which hold them in cells that still cover them.
+// boxes' overlap. The fresh segments of a round get lists of their own, where they are few; the
+// others are found in the lists of the rounds before, which hold them in cells that still cover
+// them.
 class Cutter
 {
 public:
@@ -248,6 +249,14 @@ public:
                 boxes[i] = boxOf(segments[i]);
                 ranges[i] = grid.rangeOf(boxes[i]);
             }
+            // Where many are fresh, one list of all of them costs less than looking each fresh
+            // one up in the lists before.
+            if (round > 0 && members.size() * 8 > segments.size()) {
+                lists.clear();
+                members.resize(segments.size());
+                for (uint32_t i = 0; i < members.size(); ++i)
+                    members[i] = i;
+            }
             lists.emplace_back().fill(grid, ranges, members);
             if (round == 0 && tooDense(lists[0]))
                 return false;
@@ -280,14 +289,18 @@ private:
             for (uint32_t cx = 0; cx < grid.columns; ++cx) {
                 const size_t c = size_t(cy) * grid.columns + cx;
                 for (uint32_t p = own.start[c]; p < own.start[c + 1]; ++p)
-                    for (uint32_t q = p + 1; q < own.start[c + 1]; ++q)
-                        test(own.entries[p], own.entries[q], cx, cy);
+                    for (uint32_t q = p + 1; q < own.start[c + 1]; ++q) {
+                        if (fresh[own.entries[p]] || fresh[own.entries[q]])
+                            test(own.entries[p], own.entries[q], cx, cy);
+                    }
             }
         }
         // Fresh against the others, through the lists of the rounds before.
         for (size_t l = 0; l + 1 < lists.size(); ++l) {
             CellLists const& old = lists[l];
             for (uint32_t i : members) {
+                if (!fresh[i])
+                    continue;
                 CellRange const& r = ranges[i];
                 for (uint32_t cy = r.y0; cy <= r.y1; ++cy)
                     for (uint32_t cx = r.x0; cx <= r.x1; ++cx) {
