@@ -18,6 +18,13 @@ struct GridPoint
     bool operator!=(GridPoint const& o) const { return !(*this == o); }
 };
 
+// Twice the signed area of the triangle o, p, q: positive where q lies left of the way from o to
+// p (x right, y up), zero where the three lie on one line.
+inline int64_t orient(GridPoint const& o, GridPoint const& p, GridPoint const& q)
+{
+    return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
+}
+
 // A directed segment and what it adds to the winding on its left (x right, y up) in each of the
 // two operands.
 struct Segment
