@@ -1,6 +1,7 @@
 // The grid arrangement against the sweep engine: both must give the same region (the area of
-// their symmetric difference within the grid's rounding), the same number of outlines and holes,
-// on every operation and fill rule the boolean entry takes, for outlines made of straight segments.
+// their symmetric difference within the grid's rounding, ours also the exact area), the same
+// number of outlines and holes where no crossing grazes, on every operation and fill rule the
+// boolean entry takes, for outlines made of straight segments.
 #include "ShapeTestSupport.h"
 
 #include "geometry/boolean/PathBoolOp.h"
