@@ -25,6 +25,14 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // Software OpenGL (llvmpipe, as on a virtual display) compiles a drawing state for every kind
+    // of texture it samples, and one whose sides are powers of two is a kind of its own. The atlas
+    // of small pictures gets sides that are not, as the canvas's layers never are, so that the
+    // icons and the canvas share one state on the first frame. Set before any thread starts.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "2040");
+        qputenv("QSG_ATLAS_HEIGHT", "1020");
+    }
     const vg::util::SwitchMap switches = vg::util::initProgramConfig(argc, argv);
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
 

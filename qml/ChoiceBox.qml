@@ -41,6 +41,8 @@ ComboBox {
         elide: Text.ElideRight
     }
 
+    indicator: ComboArrows { box: box }
+
     delegate: ItemDelegate {
         width: ListView.view ? ListView.view.width : box.width
         text: box.entryText(box.textRole ? (Array.isArray(box.model) ? modelData[box.textRole] : model[box.textRole]) : modelData)

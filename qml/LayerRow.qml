@@ -15,6 +15,18 @@ Frame {
     signal parametersRequested()
     padding: 4
 
+    // A switch of the layer, faded while off. The fade is in the icon's own colour and the
+    // background's opacity, not the button's: a picture drawn at part opacity is another drawing
+    // state, which software OpenGL compiles on the window's first frame.
+    component LayerSwitch: ToolTipButton {
+        Layout.preferredWidth: Theme.layerButtonWidth
+        checkable: true
+        readonly property real fade: checked ? 1 : 0.4
+        readonly property color shade: visualFocus ? palette.highlight : palette.buttonText
+        icon.color: Qt.rgba(shade.r, shade.g, shade.b, fade)
+        background.opacity: (down ? 1 : 0.5) * fade
+    }
+
     background: Rectangle {
         color: Theme.clear
         radius: 3
@@ -65,33 +77,24 @@ Frame {
                 currentIndex: row.entry.Mode
                 onActivated: row.entry.Mode = index
             }
-            ToolTipButton {
+            LayerSwitch {
                 objectName: "layerOutput"
-                Layout.preferredWidth: Theme.layerButtonWidth
-                checkable: true
                 checked: row.entry.Output
                 icon.source: "image/layer/output.svg"
-                opacity: checked ? 1 : 0.4
                 tip: qsTr("Engrave this layer")
                 onToggled: row.entry.Output = checked
             }
-            ToolTipButton {
+            LayerSwitch {
                 objectName: "layerShow"
-                Layout.preferredWidth: Theme.layerButtonWidth
-                checkable: true
                 checked: row.entry.Show
                 icon.source: "image/layer/show.svg"
-                opacity: checked ? 1 : 0.4
                 tip: qsTr("Show this layer on the canvas")
                 onToggled: row.entry.Show = checked
             }
-            ToolTipButton {
+            LayerSwitch {
                 objectName: "layerAir"
-                Layout.preferredWidth: Theme.layerButtonWidth
-                checkable: true
                 checked: row.entry.Air
                 icon.source: "image/layer/air.svg"
-                opacity: checked ? 1 : 0.4
                 tip: qsTr("Air assist while this layer is worked")
                 onToggled: row.entry.Air = checked
             }

@@ -171,7 +171,9 @@ ToolBar {
 
             Label { text: qsTr("Layer") }
             ComboBox {
+                id: layerBox
                 objectName: "propLayer"
+                indicator: ComboArrows { box: layerBox }
                 model: layerModel
                 textRole: "Name"
                 currentIndex: bar.selectionLayer
