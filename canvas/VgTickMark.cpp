@@ -4,8 +4,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QQuickWindow>
+#include <QSGImageNode>
 
 #include <cmath>
 
@@ -21,8 +24,9 @@ bool usableLength(double v)
 } // namespace vgtickmark_detail
 
 VgTickMark::VgTickMark(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
+    setFlag(ItemHasContents);
 }
 
 VgTickMark::~VgTickMark() = default;
@@ -185,4 +189,55 @@ void VgTickMark::paint(QPainter* painter)
     drawTicks(horizontalTicks(width()));
     painter->rotate(-90);
     drawTicks(verticalTicks(height()));
+}
+
+QRegion VgTickMark::paintedRegion() const
+{
+    using vgtickmark_detail::kBand;
+    // The bands' 2-pixel border reaches a pixel past them, the marker's antialiased pen one past
+    // its outline.
+    const int band = static_cast<int>(kBand) + 1;
+    QRegion region(0, 0, static_cast<int>(std::ceil(width())), band);
+    region += QRect(0, 0, band, static_cast<int>(std::ceil(height())));
+    if (!m_marker.isEmpty())
+        region += m_marker.boundingRect().adjusted(-2, -2, 2, 2).toAlignedRect();
+    return region & QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height())));
+}
+
+// Each rectangle of the painted region gets the whole picture painted into a texture of its own
+// size: the rectangles do not overlap, and outside them the picture is empty, so the textures show
+// exactly what one canvas-sized picture would.
+QSGNode* VgTickMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    QSGNode* root = oldNode ? oldNode : new QSGNode;
+    while (QSGNode* child = root->firstChild()) {
+        root->removeChildNode(child);
+        delete child;
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    for (const QRect& rect : paintedRegion()) {
+        QImage image(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-rect.topLeft());
+        paint(&painter);
+        painter.end();
+        QSGImageNode* node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        node->setOwnsTexture(true);
+        // The textures lie on whole pixels, so smoothing changes no pixel; it keeps the textures
+        // in the drawing state of the canvas's own layer.
+        node->setFiltering(QSGTexture::Linear);
+        node->setRect(rect);
+        root->appendChildNode(node);
+    }
+    return root;
+}
+
+void VgTickMark::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }

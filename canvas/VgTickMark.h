@@ -1,13 +1,18 @@
 #pragma once
 // The two rulers laid over the design canvas: a band along the top and one along the left edge
-// with labelled ticks in the user's length unit, and a marker at the work origin.
+// with labelled ticks in the user's length unit, and a marker at the work origin. The item covers
+// the canvas, but only what it paints becomes textures: a canvas-sized picture would be painted,
+// uploaded and blended over the whole canvas on every frame for two narrow bands and a mark.
 #include <QPainterPath>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <QRegion>
 #include <QString>
 #include <QVector>
 
-class VgTickMark : public QQuickPaintedItem
+class QPainter;
+
+class VgTickMark : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(int originCanvasIndex READ getOriginCanvasIndex WRITE setOriginCanvasIndex NOTIFY
@@ -50,13 +55,20 @@ public:
     // A tick value with two decimals when it has a fraction, none otherwise.
     static QString formatLabel(double value);
 
-    void paint(QPainter* painter) override;
+    // Paints the rulers and the marker in item coordinates, as one picture of the whole item.
+    void paint(QPainter* painter);
+    // The part of the item that paint() may touch: the two bands and the marker, with their pens.
+    QRegion paintedRegion() const;
 
 signals:
     void onIntervalChanged();
     void transformScaleChanged();
     void originCanvasChanged();
     void originCanvasIndexChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QVector<Tick> ticks(double origin, double length, double direction, double sign) const;

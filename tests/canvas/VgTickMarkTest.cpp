@@ -2,6 +2,8 @@
 
 #include "tests/QtPrinters.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -99,4 +101,40 @@ TEST(TickMarkMarker, FollowsTheOriginCorner)
     mark.setOriginCanvasIndex(7);
     mark.updateMark();
     EXPECT_TRUE(mark.getMarker().isEmpty());
+}
+
+// The item's textures cover only its painted region, one texture a rectangle: pieced together
+// they must show every pixel of one picture of the whole item, each exactly once.
+TEST(TickMarkPicture, TheRegionsPiecesShowThePictureOfTheWholeItem)
+{
+    const QSize size(1000, 800);
+    // A marker on the canvas, and one across both bands where marker and bands overlap.
+    for (const QPointF origin : {QPointF(420, 530), QPointF(12, 14)}) {
+        VgTickMark mark;
+        mark.setSize(size);
+        mark.setTransformScale(3);
+        mark.setOriginCanvas(origin);
+        mark.updateMark();
+        QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QPainter painter(&whole);
+            mark.paint(&painter);
+        }
+        QImage pieced(size, QImage::Format_ARGB32_Premultiplied);
+        pieced.fill(Qt::transparent);
+        long long area = 0;
+        for (const QRect& rect : mark.paintedRegion()) {
+            QImage piece(rect.size(), QImage::Format_ARGB32_Premultiplied);
+            piece.fill(Qt::transparent);
+            QPainter painter(&piece);
+            painter.translate(-rect.topLeft());
+            mark.paint(&painter);
+            painter.end();
+            QPainter(&pieced).drawImage(rect.topLeft(), piece);
+            area += static_cast<long long>(rect.width()) * rect.height();
+        }
+        EXPECT_TRUE(pieced == whole) << origin.x() << "," << origin.y();
+        EXPECT_LT(area * 10, static_cast<long long>(size.width()) * size.height()) << "bands and a mark, not the canvas";
+    }
 }
