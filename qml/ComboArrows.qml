@@ -9,7 +9,7 @@ ColorImage {
     required property ComboBox box
     x: box.mirrored ? box.padding : box.width - width - box.padding
     y: box.topPadding + (box.availableHeight - height) / 2
-    color: Qt.rgba(box.palette.dark.r, box.palette.dark.g, box.palette.dark.b, box.enabled ? 1 : 0.3)
-    defaultColor: "#353637"
+    color: Theme.faded(box.palette.dark, box.enabled ? 1 : 0.3)
+    defaultColor: Theme.comboArrows
     source: "qrc:/qt-project.org/imports/QtQuick/Controls.2/images/double-arrow.png"
 }

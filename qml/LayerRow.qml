@@ -23,7 +23,7 @@ Frame {
         checkable: true
         readonly property real fade: checked ? 1 : 0.4
         readonly property color shade: visualFocus ? palette.highlight : palette.buttonText
-        icon.color: Qt.rgba(shade.r, shade.g, shade.b, fade)
+        icon.color: Theme.faded(shade, fade)
         background.opacity: (down ? 1 : 0.5) * fade
     }
 

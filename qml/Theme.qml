@@ -47,6 +47,12 @@ QtObject {
     readonly property color toast: "#cc202020"
     readonly property color textOnDark: "white"
 
+    // The combo box's arrows as the style's picture draws them: that colour needs no tinting.
+    readonly property color comboArrows: "#353637"
+    // A colour at part opacity, for a picture faded in its own pixels rather than by its item's
+    // opacity (a picture drawn at part opacity is a drawing state of its own for software OpenGL).
+    function faded(colour, opacity) { return Qt.rgba(colour.r, colour.g, colour.b, colour.a * opacity) }
+
     // Sizes the documents share.
     readonly property int spacing: 4
     readonly property int dialogWidth: 420
