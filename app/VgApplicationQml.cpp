@@ -20,7 +20,6 @@
 #include "camera/VgCameraConfig.h"
 #include "camera/VgCameraConfigModel.h"
 #include "camera/VgImageShow.h"
-#include "camera/ImageCapture.h"
 #include "camera/CameraManager.h"
 #include "camera/VGCameraCapture.h"
 #include "camera/VGCaptureVideo.h"
@@ -103,7 +102,9 @@ struct TypeRow
 };
 
 // The program's QML types in the order the documents expect them. The types of subsystems not
-// built yet (camera, focus, firmware, the barcode kit) join this table as they land.
+// built yet (camera, focus, firmware, the barcode kit) join this table as they land. The camera's
+// video filter, ImageCapture, comes with the camera module when the cameras are first listed
+// (camera/ModuleCameraBackend.h).
 const TypeRow kTypes[] = {
     {"org.Vg.qml", "VgCanvas", &registerCreatable<VgCanvas>},
     {"org.Vg.qml", "VgImage", &registerCreatable<VgImage>},
@@ -120,7 +121,6 @@ const TypeRow kTypes[] = {
     {"org.Vg.qml", "VgContoursShow", &registerCreatable<VgContoursShow>},
     {"org.Vg.qml", "VgContours", &registerCreatable<VgContours>},
     {"org.Vg.qml", "VgImageShow", &registerCreatable<VgImageShow>},
-    {"org.Vg.qml", "ImageCapture", &registerCreatable<ImageCapture>},
     {"org.Vg.qml", "VgCameraPosition", &registerUncreatable<VgCameraPosition>},
     {"org.Vg.qml", "CameraManager", &registerUncreatable<CameraManager>},
     {"org.Vg.qml", "VGCameraCapture", &registerCreatable<VGCameraCapture>},

@@ -1,6 +1,6 @@
 #include "camera/CameraBackend.h"
 
-#include "camera/QtCameraBackend.h"
+#include "camera/ModuleCameraBackend.h"
 
 namespace vg::camera {
 
@@ -39,7 +39,7 @@ bool CameraBackend::isOpen(const QString& deviceName) const
 std::shared_ptr<CameraBackend> cameraBackend()
 {
     if (!installed())
-        installed() = std::make_shared<QtCameraBackend>();
+        installed() = std::make_shared<ModuleCameraBackend>();
     return installed();
 }
 

@@ -30,12 +30,15 @@ public:
 protected:
     virtual std::unique_ptr<CameraStream> makeStream(const CameraDevice& device) = 0;
 
+    // It hands the streams of the backend it loads on.
+    friend class ModuleCameraBackend;
+
 private:
     QHash<QString, std::weak_ptr<CameraStream>> streams;
 };
 
-// The backend captures and camera lists use unless handed one: Qt Multimedia's, or the one
-// installed (tests install a fake; null goes back to Qt's).
+// The backend captures and camera lists use unless handed one: Qt Multimedia's, from its module
+// once first used, or the one installed (tests install a fake; null goes back to Qt's).
 std::shared_ptr<CameraBackend> cameraBackend();
 void installCameraBackend(std::shared_ptr<CameraBackend> backend);
 

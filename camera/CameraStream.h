@@ -3,7 +3,6 @@
 // signals come on the thread the stream lives on, after the call that caused them returned.
 #include "camera/CameraDevice.h"
 
-#include <QCamera>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -16,8 +15,13 @@ class CameraStream : public QObject
 {
     Q_OBJECT
 public:
-    explicit CameraStream(QObject* parent = nullptr);
-    ~CameraStream() override;
+    // What went wrong, numbered as Qt Multimedia numbers a camera's errors (the log shows the number).
+    enum Error { NoError, CameraError, InvalidRequestError, ServiceMissingError, NotSupportedFeatureError };
+    Q_ENUM(Error)
+
+    // Inline, so the camera module makes them itself (the program need not link them).
+    explicit CameraStream(QObject* parent = nullptr) : QObject(parent) {}
+    ~CameraStream() override = default;
 
     virtual CameraDevice device() const = 0;
     // False when the camera reports an error after loading.
@@ -34,7 +38,7 @@ public:
 signals:
     void imageCaptured(int id, const QImage& image);
     void imageSaved(int id, const QString& path);
-    void errorOccurred(QCamera::Error error);
+    void errorOccurred(vg::camera::CameraStream::Error error);
 };
 
 } // namespace vg::camera

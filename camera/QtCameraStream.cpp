@@ -12,7 +12,8 @@ QtCameraStream::QtCameraStream(const QCameraInfo& cameraInfo, QObject* parent)
     stills = std::make_unique<QCameraImageCapture>(camera.get());
     connect(stills.get(), &QCameraImageCapture::imageCaptured, this, &CameraStream::imageCaptured);
     connect(stills.get(), &QCameraImageCapture::imageSaved, this, &CameraStream::imageSaved);
-    connect(camera.get(), QOverload<QCamera::Error>::of(&QCamera::error), this, &CameraStream::errorOccurred);
+    connect(camera.get(), QOverload<QCamera::Error>::of(&QCamera::error), this,
+            [this](QCamera::Error error) { emit errorOccurred(static_cast<CameraStream::Error>(error)); });
 }
 
 QtCameraStream::~QtCameraStream()

@@ -2,6 +2,7 @@
 // A camera opened through Qt Multimedia in still-picture mode.
 #include "camera/CameraStream.h"
 
+#include <QCamera>
 #include <QCameraInfo>
 #include <memory>
 

@@ -171,9 +171,9 @@ void VGCameraCapture::solt_captureImage(int id, const QImage& image)
     emit sign_captureImage(id, image);
 }
 
-void VGCameraCapture::solt_cameraError(QCamera::Error error)
+void VGCameraCapture::solt_cameraError(vg::camera::CameraStream::Error error)
 {
-    if (error == QCamera::CameraError)
+    if (error == vg::camera::CameraStream::CameraError)
         setStatus(CaptureStatus::Stopped);
     emit sign_cameraLoadError(QStringLiteral("Camera error: %1").arg(static_cast<int>(error)));
 }

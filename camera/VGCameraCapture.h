@@ -42,7 +42,7 @@ signals:
 public slots:
     void solt_captureImagePath(int id, const QString& path);
     void solt_captureImage(int id, const QImage& image);
-    void solt_cameraError(QCamera::Error error);
+    void solt_cameraError(vg::camera::CameraStream::Error error);
     void solt_timeoutEvent();
 
 private:

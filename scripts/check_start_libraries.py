@@ -6,8 +6,10 @@ OpenCV's file codecs (with GDAL) and video capture, and FFmpeg's device library,
 libraries with them; the vision libraries and the media layer load them when a picture file, a
 video or a device is first opened (source/tools/ImageCodecs.h, vg_av/mxav/AVDeviceLibrary.h).
 FFmpeg itself and SoundTouch (some 85 libraries) come with the media player's module, which the
-program loads the first time a video plays (vg_av/MediaModuleLoader.h); the programs named after
---links-media (the media tests) link the player directly and may load them.
+program loads the first time a video plays (vg_av/MediaModuleLoader.h); Qt Multimedia and the
+dozen sound libraries it brings come with the camera module, which the program loads the first time
+the cameras are listed (camera/ModuleCameraBackend.h). The programs named after --links-media (the
+media tests) link the player and Qt Multimedia directly and may load them.
 The programs named before --links-media name the C and C++ runtimes and Qt's core libraries first,
 then the libraries that bind thousands of their own symbols at start (OpenSSL's crypto library,
 OpenCV's core, LAPACK), so that the dynamic loader's look-ups end there instead of after every
@@ -20,6 +22,7 @@ import sys
 
 LOADED_ON_FIRST_USE = ("libopencv_imgcodecs.", "libopencv_videoio.", "libgdal.", "libavdevice.")
 MEDIA_PLAYER = ("libavformat.", "libavcodec.", "libavutil.", "libswscale.", "libswresample.", "libSoundTouch.")
+CAMERAS = ("libQt5Multimedia.", "libpulse.", "libsndfile.")
 NAMED_FIRST = ("libc.so", "libstdc++.so", "libQt5Core.so", "libQt5Gui.so", "libQt5Qml.so", "libQt5Quick.so",
                "libcrypto.so", "libopencv_core.so", "liblapack.so")
 
@@ -36,7 +39,7 @@ def named_libraries(program):
 
 def main(arguments):
     faults = []
-    on_first_use = LOADED_ON_FIRST_USE + MEDIA_PLAYER
+    on_first_use = LOADED_ON_FIRST_USE + MEDIA_PLAYER + CAMERAS
     ordered = "--any-order" not in arguments
     for argument in arguments:
         if argument == "--any-order":

@@ -1,12 +1,15 @@
 // The capture base and the local camera capture, on fake attached cameras.
 #include "../QtPrinters.h"
 
+#include "camera/ModuleCameraBackend.h"
 #include "camera/QtCameraBackend.h"
 #include "camera/VGCameraCapture.h"
 #include "tests/fakes/camera/FakeCameraBackend.h"
 
 #include <QCameraInfo>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,10 +138,10 @@ TEST_F(LocalCaptureTest, OnlyTheCameraErrorStopsARunningCapture)
     cameras->plug(QStringLiteral("/dev/video0"), family);
     ASSERT_TRUE(capture.start(named(family)));
     fakes::FakeCameraStream* stream = cameras->stream(QStringLiteral("/dev/video0"));
-    stream->raiseError(QCamera::InvalidRequestError);
+    stream->raiseError(vg::camera::CameraStream::InvalidRequestError);
     EXPECT_EQ(capture.status(), CaptureStatus::Running);
     EXPECT_EQ(errors.last().at(0).toString(), QStringLiteral("Camera error: 2"));
-    stream->raiseError(QCamera::CameraError);
+    stream->raiseError(vg::camera::CameraStream::CameraError);
     EXPECT_EQ(capture.status(), CaptureStatus::Stopped);
     EXPECT_EQ(errors.last().at(0).toString(), QStringLiteral("Camera error: 1"));
 }
@@ -192,6 +195,23 @@ TEST(QtCameraBackendTest, ListsNoneFirstOnThisMachine)
     EXPECT_EQ(list.size(), QCameraInfo::availableCameras().size() + 1);
     if (QCameraInfo::availableCameras().isEmpty())
         EXPECT_EQ(capture.status(), CaptureStatus::Stopped);
+}
+
+// The program's own cameras come from the camera module, which brings the video filter's QML type
+// with it; the module's streams and the program's capture share one class of stream.
+TEST(ModuleCameraBackendTest, ListsAsQtAndBringsTheFilterType)
+{
+    auto cameras = std::make_shared<vg::camera::ModuleCameraBackend>();
+    VGCameraCapture capture(nullptr, cameras);
+    capture.solt_timeoutEvent();
+    EXPECT_EQ(capture.cameraDescriptions().size(), QCameraInfo::availableCameras().size() + 1);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import org.Vg.qml 1.0\nImageCapture {}\n", QUrl());
+    std::unique_ptr<QObject> filter(component.create());
+    ASSERT_TRUE(filter) << component.errorString().toStdString();
+    EXPECT_TRUE(filter->inherits("QAbstractVideoFilter"));
+    EXPECT_TRUE(filter->setProperty("capturePath", QStringLiteral("/tmp/a.png")));
 }
 
 } // namespace

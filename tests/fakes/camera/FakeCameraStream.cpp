@@ -21,7 +21,7 @@ bool FakeCameraStream::load()
 {
     ++loadCount;
     if (failsToLoad) {
-        emit errorOccurred(QCamera::CameraError);
+        emit errorOccurred(CameraError);
         return false;
     }
     loaded = true;
@@ -87,7 +87,7 @@ void FakeCameraStream::withholdSaved(const QSet<int>& ids)
     withheld = ids;
 }
 
-void FakeCameraStream::raiseError(QCamera::Error error)
+void FakeCameraStream::raiseError(vg::camera::CameraStream::Error error)
 {
     emit errorOccurred(error);
 }

@@ -27,7 +27,7 @@ public:
 
     // The pictures of these request ids are taken but never reported saved nor written.
     void withholdSaved(const QSet<int>& ids);
-    void raiseError(QCamera::Error error);
+    void raiseError(vg::camera::CameraStream::Error error);
     // The picture in front of the camera, taken at the camera's resolution; null: drawn frames.
     void setScene(const QImage& scene);
     QSize resolution() const;
