@@ -12,8 +12,9 @@ the cameras are listed (camera/ModuleCameraBackend.h). The programs named after 
 media tests) link the player and Qt Multimedia directly and may load them.
 The programs named before --links-media name the C and C++ runtimes and Qt's core libraries first,
 then the libraries that bind thousands of their own symbols at start (OpenSSL's crypto library,
-OpenCV's core, LAPACK), so that the dynamic loader's look-ups end there instead of after every
-other library (not so under a sanitizer, whose runtime comes first: --any-order).
+OpenCV's core, LAPACK) and those where most further look-ups end (Qt Quick Controls' templates,
+spdlog, ICU, ZXing, the HTTP library, ...), so that the dynamic loader's look-ups end there instead
+of after every other library (not so under a sanitizer, whose runtime comes first: --any-order).
 Exit status 0 when none of them is among the libraries the dynamic loader maps at start and the
 program's own list begins as it should.
 """
@@ -24,7 +25,8 @@ LOADED_ON_FIRST_USE = ("libopencv_imgcodecs.", "libopencv_videoio.", "libgdal.",
 MEDIA_PLAYER = ("libavformat.", "libavcodec.", "libavutil.", "libswscale.", "libswresample.", "libSoundTouch.")
 CAMERAS = ("libQt5Multimedia.", "libpulse.", "libsndfile.")
 NAMED_FIRST = ("libc.so", "libstdc++.so", "libQt5Core.so", "libQt5Gui.so", "libQt5Qml.so", "libQt5Quick.so",
-               "libcrypto.so", "libopencv_core.so", "liblapack.so")
+               "libcrypto.so", "libopencv_core.so", "liblapack.so", "libQt5QuickTemplates2.so", "libspdlog.so",
+               "libicuuc.so", "libZXing.so", "libcpp-httplib.so")
 
 
 def start_libraries(program):
