@@ -56,6 +56,39 @@ Pane {
     }
 
     DeviceDialogs { id: dialogs; objectName: "deviceDialogs"; device: engraver.device }
-    FirmwareUpdateDialog { device: engraver.device }
-    SupCutDialog { side: engraver }
+    // The firmware offer and the re-cut dialog are made when the engraver first asks for them;
+    // each then follows the engraver itself.
+    FirstUse {
+        id: firmwareUpdate
+        document: "FirmwareUpdateDialog.qml"
+        settings: ({ side: engraver })
+    }
+    onDeviceChanged: {
+        if (device && device.hasNewFirmware && !firmwareUpdate.item)
+            firmwareUpdate.made().offer()
+    }
+    Connections {
+        target: engraver.device
+        enabled: !firmwareUpdate.item
+        ignoreUnknownSignals: true
+        function onSigFirmwareUpdateShow() { firmwareUpdate.made().offer() }
+        function onHasNewfirmwareChanged(hasNew) {
+            if (hasNew)
+                firmwareUpdate.made().offer()
+        }
+    }
+    FirstUse {
+        id: supCut
+        document: "SupCutDialog.qml"
+        settings: ({ side: engraver })
+    }
+    Connections {
+        target: engraver.device
+        enabled: !supCut.item
+        ignoreUnknownSignals: true
+        function onSigOpenSupCutDlg() { supCut.made().begin() }
+        function onSigSupCutProgress(text) { supCut.made().report(text) }
+        function onSigSupCutCurProgress(value) { supCut.made().advance(value) }
+        function onSigSupCutErrMsg(message) { supCut.made().fail(message) }
+    }
 }

@@ -8,7 +8,9 @@ import QtQuick.Layouts 1.15
 Dialog {
     id: update
     objectName: "firmwareUpdateDialog"
-    property var device: null
+    // The engraver's side of the window, whose device it follows.
+    property var side: null
+    readonly property var device: side ? side.device : null
     // "offer", "running", "finished", "failed", "cancelled", "refused"
     property string stage: "offer"
     property int percent: 0

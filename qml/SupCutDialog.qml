@@ -28,22 +28,26 @@ Dialog {
         open()
     }
 
+    function report(text) { stage = text }
+    function advance(value) {
+        progress = value
+        // Closed while the report came in: the finished program is offered again.
+        if (value >= 100 && !opened)
+            open()
+    }
+    function fail(message) {
+        failure = message
+        if (!opened)
+            open()
+    }
+
     Connections {
         target: supCut.device
         ignoreUnknownSignals: true
         function onSigOpenSupCutDlg() { supCut.begin() }
-        function onSigSupCutProgress(text) { supCut.stage = text }
-        function onSigSupCutCurProgress(value) {
-            supCut.progress = value
-            // Closed while the report came in: the finished program is offered again.
-            if (value >= 100 && !supCut.opened)
-                supCut.open()
-        }
-        function onSigSupCutErrMsg(message) {
-            supCut.failure = message
-            if (!supCut.opened)
-                supCut.open()
-        }
+        function onSigSupCutProgress(text) { supCut.report(text) }
+        function onSigSupCutCurProgress(value) { supCut.advance(value) }
+        function onSigSupCutErrMsg(message) { supCut.fail(message) }
     }
 
     ColumnLayout {
