@@ -1,4 +1,5 @@
 #include "shell/FactoryMode.h"
+#include "shell/FontconfigWarmUp.h"
 #include "shell/Logger.h"
 #include "shell/ProgramConfig.h"
 #include "shell/QBreakpadHandler.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
         qputenv("QSG_ATLAS_WIDTH", "2040");
         qputenv("QSG_ATLAS_HEIGHT", "1020");
     }
+    const FontconfigWarmUp fonts;
     const vg::util::SwitchMap switches = vg::util::initProgramConfig(argc, argv);
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
 

@@ -22,6 +22,8 @@ find_package(double-conversion REQUIRED)
 # Barcode reading (the material code on the bed) and writing (its tests).
 find_package(ZXing REQUIRED)
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+# The font configuration, read beside the start (shell/FontconfigWarmUp.h).
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 pkg_check_modules(DXFLIB REQUIRED IMPORTED_TARGET dxflib)
 # FFmpeg 5.1 and SoundTouch (float samples) for the media player. The device library is loaded on

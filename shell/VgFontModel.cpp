@@ -4,13 +4,28 @@
 #include <QMetaEnum>
 
 VgFontModel::VgFontModel(QObject* parent)
-    : QAbstractListModel(parent), m_current(&m_allFamilies), m_allFamilies(QFontDatabase().families())
+    : QAbstractListModel(parent), m_current(&m_allFamilies)
 {
+}
+
+const QStringList& VgFontModel::allFamilies() const
+{
+    if (!m_read) {
+        m_read = true;
+        m_allFamilies = QFontDatabase().families();
+    }
+    return m_allFamilies;
+}
+
+const QStringList& VgFontModel::current() const
+{
+    allFamilies();
+    return *m_current;
 }
 
 int VgFontModel::rowCount(const QModelIndex&) const
 {
-    return m_current->size();
+    return current().size();
 }
 
 int VgFontModel::columnCount(const QModelIndex&) const
@@ -29,9 +44,9 @@ QHash<int, QByteArray> VgFontModel::roleNames() const
 
 QVariant VgFontModel::data(const QModelIndex& index, int) const
 {
-    if (!index.isValid() || index.row() >= m_current->size())
+    if (!index.isValid() || index.row() >= current().size())
         return {};
-    return m_current->at(index.row());
+    return current().at(index.row());
 }
 
 void VgFontModel::search(const QString& text)
@@ -41,7 +56,7 @@ void VgFontModel::search(const QString& text)
         m_current = &m_allFamilies;
     } else {
         m_filtered.clear();
-        for (const QString& family : qAsConst(m_allFamilies)) {
+        for (const QString& family : allFamilies()) {
             if (family.contains(text, Qt::CaseInsensitive))
                 m_filtered << family;
         }
@@ -52,10 +67,10 @@ void VgFontModel::search(const QString& text)
 
 int VgFontModel::indexOf(const QString& family) const
 {
-    return m_current->indexOf(family);
+    return current().indexOf(family);
 }
 
 QString VgFontModel::at(int index) const
 {
-    return index >= 0 && index < m_current->size() ? m_current->at(index) : QString();
+    return index >= 0 && index < current().size() ? current().at(index) : QString();
 }

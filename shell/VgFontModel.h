@@ -12,7 +12,8 @@ public:
     };
     Q_ENUM(DataRoles)
 
-    // Reads every family of the font database once.
+    // Reads every family of the font database once, when first asked: the font configuration is
+    // read meanwhile beside the start (FontconfigWarmUp.h).
     explicit VgFontModel(QObject* parent = nullptr);
 
 public slots:
@@ -26,7 +27,11 @@ public slots:
     QString at(int index) const;
 
 private:
+    const QStringList& allFamilies() const;
+    const QStringList& current() const;
+
     const QStringList* m_current;
     QStringList m_filtered;
-    QStringList m_allFamilies;
+    mutable QStringList m_allFamilies;
+    mutable bool m_read = false;
 };

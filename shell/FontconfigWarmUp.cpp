@@ -1,0 +1,10 @@
+#include "shell/FontconfigWarmUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+FontconfigWarmUp::FontconfigWarmUp() : reader([] { FcInit(); }) {}
+
+FontconfigWarmUp::~FontconfigWarmUp()
+{
+    reader.join();
+}
