@@ -1,5 +1,6 @@
 #include "BackgroundRemoval.h"
 
+#include "HttpsPost.h"
 #include "PictureHeader.h"
 #include "ServiceAddress.h"
 #include "source/configuration/Configuration.h"
@@ -7,7 +8,6 @@
 #include "source/logger/StatusCode.h"
 #include "source/tools/ImageCodecs.h"
 
-#include <httplib.h>
 #include <opencv2/imgcodecs.hpp>
 
 #include <cstdint>
@@ -84,21 +84,17 @@ int decodePicture(const std::string& bytes, const cv::Mat& in, cv::Mat& picture)
 }
 // One part, "file", as the service takes it; the body is built here so that the answer can be
 // read into a bounded buffer, which the library's own multipart call does not offer.
-httplib::Request multipartRequest(const std::string& route, const std::string& png)
+void setMultipartBody(HttpsPost& post, const std::string& png)
 {
     static const char digits[] = "0123456789abcdef";
     std::random_device entropy;
     std::string boundary = "--scorvane-";
     for (int i = 0; i < 24; ++i)
         boundary += digits[entropy() % 16];
-    httplib::Request request;
-    request.method = "POST";
-    request.path = route;
-    request.set_header("Content-Type", "multipart/form-data; boundary=" + boundary);
-    request.body = "--" + boundary + "\r\n"
-                   "Content-Disposition: form-data; name=\"file\"; filename=\"image.png\"\r\n"
-                   "Content-Type: image/png\r\n\r\n" + png + "\r\n--" + boundary + "--\r\n";
-    return request;
+    post.contentType = "multipart/form-data; boundary=" + boundary;
+    post.body = "--" + boundary + "\r\n"
+                "Content-Disposition: form-data; name=\"file\"; filename=\"image.png\"\r\n"
+                "Content-Type: image/png\r\n\r\n" + png + "\r\n--" + boundary + "--\r\n";
 }
 } // namespace
 
@@ -121,36 +117,23 @@ int requestRMBGServer(const cv::Mat& in, cv::Mat& out)
         return VXLOG_STATUS(code);
 
     const ServiceAddress address = parseServiceAddress(host);
-    httplib::SSLClient client(address.host, address.port);
-    client.set_connection_timeout(300);
-    client.set_read_timeout(300);
-    client.set_write_timeout(5);
-    client.enable_server_certificate_verification(true);
-    const std::string ca = caCertificateFile();
-    if (!ca.empty())
-        client.set_ca_cert_path(ca.c_str());
-    std::string body;
-    const uint64_t largest = largestAnswerBytes(in);
-    bool tooLarge = false;
-    httplib::Request request = multipartRequest(route, png);
-    request.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
-        tooLarge = body.size() + length > largest;
-        if (tooLarge)
-            return false;
-        body.append(data, length);
-        return true;
-    };
-    httplib::Response reply;
-    httplib::Error error = httplib::Error::Success;
-    const bool answered = client.send(request, reply, error);
-    if (tooLarge)
-        return VXLOG_STATUS(STATUS_SERVER_ERROR, "answer larger than " + std::to_string(largest) + " bytes");
-    if (!answered)
-        return VXLOG_STATUS(STATUS_SERVER_ERROR, httplib::to_string(error));
-    if (reply.status != 200)
-        return VXLOG_STATUS(STATUS_SERVER_ERROR, "status " + std::to_string(reply.status));
+    HttpsPost post;
+    post.host = address.host;
+    post.port = address.port;
+    post.caFile = caCertificateFile();
+    post.path = route;
+    post.largestAnswer = largestAnswerBytes(in);
+    setMultipartBody(post, png);
+    HttpsAnswer answer;
+    postOverHttps(post, answer);
+    if (answer.tooLarge)
+        return VXLOG_STATUS(STATUS_SERVER_ERROR, "answer larger than " + std::to_string(post.largestAnswer) + " bytes");
+    if (!answer.answered)
+        return VXLOG_STATUS(STATUS_SERVER_ERROR, answer.error);
+    if (answer.status != 200)
+        return VXLOG_STATUS(STATUS_SERVER_ERROR, "status " + std::to_string(answer.status));
     cv::Mat picture;
-    if (const int code = decodePicture(body, in, picture))
+    if (const int code = decodePicture(answer.body, in, picture))
         return VXLOG_STATUS(code);
     out = picture;
     return STATUS_OK;
