@@ -88,8 +88,13 @@ def includers(root, headers, candidates):
 
 
 def header_flags(flags, header):
-    """A header is parsed with the flags of a source beside it, or of any source."""
+    """A header is parsed with the flags of its own source (same name), of a source beside it, or
+    of any source: a folder may hold the sources of several targets."""
     folder = os.path.dirname(header)
+    stem = os.path.splitext(header)[0]
+    for source, value in flags.items():
+        if os.path.splitext(source)[0] == stem:
+            return value
     for source, value in flags.items():
         if os.path.dirname(source) == folder:
             return value
