@@ -1,31 +1,11 @@
 #include "camera/ModuleCameraBackend.h"
 
+#include "shell/ModuleEntry.h"
 #include "camera/CameraModuleEntry.h"
 
 #include <QDebug>
-#include <QLibrary>
 
 namespace vg::camera {
-
-namespace {
-
-// Never unloaded: the streams and the registered type run its code.
-MakeCameraBackend loadModule()
-{
-    QLibrary library(QStringLiteral(SCORVANE_CAMERA_MODULE));
-    if (!library.load()) {
-        const QString builtError = library.errorString();
-        // A build tree moved elsewhere, or an installation: the library search path.
-        library.setFileName(QStringLiteral(SCORVANE_CAMERA_MODULE_NAME));
-        if (!library.load()) {
-            qWarning().noquote() << "the cameras cannot be loaded:" << builtError << ";" << library.errorString();
-            return nullptr;
-        }
-    }
-    return reinterpret_cast<MakeCameraBackend>(library.resolve(makeCameraBackendSymbol));
-}
-
-} // namespace
 
 ModuleCameraBackend::ModuleCameraBackend() = default;
 
@@ -35,7 +15,9 @@ CameraBackend* ModuleCameraBackend::loaded() const
 {
     if (!tried) {
         tried = true;
-        static const MakeCameraBackend make = loadModule();
+        static const auto make = reinterpret_cast<MakeCameraBackend>(
+            vg::util::moduleEntry(QStringLiteral(SCORVANE_CAMERA_MODULE), QStringLiteral(SCORVANE_CAMERA_MODULE_NAME),
+                                  makeCameraBackendSymbol, "the cameras"));
         if (make)
             module.reset(make(cameraModuleVersion));
         if (make && !module)

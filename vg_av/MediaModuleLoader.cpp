@@ -1,9 +1,9 @@
 #include "vg_av/MediaModuleLoader.h"
 
+#include "shell/ModuleEntry.h"
 #include "vg_av/MediaModuleEntry.h"
 
 #include <QDebug>
-#include <QLibrary>
 
 namespace media {
 
@@ -12,19 +12,12 @@ namespace {
 // Never unloaded: the registered types and the players they made run its code.
 bool load()
 {
-    QLibrary module(QStringLiteral(SCORVANE_MEDIA_MODULE));
-    if (!module.load()) {
-        const QString builtError = module.errorString();
-        // A build tree moved elsewhere, or an installation: the library search path.
-        module.setFileName(QStringLiteral(SCORVANE_MEDIA_MODULE_NAME));
-        if (!module.load()) {
-            qWarning().noquote() << "the media player cannot be loaded:" << builtError << ";" << module.errorString();
-            return false;
-        }
-    }
-    const auto registerTypes = reinterpret_cast<RegisterTypes>(module.resolve(registerTypesSymbol));
-    if (!registerTypes || !registerTypes(moduleVersion)) {
-        qWarning().noquote() << "the media module" << module.fileName() << "belongs to another build";
+    const auto registerTypes = reinterpret_cast<RegisterTypes>(vg::util::moduleEntry(
+        QStringLiteral(SCORVANE_MEDIA_MODULE), QStringLiteral(SCORVANE_MEDIA_MODULE_NAME), registerTypesSymbol, "the media player"));
+    if (!registerTypes)
+        return false;
+    if (!registerTypes(moduleVersion)) {
+        qWarning().noquote() << "the media module" << SCORVANE_MEDIA_MODULE_NAME << "belongs to another build";
         return false;
     }
     return true;

@@ -1,34 +1,13 @@
 #include "HttpsPost.h"
 
-#include "source/logger/Logger.h"
-
-#include <dlfcn.h>
+#include "source/tools/ModuleEntry.h"
 
 namespace modelInference {
 
-namespace {
-
-// Never unloaded: OpenSSL keeps its state for the process.
-PostOverHttps load()
-{
-    void* module = dlopen(VXHTTPS_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const std::string builtError = dlerror();
-        // A build tree moved elsewhere, or an installation: the library search path.
-        module = dlopen(VXHTTPS_MODULE_NAME, RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            logger::logErrorFile() << "the HTTPS client cannot be loaded: " << builtError << "; " << dlerror();
-            return nullptr;
-        }
-    }
-    return reinterpret_cast<PostOverHttps>(dlsym(module, postOverHttpsSymbol));
-}
-
-} // namespace
-
 void postOverHttps(const HttpsPost& post, HttpsAnswer& answer)
 {
-    static const PostOverHttps post_ = load();
+    static const auto post_ = reinterpret_cast<PostOverHttps>(
+        codecs::moduleEntry(VXHTTPS_MODULE, VXHTTPS_MODULE_NAME, postOverHttpsSymbol, "the HTTPS client"));
     if (!post_) {
         answer.error = "no HTTPS client";
         return;

@@ -1,9 +1,8 @@
 #include "ImageCodecs.h"
 
 #include "CodecTable.h"
+#include "ModuleEntry.h"
 #include "source/logger/Logger.h"
-
-#include <dlfcn.h>
 
 namespace codecs {
 
@@ -12,18 +11,9 @@ namespace {
 // Never unloaded: pictures the module made may outlive any caller.
 const CodecTable* load()
 {
-    void* module = dlopen(VXCODECS_MODULE, RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        const std::string builtError = dlerror();
-        // A build tree moved elsewhere, or an installation: the library search path.
-        module = dlopen(VXCODECS_MODULE_NAME, RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            logger::logErrorFile() << "the image and video codecs cannot be loaded: " << builtError << "; " << dlerror();
-            return nullptr;
-        }
-    }
     using Entry = const CodecTable* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(module, codecTableSymbol));
+    const auto entry = reinterpret_cast<Entry>(
+        moduleEntry(VXCODECS_MODULE, VXCODECS_MODULE_NAME, codecTableSymbol, "the image and video codecs"));
     const CodecTable* const table = entry ? entry() : nullptr;
     if (!table || table->version != codecTableVersion) {
         logger::logErrorFile() << "the codec module " << VXCODECS_MODULE_NAME << " belongs to another build";
