@@ -1,5 +1,6 @@
 // Files and pictures coming into the current project: routed by suffix to the readers, split
 // into plain outlines, placed, and added as one undo step (or held for the too-large warning).
+#include "shell/HeapRoom.h"
 #include "shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
@@ -143,6 +144,10 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         return true;
     }
     const int layersBefore = d->project->layerList().size();
+    // A drawing's shapes, their outlines and the group take up to about sixteen times the bytes of
+    // its file (a mixed drawing of 7 MB, 97 MB): made in room of their own until they are placed.
+    const bool drawing = suffix == QLatin1String("dxf");
+    const vg::HeapRoom room(drawing ? size_t(std::max<qint64>(QFileInfo(path).size(), 0)) * 16 : 0);
     QList<VgShape*> shapes;
     // Measured by the reader that makes them, where it can: a large drawing has tens of thousands.
     QRectF bounds;
@@ -151,7 +156,7 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         shapes = importImage(path);
     } else if (suffix == QLatin1String("svg")) {
         shapes = vgapp_import_detail::svgPieces(importSvg(path), mode, d->canvas.data());
-    } else if (suffix == QLatin1String("dxf")) {
+    } else if (drawing) {
         shapes = importDxf(path, &bounds);
         measured = true;
     } else {

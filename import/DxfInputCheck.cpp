@@ -293,10 +293,11 @@ bool DxfInputCheck::check(const QByteArray& bytes, DxfGroupSink* sink, QString* 
     };
     if (bytes.startsWith("AutoCAD Binary DXF"))
         return fail(QStringLiteral("binary DXF files are not supported"));
-    if (bytes.trimmed().isEmpty())
+    const Text file(bytes.constData(), size_t(bytes.size()));
+    // Seen through a view: trimming the array would copy the whole file.
+    if (trimmed(file).empty())
         return fail(QStringLiteral("the file is empty"));
     int lineNo = 0;
-    const Text file(bytes.constData(), size_t(bytes.size()));
     size_t pos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0; // a UTF-8 byte order mark
     auto nextLine = [&](Text* line) {
         if (pos >= file.size())

@@ -5,7 +5,8 @@
 //
 // Counters: entities_per_s of the import call itself; peak_mb, the growth of the process's peak
 // resident memory over what it held before the import; ezdxf_peak_mb the same for ezdxf's
-// reading; memory_ratio = peak_mb / ezdxf_peak_mb. The whole processes' peaks are reported too.
+// reading; memory_ratio = peak_mb / ezdxf_peak_mb. The whole processes' peaks are reported too,
+// and page_faults, the minor faults the import itself took (most of its memory's first touches).
 // With --import-once FILE the program is the child that imports and reports one line of JSON.
 #include "DxfDrawings.h"
 #include "app/VgApplication.h"
@@ -24,6 +25,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace import_command_bench {
 
@@ -40,6 +42,13 @@ qint64 statusKb(const char* field)
             return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
     }
     return 0;
+}
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 // The child: a fresh application object, as the program has it before the user's first import.
@@ -60,6 +69,7 @@ int importOnce(const char* program, const QString& path)
     canvas.setBackgroundRect(QRectF(0, 0, 1200, 1200));
 
     const qint64 rssBefore = statusKb("VmRSS");
+    const long faultsBefore = minorFaults();
     QElapsedTimer clock;
     clock.start();
     const bool imported = app.import(path, false, 0);
@@ -67,11 +77,13 @@ int importOnce(const char* program, const QString& path)
     // as "keep the size", which places it like any other import.
     app.resizeImg(false);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    const long faults = minorFaults() - faultsBefore;
     QJsonObject report{{QStringLiteral("imported"), imported},
                        {QStringLiteral("seconds"), seconds},
                        {QStringLiteral("shapes"), app.project()->getShapes().size()},
                        {QStringLiteral("rss_before_kb"), rssBefore},
-                       {QStringLiteral("peak_kb"), statusKb("VmHWM")}};
+                       {QStringLiteral("peak_kb"), statusKb("VmHWM")},
+                       {QStringLiteral("page_faults"), double(faults)}};
     QTextStream(stdout) << QJsonDocument(report).toJson(QJsonDocument::Compact) << '\n';
     app.setCanvas(nullptr);
     return 0;
@@ -113,7 +125,7 @@ void BM_ImportDxfCommandFreshProcess(benchmark::State& state)
         file.write(dxf_drawings::mixedDrawing(kEntities));
     }
     double oursSeconds = 0, ezdxfSeconds = 0, oursPeak = 0, ezdxfPeak = 0, oursWhole = 0, ezdxfWhole = 0;
-    double shapes = 0;
+    double shapes = 0, faults = 0;
     for (auto _ : state) {
         const QJsonObject ours = childReport(selfPath(), {QStringLiteral("--import-once"), path});
         const QJsonObject reference =
@@ -135,6 +147,7 @@ void BM_ImportDxfCommandFreshProcess(benchmark::State& state)
         oursWhole = std::max(oursWhole, ours.value(QStringLiteral("peak_kb")).toDouble() / 1024);
         ezdxfWhole = std::max(ezdxfWhole, reference.value(QStringLiteral("peak_kb")).toDouble() / 1024);
         shapes = ours.value(QStringLiteral("shapes")).toDouble();
+        faults += ours.value(QStringLiteral("page_faults")).toDouble();
     }
     const double iterations = double(state.iterations());
     if (oursSeconds > 0) {
@@ -147,6 +160,7 @@ void BM_ImportDxfCommandFreshProcess(benchmark::State& state)
     state.counters["process_peak_mb"] = oursWhole;
     state.counters["ezdxf_process_peak_mb"] = ezdxfWhole;
     state.counters["shapes"] = shapes;
+    state.counters["page_faults"] = iterations > 0 ? faults / iterations : 0;
 }
 BENCHMARK(BM_ImportDxfCommandFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
