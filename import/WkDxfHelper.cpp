@@ -171,6 +171,7 @@ void WkDxfHelper::addClosedPath(const QPainterPath& path)
 
 void WkDxfHelper::addOpenPath(WkDxfPathItem* item)
 {
+    item->path.controlPointRect(); // measured while at hand, as addPaths does
     item->colour = resolvedColor();
     d->elementCount += item->path.elementCount();
     d->openPathsOf(item->colour).append(item);
@@ -187,6 +188,9 @@ void WkDxfHelper::addPaths(const QPainterPath& path, const QColor& colour)
                    .arg(WkDxfHelperPrivate::kMaxElements));
         return;
     }
+    // The drawing's extent is measured from every outline once all are read, when most have left
+    // the cache: the path keeps what is measured now, and an unchanged outline is not read again.
+    path.controlPointRect();
     d->drawing.append({path, colour});
 }
 
@@ -344,6 +348,7 @@ bool WkDxfHelper::expandInserts()
         const QTransform t = placement(insert, block);
         for (const Piece& piece : resolved.value(block)) {
             const QPainterPath mapped = t.map(piece.path);
+            mapped.controlPointRect();
             if (piece.open)
                 d->openPathsOf(piece.colour).append(
                     new WkDxfPathItem{mapped.elementAt(0), mapped.currentPosition(), mapped, piece.colour});

@@ -6,7 +6,9 @@
 // Counters: entities_per_s of the import call itself; peak_mb, the growth of the process's peak
 // resident memory over what it held before the import; ezdxf_peak_mb the same for ezdxf's
 // reading; memory_ratio = peak_mb / ezdxf_peak_mb. The whole processes' peaks are reported too,
-// and page_faults, the minor faults the import itself took (most of its memory's first touches).
+// page_faults, the minor faults the import itself took (most of its memory's first touches), and
+// cpu_entities_per_s, the rate over the CPU time the import took, which a busy machine's waits for
+// a core leave out.
 // With --import-once FILE the program is the child that imports and reports one line of JSON.
 #include "DxfDrawings.h"
 #include "app/VgApplication.h"
@@ -25,6 +27,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace import_command_bench {
@@ -42,6 +45,13 @@ qint64 statusKb(const char* field)
             return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
     }
     return 0;
+}
+
+double cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 long minorFaults()
@@ -70,6 +80,7 @@ int importOnce(const char* program, const QString& path)
 
     const qint64 rssBefore = statusKb("VmRSS");
     const long faultsBefore = minorFaults();
+    const double cpuBefore = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
     const bool imported = app.import(path, false, 0);
@@ -78,12 +89,14 @@ int importOnce(const char* program, const QString& path)
     app.resizeImg(false);
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const long faults = minorFaults() - faultsBefore;
+    const double cpu = cpuSeconds() - cpuBefore;
     QJsonObject report{{QStringLiteral("imported"), imported},
                        {QStringLiteral("seconds"), seconds},
                        {QStringLiteral("shapes"), app.project()->getShapes().size()},
                        {QStringLiteral("rss_before_kb"), rssBefore},
                        {QStringLiteral("peak_kb"), statusKb("VmHWM")},
-                       {QStringLiteral("page_faults"), double(faults)}};
+                       {QStringLiteral("page_faults"), double(faults)},
+                       {QStringLiteral("cpu_seconds"), cpu}};
     QTextStream(stdout) << QJsonDocument(report).toJson(QJsonDocument::Compact) << '\n';
     app.setCanvas(nullptr);
     return 0;
@@ -125,7 +138,7 @@ void BM_ImportDxfCommandFreshProcess(benchmark::State& state)
         file.write(dxf_drawings::mixedDrawing(kEntities));
     }
     double oursSeconds = 0, ezdxfSeconds = 0, oursPeak = 0, ezdxfPeak = 0, oursWhole = 0, ezdxfWhole = 0;
-    double shapes = 0, faults = 0;
+    double shapes = 0, faults = 0, cpu = 0;
     for (auto _ : state) {
         const QJsonObject ours = childReport(selfPath(), {QStringLiteral("--import-once"), path});
         const QJsonObject reference =
@@ -148,11 +161,13 @@ void BM_ImportDxfCommandFreshProcess(benchmark::State& state)
         ezdxfWhole = std::max(ezdxfWhole, reference.value(QStringLiteral("peak_kb")).toDouble() / 1024);
         shapes = ours.value(QStringLiteral("shapes")).toDouble();
         faults += ours.value(QStringLiteral("page_faults")).toDouble();
+        cpu += ours.value(QStringLiteral("cpu_seconds")).toDouble();
     }
     const double iterations = double(state.iterations());
     if (oursSeconds > 0) {
         state.counters["entities_per_s"] = kEntities * iterations / oursSeconds;
         state.counters["ezdxf_entities_per_s"] = kEntities * iterations / ezdxfSeconds;
+        state.counters["cpu_entities_per_s"] = cpu > 0 ? kEntities * iterations / cpu : 0;
     }
     state.counters["peak_mb"] = oursPeak;
     state.counters["ezdxf_peak_mb"] = ezdxfPeak;
