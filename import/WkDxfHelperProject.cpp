@@ -12,26 +12,6 @@
 #include <QHash>
 #include <QtDebug>
 
-namespace wkdxfproject {
-
-// The path mapped where it lies, point for point as QTransform::map maps a copy: each outline is
-// let go of once placed, and a copy is two more blocks for each of tens of thousands.
-void mapInPlace(QPainterPath& path, const QTransform& t)
-{
-    if (t.type() != QTransform::TxScale) {
-        path = t.map(path);
-        return;
-    }
-    const int count = path.elementCount();
-    for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        const QPointF mapped = t.map(QPointF(e.x, e.y));
-        path.setElementPositionAt(i, mapped.x(), mapped.y());
-    }
-}
-
-} // namespace wkdxfproject
-
 int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owner)
 {
     const int result = read(fileName);
@@ -49,7 +29,9 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
         // held in full.
         WkDxfDrawingPath outline = d->drawing.takeFirst();
         VgLayer* layer = layerOf(outline.colour, project, layers);
-        wkdxfproject::mapInPlace(outline.path, placement);
+        // Qt maps a copy in one loop; the outline it leaves is let go at once, and the next copy,
+        // as large, takes its blocks.
+        outline.path = placement.map(outline.path);
         auto place = [this, layer, owner](const QPainterPath& piece) {
             auto* shape = new Custom(owner);
             shape->setLayer(layer);
