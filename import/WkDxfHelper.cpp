@@ -350,8 +350,7 @@ bool WkDxfHelper::expandInserts()
             const QPainterPath mapped = t.map(piece.path);
             mapped.controlPointRect();
             if (piece.open)
-                d->openPathsOf(piece.colour).append(
-                    new WkDxfPathItem{mapped.elementAt(0), mapped.currentPosition(), mapped, piece.colour});
+                d->openPathsOf(piece.colour).append(d->newOpenPiece(mapped, piece.colour));
             else
                 addPaths(mapped, piece.colour);
         }
@@ -374,8 +373,10 @@ bool WkDxfHelper::finishDrawing()
     const double factor = wkdxfhelper::unitFactor(d->units);
     d->unitTransform = QTransform::fromScale(factor, factor);
     QRectF extent;
+    // In millimetres the outline's own measure, taken as it was added, is the extent's.
+    const bool scaled = !d->unitTransform.isIdentity();
     for (const WkDxfDrawingPath& p : qAsConst(d->drawing)) {
-        const QRectF r = d->unitTransform.map(p.path).controlPointRect();
+        const QRectF r = scaled ? d->unitTransform.map(p.path).controlPointRect() : p.path.controlPointRect();
         const double reach = std::max({std::abs(r.left()), std::abs(r.right()), std::abs(r.top()), std::abs(r.bottom())});
         if (!wkdxfhelper::isFiniteRect(r) || reach > WkDxfHelperPrivate::kMaxExtentMm)
             return refuse(QStringLiteral("the drawing reaches beyond %1 mm in drawing units %2 (scale %3)")

@@ -53,7 +53,7 @@ void WkDxfHelper::deliver(const QPainterPath& path, bool open)
         return;
     }
     if (open)
-        addOpenPath(new WkDxfPathItem{path.elementAt(0), path.currentPosition(), path, currentColor()});
+        addOpenPath(d->newOpenPiece(path, currentColor()));
     else
         addClosedPath(path);
 }

@@ -16,6 +16,8 @@
 #include <QTransform>
 #include <QVector>
 #include <dl_attributes.h>
+#include <memory>
+#include <vector>
 
 class VgShape;
 
@@ -54,6 +56,11 @@ struct WkDxfHelperPrivate
     int splineDegree = 0;
     bool splinePeriodic = false;
     WkNurbsCurve curve;
+    // The open pieces, in blocks that keep them side by side: the joiner and the outlines made of
+    // them go over all of them twice more, and tens of thousands of single blocks, freed at once,
+    // leave the heap in small pieces for the shapes that come next.
+    std::vector<std::unique_ptr<WkDxfPathItem[]>> openPieceBlocks;
+    int openPiecesInLastBlock = 0;
     QMap<QString, QList<WkDxfPathItem*>> openPaths;
     // The join list of each colour in openPaths, found without making the colour's name.
     QHash<QRgb, QList<WkDxfPathItem*>*> openPathLists;
@@ -65,14 +72,24 @@ struct WkDxfHelperPrivate
     QTransform flipTransform;
     QString error;
 
-    ~WkDxfHelperPrivate() { clearOpenPaths(); }
-
     void clearOpenPaths()
     {
-        for (const QList<WkDxfPathItem*>& items : qAsConst(openPaths))
-            qDeleteAll(items);
         openPaths.clear();
         openPathLists.clear();
+        openPieceBlocks.clear();
+        openPiecesInLastBlock = 0;
+    }
+
+    WkDxfPathItem* newOpenPiece(const QPainterPath& path, const QColor& colour)
+    {
+        constexpr int kBlock = 1024;
+        if (openPieceBlocks.empty() || openPiecesInLastBlock == kBlock) {
+            openPieceBlocks.emplace_back(new WkDxfPathItem[kBlock]);
+            openPiecesInLastBlock = 0;
+        }
+        WkDxfPathItem* piece = &openPieceBlocks.back()[openPiecesInLastBlock++];
+        *piece = {path.elementAt(0), path.currentPosition(), path, colour};
+        return piece;
     }
 
     // The join list of the colour, kept under the colour's name.
