@@ -251,6 +251,10 @@ void VgApplication::addImportedBatch(const QList<VgShape*>& shapes, const QTrans
         d->project->setSelectedShapes(shapes);
         return;
     }
+    // The group's united path, grown as the members come, takes about twice their outlines:
+    // room of its own as well, since a batch that waited for the size warning's answer comes after
+    // the reading's room is gone.
+    const vg::HeapRoom room(size_t(shapes.size()) * 640);
     auto* group = new VgGroup(d->canvas.data());
     group->setType(QStringLiteral("VgGroup"));
     // The members whose layer has output, side by side; moved as they are taken in, so that a

@@ -45,6 +45,40 @@ bool hugePagesOnAdvice()
 #endif
 }
 
+// The bytes of free blocks of a huge page or more that the system holds now (orders 9 and up
+// of /proc/buddyinfo). A huge page the system has no free block for is made by compacting memory
+// while the page fault waits, which costs more than the small pages' faults it saves.
+size_t freeHugeBytes()
+{
+    std::FILE* f = std::fopen("/proc/buddyinfo", "r");
+    if (!f)
+        return 0;
+    size_t pages = 0;
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) {
+        // "Node 0, zone   Normal  3823 1231 ...": the counts of free blocks of order 0, 1, ...
+        const char* counts = std::strstr(line, "zone");
+        if (!counts)
+            continue;
+        counts += 4;
+        while (*counts == ' ')
+            ++counts;
+        while (*counts && *counts != ' ')
+            ++counts; // the zone's name
+        char* next = nullptr;
+        for (int order = 0;; ++order) {
+            const unsigned long long count = std::strtoull(counts, &next, 10);
+            if (next == counts)
+                break;
+            if (order >= 9 && order < 20)
+                pages += size_t(count) << (order - 9);
+            counts = next;
+        }
+    }
+    std::fclose(f);
+    return pages * kHugePage;
+}
+
 } // namespace heaproom_detail
 
 HeapRoom::HeapRoom(size_t bytes)
@@ -52,10 +86,15 @@ HeapRoom::HeapRoom(size_t bytes)
     using namespace heaproom_detail;
     if (bytes < kMinRoom || !hugePagesOnAdvice())
         return;
+    // Three quarters of the free huge blocks at most: what else runs needs some too.
+    bytes = std::min(bytes, freeHugeBytes() / 4 * 3);
+    if (bytes < kMinRoom)
+        return;
 #if defined(__linux__) && defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     // Through a volatile pointer: the compiler would drop an allocation nothing reads.
     void* volatile raiser = std::malloc(kRaiser);
     std::free(raiser);
+    // The pieces of the room and, last, the one kept above them.
     const size_t count = (std::min(bytes, kMaxRoom) + kPiece - 1) / kPiece + 1;
     std::vector<char*> pieces;
     pieces.reserve(count);
@@ -63,19 +102,22 @@ HeapRoom::HeapRoom(size_t bytes)
         auto* piece = static_cast<char*>(std::malloc(kPiece));
         if (!piece)
             break;
-        // Advised before anything touches it, so that its pages come huge when first written.
-        const uintptr_t from = (reinterpret_cast<uintptr_t>(piece) + kHugePage - 1) & ~(kHugePage - 1);
-        const uintptr_t to = (reinterpret_cast<uintptr_t>(piece) + kPiece) & ~(kHugePage - 1);
-        if (to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0)
-            m_advised += to - from;
         pieces.push_back(piece);
     }
     if (pieces.empty())
         return;
-    // The last stays, so that the others, let go, make one free run below it instead of going
-    // back to the system with the heap's free top.
     m_fence = pieces.back();
     pieces.pop_back();
+    for (char* piece : pieces) {
+        // Advised while nothing but the allocator's first bytes touched it, so that its pages come
+        // huge when first written.
+        const uintptr_t from = (reinterpret_cast<uintptr_t>(piece) + kHugePage - 1) & ~(kHugePage - 1);
+        const uintptr_t to = (reinterpret_cast<uintptr_t>(piece) + kPiece) & ~(kHugePage - 1);
+        if (to > from && madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0)
+            m_advised += to - from;
+    }
+    // Let go, they make one free run below the piece kept, instead of going back to the system
+    // with the heap's free top.
     for (char* piece : pieces)
         std::free(piece);
 #endif

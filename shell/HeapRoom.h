@@ -5,8 +5,9 @@
 // machine, a 100 MB import took 25,000 of them). The room is a free run of the heap the allocator
 // takes the burst's blocks from; a block kept above it stops the run from being handed back to
 // the system before the burst uses it, and is let go with the room, which hands back what the
-// burst left unused. Advice only: without huge pages, or with another allocator, the burst's
-// blocks simply come from the heap as before.
+// burst left unused. The room is no larger than the free huge blocks the system has, so that no
+// fault waits for memory to be compacted. Advice only: without huge pages, or with another
+// allocator, the burst's blocks simply come from the heap as before.
 #include <cstddef>
 
 namespace vg {
@@ -14,7 +15,7 @@ namespace vg {
 class HeapRoom
 {
 public:
-    // Room for about bytes; below a few MiB none is made.
+    // Room for about bytes; below a few MiB, or without that many free huge blocks, none is made.
     explicit HeapRoom(size_t bytes);
     ~HeapRoom();
     HeapRoom(const HeapRoom&) = delete;
