@@ -171,7 +171,6 @@ void WkDxfHelper::addClosedPath(const QPainterPath& path)
 
 void WkDxfHelper::addOpenPath(WkDxfPathItem* item)
 {
-    item->path.controlPointRect(); // measured while at hand, as addPaths does
     item->colour = resolvedColor();
     d->elementCount += item->path.elementCount();
     d->openPathsOf(item->colour).append(item);
@@ -348,7 +347,6 @@ bool WkDxfHelper::expandInserts()
         const QTransform t = placement(insert, block);
         for (const Piece& piece : resolved.value(block)) {
             const QPainterPath mapped = t.map(piece.path);
-            mapped.controlPointRect();
             if (piece.open)
                 d->openPathsOf(piece.colour).append(d->newOpenPiece(mapped, piece.colour));
             else

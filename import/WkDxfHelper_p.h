@@ -89,6 +89,8 @@ struct WkDxfHelperPrivate
         }
         WkDxfPathItem* piece = &openPieceBlocks.back()[openPiecesInLastBlock++];
         *piece = {path.elementAt(0), path.currentPosition(), path, colour};
+        // Measured while at hand, as the closed outlines are: the drawing's extent reads it later.
+        path.controlPointRect();
         return piece;
     }
 

@@ -27,8 +27,10 @@ constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
 
 bool hugePagesOnAdvice()
 {
-#if defined(__linux__) && defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
-    // "always" gives them without advice, "never" not at all.
+#if defined(__linux__) && defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__) \
+    && !defined(__SANITIZE_THREAD__)
+    // "always" gives them without advice, "never" not at all; a sanitizer's allocator is not the
+    // heap this is made for.
     static const bool advised = [] {
         std::FILE* f = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
         if (!f)
