@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 VgGroup::VgGroup(QObject* parent)
     : VgShape(parent)
 {
@@ -39,6 +41,9 @@ void VgGroup::fromJson(const QJsonValue& value)
 }
 
 namespace {
+
+constexpr int kSizingMembers = 1024;
+constexpr double kMaxSizedElements = 16777216;
 
 // Appends the member's sub-paths to pieces. A member whose one sub-path is its outline hands
 // that over (splitting would give it back whole); any other member, a copy that never split its
@@ -73,6 +78,8 @@ void VgGroup::uniteMembers(const QTransform* move)
     QPainterPath united;
     subPaths.clear();
     subPaths.reserve(m_originShapes.size());
+    const int count = m_originShapes.size();
+    int added = 0;
     for (VgShape* member : qAsConst(m_originShapes)) {
         if (move)
             member->transformTo(*move);
@@ -84,6 +91,11 @@ void VgGroup::uniteMembers(const QTransform* move)
         const QPainterPath& outline = member->getPath();
         united.addPath(outline);
         appendMemberSubPaths(member, outline, subPaths);
+        // A large group's path is sized from its first thousand members instead of doubling as it
+        // grows, copying itself each time (an import has tens of thousands). Room it does not use
+        // is never touched.
+        if (++added == kSizingMembers && count > 2 * kSizingMembers)
+            united.reserve(int(std::min(double(united.elementCount()) / added * count * 1.125, kMaxSizedElements)));
     }
     path = united;
     updateSubPathAreas();

@@ -316,6 +316,30 @@ TEST(VgGroup, AdoptingMovedMembersEqualsMovingThenRebuilding)
     }
 }
 
+// A large group's path is sized from its first members: it must still be every member's path side
+// by side, whether the members after them are larger or smaller than those.
+TEST(VgGroup, ALargeGroupsPathIsItsMembersSideBySide)
+{
+    for (const bool growing : {true, false}) {
+        SCOPED_TRACE(growing);
+        VgGroup group;
+        QPainterPath united;
+        for (int i = 0; i < 3000; ++i) {
+            QPainterPath outline(QPointF(i, 0));
+            const int points = (i < 1024) == growing ? 2 : 40;
+            for (int k = 1; k < points; ++k)
+                outline.lineTo(i + 0.5, k * 0.25);
+            auto* member = new Custom(&group);
+            member->setPath(outline);
+            group.originShapes() << member;
+            united.addPath(member->getPath());
+        }
+        group.updateGroupPath();
+        EXPECT_TRUE(sameElements(group.getPath(), united));
+        EXPECT_EQ(group.getSubPaths().size(), 3000);
+    }
+}
+
 TEST(VgGroup, TransformMovesMembersAndMarksTheirLayers)
 {
     VgLayer layer;
