@@ -1,6 +1,5 @@
 // Files and pictures coming into the current project: routed by suffix to the readers, split
 // into plain outlines, placed, and added as one undo step (or held for the too-large warning).
-#include "shell/HeapRoom.h"
 #include "shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
@@ -144,10 +143,6 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         return true;
     }
     const int layersBefore = d->project->layerList().size();
-    // A drawing's shapes, their outlines and the group take up to about sixteen times the bytes of
-    // its file (a mixed drawing of 7 MB, 97 MB): made in room of their own until they are placed.
-    const bool drawing = suffix == QLatin1String("dxf");
-    const vg::HeapRoom room(drawing ? size_t(std::max<qint64>(QFileInfo(path).size(), 0)) * 16 : 0);
     QList<VgShape*> shapes;
     // Measured by the reader that makes them, where it can: a large drawing has tens of thousands.
     QRectF bounds;
@@ -156,7 +151,7 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         shapes = importImage(path);
     } else if (suffix == QLatin1String("svg")) {
         shapes = vgapp_import_detail::svgPieces(importSvg(path), mode, d->canvas.data());
-    } else if (drawing) {
+    } else if (suffix == QLatin1String("dxf")) {
         shapes = importDxf(path, &bounds);
         measured = true;
     } else {
@@ -251,10 +246,6 @@ void VgApplication::addImportedBatch(const QList<VgShape*>& shapes, const QTrans
         d->project->setSelectedShapes(shapes);
         return;
     }
-    // The group's united path, grown as the members come, takes about twice their outlines:
-    // room of its own as well, since a batch that waited for the size warning's answer comes after
-    // the reading's room is gone.
-    const vg::HeapRoom room(size_t(shapes.size()) * 640);
     auto* group = new VgGroup(d->canvas.data());
     group->setType(QStringLiteral("VgGroup"));
     // The members whose layer has output, side by side; moved as they are taken in, so that a
