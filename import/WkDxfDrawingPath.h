@@ -9,3 +9,5 @@ struct WkDxfDrawingPath
     QPainterPath path;
     QColor colour;
 };
+// A path is one pointer and a colour plain values: a drawing's list grows by moving its bytes.
+Q_DECLARE_TYPEINFO(WkDxfDrawingPath, Q_MOVABLE_TYPE);

@@ -65,7 +65,7 @@ WkDxfHelper::WkDxfHelper()
 
 WkDxfHelper::~WkDxfHelper() = default;
 
-const QList<WkDxfDrawingPath>& WkDxfHelper::drawingPaths() const
+const QVector<WkDxfDrawingPath>& WkDxfHelper::drawingPaths() const
 {
     return d->drawing;
 }

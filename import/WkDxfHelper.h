@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTransform>
+#include <QVector>
 #include <dl_creationadapter.h>
 #include <memory>
 
@@ -69,7 +70,7 @@ public:
     // block contents, the joined closed chains and the pieces that stayed open. A load hands
     // them over as shapes and keeps none.
     int read(const QString& fileName);
-    const QList<WkDxfDrawingPath>& drawingPaths() const;
+    const QVector<WkDxfDrawingPath>& drawingPaths() const;
     // From drawing units to millimetres, by $INSUNITS.
     QTransform unitTransform() const;
     // Mirrors the scaled drawing's y about the middle of its extent.

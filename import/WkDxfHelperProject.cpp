@@ -24,14 +24,12 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
     QHash<QRgb, VgLayer*> layers;
     VgShape::expectShapes(d->drawing.size());
     d->shapes.reserve(d->drawing.size());
-    while (!d->drawing.isEmpty()) {
-        // Each outline is let go once placed, so that the drawing and the shapes are not both
-        // held in full.
-        WkDxfDrawingPath outline = d->drawing.takeFirst();
+    for (WkDxfDrawingPath& outline : d->drawing) {
         VgLayer* layer = layerOf(outline.colour, project, layers);
-        // Qt maps a copy in one loop; the outline it leaves is let go at once, and the next copy,
-        // as large, takes its blocks.
-        outline.path = placement.map(outline.path);
+        // Qt maps a copy in one loop; the outline is let go at once, so that the drawing and the
+        // shapes are not both held in full, and the next copy, as large, takes its blocks.
+        const QPainterPath mapped = placement.map(outline.path);
+        outline.path = QPainterPath();
         auto place = [this, layer, owner](const QPainterPath& piece) {
             auto* shape = new Custom(owner);
             shape->setLayer(layer);
@@ -40,13 +38,14 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
             d->shapes.append(shape);
         };
         // Most outlines are one piece, which needs no list of its pieces.
-        if (isWholeSubpath(outline.path)) {
-            place(outline.path);
+        if (isWholeSubpath(mapped)) {
+            place(mapped);
             continue;
         }
-        for (const QPainterPath& piece : splitPathIntoSubpaths(outline.path))
+        for (const QPainterPath& piece : splitPathIntoSubpaths(mapped))
             place(piece);
     }
+    d->drawing.clear();
     return Read;
 }
 

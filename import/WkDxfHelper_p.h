@@ -37,7 +37,8 @@ struct WkDxfHelperPrivate
     // Largest extent of the drawing in millimetres after unit scaling.
     static constexpr double kMaxExtentMm = 1.0e6;
 
-    QList<WkDxfDrawingPath> drawing;
+    // Side by side, not one block each: making the shapes goes over them in order.
+    QVector<WkDxfDrawingPath> drawing;
     QList<VgShape*> shapes;
     // The shapes' outlines' bounds united in creation order, measured as each shape is made.
     QRectF shapesBounds;

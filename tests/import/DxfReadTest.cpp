@@ -22,7 +22,7 @@ struct Drawing
 {
     int result = -1;
     QString error;
-    QList<WkDxfDrawingPath> paths;
+    QVector<WkDxfDrawingPath> paths;
     QTransform unit;
     QTransform flip;
 

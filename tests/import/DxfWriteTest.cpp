@@ -124,7 +124,7 @@ TEST(DxfWrite, writesTheDrawingThatBothReadersRead)
     // Our own import gives back the same outlines, in the same place.
     WkDxfHelper reader;
     ASSERT_EQ(reader.read(path), WkDxfHelper::Read) << reader.errorString().toStdString();
-    const QList<WkDxfDrawingPath> read = reader.drawingPaths();
+    const QVector<WkDxfDrawingPath> read = reader.drawingPaths();
     QPainterPath all;
     for (const WkDxfDrawingPath& p : read)
         all.addPath(reader.flipTransform().map(reader.unitTransform().map(p.path)));
