@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QtDebug>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <dl_codes.h>
 #include <exception>
@@ -119,6 +120,12 @@ int WkDxfHelper::read(const QString& fileName)
     if (file.size() > DxfInputCheck::kMaxFileBytes) {
         refuse(QStringLiteral("the file is larger than %1 bytes").arg(DxfInputCheck::kMaxFileBytes));
     } else {
+        // The allocator maps a block as large as the file on its own and gives it back to the
+        // system when it is freed; freeing one first raises that threshold to its size (as freeing
+        // the file's bytes does after the reading anyway, up to 32 MiB), so that the bytes come
+        // from the heap and the shapes made next take over their pages instead of touching new ones.
+        void* volatile threshold = std::malloc(size_t(file.size()) + 4096);
+        std::free(threshold);
         // The check hands each entity to the reader as it passes; a problem found later in the
         // file is the reason given, whatever the reader made of the groups before it.
         const QByteArray bytes = file.readAll();
