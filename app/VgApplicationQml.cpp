@@ -34,6 +34,7 @@
 #include "canvas/VgSelect.h"
 #include "canvas/VgSmartFill.h"
 #include "canvas/VgTickMark.h"
+#include "shell/RoundedBox.h"
 #include "cloud/AnalyticsReporter.h"
 #include "cloud/MaterialImageCache.h"
 #include "cloud/MaterialImageCacheThread.h"
@@ -116,6 +117,7 @@ const TypeRow kTypes[] = {
     {"org.Vg.qml", "Device", &registerCreatable<Device>},
     {"org.Vg.qml", "DeviceConfig", &registerCreatable<DeviceConfig>},
     {"org.Vg.qml", "VgTickMark", &registerCreatable<VgTickMark>},
+    {"org.Vg.qml", "RoundedBox", &registerCreatable<RoundedBox>},
     {"org.Vg.qml", "VgPreviewView", &registerCreatable<VgPreviewView>},
     {"org.Vg.qml", "GcodeJobService", &registerUncreatable<GcodeJobService>},
     {"org.Vg.qml", "VgContoursShow", &registerCreatable<VgContoursShow>},

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import org.Vg.qml 1.0
 
 // One layer: colour, name, mode and switches on the first line, speed, power and passes below.
 // A click makes it current, a right click flashes its shapes on the canvas.
@@ -27,11 +28,12 @@ Frame {
         background.opacity: (down ? 1 : 0.5) * fade
     }
 
-    background: Rectangle {
+    // Painted, not a rounded Rectangle, for the drawing state the first frame would compile.
+    background: RoundedBox {
         color: Theme.clear
         radius: 3
-        border.width: row.current ? 2 : 1
-        border.color: row.current ? Theme.accent : Theme.outline
+        borderWidth: row.current ? 2 : 1
+        borderColor: row.current ? Theme.accent : Theme.outline
     }
 
     TapHandler {
@@ -49,10 +51,10 @@ Frame {
             Layout.columnSpan: 3
             Layout.fillWidth: true
             spacing: 2
-            Rectangle {
+            RoundedBox {
                 objectName: "layerColor"
-                width: 18
-                height: 18
+                implicitWidth: 18
+                implicitHeight: 18
                 radius: 3
                 color: row.entry.Color
             }
