@@ -4,6 +4,7 @@
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "geometry/PathUtils.h"
+#include "shell/AssignValue.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -17,15 +18,6 @@
 #include <cmath>
 
 namespace vgpreviewarray_detail {
-
-template <typename T>
-bool assignValue(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 
 int clampCount(int count)
 {
@@ -53,7 +45,7 @@ const QColor kBlue(0, 0, 255);
 #define VG_PREVIEW_SETTER(Name, Type, field, signal, repaint)                                                  \
     void VgPreviewArray::Name(Type value)                                                                      \
     {                                                                                                          \
-        if (!vgpreviewarray_detail::assignValue(field, value))                                                 \
+        if (!assignValue(field, value))                                                                        \
             return;                                                                                            \
         emit signal();                                                                                         \
         if (repaint)                                                                                           \
@@ -88,7 +80,7 @@ VG_PREVIEW_SETTER(setTextPower, int, m_textPower, textPowerChanged, false)
 
 void VgPreviewArray::setRows(int rows)
 {
-    if (!vgpreviewarray_detail::assignValue(m_rows, vgpreviewarray_detail::clampCount(rows)))
+    if (!assignValue(m_rows, vgpreviewarray_detail::clampCount(rows)))
         return;
     emit rowsChanged();
     update();
@@ -96,7 +88,7 @@ void VgPreviewArray::setRows(int rows)
 
 void VgPreviewArray::setColumns(int columns)
 {
-    if (!vgpreviewarray_detail::assignValue(m_columns, vgpreviewarray_detail::clampCount(columns)))
+    if (!assignValue(m_columns, vgpreviewarray_detail::clampCount(columns)))
         return;
     emit columnsChanged();
     update();

@@ -1,5 +1,7 @@
 #include "shell/RoundedBox.h"
 
+#include "shell/AssignValue.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,38 +14,34 @@ RoundedBox::RoundedBox(QQuickItem* parent) : QQuickPaintedItem(parent)
 
 void RoundedBox::setColor(const QColor& color)
 {
-    if (color == m_color)
-        return;
-    m_color = color;
-    update();
-    emit colorChanged();
+    if (assignValue(m_color, color)) {
+        update();
+        emit colorChanged();
+    }
 }
 
 void RoundedBox::setBorderColor(const QColor& color)
 {
-    if (color == m_borderColor)
-        return;
-    m_borderColor = color;
-    update();
-    emit borderChanged();
+    if (assignValue(m_borderColor, color)) {
+        update();
+        emit borderChanged();
+    }
 }
 
 void RoundedBox::setBorderWidth(qreal width)
 {
-    if (qFuzzyCompare(width, m_borderWidth))
-        return;
-    m_borderWidth = width;
-    update();
-    emit borderChanged();
+    if (assignValue(m_borderWidth, width)) {
+        update();
+        emit borderChanged();
+    }
 }
 
 void RoundedBox::setRadius(qreal radius)
 {
-    if (qFuzzyCompare(radius, m_radius))
-        return;
-    m_radius = radius;
-    update();
-    emit radiusChanged();
+    if (assignValue(m_radius, radius)) {
+        update();
+        emit radiusChanged();
+    }
 }
 
 void RoundedBox::paint(QPainter* painter)
