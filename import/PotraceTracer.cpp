@@ -1,6 +1,7 @@
 #include "import/PotraceTracer.h"
 
 #include <QImage>
+#include <QPolygonF>
 #include <QtDebug>
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include <type_traits>
 #include <potracelib.h>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace potracetracer {
 
@@ -111,6 +116,45 @@ potrace_word darkWord(const QRgb* pixels, int count, IsDark isDark)
             dark[k] = isDark(pixels[k]);
     }
     return packWord(dark);
+}
+
+// The word's bits in the opposite order.
+inline std::uint64_t reversedBits(std::uint64_t x)
+{
+    x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+    x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+    x = ((x >> 4) & 0x0f0f0f0f0f0f0f0full) | ((x & 0x0f0f0f0f0f0f0f0full) << 4);
+    return __builtin_bswap64(x);
+}
+
+// One full word of an opaque row: the pixels whose channel sum is below the limit. The sums of
+// sixteen pixels are compared at once and their marks gathered by one byte mask, the first
+// pixel in the lowest bit, so the word is turned round at the end.
+potrace_word darkOpaqueWord(const QRgb* pixels, unsigned sumLimit)
+{
+#if defined(__SSE2__)
+    static_assert(kWordBits == 64, "a word holds four steps of sixteen pixels");
+    const __m128i redBlue = _mm_set1_epi32(0x00ff00ff);
+    const __m128i lowByte = _mm_set1_epi32(0xff);
+    const __m128i ones = _mm_set1_epi16(1);
+    const __m128i limit = _mm_set1_epi16(short(sumLimit));
+    // Red and blue are two 16-bit lanes that one multiply-add sums; green comes down to a byte.
+    const auto sums = [&](const QRgb* four) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+        return _mm_add_epi32(_mm_madd_epi16(_mm_and_si128(v, redBlue), ones),
+                             _mm_and_si128(_mm_srli_epi32(v, 8), lowByte));
+    };
+    std::uint64_t marks = 0;
+    for (int k = 0; k < kWordBits; k += 16) {
+        const __m128i first = _mm_packs_epi32(sums(pixels + k), sums(pixels + k + 4));
+        const __m128i second = _mm_packs_epi32(sums(pixels + k + 8), sums(pixels + k + 12));
+        const __m128i dark = _mm_packs_epi16(_mm_cmplt_epi16(first, limit), _mm_cmplt_epi16(second, limit));
+        marks |= std::uint64_t(unsigned(_mm_movemask_epi8(dark))) << k;
+    }
+    return reversedBits(marks);
+#else
+    return darkWord(pixels, kWordBits, [sumLimit](QRgb pixel) { return channelSum(pixel) < sumLimit; });
+#endif
 }
 
 } // namespace potracetracer
@@ -261,7 +305,9 @@ QList<QPainterPath> PotraceTracer::trace(const QImage& image)
             for (int w = 0; w < words; ++w) {
                 const int first = w * potracetracer::kWordBits;
                 const int count = std::min(potracetracer::kWordBits, width - first);
-                if (opaque)
+                if (opaque && count == potracetracer::kWordBits)
+                    out[w] = potracetracer::darkOpaqueWord(line + first, sumLimit);
+                else if (opaque)
                     out[w] = potracetracer::darkWord(line + first, count, [sumLimit](QRgb pixel) {
                         return potracetracer::channelSum(pixel) < sumLimit;
                     });
@@ -304,8 +350,25 @@ QList<QPainterPath> PotraceTracer::stateToPaths(const potrace_state_s* state)
 QPainterPath PotraceTracer::toPainterPath(const potrace_curve_t& curve)
 {
     QPainterPath path;
-    path.reserve(1 + 3 * curve.n); // a move, then at most three elements a segment
     const potrace_dpoint_t& start = curve.c[curve.n - 1][2];
+    if (std::all_of(curve.tag, curve.tag + curve.n, [](int tag) { return tag == POTRACE_CORNER; })) {
+        // Corners only: a polygon handed over in one call, a point equal to the one before it
+        // left out as a line to it would be.
+        QPolygonF polygon;
+        polygon.reserve(1 + 2 * curve.n);
+        polygon.append(QPointF(start.x, start.y));
+        for (int i = 0; i < curve.n; ++i) {
+            for (int k = 1; k <= 2; ++k) {
+                const QPointF point(curve.c[i][k].x, curve.c[i][k].y);
+                if (point != polygon.constLast())
+                    polygon.append(point);
+            }
+        }
+        path.addPolygon(polygon);
+        path.closeSubpath();
+        return path;
+    }
+    path.reserve(1 + 3 * curve.n); // a move, then at most three elements a segment
     path.moveTo(start.x, start.y);
     for (int i = 0; i < curve.n; ++i) {
         const potrace_dpoint_t* c = curve.c[i];

@@ -3,6 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <potracelib.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -247,4 +254,130 @@ TEST(PotraceTracer, everyFormatReadsAsItsFullColourConversion)
             reinterpret_cast<QRgb*>(raw.scanLine(y))[x] = QRgb(x * 3) << 16;
     EXPECT_EQ(PotraceTracer::toGreyImage(raw).data,
               PotraceTracer::toGreyImage(raw.convertToFormat(QImage::Format_ARGB32)).data);
+}
+
+TEST(PotraceTracer, opaquePicturesTraceAsTheirFullColourConversion)
+{
+    // Channel sums sweep the whole range along each row and the unused top bytes vary: whole
+    // words of an opaque row are tested sixteen pixels at a time, the row's last part pixel by
+    // pixel, and both must mark what the full-colour road marks.
+    QImage raw(64 * 3 + 13, 24, QImage::Format_RGB32);
+    for (int y = 0; y < raw.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(raw.scanLine(y));
+        for (int x = 0; x < raw.width(); ++x) {
+            const int sum = (x * 4 + y * 37) % 766;
+            const int red = std::min(sum, 255);
+            const int green = std::min(sum - red, 255);
+            const int blue = sum - red - green;
+            line[x] = (QRgb(x * 29 + y) << 24) | QRgb(red << 16 | green << 8 | blue);
+        }
+    }
+    const QImage fullColour = raw.convertToFormat(QImage::Format_ARGB32);
+    PotraceTracer tracer;
+    tracer.setTurdsize(0);
+    for (const int threshold : {0, 1, 60, 127, 128, 129, 254, 255, 256}) {
+        tracer.setThreshold(threshold);
+        const QList<QPainterPath> fromRaw = tracer.trace(raw);
+        EXPECT_TRUE(samePaths(fromRaw, tracer.trace(fullColour))) << threshold;
+        EXPECT_EQ(fromRaw.isEmpty(), threshold == 0) << threshold;
+    }
+}
+
+namespace {
+
+// Every curve of potrace's list for the picture's black pixels, built a painter path call at a
+// time, keyed by its start point.
+std::map<std::pair<double, double>, QPainterPath> curvesCallByCall(const QImage& picture, double alphamax)
+{
+    const int bits = int(sizeof(potrace_word) * 8);
+    std::vector<potrace_word> words;
+    potrace_bitmap_t bm{};
+    bm.w = picture.width();
+    bm.h = picture.height();
+    bm.dy = (bm.w + bits - 1) / bits;
+    words.assign(size_t(bm.dy) * size_t(bm.h), 0);
+    bm.map = words.data();
+    for (int y = 0; y < bm.h; ++y)
+        for (int x = 0; x < bm.w; ++x)
+            if (qRed(picture.pixel(x, y)) == 0)
+                words[size_t(y) * size_t(bm.dy) + size_t(x / bits)] |= potrace_word(1) << (bits - 1 - x % bits);
+    potrace_param_t* param = potrace_param_default();
+    param->turdsize = 0;
+    param->alphamax = alphamax;
+    potrace_state_t* state = potrace_trace(param, &bm);
+    std::map<std::pair<double, double>, QPainterPath> curves;
+    for (const potrace_path_t* node = state->plist; node; node = node->next) {
+        const potrace_curve_t& curve = node->curve;
+        const potrace_dpoint_t& start = curve.c[curve.n - 1][2];
+        QPainterPath path;
+        path.moveTo(start.x, start.y);
+        for (int i = 0; i < curve.n; ++i) {
+            const potrace_dpoint_t* c = curve.c[i];
+            if (curve.tag[i] == POTRACE_CORNER) {
+                path.lineTo(c[1].x, c[1].y);
+                path.lineTo(c[2].x, c[2].y);
+            } else {
+                path.cubicTo(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
+            }
+        }
+        path.closeSubpath();
+        curves.emplace(std::make_pair(start.x, start.y), path);
+    }
+    potrace_state_free(state);
+    potrace_param_free(param);
+    return curves;
+}
+
+} // namespace
+
+TEST(PotraceTracer, outlinesAreThePathsOfPotracesCurves)
+{
+    // Discs, rings and turned bars, black on white without grey edges, in a picture wider than
+    // a few words: corner-only outlines (as the dialog traces) and curved ones (the defaults).
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter p(&picture);
+        p.setPen(Qt::NoPen);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<double> position(0, 300);
+        std::uniform_real_distribution<double> size(1, 25);
+        for (int i = 0; i < 60; ++i) {
+            const QPointF centre(position(rng), position(rng) * 2 / 3);
+            const double r = size(rng);
+            p.setBrush(Qt::black);
+            p.save();
+            p.translate(centre);
+            p.rotate(i * 13);
+            if (i % 3 == 0) {
+                p.drawRect(QRectF(-r, -r / 3, 2 * r, 2 * r / 3));
+            } else {
+                p.drawEllipse(QPointF(), r, r * 0.7);
+                p.setBrush(Qt::white);
+                if (i % 3 == 1)
+                    p.drawEllipse(QPointF(), r * 0.4, r * 0.25);
+            }
+            p.restore();
+        }
+    }
+    for (const double alphamax : {0.0, 1.0}) {
+        SCOPED_TRACE(alphamax);
+        PotraceTracer tracer;
+        tracer.setTurdsize(0);
+        tracer.setAlphamax(alphamax);
+        const QList<QPainterPath> traced = tracer.trace(picture);
+        const auto expected = curvesCallByCall(picture, alphamax);
+        ASSERT_EQ(size_t(traced.size()), expected.size());
+        for (const QPainterPath& path : traced) {
+            const QPainterPath::Element start = path.elementAt(0);
+            const auto found = expected.find({start.x, start.y});
+            ASSERT_NE(found, expected.end());
+            ASSERT_EQ(path.elementCount(), found->second.elementCount());
+            for (int e = 0; e < path.elementCount(); ++e) {
+                const QPainterPath::Element a = path.elementAt(e);
+                const QPainterPath::Element b = found->second.elementAt(e);
+                ASSERT_TRUE(a.type == b.type && a.x == b.x && a.y == b.y) << e;
+            }
+        }
+    }
 }
