@@ -40,15 +40,6 @@ bool isLetter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// 2^11 slots, picked by the top 11 bits of a multiplicative hash.
-constexpr size_t kPowerColourSlots = 2048;
-
-const QColor& travelColor()
-{
-    static const QColor color(QStringLiteral("#75DFED"));
-    return color;
-}
-
 // A line's characters as Latin-1 bytes, others as '?', which nothing reads as a word.
 void appendLatin1(const QString& line, std::string& out)
 {
@@ -272,7 +263,7 @@ Q_ALWAYS_INLINE int wordInteger(std::string_view text)
 } // namespace gcodeParserDetail
 
 GcodeParser::GcodeParser(QObject* parent)
-    : QObject(parent), m_travelColour(gcodeParserDetail::travelColor())
+    : QObject(parent)
 {
 }
 
@@ -543,25 +534,7 @@ void GcodeParser::completeSegment(Segments& segments)
     const double time = m_feed != 0.0 ? length / m_feed : 0.0;
     m_totalLength += length;
     m_totalTime += time / 1000.0;
-    const bool travel = m_motionMode == 0 || qFuzzyCompare(m_power, 0.0);
-    const QColor* colour = &m_travelColour;
-    if (!travel) {
-        // A program uses a thousand powers or so; their colours are made once, in a table with a
-        // slot for each of many powers.
-        if (m_powerColours.empty())
-            m_powerColours.resize(gcodeParserDetail::kPowerColourSlots);
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &m_power, sizeof bits);
-        PowerColour& slot = m_powerColours[size_t((bits * 0x9E3779B97F4A7C15ull) >> 53)];
-        if (!(slot.power == m_power)) {
-            slot.power = m_power;
-            // Alpha is kept within 0..1 so that an S above 1000 in a foreign file still gives a
-            // valid colour.
-            slot.colour = QColor::fromRgbF(0.0, 0.0, 0.0, qBound(0.0, m_power, 1.0));
-        }
-        colour = &slot.colour;
-    }
-    segments.push_back(GcodeSegment{m_motionMode, m_position, *colour, m_feed, m_power, length, time});
+    segments.push_back(GcodeSegment{m_motionMode, m_position, m_feed, m_power, length});
     m_deltaX = 0.0;
     m_deltaY = 0.0;
 }

@@ -2,14 +2,12 @@
 // Reads G-code lines back into motion segments with the total path length (mm) and run time (s).
 #include "gcode/GcodeSegment.h"
 
-#include <QColor>
 
 #include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QStringList>
 
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,14 +65,6 @@ private:
     double m_deltaY = 0.0;
     double m_power = 0.0;
     double m_feed = 0.0;
-    QColor m_travelColour;
-    // Colours of cutting powers met; NaN equals no power, so an empty slot is never taken.
-    struct PowerColour
-    {
-        double power = std::numeric_limits<double>::quiet_NaN();
-        QColor colour;
-    };
-    std::vector<PowerColour> m_powerColours;
     // A line with comments, cleaned, and the text of words with letters split by other bytes;
     // kept between lines for their capacity.
     std::string m_cleaned;

@@ -56,13 +56,11 @@ struct ReferenceReader
         GcodeSegment s;
         s.mode = mode;
         s.point = position;
-        s.color = mode == 0 || power == 0 ? QColor("#75DFED") : QColor::fromRgbF(0, 0, 0, qBound(0.0, power, 1.0));
         s.feed = feed;
         s.power = power;
         s.length = (dy == 0 ? dx : dx == 0 ? dy : std::sqrt(dx * dx + dy * dy)) * (metric ? 1 : 25.4);
-        s.time = feed != 0 ? s.length / feed : 0;
         totalLength += s.length;
-        totalTime += s.time / 1000;
+        totalTime += (feed != 0 ? s.length / feed : 0) / 1000;
         segments.push_back(s);
         dx = dy = 0;
     }
@@ -106,8 +104,11 @@ void expectSameSegments(const std::vector<GcodeSegment>& expected, const Segment
         const GcodeSegment& e = expected[i];
         const GcodeSegment& a = actual[int(i)];
         EXPECT_TRUE(e.mode == a.mode && same(e.point.x(), a.point.x()) && same(e.point.y(), a.point.y())
-                    && e.color == a.color && same(e.feed, a.feed) && same(e.power, a.power)
-                    && same(e.length, a.length) && same(e.time, a.time))
+                    && same(e.feed, a.feed) && same(e.power, a.power) && same(e.length, a.length))
+            << which << " segment " << i;
+        const QColor colour = e.mode == 0 || e.power == 0 ? QColor("#75DFED")
+                                                           : QColor::fromRgbF(0, 0, 0, qBound(0.0, e.power, 1.0));
+        EXPECT_TRUE(a.color() == colour && same(a.time(), e.feed != 0 ? e.length / e.feed : 0))
             << which << " segment " << i;
     }
 }

@@ -15,16 +15,16 @@ TEST(GcodeParser, SegmentsLengthAndTimeOfATravelAndACut)
     EXPECT_EQ(segments[1].mode, 0);
     EXPECT_EQ(segments[1].point, QPointF(10, 0));
     EXPECT_DOUBLE_EQ(segments[1].length, 10.0);
-    EXPECT_DOUBLE_EQ(segments[1].time, 0.0);
-    EXPECT_EQ(segments[1].color, QColor("#75DFED"));
+    EXPECT_DOUBLE_EQ(segments[1].time(), 0.0);
+    EXPECT_EQ(segments[1].color(), QColor("#75DFED"));
 
     EXPECT_EQ(segments[2].mode, 1);
     EXPECT_EQ(segments[2].point, QPointF(10, 20));
     EXPECT_DOUBLE_EQ(segments[2].length, 20.0);
     EXPECT_DOUBLE_EQ(segments[2].feed, 0.1);
     EXPECT_DOUBLE_EQ(segments[2].power, 0.5);
-    EXPECT_DOUBLE_EQ(segments[2].time, 200.0);
-    EXPECT_EQ(segments[2].color, QColor::fromRgbF(0, 0, 0, 0.5));
+    EXPECT_DOUBLE_EQ(segments[2].time(), 200.0);
+    EXPECT_EQ(segments[2].color(), QColor::fromRgbF(0, 0, 0, 0.5));
 
     EXPECT_DOUBLE_EQ(parser.totalLength(), 30.0);
     EXPECT_DOUBLE_EQ(parser.totalTime(), 0.2);
@@ -62,12 +62,12 @@ TEST(GcodeParser, FeedIsConvertedFromTheUnitInForceWhenRead)
     GcodeParser before;
     const QList<GcodeSegment> a = before.parse({"G1F600", "G20", "G1X1", "G1"});
     EXPECT_DOUBLE_EQ(a.last().feed, 0.01);
-    EXPECT_DOUBLE_EQ(a.last().time, 25.4 / 0.01);
+    EXPECT_DOUBLE_EQ(a.last().time(), 25.4 / 0.01);
 
     GcodeParser after;
     const QList<GcodeSegment> b = after.parse({"G20", "G1F600", "G1X1", "G1"});
     EXPECT_DOUBLE_EQ(b.last().feed, 0.01 * 25.4);
-    EXPECT_DOUBLE_EQ(b.last().time, 100.0);
+    EXPECT_DOUBLE_EQ(b.last().time(), 100.0);
 }
 
 TEST(GcodeParser, OnlyExactG0AndG1CompleteSegments)
