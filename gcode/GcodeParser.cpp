@@ -1,7 +1,5 @@
 #include "gcode/GcodeParser.h"
 
-#include "gcode/HugePages.h"
-
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QtMath>
@@ -327,12 +325,14 @@ void GcodeParser::parseProgram(std::string_view program, std::vector<GcodeSegmen
 {
     segments.clear();
     // Room for a move a line: the array is not moved while it grows, and pages never reached
-    // are never touched. Far more room than that is given back.
+    // are never touched. Far more room than that is given back. The array keeps small pages:
+    // free huge pages are the blocks a virtual machine's host is told it may take back, and
+    // the first touch of each then waits on the host, which made a fresh reading up to twenty
+    // times slower than with small pages taken from memory in use a moment ago.
     const size_t lines = gcodeParserDetail::countLineEnds(program) + 1;
     if (lines > segments.capacity() || segments.capacity() / 2 > lines + 4096) {
         segments = std::vector<GcodeSegment>();
         segments.reserve(lines);
-        adviseHugePages(segments.data(), segments.capacity() * sizeof(GcodeSegment));
     }
     readProgram(program, segments);
 }
