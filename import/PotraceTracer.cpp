@@ -1,7 +1,6 @@
 #include "import/PotraceTracer.h"
 
 #include <QImage>
-#include <QPolygonF>
 #include <QtDebug>
 #include <algorithm>
 #include <cstdint>
@@ -350,24 +349,24 @@ QList<QPainterPath> PotraceTracer::stateToPaths(const potrace_state_s* state)
     return toPainterPaths(state->plist);
 }
 
-QPainterPath PotraceTracer::toPainterPath(const potrace_curve_t& curve)
+QPainterPath PotraceTracer::toPainterPath(const potrace_curve_t& curve, QPolygonF& corners)
 {
     QPainterPath path;
     const potrace_dpoint_t& start = curve.c[curve.n - 1][2];
     if (std::all_of(curve.tag, curve.tag + curve.n, [](int tag) { return tag == POTRACE_CORNER; })) {
         // Corners only: a polygon handed over in one call, a point equal to the one before it
         // left out as a line to it would be.
-        QPolygonF polygon;
-        polygon.reserve(1 + 2 * curve.n);
-        polygon.append(QPointF(start.x, start.y));
+        corners.clear();
+        corners.append(QPointF(start.x, start.y));
         for (int i = 0; i < curve.n; ++i) {
             for (int k = 1; k <= 2; ++k) {
                 const QPointF point(curve.c[i][k].x, curve.c[i][k].y);
-                if (point != polygon.constLast())
-                    polygon.append(point);
+                if (point != corners.constLast())
+                    corners.append(point);
             }
         }
-        path.addPolygon(polygon);
+        path.reserve(corners.size() + 1); // and the line back to the start, where it is needed
+        path.addPolygon(corners);
         path.closeSubpath();
         return path;
     }
@@ -401,6 +400,7 @@ QList<QPainterPath> PotraceTracer::toPainterPaths(const potrace_path_s* list)
     StartPoints starts;
     Walks finished;
     QList<QPainterPath> result;
+    QPolygonF corners;
     std::vector<Walk> walks{{list, list}};
     while (!walks.empty()) {
         Walk& walk = walks.back();
@@ -415,7 +415,7 @@ QList<QPainterPath> PotraceTracer::toPainterPaths(const potrace_path_s* list)
         }
         const potrace_curve_t& curve = node->curve;
         if (curve.n > 0 && starts.insert({curve.c[curve.n - 1][2].x, curve.c[curve.n - 1][2].y}).second)
-            result.append(toPainterPath(curve));
+            result.append(toPainterPath(curve, corners));
         walk.node = node->next;
         if (node->childlist && m_running)
             walks.push_back({node->childlist, node->childlist});

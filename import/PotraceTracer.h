@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <atomic>
 #include <set>
 #include <utility>
@@ -52,7 +53,8 @@ private:
     QList<QPainterPath> stateToPaths(const potrace_state_s* state);
     // Every curve of potrace's path list once, as a closed path, in the order of its walks.
     QList<QPainterPath> toPainterPaths(const potrace_path_s* list);
-    static QPainterPath toPainterPath(const potrace_curve_s& curve);
+    // corners is room for a corner-only outline's points, kept from one outline to the next.
+    static QPainterPath toPainterPath(const potrace_curve_s& curve, QPolygonF& corners);
 
     std::atomic<bool> m_running{true};
     std::vector<unsigned long> m_words; // the bitmap's words, kept for the next trace
