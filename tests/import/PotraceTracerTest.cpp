@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -312,13 +311,12 @@ std::map<std::pair<double, double>, QPainterPath> curvesCallByCall(const QImage&
         QPainterPath path;
         path.moveTo(start.x, start.y);
         for (int i = 0; i < curve.n; ++i) {
-            const potrace_dpoint_t* c = curve.c[i];
-            if (curve.tag[i] == POTRACE_CORNER) {
-                path.lineTo(c[1].x, c[1].y);
-                path.lineTo(c[2].x, c[2].y);
-            } else {
-                path.cubicTo(c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y);
-            }
+            const auto at = [&curve, i](int k) { return QPointF(curve.c[i][k].x, curve.c[i][k].y); };
+            if (curve.tag[i] != POTRACE_CORNER)
+                path.cubicTo(at(0), at(1), at(2));
+            else
+                for (const int k : {1, 2})
+                    path.lineTo(at(k));
         }
         path.closeSubpath();
         curves.emplace(std::make_pair(start.x, start.y), path);
@@ -339,12 +337,10 @@ TEST(PotraceTracer, outlinesAreThePathsOfPotracesCurves)
     {
         QPainter p(&picture);
         p.setPen(Qt::NoPen);
-        std::mt19937 rng(7);
-        std::uniform_real_distribution<double> position(0, 300);
-        std::uniform_real_distribution<double> size(1, 25);
+        // Sizes from a pixel to 25, on a grid that lets some of them overlap.
         for (int i = 0; i < 60; ++i) {
-            const QPointF centre(position(rng), position(rng) * 2 / 3);
-            const double r = size(rng);
+            const QPointF centre(15 + (i % 10) * 29.5, 15 + (i / 10) * 31.0);
+            const double r = 1 + (i * 37) % 25;
             p.setBrush(Qt::black);
             p.save();
             p.translate(centre);
