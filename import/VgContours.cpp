@@ -11,6 +11,17 @@ void VgContours::append(const QPainterPath& outline)
     m_paths.append(outline);
 }
 
+void VgContours::append(const QList<QPainterPath>& outlines)
+{
+    int elements = m_path.elementCount();
+    for (const QPainterPath& outline : outlines)
+        elements += outline.elementCount();
+    m_path.reserve(elements);
+    m_paths.reserve(m_paths.size() + outlines.size());
+    for (const QPainterPath& outline : outlines)
+        append(outline);
+}
+
 void VgContours::clear()
 {
     m_path = QPainterPath();

@@ -16,6 +16,8 @@ public:
     const QList<QPainterPath>& getPaths() const { return m_paths; }
     // Appends one outline to both the path and the list.
     void append(const QPainterPath& outline);
+    // Appends many outlines, the path's room taken once for all of them.
+    void append(const QList<QPainterPath>& outlines);
     void clear();
 
 private:

@@ -248,8 +248,7 @@ void VgContoursShow::startTrace()
 void VgContoursShow::installTrace(const QList<QPainterPath>& paths, bool cutOff)
 {
     d->result.clear();
-    for (const QPainterPath& p : paths)
-        d->result.append(p);
+    d->result.append(paths);
     if (cutOff)
         qWarning() << "Trace stopped by its time limit: the outline shows" << paths.size() << "curves, not all of them";
     if (d->cutOff != cutOff) {
@@ -311,8 +310,7 @@ void VgContoursShow::startExtraction()
         watcher->deleteLater();
         d->contours = std::move(found.contours);
         d->result.clear();
-        for (const QPainterPath& outline : qAsConst(found.outlines))
-            d->result.append(outline);
+        d->result.append(found.outlines);
         update();
         d->extracting = false;
         if (std::exchange(d->extractionPending, false) && !d->image.isNull()) {

@@ -111,10 +111,8 @@ void compareWithPotrace(benchmark::State& state, const Settings& settings, bool 
         VgContours contours;
         auto const t0 = Clock::now();
         const QList<QPainterPath> result = tracer.trace(image);
-        if (install) {
-            for (const QPainterPath& p : result)
-                contours.append(p);
-        }
+        if (install)
+            contours.append(result);
         auto const t1 = Clock::now();
         potrace_state_t* traced = potrace_trace(param, &reference.bm);
         potrace_state_free(traced);

@@ -210,3 +210,31 @@ TEST(ContoursShow, aTraceStoppedByTheTimeLimitIsReportedAsCutOff)
     ASSERT_TRUE(QTest::qWaitFor([&] { return cut.count() == 1; }, 30000));
     EXPECT_TRUE(item.getCutOff());
 }
+
+TEST(ContoursShow, outlinesAppendedTogetherAreTheOnesAppendedOneByOne)
+{
+    QPainterPath square;
+    square.addRect(0, 0, 4, 4);
+    QPainterPath disc;
+    disc.addEllipse(QPointF(10, 10), 3, 3);
+    QPainterPath open;
+    open.moveTo(1, 1);
+    open.lineTo(5, 2);
+    const QList<QPainterPath> outlines{square, disc, open, QPainterPath(), square};
+    VgContours together;
+    VgContours oneByOne;
+    for (int round = 0; round < 2; ++round) {
+        together.append(outlines);
+        for (const QPainterPath& outline : outlines)
+            oneByOne.append(outline);
+    }
+    EXPECT_EQ(together.getPaths(), oneByOne.getPaths());
+    const QPainterPath a = together.getPath();
+    const QPainterPath b = oneByOne.getPath();
+    ASSERT_EQ(a.elementCount(), b.elementCount());
+    for (int e = 0; e < a.elementCount(); ++e) {
+        const QPainterPath::Element x = a.elementAt(e);
+        const QPainterPath::Element y = b.elementAt(e);
+        EXPECT_TRUE(x.type == y.type && x.x == y.x && x.y == y.y) << e;
+    }
+}
