@@ -2,6 +2,8 @@
 // The program's modules (the media player, the cameras), loaded on first use: by the path they
 // were built at, or by name from the library search path (a build tree moved elsewhere, or an
 // installation). Never unloaded: what they made runs their code.
+// The vision libraries, built without Qt, load theirs through source/tools/ModuleEntry.h, which
+// logs to their own logger.
 #include <QLibrary>
 #include <QString>
 
