@@ -1,6 +1,6 @@
 #include "camera/ModuleCameraBackend.h"
 
-#include "shell/ModuleEntry.h"
+#include "source/tools/ModuleEntry.h"
 #include "camera/CameraModuleEntry.h"
 
 #include <QDebug>
@@ -16,8 +16,7 @@ CameraBackend* ModuleCameraBackend::loaded() const
     if (!tried) {
         tried = true;
         static const auto make = reinterpret_cast<MakeCameraBackend>(
-            vg::util::moduleEntry(QStringLiteral(SCORVANE_CAMERA_MODULE), QStringLiteral(SCORVANE_CAMERA_MODULE_NAME),
-                                  makeCameraBackendSymbol, "the cameras"));
+            codecs::moduleEntry(SCORVANE_CAMERA_MODULE, SCORVANE_CAMERA_MODULE_NAME, makeCameraBackendSymbol, "the cameras"));
         if (make)
             module.reset(make(cameraModuleVersion));
         if (make && !module)

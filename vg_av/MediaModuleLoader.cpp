@@ -1,6 +1,6 @@
 #include "vg_av/MediaModuleLoader.h"
 
-#include "shell/ModuleEntry.h"
+#include "source/tools/ModuleEntry.h"
 #include "vg_av/MediaModuleEntry.h"
 
 #include <QDebug>
@@ -12,8 +12,8 @@ namespace {
 // Never unloaded: the registered types and the players they made run its code.
 bool load()
 {
-    const auto registerTypes = reinterpret_cast<RegisterTypes>(vg::util::moduleEntry(
-        QStringLiteral(SCORVANE_MEDIA_MODULE), QStringLiteral(SCORVANE_MEDIA_MODULE_NAME), registerTypesSymbol, "the media player"));
+    const auto registerTypes = reinterpret_cast<RegisterTypes>(
+        codecs::moduleEntry(SCORVANE_MEDIA_MODULE, SCORVANE_MEDIA_MODULE_NAME, registerTypesSymbol, "the media player"));
     if (!registerTypes)
         return false;
     if (!registerTypes(moduleVersion)) {

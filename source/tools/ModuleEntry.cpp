@@ -8,10 +8,10 @@ namespace codecs {
 
 void* moduleEntry(const char* builtPath, const char* fileName, const char* entry, const std::string& what)
 {
-    void* module = dlopen(builtPath, RTLD_NOW | RTLD_LOCAL);
+    void* module = dlopen(builtPath, RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         const std::string builtError = dlerror();
-        module = dlopen(fileName, RTLD_NOW | RTLD_LOCAL);
+        module = dlopen(fileName, RTLD_LAZY | RTLD_LOCAL);
         if (!module) {
             logger::logErrorFile() << what << " cannot be loaded: " << builtError << "; " << dlerror();
             return nullptr;

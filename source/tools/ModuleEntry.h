@@ -1,7 +1,9 @@
 #pragma once
-// The vision libraries' modules (the file codecs, the HTTPS client), loaded on first use: by the
-// path they were built at, or by name from the library search path (a build tree moved elsewhere,
-// or an installation). Never unloaded.
+// Modules loaded on first use, the vision libraries' (the file codecs, the HTTPS client) and the
+// program's (the media player, the cameras): by the path they were built at, or by name from the
+// library search path (a build tree moved elsewhere, or an installation). Never unloaded: what
+// they made runs their code. Symbols are bound on first call, as the program's modules take
+// some from the program itself.
 #include <string>
 
 namespace codecs {
