@@ -1,8 +1,8 @@
 #include "camera/CardCalibration.h"
 
-#include <opencv2/calib3d.hpp>
+#include "source/algorithms/Algorithms.h"
+
 #include <opencv2/core.hpp>
-#include <opencv2/features2d.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -54,18 +54,10 @@ bool CardCalibration::detectGrid(const cv::Mat& image, std::vector<cv::Point2f>&
     const cv::Mat grey = toGrey(image);
     if (grey.empty())
         return false;
-    cv::SimpleBlobDetector::Params params;
-    if (areaFilter) {
-        params.filterByArea = true;
-        params.minArea = 100;
-        params.maxArea = 2000;
-    }
-    const cv::Ptr<cv::FeatureDetector> detector = cv::SimpleBlobDetector::create(params);
     std::vector<cv::Point2f> found;
     bool ok = false;
     try {
-        ok = cv::findCirclesGrid(grey, cv::Size(gridCols, gridRows), found,
-                                 cv::CALIB_CB_ASYMMETRIC_GRID | cv::CALIB_CB_CLUSTERING, detector);
+        ok = algorithms::findCircleGrid(grey, cv::Size(gridCols, gridRows), areaFilter, found);
         if (ok && areaFilter)
             cv::cornerSubPix(grey, found, cv::Size(5, 5), cv::Size(-1, -1),
                              cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 30, 0.001));
@@ -93,9 +85,12 @@ std::optional<CardCalibration::LensModel> CardCalibration::solveSingleView(const
     LensModel model;
     std::vector<cv::Mat> rvecs, tvecs;
     try {
-        model.rms = cv::calibrateCamera(std::vector<std::vector<cv::Point3f>>{gridPoints()},
-                                        std::vector<std::vector<cv::Point2f>>{centres}, size, model.cameraMatrix,
-                                        model.distCoeffs, rvecs, tvecs, 0, solveCriteria);
+        const std::optional<double> rms = algorithms::calibrateCamera(
+            std::vector<std::vector<cv::Point3f>>{gridPoints()}, std::vector<std::vector<cv::Point2f>>{centres}, size,
+            model.cameraMatrix, model.distCoeffs, rvecs, tvecs, solveCriteria);
+        if (!rms)
+            return std::nullopt;
+        model.rms = *rms;
     } catch (const cv::Exception& error) {
         std::cerr << "single-view calibration failed: " << error.what() << std::endl;
         return std::nullopt;
@@ -113,13 +108,14 @@ std::optional<CardCalibration::LensModel> CardCalibration::solveViews(const std:
     try {
         std::vector<std::vector<cv::Point3f>> objects(views.size(), grid);
         std::vector<cv::Mat> rvecs, tvecs;
-        cv::calibrateCamera(objects, views, size, model.cameraMatrix, model.distCoeffs, rvecs, tvecs, 0,
-                            solveCriteria);
+        if (!algorithms::calibrateCamera(objects, views, size, model.cameraMatrix, model.distCoeffs, rvecs, tvecs,
+                                         solveCriteria))
+            return std::nullopt;
         std::vector<std::vector<cv::Point2f>> keptImage(views.size());
         std::vector<std::vector<cv::Point3f>> keptObject(views.size());
         for (size_t i = 0; i < views.size(); ++i) {
             std::vector<cv::Point2f> projected;
-            cv::projectPoints(grid, rvecs[i], tvecs[i], model.cameraMatrix, model.distCoeffs, projected);
+            algorithms::projectPoints(grid, rvecs[i], tvecs[i], model.cameraMatrix, model.distCoeffs, projected);
             for (size_t j = 0; j < grid.size() && j < views[i].size(); ++j) {
                 const cv::Point2f delta = views[i][j] - projected[j];
                 if (static_cast<float>(std::sqrt(delta.x * delta.x + delta.y * delta.y)) < outlierDistance) {
@@ -137,10 +133,10 @@ std::optional<CardCalibration::LensModel> CardCalibration::solveViews(const std:
         }
         if (keptImage.empty())
             return std::nullopt;
-        model.rms = cv::calibrateCamera(keptObject, keptImage, size, model.cameraMatrix, model.distCoeffs, rvecs,
-                                        tvecs, 0, solveCriteria);
-        model.newCameraMatrix = cv::getOptimalNewCameraMatrix(model.cameraMatrix, model.distCoeffs, size, 0.0, size,
-                                                              nullptr, false);
+        model.rms = algorithms::calibrateCamera(keptObject, keptImage, size, model.cameraMatrix, model.distCoeffs,
+                                                rvecs, tvecs, solveCriteria)
+                        .value_or(0.0);
+        model.newCameraMatrix = algorithms::optimalNewCameraMatrix(model.cameraMatrix, model.distCoeffs, size);
     } catch (const cv::Exception& error) {
         std::cerr << "cv::calibrateCamera Exception: " << error.what() << std::endl;
         return std::nullopt;
@@ -186,7 +182,8 @@ cv::Mat CardCalibration::undistort(const cv::Mat& photo, const cv::Mat& cameraMa
         return {};
     const cv::Size size(photo.cols, static_cast<int>(photo.rows * 1.1));
     cv::Mat map1, map2, out;
-    cv::initUndistortRectifyMap(cameraMatrix, distCoeffs, cv::Mat(), newCameraMatrix, size, CV_16SC2, map1, map2);
+    if (!algorithms::undistortMaps(cameraMatrix, distCoeffs, newCameraMatrix, size, map1, map2))
+        return {};
     cv::remap(photo, out, map1, map2, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
     return out;
 }

@@ -1,9 +1,9 @@
 #include "camera/MaterialCodeScan.h"
 
-#include <ZXing/DecodeHints.h>
-#include <ZXing/ImageView.h>
-#include <ZXing/ReadBarcode.h>
+#include "source/algorithms/Algorithms.h"
+
 #include <algorithm>
+#include <string>
 
 namespace vg::camera {
 
@@ -13,14 +13,10 @@ std::optional<QString> decodeBarcode(const QImage& picture)
         return std::nullopt;
     const QImage rgb = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
     // Format_RGB32 holds 0xffRRGGBB words: on a little-endian machine the bytes run B, G, R, X.
-    const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), ZXing::ImageFormat::BGRX,
-                                static_cast<int>(rgb.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
+    std::string text;
+    if (!algorithms::readBarcode(rgb.constBits(), rgb.width(), rgb.height(), static_cast<int>(rgb.bytesPerLine()), text))
         return std::nullopt;
-    return QString::fromStdString(result.text());
+    return QString::fromStdString(text);
 }
 
 bool isMaterialCodeText(const QString& text)

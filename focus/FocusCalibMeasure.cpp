@@ -7,7 +7,7 @@
 
 #include "shell/PrivateFiles.h"
 #include "device/HttpDeviceDriver.h"
-#include "source/qm22proAlgorithm/Calibration.h"
+#include "source/algorithms/Algorithms.h"
 
 #include <QDebug>
 #include <QFile>
@@ -161,7 +161,7 @@ void FocusCalibController::generateFile()
         d->say(Text::SlotUnmeasured);
         return;
     }
-    const int code = getCalibrationParamByLinear(d->thickness, d->spots, QFile::encodeName(path).toStdString());
+    const int code = algorithms::linearHeightFit(d->thickness, d->spots, QFile::encodeName(path).toStdString());
     qInfo() << "getCalibrationParamByLinear result:" << code;
     const Text message = fitText(code);
     d->say(message == Text::FitOther ? text(message).arg(code) : text(message));

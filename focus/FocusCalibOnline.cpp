@@ -6,7 +6,7 @@
 
 #include "device/HttpDevice.h"
 #include "device/HttpDeviceDriver.h"
-#include "source/qm22proAlgorithm/Calibration.h"
+#include "source/algorithms/Algorithms.h"
 
 #include <QDebug>
 #include <QFile>
@@ -117,7 +117,7 @@ void FocusCalibControllerPrivate::compensate(double z)
     currentZ = z;
     const QString path = calibrationFile();
     logFile("The content of the yml file before modification:", path);
-    const int code = correctYml(focusZ, currentZ, QFile::encodeName(path).toStdString());
+    const int code = algorithms::correctHeightFile(focusZ, currentZ, QFile::encodeName(path).toStdString());
     logFile("The content of the modified yml file:", path);
     qInfo() << "mFocusZ:" << focusZ << "mcurrentZ:" << currentZ;
     if (code != 0) {

@@ -1,6 +1,6 @@
 #include "focus/SpotPhoto.h"
 
-#include "source/qm22proAlgorithm/Calibration.h"
+#include "source/algorithms/Algorithms.h"
 #include "source/tools/ImageCodecs.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -16,7 +16,7 @@ SpotPhoto measureSpotPhoto(const QByteArray& photo)
     if (image.empty())
         return result;
     result.decoded = true;
-    result.code = getSpotCoord(image, result.spot);
+    result.code = algorithms::spotCoord(image, result.spot);
     return result;
 }
 

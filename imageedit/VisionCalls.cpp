@@ -1,13 +1,12 @@
 #include "imageedit/VisionCalls.h"
 
-#include "source/intelligentFilling/IntelligentFilling.h"
-#include "source/intelligentImageMatting/ImageMatting.h"
+#include "source/algorithms/Algorithms.h"
 
 VisionCalls VisionCalls::libraries()
 {
     VisionCalls calls;
-    calls.magicWand = &itgIM::magicWandMaskAccordingToOriginal;
-    calls.matting = &itgIM::intelligentMatting;
-    calls.filling = &itgf::intelligentFilling;
+    calls.magicWand = &algorithms::magicWandMask;
+    calls.matting = &algorithms::matting;
+    calls.filling = &algorithms::filling;
     return calls;
 }

@@ -9,12 +9,15 @@ FFmpeg itself and SoundTouch (some 85 libraries) come with the media player's mo
 program loads the first time a video plays (vg_av/MediaModuleLoader.h); Qt Multimedia and the
 dozen sound libraries it brings come with the camera module, which the program loads the first time
 the cameras are listed (camera/ModuleCameraBackend.h); the background removal's HTTPS client and
-OpenSSL's TLS library with the module its first request loads (source/modelInference/HttpsPost.h). The programs named after --links-media (the
+OpenSSL's TLS library with the module its first request loads (source/modelInference/HttpsPost.h);
+OpenCV's calibration and feature libraries, the vision libraries under the picture tools, the fill
+and the focus calibration, and ZXing with the algorithm module, which the program loads at the first
+such call (source/algorithms/Algorithms.h). The programs named after --links-media (the
 media tests) link the player and Qt Multimedia directly and may load them.
 The programs named before --links-media name the C and C++ runtimes and Qt's core libraries first,
 then the libraries that bind thousands of their own symbols at start (OpenSSL's crypto library,
 OpenCV's core, LAPACK) and those where most further look-ups end (Qt Quick Controls' templates,
-spdlog, ICU, ZXing, D-Bus, ...), so that the dynamic loader's look-ups end there instead
+spdlog, ICU, D-Bus, ...), so that the dynamic loader's look-ups end there instead
 of after every other library (not so under a sanitizer, whose runtime comes first: --any-order).
 Exit status 0 when none of them is among the libraries the dynamic loader maps at start and the
 program's own list begins as it should.
@@ -26,9 +29,10 @@ LOADED_ON_FIRST_USE = ("libopencv_imgcodecs.", "libopencv_videoio.", "libgdal.",
 MEDIA_PLAYER = ("libavformat.", "libavcodec.", "libavutil.", "libswscale.", "libswresample.", "libSoundTouch.")
 CAMERAS = ("libQt5Multimedia.", "libpulse.", "libsndfile.")
 HTTPS = ("libcpp-httplib.", "libssl.")
+ALGORITHMS = ("libvxmatting.", "libvxfill.", "libvxcalib.", "libopencv_calib3d.", "libopencv_features2d.", "libZXing.")
 NAMED_FIRST = ("libc.so", "libstdc++.so", "libQt5Core.so", "libQt5Gui.so", "libQt5Qml.so", "libQt5Quick.so",
                "libcrypto.so", "libopencv_core.so", "liblapack.so", "libQt5QuickTemplates2.so", "libspdlog.so",
-               "libicuuc.so", "libZXing.so", "libdbus-1.so")
+               "libicuuc.so", "libdbus-1.so")
 
 
 def start_libraries(program):
@@ -43,7 +47,7 @@ def named_libraries(program):
 
 def main(arguments):
     faults = []
-    on_first_use = LOADED_ON_FIRST_USE + MEDIA_PLAYER + CAMERAS + HTTPS
+    on_first_use = LOADED_ON_FIRST_USE + MEDIA_PLAYER + CAMERAS + HTTPS + ALGORITHMS
     ordered = "--any-order" not in arguments
     for argument in arguments:
         if argument == "--any-order":

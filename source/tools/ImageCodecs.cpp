@@ -2,29 +2,16 @@
 
 #include "CodecTable.h"
 #include "ModuleEntry.h"
-#include "source/logger/Logger.h"
 
 namespace codecs {
 
 namespace {
 
-// Never unloaded: pictures the module made may outlive any caller.
-const CodecTable* load()
-{
-    using Entry = const CodecTable* (*)();
-    const auto entry = reinterpret_cast<Entry>(
-        moduleEntry(VXCODECS_MODULE, VXCODECS_MODULE_NAME, codecTableSymbol, "the image and video codecs"));
-    const CodecTable* const table = entry ? entry() : nullptr;
-    if (!table || table->version != codecTableVersion) {
-        logger::logErrorFile() << "the codec module " << VXCODECS_MODULE_NAME << " belongs to another build";
-        return nullptr;
-    }
-    return table;
-}
-
 const CodecTable* codecTable()
 {
-    static const CodecTable* const table = load();
+    // Never unloaded: pictures the module made may outlive any caller.
+    static const CodecTable* const table = moduleTable<CodecTable>(
+        VXCODECS_MODULE, VXCODECS_MODULE_NAME, codecTableSymbol, codecTableVersion, "the image and video codecs");
     return table;
 }
 

@@ -23,4 +23,9 @@ void* moduleEntry(const char* builtPath, const char* fileName, const char* entry
     return found;
 }
 
+void logOtherBuild(const char* fileName)
+{
+    logger::logErrorFile() << "the module " << fileName << " belongs to another build";
+}
+
 } // namespace codecs

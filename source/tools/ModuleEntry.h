@@ -12,4 +12,25 @@ namespace codecs {
 // loaded or has no such entry.
 void* moduleEntry(const char* builtPath, const char* fileName, const char* entry, const std::string& what);
 
+// Logs that the module answered with a table of another version.
+void logOtherBuild(const char* fileName);
+
+// The table of calls a module's entry (extern "C" const Table* entry()) hands out; null, logged once,
+// when the module cannot be loaded or belongs to another build (Table::version differs).
+template <typename Table>
+const Table* moduleTable(const char* builtPath, const char* fileName, const char* entry, int version,
+                         const std::string& what)
+{
+    using Entry = const Table* (*)();
+    const auto tableOf = reinterpret_cast<Entry>(moduleEntry(builtPath, fileName, entry, what));
+    if (!tableOf)
+        return nullptr;
+    const Table* const table = tableOf();
+    if (!table || table->version != version) {
+        logOtherBuild(fileName);
+        return nullptr;
+    }
+    return table;
+}
+
 } // namespace codecs
