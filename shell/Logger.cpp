@@ -124,7 +124,7 @@ Logger::~Logger()
 bool Logger::init(bool daily, const QString& folder)
 {
     spdlog::flush_every(std::chrono::seconds(1));
-    spdlog::init_thread_pool(8192, 1);
+    spdlog::init_thread_pool(queueRecords, 1);
     spdlog::set_level(spdlog::level::trace);
 
     std::vector<spdlog::sink_ptr> sinks;

@@ -4,6 +4,7 @@
 // message is echoed to standard output. URL queries never reach it.
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,11 @@ class Logger : public QObject
 public:
     explicit Logger(QObject* parent = nullptr);
     ~Logger() override;
+
+    // Records the writer's queue holds; a caller finding it full waits until the writer takes one.
+    // spdlog makes every record of the queue at once, and the start pays each page it touches:
+    // the writer drains the queue far faster than the program fills it.
+    static constexpr std::size_t queueRecords = 1024;
 
     bool init(bool daily, const QString& folder);
     void shutdown();

@@ -25,7 +25,7 @@ class CrashingSink : public spdlog::sinks::base_sink<std::mutex>
 protected:
     void sink_it_(const spdlog::details::log_msg&) override
     {
-        while (spdlog::thread_pool()->queue_size() < 8000)
+        while (spdlog::thread_pool()->queue_size() < Logger::queueRecords - Logger::queueRecords / 32)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         volatile int* nowhere = nullptr;
         *nowhere = 1;
