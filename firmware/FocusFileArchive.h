@@ -1,6 +1,7 @@
 #pragma once
 // The zip archive in which an engraver's calibration files travel to the cloud: one member per
-// entry, in the given order, at the archive's root, deflated.
+// entry, in the given order, at the archive's root, deflated. libzip is loaded with the zip module the
+// first time an archive is written; without it, writing fails with a warning.
 #include <QByteArray>
 #include <QList>
 #include <QPair>

@@ -1,10 +1,14 @@
+// The zip module: the calibration files' archive written with libzip, which brings OpenSSL's crypto
+// library with it; loaded the first time an archive is written (FocusFileArchive.cpp).
 #include "firmware/FocusFileArchive.h"
 
 #include <QDebug>
 #include <QFile>
 #include <zip.h>
 
-bool FocusFileArchive::write(const QList<Entry>& entries, const QString& path, int level, OnFailedEntry onFailure)
+extern "C" __attribute__((visibility("default"))) bool scorvaneWriteFocusArchive(
+    const QList<FocusFileArchive::Entry>& entries, const QString& path, int level,
+    FocusFileArchive::OnFailedEntry onFailure)
 {
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -13,7 +17,7 @@ bool FocusFileArchive::write(const QList<Entry>& entries, const QString& path, i
         return false;
     }
     bool complete = true;
-    for (const Entry& entry : entries) {
+    for (const FocusFileArchive::Entry& entry : entries) {
         // The bytes stay with the caller's list until zip_close has read them.
         zip_source_t* source = zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
         const zip_int64_t index =
@@ -27,7 +31,7 @@ bool FocusFileArchive::write(const QList<Entry>& entries, const QString& path, i
         }
         zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, zip_uint32_t(level));
     }
-    if (!complete && onFailure == DiscardArchive) {
+    if (!complete && onFailure == FocusFileArchive::DiscardArchive) {
         zip_discard(archive);
         return false;
     }
