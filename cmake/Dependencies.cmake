@@ -25,9 +25,9 @@ pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 # The font configuration, read beside the start (shell/FontconfigWarmUp.h).
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
-# The DXF reader and the crash dumps' debug-information reader (libdw with libelf) are linked from
-# their archives: only the program uses them, and each shared library costs every start its
-# loading and relocation.
+# The DXF reader and the crash dumps' debug-information reader (libdw with libelf, and the bzip2
+# it reads compressed sections with) are linked from their archives: only the program uses them,
+# and each shared library costs every start its loading and relocation.
 pkg_check_modules(DXFLIB REQUIRED dxflib)
 find_library(SCORVANE_DXFLIB_ARCHIVE NAMES libdxflib.a HINTS ${DXFLIB_LIBRARY_DIRS} REQUIRED)
 add_library(scorvane::dxflib STATIC IMPORTED)
@@ -52,14 +52,14 @@ pkg_check_modules(DW REQUIRED libdw)
 find_library(SCORVANE_DW_ARCHIVE NAMES libdw.a HINTS ${DW_LIBRARY_DIRS} REQUIRED)
 find_library(SCORVANE_ELF_ARCHIVE NAMES libelf.a HINTS ${DW_LIBRARY_DIRS} REQUIRED)
 find_library(SCORVANE_LZMA NAMES lzma REQUIRED)
-find_library(SCORVANE_BZ2 NAMES bz2 REQUIRED)
+find_library(SCORVANE_BZ2_ARCHIVE NAMES libbz2.a REQUIRED)
 find_library(SCORVANE_ZSTD NAMES zstd REQUIRED)
 find_path(BACKWARD_INCLUDE_DIR backward.hpp REQUIRED)
 add_library(scorvane::backward INTERFACE IMPORTED)
 set_target_properties(scorvane::backward PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${BACKWARD_INCLUDE_DIR};${DW_INCLUDE_DIRS}"
   INTERFACE_COMPILE_DEFINITIONS "BACKWARD_HAS_DW=1"
-  INTERFACE_LINK_LIBRARIES "${SCORVANE_DW_ARCHIVE};${SCORVANE_ELF_ARCHIVE};ZLIB::ZLIB;${SCORVANE_LZMA};${SCORVANE_BZ2};${SCORVANE_ZSTD}")
+  INTERFACE_LINK_LIBRARIES "${SCORVANE_DW_ARCHIVE};${SCORVANE_ELF_ARCHIVE};ZLIB::ZLIB;${SCORVANE_LZMA};${SCORVANE_BZ2_ARCHIVE};${SCORVANE_ZSTD}")
 
 if(SCORVANE_BUILD_TESTS)
   find_package(GTest 1.12 REQUIRED)
