@@ -43,15 +43,19 @@ ToolBar {
             }
         }
 
-        SpinBox {
-            objectName: "polygonEdges"
+        WhenShown {
             visible: toolBar.canvas !== null && toolBar.canvas.state === "Polygon"
-            from: 3
-            to: 50
-            value: 6
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Edges of the polygon")
-            onValueModified: toolBar.canvas.setPolygonEdgeNumber(value)
+            sourceComponent: Component {
+                SpinBox {
+                    objectName: "polygonEdges"
+                    from: 3
+                    to: 50
+                    value: 6
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Edges of the polygon")
+                    onValueModified: toolBar.canvas.setPolygonEdgeNumber(value)
+                }
+            }
         }
 
         ToolSeparator {}
