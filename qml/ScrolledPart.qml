@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
-// A part of a scrolled column made when its top first comes into the view, or on the next turn
+// A part of a scrolled column made when its top first comes into the view (a part not made yet
+// has no height: at the end of the column its top is the view's edge), or on the next turn
 // after the window's first frame: parts below the view's edge cost the first frame nothing and
 // are there to scroll to right after it. Named by its `document`, not even its type is loaded
 // before then; `settings` are the properties it is made with (Qt.binding() keeps one bound).
@@ -18,7 +19,10 @@ Loader {
     property Item above: null
     readonly property bool placed: above !== null && above.height > 0 && y >= above.y + above.height
     readonly property bool inView: placed && view !== null && panel !== null && view.height <= panel.height
-                                   && y < view.contentY + view.height
+                                   && y <= view.contentY + view.height
+    // Once the window has shown its first frame, every part is made.
+    property bool firstFrameShown: vgApplication.windowShown
+    readonly property bool wanted: inView || firstFrameShown
     active: false
 
     function make() {
@@ -28,10 +32,6 @@ Loader {
         active = true
     }
 
-    onInViewChanged: if (inView) make()
-    Component.onCompleted: if (inView || vgApplication.windowShown) make()
-    Connections {
-        target: vgApplication
-        function onWindowShownChanged() { part.make() }
-    }
+    onWantedChanged: if (wanted) make()
+    Component.onCompleted: if (wanted) make()
 }
