@@ -100,13 +100,17 @@ ToolBar {
         }
 
         // The factory station's provisioning, only in factory mode.
-        ToolButton {
-            objectName: "firmwareFlasherButton"
+        WhenShown {
             visible: typeof openFactoryModel !== "undefined" && openFactoryModel
-            text: qsTr("固件烧录")
-            onClicked: {
-                firmwareFlasherLoader.active = true
-                firmwareFlasherLoader.item.open()
+            sourceComponent: Component {
+                ToolButton {
+                    objectName: "firmwareFlasherButton"
+                    text: qsTr("固件烧录")
+                    onClicked: {
+                        firmwareFlasherLoader.active = true
+                        firmwareFlasherLoader.item.open()
+                    }
+                }
             }
         }
     }

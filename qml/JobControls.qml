@@ -174,12 +174,16 @@ ColumnLayout {
             enabled: side.rules.frame && !job.starting
             onClicked: job.startFrame()
         }
-        Button {
-            objectName: "restartFrame"
-            text: qsTr("Continue frame")
+        WhenShown {
             visible: job.status === Device.HOLD
-            enabled: side.rules.restartFrame
-            onClicked: deviceController.restartBorder()
+            sourceComponent: Component {
+                Button {
+                    objectName: "restartFrame"
+                    text: qsTr("Continue frame")
+                    enabled: side.rules.restartFrame
+                    onClicked: deviceController.restartBorder()
+                }
+            }
         }
     }
 
@@ -214,12 +218,16 @@ ColumnLayout {
                     deviceController.stopEngrave()
             }
         }
-        BusyIndicator {
-            objectName: "waitingIndicator"
+        WhenShown {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            running: job.waiting || side.generating
-            visible: running
+            visible: job.waiting || side.generating
+            sourceComponent: Component {
+                BusyIndicator {
+                    objectName: "waitingIndicator"
+                    running: job.waiting || side.generating
+                }
+            }
         }
     }
     RowLayout {
