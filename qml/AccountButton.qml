@@ -23,29 +23,34 @@ ToolButton {
 
     onClicked: {
         if (user.loginStatus)
-            accountMenu.open()
+            accountMenu.made().open()
         else
             LoginPrompt.ask(user, reporter, AnalyticsReporter.TriggerLoginReasonLogin)
     }
 
-    Menu {
+    // Made when first opened.
+    FirstUse {
         id: accountMenu
-        objectName: "accountMenu"
-        y: button.height
+        sourceComponent: Component {
+            Menu {
+                objectName: "accountMenu"
+                y: button.height
 
-        MenuItem {
-            objectName: "accountEmail"
-            enabled: false
-            text: user.email
-        }
-        MenuSeparator {}
-        // The account service is told; the program forgets the session at once either way.
-        Action {
-            objectName: "logoutAction"
-            text: qsTr("Log out")
-            onTriggered: {
-                webCommon.loginOut()
-                user.clearLogin()
+                MenuItem {
+                    objectName: "accountEmail"
+                    enabled: false
+                    text: user.email
+                }
+                MenuSeparator {}
+                // The account service is told; the program forgets the session at once either way.
+                Action {
+                    objectName: "logoutAction"
+                    text: qsTr("Log out")
+                    onTriggered: {
+                        webCommon.loginOut()
+                        user.clearLogin()
+                    }
+                }
             }
         }
     }

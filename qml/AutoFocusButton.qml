@@ -17,8 +17,11 @@ Button {
     LaserAutoFocus { id: focus; objectName: "laserAutoFocus" }
     FirstUse {
         id: dialog
-        sourceComponent: Component {
-            AutoFocusDialog { autoFocus: button.autoFocus; device: button.side.device; connected: button.side.rules.connected }
-        }
+        document: "AutoFocusDialog.qml"
+        settings: ({
+            autoFocus: button.autoFocus,
+            device: Qt.binding(function() { return button.side.device }),
+            connected: Qt.binding(function() { return button.side.rules.connected })
+        })
     }
 }

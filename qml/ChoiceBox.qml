@@ -13,8 +13,9 @@ ComboBox {
     // The text shown for an entry of the model.
     function entryText(entry) { return context === "" ? entry : qsTranslate(context, entry) }
 
-    // The width that shows every entry of a list of texts whole, in the language shown.
-    readonly property real entriesWidth: {
+    // The width that shows every entry of a list of texts whole, in the language shown; measured
+    // only for the boxes sized by it.
+    function entriesWidth() {
         var widest = 0
         if (Array.isArray(model)) {
             for (var i = 0; i < model.length; ++i)

@@ -97,31 +97,37 @@ ColumnLayout {
         ToolTip.text: text
     }
 
-    ListView {
-        id: discoveredList
-        objectName: "discoveredList"
+    // Made when first shown.
+    WhenShown {
         Layout.fillWidth: true
         Layout.preferredHeight: 100
         visible: findButton.checked
-        clip: true
-        model: deviceCtl.wifiInfoModel
-        // The network is searched only while the list is shown.
-        onVisibleChanged: visible ? deviceCtl.startWifiScan() : deviceCtl.stopWifiScan()
-        Component.onDestruction: if (visible) deviceCtl.stopWifiScan()
-        delegate: ItemDelegate {
-            objectName: "discovered_" + index
-            width: ListView.view.width
-            text: model.Name + "  " + model.Info
-            onClicked: {
-                connect.toast(qsTr("Connecting to %1…").arg(model.Info))
-                deviceCtl.tryConnectByWifi(index)
+        sourceComponent: Component {
+            ListView {
+                id: discoveredList
+                objectName: "discoveredList"
+                clip: true
+                model: deviceCtl.wifiInfoModel
+                // The network is searched only while the list is shown (it is made shown).
+                onVisibleChanged: visible ? deviceCtl.startWifiScan() : deviceCtl.stopWifiScan()
+                Component.onCompleted: if (visible) deviceCtl.startWifiScan()
+                Component.onDestruction: if (visible) deviceCtl.stopWifiScan()
+                delegate: ItemDelegate {
+                    objectName: "discovered_" + index
+                    width: ListView.view.width
+                    text: model.Name + "  " + model.Info
+                    onClicked: {
+                        connect.toast(qsTr("Connecting to %1…").arg(model.Info))
+                        deviceCtl.tryConnectByWifi(index)
+                    }
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: discoveredList.count === 0
+                    text: qsTr("Looking for engravers…")
+                    opacity: 0.7
+                }
             }
-        }
-        Label {
-            anchors.centerIn: parent
-            visible: discoveredList.count === 0
-            text: qsTr("Looking for engravers…")
-            opacity: 0.7
         }
     }
 

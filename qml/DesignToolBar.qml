@@ -43,15 +43,19 @@ ToolBar {
             }
         }
 
-        SpinBox {
-            objectName: "polygonEdges"
+        WhenShown {
             visible: toolBar.canvas !== null && toolBar.canvas.state === "Polygon"
-            from: 3
-            to: 50
-            value: 6
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Edges of the polygon")
-            onValueModified: toolBar.canvas.setPolygonEdgeNumber(value)
+            sourceComponent: Component {
+                SpinBox {
+                    objectName: "polygonEdges"
+                    from: 3
+                    to: 50
+                    value: 6
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Edges of the polygon")
+                    onValueModified: toolBar.canvas.setPolygonEdgeNumber(value)
+                }
+            }
         }
 
         ToolSeparator {}
@@ -96,13 +100,17 @@ ToolBar {
         }
 
         // The factory station's provisioning, only in factory mode.
-        ToolButton {
-            objectName: "firmwareFlasherButton"
+        WhenShown {
             visible: typeof openFactoryModel !== "undefined" && openFactoryModel
-            text: qsTr("固件烧录")
-            onClicked: {
-                firmwareFlasherLoader.active = true
-                firmwareFlasherLoader.item.open()
+            sourceComponent: Component {
+                ToolButton {
+                    objectName: "firmwareFlasherButton"
+                    text: qsTr("固件烧录")
+                    onClicked: {
+                        firmwareFlasherLoader.active = true
+                        firmwareFlasherLoader.item.open()
+                    }
+                }
             }
         }
     }

@@ -27,10 +27,11 @@ Item {
         if (shown || queue.length === 0)
             return
         shown = queue.shift()
-        messageDialog.title = shown.title
-        messageText.text = shown.text
-        messageDialog.standardButtons = shown.lid ? Dialog.NoButton : Dialog.Ok
-        messageDialog.open()
+        const dialog = messageDialog.made()
+        dialog.title = shown.title
+        dialog.text = shown.text
+        dialog.standardButtons = shown.lid ? Dialog.NoButton : Dialog.Ok
+        dialog.open()
     }
 
     function lidChanged(open) {
@@ -40,13 +41,13 @@ Item {
         }
         queue = queue.filter(function(message) { return !message.lid })
         if (shown && shown.lid)
-            messageDialog.close()
+            messageDialog.item.close()
     }
 
     onDeviceChanged: {
         queue = []
         if (shown && shown.lid)
-            messageDialog.close()
+            messageDialog.item.close()
     }
 
     Connections {
@@ -79,18 +80,25 @@ Item {
         function onIsOpenDoorChanged(open) { dialogs.lidChanged(open) }
     }
 
-    Dialog {
+    // Made with the first message.
+    FirstUse {
         id: messageDialog
-        objectName: "deviceMessageDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        width: Theme.dialogWidth
-        Label { id: messageText; objectName: "deviceMessageText"; wrapMode: Text.Wrap; width: messageDialog.availableWidth }
-        onClosed: {
-            dialogs.shown = null
-            Qt.callLater(dialogs.next)
+        sourceComponent: Component {
+            Dialog {
+                id: dialog
+                objectName: "deviceMessageDialog"
+                property alias text: messageText.text
+                parent: Overlay.overlay
+                anchors.centerIn: parent
+                modal: true
+                closePolicy: Popup.NoAutoClose
+                width: Theme.dialogWidth
+                Label { id: messageText; objectName: "deviceMessageText"; wrapMode: Text.Wrap; width: dialog.availableWidth }
+                onClosed: {
+                    dialogs.shown = null
+                    Qt.callLater(dialogs.next)
+                }
+            }
         }
     }
 }

@@ -46,6 +46,8 @@ ColumnLayout {
     }
     onRestingChanged: askForPosition()
     onDeviceChanged: askForPosition()
+    // Made after the window's first frame, the panel may find an engraver resting already.
+    Component.onCompleted: askForPosition()
 
     JogPad { side: panel.side; Layout.fillWidth: true }
 

@@ -42,12 +42,35 @@ Pane {
             ColumnLayout {
                 width: scroll.availableWidth
                 spacing: 10
-                ConnectPanel { side: engraver; Layout.fillWidth: true }
-                DevicePanel { side: engraver; Layout.fillWidth: true }
-                MaterialPanel { Layout.fillWidth: true }
+                ConnectPanel { id: connectPanel; side: engraver; Layout.fillWidth: true }
+                // What lies below the view's edge at start is made just after the first frame.
+                ScrolledPart {
+                    id: devicePart
+                    view: scroll.contentItem
+                    panel: engraver
+                    above: connectPanel
+                    document: "DevicePanel.qml"
+                    settings: ({ side: engraver })
+                    Layout.fillWidth: true
+                }
+                ScrolledPart {
+                    id: materialPart
+                    view: scroll.contentItem
+                    panel: engraver
+                    above: devicePart
+                    document: "MaterialPanel.qml"
+                    Layout.fillWidth: true
+                }
                 // Where jobs and frames start scrolls with the settings: the pinned part below
                 // keeps to its buttons, so the layers above keep their room at every window size.
-                JobPlacement { canvas: engraver.canvas; Layout.fillWidth: true }
+                ScrolledPart {
+                    view: scroll.contentItem
+                    panel: engraver
+                    above: materialPart
+                    document: "JobPlacement.qml"
+                    settings: ({ canvas: Qt.binding(function() { return engraver.canvas }) })
+                    Layout.fillWidth: true
+                }
             }
         }
 

@@ -88,8 +88,10 @@ ColumnLayout {
     function startFrame() {
         if (!side.rules.frame || !device)
             return
+        // The fixed rectangle's size is made with its choice, and read only for it.
+        var fixed = fixedSize.item
         var lines = Rules.frameProgram(gcode, frameKind.currentIndex, systemConfigCtl.laserFirePower,
-                                       !absolutePlacement, Number(fixedWidth.text), Number(fixedHeight.text))
+                                       !absolutePlacement, fixed ? fixed.frameWidth : 0, fixed ? fixed.frameHeight : 0)
         if (lines.length === 0) {
             side.report(qsTr("Nothing to frame"), qsTr("Add a shape on a layer that is output, then frame again."))
             return
@@ -150,12 +152,20 @@ ColumnLayout {
         }
         CheckBox { id: frameRepeat; objectName: "frameRepeat"; text: qsTr("Repeat") }
     }
-    RowLayout {
+    // Made when the fixed rectangle is first chosen.
+    WhenShown {
+        id: fixedSize
         Layout.fillWidth: true
         visible: frameKind.currentIndex === Rules.FrameFixed
-        Label { text: qsTr("Width × height (mm)") }
-        TextField { id: fixedWidth; objectName: "fixedWidth"; Layout.fillWidth: true; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
-        TextField { id: fixedHeight; objectName: "fixedHeight"; Layout.fillWidth: true; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
+        sourceComponent: Component {
+            RowLayout {
+                readonly property real frameWidth: Number(fixedWidth.text)
+                readonly property real frameHeight: Number(fixedHeight.text)
+                Label { text: qsTr("Width × height (mm)") }
+                TextField { id: fixedWidth; objectName: "fixedWidth"; Layout.fillWidth: true; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
+                TextField { id: fixedHeight; objectName: "fixedHeight"; Layout.fillWidth: true; Layout.preferredWidth: 60; text: "100"; validator: DoubleValidator { bottom: 1 } }
+            }
+        }
     }
     RowLayout {
         Button {
@@ -164,12 +174,16 @@ ColumnLayout {
             enabled: side.rules.frame && !job.starting
             onClicked: job.startFrame()
         }
-        Button {
-            objectName: "restartFrame"
-            text: qsTr("Continue frame")
+        WhenShown {
             visible: job.status === Device.HOLD
-            enabled: side.rules.restartFrame
-            onClicked: deviceController.restartBorder()
+            sourceComponent: Component {
+                Button {
+                    objectName: "restartFrame"
+                    text: qsTr("Continue frame")
+                    enabled: side.rules.restartFrame
+                    onClicked: deviceController.restartBorder()
+                }
+            }
         }
     }
 
@@ -204,12 +218,16 @@ ColumnLayout {
                     deviceController.stopEngrave()
             }
         }
-        BusyIndicator {
-            objectName: "waitingIndicator"
+        WhenShown {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            running: job.waiting || side.generating
-            visible: running
+            visible: job.waiting || side.generating
+            sourceComponent: Component {
+                BusyIndicator {
+                    objectName: "waitingIndicator"
+                    running: job.waiting || side.generating
+                }
+            }
         }
     }
     RowLayout {

@@ -72,7 +72,7 @@ Frame {
             ChoiceBox {
                 objectName: "layerMode"
                 // Every mode's name whole, in every language.
-                Layout.preferredWidth: entriesWidth
+                Layout.preferredWidth: entriesWidth()
                 Layout.minimumWidth: 60
                 context: "LayerRow"
                 model: [QT_TR_NOOP("Line"), QT_TR_NOOP("Fill"), QT_TR_NOOP("Cut"), QT_TR_NOOP("Image")]

@@ -155,16 +155,20 @@ ToolBar {
                 text: qsTr("Radius")
                 visible: bar.radiusOffered && !bar.textShape
             }
-            SpinBox {
-                objectName: "propRadius"
+            WhenShown {
                 visible: bar.radiusOffered && !bar.textShape
-                editable: true
-                from: 0
-                to: 100
-                value: bar.radius
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Corner radius in millimetres")
-                onValueModified: vgApplication.setRadiusOfSelectShapes(value)
+                sourceComponent: Component {
+                    SpinBox {
+                        objectName: "propRadius"
+                        editable: true
+                        from: 0
+                        to: 100
+                        value: bar.radius
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Corner radius in millimetres")
+                        onValueModified: vgApplication.setRadiusOfSelectShapes(value)
+                    }
+                }
             }
 
             ToolSeparator {}
@@ -182,81 +186,90 @@ ToolBar {
             }
         }
 
-        RowLayout {
+        // Made when a text is first chosen or the Text tool first taken.
+        WhenShown {
             objectName: "textSettings"
             visible: bar.textShape !== null
-            spacing: Theme.spacing
+            sourceComponent: Component {
+                RowLayout {
+                    spacing: Theme.spacing
 
-            ToolSeparator {}
+                    ToolSeparator {}
 
-            ComboBox {
-                objectName: "textFont"
-                model: fontModel
-                textRole: "FontName"
-                Layout.preferredWidth: 150
-                readonly property string family: bar.textValue(function(t) { return t.getFontString() }) || ""
-                currentIndex: fontModel.indexOf(family)
-                displayText: family
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Font")
-                onActivated: bar.setText(fontModel.at(index), textSize.value, letterSpace.value, lineSpace.value)
-            }
-            NumberField {
-                id: textSize
-                objectName: "textSize"
-                implicitWidth: Theme.coordinateFieldWidth
-                decimals: 0
-                from: 1
-                to: 2000
-                value: bar.textValue(function(t) { return t.getTextSize() })
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Text size")
-                onEdited: bar.setText(bar.textShape.getFontString(), value, letterSpace.value, lineSpace.value)
-            }
-            NumberField {
-                id: letterSpace
-                objectName: "textLetterSpace"
-                implicitWidth: Theme.coordinateFieldWidth
-                decimals: 1
-                from: -100
-                to: 1000
-                value: bar.textValue(function(t) { return t.getLetterSpace() })
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Letter spacing")
-                onEdited: bar.setText(bar.textShape.getFontString(), textSize.value, value, lineSpace.value)
-            }
-            NumberField {
-                id: lineSpace
-                objectName: "textLineSpace"
-                implicitWidth: Theme.coordinateFieldWidth
-                decimals: 1
-                from: -100
-                to: 1000
-                value: bar.textValue(function(t) { return t.getLineSpace() })
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Line spacing")
-                onEdited: bar.setText(bar.textShape.getFontString(), textSize.value, letterSpace.value, value)
+                    ComboBox {
+                        objectName: "textFont"
+                        model: fontModel
+                        textRole: "FontName"
+                        Layout.preferredWidth: 150
+                        readonly property string family: bar.textValue(function(t) { return t.getFontString() }) || ""
+                        currentIndex: fontModel.indexOf(family)
+                        displayText: family
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Font")
+                        onActivated: bar.setText(fontModel.at(index), textSize.value, letterSpace.value, lineSpace.value)
+                    }
+                    NumberField {
+                        id: textSize
+                        objectName: "textSize"
+                        implicitWidth: Theme.coordinateFieldWidth
+                        decimals: 0
+                        from: 1
+                        to: 2000
+                        value: bar.textValue(function(t) { return t.getTextSize() })
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Text size")
+                        onEdited: bar.setText(bar.textShape.getFontString(), value, letterSpace.value, lineSpace.value)
+                    }
+                    NumberField {
+                        id: letterSpace
+                        objectName: "textLetterSpace"
+                        implicitWidth: Theme.coordinateFieldWidth
+                        decimals: 1
+                        from: -100
+                        to: 1000
+                        value: bar.textValue(function(t) { return t.getLetterSpace() })
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Letter spacing")
+                        onEdited: bar.setText(bar.textShape.getFontString(), textSize.value, value, lineSpace.value)
+                    }
+                    NumberField {
+                        id: lineSpace
+                        objectName: "textLineSpace"
+                        implicitWidth: Theme.coordinateFieldWidth
+                        decimals: 1
+                        from: -100
+                        to: 1000
+                        value: bar.textValue(function(t) { return t.getLineSpace() })
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Line spacing")
+                        onEdited: bar.setText(bar.textShape.getFontString(), textSize.value, letterSpace.value, value)
+                    }
+                }
             }
         }
 
         // A single selected picture shape opens the picture editing dialogs, made on first use.
-        RowLayout {
+        WhenShown {
             objectName: "pictureTools"
             visible: bar.picture !== null
-            spacing: Theme.spacing
+            sourceComponent: Component {
+                RowLayout {
+                    spacing: Theme.spacing
 
-            ToolSeparator {}
+                    ToolSeparator {}
 
-            ToolButton {
-                objectName: "smartCutoutButton"
-                visible: !disableTovrin
-                text: qsTr("Smart cutout")
-                onClicked: bar.openPictureDialog("cutout", "SmartCutoutDialog.qml", { reporter: bar.reporter })
-            }
-            ToolButton {
-                objectName: "imageCroppingButton"
-                text: qsTr("Image cropping")
-                onClicked: bar.openPictureDialog("crop", "ImageCropDialog.qml", {})
+                    ToolButton {
+                        objectName: "smartCutoutButton"
+                        visible: !disableTovrin
+                        text: qsTr("Smart cutout")
+                        onClicked: bar.openPictureDialog("cutout", "SmartCutoutDialog.qml", { reporter: bar.reporter })
+                    }
+                    ToolButton {
+                        objectName: "imageCroppingButton"
+                        text: qsTr("Image cropping")
+                        onClicked: bar.openPictureDialog("crop", "ImageCropDialog.qml", {})
+                    }
+                }
             }
         }
 

@@ -286,17 +286,26 @@ ApplicationWindow {
     }
 
     // A login comes back from the browser through the program's link, with a code or a session id.
-    LoginDialog {
+    // The dialog is made when the account service first answers a request for the login page (or
+    // a login comes back first); from then on it follows the account itself.
+    FirstUse {
         id: loginDialog
-        reporter: reporter
+        document: "LoginDialog.qml"
+        settings: ({ reporter: reporter })
+    }
+    Connections {
+        target: user
+        enabled: !loginDialog.item
+        function onLoginUrlReceived(url) { loginDialog.made().open() }
+        function onLoginUrlFailed(error) { loginDialog.made().showNetworkError() }
     }
     function loginBack(code) {
         console.info("login code received")
-        loginDialog.complete(code)
+        loginDialog.made().complete(code)
     }
     function loginIn(sessionId) {
         console.info("session id received")
-        loginDialog.complete(sessionId)
+        loginDialog.made().complete(sessionId)
     }
     function cppClose() { mainWindow.close() }
 }

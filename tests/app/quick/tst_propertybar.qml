@@ -31,6 +31,8 @@ TestCase {
         designCanvas.select.selectAll()
         compare(designProject.selectedShapes.length, 1)
         bar = createTemporaryObject(barComponent, testCase)
+        // Clicks go where the laid-out bar shows its fields.
+        waitForRendering(bar)
     }
     function cleanup() {
         vgApplication.unit = 0

@@ -32,7 +32,7 @@ TestCase {
     function cleanup() {
         if (user.loginStatus)
             Steps.logOut(testCase)
-        Steps.windowItem(testCase, "loginDialog").close()
+        Steps.closeLoginDialog(testCase)
     }
 
     function toastShown(text) { return Steps.toastShown(toasts, text) }

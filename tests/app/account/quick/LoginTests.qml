@@ -29,9 +29,7 @@ TestCase {
             Steps.logOut(testCase)
         // A login asked for and never completed would take the next test's code.
         user.clearLogin()
-        const dialog = Steps.windowItem(testCase, "loginDialog")
-        dialog.close()
-        tryCompare(dialog, "visible", false)
+        Steps.closeLoginDialog(testCase)
     }
 
     function toastShown(text) { return Steps.toastShown(toasts, text) }

@@ -2,10 +2,23 @@
 // whose clicks, waits and checks it uses.
 
 // By the window's objects, then by its items (the delegates of a repeater are only items).
+function findInWindow(tc, name) {
+    return tc.findChild(mainWindow, name) || tc.findChild(mainWindow.contentItem.parent, name)
+}
+
 function windowItem(tc, name) {
-    const found = tc.findChild(mainWindow, name) || tc.findChild(mainWindow.contentItem.parent, name)
+    const found = findInWindow(tc, name)
     tc.verify(found !== null, name)
     return found
+}
+
+// The login dialog is made when a login is first wanted: closed if it is there.
+function closeLoginDialog(tc) {
+    const dialog = findInWindow(tc, "loginDialog")
+    if (!dialog)
+        return
+    dialog.close()
+    tc.tryCompare(dialog, "visible", false)
 }
 
 // The items of a dialog or a popup hang below its content item, not below the popup.
@@ -22,6 +35,8 @@ function settle(tc) {
 }
 
 function openedPopup(tc, name) {
+    // A dialog may be made only when the answer that opens it comes.
+    tc.tryVerify(function() { return findInWindow(tc, name) !== null }, 5000, name)
     const popup = windowItem(tc, name)
     tc.tryCompare(popup, "opened", true)
     settle(tc)
