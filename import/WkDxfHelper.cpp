@@ -1,6 +1,7 @@
 #include "import/WkDxfHelper.h"
 
 #include "geometry/PathUtils.h"
+#include "import/DxfCheckedReading.h"
 #include "import/DxfGroupReader.h"
 #include "import/DxfInputCheck.h"
 #include "import/WkDxfHelper_p.h"
@@ -126,13 +127,14 @@ int WkDxfHelper::read(const QString& fileName)
         // from the heap and the shapes made next take over their pages instead of touching new ones.
         void* volatile threshold = std::malloc(size_t(file.size()) + 4096);
         std::free(threshold);
-        // The check hands each entity to the reader as it passes; a problem found later in the
-        // file is the reason given, whatever the reader made of the groups before it.
+        // The check hands each entity to the reader as it passes, from a thread of its own where
+        // a second processor is free; a problem found later in the file is the reason given,
+        // whatever the reader made of the groups before it.
         const QByteArray bytes = file.readAll();
         QString problem;
         try {
             DxfGroupReader reader(this, std::memchr(bytes.constData(), '\0', size_t(bytes.size())) != nullptr);
-            if (!DxfInputCheck::check(bytes, &reader, &problem))
+            if (!DxfCheckedReading::check(bytes, &reader, &problem))
                 d->error = problem;
         } catch (const std::exception& e) {
             refuse(QStringLiteral("the DXF reader failed: %1").arg(QString::fromLocal8Bit(e.what())));
