@@ -3,6 +3,7 @@
 #include "document/VgLayer.h"
 #include "document/VgShapeFactory.h"
 #include "geometry/PathFlatten.h"
+#include "geometry/SideBySidePath.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -42,9 +43,6 @@ void VgGroup::fromJson(const QJsonValue& value)
 
 namespace {
 
-constexpr int kSizingMembers = 1024;
-constexpr double kMaxSizedElements = 16777216;
-
 // Appends the member's sub-paths to pieces. A member whose one sub-path is its outline hands
 // that over (splitting would give it back whole); any other member, a copy that never split its
 // outline among them, is split here.
@@ -74,12 +72,11 @@ void VgGroup::uniteMembers(const QTransform* move)
 {
     // The sub-paths of the members side by side are those of their united path; split member by
     // member, each single sub-path is the member's own path, shared instead of copied. A member
-    // is moved just before it is added, while its outline is at hand.
-    QPainterPath united;
+    // is moved just before it is added, while its outline is at hand; the united path grows beside
+    // this (an import has tens of thousands of members).
+    SideBySidePath united(m_originShapes.size());
     subPaths.clear();
     subPaths.reserve(m_originShapes.size());
-    const int count = m_originShapes.size();
-    int added = 0;
     for (VgShape* member : qAsConst(m_originShapes)) {
         if (move)
             member->transformTo(*move);
@@ -89,17 +86,12 @@ void VgGroup::uniteMembers(const QTransform* move)
         if (auto* group = qobject_cast<VgGroup*>(member))
             group->updateGroupPath();
         const QPainterPath& outline = member->getPath();
-        united.addPath(outline);
+        united.add(outline);
         appendMemberSubPaths(member, outline, subPaths);
-        // A large group's path is sized from its first thousand members instead of doubling as it
-        // grows, copying itself each time (an import has tens of thousands). Room it does not use
-        // is never touched.
-        if (++added == kSizingMembers && count > 2 * kSizingMembers)
-            united.reserve(int(std::min(double(united.elementCount()) / added * count * 1.125, kMaxSizedElements)));
     }
-    path = united;
+    path = united.take();
     updateSubPathAreas();
-    boundingPath = rectPath(united.boundingRect());
+    boundingPath = rectPath(path.boundingRect());
 }
 
 void VgGroup::updateTopGroupPath(VgShape* shape)

@@ -316,15 +316,16 @@ TEST(VgGroup, AdoptingMovedMembersEqualsMovingThenRebuilding)
     }
 }
 
-// A large group's path is sized from its first members: it must still be every member's path side
-// by side, whether the members after them are larger or smaller than those.
+// A large group's path is sized from its first members, and grows beside the members' pass: it
+// must still be every member's path side by side, whether the members after them are larger or
+// smaller than those.
 TEST(VgGroup, ALargeGroupsPathIsItsMembersSideBySide)
 {
     for (const bool growing : {true, false}) {
         SCOPED_TRACE(growing);
         VgGroup group;
         QPainterPath united;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 5000; ++i) {
             QPainterPath outline(QPointF(i, 0));
             const int points = (i < 1024) == growing ? 2 : 40;
             for (int k = 1; k < points; ++k)
@@ -336,7 +337,7 @@ TEST(VgGroup, ALargeGroupsPathIsItsMembersSideBySide)
         }
         group.updateGroupPath();
         EXPECT_TRUE(sameElements(group.getPath(), united));
-        EXPECT_EQ(group.getSubPaths().size(), 3000);
+        EXPECT_EQ(group.getSubPaths().size(), 5000);
     }
 }
 
