@@ -5,6 +5,7 @@
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
 #include "geometry/PathFlatten.h"
+#include "import/DxfMappedOutlines.h"
 #include "import/WkDxfHelper.h"
 #include "import/WkDxfHelper_p.h"
 #include "import/WkDxfWriter.h"
@@ -24,26 +25,33 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
     QHash<QRgb, VgLayer*> layers;
     VgShape::expectShapes(d->drawing.size());
     d->shapes.reserve(d->drawing.size());
-    for (WkDxfDrawingPath& outline : d->drawing) {
-        VgLayer* layer = layerOf(outline.colour, project, layers);
-        // Qt maps a copy in one loop; the outline is let go at once, so that the drawing and the
-        // shapes are not both held in full, and the next copy, as large, takes its blocks.
-        const QPainterPath mapped = placement.map(outline.path);
-        outline.path = QPainterPath();
-        auto place = [this, layer, owner](const QPainterPath& piece) {
-            auto* shape = new Custom(owner);
-            shape->setLayer(layer);
-            shape->setSubPath(piece);
-            d->shapesBounds = d->shapesBounds.united(shape->getPath().boundingRect());
-            d->shapes.append(shape);
-        };
-        // Most outlines are one piece, which needs no list of its pieces.
-        if (isWholeSubpath(mapped)) {
-            place(mapped);
-            continue;
+    // Mapped ahead, on a second processor where one is free: Qt maps a copy in one loop. Each
+    // outline is let go once its copy is taken, so that the drawing and the shapes are not both
+    // held in full.
+    {
+        WkDxfDrawingPath* outlines = d->drawing.data();
+        DxfMappedOutlines mappedOutlines(outlines, d->drawing.size(), placement);
+        for (int i = 0; i < d->drawing.size(); ++i) {
+            WkDxfDrawingPath& outline = outlines[i];
+            VgLayer* layer = layerOf(outline.colour, project, layers);
+            const DxfMappedOutlines::Mapped next = mappedOutlines.next();
+            const QPainterPath& mapped = next.path;
+            outline.path = QPainterPath();
+            auto place = [this, layer, owner](const QPainterPath& piece) {
+                auto* shape = new Custom(owner);
+                shape->setLayer(layer);
+                shape->setSubPath(piece);
+                d->shapesBounds = d->shapesBounds.united(shape->getPath().boundingRect());
+                d->shapes.append(shape);
+            };
+            // Most outlines are one piece, which needs no list of its pieces.
+            if (next.whole) {
+                place(mapped);
+                continue;
+            }
+            for (const QPainterPath& piece : splitPathIntoSubpaths(mapped))
+                place(piece);
         }
-        for (const QPainterPath& piece : splitPathIntoSubpaths(mapped))
-            place(piece);
     }
     d->drawing.clear();
     return Read;
