@@ -179,21 +179,26 @@ void VgShape::setPath(const QPainterPath& p)
 {
     path = transform.map(p);
     subPaths = splitPathIntoSubpaths(path);
-    finishSetPath(p);
+    finishSetPath(boundingFrame(p));
 }
 
 void VgShape::setSubPath(const QPainterPath& p)
 {
+    setSubPath(p, boundingFrame(p));
+}
+
+void VgShape::setSubPath(const QPainterPath& p, const QPainterPath& frame)
+{
     path = transform.map(p);
     // Mapping may bring points of the piece together; unmapped it stays one piece.
     subPaths = transform.isIdentity() ? QList<QPainterPath>{path} : splitPathIntoSubpaths(path);
-    finishSetPath(p);
+    finishSetPath(frame);
 }
 
-void VgShape::finishSetPath(const QPainterPath& p)
+void VgShape::finishSetPath(const QPainterPath& frame)
 {
     updateSubPathAreas();
-    boundingPath = transform.map(rectPath(p.boundingRect()));
+    boundingPath = transform.map(frame);
     if (layer)
         layer->setNeedUpdate(true);
 }

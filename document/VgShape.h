@@ -43,6 +43,10 @@ public:
     // The same for p that is one piece as splitPathIntoSubpaths gives it, which splitting again
     // would give back whole.
     void setSubPath(const QPainterPath& p);
+    // The same again with frame, boundingFrame(p) made beforehand (on another thread, say).
+    void setSubPath(const QPainterPath& p, const QPainterPath& frame);
+    // The path of p's bounding rectangle that a shape keeps beside its outline p.
+    static QPainterPath boundingFrame(const QPainterPath& p) { return rectPath(p.boundingRect()); }
     const QPainterPath& getPath() const { return path; }
     QPainterPath getBoundingPath() const { return boundingPath; }
     QTransform getTransform() const { return transform; }
@@ -126,8 +130,9 @@ signals:
     void onBoundingRectChanged();
 
 protected:
-    // What setting the outline p leaves besides the path and its sub-paths.
-    void finishSetPath(const QPainterPath& p);
+    // What setting the outline p leaves besides the path and its sub-paths; frame is
+    // boundingFrame(p).
+    void finishSetPath(const QPainterPath& frame);
     // Outline of one sub-path widened to the hit tolerance.
     static QPainterPath toleranceOutline(const QPainterPath& subPath);
     static QPainterPath rectPath(const QRectF& r);

@@ -27,13 +27,17 @@ struct SideBySidePathPrivate
     QPainterPath united;
     int added = 0;
 
-    // Paths handed to the adding thread: it reads the first `published` of them.
+    // Paths handed to the adding thread: it may add the first `published` of them.
     std::vector<const QPainterPath*> queued;
     std::mutex mutex;
     std::condition_variable moreOrDone;
     int published = 0;
     bool done = false;
     bool adderWaits = false;
+    // Held while adding: the caller, when it takes the path, adds what is left itself instead of
+    // waiting for a thread that the system has not let run.
+    std::mutex adding;
+    bool takenOver = false;
     std::thread adder;
 
     void append(const QPainterPath& path)
@@ -55,13 +59,13 @@ struct SideBySidePathPrivate
 
     void addAll()
     {
-        int next = 0;
+        int seen = 0; // how far this thread knows the path to be added
         for (;;) {
             int upTo = 0;
             bool last = false;
             {
                 std::unique_lock<std::mutex> lock(mutex);
-                while (!done && published == next) {
+                while (!done && published == seen) {
                     adderWaits = true;
                     moreOrDone.wait(lock);
                 }
@@ -69,13 +73,30 @@ struct SideBySidePathPrivate
                 upTo = published;
                 last = done;
             }
-            for (; next < upTo; ++next)
-                append(*queued[size_t(next)]);
-            if (last && next == published)
-                break;
+            std::lock_guard<std::mutex> lock(adding);
+            if (takenOver)
+                return;
+            while (added < upTo)
+                append(*queued[size_t(added)]);
+            seen = added;
+            if (last)
+                return;
         }
-        // Measured here, beside the caller; the path keeps what it measured.
-        united.boundingRect();
+    }
+
+    // Ends the adding thread's part and adds what it left.
+    void finish()
+    {
+        if (!adder.joinable())
+            return;
+        publish(true);
+        {
+            std::lock_guard<std::mutex> lock(adding);
+            takenOver = true;
+            while (added < int(queued.size()))
+                append(*queued[size_t(added)]);
+        }
+        adder.join();
     }
 };
 
@@ -92,20 +113,14 @@ SideBySidePath::SideBySidePath(int expected)
 
 SideBySidePath::~SideBySidePath()
 {
-    if (d->adder.joinable()) {
-        d->publish(true);
-        d->adder.join();
-    }
+    d->finish();
 }
 
 void SideBySidePath::add(const QPainterPath& path)
 {
     if (!d->adder.joinable() || d->queued.size() == d->queued.capacity()) {
-        // More than expected: the rest waits for the thread and is added here.
-        if (d->adder.joinable()) {
-            d->publish(true);
-            d->adder.join();
-        }
+        // More than expected: the rest is added here.
+        d->finish();
         d->append(path);
         return;
     }
@@ -116,9 +131,6 @@ void SideBySidePath::add(const QPainterPath& path)
 
 QPainterPath SideBySidePath::take()
 {
-    if (d->adder.joinable()) {
-        d->publish(true);
-        d->adder.join();
-    }
+    d->finish();
     return std::move(d->united);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // One path made of many added side by side (QPainterPath::addPath, in order). With many to come
 // and a second processor free, the adding runs on a thread of its own while the caller still
-// prepares the next ones, and the finished path's bounds are measured there too; the path is the
-// same either way.
+// prepares the next ones; the path is the same either way.
 #include <QPainterPath>
 
 #include <memory>

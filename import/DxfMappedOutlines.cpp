@@ -1,10 +1,13 @@
 #include "import/DxfMappedOutlines.h"
 
+#include "document/VgShape.h"
 #include "geometry/PathFlatten.h"
 #include "shell/SecondProcessor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,14 +19,26 @@ constexpr int kThreadFrom = 2048;
 // How far the mapping thread may run ahead: the outlines it has mapped and the caller has not
 // taken are held twice.
 constexpr int kAhead = 1024;
-// The caller is told of mapped outlines this many at a time.
+// The mapping thread, held back, is let go again once the caller has taken this many more.
 constexpr int kHandOver = 64;
+
+// Each outline is mapped by whichever side claims it first: the caller never waits for a mapping
+// thread that the system has not let run.
+enum State : char
+{
+    Free,
+    Mapping,
+    Done,
+    TakenByCaller
+};
 
 DxfMappedOutlines::Mapped mapped(const QPainterPath& outline, const QTransform& placement)
 {
     DxfMappedOutlines::Mapped result;
     result.path = placement.map(outline);
     result.whole = isWholeSubpath(result.path);
+    if (result.whole)
+        result.frame = VgShape::boundingFrame(result.path);
     return result;
 }
 
@@ -34,50 +49,41 @@ struct DxfMappedOutlinesPrivate
     WkDxfDrawingPath* outlines = nullptr;
     int count = 0;
     QTransform placement;
-    // The caller's own: how many it has taken, and what it last saw of ready and allowed.
+    // The caller's own count of outlines taken.
     int taken = 0;
-    int readyKnown = 0;
-    int allowedKnown = 0;
 
-    // The mapping thread's results, each written before `ready` counts it.
     std::vector<DxfMappedOutlines::Mapped> results;
+    std::unique_ptr<std::atomic<char>[]> states;
+    // The caller's progress as the mapping thread sees it, and what holds it back.
+    std::atomic<int> takenShared{0};
     std::mutex mutex;
-    std::condition_variable changed;
-    int ready = 0;
-    int allowed = 0;
-    bool stop = false;
+    std::condition_variable resume;
     bool mapperWaits = false;
-    bool takerWaits = false;
+    bool stop = false;
+    int resumeAt = 0;
     std::thread mapper;
 
     void mapAll()
     {
         using namespace dxfmappedoutlines;
-        int next = 0;
-        while (next < count) {
-            int upTo = 0;
-            {
+        for (int i = 0; i < count; ++i) {
+            if (i >= takenShared.load(std::memory_order_relaxed) + kAhead) {
                 std::unique_lock<std::mutex> lock(mutex);
-                while (!stop && allowed == next) {
+                resumeAt = i - kAhead + kHandOver;
+                while (!stop && takenShared.load(std::memory_order_relaxed) < resumeAt) {
                     mapperWaits = true;
-                    changed.wait(lock);
+                    resume.wait(lock);
                 }
                 mapperWaits = false;
                 if (stop)
                     return;
-                upTo = std::min(allowed, next + kHandOver);
             }
-            for (int i = next; i < upTo; ++i) {
-                DxfMappedOutlines::Mapped& r = results[size_t(i)];
-                r = mapped(outlines[i].path, placement);
-                // Measured while at hand: the shape made of it asks for its bounds.
-                r.path.boundingRect();
-            }
-            next = upTo;
-            std::lock_guard<std::mutex> lock(mutex);
-            ready = next;
-            if (takerWaits)
-                changed.notify_all();
+            char expected = Free;
+            if (!states[size_t(i)].compare_exchange_strong(expected, Mapping, std::memory_order_acquire))
+                continue; // the caller came first
+            DxfMappedOutlines::Mapped& r = results[size_t(i)];
+            r = mapped(outlines[i].path, placement);
+            states[size_t(i)].store(Done, std::memory_order_release);
         }
     }
 };
@@ -90,8 +96,9 @@ DxfMappedOutlines::DxfMappedOutlines(WkDxfDrawingPath* outlines, int count, cons
     d->placement = placement;
     if (count >= dxfmappedoutlines::kThreadFrom && secondProcessorFree()) {
         d->results.resize(size_t(count));
-        d->allowed = std::min(count, dxfmappedoutlines::kAhead);
-        d->allowedKnown = d->allowed;
+        d->states.reset(new std::atomic<char>[size_t(count)]);
+        for (int i = 0; i < count; ++i)
+            d->states[size_t(i)].store(dxfmappedoutlines::Free, std::memory_order_relaxed);
         d->mapper = std::thread([this] { d->mapAll(); });
     }
 }
@@ -103,7 +110,7 @@ DxfMappedOutlines::~DxfMappedOutlines()
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         d->stop = true;
-        d->changed.notify_all();
+        d->resume.notify_one();
     }
     d->mapper.join();
 }
@@ -114,23 +121,25 @@ DxfMappedOutlines::Mapped DxfMappedOutlines::next()
     const int i = d->taken++;
     if (!d->mapper.joinable())
         return mapped(d->outlines[i].path, d->placement);
-    // The lock is taken only to wait for outlines not known to be ready, or to let the mapper
-    // go a hand-over further.
-    const int allowed = std::min(d->count, i + 1 + kAhead);
-    if (i >= d->readyKnown || allowed >= d->allowedKnown + kHandOver) {
-        std::unique_lock<std::mutex> lock(d->mutex);
-        while (d->ready <= i) {
-            d->takerWaits = true;
-            d->changed.wait(lock);
+    std::atomic<char>& state = d->states[size_t(i)];
+    char seen = Free;
+    Mapped result;
+    if (state.compare_exchange_strong(seen, TakenByCaller, std::memory_order_acquire)) {
+        // Not begun on: mapped here rather than waited for.
+        result = mapped(d->outlines[i].path, d->placement);
+    } else {
+        // Being mapped now: a few microseconds at most while the thread runs.
+        while (seen != Done) {
+            std::this_thread::yield();
+            seen = state.load(std::memory_order_acquire);
         }
-        d->takerWaits = false;
-        d->readyKnown = d->ready;
-        if (allowed > d->allowed) {
-            d->allowed = allowed;
-            d->allowedKnown = allowed;
-            if (d->mapperWaits)
-                d->changed.notify_all();
-        }
+        result = std::move(d->results[size_t(i)]);
     }
-    return std::move(d->results[size_t(i)]);
+    d->takenShared.store(i + 1, std::memory_order_relaxed);
+    if ((i + 1) % kHandOver == 0) {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (d->mapperWaits && i + 1 >= d->resumeAt)
+            d->resume.notify_one();
+    }
+    return result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A drawing's outlines mapped into the work area one after another, ahead of the caller that
 // makes shapes of them: where a second processor is free, a thread of its own maps each outline,
-// measures the copy's bounds and finds whether it is one piece, a bounded number of outlines
-// ahead of the caller. The results are those of doing it on the caller's thread.
+// finds whether the copy is one piece and makes the frame of its bounds that its shape keeps, a
+// bounded number of outlines ahead of the caller. The results are those of doing it on the
+// caller's thread.
 #include "import/WkDxfDrawingPath.h"
 
 #include <QPainterPath>
@@ -27,6 +28,8 @@ public:
         QPainterPath path;
         // isWholeSubpath of the path.
         bool whole = false;
+        // VgShape::boundingFrame of the path, when it is whole.
+        QPainterPath frame;
     };
     // The next outline mapped, in order; count times.
     Mapped next();

@@ -37,20 +37,23 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
             const DxfMappedOutlines::Mapped next = mappedOutlines.next();
             const QPainterPath& mapped = next.path;
             outline.path = QPainterPath();
-            auto place = [this, layer, owner](const QPainterPath& piece) {
+            auto place = [this, layer, owner](const QPainterPath& piece, const QPainterPath* frame) {
                 auto* shape = new Custom(owner);
                 shape->setLayer(layer);
-                shape->setSubPath(piece);
+                if (frame)
+                    shape->setSubPath(piece, *frame);
+                else
+                    shape->setSubPath(piece);
                 d->shapesBounds = d->shapesBounds.united(shape->getPath().boundingRect());
                 d->shapes.append(shape);
             };
             // Most outlines are one piece, which needs no list of its pieces.
             if (next.whole) {
-                place(mapped);
+                place(mapped, &next.frame);
                 continue;
             }
             for (const QPainterPath& piece : splitPathIntoSubpaths(mapped))
-                place(piece);
+                place(piece, nullptr);
         }
     }
     d->drawing.clear();

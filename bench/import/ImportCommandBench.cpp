@@ -8,7 +8,8 @@
 // reading; memory_ratio = peak_mb / ezdxf_peak_mb. The whole processes' peaks are reported too,
 // page_faults, the minor faults the import itself took (most of its memory's first touches), and
 // cpu_entities_per_s, the rate over the CPU time the import took, which a busy machine's waits for
-// a core leave out.
+// a core leave out; main_thread_cpu_entities_per_s the same over the CPU time of the thread that
+// imports alone, without the helper threads working beside it.
 // With --import-once FILE the program is the child that imports and reports one line of JSON.
 #include "DxfDrawings.h"
 #include "app/VgApplication.h"
@@ -47,10 +48,10 @@ qint64 statusKb(const char* field)
     return 0;
 }
 
-double cpuSeconds()
+double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
@@ -81,6 +82,7 @@ int importOnce(const char* program, const QString& path)
     const qint64 rssBefore = statusKb("VmRSS");
     const long faultsBefore = minorFaults();
     const double cpuBefore = cpuSeconds();
+    const double threadCpuBefore = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     QElapsedTimer clock;
     clock.start();
     const bool imported = app.import(path, false, 0);
@@ -90,13 +92,15 @@ int importOnce(const char* program, const QString& path)
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const long faults = minorFaults() - faultsBefore;
     const double cpu = cpuSeconds() - cpuBefore;
+    const double threadCpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpuBefore;
     QJsonObject report{{QStringLiteral("imported"), imported},
                        {QStringLiteral("seconds"), seconds},
                        {QStringLiteral("shapes"), app.project()->getShapes().size()},
                        {QStringLiteral("rss_before_kb"), rssBefore},
                        {QStringLiteral("peak_kb"), statusKb("VmHWM")},
                        {QStringLiteral("page_faults"), double(faults)},
-                       {QStringLiteral("cpu_seconds"), cpu}};
+                       {QStringLiteral("cpu_seconds"), cpu},
+                       {QStringLiteral("thread_cpu_seconds"), threadCpu}};
     QTextStream(stdout) << QJsonDocument(report).toJson(QJsonDocument::Compact) << '\n';
     app.setCanvas(nullptr);
     return 0;
@@ -138,7 +142,7 @@ void BM_ImportDxfCommandFreshProcess(benchmark::State& state)
         file.write(dxf_drawings::mixedDrawing(kEntities));
     }
     double oursSeconds = 0, ezdxfSeconds = 0, oursPeak = 0, ezdxfPeak = 0, oursWhole = 0, ezdxfWhole = 0;
-    double shapes = 0, faults = 0, cpu = 0;
+    double shapes = 0, faults = 0, cpu = 0, threadCpu = 0;
     for (auto _ : state) {
         const QJsonObject ours = childReport(selfPath(), {QStringLiteral("--import-once"), path});
         const QJsonObject reference =
@@ -162,12 +166,14 @@ void BM_ImportDxfCommandFreshProcess(benchmark::State& state)
         shapes = ours.value(QStringLiteral("shapes")).toDouble();
         faults += ours.value(QStringLiteral("page_faults")).toDouble();
         cpu += ours.value(QStringLiteral("cpu_seconds")).toDouble();
+        threadCpu += ours.value(QStringLiteral("thread_cpu_seconds")).toDouble();
     }
     const double iterations = double(state.iterations());
     if (oursSeconds > 0) {
         state.counters["entities_per_s"] = kEntities * iterations / oursSeconds;
         state.counters["ezdxf_entities_per_s"] = kEntities * iterations / ezdxfSeconds;
         state.counters["cpu_entities_per_s"] = cpu > 0 ? kEntities * iterations / cpu : 0;
+        state.counters["main_thread_cpu_entities_per_s"] = threadCpu > 0 ? kEntities * iterations / threadCpu : 0;
     }
     state.counters["peak_mb"] = oursPeak;
     state.counters["ezdxf_peak_mb"] = ezdxfPeak;

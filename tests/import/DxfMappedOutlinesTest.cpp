@@ -1,9 +1,10 @@
 // Outlines mapped ahead on a second thread must be those mapped one by one on the caller's: the
-// same elements to the bit, the same bounds and the same answer to whether each is one piece,
-// for a few outlines (mapped on the caller's thread) and for many, of every kind; and a reading
-// that stops early must not wait for the rest.
+// same elements to the bit, the same bounds, the same answer to whether each is one piece and the
+// same frame of its bounds, for a few outlines (mapped on the caller's thread) and for many, of
+// every kind; and a reading that stops early must not wait for the rest.
 #include "import/DxfMappedOutlines.h"
 
+#include "document/VgShape.h"
 #include "geometry/PathFlatten.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,7 @@ TEST(DxfMappedOutlines, areTheOutlinesMappedOneByOne)
             outlines[size_t(i)].path = QPainterPath();
             ASSERT_TRUE(samePath(next.path, expected)) << i;
             ASSERT_EQ(next.whole, isWholeSubpath(expected)) << i;
+            ASSERT_TRUE(samePath(next.frame, next.whole ? VgShape::boundingFrame(expected) : QPainterPath())) << i;
         }
     }
 }
