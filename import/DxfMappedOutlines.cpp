@@ -4,11 +4,8 @@
 #include "geometry/PathFlatten.h"
 #include "shell/SecondProcessor.h"
 
-#include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -16,14 +13,9 @@ namespace dxfmappedoutlines {
 
 // Below this many outlines a thread costs more than it saves.
 constexpr int kThreadFrom = 2048;
-// How far the mapping thread may run ahead: the outlines it has mapped and the caller has not
-// taken are held twice.
-constexpr int kAhead = 1024;
-// The mapping thread, held back, is let go again once the caller has taken this many more.
-constexpr int kHandOver = 64;
 
-// Each outline is mapped by whichever side claims it first: the caller never waits for a mapping
-// thread that the system has not let run.
+// Each outline of the thread's share is mapped by whichever side claims it first: the caller
+// never waits for a mapping thread that the system has not let run.
 enum State : char
 {
     Free,
@@ -32,10 +24,13 @@ enum State : char
     TakenByCaller
 };
 
-DxfMappedOutlines::Mapped mapped(const QPainterPath& outline, const QTransform& placement)
+// Maps the outline and lets go of it, so that the drawing and the shapes are not both held in
+// full.
+DxfMappedOutlines::Mapped mapped(QPainterPath& outline, const QTransform& placement)
 {
     DxfMappedOutlines::Mapped result;
     result.path = placement.map(outline);
+    outline = QPainterPath();
     result.whole = isWholeSubpath(result.path);
     if (result.whole)
         result.frame = VgShape::boundingFrame(result.path);
@@ -51,39 +46,26 @@ struct DxfMappedOutlinesPrivate
     QTransform placement;
     // The caller's own count of outlines taken.
     int taken = 0;
+    // The thread's share: the outlines from here on. The caller maps those before it itself; as
+    // mapping takes about half the time of making a shape, the thread is done with its share
+    // about when the caller comes to it.
+    int shareStart = 0;
 
     std::vector<DxfMappedOutlines::Mapped> results;
     std::unique_ptr<std::atomic<char>[]> states;
-    // The caller's progress as the mapping thread sees it, and what holds it back.
-    std::atomic<int> takenShared{0};
-    std::mutex mutex;
-    std::condition_variable resume;
-    bool mapperWaits = false;
-    bool stop = false;
-    int resumeAt = 0;
+    std::atomic<bool> stop{false};
     std::thread mapper;
 
-    void mapAll()
+    void mapShare()
     {
         using namespace dxfmappedoutlines;
-        for (int i = 0; i < count; ++i) {
-            if (i >= takenShared.load(std::memory_order_relaxed) + kAhead) {
-                std::unique_lock<std::mutex> lock(mutex);
-                resumeAt = i - kAhead + kHandOver;
-                while (!stop && takenShared.load(std::memory_order_relaxed) < resumeAt) {
-                    mapperWaits = true;
-                    resume.wait(lock);
-                }
-                mapperWaits = false;
-                if (stop)
-                    return;
-            }
+        for (int i = shareStart; i < count && !stop.load(std::memory_order_relaxed); ++i) {
+            std::atomic<char>& state = states[size_t(i - shareStart)];
             char expected = Free;
-            if (!states[size_t(i)].compare_exchange_strong(expected, Mapping, std::memory_order_acquire))
-                continue; // the caller came first
-            DxfMappedOutlines::Mapped& r = results[size_t(i)];
-            r = mapped(outlines[i].path, placement);
-            states[size_t(i)].store(Done, std::memory_order_release);
+            if (!state.compare_exchange_strong(expected, Mapping, std::memory_order_acquire))
+                break; // the caller has come this far: the rest is its own
+            results[size_t(i - shareStart)] = mapped(outlines[i].path, placement);
+            state.store(Done, std::memory_order_release);
         }
     }
 };
@@ -94,12 +76,15 @@ DxfMappedOutlines::DxfMappedOutlines(WkDxfDrawingPath* outlines, int count, cons
     d->outlines = outlines;
     d->count = count;
     d->placement = placement;
+    d->shareStart = count;
     if (count >= dxfmappedoutlines::kThreadFrom && secondProcessorFree()) {
-        d->results.resize(size_t(count));
-        d->states.reset(new std::atomic<char>[size_t(count)]);
-        for (int i = 0; i < count; ++i)
-            d->states[size_t(i)].store(dxfmappedoutlines::Free, std::memory_order_relaxed);
-        d->mapper = std::thread([this] { d->mapAll(); });
+        d->shareStart = count - count / 2;
+        const size_t share = size_t(count - d->shareStart);
+        d->results.resize(share);
+        d->states.reset(new std::atomic<char>[share]);
+        for (size_t i = 0; i < share; ++i)
+            d->states[i].store(dxfmappedoutlines::Free, std::memory_order_relaxed);
+        d->mapper = std::thread([this] { d->mapShare(); });
     }
 }
 
@@ -107,11 +92,7 @@ DxfMappedOutlines::~DxfMappedOutlines()
 {
     if (!d->mapper.joinable())
         return;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        d->stop = true;
-        d->resume.notify_one();
-    }
+    d->stop.store(true, std::memory_order_relaxed);
     d->mapper.join();
 }
 
@@ -119,27 +100,16 @@ DxfMappedOutlines::Mapped DxfMappedOutlines::next()
 {
     using namespace dxfmappedoutlines;
     const int i = d->taken++;
-    if (!d->mapper.joinable())
+    if (i < d->shareStart)
         return mapped(d->outlines[i].path, d->placement);
-    std::atomic<char>& state = d->states[size_t(i)];
+    std::atomic<char>& state = d->states[size_t(i - d->shareStart)];
     char seen = Free;
-    Mapped result;
-    if (state.compare_exchange_strong(seen, TakenByCaller, std::memory_order_acquire)) {
-        // Not begun on: mapped here rather than waited for.
-        result = mapped(d->outlines[i].path, d->placement);
-    } else {
-        // Being mapped now: a few microseconds at most while the thread runs.
-        while (seen != Done) {
-            std::this_thread::yield();
-            seen = state.load(std::memory_order_acquire);
-        }
-        result = std::move(d->results[size_t(i)]);
+    if (state.compare_exchange_strong(seen, TakenByCaller, std::memory_order_acquire))
+        return mapped(d->outlines[i].path, d->placement); // not begun on: mapped here
+    // Being mapped now: a few microseconds at most while the thread runs.
+    while (seen != Done) {
+        std::this_thread::yield();
+        seen = state.load(std::memory_order_acquire);
     }
-    d->takenShared.store(i + 1, std::memory_order_relaxed);
-    if ((i + 1) % kHandOver == 0) {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        if (d->mapperWaits && i + 1 >= d->resumeAt)
-            d->resume.notify_one();
-    }
-    return result;
+    return std::move(d->results[size_t(i - d->shareStart)]);
 }

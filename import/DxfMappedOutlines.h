@@ -1,9 +1,9 @@
 #pragma once
-// A drawing's outlines mapped into the work area one after another, ahead of the caller that
-// makes shapes of them: where a second processor is free, a thread of its own maps each outline,
-// finds whether the copy is one piece and makes the frame of its bounds that its shape keeps, a
-// bounded number of outlines ahead of the caller. The results are those of doing it on the
-// caller's thread.
+// A drawing's outlines mapped into the work area one after another for the caller that makes
+// shapes of them, each let go of once mapped. Where a second processor is free, a thread of its
+// own maps the later half of them (finding too whether each copy is one piece and making the frame
+// of its bounds that its shape keeps) while the caller makes shapes of the first half. The results
+// are those of doing it all on the caller's thread.
 #include "import/WkDxfDrawingPath.h"
 
 #include <QPainterPath>
@@ -17,7 +17,7 @@ class DxfMappedOutlines
 {
 public:
     // outlines: count of them, side by side, which stay where they are until this is gone; the
-    // caller reads their colours and lets go of each path it has taken, nothing else.
+    // caller reads their colours, nothing else, and finds their paths let go of.
     DxfMappedOutlines(WkDxfDrawingPath* outlines, int count, const QTransform& placement);
     ~DxfMappedOutlines();
     DxfMappedOutlines(const DxfMappedOutlines&) = delete;

@@ -25,9 +25,8 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
     QHash<QRgb, VgLayer*> layers;
     VgShape::expectShapes(d->drawing.size());
     d->shapes.reserve(d->drawing.size());
-    // Mapped ahead, on a second processor where one is free: Qt maps a copy in one loop. Each
-    // outline is let go once its copy is taken, so that the drawing and the shapes are not both
-    // held in full.
+    // Qt maps a copy in one loop; the later half of the outlines on a second processor where one
+    // is free.
     {
         WkDxfDrawingPath* outlines = d->drawing.data();
         DxfMappedOutlines mappedOutlines(outlines, d->drawing.size(), placement);
@@ -36,7 +35,6 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
             VgLayer* layer = layerOf(outline.colour, project, layers);
             const DxfMappedOutlines::Mapped next = mappedOutlines.next();
             const QPainterPath& mapped = next.path;
-            outline.path = QPainterPath();
             auto place = [this, layer, owner](const QPainterPath& piece, const QPainterPath* frame) {
                 auto* shape = new Custom(owner);
                 shape->setLayer(layer);

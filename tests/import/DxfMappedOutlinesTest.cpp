@@ -66,13 +66,13 @@ TEST(DxfMappedOutlines, areTheOutlinesMappedOneByOne)
             outlines.push_back({outlineNumber(i), QColor(Qt::red)});
         DxfMappedOutlines mapped(outlines.data(), count, placement);
         for (int i = 0; i < count; ++i) {
-            const QPainterPath expected = placement.map(outlines[size_t(i)].path);
+            const QPainterPath expected = placement.map(outlineNumber(i));
             const DxfMappedOutlines::Mapped next = mapped.next();
-            // Let go as the import lets go of it, while later ones are being mapped.
-            outlines[size_t(i)].path = QPainterPath();
             ASSERT_TRUE(samePath(next.path, expected)) << i;
             ASSERT_EQ(next.whole, isWholeSubpath(expected)) << i;
             ASSERT_TRUE(samePath(next.frame, next.whole ? VgShape::boundingFrame(expected) : QPainterPath())) << i;
+            // Let go of once taken, so that the drawing and the shapes are not both held.
+            ASSERT_TRUE(outlines[size_t(i)].path.isEmpty()) << i;
         }
     }
 }
