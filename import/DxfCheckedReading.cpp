@@ -28,6 +28,9 @@ struct Batch
         const char* data;
         size_t offset;
         size_t size;
+        // The value's number as the reader reads it, where it reads one.
+        bool hasNumber;
+        double number;
     };
     std::vector<Group> groups;
     std::string texts;
@@ -146,9 +149,10 @@ private:
 class BatchingSink : public DxfGroupSink
 {
 public:
-    BatchingSink(Pipe& pipe, std::string_view file)
+    BatchingSink(Pipe& pipe, std::string_view file, const DxfGroupSink& reader)
         : m_pipe(pipe)
         , m_file(file)
+        , m_reader(reader)
     {
     }
 
@@ -158,10 +162,12 @@ public:
         if (!m_open && (m_readerStopped || !open()))
             return;
         const bool inFile = value.data() >= m_file.data() && value.data() + value.size() <= m_file.data() + m_file.size();
+        double number = 0;
+        const bool hasNumber = m_reader.numberOf(code, value, &number);
         if (inFile) {
-            m_batch.groups.push_back({code, value.data(), 0, value.size()});
+            m_batch.groups.push_back({code, value.data(), 0, value.size(), hasNumber, number});
         } else {
-            m_batch.groups.push_back({code, nullptr, m_batch.texts.size(), value.size()});
+            m_batch.groups.push_back({code, nullptr, m_batch.texts.size(), value.size(), hasNumber, number});
             m_batch.texts.append(value);
         }
         if (m_batch.groups.size() == Pipe::kGroupsPerBatch)
@@ -185,6 +191,7 @@ private:
 
     Pipe& m_pipe;
     std::string_view m_file;
+    const DxfGroupSink& m_reader;
     Batch m_batch;
     bool m_open = false;
     bool m_readerStopped = false;
@@ -194,7 +201,10 @@ void readBatch(const Batch& batch, DxfGroupSink* sink)
 {
     for (const Batch::Group& g : batch.groups) {
         const char* data = g.data ? g.data : batch.texts.data() + g.offset;
-        sink->group(g.code, std::string_view(data, g.size));
+        if (g.hasNumber)
+            sink->groupWithNumber(g.code, std::string_view(data, g.size), g.number);
+        else
+            sink->group(g.code, std::string_view(data, g.size));
     }
 }
 
@@ -218,10 +228,11 @@ bool DxfCheckedReading::check(const QByteArray& bytes, DxfGroupSink* sink, QStri
     if (!secondProcessorFree())
         return DxfInputCheck::check(bytes, sink, error);
     Pipe pipe;
-    std::thread checking([&pipe, &bytes] {
+    // The numbers of the values are read there too.
+    std::thread checking([&pipe, &bytes, sink] {
         QString problem;
         try {
-            BatchingSink batches(pipe, std::string_view(bytes.constData(), size_t(bytes.size())));
+            BatchingSink batches(pipe, std::string_view(bytes.constData(), size_t(bytes.size())), *sink);
             const bool passed = DxfInputCheck::check(bytes, &batches, &problem);
             batches.flush();
             pipe.finish(passed, problem, nullptr);

@@ -171,7 +171,8 @@ class Reader
 public:
     explicit Reader(DL_CreationInterface* sink) : m_sink(sink) {}
 
-    void group(int code, Text text)
+    // number: the value read as a number beforehand, if it was.
+    void group(int code, Text text, const double* number = nullptr)
     {
         if (code == 999) {
             if (text.substr(0, 6) == "dxflib" && text.size() > 7)
@@ -186,13 +187,16 @@ public:
         if (code < kLowestCode || code >= 1100)
             return;
         if (m_kind == Kind::LwPolyline)
-            lwPolylineData(code, text);
+            lwPolylineData(code, text, number);
         else if (m_kind == Kind::Spline)
-            splineData(code, text);
+            splineData(code, text, number);
         // Extended data (1000 to 1071) never overwrites an entity's own values.
         if (code < 1000 || code > 1071) {
-            m_values[size_t(code - kLowestCode)] = text;
-            m_stamps[size_t(code - kLowestCode)] = m_generation;
+            const size_t slot = size_t(code - kLowestCode);
+            m_values[slot] = text;
+            m_stamps[slot] = m_generation;
+            m_numbers[slot] = number ? *number : 0.0;
+            m_numberStamps[slot] = number ? m_generation : 0;
             m_lowestCode = std::min(m_lowestCode, code);
         }
     }
@@ -200,7 +204,13 @@ public:
 private:
     bool has(int code) const { return m_stamps[size_t(code - kLowestCode)] == m_generation; }
     Text value(int code) const { return m_values[size_t(code - kLowestCode)]; }
-    double real(int code, double fallback) const { return has(code) ? toReal(value(code)) : fallback; }
+    double real(int code, double fallback) const
+    {
+        if (!has(code))
+            return fallback;
+        const size_t slot = size_t(code - kLowestCode);
+        return m_numberStamps[slot] == m_generation ? m_numbers[slot] : toReal(m_values[slot]);
+    }
     int integer(int code, int fallback) const { return has(code) ? toInt(value(code)) : fallback; }
     std::string text(int code, const char* fallback) const
     {
@@ -316,7 +326,7 @@ private:
     }
 
     // The vertex count and arrays carry over from one polyline to the next, as in dxflib.
-    void lwPolylineData(int code, Text text)
+    void lwPolylineData(int code, Text text, const double* number)
     {
         if (code == 90) {
             m_maxVertices = toInt(text);
@@ -327,7 +337,7 @@ private:
             if (m_vertexIndex < m_maxVertices - 1 && code == 10)
                 ++m_vertexIndex;
             if (m_vertexIndex >= 0 && m_vertexIndex < m_maxVertices)
-                m_vertices[size_t(4 * m_vertexIndex + (code == 42 ? 3 : code / 10 - 1))] = toReal(text);
+                m_vertices[size_t(4 * m_vertexIndex + (code == 42 ? 3 : code / 10 - 1))] = number ? *number : toReal(text);
         }
     }
 
@@ -344,8 +354,9 @@ private:
         m_sink->endEntity();
     }
 
-    void splineData(int code, Text text)
+    void splineData(int code, Text text, const double* number)
     {
+        const auto read = [text, number] { return number ? *number : toReal(text); };
         switch (code) {
         case 72:
             m_maxKnots = toInt(text);
@@ -370,7 +381,7 @@ private:
             break;
         case 40:
             if (m_knotIndex < m_maxKnots - 1)
-                m_knots[size_t(++m_knotIndex)] = toReal(text);
+                m_knots[size_t(++m_knotIndex)] = read();
             break;
         case 10:
         case 20:
@@ -378,7 +389,7 @@ private:
             if (m_controlPointIndex < m_maxControlPoints - 1 && code == 10)
                 ++m_controlPointIndex;
             if (m_controlPointIndex >= 0 && m_controlPointIndex < m_maxControlPoints)
-                m_controlPoints[size_t(3 * m_controlPointIndex + code / 10 - 1)] = toReal(text);
+                m_controlPoints[size_t(3 * m_controlPointIndex + code / 10 - 1)] = read();
             break;
         case 11:
         case 21:
@@ -386,13 +397,13 @@ private:
             if (m_fitPointIndex < m_maxFitPoints - 1 && code == 11)
                 ++m_fitPointIndex;
             if (m_fitPointIndex >= 0 && m_fitPointIndex < m_maxFitPoints)
-                m_fitPoints[size_t(3 * m_fitPointIndex + (code - 1) / 10 - 1)] = toReal(text);
+                m_fitPoints[size_t(3 * m_fitPointIndex + (code - 1) / 10 - 1)] = read();
             break;
         case 41:
             if (m_weightIndex < m_maxControlPoints - 1)
                 ++m_weightIndex;
             if (m_weightIndex >= 0 && m_weightIndex < m_maxControlPoints)
-                m_weights[size_t(m_weightIndex)] = toReal(text);
+                m_weights[size_t(m_weightIndex)] = read();
             break;
         default: break;
         }
@@ -449,6 +460,9 @@ private:
     // generation: a new entity forgets them all by counting up.
     std::array<Text, kCodeCount> m_values{};
     std::array<uint32_t, kCodeCount> m_stamps{};
+    // The values read as numbers beforehand, valid where their stamp is the generation.
+    std::array<double, kCodeCount> m_numbers{};
+    std::array<uint32_t, kCodeCount> m_numberStamps{};
     uint32_t m_generation = 1;
     int m_lowestCode = kCodeCount;
     int m_maxVertices = 0;
@@ -498,15 +512,31 @@ DxfGroupReader::DxfGroupReader(DL_CreationInterface* sink, bool valuesMayHoldNul
 
 DxfGroupReader::~DxfGroupReader() = default;
 
+std::string_view DxfGroupReader::valueOf(std::string_view value) const
+{
+    if (m_valuesMayHoldNul)
+        return dxfgroupreader::valueLine(value);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
+        value.remove_suffix(1);
+    return value;
+}
+
 void DxfGroupReader::group(int code, std::string_view value)
 {
-    if (m_valuesMayHoldNul) {
-        value = dxfgroupreader::valueLine(value);
-    } else {
-        while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
-            value.remove_suffix(1);
-    }
-    m_reader->group(code, value);
+    m_reader->group(code, valueOf(value));
+}
+
+bool DxfGroupReader::numberOf(int code, std::string_view value, double* number) const
+{
+    if (!((code >= 10 && code <= 59) || (code >= 210 && code <= 239)))
+        return false;
+    *number = dxfgroupreader::toReal(valueOf(value));
+    return true;
+}
+
+void DxfGroupReader::groupWithNumber(int code, std::string_view value, double number)
+{
+    m_reader->group(code, valueOf(value), &number);
 }
 
 void DxfGroupReader::read(std::string_view prepared, DL_CreationInterface* sink)

@@ -26,12 +26,17 @@ public:
     DxfGroupReader(DL_CreationInterface* sink, bool valuesMayHoldNul);
     ~DxfGroupReader() override;
     void group(int code, std::string_view value) override;
+    // Coordinates, lengths, angles and the extrusion are read as numbers.
+    bool numberOf(int code, std::string_view value, double* number) const override;
+    void groupWithNumber(int code, std::string_view value, double number) override;
 
     // Reads the text DxfInputCheck::prepare makes, as dxflib reads it: the tests hold both
     // readings to each other.
     static void read(std::string_view prepared, DL_CreationInterface* sink);
 
 private:
+    std::string_view valueOf(std::string_view value) const;
+
     std::unique_ptr<dxfgroupreader::Reader> m_reader;
     bool m_valuesMayHoldNul;
 };

@@ -9,4 +9,20 @@ class DxfGroupSink
 public:
     virtual ~DxfGroupSink() = default;
     virtual void group(int code, std::string_view value) = 0;
+    // Where the sink reads the value of groups of code as a number: true, with the number it
+    // would read, worked out on whatever thread calls this (it changes nothing), so that the
+    // group can come with it.
+    virtual bool numberOf(int code, std::string_view value, double* number) const
+    {
+        (void)code;
+        (void)value;
+        (void)number;
+        return false;
+    }
+    // group() for a value whose number numberOf gave.
+    virtual void groupWithNumber(int code, std::string_view value, double number)
+    {
+        (void)number;
+        group(code, value);
+    }
 };

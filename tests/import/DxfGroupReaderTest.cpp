@@ -2,7 +2,8 @@
 // every call the import takes, with the attributes and extrusion current at that call, and the
 // two records must agree call for call on the fixtures and on a drawing of awkward groups. The
 // group reader is run on the checked text and, as the import runs it, on the groups the check
-// hands on while it reads the file itself.
+// hands on while it reads the file itself, on the reader's thread and from a thread of its own.
+#include "import/DxfCheckedReading.h"
 #include "import/DxfGroupReader.h"
 #include "import/DxfInputCheck.h"
 #include "ImportTestSupport.h"
@@ -130,14 +131,18 @@ std::vector<std::string> viaGroupReader(const QByteArray& prepared)
     return recorder.calls;
 }
 
-std::vector<std::string> viaCheckedGroups(const QByteArray& file)
+// The import's road: the check hands the groups on as it reads the file itself, on this thread
+// or, beside it, from a thread of its own that reads the values' numbers too.
+std::vector<std::string> viaCheckedGroups(const QByteArray& file, bool beside)
 {
     const QByteArray mark = "\xEF\xBB\xBF";
     const QByteArray text = file.startsWith(mark) ? mark + kVersionComment + file.mid(mark.size()) : kVersionComment + file;
     Recorder recorder;
     DxfGroupReader reader(&recorder, text.contains('\0'));
     QString problem;
-    EXPECT_TRUE(DxfInputCheck::check(text, &reader, &problem)) << problem.toStdString();
+    const bool passed =
+        beside ? DxfCheckedReading::check(text, &reader, &problem) : DxfInputCheck::check(text, &reader, &problem);
+    EXPECT_TRUE(passed) << problem.toStdString();
     return recorder.calls;
 }
 
@@ -149,7 +154,8 @@ void expectSameCalls(const QByteArray& file, const std::string& name)
     const std::vector<std::string> expected = viaDxflib(prepared);
     EXPECT_GT(expected.size(), 0u) << name;
     for (const auto& [road, actual] : {std::pair<std::string, std::vector<std::string>>{"text", viaGroupReader(prepared)},
-                                       {"checked groups", viaCheckedGroups(file)}}) {
+                                       {"checked groups", viaCheckedGroups(file, false)},
+                                       {"checked beside", viaCheckedGroups(file, true)}}) {
         for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
             ASSERT_EQ(actual[i], expected[i]) << name << ", " << road << ", call " << i;
         EXPECT_EQ(actual.size(), expected.size()) << name << ", " << road;
