@@ -3,10 +3,10 @@
 // for paths of every kind (curves, a lone move, empty ones), for as many as expected, fewer and
 // more, and for later paths larger or smaller than the first thousand it is sized from.
 #include "geometry/SideBySidePath.h"
+#include "tests/SamePath.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -30,25 +30,10 @@ QPainterPath pathNumber(int i, bool growing)
     return p;
 }
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 void expectSamePath(const QPainterPath& actual, const QPainterPath& expected)
 {
-    ASSERT_EQ(actual.elementCount(), expected.elementCount());
-    for (int i = 0; i < expected.elementCount(); ++i) {
-        const QPainterPath::Element a = actual.elementAt(i);
-        const QPainterPath::Element e = expected.elementAt(i);
-        ASSERT_TRUE(a.type == e.type && sameBits(a.x, e.x) && sameBits(a.y, e.y)) << "element " << i;
-    }
-    EXPECT_EQ(actual.fillRule(), expected.fillRule());
+    EXPECT_EQ(samePath::firstDifference(actual, expected), -1);
     EXPECT_EQ(actual.currentPosition(), expected.currentPosition());
-    const QRectF a = actual.boundingRect();
-    const QRectF e = expected.boundingRect();
-    EXPECT_TRUE(sameBits(a.x(), e.x()) && sameBits(a.y(), e.y()) && sameBits(a.width(), e.width())
-                && sameBits(a.height(), e.height()));
 }
 
 TEST(SideBySidePath, isEveryPathAddedInOrder)

@@ -7,8 +7,6 @@
 #include "import/DxfInputCheck.h"
 #include "ImportTestSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -43,28 +41,20 @@ struct Reading
     std::vector<std::string> groups;
 };
 
-Reading readOnThisThread(const QByteArray& bytes)
+// The check on this thread, or beside it.
+Reading read(const QByteArray& bytes, bool beside)
 {
     GroupRecorder sink;
     Reading r{false, {}, {}};
-    r.passed = DxfInputCheck::check(bytes, &sink, &r.problem);
-    r.groups = std::move(sink.groups);
-    return r;
-}
-
-Reading readBeside(const QByteArray& bytes)
-{
-    GroupRecorder sink;
-    Reading r{false, {}, {}};
-    r.passed = DxfCheckedReading::check(bytes, &sink, &r.problem);
+    r.passed = beside ? DxfCheckedReading::check(bytes, &sink, &r.problem) : DxfInputCheck::check(bytes, &sink, &r.problem);
     r.groups = std::move(sink.groups);
     return r;
 }
 
 void expectSameReading(const QByteArray& bytes, const std::string& name)
 {
-    const Reading expected = readOnThisThread(bytes);
-    const Reading actual = readBeside(bytes);
+    const Reading expected = read(bytes, false);
+    const Reading actual = read(bytes, true);
     EXPECT_EQ(actual.passed, expected.passed) << name;
     EXPECT_EQ(actual.problem.toStdString(), expected.problem.toStdString()) << name;
     ASSERT_EQ(actual.groups.size(), expected.groups.size()) << name;
@@ -97,14 +87,7 @@ QByteArray largeDrawing(int entities, const QByteArray& tail = "0\nENDSEC\n0\nEO
 
 TEST(DxfCheckedReading, handsOnWhatTheCheckHandsOn)
 {
-    for (const char* folder : {"", "fuzz/"}) {
-        const QDir dir(importFixture(folder));
-        for (const QString& name : dir.entryList({QStringLiteral("*.dxf")}, QDir::Files)) {
-            QFile file(dir.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-            expectSameReading(file.readAll(), name.toStdString());
-        }
-    }
+    forEachDxfFixture(expectSameReading);
     expectSameReading(largeDrawing(30000), "many batches");
     expectSameReading(QByteArray(), "empty");
     // Late faults: a number that is not one, and a drawing cut short.

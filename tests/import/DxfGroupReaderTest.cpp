@@ -164,14 +164,7 @@ void expectSameCalls(const QByteArray& file, const std::string& name)
 
 TEST(DxfGroupReader, callsTheImportAsDxflibDoesOnEveryFixture)
 {
-    for (const char* folder : {"", "fuzz/"}) {
-        const QDir dir(importFixture(folder));
-        for (const QString& name : dir.entryList({QStringLiteral("*.dxf")}, QDir::Files)) {
-            QFile file(dir.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-            expectSameCalls(file.readAll(), name.toStdString());
-        }
-    }
+    forEachDxfFixture(expectSameCalls);
 }
 
 // Repeated, missing and defaulted values, numbers in every spelling dxflib takes, extended data,

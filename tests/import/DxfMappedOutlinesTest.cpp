@@ -6,10 +6,10 @@
 
 #include "document/VgShape.h"
 #include "geometry/PathFlatten.h"
+#include "tests/SamePath.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -34,25 +34,9 @@ QPainterPath outlineNumber(int i)
     return p;
 }
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 bool samePath(const QPainterPath& a, const QPainterPath& b)
 {
-    if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule())
-        return false;
-    for (int i = 0; i < a.elementCount(); ++i) {
-        const QPainterPath::Element x = a.elementAt(i);
-        const QPainterPath::Element y = b.elementAt(i);
-        if (x.type != y.type || !sameBits(x.x, y.x) || !sameBits(x.y, y.y))
-            return false;
-    }
-    const QRectF r = a.boundingRect();
-    const QRectF s = b.boundingRect();
-    return sameBits(r.x(), s.x()) && sameBits(r.y(), s.y()) && sameBits(r.width(), s.width())
-        && sameBits(r.height(), s.height());
+    return samePath::firstDifference(a, b) == -1;
 }
 
 TEST(DxfMappedOutlines, areTheOutlinesMappedOneByOne)
