@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-
 namespace dxfcheckedreading {
 
 // A run of groups on their way from the checking thread. A value lies in the file's bytes,
@@ -228,7 +227,6 @@ bool DxfCheckedReading::check(const QByteArray& bytes, DxfGroupSink* sink, QStri
     if (!secondProcessorFree())
         return DxfInputCheck::check(bytes, sink, error);
     Pipe pipe;
-    // The numbers of the values are read there too.
     std::thread checking([&pipe, &bytes, sink] {
         QString problem;
         try {

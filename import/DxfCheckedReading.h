@@ -1,8 +1,9 @@
 #pragma once
 // DxfInputCheck::check with the checking on a thread of its own: the calling thread takes the
 // groups into sink as the check passes them on, in the same order and with the same values, so
-// that scanning and checking the text runs beside what the sink makes of it. Where the process
-// may use one processor only, the check runs on the calling thread as it is.
+// that scanning and checking the text runs beside what the sink makes of it. The values the sink
+// reads as numbers (DxfGroupSink::numberOf) are read there too and come with their groups. Where
+// the process may use one processor only, the check runs on the calling thread as it is.
 #include <QByteArray>
 #include <QString>
 
