@@ -179,6 +179,9 @@ void VgApplication::initQmlEngine()
     using namespace vgApplicationQml;
     const QUrl mainUrl(QStringLiteral("qrc:/main.qml"));
     d->engine = new QQmlApplicationEngine(this);
+    // Neither the program's documents and pictures nor Qt's controls come in "+selector" variants;
+    // the engine's file selector would look for them before every document and picture it loads.
+    d->engine->setUrlInterceptor(nullptr);
     connect(
         d->engine, &QQmlApplicationEngine::objectCreated, d->taskContext,
         [mainUrl](QObject* object, const QUrl& url) {
