@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
+#include <QPair>
 #include <QMutex>
 #include <QPointer>
 #include <QTimerEvent>
@@ -28,6 +29,10 @@ public:
     QList<HttpManagerReplyWrapper::ReplyCallback> readyReadCallbacks;
     QList<HttpManagerReplyWrapper::ProgressCallback> downloadProgressCallbacks;
     QList<HttpManagerReplyWrapper::ProgressCallback> uploadProgressCallbacks;
+    // The last step with a size each way, {done, total}: a transfer whose last step was its whole
+    // size hands that step to a callback registered after it.
+    QPair<qint64, qint64> downloadStep{0, 0};
+    QPair<qint64, qint64> uploadStep{0, 0};
     QList<QEventLoop*> loops;
     bool finished = false;
     QByteArray data;
@@ -146,6 +151,8 @@ void HttpManagerReplyWrapper::handleProgress(bool download, qint64 done, qint64 
 {
     d->timer.restart();
     vg::VisibleMutexLocker lock(&d->mutex);
+    if (total > 0)
+        (download ? d->downloadStep : d->uploadStep) = {done, total};
     const QList<ProgressCallback> callbacks = download ? d->downloadProgressCallbacks : d->uploadProgressCallbacks;
     lock.unlock();
     for (const ProgressCallback& callback : callbacks)
@@ -175,16 +182,28 @@ HttpManagerReplyWrapper* HttpManagerReplyWrapper::onReadyRead(ReplyCallback call
 
 HttpManagerReplyWrapper* HttpManagerReplyWrapper::onDownloadProgress(ProgressCallback callback)
 {
-    vg::VisibleMutexLocker lock(&d->mutex);
-    d->downloadProgressCallbacks.append(std::move(callback));
+    addProgressCallback(true, std::move(callback));
     return this;
 }
 
 HttpManagerReplyWrapper* HttpManagerReplyWrapper::onUploadProgress(ProgressCallback callback)
 {
-    vg::VisibleMutexLocker lock(&d->mutex);
-    d->uploadProgressCallbacks.append(std::move(callback));
+    addProgressCallback(false, std::move(callback));
     return this;
+}
+
+void HttpManagerReplyWrapper::addProgressCallback(bool download, ProgressCallback callback)
+{
+    vg::VisibleMutexLocker lock(&d->mutex);
+    // A small transfer may be whole before its caller gets to register (the request starts when it
+    // is made): its last step is handed over here. Once whole no later step with a size comes, so
+    // none can overtake it.
+    const QPair<qint64, qint64> step = download ? d->downloadStep : d->uploadStep;
+    const bool whole = step.second > 0 && step.first == step.second;
+    (download ? d->downloadProgressCallbacks : d->uploadProgressCallbacks).append(callback);
+    lock.unlock();
+    if (whole && callback)
+        callback(step.first, step.second);
 }
 
 void HttpManagerReplyWrapper::clearCallbacks()

@@ -40,6 +40,8 @@ public:
     // callback runs exactly once, also when registered while the reply is finishing.
     HttpManagerReplyWrapper* onFinished(ReplyCallback callback);
     HttpManagerReplyWrapper* onReadyRead(ReplyCallback callback);
+    // A callback registered once the transfer is whole hears its last step at once, on the
+    // calling thread.
     HttpManagerReplyWrapper* onDownloadProgress(ProgressCallback callback);
     HttpManagerReplyWrapper* onUploadProgress(ProgressCallback callback);
     void clearCallbacks();
@@ -72,6 +74,7 @@ private:
     void handleFinished();
     void handleReadyRead();
     void handleProgress(bool download, qint64 done, qint64 total);
+    void addProgressCallback(bool download, ProgressCallback callback);
 
     std::shared_ptr<HttpManagerReplyWrapperPrivate> d;
 };

@@ -148,6 +148,23 @@ TEST_F(ReplyWrapperTest, multipartUploadReportsItsProgressAndLogsIt)
     EXPECT_GT(server.requests().first().body.count('u'), 512 * 1024 - 1);
 }
 
+TEST_F(ReplyWrapperTest, progressCallbackRegisteredAfterAWholeUploadHearsItsLastStep)
+{
+    // The request starts as it is made: a small upload can be whole before its caller registers.
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\""));
+    part.setBody(QByteArray(64 * 1024, 'u'));
+    multipart->append(part);
+    const auto wrapper = manager.post(server.url("/ok"), multipart);
+    wrapper->waitForFinished();
+    QList<QPair<qint64, qint64>> progress;
+    wrapper->onUploadProgress([&](qint64 sent, qint64 total) { progress.append({sent, total}); });
+    ASSERT_EQ(progress.size(), 1);
+    EXPECT_GT(progress.first().second, 64 * 1024);
+    EXPECT_EQ(progress.first().first, progress.first().second);
+}
+
 TEST(ReplyWrapperNumbers, wrapperTakesTheNextNumberOnlyWhenAskedTo)
 {
     // Each wrapper releases its reply when it goes.
