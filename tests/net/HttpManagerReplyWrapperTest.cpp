@@ -19,6 +19,17 @@ namespace {
 
 using ReplyWrapperTest = nettest::ManagerFixture;
 
+// A form with one file part of `bytes` letters 'u'; whoever posts it takes it over.
+QHttpMultiPart* fileForm(int bytes)
+{
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\""));
+    part.setBody(QByteArray(bytes, 'u'));
+    multipart->append(part);
+    return multipart;
+}
+
 TEST_F(ReplyWrapperTest, limitsDefaultToTwentySeconds)
 {
     const auto wrapper = manager.get(server.url("/ok"));
@@ -121,15 +132,10 @@ TEST_F(ReplyWrapperTest, callbacksRegisteredWhileRepliesFinishRunExactlyOnce)
 
 TEST_F(ReplyWrapperTest, multipartUploadReportsItsProgressAndLogsIt)
 {
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\""));
-    part.setBody(QByteArray(512 * 1024, 'u'));
-    multipart->append(part);
     LogCapture log;
     QMutex mutex;
     QList<QPair<qint64, qint64>> progress;
-    const auto wrapper = manager.post(server.url("/ok"), multipart);
+    const auto wrapper = manager.post(server.url("/ok"), fileForm(512 * 1024));
     wrapper->onUploadProgress([&](qint64 sent, qint64 total) {
         vg::VisibleMutexLocker lock(&mutex);
         progress.append({sent, total});
@@ -151,12 +157,7 @@ TEST_F(ReplyWrapperTest, multipartUploadReportsItsProgressAndLogsIt)
 TEST_F(ReplyWrapperTest, progressCallbackRegisteredAfterAWholeUploadHearsItsLastStep)
 {
     // The request starts as it is made: a small upload can be whole before its caller registers.
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\""));
-    part.setBody(QByteArray(64 * 1024, 'u'));
-    multipart->append(part);
-    const auto wrapper = manager.post(server.url("/ok"), multipart);
+    const auto wrapper = manager.post(server.url("/ok"), fileForm(64 * 1024));
     wrapper->waitForFinished();
     QList<QPair<qint64, qint64>> progress;
     wrapper->onUploadProgress([&](qint64 sent, qint64 total) { progress.append({sent, total}); });
