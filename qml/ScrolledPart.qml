@@ -6,10 +6,10 @@ import QtQuick 2.15
 // are there to scroll to right after it. Named by its `document`, not even its type is loaded
 // before then; `settings` are the properties it is made with (Qt.binding() keeps one bound).
 // Made once, a part stays.
-Loader {
+FirstUse {
     id: part
-    property url document
-    property var settings: ({})
+    // Unlike a dialog, a part takes its room in the column once made.
+    visible: true
     // The scrolled view's flickable and the panel it is laid out in: while the view is taller
     // than the panel, the panel's own layout has not placed it yet.
     property Flickable view: null
@@ -23,15 +23,7 @@ Loader {
     // Once the window has shown its first frame, every part is made.
     property bool firstFrameShown: vgApplication.windowShown
     readonly property bool wanted: inView || firstFrameShown
-    active: false
 
-    function make() {
-        if (active)
-            return
-        setSource(document, settings)
-        active = true
-    }
-
-    onWantedChanged: if (wanted) make()
-    Component.onCompleted: if (wanted) make()
+    onWantedChanged: if (wanted) made()
+    Component.onCompleted: if (wanted) made()
 }
