@@ -93,6 +93,15 @@ TestCase {
         fuzzyCompare(selectionBox().x, before.x, 0.01)
     }
 
+    // The radius box, made when a shape that can be rounded is first chosen, rounds it in one step.
+    function test_radiusBoxRoundsTheSelection() {
+        const box = findChild(bar, "propRadius")
+        verify(box)
+        tryVerify(function() { return box.visible })
+        typeInto(box, "3")
+        compare(vgApplication.undoStack.undoText, "Corner radius")
+    }
+
     function test_emptySelectionDisablesTheFields() {
         designCanvas.select.clear()
         verify(!findChild(bar, "propX").enabled)
