@@ -1,16 +1,31 @@
 #include "shell/AutoSave.h"
 
+#include "shell/PrivateFiles.h"
 #include "shell/ThreadHandOver.h"
 
-
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFile>
+#include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+namespace {
+
+// Instances running side by side each keep a copy of their own, in the first free place.
+constexpr int recoveryPlaces = 16;
+
+QString recoveryPath(const QString& folder, int place)
+{
+    return folder + (place == 0 ? QStringLiteral("/_auto_save_temporary.vnx")
+                                : QStringLiteral("/_auto_save_temporary-%1.vnx").arg(place + 1));
+}
+
+} // namespace
 
 class AutoSavePrivate
 {
@@ -19,6 +34,8 @@ public:
     QPointer<QObject> projectAlive;
     std::function<bool()> saveCondition;
     QString tmpFilePath;
+    // Held while this instance lives: no other live instance writes or deletes its copy.
+    std::unique_ptr<QLockFile> tmpFileLock;
     std::thread loopThread;
     std::atomic<bool> running{false};
     std::chrono::milliseconds period{std::chrono::minutes(1)};
@@ -31,10 +48,29 @@ AutoSave::AutoSave(QObject* parent)
     : QObject(parent), d(std::make_unique<AutoSavePrivate>())
 {
     const QString appDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    d->tmpFilePath = appDir + QStringLiteral("/_auto_save_temporary.vnx");
+    vg::util::makePrivateFolder(appDir);
+    claimRecoveryCopy(appDir);
     // The loop ends with the event loop, before the objects it consults go away.
     if (QCoreApplication* instance = QCoreApplication::instance())
         connect(instance, &QCoreApplication::aboutToQuit, this, &AutoSave::stop);
+}
+
+void AutoSave::claimRecoveryCopy(const QString& folder)
+{
+    for (int place = 0; place < recoveryPlaces; ++place) {
+        const QString path = recoveryPath(folder, place);
+        auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+        // Only a dead holder's lock is taken over: an instance that merely stalls keeps its copy.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            d->tmpFilePath = path;
+            d->tmpFileLock = std::move(lock);
+            return;
+        }
+        if (lock->error() != QLockFile::LockFailedError)
+            break;
+    }
+    qWarning() << "no recovery copy can be kept in" << folder << ": this instance keeps none";
 }
 
 AutoSave::~AutoSave()
@@ -86,7 +122,7 @@ int AutoSave::getTmpFile()
 
 void AutoSave::loadTmpFile()
 {
-    if (!d->project || !d->projectAlive)
+    if (!d->project || !d->projectAlive || d->tmpFilePath.isEmpty())
         return;
     d->project->open(d->tmpFilePath);
     d->project->setSavePath(d->tmpFilePath);
@@ -111,7 +147,7 @@ bool AutoSave::shouldSave() const
 
 void AutoSave::saveIfNeeded()
 {
-    if (d->project && d->projectAlive && d->running && shouldSave())
+    if (d->project && d->projectAlive && d->running && !d->tmpFilePath.isEmpty() && shouldSave())
         d->project->saveAutomatic(d->tmpFilePath);
 }
 

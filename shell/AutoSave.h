@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a recovery copy of the open project: a thread of its own wakes once a period (a minute)
 // and, when the project holds shapes, has unsaved changes and no G-code is being generated,
-// has the project write itself to one fixed file in the application data directory.
+// has the project write itself to a file in the application data directory. Each running
+// instance holds its file under a lock, so that a second one keeps (and deletes) its own.
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -51,6 +52,8 @@ protected:
     virtual bool shouldSave() const;
 
 private:
+    // Takes the first recovery file no live instance holds; none when every one is held.
+    void claimRecoveryCopy(const QString& folder);
     static void autoSaveLoop(AutoSave* self);
     void saveIfNeeded();
 

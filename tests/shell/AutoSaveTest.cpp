@@ -41,9 +41,11 @@ protected:
 
     void TearDown() override
     {
-        saver->stop();
-        QThreadPool::globalInstance()->waitForDone();
-        QFile::remove(saver->getTmpFilePath());
+        if (saver) {
+            saver->stop();
+            QThreadPool::globalInstance()->waitForDone();
+            QFile::remove(saver->getTmpFilePath());
+        }
         ProjectTest::TearDown();
     }
 
@@ -121,16 +123,49 @@ TEST_F(AutoSaveTest, recoveryFileCanBeLoadedAndDeleted)
     project.save(saver->getTmpFilePath());
     EXPECT_EQ(saver->getTmpFile(), 1);
 
+    // The next start, once this instance has ended, finds the copy and loads it.
+    const QString path = saver->getTmpFilePath();
+    saver.reset();
     WkProject other;
     ScriptedAutoSave loader;
+    ASSERT_EQ(loader.getTmpFilePath(), path);
     loader.setProject(&other);
     loader.loadTmpFile();
     EXPECT_EQ(other.getShapes().size(), 4);
-    EXPECT_EQ(other.getSavePath(), saver->getTmpFilePath());
+    EXPECT_EQ(other.getSavePath(), path);
 
-    EXPECT_EQ(saver->deleteTmpFile(), 1);
-    EXPECT_EQ(saver->getTmpFile(), 0);
-    EXPECT_EQ(saver->deleteTmpFile(), 0);
+    EXPECT_EQ(loader.deleteTmpFile(), 1);
+    EXPECT_EQ(loader.getTmpFile(), 0);
+    EXPECT_EQ(loader.deleteTmpFile(), 0);
+}
+
+TEST_F(AutoSaveTest, aSecondLiveInstanceKeepsAndDeletesOnlyItsOwnCopy)
+{
+    project.save(saver->getTmpFilePath());
+    const QString firstPath = saver->getTmpFilePath();
+
+    // A start beside a live (perhaps stalled) instance: the first one's copy is neither offered
+    // to it nor deleted when it closes.
+    {
+        ScriptedAutoSave second;
+        ASSERT_FALSE(second.getTmpFilePath().isEmpty());
+        EXPECT_NE(second.getTmpFilePath(), firstPath);
+        EXPECT_EQ(second.getTmpFile(), 0);
+        project.save(second.getTmpFilePath());
+        EXPECT_EQ(second.getTmpFile(), 1);
+        EXPECT_EQ(second.deleteTmpFile(), 1);
+    }
+    EXPECT_EQ(saver->getTmpFile(), 1);
+    EXPECT_TRUE(QFile::exists(firstPath));
+
+    // Once the first instance is gone its copy is the next start's, and offered back.
+    ScriptedAutoSave beside;
+    saver.reset();
+    ScriptedAutoSave next;
+    EXPECT_EQ(next.getTmpFilePath(), firstPath);
+    EXPECT_EQ(next.getTmpFile(), 1);
+    EXPECT_NE(beside.getTmpFilePath(), firstPath);
+    next.deleteTmpFile();
 }
 
 TEST(AutoSaveApplication, withoutTheApplicationObjectNothingIsSaved)
