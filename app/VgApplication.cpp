@@ -48,6 +48,7 @@
 #include "firmware/UserFirmwareFlasher.h"
 #include "device/DevicePowerModel.h"
 #include "gcode/EDeviceType.h"
+#include "device/DiscoverySettings.h"
 #include "device/ExtraSerialPort.h"
 #include "device/DeviceManager.h"
 #include "device/OTAManager.h"
@@ -159,6 +160,15 @@ VgApplication::VgApplication(int& argc, char** argv)
     if (qEnvironmentVariableIsSet("SCORVANE_EXTRA_SERIAL_PORT")) {
         if (auto extra = vg::device::extraSerialPort(qEnvironmentVariable("SCORVANE_EXTRA_SERIAL_PORT")))
             deviceSettings.discovery.ports = vg::device::withExtraSerialPort(deviceSettings.discovery.ports, *extra);
+    }
+    // Tests and benchmarks pin discovery to loopback where the build listens on every interface.
+    if (qEnvironmentVariableIsSet("SCORVANE_DISCOVERY_LISTEN_ADDRESS")) {
+        const QHostAddress listen = vg::device::DiscoverySettings::listenAddressFromText(
+            qEnvironmentVariable("SCORVANE_DISCOVERY_LISTEN_ADDRESS"));
+        if (listen.isNull())
+            qWarning() << "SCORVANE_DISCOVERY_LISTEN_ADDRESS names no address; discovery keeps its own";
+        else
+            deviceSettings.discovery.udpListenAddress = listen;
     }
     d->deviceManager = new vg::device::DeviceManager(std::move(deviceSettings), this);
     d->systemConfig = new SystemConfigCtl;

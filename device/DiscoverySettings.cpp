@@ -11,10 +11,14 @@ QString DiscoverySettings::defaultUsbNetworkAddress()
 
 QHostAddress DiscoverySettings::defaultDiscoveryListenAddress()
 {
-    const QString text = QStringLiteral(SCORVANE_DISCOVERY_LISTEN_ADDRESS);
-    if (text.compare(QLatin1String("any"), Qt::CaseInsensitive) == 0)
+    return listenAddressFromText(QStringLiteral(SCORVANE_DISCOVERY_LISTEN_ADDRESS));
+}
+
+QHostAddress DiscoverySettings::listenAddressFromText(const QString& text)
+{
+    if (text.trimmed().compare(QLatin1String("any"), Qt::CaseInsensitive) == 0)
         return QHostAddress(QHostAddress::Any);
-    return QHostAddress(text);
+    return QHostAddress(text.trimmed());
 }
 
 } // namespace vg::device

@@ -20,7 +20,8 @@ struct DiscoverySettings
     // The status channel's port of an engraver found by its address or its announcement, which
     // name only the host and the HTTP port.
     quint16 statusChannelPort = defaultStatusChannelPort;
-    // Announcements are heard on this address and port; the address is a build setting.
+    // Announcements are heard on this address and port; by default (a build setting) on every
+    // interface.
     QHostAddress udpListenAddress = defaultDiscoveryListenAddress();
     quint16 udpPort = 12345;
     int scanIntervalMs = 1000;
@@ -29,6 +30,8 @@ struct DiscoverySettings
 
     static QString defaultUsbNetworkAddress();
     static QHostAddress defaultDiscoveryListenAddress();
+    // "any" (any case) for every interface, else the address the text names (null when none).
+    static QHostAddress listenAddressFromText(const QString& text);
 };
 
 } // namespace vg::device

@@ -24,6 +24,8 @@ int runUnderApp(int argc, char** argv, const std::function<int(VgApplication&)>&
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    // The program listens for engravers on every interface unless pinned; so do programs it starts.
+    qputenv("SCORVANE_DISCOVERY_LISTEN_ADDRESS", "127.0.0.1");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     VgApplication app(argc, argv);
     return run(app);

@@ -50,6 +50,8 @@ double timeStart(const QString& program, const Display& display, const QByteArra
         env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name));
     }
     env.insert(QStringLiteral("HOME"), home.path());
+    // The program listens for engravers on every interface unless pinned.
+    env.insert(QStringLiteral("SCORVANE_DISCOVERY_LISTEN_ADDRESS"), QStringLiteral("127.0.0.1"));
     for (const char* folder : kHomeFolders)
         env.insert(QString::fromLatin1(folder), home.filePath(QString::fromLatin1(folder)));
     QProcess process;

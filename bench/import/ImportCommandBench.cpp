@@ -71,6 +71,8 @@ int importOnce(const char* program, const QString& path)
     for (const char* inherited : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qunsetenv(inherited);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program listens for engravers on every interface unless pinned.
+    qputenv("SCORVANE_DISCOVERY_LISTEN_ADDRESS", "127.0.0.1");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     int argc = 1;
     char* argv[] = {const_cast<char*>(program), nullptr};

@@ -80,6 +80,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    // The program listens for engravers on every interface unless pinned.
+    qputenv("SCORVANE_DISCOVERY_LISTEN_ADDRESS", "127.0.0.1");
     VgApplication app(argc, argv);
     WkProject* project = app.project();
     // A new design: one line layer to start with.

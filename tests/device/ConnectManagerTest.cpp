@@ -34,6 +34,7 @@ protected:
         settings.usbNetworkAddress = QStringLiteral("127.0.0.1");
         settings.scanIntervalMs = 50;
         settings.udpPort = 0;
+        settings.udpListenAddress = QHostAddress(QHostAddress::LocalHost);
     }
 
     void answerModel(const QString& model)

@@ -51,6 +51,7 @@ protected:
         settings.historyPath = dir.filePath(QStringLiteral("NetConnectHistory.json"));
         settings.discovery.usbNetworkAddress = QStringLiteral("127.0.0.1");
         settings.discovery.udpPort = 0;
+        settings.discovery.udpListenAddress = QHostAddress(QHostAddress::LocalHost);
         settings.usbPlatform = std::make_shared<vg::device::UsbWatcherPlatform>();
         manager = std::make_unique<DeviceManager>(settings);
         controller = std::make_unique<DeviceController>(manager.get());

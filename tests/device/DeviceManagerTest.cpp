@@ -58,6 +58,7 @@ protected:
         settings.discovery.usbNetworkAddress = QStringLiteral("127.0.0.1");
         settings.discovery.scanIntervalMs = 50;
         settings.discovery.udpPort = 0;
+        settings.discovery.udpListenAddress = QHostAddress(QHostAddress::LocalHost);
         settings.historyPath = historyPath();
         settings.usbPlatform = platform;
         settings.usbTickMs = 50;

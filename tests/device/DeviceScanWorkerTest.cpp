@@ -40,6 +40,7 @@ protected:
         s.ports = ports;
         s.scanIntervalMs = intervalMs;
         s.udpPort = 0;
+        s.udpListenAddress = QHostAddress(QHostAddress::LocalHost);
         return s;
     }
 

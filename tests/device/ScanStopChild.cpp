@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     settings.ports = ports;
     settings.scanIntervalMs = 20;
     settings.udpPort = 0;
+    settings.udpListenAddress = QHostAddress(QHostAddress::LocalHost);
 
     std::unique_ptr<vg::device::ConnectManager> manager;
     std::unique_ptr<vg::device::DeviceScanWorker> worker;

@@ -69,11 +69,21 @@ TEST(UdpDiscoveryTest, DatagramsThatAreNoTrustworthyAnnouncementGiveNothing)
         EXPECT_FALSE(UdpListener::parseDatagram(datagram, loopback)) << datagram.constData();
 }
 
+TEST(UdpDiscoveryTest, AnnouncementsAreHeardOnEveryInterfaceUnlessAnAddressIsSet)
+{
+    using vg::device::DiscoverySettings;
+    EXPECT_EQ(DiscoverySettings().udpListenAddress, QHostAddress(QHostAddress::Any));
+    EXPECT_EQ(DiscoverySettings::listenAddressFromText(QStringLiteral(" ANY ")), QHostAddress(QHostAddress::Any));
+    EXPECT_EQ(DiscoverySettings::listenAddressFromText(QStringLiteral("127.0.0.1")), loopback);
+    EXPECT_TRUE(DiscoverySettings::listenAddressFromText(QStringLiteral("lan")).isNull());
+}
+
 TEST(UdpDiscoveryTest, AnEngraverIsReportedOncePerListeningPeriod)
 {
     vg::device::registerDiscoveryMetaTypes();
     vg::device::DiscoverySettings settings;
     settings.udpPort = freeUdpPort();
+    settings.udpListenAddress = loopback;
     vg::device::NetDeviceScan scan(settings);
     QSignalSpy found(&scan, &vg::device::NetDeviceScan::discovery);
     QUdpSocket sender;

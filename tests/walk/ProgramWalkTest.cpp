@@ -328,6 +328,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     // No desktop session: nothing may start a bus for one on this display.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/scorvane-walk-bus");
+    // The program hears engravers on loopback only.
+    qputenv("SCORVANE_DISCOVERY_LISTEN_ADDRESS", "127.0.0.1");
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
