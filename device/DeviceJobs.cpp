@@ -53,6 +53,8 @@ void Device::start()
     setProcess(0.0);
     d->jobErrors = 0;
     d->staleReportsLeft = 0;
+    d->holdComplete = true;
+    d->resumeKept = false;
     // One unlock line in front; the job's buffer goes out as it is.
     const GcodeProgram unlock = GcodeProgram::fromLines({QStringLiteral("$x")});
     d->jobLines = unlock.lineCount() + d->gCodes.lineCount();
@@ -125,15 +127,38 @@ void Device::pause(bool pause)
         req(QStringLiteral("!"));
         d->countdownTimer.stop();
         d->staleReportsLeft = reportsBeforeRequestTook;
+        d->holdComplete = false;
+        d->resumeKept = false;
         setStatus(PAUSE);
     } else if (!pause && status() == PAUSE && !d->disableSendGcode) {
         // With the lid open the resume could not go out; the job stays held.
         d->appendConsole(tr("Task Resume") + QStringLiteral("<br>"), false);
-        req(QStringLiteral("~"));
         d->countdownTimer.start();
-        d->staleReportsLeft = reportsBeforeRequestTook;
+        if (d->holdComplete)
+            d->sendResume();
+        else
+            d->resumeKept = true;
         setStatus(TASK);
     }
+}
+
+void DevicePrivate::sendResume()
+{
+    resumeKept = false;
+    q->req(QStringLiteral("~"));
+    staleReportsLeft = reportsBeforeRequestTook;
+}
+
+bool DevicePrivate::takeHoldReport(const QString& line)
+{
+    if (!line.startsWith(QLatin1String("[Hold")))
+        return false;
+    holdComplete = !line.startsWith(QLatin1String("[Hold:1"));
+    if (!resumeKept || status != Device::TASK)
+        return false;
+    if (holdComplete)
+        sendResume();
+    return true;
 }
 
 void Device::restartBorder()
@@ -157,6 +182,7 @@ bool Device::stop()
     }
     d->appendConsole(tr("Task Stop") + QStringLiteral("<br>"), false);
     d->countdownTimer.stop();
+    d->resumeKept = false;
     d->stopping = true;
     d->linkWrite(QByteArray(1, 0x18), true);
     d->stopWaitTimer.start(stopBannerWaitMs);

@@ -16,6 +16,8 @@
 #include <QSerialPort>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -37,19 +39,6 @@ bool carriesMotionOrLaser(const QString& text)
     }
     return false;
 }
-
-struct DeviceErrorText
-{
-    const char* text;
-    int number;
-};
-
-// The maker's error texts, in the order they are tested.
-const DeviceErrorText deviceErrorTexts[] = {
-    {"ERROR:11", 11}, {"ERROR:24", 24}, {"ERROR:14", 14}, {"ERROR:13", 13}, {"ERROR:12", 12},
-    {"ERROR:10", 10}, {"ERROR:09", 9},  {"ERROR:08", 8},  {"ERROR:07", 7},  {"ERROR:06", 6},
-    {"ERROR:05", 5},  {"ERROR:04", 4},  {"ERROR:01", 1},  {"ERROR:02", 2},  {"ERROR:25", 25},
-};
 
 } // namespace
 
@@ -257,7 +246,9 @@ void DevicePrivate::handleLine(const QString& line)
     handleSettingLine(line);
 
     const int s = q->status();
-    if ((s == Device::BUSY || s == Device::TASK || s == Device::PAUSE || s == Device::HOLD) && !isStaleReport(line, s)) {
+    const bool keptResume = takeHoldReport(line);
+    if ((s == Device::BUSY || s == Device::TASK || s == Device::PAUSE || s == Device::HOLD) && !keptResume
+        && !isStaleReport(line, s)) {
         if (line.startsWith(QLatin1String("[Run"))) {
             if (s == Device::PAUSE)
                 q->setStatus(Device::TASK);
@@ -334,6 +325,8 @@ void DevicePrivate::handleLine(const QString& line)
     }
     if (const std::optional<int> refusal = vg::device::grblErrorNumber(line))
         handleRefusal(*refusal, now == Device::TASK || now == Device::PAUSE, claimed);
+    else if (const std::optional<int> error = vg::device::makerErrorNumber(line))
+        handleMakerError(*error, claimed);
     handleAlarmsAndErrors(line);
 }
 
@@ -392,13 +385,13 @@ void DevicePrivate::handleAlarmsAndErrors(const QString& line)
         emit q->resetFail();
         homeAutomatically();
     }
-    if (line.contains(QLatin1String("ALARM:"))) {
-        if (line.contains(QLatin1String("ALARM:1")) || line.contains(QLatin1String("ALARM:2")))
+    if (const std::optional<int> alarm = vg::device::grblAlarmNumber(line)) {
+        // Both limit alarms mean the head reached the end of its travel.
+        if (*alarm == 1 || *alarm == 2)
             emit q->triggerAlarm(1001601);
-        appendConsole(QStringLiteral("<p style='color:red;'>%1 %2</p>")
-                          .arg(QObject::tr("ALARM:3"),
-                               QObject::tr("Reset during motion. Grbl cannot guarantee position. Stepper loss may "
-                                           "occur. It is strongly recommended to re-home. Located at or near the line."))
+        const QString meaning = vg::device::grblAlarmText(*alarm);
+        qWarning().noquote() << "controller alarm" << *alarm << meaning;
+        appendConsole(QStringLiteral("<p style='color:red;'>ALARM:%1 %2</p>").arg(*alarm).arg(meaning.toHtmlEscaped())
                       + timeStamp() + QStringLiteral("<br>"));
         if (lastActivity == Device::BUSY)
             q->setStatus(Device::READY);
@@ -413,16 +406,31 @@ void DevicePrivate::handleAlarmsAndErrors(const QString& line)
         q->setIsOpenDoor(false);
         emit q->doorStatus(1);
     }
-    for (const DeviceErrorText& error : deviceErrorTexts) {
-        if (!line.contains(QLatin1String(error.text)))
-            continue;
-        if (error.number == 24)
-            q->setDisableSendGcode(true);
-        emit q->happenError(error.number);
-        if (error.number == 24)
-            openLid();
-        break;
+}
+
+void DevicePrivate::handleMakerError(int number, bool claimed)
+{
+    // The machine's own state (its sensors, the lid) is told whoever asked; a refused command is
+    // its exchange's caller's to tell.
+    static const int machineStateErrors[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 24, 25};
+    const bool machineState = std::find(std::begin(machineStateErrors), std::end(machineStateErrors), number)
+                              != std::end(machineStateErrors);
+    if (claimed && !machineState) {
+        qInfo() << "controller error" << number << "in a reply";
+        return;
     }
+    // A refused job line is a job error whichever form the controller writes it in.
+    const bool duringJob = status == Device::TASK || status == Device::PAUSE;
+    if (duringJob)
+        ++jobErrors;
+    qWarning().noquote() << "controller error" << number << (duringJob ? "during a job" : "");
+    appendConsole(QStringLiteral("<p style='color:red;'>ERROR:%1</p>").arg(number) + timeStamp()
+                  + QStringLiteral("<br>"));
+    if (number == 24)
+        q->setDisableSendGcode(true);
+    emit q->happenError(number);
+    if (number == 24)
+        openLid();
 }
 
 void DevicePrivate::openLid()

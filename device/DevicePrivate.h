@@ -56,10 +56,16 @@ public:
     // true when an exchange took the line.
     bool handleReplyOutsideJob(const QString& line);
     void handleAlarmsAndErrors(const QString& line);
+    // The maker's "ERROR:NN": counted for a running job and told, unless it refuses a command whose
+    // exchange waits for the reply.
+    void handleMakerError(int number, bool claimed);
     // A GRBL refusal: counted for a running job, told for a command nobody else waits for.
     void handleRefusal(int number, bool duringJob, bool claimed);
     // Whether a status report's Run or Hold contradicts a hold or resume the user just asked for.
     bool isStaleReport(const QString& line, int status);
+    // A hold report; true when it belongs to the hold that a kept resume ends (nothing else reads it).
+    bool takeHoldReport(const QString& line);
+    void sendResume();
     void handleSettingLine(const QString& line);
     void onPortError(int error);
     void openLid();
@@ -196,6 +202,10 @@ public:
     // Status reports that may still describe the controller as it was before the user's hold or
     // resume, and so are not believed when they contradict it.
     int staleReportsLeft = 0;
+    // The controller takes a resume only once its hold is complete ("Hold:0"): until a report
+    // says so after a pause, a resume is kept and sent when one does.
+    bool holdComplete = true;
+    bool resumeKept = false;
     QTimer countdownTimer;
     bool stopping = false;
     QTimer stopWaitTimer;

@@ -2,19 +2,20 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <cstddef>
 
 namespace vg::device {
 
 namespace {
 
-struct GrblError
+struct NumberedText
 {
     int number;
     const char* text;
 };
 
 // GRBL 1.1's error table; 18 and 19 are unused there.
-const GrblError grblErrors[] = {
+const NumberedText grblErrors[] = {
     {1, QT_TRANSLATE_NOOP("GrblErrors", "A G-code word has no letter.")},
     {2, QT_TRANSLATE_NOOP("GrblErrors", "A G-code word's value is missing or is not a valid number.")},
     {3, QT_TRANSLATE_NOOP("GrblErrors", "The '$' system command is not recognised or not supported.")},
@@ -53,24 +54,71 @@ const GrblError grblErrors[] = {
     {38, QT_TRANSLATE_NOOP("GrblErrors", "The tool number is larger than the controller supports.")},
 };
 
-} // namespace
+// GRBL 1.1's alarm list.
+const NumberedText grblAlarms[] = {
+    {1, QT_TRANSLATE_NOOP("GrblAlarms", "A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.")},
+    {2, QT_TRANSLATE_NOOP("GrblAlarms", "The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.")},
+    {3, QT_TRANSLATE_NOOP("GrblAlarms", "The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.")},
+    {4, QT_TRANSLATE_NOOP("GrblAlarms", "Probe failed: the probe was not in the expected state before the probing cycle started.")},
+    {5, QT_TRANSLATE_NOOP("GrblAlarms", "Probe failed: the probe did not touch the workpiece within the programmed travel.")},
+    {6, QT_TRANSLATE_NOOP("GrblAlarms", "Homing failed: the homing cycle was reset while it ran.")},
+    {7, QT_TRANSLATE_NOOP("GrblAlarms", "Homing failed: the safety door was opened during the homing cycle.")},
+    {8, QT_TRANSLATE_NOOP("GrblAlarms", "Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.")},
+    {9, QT_TRANSLATE_NOOP("GrblAlarms", "Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.")},
+    {10, QT_TRANSLATE_NOOP("GrblAlarms", "Homing failed: the second limit switch of a dual-motor axis was not found.")},
+};
 
-std::optional<int> grblErrorNumber(const QString& line)
+// The number the pattern's first group captures in the line; none when it does not match.
+std::optional<int> capturedNumber(const QRegularExpression& pattern, const QString& line)
 {
-    static const QRegularExpression refusal(QStringLiteral("^error:(\\d{1,3})$"));
-    const QRegularExpressionMatch match = refusal.match(line);
+    const QRegularExpressionMatch match = pattern.match(line);
     if (!match.hasMatch())
         return std::nullopt;
     return match.captured(1).toInt();
 }
 
+// The translated text of number in the table (its strings in context), or fallback.
+template<std::size_t N>
+QString numberedText(const NumberedText (&table)[N], const char* context, int number, const QString& fallback)
+{
+    for (const NumberedText& entry : table) {
+        if (entry.number == number)
+            return QCoreApplication::translate(context, entry.text);
+    }
+    return fallback;
+}
+
+} // namespace
+
+std::optional<int> grblErrorNumber(const QString& line)
+{
+    static const QRegularExpression refusal(QStringLiteral("^error:(\\d{1,3})$"));
+    return capturedNumber(refusal, line);
+}
+
+std::optional<int> makerErrorNumber(const QString& line)
+{
+    static const QRegularExpression error(QStringLiteral("ERROR:(\\d{1,3})(?!\\d)"));
+    return capturedNumber(error, line);
+}
+
 QString grblErrorText(int number)
 {
-    for (const GrblError& error : grblErrors) {
-        if (error.number == number)
-            return QCoreApplication::translate("GrblErrors", error.text);
-    }
-    return QCoreApplication::translate("GrblErrors", "The controller gave no meaning for this number.");
+    return numberedText(grblErrors, "GrblErrors", number,
+                        QCoreApplication::translate("GrblErrors", "The controller gave no meaning for this number."));
+}
+
+std::optional<int> grblAlarmNumber(const QString& line)
+{
+    static const QRegularExpression alarm(QStringLiteral("ALARM:(\\d{1,3})(?!\\d)"));
+    return capturedNumber(alarm, line);
+}
+
+QString grblAlarmText(int number)
+{
+    return numberedText(grblAlarms, "GrblAlarms", number,
+                        QCoreApplication::translate("GrblAlarms", "The controller raised alarm %1, whose meaning is not known.")
+                            .arg(number));
 }
 
 } // namespace vg::device

@@ -1,5 +1,6 @@
 #pragma once
-// GRBL 1.1's answers that refuse a line ("error:N") and what each number means.
+// GRBL 1.1's answers that refuse a line ("error:N") or raise an alarm ("ALARM:N"), the maker's
+// error lines, and what each number means.
 #include <QString>
 #include <optional>
 
@@ -9,7 +10,17 @@ namespace vg::device {
 // none for any other line, the maker's upper-case "ERROR:NN" included.
 std::optional<int> grblErrorNumber(const QString& line);
 
+// The number of the maker's upper-case error line ("ERROR:NN", also inside a message); none for
+// any other line, the stock "error:N" and the record store's bare "ERROR" included.
+std::optional<int> makerErrorNumber(const QString& line);
+
 // The meaning of a GRBL 1.1 error number, translated; a general text for a number it lacks.
 QString grblErrorText(int number);
+
+// The number of an alarm line ("ALARM:N", also inside a message); none for any other line.
+std::optional<int> grblAlarmNumber(const QString& line);
+
+// The meaning of a GRBL 1.1 alarm number, translated; a text naming the number for one it lacks.
+QString grblAlarmText(int number);
 
 } // namespace vg::device

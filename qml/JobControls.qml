@@ -17,6 +17,8 @@ ColumnLayout {
     property bool waiting: false
     // The last job ran to its end: its progress stays at 100 % until the next one.
     property bool finished: false
+    // Lines of the finished job that the engraver refused.
+    property int finishedErrors: 0
     property bool stoppedByUser: false
     property bool troubleDuringJob: false
     property bool waitingSeen: false
@@ -73,6 +75,7 @@ ColumnLayout {
 
     function handOver(program) {
         finished = false
+        finishedErrors = 0
         stoppedByUser = false
         troubleDuringJob = false
         waitingSeen = false
@@ -115,6 +118,7 @@ ColumnLayout {
         waiting = false
         starting = false
         finished = false
+        finishedErrors = 0
     }
 
     Connections {
@@ -131,6 +135,11 @@ ColumnLayout {
         function onHappenError(number) { job.starting = false; job.troubleDuringJob = true }
         function onTriggerAlarm(number) { job.troubleDuringJob = true }
         function onSigSerialError(error) { job.troubleDuringJob = true }
+        // The job ran to its end, refused lines or not.
+        function onJobFinished(errors) {
+            job.finished = true
+            job.finishedErrors = errors
+        }
     }
 
     // An engraver that took the job but never reports it running does not keep start locked.
@@ -249,6 +258,14 @@ ColumnLayout {
             objectName: "restTime"
             text: job.finished || !job.device ? Rules.restTimeText(0) : Rules.restTimeText(job.device.restTime)
         }
+    }
+    Label {
+        objectName: "jobOutcome"
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        color: Theme.bad
+        visible: job.finished && job.finishedErrors > 0
+        text: qsTr("Finished with %n error(s)", "", job.finishedErrors)
     }
 
     FirstUse {

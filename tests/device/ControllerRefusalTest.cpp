@@ -1,6 +1,6 @@
-// A stock GRBL controller refusing lines with "error:N", against the fake engraver: refused job
-// lines are counted and the job ends with their number; a refused command is told unless an
-// exchange waits for its reply. Nothing more is sent for either.
+// A controller refusing lines, with GRBL's "error:N" or the maker's "ERROR:NN", against the fake
+// engraver: refused job lines are counted and the job ends with their number; a refused command
+// is told unless an exchange waits for its reply. Nothing more is sent for either.
 #include "SerialFixture.h"
 
 #include "../QtPrinters.h"
@@ -78,6 +78,56 @@ TEST_F(ControllerRefusal, ARefusedCommandIsToldUnlessAnExchangeWaitsForItsReply)
     EXPECT_EQ(refused.count(), 1);
 }
 
+TEST_F(ControllerRefusal, JobRefusalsOfEitherFormAreCountedAndTold)
+{
+    struct Case
+    {
+        bool makerErrors;
+        const char* consoleLine;
+    };
+    for (const Case& c : {Case{true, "ERROR:3"}, Case{false, "error:3 "}}) {
+        SCOPED_TRACE(c.makerErrors ? "maker's form" : "stock form");
+        fakes::FakeSerialOptions options;
+        options.makerErrors = c.makerErrors;
+        options.refuseEvery = 2;
+        startFake(options);
+        connectDevice();
+        QSignalSpy makerErrors(&device, &Device::happenError);
+        QSignalSpy refused(&device, &Device::controllerError);
+        QSignalSpy finished(&device, &Device::jobFinished);
+        device.setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X1 F600"), QStringLiteral("G1 X2"),
+                                                  QStringLiteral("G1 X3"), QStringLiteral("G1 X4"), QStringLiteral("M2")}));
+
+        device.start();
+        ASSERT_TRUE(finished.wait(serialWaitMs));
+        EXPECT_EQ(finished.at(0).at(0).toInt(), 2);
+        // A number the maker's table lacks is told all the same; the window gives its number.
+        EXPECT_EQ(makerErrors.count(), c.makerErrors ? 2 : 0);
+        EXPECT_EQ(refused.count(), c.makerErrors ? 0 : 1);
+        if (c.makerErrors)
+            EXPECT_EQ(makerErrors.at(0).at(0).toInt(), 3);
+        EXPECT_TRUE(device.bufferReqRsp().contains(QString::fromLatin1(c.consoleLine)));
+        EXPECT_TRUE(device.bufferReqRsp().contains(QStringLiteral("Task finished with 2 errors ")));
+        device.disconnect();
+        fake->stop();
+    }
+}
+
+TEST_F(ControllerRefusal, AMakersRefusedCommandIsToldUnlessAnExchangeWaitsForItsReply)
+{
+    startFake();
+    connectDevice();
+    QSignalSpy errors(&device, &Device::happenError);
+
+    EXPECT_EQ(exchanged(device, QStringLiteral("$Q\n")), QStringLiteral("ERROR:03"));
+    EXPECT_EQ(errors.count(), 0);
+
+    device.req(QStringLiteral("$Q"));
+    ASSERT_TRUE(errors.wait(serialWaitMs));
+    EXPECT_EQ(errors.at(0).at(0).toInt(), 3);
+    EXPECT_TRUE(device.bufferReqRsp().contains(QStringLiteral("ERROR:3")));
+}
+
 TEST(GrblErrorTable, OnlyTheStockLowerCaseFormIsAGrblRefusal)
 {
     EXPECT_EQ(vg::device::grblErrorNumber(QStringLiteral("error:9")), 9);
@@ -85,6 +135,15 @@ TEST(GrblErrorTable, OnlyTheStockLowerCaseFormIsAGrblRefusal)
     // The maker's upper-case numbers mean other things (ERROR:09 is its flame sensor).
     for (const char* other : {"ERROR:09", "error:", "error:x", "ok", "error:9 extra", "[MSG:error:9]"})
         EXPECT_FALSE(vg::device::grblErrorNumber(QString::fromLatin1(other)).has_value()) << other;
+}
+
+TEST(GrblErrorTable, TheMakersUpperCaseFormHasItsOwnNumbers)
+{
+    EXPECT_EQ(vg::device::makerErrorNumber(QStringLiteral("ERROR:03")), 3);
+    EXPECT_EQ(vg::device::makerErrorNumber(QStringLiteral("ERROR:25")), 25);
+    EXPECT_EQ(vg::device::makerErrorNumber(QStringLiteral("[MSG:ERROR:24]")), 24);
+    for (const char* other : {"error:3", "ERROR", "ERROR:", "ERROR:1234", "ok"})
+        EXPECT_FALSE(vg::device::makerErrorNumber(QString::fromLatin1(other)).has_value()) << other;
 }
 
 } // namespace

@@ -191,6 +191,8 @@ TEST_F(DeviceJob, AResumeIsNotUndoneByAStaleHoldReportButTheMachinesOwnHoldIsSee
     fake->emitLine("[MSG:door_state=1]");
     ASSERT_TRUE(lid.wait(serialWaitMs));
     EXPECT_FALSE(seen.contains(Device::PAUSE)) << seen.size();
+    // The resume waited for a report of the complete hold, and went out with it.
+    EXPECT_NE(receivedContaining("~").find('~'), std::string::npos);
 
     // Held by the machine itself, it says so in every report: that is believed.
     takeReceived();
@@ -202,6 +204,35 @@ TEST_F(DeviceJob, AResumeIsNotUndoneByAStaleHoldReportButTheMachinesOwnHoldIsSee
     device.pause(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.status() == Device::READY; }, 60000));
     EXPECT_EQ(fake->motionDigest(), digestOf(job));
+}
+
+TEST_F(DeviceJob, AResumePressedWhileTheHeadStillSlowsIntoTheHoldIsSentOnceTheHoldIsComplete)
+{
+    const QStringList job = slowJob(150);
+    fakes::FakeSerialOptions options;
+    options.lineExecutionUs = 10000;
+    // Longer than two status polls: reports of the unfinished hold come while the resume waits.
+    options.holdSettleMs = 800;
+    startFake(options);
+    connectDevice();
+    device.setGCodes(GcodeProgram::fromLines(job));
+    device.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fake->motionLines() > 5; }, serialWaitMs));
+
+    device.pause(true);
+    receivedContaining("!");
+    // At once, as a user who changes their mind: the controller would drop a "~" now.
+    device.pause(false);
+    EXPECT_EQ(device.status(), Device::TASK);
+    // One press is enough: the job runs on to its end.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.status() == Device::READY; }, 30000))
+        << fake->motionLines() << " lines run";
+    EXPECT_EQ(fake->motionDigest(), digestOf(job));
+    std::string sent;
+    for (const char c : takeReceived())
+        if (c == '~')
+            sent += c;
+    EXPECT_EQ(sent, "~");
 }
 
 TEST_F(DeviceJob, StopWithoutAnOpenLineFails)

@@ -3,6 +3,9 @@
 
 #include "../QtPrinters.h"
 
+#include "device/GrblErrors.h"
+
+#include <QSet>
 
 #include <QSerialPort>
 #include <fcntl.h>
@@ -134,7 +137,8 @@ TEST_F(DeviceLine, ControllerErrorsAndAlarmsRaiseTheirSignals)
         int alarm;
     };
     const Case cases[] = {
-        {"ERROR:04", 4, 0}, {"ERROR:25", 25, 0}, {"error:04", 0, 0}, {"ALARM:1", 0, 1001601}, {"ALARM:2", 0, 1001601},
+        {"ERROR:04", 4, 0}, {"ERROR:25", 25, 0}, {"error:04", 0, 0},
+        {"ALARM:1", 0, 1001601}, {"ALARM:2", 0, 1001601}, {"ALARM:10", 0, 0}, {"ALARM:9", 0, 0},
     };
     for (const Case& c : cases) {
         errors.clear();
@@ -146,6 +150,26 @@ TEST_F(DeviceLine, ControllerErrorsAndAlarmsRaiseTheirSignals)
         EXPECT_EQ(alarms.isEmpty() ? 0 : alarms.first().first().toInt(), c.alarm) << c.line;
     }
     EXPECT_TRUE(device.bufferReqRsp().contains(QStringLiteral("<p style='color:red;'>")));
+    // Each alarm is shown with its own meaning.
+    for (const int alarm : {1, 2, 9, 10})
+        EXPECT_TRUE(device.bufferReqRsp().contains(QStringLiteral("ALARM:%1 %2").arg(alarm).arg(vg::device::grblAlarmText(alarm).toHtmlEscaped())))
+            << alarm;
+    EXPECT_FALSE(device.bufferReqRsp().contains(vg::device::grblAlarmText(3).toHtmlEscaped()));
+}
+
+TEST(GrblAlarmTable, EachAlarmHasItsOwnMeaning)
+{
+    QSet<QString> texts;
+    for (int alarm = 1; alarm <= 10; ++alarm) {
+        EXPECT_EQ(vg::device::grblAlarmNumber(QStringLiteral("ALARM:%1").arg(alarm)), alarm);
+        texts.insert(vg::device::grblAlarmText(alarm));
+    }
+    EXPECT_EQ(texts.size(), 10);
+    EXPECT_TRUE(vg::device::grblAlarmText(3).contains(QStringLiteral("reset while moving")));
+    EXPECT_TRUE(vg::device::grblAlarmText(42).contains(QStringLiteral("42")));
+    EXPECT_FALSE(texts.contains(vg::device::grblAlarmText(42)));
+    for (const char* other : {"ALARM:", "ALARM:x", "alarm:3", "ok"})
+        EXPECT_FALSE(vg::device::grblAlarmNumber(QString::fromLatin1(other)).has_value()) << other;
 }
 
 TEST_F(DeviceLine, FailedHomingRetriesThreeTimesAtMost)

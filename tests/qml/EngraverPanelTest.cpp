@@ -613,6 +613,12 @@ TEST_F(EngraverPanel, AStockControllersRefusalsAreToldWithTheirMeaningAndTheJobE
     ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceMessageText")) == QLatin1String("The job finished with 1 error."); }))
         << text(QStringLiteral("deviceMessageText")).toStdString();
     EXPECT_EQ(status(), Device::READY);
+    // The panel says so too, beside the full progress of a job that ran to its end.
+    ASSERT_NE(item(QStringLiteral("jobOutcome")), nullptr);
+    EXPECT_TRUE(item(QStringLiteral("jobOutcome"))->isVisible());
+    EXPECT_TRUE(text(QStringLiteral("jobOutcome")).startsWith(QLatin1String("Finished with 1 error")))
+        << text(QStringLiteral("jobOutcome")).toStdString();
+    EXPECT_EQ(text(QStringLiteral("progressText")), QStringLiteral("100 %"));
     grbl.stop();
 }
 

@@ -114,10 +114,12 @@ struct FakeSerialEngraver::Private
     bool blockRunning = false;
     bool waitingSync = false;      // M2 waits for the planner to empty
     bool hold = false;
+    FakeClock::time_point holdCompleteAt{};
     bool lid = false;
     bool alarm = false;
     bool relative = false;
     int failHomingCount = 0;
+    std::uint64_t gLinesSeen = 0;
     double posX = 0.0, posY = 0.0, posZ = 0.0;
     double targetX = 0.0, targetY = 0.0, targetZ = 0.0;
     std::string txOut;
@@ -163,7 +165,7 @@ struct FakeSerialEngraver::Private
         if (lid)
             return "Door:0";
         if (hold)
-            return "Hold:0";
+            return FakeClock::now() < holdCompleteAt ? "Hold:1" : "Hold:0";
         return planner.empty() ? "Idle" : "Run";
     }
 
@@ -190,10 +192,19 @@ struct FakeSerialEngraver::Private
         blockRunning = false;
         waitingSync = false;
         hold = false;
+        holdCompleteAt = {};
         output("\r\n");
         outputLine(bannerText);
         if (alarm)
             outputLine("[MSG:'$H'|'$X' to unlock]");
+    }
+
+    // Moving, the head takes a while to stop; until then the hold is not complete.
+    void holdFeed()
+    {
+        if (!hold && !planner.empty())
+            holdCompleteAt = FakeClock::now() + std::chrono::milliseconds(options.holdSettleMs);
+        hold = true;
     }
 
     // A byte reaches the controller: real-time bytes act at once, others go to the receive buffer.
@@ -204,10 +215,10 @@ struct FakeSerialEngraver::Private
             statusReport();
             return;
         case '!':
-            hold = true;
+            holdFeed();
             return;
         case '~':
-            if (!lid)
+            if (!lid && FakeClock::now() >= holdCompleteAt)
                 hold = false;
             return;
         case 0x18:
@@ -481,8 +492,17 @@ struct FakeSerialEngraver::Private
             runSystemCommand(line);
         else if (line[0] == '@')
             runMakerLine(raw);
+        else if (refusesLine(line))
+            respondError(options.refuseCode);
         else
             runGcode(line);
+    }
+
+    bool refusesLine(const std::string& line)
+    {
+        if (options.refuseEvery <= 0 || line[0] != 'G')
+            return false;
+        return ++gLinesSeen % options.refuseEvery == 0;
     }
 
     bool booting() const { return options.bootloader && options.bootloader->active(); }
@@ -793,7 +813,7 @@ void FakeSerialEngraver::failHoming(int count)
 
 void FakeSerialEngraver::pressFeedHold()
 {
-    d->post([p = d.get()] { p->hold = true; });
+    d->post([p = d.get()] { p->holdFeed(); });
 }
 
 void FakeSerialEngraver::setPosition(double x, double y, double z)

@@ -48,6 +48,13 @@ struct FakeSerialOptions
     std::set<std::string> unanswered;
     // How long the maker's probe ("$HZ1") takes before its "ok".
     int probeMs = 0;
+    // Every refuseEvery-th "G" line is refused with refuseCode in the chosen form (0: none), as a
+    // controller that rejects lines of a job.
+    int refuseEvery = 0;
+    int refuseCode = 3;
+    // How long a feed hold takes to stop the head ("Hold:1"); as GRBL, a resume ("~") that comes
+    // before the hold completed ("Hold:0") is dropped.
+    int holdSettleMs = 0;
 };
 
 // The report the engraver sends after a recorded job ("@start:" to "@end:" with $170=1): one

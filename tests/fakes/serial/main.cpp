@@ -20,15 +20,30 @@ void onSignal(int)
     stopRequested = 1;
 }
 
+// "--refuse N:CODE": every N-th G line is refused with CODE; false when the value is not that.
+bool takeRefusal(const char* value, fakes::FakeSerialOptions& options)
+{
+    int every = 0;
+    int code = 0;
+    char end = 0;
+    if (std::sscanf(value, "%d:%d%c", &every, &code, &end) != 2 || every < 1 || code < 1 || code > 255)
+        return false;
+    options.refuseEvery = every;
+    options.refuseCode = code;
+    return true;
+}
+
 void usage()
 {
     std::fprintf(stderr,
                  "usage: scorvane-fake-engraver [--buffer BYTES] [--baud RATE] [--line-us MICROSECONDS] [--stock]\n"
-                 "                              [--abnormal FIELDS]...\n"
+                 "                              [--refuse N:CODE] [--abnormal FIELDS]...\n"
                  "  --buffer   receive buffer of the controller (default 128)\n"
                  "  --baud     pace both directions at this rate, 8N1 (default: no pacing)\n"
                  "  --line-us  run time of one motion line (default 0)\n"
                  "  --stock    stock GRBL lower-case errors instead of the maker's ERROR:NN\n"
+                 "  --refuse   refuse every N-th G line with error CODE, in the form chosen above\n"
+                 "             (e.g. 50:3)\n"
                  "  --abnormal one place of the report sent after a recorded job, e.g.\n"
                  "             \"state:1 X:50 Y:0 F:3000 S:800\" (repeat for more places)\n");
 }
@@ -51,6 +66,8 @@ int main(int argc, char** argv)
             options.lineExecutionUs = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--stock")
             options.makerErrors = false;
+        else if (arg == "--refuse" && hasValue && takeRefusal(argv[i + 1], options))
+            ++i;
         else if (arg == "--abnormal" && hasValue)
             report.places.emplace_back(argv[++i]);
         else {
