@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int statusPollMs = 250;
+// A controller answers a status query at once, even while its buffers are full; this many polls
+// without a report (three seconds) mean it no longer answers.
+constexpr int maxUnansweredPolls = 12;
 constexpr int countdownMs = 1000;
 // The console shows the newest exchanges; a poll adds a "?" to it four times a second.
 constexpr int maxConsoleChars = 256 * 1024;
@@ -589,8 +592,14 @@ void Device::timerEvent(QTimerEvent* event)
     const int s = status();
     const bool polls = s == TASK || s == SUPCUT || s == PAUSE
                        || (s == READY && (d->coordinatePolling || d->positionRefresh));
-    if (!d->portOpen || !polls || d->disableSendGcode)
+    if (!d->portOpen || !polls || d->disableSendGcode) {
+        d->unansweredPolls = 0;
         return;
+    }
+    if (++d->unansweredPolls > maxUnansweredPolls) {
+        d->giveUpOnSilence();
+        return;
+    }
     if (d->isShowAll)
         d->appendConsole(QStringLiteral("?"), false);
     d->linkWrite(QByteArrayLiteral("?"), false);

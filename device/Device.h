@@ -347,6 +347,8 @@ signals:
     void doorStatus(int status);
     void resetFail();
     void sigSerialError(int errorEnum);
+    // The engraver answered no status query for a while: a job was held and the line closed.
+    void notResponding();
     // The engraver works (true) or rests: the owner keeps the computer awake meanwhile.
     void keepAwakeChanged(bool keepAwake);
     void onIsDoorOpened(bool isOpen);

@@ -23,6 +23,8 @@ namespace {
 
 // A reply is a few lines ("$$" about 150); a controller that never says "ok" keeps only its newest.
 constexpr int maxPendingReplyLines = 256;
+// Long enough for a byte written to the line to leave it before the line is closed.
+constexpr int holdBeforeCloseMs = 200;
 
 // Whether a request text holds a line that moves the head or fires the laser: any G-code line,
 // homing and jogging; settings, queries and the maker's "$B1" signals do not.
@@ -231,6 +233,8 @@ void DevicePrivate::handleSettingLine(const QString& line)
 void DevicePrivate::handleLine(const QString& line)
 {
     qDebug() << "rsp: " << line;
+    if (line.startsWith(QLatin1Char('[')) && line.contains(QLatin1String("|MPos:")))
+        unansweredPolls = 0;
     if (stopping) {
         // The soft reset of stop: what comes before the banner belongs to the dropped work.
         if (line.contains(QLatin1String("help")) && stopWaitTimer.isActive()) {
@@ -439,6 +443,28 @@ void DevicePrivate::openLid()
         q->setStatus(Device::PAUSE);
     else if (status == Device::BUSY)
         q->setStatus(Device::HOLD);
+}
+
+void DevicePrivate::giveUpOnSilence()
+{
+    qWarning() << "engraver not responding: no status report for" << unansweredPolls - 1 << "queries; the line is closed";
+    unansweredPolls = 0;
+    const bool working = status == Device::TASK || status == Device::BUSY || status == Device::SUPCUT;
+    if (working)
+        linkWrite(QByteArrayLiteral("!"), true);
+    appendConsole(QStringLiteral("<p style='color:red;'>%1</p>").arg(QObject::tr("The engraver is not responding."))
+                  + timeStamp() + QStringLiteral("<br>"));
+    // Closing discards what the line still holds: the hold goes out first. A greeting meanwhile
+    // (the user connected again) keeps its line.
+    const int generation = greetingGeneration;
+    QTimer::singleShot(holdBeforeCloseMs, q, [this, generation] {
+        if (generation != greetingGeneration || status == Device::DISCONNECT)
+            return;
+        if (portOpen)
+            closePort();
+        q->disconnect();
+        emit q->notResponding();
+    });
 }
 
 void DevicePrivate::onPortError(int error)

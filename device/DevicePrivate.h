@@ -68,6 +68,9 @@ public:
     void sendResume();
     void handleSettingLine(const QString& line);
     void onPortError(int error);
+    // No status report for too many polls: a job is held where the engraver still listens, and
+    // the line is given up as lost.
+    void giveUpOnSilence();
     void openLid();
 
     // Greeting (DeviceGreeting.cpp) and the replies it reads. The steps run in exchange replies.
@@ -184,6 +187,8 @@ public:
     bool coordinatePolling = false;
     bool positionRefresh = false;
     int statusTimerId = 0;
+    // Status queries sent since the last status report.
+    int unansweredPolls = 0;
     QStringList pendingReply;
     // Exchanges nobody waits for (a child of the Device).
     vg::device::ExchangeQueue* exchanges = nullptr;

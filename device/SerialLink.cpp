@@ -19,6 +19,8 @@ namespace {
 constexpr qint64 maxLineBytes = 64 * 1024;
 constexpr int bannerWaitMs = 3000;
 constexpr int progressIntervalMs = 20;
+// A flooding peer gets one log line about its dropped bytes this often.
+constexpr qint64 dropLogIntervalMs = 5000;
 constexpr int requestTag = -1;
 constexpr int partOfProgramLineTag = -2;
 // A line that hung up (cable pulled) reads as end of file on every wake-up, which the port reports
@@ -343,10 +345,8 @@ void SerialLink::onReadyRead()
         line.replace(QLatin1Char('<'), QLatin1Char('[')).replace(QLatin1Char('>'), QLatin1Char(']'));
         changed = handleLine(line, forward) || changed;
     }
-    if (m_port && !m_port->canReadLine() && m_port->bytesAvailable() > maxLineBytes) {
-        qWarning() << "serial line: dropped" << m_port->bytesAvailable() << "bytes without a line end";
-        m_port->readAll();
-    }
+    if (m_port && !m_port->canReadLine() && m_port->bytesAvailable() > maxLineBytes)
+        dropEndlessLine();
     if (changed)
         pump();
     const bool programEnded = m_programDone == m_program.lineCount() && m_programDone != m_reportedDone;
@@ -358,6 +358,17 @@ void SerialLink::onReadyRead()
         VG_TSAN_RELEASE(this);
         emit received(forward, m_programDone);
     }
+}
+
+void SerialLink::dropEndlessLine()
+{
+    m_droppedUnlogged += m_port->bytesAvailable();
+    m_port->readAll();
+    if (m_sinceDropLog.isValid() && m_sinceDropLog.elapsed() < dropLogIntervalMs)
+        return;
+    qWarning() << "serial line: dropped" << m_droppedUnlogged << "bytes without a line end";
+    m_droppedUnlogged = 0;
+    m_sinceDropLog.start();
 }
 
 void SerialLink::onPortError(int error)

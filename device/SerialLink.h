@@ -73,6 +73,8 @@ private:
 
     void onReadyRead();
     void onPortError(int error);
+    // Drops what waits of a line longer than any reply, and says so now and then.
+    void dropEndlessLine();
     void pump();
     // Queued for the port; true when something was. flushOut sends what is queued.
     bool queueOut(const char* bytes, qint64 size);
@@ -107,6 +109,10 @@ private:
     bool m_lost = false;
     int m_reportedDone = 0;
     QElapsedTimer m_sinceProgress;
+    // Bytes without a line end dropped since the last log line about them, which come at most
+    // once per interval however fast a peer floods.
+    qint64 m_droppedUnlogged = 0;
+    QElapsedTimer m_sinceDropLog;
     // One incoming line at a time, read into the same bytes.
     QByteArray m_incoming;
 };

@@ -16,6 +16,13 @@ WebSocketClient::WebSocketClient(const QUrl& url, int heartbeatMode, QObject* pa
     socket->setMaxAllowedIncomingFrameSize(maxMessageBytes);
     socket->setMaxAllowedIncomingMessageSize(maxMessageBytes);
     pongTimer.setSingleShot(true);
+    messageDeadline.setSingleShot(true);
+    messageDeadline.setInterval(maxMessageMs);
+    connect(&messageDeadline, &QTimer::timeout, this, &WebSocketClient::onMessageTooSlow);
+    connect(socket, &QWebSocket::textFrameReceived, this,
+            [this](const QString&, bool isLastFrame) { onFrameReceived(isLastFrame); });
+    connect(socket, &QWebSocket::binaryFrameReceived, this,
+            [this](const QByteArray&, bool isLastFrame) { onFrameReceived(isLastFrame); });
     connect(socket, &QWebSocket::textMessageReceived, this, &WebSocketClient::onTextMessageReceived);
     connect(socket, &QWebSocket::binaryMessageReceived, this, &WebSocketClient::onBinaryMessageReceived);
     connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, &WebSocketClient::onError);
@@ -195,10 +202,26 @@ void WebSocketClient::onDisconnected()
     const QString reason = socket->closeReason();
     qInfo() << "WebSocket disconnected!" << code << reason;
     stopHeartbeat();
+    messageDeadline.stop();
     emit disconnected();
     // A message beyond the limit ends the connection without an error of the socket's own.
     if (code == QWebSocketProtocol::CloseCodeTooMuchData)
         emit errorOccurred(QStringLiteral("Status message refused: %1").arg(reason));
+}
+
+void WebSocketClient::onFrameReceived(bool isLastFrame)
+{
+    if (isLastFrame)
+        messageDeadline.stop();
+    else if (!messageDeadline.isActive())
+        messageDeadline.start();
+}
+
+void WebSocketClient::onMessageTooSlow()
+{
+    qWarning() << "WebSocket: a message did not end within" << maxMessageMs << "ms; the connection is given up";
+    emit errorOccurred(QStringLiteral("Status message refused: it did not end within %1 s").arg(maxMessageMs / 1000));
+    socket->abort();
 }
 
 void WebSocketClient::startHeartbeat()

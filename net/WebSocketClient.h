@@ -18,6 +18,9 @@ class WebSocketClient : public QObject
 public:
     // A status message is a few hundred bytes.
     static constexpr quint64 maxMessageBytes = 256 * 1024;
+    // A message in fragments that has not ended this long after its first one ends the
+    // connection with an error too: a peer may trickle one forever within the size limit.
+    static constexpr int maxMessageMs = 5000;
 
     // Mode 0 switches the heartbeat off.
     WebSocketClient(const QUrl& url, int heartbeatMode, QObject* parent = nullptr);
@@ -58,6 +61,8 @@ private slots:
     void onDisconnected();
     void onPongReceived(quint64 elapsedTime, const QByteArray& payload);
     void onPingTimeout();
+    void onFrameReceived(bool isLastFrame);
+    void onMessageTooSlow();
 
 private:
     void startHeartbeat();
@@ -74,6 +79,7 @@ private:
     bool lastMessageIsBinary = false;
     QTimer pongTimer;
     QTimer pingTimer;
+    QTimer messageDeadline;
     int mode = 0;
     int intervalOverrideMs = 0;
     int missCount = 0;

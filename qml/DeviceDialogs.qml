@@ -67,6 +67,10 @@ Item {
                 dialogs.show(qsTr("Connection error"), Rules.portErrorText(error))
         }
         function onSigOperationFailed(kind, message) { dialogs.show(qsTr("Engraver error"), message) }
+        function onNotResponding() {
+            dialogs.show(qsTr("Engraver not responding"),
+                         qsTr("The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again."))
+        }
         function onControllerError(number, meaning, duringJob) {
             var text = duringJob ? qsTr("The engraver refused a line of the job with error %1: %2\nFurther errors of this job are counted and told when it ends.")
                                  : qsTr("The engraver refused a command with error %1: %2")

@@ -135,6 +135,7 @@ ColumnLayout {
         function onHappenError(number) { job.starting = false; job.troubleDuringJob = true }
         function onTriggerAlarm(number) { job.troubleDuringJob = true }
         function onSigSerialError(error) { job.troubleDuringJob = true }
+        function onNotResponding() { job.troubleDuringJob = true }
         // The job ran to its end, refused lines or not.
         function onJobFinished(errors) {
             job.finished = true

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
 #include <optional>
@@ -225,6 +226,24 @@ public:
     }
 };
 
+namespace {
+
+void trickleToAll(const QList<QTcpSocket*>& sockets, int intervalMs)
+{
+    for (QTcpSocket* socket : sockets) {
+        const QByteArray start(R"({"module":"printer","curState":)");
+        socket->write(frameHead(TextFrame, false, start.size()) + start);
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket] {
+            const QByteArray more(16, ' ');
+            socket->write(frameHead(Continuation, false, more.size()) + more);
+        });
+        timer->start(intervalMs);
+    }
+}
+
+} // namespace
+
 FakeWebSocketPeer::FakeWebSocketPeer()
     : core(std::make_unique<FakeWebSocketPeerCore>())
 {
@@ -278,6 +297,12 @@ void FakeWebSocketPeer::streamText(qint64 bytes, qint64 frameBytes)
 {
     FakeWebSocketPeerCore* c = core.get();
     c->listener.run([c, bytes, frameBytes] { c->streamToAll(bytes, frameBytes); });
+}
+
+void FakeWebSocketPeer::trickleEndlessText(int intervalMs)
+{
+    FakeWebSocketPeerCore* c = core.get();
+    c->listener.run([c, intervalMs] { trickleToAll(c->open, intervalMs); });
 }
 
 void FakeWebSocketPeer::setPongRule(std::function<bool(int)> answer)

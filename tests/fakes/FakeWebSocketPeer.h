@@ -45,6 +45,9 @@ public:
     // A text message of that many filler letters, in frames of at most frameBytes, written as each
     // connection drains: however large, the peer never holds more than a few pieces of it.
     void streamText(qint64 bytes, qint64 frameBytes);
+    // A text message that never ends: its first fragment, then a small continuation frame, never
+    // the last, every intervalMs.
+    void trickleEndlessText(int intervalMs);
     // Whether the n-th ping of a connection (counted from 1) gets its pong; all do by default.
     void setPongRule(std::function<bool(int)> answer);
 

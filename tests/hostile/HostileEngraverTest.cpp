@@ -1,7 +1,7 @@
-// The engraver side against hostile peers on loopback: a status channel message of 64 MiB, a
-// photo whose header lies about its size, datagrams of 64 KiB on the discovery port, and a long
-// status message. Each ends with a clear error or a refusal, the log stays short, and the process's
-// memory stays within its bound (MemoryGrowth.h).
+// The engraver side against hostile peers on loopback: a status channel message of 64 MiB and one
+// that never ends, a photo whose header lies about its size, datagrams of 64 KiB on the discovery
+// port, and a long status message. Each ends with a clear error or a refusal, the log stays short,
+// and the process's memory stays within its bound (MemoryGrowth.h).
 #include "MemoryGrowth.h"
 
 #include "camera/HttpCapture.h"
@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -47,29 +48,54 @@ void PrintTo(const MessageCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class StatusChannelAgainstHugeMessage : public ::testing::TestWithParam<MessageCase>
+// A status channel client connected to the hostile peer, without a heartbeat, as on the USB
+// network link: nothing but the client's own limits notices a peer that misbehaves.
+class StatusChannelPeer
+{
+protected:
+    void connectClient()
+    {
+        ASSERT_TRUE(peer.start());
+        client = std::make_unique<WebSocketClient>(peer.url(), 0);
+        connected = std::make_unique<QSignalSpy>(client.get(), &WebSocketClient::connected);
+        errors = std::make_unique<QSignalSpy>(client.get(), &WebSocketClient::errorOccurred);
+        messages = std::make_unique<QSignalSpy>(client.get(), &WebSocketClient::messageReceived);
+        client->open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !connected->isEmpty(); }, hostile::waitMs));
+    }
+
+    // The connection ended with an error of the client's own limits, and no message came.
+    void expectRefusedWithoutMessage()
+    {
+        ASSERT_FALSE(errors->isEmpty());
+        EXPECT_TRUE(errors->first().first().toString().startsWith(QStringLiteral("Status message refused: ")))
+            << errors->first().first().toString().toStdString();
+        EXPECT_TRUE(messages->isEmpty());
+    }
+
+    bool ended() const { return !errors->isEmpty() && client->state() == QAbstractSocket::UnconnectedState; }
+
+    fakes::FakeWebSocketPeer peer;
+    std::unique_ptr<WebSocketClient> client;
+    std::unique_ptr<QSignalSpy> connected;
+    std::unique_ptr<QSignalSpy> errors;
+    std::unique_ptr<QSignalSpy> messages;
+};
+
+class StatusChannelAgainstHugeMessage : public ::testing::TestWithParam<MessageCase>, protected StatusChannelPeer
 {
 };
 
 TEST_P(StatusChannelAgainstHugeMessage, ConnectionEndsWithAnErrorAndNoMessage)
 {
-    fakes::FakeWebSocketPeer peer;
-    ASSERT_TRUE(peer.start());
-    WebSocketClient client(peer.url(), 0);
-    QSignalSpy connected(&client, &WebSocketClient::connected);
-    QSignalSpy errors(&client, &WebSocketClient::errorOccurred);
-    QSignalSpy messages(&client, &WebSocketClient::messageReceived);
-    client.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, hostile::waitMs));
+    connectClient();
     nettest::LogCapture log;
     MemoryGrowth growth;
 
     peer.streamText(64 * hostile::mebibyte, GetParam().frameBytes);
 
-    ASSERT_TRUE(growth.until([&] { return !errors.isEmpty() && client.state() == QAbstractSocket::UnconnectedState; }));
-    EXPECT_TRUE(errors.first().first().toString().startsWith(QStringLiteral("Status message refused: ")))
-        << errors.first().first().toString().toStdString();
-    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_TRUE(growth.until([&] { return ended(); }));
+    expectRefusedWithoutMessage();
     EXPECT_LT(longestLine(log.lines()), 1024);
     hostile::expectBounded(growth);
 }
@@ -78,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(Hostile, StatusChannelAgainstHugeMessage,
                          ::testing::Values(MessageCase{"OneFrame", 64 * hostile::mebibyte},
                                            MessageCase{"SmallFrames", 16 * 1024}),
                          [](const ::testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
+
+class StatusChannelAgainstEndlessMessage : public ::testing::Test, protected StatusChannelPeer
+{
+};
+
+TEST_F(StatusChannelAgainstEndlessMessage, ConnectionEndsWithAnErrorAndNoMessage)
+{
+    connectClient();
+    QElapsedTimer clock;
+    clock.start();
+
+    peer.trickleEndlessText(100);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended(); }, hostile::waitMs));
+    expectRefusedWithoutMessage();
+    EXPECT_GE(clock.elapsed(), WebSocketClient::maxMessageMs - 500);
+}
 
 // A small real JPEG whose frame header then claims width x height.
 QByteArray lyingJpeg(int width, int height)

@@ -115,6 +115,8 @@ struct FakeSerialEngraver::Private
     bool waitingSync = false;      // M2 waits for the planner to empty
     bool hold = false;
     FakeClock::time_point holdCompleteAt{};
+    bool flooding = false;
+    FakeClock::time_point nextFloodAt{};
     bool lid = false;
     bool alarm = false;
     bool relative = false;
@@ -148,7 +150,21 @@ struct FakeSerialEngraver::Private
         wake();
     }
 
-    void output(const std::string& text) { txOut += text; }
+    void output(const std::string& text)
+    {
+        if (!flooding)
+            txOut += text;
+    }
+
+    // Another piece of the endless line, as fast as the flood's rate allows.
+    void flood(FakeClock::time_point now)
+    {
+        constexpr std::size_t piece = 16 * 1024;
+        if (!flooding || txOut.size() >= 4 * piece || now < nextFloodAt)
+            return;
+        txOut.append(piece, 'x');
+        nextFloodAt = now + std::chrono::milliseconds(16);
+    }
     void outputLine(const std::string& line) { output(line + "\r\n"); }
 
     void respondError(int code)
@@ -653,12 +669,15 @@ struct FakeSerialEngraver::Private
         const auto byteTime = std::chrono::duration_cast<FakeClock::duration>(std::chrono::duration<double>(byteSeconds()));
         if (!wireIn.empty())
             consider(wireClock + byteTime);
+        // A flood waits on the reader rather than spinning while the terminal is full.
         if (!txOut.empty())
-            consider(byteSeconds() > 0.0 ? txClock + byteTime : now);
+            consider(byteSeconds() > 0.0 ? txClock + byteTime : flooding ? now + std::chrono::milliseconds(2) : now);
         if (blockRunning && !hold && !lid)
             consider(blockEnd);
         if (!scheduled.empty())
             consider(scheduled.front().first);
+        if (flooding)
+            consider(nextFloodAt);
         if (options.bootloader)
             if (const auto deadline = options.bootloader->nextDeadline())
                 consider(*deadline);
@@ -690,6 +709,7 @@ struct FakeSerialEngraver::Private
                 releaseScheduled(now);
                 if (booting())
                     output(options.bootloader->poll(now));
+                flood(now);
                 flushOutput(now);
             }
             now = FakeClock::now();
@@ -794,6 +814,11 @@ void FakeSerialEngraver::pullCable()
 void FakeSerialEngraver::emitLine(const std::string& line)
 {
     d->post([p = d.get(), line] { p->outputLine(line); });
+}
+
+void FakeSerialEngraver::floodEndlessLine()
+{
+    d->post([p = d.get()] { p->flooding = true; });
 }
 
 void FakeSerialEngraver::setLidOpen(bool open)

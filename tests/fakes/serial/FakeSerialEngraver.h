@@ -90,6 +90,9 @@ public:
     void setLidOpen(bool open);
     // The next count homing cycles fail with ALARM:8.
     void failHoming(int count);
+    // The controller hangs babbling: from now on it writes one endless line (about 1 MiB/s, never
+    // a line end) and answers nothing else.
+    void floodEndlessLine();
     // The machine's own feed-hold button: motion holds until a resume ("~").
     void pressFeedHold();
     void setPosition(double x, double y, double z);
