@@ -751,6 +751,14 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <source>The job finished with %1 errors.</source>
         <translation>Der Auftrag wurde mit %1 Fehlern beendet.</translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation>Graviergerät antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation>Das Graviergerät antwortet nicht mehr und wurde getrennt; ein laufender Auftrag wurde angehalten. Prüfen Sie Kabel und Stromversorgung und verbinden Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1438,6 +1446,53 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation>Ein Hardware-Endschalter wurde ausgelöst. Die Maschine hielt sofort an, ihre Position ist wahrscheinlich verloren; führen Sie erneut eine Referenzfahrt aus.</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>Das Ziel der Bewegung liegt außerhalb des Verfahrwegs (Software-Endlage). Die Position blieb erhalten; der Alarm kann entsperrt werden.</translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation>Die Steuerung wurde während der Bewegung zurückgesetzt. Ihre Position ist unsicher, Schritte können verloren sein; führen Sie erneut eine Referenzfahrt aus.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation>Antasten fehlgeschlagen: Der Taster war vor Beginn des Antastzyklus nicht im erwarteten Zustand.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation>Antasten fehlgeschlagen: Der Taster hat das Werkstück innerhalb des programmierten Wegs nicht berührt.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation>Referenzfahrt fehlgeschlagen: Der Zyklus wurde während des Laufs zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation>Referenzfahrt fehlgeschlagen: Die Schutztür wurde während des Zyklus geöffnet.</translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation>Referenzfahrt fehlgeschlagen: Das Freifahren hat den Endschalter nicht freigegeben. Prüfen Sie die Verkabelung oder vergrößern Sie den Freifahrweg.</translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation>Referenzfahrt fehlgeschlagen: Innerhalb des Suchwegs wurde kein Endschalter gefunden. Prüfen Sie die Verkabelung oder den maximalen Verfahrweg.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation>Referenzfahrt fehlgeschlagen: Der zweite Endschalter einer Achse mit zwei Motoren wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation>Die Steuerung meldete Alarm %1, dessen Bedeutung unbekannt ist.</translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1991,6 +2046,13 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
 Engrave anyway?</source>
         <translation>Teile des Designs liegen außerhalb des Arbeitsbereichs und werden ausgelassen.
 Trotzdem gravieren?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>Mit %n Fehler beendet</numerusform>
+            <numerusform>Mit %n Fehlern beendet</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2869,14 +2931,6 @@ Trotzdem gravieren?</translation>
         <translation>Auftragsfehler!!! </translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Zurücksetzen während der Bewegung. Grbl kann die Position nicht garantieren; Schrittverluste sind möglich. Eine erneute Referenzfahrt wird dringend empfohlen. Betrifft diese Zeile oder eine Zeile in ihrer Nähe.</translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation>Nachschneiden ein</translation>
     </message>
@@ -2927,6 +2981,10 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>Auftrag mit %1 Fehlern beendet </translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
+        <translation>Das Graviergerät antwortet nicht.</translation>
     </message>
 </context>
 <context>

@@ -749,6 +749,14 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The job finished with %1 errors.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1436,6 +1444,53 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1988,6 +2043,13 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Parts of the design lie outside the work area and will be left out.
 Engrave anyway?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>Finished with %n error</numerusform>
+            <numerusform>Finished with %n errors</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2866,14 +2928,6 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2923,6 +2977,10 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Task finished with %1 errors </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -751,6 +751,14 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <source>The job finished with %1 errors.</source>
         <translation>El trabajo ha terminado con %1 errores.</translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation>El grabador no responde</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation>El grabador dejó de responder y se desconectó; un trabajo en curso quedó en pausa. Compruebe el cable y la alimentación y vuelva a conectar.</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1438,6 +1446,53 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation>Se activó un final de carrera. La máquina se detuvo de inmediato y probablemente perdió su posición; vuelva a hacer el homing.</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>El destino del movimiento está fuera del recorrido de la máquina (límite por software). Se conservó la posición; la alarma puede desbloquearse.</translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation>El controlador se reinició en movimiento. Su posición no es fiable y pueden haberse perdido pasos; vuelva a hacer el homing.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation>Fallo del palpador: el palpador no estaba en el estado esperado antes de iniciar el ciclo.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation>Fallo del palpador: no tocó la pieza dentro del recorrido programado.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation>Fallo del homing: el ciclo se reinició mientras se ejecutaba.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation>Fallo del homing: se abrió la puerta de seguridad durante el ciclo.</translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation>Fallo del homing: al retirarse no se liberó el final de carrera. Revise el cableado o aumente la distancia de retirada.</translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation>Fallo del homing: no se encontró el final de carrera dentro de la distancia de búsqueda. Revise el cableado o el recorrido máximo.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation>Fallo del homing: no se encontró el segundo final de carrera de un eje de dos motores.</translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation>El controlador emitió la alarma %1, de significado desconocido.</translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1991,6 +2046,13 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
 Engrave anyway?</source>
         <translation>Hay partes del diseño fuera del área de trabajo que se omitirán.
 ¿Grabar de todos modos?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>Terminado con %n error</numerusform>
+            <numerusform>Terminado con %n errores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2869,14 +2931,6 @@ Engrave anyway?</source>
         <translation>¡Error en el trabajo! </translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Reinicio durante el movimiento. Grbl no puede garantizar la posición. Es posible que se hayan perdido pasos. Se recomienda encarecidamente volver a llevar la máquina al inicio. En la línea o cerca de ella.</translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation>Activar corte complementario</translation>
     </message>
@@ -2927,6 +2981,10 @@ Engrave anyway?</source>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>Trabajo terminado con %1 errores </translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
+        <translation>El grabador no responde.</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,14 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <source>The job finished with %1 errors.</source>
         <translation>La tâche s&apos;est terminée avec %1 erreurs.</translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation>Le graveur ne répond pas</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation>Le graveur ne répond plus et a été déconnecté ; une tâche en cours a été suspendue. Vérifiez son câble et son alimentation, puis reconnectez-le.</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1438,6 +1446,53 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation>Un fin de course matériel a été atteint. La machine s&apos;est arrêtée net et sa position est probablement perdue ; refaites la prise d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>La cible du mouvement dépasse la course de la machine (limite logicielle). La position est conservée ; l&apos;alarme peut être déverrouillée.</translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation>Le contrôleur a été réinitialisé en mouvement. Sa position n&apos;est pas fiable et des pas peuvent être perdus ; refaites la prise d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation>Échec du palpage : le palpeur n&apos;était pas dans l&apos;état attendu avant le début du cycle.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation>Échec du palpage : le palpeur n&apos;a pas touché la pièce dans la course programmée.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation>Échec de la prise d&apos;origine : le cycle a été réinitialisé pendant son exécution.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation>Échec de la prise d&apos;origine : la porte de sécurité a été ouverte pendant le cycle.</translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation>Échec de la prise d&apos;origine : le dégagement n&apos;a pas libéré le fin de course. Vérifiez le câblage ou augmentez la distance de dégagement.</translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation>Échec de la prise d&apos;origine : aucun fin de course trouvé dans la distance de recherche. Vérifiez le câblage ou la course maximale.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation>Échec de la prise d&apos;origine : le second fin de course d&apos;un axe à deux moteurs est introuvable.</translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation>Le contrôleur a levé l&apos;alarme %1, dont la signification est inconnue.</translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1991,6 +2046,13 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
 Engrave anyway?</source>
         <translation>Certaines parties du motif sont hors de la zone de travail et seront ignorées.
 Graver quand même&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>Terminé avec %n erreur</numerusform>
+            <numerusform>Terminé avec %n erreurs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2869,14 +2931,6 @@ Graver quand même&#xa0;?</translation>
         <translation>Erreur de la tâche&#xa0;!!! </translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Réinitialisation pendant un mouvement. Grbl ne peut pas garantir la position&#xa0;; des pas ont pu être perdus. Il est vivement conseillé de refaire la prise d&apos;origine. Concerne cette ligne ou une ligne proche.</translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation>Recoupe activée</translation>
     </message>
@@ -2927,6 +2981,10 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>Tâche terminée avec %1 erreurs </translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
+        <translation>Le graveur ne répond pas.</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,14 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <source>The job finished with %1 errors.</source>
         <translation>Il lavoro è terminato con %1 errori.</translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation>L&apos;incisore non risponde</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation>L&apos;incisore ha smesso di rispondere ed è stato disconnesso; un lavoro in corso è stato sospeso. Controllare cavo e alimentazione, poi riconnettere.</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1438,6 +1446,53 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation>È scattato un finecorsa hardware. La macchina si è fermata subito e probabilmente ha perso la posizione; eseguire di nuovo l&apos;homing.</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>La destinazione del movimento è oltre la corsa della macchina (limite software). La posizione è stata mantenuta; l&apos;allarme può essere sbloccato.</translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation>Il controller è stato resettato durante il movimento. La posizione non è affidabile e potrebbero essere stati persi passi; eseguire di nuovo l&apos;homing.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation>Tastatura non riuscita: la sonda non era nello stato previsto prima dell&apos;inizio del ciclo.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation>Tastatura non riuscita: la sonda non ha toccato il pezzo entro la corsa programmata.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation>Homing non riuscito: il ciclo è stato resettato durante l&apos;esecuzione.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation>Homing non riuscito: lo sportello di sicurezza è stato aperto durante il ciclo.</translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation>Homing non riuscito: l&apos;allontanamento non ha liberato il finecorsa. Controllare il cablaggio o aumentare la distanza di allontanamento.</translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation>Homing non riuscito: nessun finecorsa trovato entro la distanza di ricerca. Controllare il cablaggio o la corsa massima.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation>Homing non riuscito: non è stato trovato il secondo finecorsa di un asse a due motori.</translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation>Il controller ha segnalato l&apos;allarme %1, di significato sconosciuto.</translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1991,6 +2046,13 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
 Engrave anyway?</source>
         <translation>Alcune parti del disegno sono fuori dall&apos;area di lavoro e verranno tralasciate.
 Incidere comunque?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>Terminato con %n errore</numerusform>
+            <numerusform>Terminato con %n errori</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2869,14 +2931,6 @@ Incidere comunque?</translation>
         <translation>Errore nel lavoro! </translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Reset durante il movimento. Grbl non può garantire la posizione. Potrebbero essersi persi dei passi. Si consiglia vivamente di ripetere l&apos;homing. Sulla riga o nelle sue vicinanze.</translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation>Attiva il taglio supplementare</translation>
     </message>
@@ -2927,6 +2981,10 @@ Incidere comunque?</translation>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>Lavoro terminato con %1 errori </translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
+        <translation>L&apos;incisore non risponde.</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,14 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The job finished with %1 errors.</source>
         <translation>ジョブが終了しました。エラーが %1 件ありました。</translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation>彫刻機が応答しません</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation>彫刻機が応答しなくなったため切断しました。実行中のジョブは一時停止されています。ケーブルと電源を確認してから再接続してください。</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1438,6 +1446,53 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation>ハードリミットスイッチが作動しました。機械は即座に停止し、位置が失われた可能性があります。原点復帰をやり直してください。</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>移動先が機械の可動範囲外です（ソフトリミット）。位置は保持されています。アラームは解除できます。</translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation>移動中にコントローラーがリセットされました。位置は信頼できず、脱調している可能性があります。原点復帰をやり直してください。</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation>プローブ失敗：プローブサイクル開始前にプローブが想定の状態ではありませんでした。</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation>プローブ失敗：指定した移動量の範囲でプローブがワークに触れませんでした。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation>原点復帰失敗：実行中に原点復帰サイクルがリセットされました。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation>原点復帰失敗：原点復帰中に安全扉が開かれました。</translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation>原点復帰失敗：退避してもリミットスイッチが解除されませんでした。配線を確認するか、退避距離を増やしてください。</translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation>原点復帰失敗：探索距離内にリミットスイッチが見つかりませんでした。配線または最大移動量を確認してください。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation>原点復帰失敗：デュアルモーター軸の2つ目のリミットスイッチが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation>コントローラーがアラーム %1 を出しました。意味は不明です。</translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1991,6 +2046,12 @@ Further errors of this job are counted and told when it ends.</source>
 Engrave anyway?</source>
         <translation>デザインの一部が作業エリアの外にあり、その部分は加工されません。
 このまま加工しますか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>%n 件のエラーで終了</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2869,14 +2930,6 @@ Engrave anyway?</source>
         <translation>ジョブエラー!!! </translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>動作中にリセットされました。Grbl は位置を保証できません。ステッピングモーターの脱調が起きている可能性があります。原点復帰をやり直すことを強くお勧めします。該当行またはその付近で発生しました。</translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation>再カットをオン</translation>
     </message>
@@ -2927,6 +2980,10 @@ Engrave anyway?</source>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>ジョブ終了（エラー %1 件） </translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
+        <translation>彫刻機が応答しません。</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,14 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <source>The job finished with %1 errors.</source>
         <translation>İş %1 hatayla bitti.</translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation>Oyma makinesi yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation>Oyma makinesi yanıt vermeyi bıraktı ve bağlantısı kesildi; çalışan iş bekletildi. Kablosunu ve gücünü kontrol edip yeniden bağlanın.</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1438,6 +1446,53 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation>Donanım sınır anahtarı tetiklendi. Makine hemen durdu ve konumu büyük olasılıkla kayboldu; yeniden referansa gönderin.</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>Hareketin hedefi makinenin hareket alanının dışında (yazılım sınırı). Konum korundu; alarmın kilidi açılabilir.</translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation>Denetleyici hareket sırasında sıfırlandı. Konumuna güvenilemez ve adım kaybı olabilir; yeniden referansa gönderin.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation>Prob başarısız: prob, prob döngüsü başlamadan önce beklenen durumda değildi.</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation>Prob başarısız: prob, programlanan mesafe içinde iş parçasına değmedi.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation>Referans başarısız: referans döngüsü çalışırken sıfırlandı.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation>Referans başarısız: referans döngüsü sırasında güvenlik kapağı açıldı.</translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation>Referans başarısız: geri çekilme sınır anahtarını serbest bırakmadı. Kablolamayı kontrol edin veya geri çekilme mesafesini artırın.</translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation>Referans başarısız: arama mesafesi içinde sınır anahtarı bulunamadı. Kablolamayı veya azami hareket mesafesini kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation>Referans başarısız: çift motorlu eksenin ikinci sınır anahtarı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation>Denetleyici, anlamı bilinmeyen %1 alarmını verdi.</translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1991,6 +2046,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
 Engrave anyway?</source>
         <translation>Tasarımın bazı bölümleri çalışma alanının dışında ve işlenmeyecek.
 Yine de işlensin mi?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>%n hatayla bitti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2869,14 +2930,6 @@ Yine de işlensin mi?</translation>
         <translation>İş hatası!!! </translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Hareket sırasında sıfırlandı. Grbl konumu garanti edemez. Adım kaybı olmuş olabilir. Yeniden ana konuma döndürmeniz önemle tavsiye edilir. Hata, ilgili satırda veya yakınında.</translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation>Yeniden kesimi aç</translation>
     </message>
@@ -2927,6 +2980,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>İş %1 hatayla bitti </translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
+        <translation>Oyma makinesi yanıt vermiyor.</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,14 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The job finished with %1 errors.</source>
         <translation>任务已完成，出现 %1 个错误。</translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation>雕刻机无响应</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation>雕刻机停止响应，已断开连接；正在运行的任务已暂停。请检查数据线和电源，然后重新连接。</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1438,6 +1446,53 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation>触发了硬限位开关。机器立即停止，位置可能已丢失；请重新回原点。</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>运动目标超出机器行程（软限位）。位置已保留，可以解除警报。</translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation>控制器在运动中被复位。位置不可信，可能丢步；请重新回原点。</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation>探测失败：探测循环开始前探针不在预期状态。</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation>探测失败：在设定行程内探针未接触到工件。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation>回原点失败：回原点过程中被复位。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation>回原点失败：回原点过程中安全门被打开。</translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation>回原点失败：回退后限位开关仍未释放。请检查接线或增大回退距离。</translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation>回原点失败：在搜索距离内未找到限位开关。请检查接线或最大行程。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation>回原点失败：未找到双电机轴的第二个限位开关。</translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation>控制器发出警报 %1，含义未知。</translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1991,6 +2046,12 @@ Further errors of this job are counted and told when it ends.</source>
 Engrave anyway?</source>
         <translation>设计的部分内容超出工作区域，将被忽略。
 仍要雕刻吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>完成，有 %n 个错误</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2869,14 +2930,6 @@ Engrave anyway?</source>
         <translation>任务出错！！！ </translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>运动中被复位。Grbl 无法保证位置，可能已丢步。强烈建议重新回原点。位于该行或其附近。</translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation>开启路径补切</translation>
     </message>
@@ -2927,6 +2980,10 @@ Engrave anyway?</source>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>任务结束，出现 %1 个错误 </translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
+        <translation>雕刻机无响应。</translation>
     </message>
 </context>
 <context>

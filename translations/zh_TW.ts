@@ -751,6 +751,14 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The job finished with %1 errors.</source>
         <translation>任務已完成，出現 %1 個錯誤。</translation>
     </message>
+    <message>
+        <source>Engraver not responding</source>
+        <translation>雕刻機無回應</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation>雕刻機停止回應，已中斷連線；正在執行的工作已暫停。請檢查傳輸線與電源，然後重新連線。</translation>
+    </message>
 </context>
 <context>
     <name>DevicePanel</name>
@@ -1438,6 +1446,53 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
 </context>
 <context>
+    <name>GrblAlarms</name>
+    <message>
+        <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
+        <translation>觸發了硬限位開關。機器立即停止，位置可能已遺失；請重新回原點。</translation>
+    </message>
+    <message>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>運動目標超出機器行程（軟限位）。位置已保留，可以解除警報。</translation>
+    </message>
+    <message>
+        <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
+        <translation>控制器在運動中被重設。位置不可信，可能失步；請重新回原點。</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
+        <translation>探測失敗：探測循環開始前探針不在預期狀態。</translation>
+    </message>
+    <message>
+        <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
+        <translation>探測失敗：在設定行程內探針未接觸到工件。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the homing cycle was reset while it ran.</source>
+        <translation>回原點失敗：回原點過程中被重設。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the safety door was opened during the homing cycle.</source>
+        <translation>回原點失敗：回原點過程中安全門被開啟。</translation>
+    </message>
+    <message>
+        <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
+        <translation>回原點失敗：回退後限位開關仍未釋放。請檢查接線或增大回退距離。</translation>
+    </message>
+    <message>
+        <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
+        <translation>回原點失敗：在搜尋距離內未找到限位開關。請檢查接線或最大行程。</translation>
+    </message>
+    <message>
+        <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
+        <translation>回原點失敗：未找到雙馬達軸的第二個限位開關。</translation>
+    </message>
+    <message>
+        <source>The controller raised alarm %1, whose meaning is not known.</source>
+        <translation>控制器發出警報 %1，含義未知。</translation>
+    </message>
+</context>
+<context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
@@ -1991,6 +2046,12 @@ Further errors of this job are counted and told when it ends.</source>
 Engrave anyway?</source>
         <translation>設計的部分內容超出工作區域，將被忽略。
 仍要雕刻嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished with %n error(s)</source>
+        <translation>
+            <numerusform>完成，有 %n 個錯誤</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2869,14 +2930,6 @@ Engrave anyway?</source>
         <translation>任務出錯！！！ </translation>
     </message>
     <message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>運動中被重設。Grbl 無法保證位置，可能已丟步。強烈建議重新回原點。位於該行或其附近。</translation>
-    </message>
-    <message>
         <source>openPathComplement</source>
         <translation>開啟路徑補切</translation>
     </message>
@@ -2927,6 +2980,10 @@ Engrave anyway?</source>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>任務結束，出現 %1 個錯誤 </translation>
+    </message>
+    <message>
+        <source>The engraver is not responding.</source>
+        <translation>雕刻機無回應。</translation>
     </message>
 </context>
 <context>
