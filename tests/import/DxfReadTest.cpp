@@ -592,6 +592,15 @@ TEST(DxfRead, refusesMalformedFilesWithAReason)
         {entitiesFile(line).replace("0\nENDSEC", "\n0\nENDSEC"), "group code"},
         {entitiesFile("0\nSPLINE\n71\n3\n" + QByteArray("10\n0\n20\n0\n").repeated(DxfInputCheck::kMaxSplineControlPoints + 1)),
          "more than"},
+        // Refused as the bound is passed, not once the whole entity is held: the bad number
+        // after it is never reached.
+        {entitiesFile("0\nLWPOLYLINE\n" + QByteArray("10\n1\n20\n1\n").repeated(DxfInputCheck::kMaxVertices + 1)
+                      + "10\nabc\n"),
+         "LWPOLYLINE holds more than"},
+        // The points of an old-style polyline are entities of their own: counted all the same.
+        {entitiesFile("0\nPOLYLINE\n66\n1\n" + QByteArray("0\nVERTEX\n10\n1\n20\n1\n").repeated(DxfInputCheck::kMaxVertices + 1)
+                      + "0\nSEQEND\n"),
+         "POLYLINE holds more than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
