@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <dl_codes.h>
 #include <QTemporaryDir>
+#include "DxfReading.h"
 #include "ImportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,8 @@
 
 namespace {
 
-struct Drawing
+struct Drawing : DxfReading
 {
-    int result = -1;
-    QString error;
-    QVector<WkDxfDrawingPath> paths;
-    QTransform unit;
-    QTransform flip;
-
     QList<QPainterPath> withColour(const QColor& colour) const
     {
         QList<QPainterPath> out;
@@ -44,14 +39,7 @@ struct Drawing
 
 Drawing readFile(const QString& path)
 {
-    WkDxfHelper helper;
-    Drawing drawing;
-    drawing.result = helper.read(path);
-    drawing.error = helper.errorString();
-    drawing.paths = helper.drawingPaths();
-    drawing.unit = helper.unitTransform();
-    drawing.flip = helper.flipTransform();
-    return drawing;
+    return Drawing{readDxf(path)};
 }
 
 Drawing readFixture(const char* name)

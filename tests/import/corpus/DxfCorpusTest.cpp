@@ -2,7 +2,7 @@
 // generators, read by the import and by ezdxf (dxf_corpus_reference.py). The outlines are
 // compared by their bounds and by how much of each side's flattened geometry lies on the
 // other's; texts apart, since the fonts differ, by where each one lands.
-#include "import/WkDxfHelper.h"
+#include "../DxfReading.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -114,25 +114,6 @@ double worstEdge(const QRectF& a, const QRectF& b)
                      std::abs(a.bottom() - b.bottom())});
 }
 
-struct Read
-{
-    int result = -1;
-    QString error;
-    QVector<WkDxfDrawingPath> paths;
-    QTransform unit;
-};
-
-Read readDrawing(const QString& path)
-{
-    WkDxfHelper helper;
-    Read read;
-    read.result = helper.read(path);
-    read.error = helper.errorString();
-    read.paths = helper.drawingPaths();
-    read.unit = helper.unitTransform();
-    return read;
-}
-
 // The paths flattened finely for the size: Qt flattens curves to half a unit.
 std::vector<QPolygonF> flattened(const QVector<WkDxfDrawingPath>& paths, const QTransform& unit, double size)
 {
@@ -179,8 +160,8 @@ TEST(DxfCorpus, outlinesAndTextsAgreeWithEzdxf)
         }
         QElapsedTimer timer;
         timer.start();
-        const Read outlines = readDrawing(record.value(QStringLiteral("outlines")).toString());
-        const Read texts = readDrawing(record.value(QStringLiteral("text")).toString());
+        const DxfReading outlines = readDxf(record.value(QStringLiteral("outlines")).toString());
+        const DxfReading texts = readDxf(record.value(QStringLiteral("text")).toString());
         const double seconds = timer.nsecsElapsed() / 1e9;
         if (seconds > slowest) {
             slowest = seconds;
