@@ -1,7 +1,8 @@
 // Real DXF drawings, CAD symbols of a parts library, and drawings made by ezdxf's own
 // generators, read by the import and by ezdxf (dxf_corpus_reference.py). The outlines are
 // compared by their bounds and by how much of each side's flattened geometry lies on the
-// other's; texts apart, since the fonts differ, by where each one lands.
+// other's; texts apart, since the fonts differ, by where each one lands. Every file is held to
+// the same bounds: none has a reference known to be wrong.
 #include "../DxfReading.h"
 
 #include <QElapsedTimer>
@@ -22,22 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Files whose reference is wrong, with the reason; none is known.
-struct Exception
-{
-    const char* file;
-    const char* reason;
-};
-const Exception kExceptions[] = {{"", ""}};
-
-const char* exceptionFor(const QString& file)
-{
-    for (const Exception& e : kExceptions)
-        if (*e.file && file.endsWith(QLatin1String(e.file)))
-            return e.reason;
-    return nullptr;
-}
 
 // Points along polylines at most step apart, in a grid of cells of the tolerance.
 class PointGrid
@@ -152,10 +137,6 @@ TEST(DxfCorpus, outlinesAndTextsAgreeWithEzdxf)
         if (record.contains(QStringLiteral("error"))) {
             std::printf("reference cannot read %s: %s\n", name.c_str(),
                         record.value(QStringLiteral("error")).toString().toStdString().c_str());
-            continue;
-        }
-        if (const char* reason = exceptionFor(file)) {
-            std::printf("not compared, %s: %s\n", name.c_str(), reason);
             continue;
         }
         QElapsedTimer timer;
