@@ -3512,6 +3512,10 @@ Trotzdem gravieren?</translation>
         <source>Successful deletion</source>
         <translation>Erfolgreich gelöscht</translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>Die Zeichnung hat mehr Farben, als ein Import Ebenen anlegt: %1 davon kamen auf die Ebene der nächstliegenden Farbe</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>

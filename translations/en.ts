@@ -3509,6 +3509,10 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>

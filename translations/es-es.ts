@@ -3512,6 +3512,10 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation>Eliminado correctamente</translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>El dibujo tiene más colores de las capas que crea una importación: %1 de ellos fueron a la capa del color más cercano</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>

@@ -3512,6 +3512,10 @@ Graver quand même&#xa0;?</translation>
         <source>Successful deletion</source>
         <translation>Suppression réussie</translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>Le dessin a plus de couleurs qu'une importation ne crée de calques : %1 d'entre elles sont allées sur le calque de la couleur la plus proche</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>

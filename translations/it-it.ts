@@ -3512,6 +3512,10 @@ Incidere comunque?</translation>
         <source>Successful deletion</source>
         <translation>Eliminazione riuscita</translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>Il disegno ha più colori dei livelli che un'importazione crea: %1 di essi sono andati sul livello del colore più vicino</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>

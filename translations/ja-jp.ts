@@ -3512,6 +3512,10 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation>削除しました</translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>図面の色がインポートで作成できるレイヤーより多いため、そのうち %1 色は最も近い色のレイヤーに入れました</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>

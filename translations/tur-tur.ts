@@ -3512,6 +3512,10 @@ Yine de işlensin mi?</translation>
         <source>Successful deletion</source>
         <translation>Başarıyla silindi</translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>Çizimde bir içe aktarmanın oluşturduğu katmandan daha çok renk var: bunlardan %1 tanesi en yakın rengin katmanına gitti</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>

@@ -3512,6 +3512,10 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation>删除成功</translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>图形的颜色多于导入可创建的图层：其中 %1 种颜色已归入最接近颜色的图层</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>

@@ -3512,6 +3512,10 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation>刪除成功</translation>
     </message>
+    <message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>圖形的顏色多於匯入可建立的圖層：其中 %1 種顏色已歸入最接近顏色的圖層</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraArgumentSetting</name>
