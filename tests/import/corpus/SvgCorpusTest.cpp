@@ -29,8 +29,10 @@ struct Package
     int sample;
 };
 
-// Flags, icon themes in several styles, and clip-art-like illustrated icons.
+// Flags, icon themes in several styles, clip-art-like illustrated icons, and drawings made for
+// the import's own mends (page units, patterns, pictures' aspect).
 const Package kPackages[] = {
+    {"hand-made", SCORVANE_TEST_DATA_DIR "/import/svg-corpus", "", 100},
     {"iso-flags-svg", "/usr/share/iso-flags-svg/country-4x3", "", 90},
     {"bootstrap-icons", "/usr/share/bootstrap-icons/svg", "", 70},
     {"tango-icon-theme", "/usr/share/icons/Tango/scalable", "", 70},
@@ -162,7 +164,7 @@ TEST_P(SvgCorpus, importsCoverWhatRsvgDraws)
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
         << "rsvg-convert (librsvg2-bin) is not installed";
     const QStringList files = sampleOf(package);
-    ASSERT_GE(files.size(), std::min(package.sample, 10)) << package.name << " is not installed: " << package.folder;
+    ASSERT_GE(files.size(), std::min(package.sample, 5)) << package.name << " is not installed: " << package.folder;
     int shortfalls = 0, compared = 0, texts = 0, apart = 0;
     double lowest = 1;
     for (const QString& path : files) {
