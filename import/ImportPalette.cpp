@@ -14,11 +14,6 @@ double distance(QRgb a, QRgb b)
     return (2 + meanRed / 256) * r * r + 4 * g * g + (2 + (255 - meanRed) / 256) * bl * bl;
 }
 
-QRgb opaque(const QColor& colour)
-{
-    return colour.rgb() | 0xff000000u;
-}
-
 } // namespace importpalette
 
 ImportPalette::ImportPalette(const QList<QColor>& colours, int maxColours)
@@ -31,7 +26,7 @@ ImportPalette::ImportPalette(const QList<QColor>& colours, int maxColours)
     QHash<QRgb, int> index;
     std::vector<Use> uses;
     for (const QColor& colour : colours) {
-        const QRgb rgb = importpalette::opaque(colour);
+        const QRgb rgb = colour.rgb();
         auto found = index.find(rgb);
         if (found == index.end()) {
             index.insert(rgb, int(uses.size()));
@@ -87,6 +82,6 @@ ImportPalette::ImportPalette(const QList<QColor>& colours, int maxColours)
 
 QColor ImportPalette::map(const QColor& colour) const
 {
-    const auto found = m_map.constFind(importpalette::opaque(colour));
+    const auto found = m_map.constFind(colour.rgb());
     return found == m_map.constEnd() ? colour : QColor(*found);
 }

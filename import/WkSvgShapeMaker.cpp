@@ -20,7 +20,7 @@ VgLayer* WkSvgShapeMaker::outlineLayer(const QColor& colour)
     if (!m_project)
         return nullptr;
     const QColor kept = m_palette.map(colour);
-    const QRgb key = kept.rgb() | 0xff000000u;
+    const QRgb key = kept.rgb();
     VgLayer*& layer = m_outlineLayers[key];
     if (!layer)
         layer = m_project->outlineLayerFor(kept);
