@@ -137,11 +137,11 @@ double overlap(const QImage& a, const QImage& b)
     return either == 0 ? 1.0 : double(both) / double(either);
 }
 
-// Clipping, masks and filters are Qt's renderer's gaps (an outline comes in whole, a blur as
-// its sharp shape): a file using one is compared apart.
+// Clipping, masks, filters and markers are Qt's renderer's gaps (an outline comes in whole, a
+// blur as its sharp shape, a line without its arrowheads): a file using one is compared apart.
 const char* unappliedEffect(const QByteArray& document)
 {
-    for (const char* effect : {"clip-path", "mask", "filter"}) {
+    for (const char* effect : {"clip-path", "mask", "filter", "marker-start", "marker-mid", "marker-end"}) {
         const QByteArray name(effect);
         if (document.contains(name + "=") || document.contains(name + ":"))
             return effect;
