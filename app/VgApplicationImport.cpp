@@ -323,6 +323,12 @@ QList<VgShape*> VgApplication::importSvg(const QString& path)
     WkSvgHelper reader;
     if (!reader.loadIntoProject(path, d->project))
         return {};
+    if (reader.mergedColours() > 0) {
+        requesShowToast(tr("The drawing has more colours than an import makes layers: %1 of them went to the layer "
+                           "of the nearest colour")
+                            .arg(reader.mergedColours()),
+                        5000);
+    }
     const QList<VgShape*> shapes = reader.getShapes();
     for (VgShape* shape : shapes) {
         if (!shape->getLayer())

@@ -1,6 +1,8 @@
 #include "import/SvgLength.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 double parseSvgNumber(const QString& text, bool* accepted)
@@ -50,9 +52,12 @@ double parseSvgLength(const QString& text, bool* accepted)
     struct Unit
     {
         const char* suffix;
-        double factor; // 0: not an absolute unit
+        double factor; // 0: a relative unit
     };
-    static const Unit units[] = {{"%", 0}, {"px", 0}, {"pc", 0}, {"pt", 0}, {"mm", 1}, {"cm", 10}, {"in", 25.4}};
+    constexpr double kMmPerUserUnit = 25.4 / 96;
+    static const Unit units[] = {{"%", 0},         {"em", 0},         {"ex", 0},   {"px", kMmPerUserUnit},
+                                 {"pc", 25.4 / 6}, {"pt", 25.4 / 72}, {"mm", 1},   {"cm", 10},
+                                 {"in", 25.4}};
     for (const Unit& unit : units) {
         const QLatin1String suffix(unit.suffix);
         if (!t.endsWith(suffix))
@@ -64,25 +69,51 @@ double parseSvgLength(const QString& text, bool* accepted)
         }
         return parseSvgNumber(t.left(t.size() - suffix.size()), accepted) * unit.factor;
     }
-    if (accepted)
-        *accepted = false;
-    return 0;
+    if (t.isEmpty()) {
+        if (accepted)
+            *accepted = false;
+        return 0;
+    }
+    return parseSvgNumber(t, accepted) * kMmPerUserUnit;
 }
 
-QSizeF svgDocumentSize(const QByteArray& bytes)
+namespace svglength {
+
+bool isViewBox(const QString& text)
+{
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    double numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parseSvgNumber(parts[i], &ok);
+        if (!ok)
+            return false;
+    }
+    return numbers[2] > 0 && numbers[3] > 0;
+}
+
+} // namespace svglength
+
+SvgDocumentFrame svgDocumentFrame(const QByteArray& bytes)
 {
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
+    SvgDocumentFrame frame;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name().toString().toLower() != QLatin1String("svg"))
             continue;
         const QXmlStreamAttributes attributes = xml.attributes();
+        frame.hasViewBox = svglength::isViewBox(attributes.value(QLatin1String("viewBox")).toString());
         bool ok = false;
         const double width = parseSvgLength(attributes.value(QLatin1String("width")).toString(), &ok);
         if (!ok)
-            return QSizeF();
+            return frame;
         const double height = parseSvgLength(attributes.value(QLatin1String("height")).toString(), &ok);
-        return ok ? QSizeF(width, height) : QSizeF();
+        if (ok)
+            frame.size = QSizeF(width, height);
+        return frame;
     }
-    return QSizeF();
+    return frame;
 }

@@ -1,5 +1,7 @@
 #include "import/SvgSanitizer.h"
 
+#include "import/SvgRendererMends.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -85,6 +87,7 @@ QByteArray SvgSanitizer::sanitize(const QByteArray& bytes, QString* error)
             return {};
         }
     }
+    const SvgRendererMends mends(document);
     QByteArray out;
     QXmlStreamReader reader(document);
     reader.setNamespaceProcessing(false);
@@ -98,11 +101,12 @@ QByteArray SvgSanitizer::sanitize(const QByteArray& bytes, QString* error)
             writer.writeEndDocument();
             break;
         case QXmlStreamReader::StartElement: {
-            writer.writeStartElement(reader.qualifiedName().toString());
-            const QXmlStreamAttributes attributes = reader.attributes();
-            for (const QXmlStreamAttribute& attribute : attributes) {
-                const QString name = attribute.qualifiedName().toString();
-                const bool isLink = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
+            const QString name = reader.qualifiedName().toString();
+            writer.writeStartElement(name);
+            QXmlStreamAttributes kept;
+            for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+                const QString attributeName = attribute.qualifiedName().toString();
+                const bool isLink = attributeName == QLatin1String("href") || attributeName.endsWith(QLatin1String(":href"));
                 QString value = attribute.value().toString();
                 if (isLink) {
                     // Written as checked: the renderer would take a blank-led value for a file name.
@@ -110,8 +114,9 @@ QByteArray SvgSanitizer::sanitize(const QByteArray& bytes, QString* error)
                     if (!isInternalReference(value))
                         continue;
                 }
-                writer.writeAttribute(name, value);
+                kept.append(attributeName, value);
             }
+            writer.writeAttributes(mends.element(name.mid(name.indexOf(QLatin1Char(':')) + 1), kept));
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -119,9 +124,9 @@ QByteArray SvgSanitizer::sanitize(const QByteArray& bytes, QString* error)
             break;
         case QXmlStreamReader::Characters:
             if (reader.isCDATA())
-                writer.writeCDATA(reader.text().toString());
+                writer.writeCDATA(mends.text(reader.text().toString()));
             else
-                writer.writeCharacters(reader.text().toString());
+                writer.writeCharacters(mends.text(reader.text().toString()));
             break;
         default:
             // Entities are already expanded by the reader; the DTD, comments and processing

@@ -4,6 +4,7 @@
 // inline SVG picture with that picture's own references. The document is rewritten without
 // external references, inline pictures other than raster images of bounded size, processing
 // instructions and comments; a gzip-compressed file is inflated first, within a size limit.
+// The rewritten document also carries the renderer's mends (SvgRendererMends).
 #include <QByteArray>
 #include <QString>
 

@@ -58,6 +58,7 @@ bool WkSvgHelper::render(const QString& fileName)
 {
     m_records.clear();
     m_error.clear();
+    m_pageSize = QSizeF();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("cannot open %1: %2").arg(fileName, file.errorString());
@@ -78,9 +79,14 @@ bool WkSvgHelper::render(const QString& fileName)
         m_error = QStringLiteral("%1 is not an SVG document the renderer accepts").arg(fileName);
         return false;
     }
-    QSizeF size = svgDocumentSize(document);
+    const SvgDocumentFrame frame = svgDocumentFrame(document);
+    QSizeF size = frame.size;
     if (size.isEmpty())
         size = QSizeF(renderer.defaultSize()) * 25.4 / 96.0;
+    else if (!frame.hasViewBox)
+        // Qt would take the page's user units at 90 per inch.
+        renderer.setViewBox(QRectF(QPointF(0, 0), size * 96.0 / 25.4));
+    m_pageSize = size;
     QPainter painter;
     if (!painter.begin(this)) {
         m_error = QStringLiteral("cannot paint on the recording device");

@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPen>
+#include <QSizeF>
 #include <QString>
 #include <QTransform>
 
@@ -28,7 +29,9 @@ public:
     // Renders the file and makes its shapes: outlines as Custom shapes on processing layers of
     // their colours, text runs as VgText and bitmaps as VgImage on one new Image layer. With a
     // project the layers come from and go to its layer list; without one the shapes get none.
-    // False, with nothing made, when the file cannot be read or rendered.
+    // At most ImportPalette::kMaxColours colours get layers; the others go with the nearest.
+    // False, with nothing made and the reason in errorString, when the file cannot be read or
+    // rendered or holds nothing to import.
     bool loadIntoProject(const QString& fileName, WkProject* project);
     bool load(const QString& fileName);
     // The shapes of the loads since the last clearItems; the caller owns them.
@@ -38,9 +41,13 @@ public:
     // Renders the file and keeps its records. False, with nothing recorded, when the file
     // cannot be read or is not an SVG document the renderer accepts.
     bool render(const QString& fileName);
+    // The page of the last render in millimetres: the records lie in (0, 0) to this size.
+    QSizeF pageSize() const { return m_pageSize; }
     // Records of the last render, in shape order.
     const QList<WkSvgRecord>& records() const { return m_records; }
     QString errorString() const { return m_error; }
+    // How many colours the last load into a project put on the layers of other colours.
+    int mergedColours() const { return m_mergedColours; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
@@ -54,11 +61,14 @@ private:
         QPen pen;
         QBrush brush;
         QTransform transform;
+        qreal opacity = 1;
     };
 
     WkSvgPaintEngine* m_engine = nullptr;
     QList<VgShape*> m_shapes;
     PendingItem m_pending;
     QList<WkSvgRecord> m_records;
+    QSizeF m_pageSize;
     QString m_error;
+    int m_mergedColours = 0;
 };

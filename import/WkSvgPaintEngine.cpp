@@ -173,11 +173,21 @@ void WkSvgPaintEngine::addItem(const QPainterPath& path, const QTransform& trans
             record.path = pending.path;
             record.transform = pending.transform;
             record.colour = colour;
+            record.stroke = stroked ? pending.pen : QPen(Qt::NoPen);
+            record.fill = pending.brush;
+            record.opacity = pending.opacity;
             m_device->m_records.append(record);
         }
     }
+    const QPen pen = painter() ? painter()->pen() : QPen();
+    const QBrush brush = painter() ? painter()->brush() : QBrush();
+    // Qt's renderer fills an outline and then strokes it in a second call: the one record
+    // keeps both, and the later call's paint where it has one.
+    if (!repeated || pen.style() != Qt::NoPen)
+        pending.pen = pen;
+    if (!repeated || brush.style() != Qt::NoBrush)
+        pending.brush = brush;
     pending.path = path;
-    pending.pen = painter() ? painter()->pen() : QPen();
-    pending.brush = painter() ? painter()->brush() : QBrush();
     pending.transform = transform;
+    pending.opacity = painter() ? painter()->opacity() : 1.0;
 }

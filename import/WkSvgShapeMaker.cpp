@@ -9,14 +9,22 @@
 #include <algorithm>
 #include <cmath>
 
-WkSvgShapeMaker::WkSvgShapeMaker(WkProject* project)
+WkSvgShapeMaker::WkSvgShapeMaker(WkProject* project, const ImportPalette& palette)
     : m_project(project)
+    , m_palette(palette)
 {
 }
 
 VgLayer* WkSvgShapeMaker::outlineLayer(const QColor& colour)
 {
-    return m_project ? m_project->outlineLayerFor(colour) : nullptr;
+    if (!m_project)
+        return nullptr;
+    const QColor kept = m_palette.map(colour);
+    const QRgb key = kept.rgb();
+    VgLayer*& layer = m_outlineLayers[key];
+    if (!layer)
+        layer = m_project->outlineLayerFor(kept);
+    return layer;
 }
 
 VgShape* WkSvgShapeMaker::make(const WkSvgRecord& record)

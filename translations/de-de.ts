@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AccountButton</name>
@@ -490,7 +489,7 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Material löschen</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
+        <source>Delete "%1"?</source>
         <translation>„%1“ löschen?</translation>
     </message>
     <message>
@@ -898,7 +897,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Es ist die falsche Feldlinse oder der falsche Laser eingebaut.</translation>
     </message>
     <message>
-        <source>Insert the engraver&apos;s USB key.</source>
+        <source>Insert the engraver's USB key.</source>
         <translation>Stecken Sie den USB-Schlüssel des Graviergeräts ein.</translation>
     </message>
     <message>
@@ -910,15 +909,15 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Referenzfahrt fehlgeschlagen. Prüfen Sie, dass nichts den Laserkopf blockiert, und wiederholen Sie die Referenzfahrt.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port was not found. Check the cable.</source>
+        <source>The engraver's port was not found. Check the cable.</source>
         <translation>Der Anschluss des Graviergeräts wurde nicht gefunden. Prüfen Sie das Kabel.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
+        <source>The engraver's port is in use by another program or not permitted.</source>
         <translation>Der Anschluss des Graviergeräts wird von einem anderen Programm belegt, oder der Zugriff ist nicht erlaubt.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is already open.</source>
+        <source>The engraver's port is already open.</source>
         <translation>Der Anschluss des Graviergeräts ist bereits geöffnet.</translation>
     </message>
     <message>
@@ -926,11 +925,11 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Das Graviergerät wurde abgesteckt.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port reported error %1.</source>
+        <source>The engraver's port reported error %1.</source>
         <translation>Der Anschluss des Graviergeräts meldet Fehler %1.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
+        <source>The engraver's report of missed places stopped before it was complete.</source>
         <translation>Die Meldung der nicht durchtrennten Stellen brach vor ihrem Ende ab.</translation>
     </message>
     <message>
@@ -1452,7 +1451,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Ein Hardware-Endschalter wurde ausgelöst. Die Maschine hielt sofort an, ihre Position ist wahrscheinlich verloren; führen Sie erneut eine Referenzfahrt aus.</translation>
     </message>
     <message>
-        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>Das Ziel der Bewegung liegt außerhalb des Verfahrwegs (Software-Endlage). Die Position blieb erhalten; der Alarm kann entsperrt werden.</translation>
     </message>
     <message>
@@ -1499,19 +1498,19 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Einem G-Code-Wort fehlt der Buchstabe.</translation>
     </message>
     <message>
-        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <source>A G-code word's value is missing or is not a valid number.</source>
         <translation>Der Wert eines G-Code-Worts fehlt oder ist keine gültige Zahl.</translation>
     </message>
     <message>
-        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation>Der &apos;$&apos;-Systembefehl wird nicht erkannt oder nicht unterstützt.</translation>
+        <source>The '$' system command is not recognised or not supported.</source>
+        <translation>Der '$'-Systembefehl wird nicht erkannt oder nicht unterstützt.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Es wurde ein negativer Wert angegeben, wo ein positiver erwartet wird.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <source>Homing is not enabled in the controller's settings.</source>
         <translation>Die Referenzfahrt ist in den Einstellungen der Steuerung nicht aktiviert.</translation>
     </message>
     <message>
@@ -1519,12 +1518,12 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Schrittimpulsdauer muss länger als 3 Mikrosekunden sein.</translation>
     </message>
     <message>
-        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Das Lesen des EEPROM der Steuerung ist fehlgeschlagen; ihre Einstellungen wurden auf die Standardwerte zurückgesetzt.</translation>
     </message>
     <message>
-        <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation>Dieser &apos;$&apos;-Befehl funktioniert nur, solange die Steuerung im Leerlauf ist.</translation>
+        <source>This '$' command works only while the controller is idle.</source>
+        <translation>Dieser '$'-Befehl funktioniert nur, solange die Steuerung im Leerlauf ist.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1551,12 +1550,12 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Build-Informationen oder die Startzeile sind zu lang zum Speichern.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
         <translation>Das Ziel der Tippbewegung liegt außerhalb des Verfahrwegs der Maschine; die Bewegung wurde ignoriert.</translation>
     </message>
     <message>
-        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation>Der Tippbefehl enthält kein &apos;=&apos; oder G-Code, der beim Tippen nicht zulässig ist.</translation>
+        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
+        <translation>Der Tippbefehl enthält kein '=' oder G-Code, der beim Tippen nicht zulässig ist.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1615,7 +1614,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>G2- und G3-Bögen benötigen mindestens ein Achsenwort in der Ebene.</translation>
     </message>
     <message>
-        <source>The motion command&apos;s target is invalid.</source>
+        <source>The motion command's target is invalid.</source>
         <translation>Das Ziel des Bewegungsbefehls ist ungültig.</translation>
     </message>
     <message>
@@ -1657,7 +1656,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner&apos;s guide</source>
+        <source>Beginner's guide</source>
         <translation>Anleitung für Einsteiger</translation>
     </message>
     <message>
@@ -2392,7 +2391,7 @@ Trotzdem gravieren?</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Beginner&apos;s &amp;Guide...</source>
+        <source>Beginner's &amp;Guide...</source>
         <translation>&amp;Anleitung für Einsteiger...</translation>
     </message>
     <message>
@@ -2552,7 +2551,7 @@ Trotzdem gravieren?</translation>
         <translation>Bild löschen</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot; from your images?</source>
+        <source>Delete "%1" from your images?</source>
         <translation>„%1“ aus Ihren Bildern löschen?</translation>
     </message>
     <message>
@@ -2986,7 +2985,15 @@ Trotzdem gravieren?</translation>
         <source>The engraver is not responding.</source>
         <translation>Das Graviergerät antwortet nicht.</translation>
     </message>
-</context>
+<message>
+        <source>ALARM:3</source>
+        <translation>ALARM:3</translation>
+    </message>
+    <message>
+        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
+        <translation>Zurücksetzen während der Bewegung. Grbl kann die Position nicht garantieren; Schrittverluste sind möglich. Eine erneute Referenzfahrt wird dringend empfohlen. Betrifft diese Zeile oder eine Zeile in ihrer Nähe.</translation>
+    </message>
+    </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3413,7 +3420,7 @@ Trotzdem gravieren?</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Verfahren Sie die Z-Achse am Display des Graviergeräts, bis der Fokussierstreifen am schärfsten graviert wird, und übernehmen Sie dann die Kompensation.</translation>
     </message>
     <message>
@@ -3508,7 +3515,7 @@ Trotzdem gravieren?</translation>
         <translation>Der Z-Wert nach dem Fokussieren konnte nicht abgerufen werden!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <source>Distance compensation successful, please click "Next"</source>
         <translation>Abstandskompensation erfolgreich, bitte klicken Sie auf „Weiter“</translation>
     </message>
     <message>
@@ -3569,6 +3576,10 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Successful deletion</source>
         <translation>Erfolgreich gelöscht</translation>
+    </message>
+<message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>Die Zeichnung hat mehr Farben, als ein Import Ebenen anlegt: %1 davon kamen auf die Ebene der nächstliegenden Farbe</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AccountButton</name>
@@ -490,7 +489,7 @@ Switch to the USB connection?</source>
         <translation>Eliminar material</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
+        <source>Delete "%1"?</source>
         <translation>¿Eliminar «%1»?</translation>
     </message>
     <message>
@@ -898,7 +897,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La lente de campo o el láser montado no es el adecuado.</translation>
     </message>
     <message>
-        <source>Insert the engraver&apos;s USB key.</source>
+        <source>Insert the engraver's USB key.</source>
         <translation>Inserte la llave USB de la grabadora.</translation>
     </message>
     <message>
@@ -910,15 +909,15 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Error al volver al inicio. Compruebe que nada bloquea el cabezal láser y vuelva a llevarlo al inicio.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port was not found. Check the cable.</source>
+        <source>The engraver's port was not found. Check the cable.</source>
         <translation>No se ha encontrado el puerto de la grabadora. Revise el cable.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
+        <source>The engraver's port is in use by another program or not permitted.</source>
         <translation>Otro programa está usando el puerto de la grabadora o no hay permiso para abrirlo.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is already open.</source>
+        <source>The engraver's port is already open.</source>
         <translation>El puerto de la grabadora ya está abierto.</translation>
     </message>
     <message>
@@ -926,11 +925,11 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La grabadora se ha desconectado.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port reported error %1.</source>
+        <source>The engraver's port reported error %1.</source>
         <translation>El puerto de la grabadora ha notificado el error %1.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
+        <source>The engraver's report of missed places stopped before it was complete.</source>
         <translation>El informe de zonas sin cortar de la grabadora se ha interrumpido antes de completarse.</translation>
     </message>
     <message>
@@ -1452,7 +1451,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Se activó un final de carrera. La máquina se detuvo de inmediato y probablemente perdió su posición; vuelva a hacer el homing.</translation>
     </message>
     <message>
-        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>El destino del movimiento está fuera del recorrido de la máquina (límite por software). Se conservó la posición; la alarma puede desbloquearse.</translation>
     </message>
     <message>
@@ -1499,19 +1498,19 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>A una palabra de G-code le falta la letra.</translation>
     </message>
     <message>
-        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <source>A G-code word's value is missing or is not a valid number.</source>
         <translation>Falta el valor de una palabra de G-code o no es un número válido.</translation>
     </message>
     <message>
-        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation>La orden de sistema &apos;$&apos; no se reconoce o no es compatible.</translation>
+        <source>The '$' system command is not recognised or not supported.</source>
+        <translation>La orden de sistema '$' no se reconoce o no es compatible.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Se ha indicado un valor negativo donde se espera uno positivo.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <source>Homing is not enabled in the controller's settings.</source>
         <translation>La vuelta al inicio no está activada en los ajustes del controlador.</translation>
     </message>
     <message>
@@ -1519,12 +1518,12 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La duración del pulso de paso debe ser superior a 3 microsegundos.</translation>
     </message>
     <message>
-        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
         <translation>No se ha podido leer la EEPROM del controlador; sus ajustes se han restablecido a los valores predeterminados.</translation>
     </message>
     <message>
-        <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation>Esta orden &apos;$&apos; solo funciona mientras el controlador está inactivo.</translation>
+        <source>This '$' command works only while the controller is idle.</source>
+        <translation>Esta orden '$' solo funciona mientras el controlador está inactivo.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1551,12 +1550,12 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La información de compilación o la línea de inicio es demasiado larga para guardarse.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
         <translation>El destino del movimiento manual está fuera del recorrido de la máquina; se ha ignorado el movimiento.</translation>
     </message>
     <message>
-        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation>La orden de movimiento manual no tiene &apos;=&apos; o contiene G-code no permitido en un movimiento manual.</translation>
+        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
+        <translation>La orden de movimiento manual no tiene '=' o contiene G-code no permitido en un movimiento manual.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1615,7 +1614,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Los arcos G2 y G3 necesitan al menos una palabra de eje en el plano.</translation>
     </message>
     <message>
-        <source>The motion command&apos;s target is invalid.</source>
+        <source>The motion command's target is invalid.</source>
         <translation>El destino de la orden de movimiento no es válido.</translation>
     </message>
     <message>
@@ -1657,7 +1656,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner&apos;s guide</source>
+        <source>Beginner's guide</source>
         <translation>Guía para principiantes</translation>
     </message>
     <message>
@@ -2392,7 +2391,7 @@ Engrave anyway?</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Beginner&apos;s &amp;Guide...</source>
+        <source>Beginner's &amp;Guide...</source>
         <translation>&amp;Guía para principiantes...</translation>
     </message>
     <message>
@@ -2552,7 +2551,7 @@ Engrave anyway?</source>
         <translation>Eliminar imagen</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot; from your images?</source>
+        <source>Delete "%1" from your images?</source>
         <translation>¿Eliminar «%1» de sus imágenes?</translation>
     </message>
     <message>
@@ -2986,7 +2985,15 @@ Engrave anyway?</source>
         <source>The engraver is not responding.</source>
         <translation>El grabador no responde.</translation>
     </message>
-</context>
+<message>
+        <source>ALARM:3</source>
+        <translation>ALARM:3</translation>
+    </message>
+    <message>
+        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
+        <translation>Reinicio durante el movimiento. Grbl no puede garantizar la posición. Es posible que se hayan perdido pasos. Se recomienda encarecidamente volver a llevar la máquina al inicio. En la línea o cerca de ella.</translation>
+    </message>
+    </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3413,7 +3420,7 @@ Engrave anyway?</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Mueva el eje Z desde la pantalla de la grabadora hasta que la barra de enfoque se grabe con la máxima nitidez y aplique la compensación.</translation>
     </message>
     <message>
@@ -3508,7 +3515,7 @@ Engrave anyway?</source>
         <translation>No se ha podido obtener el valor del eje Z tras el enfoque.</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <source>Distance compensation successful, please click "Next"</source>
         <translation>Compensación de distancia completada; haga clic en «Siguiente»</translation>
     </message>
     <message>
@@ -3569,6 +3576,10 @@ Engrave anyway?</source>
     <message>
         <source>Successful deletion</source>
         <translation>Eliminado correctamente</translation>
+    </message>
+<message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>El dibujo tiene más colores de las capas que crea una importación: %1 de ellos fueron a la capa del color más cercano</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>AccountButton</name>
@@ -490,7 +489,7 @@ USB 接続に切り替えますか？</translation>
         <translation>素材を削除</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
+        <source>Delete "%1"?</source>
         <translation>「%1」を削除しますか？</translation>
     </message>
     <message>
@@ -898,7 +897,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>誤ったフィールドレンズまたはレーザーが取り付けられています。</translation>
     </message>
     <message>
-        <source>Insert the engraver&apos;s USB key.</source>
+        <source>Insert the engraver's USB key.</source>
         <translation>加工機の USB キーを挿入してください。</translation>
     </message>
     <message>
@@ -910,15 +909,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>原点復帰に失敗しました。レーザーヘッドの動きを妨げるものがないことを確認してから、もう一度原点復帰してください。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port was not found. Check the cable.</source>
+        <source>The engraver's port was not found. Check the cable.</source>
         <translation>加工機のポートが見つかりません。ケーブルを確認してください。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
+        <source>The engraver's port is in use by another program or not permitted.</source>
         <translation>加工機のポートは別のプログラムが使用中か、アクセスが許可されていません。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is already open.</source>
+        <source>The engraver's port is already open.</source>
         <translation>加工機のポートはすでに開かれています。</translation>
     </message>
     <message>
@@ -926,11 +925,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>加工機が取り外されました。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port reported error %1.</source>
+        <source>The engraver's port reported error %1.</source>
         <translation>加工機のポートがエラー %1 を報告しました。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
+        <source>The engraver's report of missed places stopped before it was complete.</source>
         <translation>切り残し箇所の報告が完了する前に途切れました。</translation>
     </message>
     <message>
@@ -1452,7 +1451,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ハードリミットスイッチが作動しました。機械は即座に停止し、位置が失われた可能性があります。原点復帰をやり直してください。</translation>
     </message>
     <message>
-        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>移動先が機械の可動範囲外です（ソフトリミット）。位置は保持されています。アラームは解除できます。</translation>
     </message>
     <message>
@@ -1499,19 +1498,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G-code のワードに文字がありません。</translation>
     </message>
     <message>
-        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <source>A G-code word's value is missing or is not a valid number.</source>
         <translation>G-code のワードの値がないか、有効な数値ではありません。</translation>
     </message>
     <message>
-        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation>&apos;$&apos; システムコマンドが認識されないか、サポートされていません。</translation>
+        <source>The '$' system command is not recognised or not supported.</source>
+        <translation>'$' システムコマンドが認識されないか、サポートされていません。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>正の値が必要な箇所に負の値が指定されました。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <source>Homing is not enabled in the controller's settings.</source>
         <translation>コントローラーの設定で原点復帰が有効になっていません。</translation>
     </message>
     <message>
@@ -1519,12 +1518,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ステップパルス時間は 3 マイクロ秒より長くする必要があります。</translation>
     </message>
     <message>
-        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
         <translation>コントローラーの EEPROM を読み込めなかったため、設定が既定値にリセットされました。</translation>
     </message>
     <message>
-        <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation>この &apos;$&apos; コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
+        <source>This '$' command works only while the controller is idle.</source>
+        <translation>この '$' コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1551,12 +1550,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ビルド情報またはスタートアップ行が長すぎて保存できません。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
         <translation>ジョグの目標位置が機械の可動範囲外のため、ジョグは無視されました。</translation>
     </message>
     <message>
-        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation>ジョグコマンドに &apos;=&apos; がないか、ジョグで使用できない G-code が含まれています。</translation>
+        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
+        <translation>ジョグコマンドに '=' がないか、ジョグで使用できない G-code が含まれています。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1615,7 +1614,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 および G3 の円弧には、平面内の軸ワードが少なくとも 1 つ必要です。</translation>
     </message>
     <message>
-        <source>The motion command&apos;s target is invalid.</source>
+        <source>The motion command's target is invalid.</source>
         <translation>モーションコマンドの目標位置が無効です。</translation>
     </message>
     <message>
@@ -1657,7 +1656,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner&apos;s guide</source>
+        <source>Beginner's guide</source>
         <translation>初心者ガイド</translation>
     </message>
     <message>
@@ -2391,7 +2390,7 @@ Engrave anyway?</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner&apos;s &amp;Guide...</source>
+        <source>Beginner's &amp;Guide...</source>
         <translation>初心者ガイド(&amp;G)...</translation>
     </message>
     <message>
@@ -2551,7 +2550,7 @@ Engrave anyway?</source>
         <translation>画像を削除</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot; from your images?</source>
+        <source>Delete "%1" from your images?</source>
         <translation>「%1」をマイ画像から削除しますか？</translation>
     </message>
     <message>
@@ -2985,7 +2984,15 @@ Engrave anyway?</source>
         <source>The engraver is not responding.</source>
         <translation>彫刻機が応答しません。</translation>
     </message>
-</context>
+<message>
+        <source>ALARM:3</source>
+        <translation>ALARM:3</translation>
+    </message>
+    <message>
+        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
+        <translation>動作中にリセットされました。Grbl は位置を保証できません。ステッピングモーターの脱調が起きている可能性があります。原点復帰をやり直すことを強くお勧めします。該当行またはその付近で発生しました。</translation>
+    </message>
+    </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3412,7 +3419,7 @@ Engrave anyway?</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>加工機の画面で Z 軸を動かし、フォーカスバーが最もシャープに彫刻される位置に合わせてから、補正を適用してください。</translation>
     </message>
     <message>
@@ -3507,7 +3514,7 @@ Engrave anyway?</source>
         <translation>フォーカス後の Z 軸の値を取得できませんでした！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <source>Distance compensation successful, please click "Next"</source>
         <translation>距離補正に成功しました。「次へ」をクリックしてください</translation>
     </message>
     <message>
@@ -3568,6 +3575,10 @@ Engrave anyway?</source>
     <message>
         <source>Successful deletion</source>
         <translation>削除しました</translation>
+    </message>
+<message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>図面の色がインポートで作成できるレイヤーより多いため、そのうち %1 色は最も近い色のレイヤーに入れました</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="tr_TR">
 <context>
     <name>AccountButton</name>
@@ -490,8 +489,8 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Malzemeyi sil</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
-        <translation>&quot;%1&quot; silinsin mi?</translation>
+        <source>Delete "%1"?</source>
+        <translation>"%1" silinsin mi?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -898,7 +897,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Yanlış alan lensi veya lazer takılı.</translation>
     </message>
     <message>
-        <source>Insert the engraver&apos;s USB key.</source>
+        <source>Insert the engraver's USB key.</source>
         <translation>Makinenin USB anahtarını takın.</translation>
     </message>
     <message>
@@ -910,15 +909,15 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Ana konuma dönüş başarısız. Lazer kafasını hiçbir şeyin engellemediğinden emin olun, ardından tekrar ana konuma döndürün.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port was not found. Check the cable.</source>
+        <source>The engraver's port was not found. Check the cable.</source>
         <translation>Makinenin bağlantı noktası bulunamadı. Kabloyu kontrol edin.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
+        <source>The engraver's port is in use by another program or not permitted.</source>
         <translation>Makinenin bağlantı noktası başka bir program tarafından kullanılıyor veya erişim izni yok.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is already open.</source>
+        <source>The engraver's port is already open.</source>
         <translation>Makinenin bağlantı noktası zaten açık.</translation>
     </message>
     <message>
@@ -926,11 +925,11 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Makinenin bağlantısı çıkarıldı.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port reported error %1.</source>
+        <source>The engraver's port reported error %1.</source>
         <translation>Makinenin bağlantı noktası %1 hatasını bildirdi.</translation>
     </message>
     <message>
-        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
+        <source>The engraver's report of missed places stopped before it was complete.</source>
         <translation>Makinenin kesilmeyen yerler raporu tamamlanmadan kesildi.</translation>
     </message>
     <message>
@@ -1452,7 +1451,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Donanım sınır anahtarı tetiklendi. Makine hemen durdu ve konumu büyük olasılıkla kayboldu; yeniden referansa gönderin.</translation>
     </message>
     <message>
-        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>Hareketin hedefi makinenin hareket alanının dışında (yazılım sınırı). Konum korundu; alarmın kilidi açılabilir.</translation>
     </message>
     <message>
@@ -1499,19 +1498,19 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Bir G-code sözcüğünde harf yok.</translation>
     </message>
     <message>
-        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <source>A G-code word's value is missing or is not a valid number.</source>
         <translation>Bir G-code sözcüğünün değeri eksik veya geçerli bir sayı değil.</translation>
     </message>
     <message>
-        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation>&apos;$&apos; sistem komutu tanınmıyor veya desteklenmiyor.</translation>
+        <source>The '$' system command is not recognised or not supported.</source>
+        <translation>'$' sistem komutu tanınmıyor veya desteklenmiyor.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Pozitif değer beklenen yerde negatif bir değer verildi.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <source>Homing is not enabled in the controller's settings.</source>
         <translation>Denetleyici ayarlarında ana konuma dönüş etkin değil.</translation>
     </message>
     <message>
@@ -1519,12 +1518,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Adım darbesi süresi 3 mikrosaniyeden uzun olmalıdır.</translation>
     </message>
     <message>
-        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Denetleyicinin EEPROM’u okunamadı; ayarları varsayılanlara sıfırlandı.</translation>
     </message>
     <message>
-        <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation>Bu &apos;$&apos; komutu yalnızca denetleyici boştayken çalışır.</translation>
+        <source>This '$' command works only while the controller is idle.</source>
+        <translation>Bu '$' komutu yalnızca denetleyici boştayken çalışır.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1551,12 +1550,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Derleme bilgisi veya başlangıç satırı kaydedilemeyecek kadar uzun.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
         <translation>Manuel hareketin hedefi makinenin hareket alanının dışında; hareket yok sayıldı.</translation>
     </message>
     <message>
-        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation>Manuel hareket komutunda &apos;=&apos; yok veya manuel harekette kullanılamayan G-code var.</translation>
+        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
+        <translation>Manuel hareket komutunda '=' yok veya manuel harekette kullanılamayan G-code var.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1615,7 +1614,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>G2 ve G3 yayları düzlemde en az bir eksen sözcüğü gerektirir.</translation>
     </message>
     <message>
-        <source>The motion command&apos;s target is invalid.</source>
+        <source>The motion command's target is invalid.</source>
         <translation>Hareket komutunun hedefi geçersiz.</translation>
     </message>
     <message>
@@ -1657,7 +1656,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner&apos;s guide</source>
+        <source>Beginner's guide</source>
         <translation>Başlangıç kılavuzu</translation>
     </message>
     <message>
@@ -2391,7 +2390,7 @@ Yine de işlensin mi?</translation>
         <translation>&amp;Yardım</translation>
     </message>
     <message>
-        <source>Beginner&apos;s &amp;Guide...</source>
+        <source>Beginner's &amp;Guide...</source>
         <translation>&amp;Başlangıç kılavuzu...</translation>
     </message>
     <message>
@@ -2551,8 +2550,8 @@ Yine de işlensin mi?</translation>
         <translation>Resmi sil</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot; from your images?</source>
-        <translation>&quot;%1&quot; resimlerinizden silinsin mi?</translation>
+        <source>Delete "%1" from your images?</source>
+        <translation>"%1" resimlerinizden silinsin mi?</translation>
     </message>
     <message>
         <source>The image could not be deleted: %1</source>
@@ -2985,7 +2984,15 @@ Yine de işlensin mi?</translation>
         <source>The engraver is not responding.</source>
         <translation>Oyma makinesi yanıt vermiyor.</translation>
     </message>
-</context>
+<message>
+        <source>ALARM:3</source>
+        <translation>ALARM:3</translation>
+    </message>
+    <message>
+        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
+        <translation>Hareket sırasında sıfırlandı. Grbl konumu garanti edemez. Adım kaybı olmuş olabilir. Yeniden ana konuma döndürmeniz önemle tavsiye edilir. Hata, ilgili satırda veya yakınında.</translation>
+    </message>
+    </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3412,7 +3419,7 @@ Yine de işlensin mi?</translation>
         <translation>İleri</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Odaklama çubuğu en keskin şekilde işlenene kadar Z eksenini makinenin ekranından hareket ettirin, ardından düzeltmeyi uygulayın.</translation>
     </message>
     <message>
@@ -3507,8 +3514,8 @@ Yine de işlensin mi?</translation>
         <translation>Odaklamadan sonra Z ekseni değeri alınamadı!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click &quot;Next&quot;</source>
-        <translation>Mesafe düzeltmesi başarılı, lütfen &quot;İleri&quot; düğmesine tıklayın</translation>
+        <source>Distance compensation successful, please click "Next"</source>
+        <translation>Mesafe düzeltmesi başarılı, lütfen "İleri" düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
@@ -3568,6 +3575,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Successful deletion</source>
         <translation>Başarıyla silindi</translation>
+    </message>
+<message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>Çizimde bir içe aktarmanın oluşturduğu katmandan daha çok renk var: bunlardan %1 tanesi en yakın rengin katmanına gitti</translation>
     </message>
 </context>
 <context>

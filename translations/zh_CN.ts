@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AccountButton</name>
@@ -490,7 +489,7 @@ Switch to the USB connection?</source>
         <translation>删除材料</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
+        <source>Delete "%1"?</source>
         <translation>删除“%1”吗？</translation>
     </message>
     <message>
@@ -898,7 +897,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>安装的场镜或激光器不正确。</translation>
     </message>
     <message>
-        <source>Insert the engraver&apos;s USB key.</source>
+        <source>Insert the engraver's USB key.</source>
         <translation>请插入雕刻机的 USB 密钥。</translation>
     </message>
     <message>
@@ -910,15 +909,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>回原点失败。请检查激光头是否被阻挡，然后重新回原点。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port was not found. Check the cable.</source>
+        <source>The engraver's port was not found. Check the cable.</source>
         <translation>未找到雕刻机的端口。请检查连接线。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
+        <source>The engraver's port is in use by another program or not permitted.</source>
         <translation>雕刻机的端口被其他程序占用或没有权限。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is already open.</source>
+        <source>The engraver's port is already open.</source>
         <translation>雕刻机的端口已打开。</translation>
     </message>
     <message>
@@ -926,11 +925,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻机已拔出。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port reported error %1.</source>
+        <source>The engraver's port reported error %1.</source>
         <translation>雕刻机的端口报告错误 %1。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
+        <source>The engraver's report of missed places stopped before it was complete.</source>
         <translation>雕刻机上报的未切透位置在完成前中断。</translation>
     </message>
     <message>
@@ -1452,7 +1451,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>触发了硬限位开关。机器立即停止，位置可能已丢失；请重新回原点。</translation>
     </message>
     <message>
-        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>运动目标超出机器行程（软限位）。位置已保留，可以解除警报。</translation>
     </message>
     <message>
@@ -1499,19 +1498,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G 代码字缺少字母。</translation>
     </message>
     <message>
-        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <source>A G-code word's value is missing or is not a valid number.</source>
         <translation>G 代码字的数值缺失或不是有效数字。</translation>
     </message>
     <message>
-        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation>&apos;$&apos; 系统命令无法识别或不受支持。</translation>
+        <source>The '$' system command is not recognised or not supported.</source>
+        <translation>'$' 系统命令无法识别或不受支持。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>在需要正值的地方给出了负值。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <source>Homing is not enabled in the controller's settings.</source>
         <translation>控制器设置中未启用回原点。</translation>
     </message>
     <message>
@@ -1519,12 +1518,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>步进脉冲时间必须大于 3 微秒。</translation>
     </message>
     <message>
-        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
         <translation>读取控制器 EEPROM 失败，其设置已恢复为默认值。</translation>
     </message>
     <message>
-        <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation>此 &apos;$&apos; 命令仅在控制器空闲时可用。</translation>
+        <source>This '$' command works only while the controller is idle.</source>
+        <translation>此 '$' 命令仅在控制器空闲时可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1551,12 +1550,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>构建信息或启动行过长，无法保存。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
         <translation>点动目标超出机器行程，已忽略此次点动。</translation>
     </message>
     <message>
-        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation>点动命令缺少 &apos;=&apos;，或包含点动不允许的 G 代码。</translation>
+        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
+        <translation>点动命令缺少 '='，或包含点动不允许的 G 代码。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1615,7 +1614,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 和 G3 圆弧需要至少一个平面内的轴字。</translation>
     </message>
     <message>
-        <source>The motion command&apos;s target is invalid.</source>
+        <source>The motion command's target is invalid.</source>
         <translation>运动命令的目标无效。</translation>
     </message>
     <message>
@@ -1657,7 +1656,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner&apos;s guide</source>
+        <source>Beginner's guide</source>
         <translation>新手指南</translation>
     </message>
     <message>
@@ -2391,7 +2390,7 @@ Engrave anyway?</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner&apos;s &amp;Guide...</source>
+        <source>Beginner's &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
     </message>
     <message>
@@ -2551,7 +2550,7 @@ Engrave anyway?</source>
         <translation>删除图片</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot; from your images?</source>
+        <source>Delete "%1" from your images?</source>
         <translation>从我的图片中删除“%1”吗？</translation>
     </message>
     <message>
@@ -2985,7 +2984,15 @@ Engrave anyway?</source>
         <source>The engraver is not responding.</source>
         <translation>雕刻机无响应。</translation>
     </message>
-</context>
+<message>
+        <source>ALARM:3</source>
+        <translation>ALARM:3</translation>
+    </message>
+    <message>
+        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
+        <translation>运动中被复位。Grbl 无法保证位置，可能已丢步。强烈建议重新回原点。位于该行或其附近。</translation>
+    </message>
+    </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3412,7 +3419,7 @@ Engrave anyway?</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>在雕刻机屏幕上移动 Z 轴，直到对焦条雕刻最清晰，然后应用补偿。</translation>
     </message>
     <message>
@@ -3507,7 +3514,7 @@ Engrave anyway?</source>
         <translation>对焦后获取 Z 轴数值失败！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <source>Distance compensation successful, please click "Next"</source>
         <translation>距离补偿成功，请点击“下一步”</translation>
     </message>
     <message>
@@ -3568,6 +3575,10 @@ Engrave anyway?</source>
     <message>
         <source>Successful deletion</source>
         <translation>删除成功</translation>
+    </message>
+<message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>图形的颜色多于导入可创建的图层：其中 %1 种颜色已归入最接近颜色的图层</translation>
     </message>
 </context>
 <context>

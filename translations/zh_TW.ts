@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AccountButton</name>
@@ -490,7 +489,7 @@ Switch to the USB connection?</source>
         <translation>刪除材料</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot;?</source>
+        <source>Delete "%1"?</source>
         <translation>刪除「%1」嗎？</translation>
     </message>
     <message>
@@ -898,7 +897,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>安裝的場鏡或雷射器不正確。</translation>
     </message>
     <message>
-        <source>Insert the engraver&apos;s USB key.</source>
+        <source>Insert the engraver's USB key.</source>
         <translation>請插入雕刻機的 USB 金鑰。</translation>
     </message>
     <message>
@@ -910,15 +909,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>回原點失敗。請檢查雷射頭是否被阻擋，然後重新回原點。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port was not found. Check the cable.</source>
+        <source>The engraver's port was not found. Check the cable.</source>
         <translation>未找到雕刻機的連接埠。請檢查傳輸線。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
+        <source>The engraver's port is in use by another program or not permitted.</source>
         <translation>雕刻機的連接埠被其他程式佔用或沒有權限。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port is already open.</source>
+        <source>The engraver's port is already open.</source>
         <translation>雕刻機的連接埠已開啟。</translation>
     </message>
     <message>
@@ -926,11 +925,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻機已拔出。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s port reported error %1.</source>
+        <source>The engraver's port reported error %1.</source>
         <translation>雕刻機的連接埠報告錯誤 %1。</translation>
     </message>
     <message>
-        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
+        <source>The engraver's report of missed places stopped before it was complete.</source>
         <translation>雕刻機上報的未切透位置在完成前中斷。</translation>
     </message>
     <message>
@@ -1452,7 +1451,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>觸發了硬限位開關。機器立即停止，位置可能已遺失；請重新回原點。</translation>
     </message>
     <message>
-        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>運動目標超出機器行程（軟限位）。位置已保留，可以解除警報。</translation>
     </message>
     <message>
@@ -1499,19 +1498,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G 代碼字缺少字母。</translation>
     </message>
     <message>
-        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <source>A G-code word's value is missing or is not a valid number.</source>
         <translation>G 代碼字的數值缺少或不是有效數字。</translation>
     </message>
     <message>
-        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
-        <translation>&apos;$&apos; 系統命令無法識別或不受支援。</translation>
+        <source>The '$' system command is not recognised or not supported.</source>
+        <translation>'$' 系統命令無法識別或不受支援。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>在需要正值的地方給出了負值。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <source>Homing is not enabled in the controller's settings.</source>
         <translation>控制器設定中未啟用回原點。</translation>
     </message>
     <message>
@@ -1519,12 +1518,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>步進脈衝時間必須大於 3 微秒。</translation>
     </message>
     <message>
-        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
         <translation>讀取控制器 EEPROM 失敗，其設定已恢復為預設值。</translation>
     </message>
     <message>
-        <source>This &apos;$&apos; command works only while the controller is idle.</source>
-        <translation>此 &apos;$&apos; 命令僅在控制器閒置時可用。</translation>
+        <source>This '$' command works only while the controller is idle.</source>
+        <translation>此 '$' 命令僅在控制器閒置時可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1551,12 +1550,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>建置資訊或啟動行過長，無法儲存。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
         <translation>寸動目標超出機器行程，已忽略此次寸動。</translation>
     </message>
     <message>
-        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
-        <translation>寸動命令缺少 &apos;=&apos;，或包含寸動不允許的 G 代碼。</translation>
+        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
+        <translation>寸動命令缺少 '='，或包含寸動不允許的 G 代碼。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1615,7 +1614,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 和 G3 圓弧需要至少一個平面內的軸字。</translation>
     </message>
     <message>
-        <source>The motion command&apos;s target is invalid.</source>
+        <source>The motion command's target is invalid.</source>
         <translation>運動命令的目標無效。</translation>
     </message>
     <message>
@@ -1657,7 +1656,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner&apos;s guide</source>
+        <source>Beginner's guide</source>
         <translation>新手指南</translation>
     </message>
     <message>
@@ -2391,7 +2390,7 @@ Engrave anyway?</source>
         <translation>說明(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner&apos;s &amp;Guide...</source>
+        <source>Beginner's &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
     </message>
     <message>
@@ -2551,7 +2550,7 @@ Engrave anyway?</source>
         <translation>刪除圖片</translation>
     </message>
     <message>
-        <source>Delete &quot;%1&quot; from your images?</source>
+        <source>Delete "%1" from your images?</source>
         <translation>從我的圖片中刪除「%1」嗎？</translation>
     </message>
     <message>
@@ -2985,7 +2984,15 @@ Engrave anyway?</source>
         <source>The engraver is not responding.</source>
         <translation>雕刻機無回應。</translation>
     </message>
-</context>
+<message>
+        <source>ALARM:3</source>
+        <translation>ALARM:3</translation>
+    </message>
+    <message>
+        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
+        <translation>運動中被重設。Grbl 無法保證位置，可能已丟步。強烈建議重新回原點。位於該行或其附近。</translation>
+    </message>
+    </context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3412,7 +3419,7 @@ Engrave anyway?</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>在雕刻機螢幕上移動 Z 軸，直到對焦條雕刻最清晰，然後套用補償。</translation>
     </message>
     <message>
@@ -3507,7 +3514,7 @@ Engrave anyway?</source>
         <translation>對焦後取得 Z 軸數值失敗！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <source>Distance compensation successful, please click "Next"</source>
         <translation>距離補償成功，請點選「下一步」</translation>
     </message>
     <message>
@@ -3568,6 +3575,10 @@ Engrave anyway?</source>
     <message>
         <source>Successful deletion</source>
         <translation>刪除成功</translation>
+    </message>
+<message>
+        <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation>圖形的顏色多於匯入可建立的圖層：其中 %1 種顏色已歸入最接近顏色的圖層</translation>
     </message>
 </context>
 <context>

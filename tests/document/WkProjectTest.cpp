@@ -6,13 +6,12 @@
 #include "document/WkMaterialLookup.h"
 #include "tests/QtPrinters.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include "tests/FileModes.h"
-#include <unistd.h>
 
 using projecttest::ProjectTest;
 using projecttest::groupOf;
@@ -312,7 +311,7 @@ TEST(WkMaterialLookup, listTakesTheLastMatchDatabaseTheFirst)
     EXPECT_TRUE(result.isEmpty());
 }
 
-TEST(WkProjectMaterialDebug, theLastLookupIsTheCopyLeftInTheUsersOwnTemporaryFolder)
+TEST(WkProjectMaterialLookup, leavesNoFileInTheTemporaryFolder)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
@@ -324,24 +323,15 @@ TEST(WkProjectMaterialDebug, theLastLookupIsTheCopyLeftInTheUsersOwnTemporaryFol
         project.setMaterial(QJsonObject{{"nameCode", "5"}, {"thickness", 2}});
         for (int code = 1; code <= 20; ++code)
             project.lookupMaterialParams(code, 2, QString::number(code * 10));
-        // The project waits for its copies when it goes.
+        for (int i = 0; i < 5; ++i)
+            project.layerList().append(project.newLayer(QColor(i, 0, 0)));
     }
     if (hadTmp)
         qputenv("TMPDIR", oldTmp);
     else
         qunsetenv("TMPDIR");
-
-    // The shared temporary folder gets a folder of this user's own; the copy goes there.
-    const QString folder = tmp.filePath("scorvane-" + QString::number(geteuid()));
-    EXPECT_EQ(fileModeBits(folder), 0700);
-    EXPECT_EQ(fileModeBits(folder + "/joMaterial_debug.json"), 0600);
-    QFile copy(folder + "/joMaterial_debug.json");
-    ASSERT_TRUE(copy.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString text = QString::fromUtf8(copy.readAll());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("=== joMaterial 调试信息 ===\nnamecode: 20\nthickness: 2\npower: 200\n")))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\"nameCode\": \"5\""))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("=== 调试信息结束 ===\n"))) << text.toStdString();
+    QDirIterator everything(tmp.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(everything.hasNext()) << everything.next().toStdString();
 }
 
 TEST_F(ProjectTest, materialListReplacesOnlyTheSameNumericThickness)

@@ -5,16 +5,20 @@
 #include "document/VgLayer.h"
 #include "document/VgText.h"
 #include "document/WkProject.h"
+#include "import/ImportPalette.h"
 #include "import/WkDxfHelper.h"
 #include "import/WkSvgHelper.h"
 #include "import/WkSvgShapeMaker.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include "ImportTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <ctime>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -204,6 +208,57 @@ TEST(SvgImportShapes, outlinesGoToColourLayersAndBitmapsToOneImageLayer)
     EXPECT_EQ(project.layerList().size(), 4);
 }
 
+TEST(SvgImportShapes, aDrawingOfManyColoursMakesBoundedLayersQuickly)
+{
+    // Like a real logo: 3,683 small curved shapes in 1,978 shades, half of red, half of blue.
+    constexpr int kShapes = 3683, kShades = 1978;
+    auto shadeOf = [](int i) {
+        const int shade = i % kShades, k = shade % (kShades / 2);
+        return shade < kShades / 2 ? QColor(255 - k % 50, k / 50, k % 50) : QColor(k % 50, k / 50, 255 - k % 50);
+    };
+    QByteArray body;
+    for (int i = 0; i < kShapes; ++i) {
+        const QByteArray x = QByteArray::number(i % 61), y = QByteArray::number(i / 61);
+        body += "<path fill=\"" + shadeOf(i).name().toLatin1() + "\" d=\"M" + x + " " + y + " c0.3 -0.2 0.6 0.2 0.8 0 l0 0.8 z\"/>";
+    }
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("logo.svg"),
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"62mm\" height=\"62mm\" viewBox=\"0 0 62 62\">" + body + "</svg>");
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    QTemporaryDir tmp;
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    {
+        WkProject project;
+        const int layersBefore = project.layerList().size();
+        WkSvgHelper helper;
+        timespec start{}, end{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        ASSERT_TRUE(helper.loadIntoProject(path, &project));
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        Shapes shapes{helper.getShapes()};
+        const double seconds = double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+        std::cout << "import of " << kShapes << " shapes in " << kShades << " shades: " << seconds << " s CPU\n";
+        EXPECT_LT(seconds, 0.5);
+        EXPECT_LE(project.layerList().size() - layersBefore, ImportPalette::kMaxColours);
+        EXPECT_EQ(helper.mergedColours(), kShades - ImportPalette::kMaxColours);
+        // Shades of red go to layers of red, shades of blue to layers of blue.
+        ASSERT_EQ(shapes.list.size(), kShapes);
+        for (int i = 0; i < kShapes; ++i) {
+            const QColor layer(shapes.list[i]->getLayer()->getColor());
+            const bool red = shadeOf(i).red() > 128;
+            EXPECT_EQ(layer.red() > 128, red) << i << " " << layer.name().toStdString();
+            EXPECT_EQ(layer.blue() > 128, !red) << i << " " << layer.name().toStdString();
+        }
+    }
+    if (hadTmp)
+        qputenv("TMPDIR", oldTmp);
+    else
+        qunsetenv("TMPDIR");
+    QDirIterator everything(tmp.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(everything.hasNext()) << "a file in the temporary folder: " << everything.next().toStdString();
+}
+
 TEST(SvgImportShapes, textRunsKeepTheirSizeUnderTheRenderTransform)
 {
     WkSvgRecord run;
@@ -213,7 +268,7 @@ TEST(SvgImportShapes, textRunsKeepTheirSizeUnderTheRenderTransform)
     run.font.setPixelSize(40);
     run.transform = QTransform::fromScale(0.25, 0.25);
     run.position = QPointF(5, 20);
-    WkSvgShapeMaker maker(nullptr);
+    WkSvgShapeMaker maker(nullptr, ImportPalette({}));
     std::unique_ptr<VgShape> shape(maker.make(run));
     auto* text = qobject_cast<VgText*>(shape.get());
     ASSERT_NE(text, nullptr);

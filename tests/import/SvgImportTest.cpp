@@ -114,7 +114,7 @@ void expectRectNear(const QRectF& a, const QRectF& b)
 
 } // namespace
 
-TEST(SvgLength, onlyAbsoluteUnitsAreAccepted)
+TEST(SvgLength, unitsAreReadAt96UserUnitsPerInch)
 {
     struct Case
     {
@@ -122,11 +122,11 @@ TEST(SvgLength, onlyAbsoluteUnitsAreAccepted)
         bool accepted;
         double mm;
     };
-    const Case cases[] = {{"210mm", true, 210},  {"21cm", true, 210},   {"8.5in", true, 215.9}, {" 297mm ", true, 297},
-                          {"-5mm", true, -5},    {"+5mm", true, 5},     {"1.5e1mm", true, 15},  {"mm", true, 0},
-                          {"800", false, 0},     {"800px", false, 0},   {"100%", false, 0},     {"12pt", false, 0},
-                          {"3pc", false, 0},     {"210 mm", false, 0},  {"21O mm", false, 0},   {"", false, 0},
-                          {"10MM", false, 0},    {"1e", false, 0}};
+    const Case cases[] = {{"210mm", true, 210},  {"21cm", true, 210},     {"8.5in", true, 215.9},  {" 297mm ", true, 297},
+                          {"-5mm", true, -5},    {"+5mm", true, 5},       {"1.5e1mm", true, 15},   {"mm", true, 0},
+                          {"72pt", true, 25.4},  {"6pc", true, 25.4},     {"96px", true, 25.4},    {"96", true, 25.4},
+                          {"100%", false, 0},    {"2em", false, 0},       {"3ex", false, 0},       {"210 mm", false, 0},
+                          {"21O mm", false, 0},  {"", false, 0},          {"10MM", false, 0},      {"1e", false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         bool ok = !c.accepted;
@@ -140,44 +140,63 @@ TEST(SvgLength, onlyAbsoluteUnitsAreAccepted)
     EXPECT_FALSE(ok);
 }
 
-TEST(SvgLength, documentSizeComesFromTheFirstSvgElement)
+TEST(SvgLength, documentFrameComesFromTheFirstSvgElement)
 {
-    EXPECT_EQ(svgDocumentSize("<SVG width=\"10mm\" height=\"2cm\"/>"), QSizeF(10, 20));
-    EXPECT_EQ(svgDocumentSize("<a><svg width=\"1in\" height=\"1in\"/></a>"), QSizeF(25.4, 25.4));
-    EXPECT_FALSE(svgDocumentSize("<svg width=\"210mm\" height=\"100%\"/>").isValid());
-    EXPECT_FALSE(svgDocumentSize("<svg width=\"210mm\"/>").isValid());
-    EXPECT_FALSE(svgDocumentSize("<g/>").isValid());
-    EXPECT_FALSE(svgDocumentSize("not xml").isValid());
+    EXPECT_EQ(svgDocumentFrame("<SVG width=\"10mm\" height=\"2cm\"/>").size, QSizeF(10, 20));
+    EXPECT_EQ(svgDocumentFrame("<a><svg width=\"1in\" height=\"1in\"/></a>").size, QSizeF(25.4, 25.4));
+    EXPECT_FALSE(svgDocumentFrame("<svg width=\"210mm\" height=\"100%\"/>").size.isValid());
+    EXPECT_FALSE(svgDocumentFrame("<svg width=\"210mm\"/>").size.isValid());
+    EXPECT_FALSE(svgDocumentFrame("<g/>").size.isValid());
+    EXPECT_FALSE(svgDocumentFrame("not xml").size.isValid());
+    EXPECT_TRUE(svgDocumentFrame("<svg viewBox=\"0,0 10 1e1\"/>").hasViewBox);
+    for (const char* bad : {"", "0 0 10", "0 0 0 10", "0 0 10 -1", "a b c d", "0 0 10 10 10"})
+        EXPECT_FALSE(svgDocumentFrame(QByteArray("<svg viewBox=\"") + bad + "\"/>").hasViewBox) << bad;
 }
 
-TEST(SvgImport, documentSizeRules)
+TEST(SvgImport, pageUnitsGiveTheTrueSizeWithAndWithoutViewBox)
 {
-    // The whole view box is filled, so the outline shows the rectangle rendered into.
-    const QByteArray body = "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"red\"/>";
+    // A square in the middle of the page, half its side: with a view box it is drawn in the
+    // box's units, without one in user units at 96 per inch.
     struct Case
     {
-        QByteArray size;
-        QSizeF mm; // empty: the renderer's default size at 96 pixels per inch
+        const char* length;
+        double mm;
     };
-    const Case cases[] = {{"width=\"210mm\" height=\"105mm\"", {210, 105}}, {"width=\"21cm\" height=\"10.5cm\"", {210, 105}},
-                          {"width=\"8.5in\" height=\"4.25in\"", {215.9, 107.95}}, {"width=\"800\" height=\"400\"", {}},
-                          {"width=\"800px\" height=\"400px\"", {}},   {"width=\"210mm\" height=\"100%\"", {}},
-                          {"width=\"210 mm\" height=\"105mm\"", {}},  {"", {}}};
+    const Case cases[] = {{"100mm", 100}, {"10cm", 100},   {"4in", 101.6},  {"300pt", 105.833333},
+                          {"25pc", 105.833333}, {"400px", 105.833333}, {"400", 105.833333}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.size.constData());
-        const QByteArray doc = svg(c.size + " viewBox=\"0 0 100 50\"", body);
-        QSizeF expected = c.mm;
-        if (expected.isEmpty()) {
-            QSvgRenderer renderer(doc);
-            expected = QSizeF(renderer.defaultSize()) * 25.4 / 96.0;
+        for (const bool withViewBox : {true, false}) {
+            SCOPED_TRACE(std::string(c.length) + (withViewBox ? " with view box" : " without view box"));
+            const double side = withViewBox ? 80.0 : c.mm * 96 / 25.4;
+            QByteArray attributes = QByteArray("width=\"") + c.length + "\" height=\"" + c.length + "\"";
+            if (withViewBox)
+                attributes += " viewBox=\"0 0 80 80\"";
+            const QByteArray square = "<rect x=\"" + QByteArray::number(side / 4, 'g', 12) + "\" y=\""
+                + QByteArray::number(side / 4, 'g', 12) + "\" width=\"" + QByteArray::number(side / 2, 'g', 12)
+                + "\" height=\"" + QByteArray::number(side / 2, 'g', 12) + "\" fill=\"red\"/>";
+            const QList<WkSvgRecord> records = recordsOf(svg(attributes, square));
+            ASSERT_EQ(records.size(), 1);
+            const QRectF bounds = mappedBounds(records[0]);
+            EXPECT_NEAR(bounds.left(), c.mm / 4, 0.01);
+            EXPECT_NEAR(bounds.top(), c.mm / 4, 0.01);
+            EXPECT_NEAR(bounds.width(), c.mm / 2, 0.01);
+            EXPECT_NEAR(bounds.height(), c.mm / 2, 0.01);
         }
+    }
+}
+
+TEST(SvgImport, relativePageSizesFallBackToTheRenderersSize)
+{
+    const QByteArray body = "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"red\"/>";
+    for (const QByteArray& size : {QByteArray("width=\"210mm\" height=\"100%\""), QByteArray("width=\"210 mm\" height=\"105mm\""),
+                                   QByteArray("width=\"2em\" height=\"1em\""), QByteArray()}) {
+        SCOPED_TRACE(size.constData());
+        const QByteArray doc = svg(size + " viewBox=\"0 0 100 50\"", body);
+        QSvgRenderer renderer(doc);
         const QList<WkSvgRecord> records = recordsOf(doc);
         ASSERT_EQ(records.size(), 1);
-        expectRectNear(mappedBounds(records[0]), QRectF(QPointF(0, 0), expected));
+        expectRectNear(mappedBounds(records[0]), QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize()) * 25.4 / 96.0));
     }
-    // 800 by 400 pixels at 96 per inch.
-    QSvgRenderer renderer(svg("width=\"800px\" height=\"400px\" viewBox=\"0 0 100 50\"", body));
-    EXPECT_EQ(renderer.defaultSize(), QSize(800, 400));
 }
 
 TEST(SvgImport, outlineColourIsTheStrokeElseTheFill)
@@ -383,4 +402,80 @@ TEST(SvgImport, seedDocumentsRenderThroughTheSanitizer)
         if (name == QLatin1String("use.svg"))
             EXPECT_EQ(helper.records().size(), 3);
     }
+}
+
+TEST(SvgImport, patternPaintedShapesKeepTheirOutlines)
+{
+    // Qt paints nothing for a pattern: such shapes come in black, as with a gradient.
+    const QList<WkSvgRecord> records = recordsOf(svg("width=\"100mm\" height=\"100mm\" viewBox=\"0 0 100 100\"",
+        "<style>.hatched { fill: url(#hatch) }</style>"
+        "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"url(#hatch)\"/>"
+        "<rect x=\"20\" y=\"0\" width=\"10\" height=\"10\" style=\"fill:url('#hatch');stroke:none\"/>"
+        "<rect x=\"40\" y=\"0\" width=\"10\" height=\"10\" class=\"hatched\"/>"
+        "<rect x=\"60\" y=\"0\" width=\"10\" height=\"10\" fill=\"url(#hatch) #00ff00\"/>"
+        "<rect x=\"80\" y=\"0\" width=\"10\" height=\"10\" fill=\"none\" stroke=\"url(#hatch)\"/>"
+        "<defs><pattern id=\"hatch\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
+        "<rect width=\"2\" height=\"4\" fill=\"#ff0000\"/></pattern></defs>"));
+    ASSERT_EQ(records.size(), 5);
+    for (int i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].colour, QColor(Qt::black));
+        expectRectNear(mappedBounds(records[i]), QRectF(20 * i, 0, 10, 10));
+    }
+}
+
+TEST(SvgImport, aFileWithNothingToImportIsReported)
+{
+    SvgFiles files;
+    WkSvgHelper helper;
+    for (const QByteArray& body : {QByteArray(), QByteArray("<defs><pattern id=\"p\"><rect width=\"2\" height=\"2\"/></pattern></defs>"),
+                                   QByteArray("<rect width=\"5\" height=\"5\" fill=\"none\"/>")}) {
+        SCOPED_TRACE(body.constData());
+        EXPECT_FALSE(helper.load(files.write(svg("width=\"10mm\" height=\"10mm\"", body))));
+        EXPECT_TRUE(helper.getShapes().isEmpty());
+        EXPECT_TRUE(helper.errorString().contains(QStringLiteral("nothing"))) << helper.errorString().toStdString();
+    }
+}
+
+TEST(SvgImport, picturesKeepTheirAspectInTheirBox)
+{
+    // A 4 by 2 picture, red on the left half and blue on the right, in a 40 by 40 box.
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x)
+            picture.setPixelColor(x, y, Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QByteArray href = "data:image/png;base64," + bytes.toBase64();
+    struct Case
+    {
+        const char* fit; // nullptr: no attribute
+        QRectF rect;
+        QSize pixels;
+    };
+    const Case cases[] = {{nullptr, {0, 10, 40, 20}, {4, 2}},         {"xMidYMid meet", {0, 10, 40, 20}, {4, 2}},
+                          {"xMinYMin", {0, 0, 40, 20}, {4, 2}},        {"defer xMaxYMax meet", {0, 20, 40, 20}, {4, 2}},
+                          {"none", {0, 0, 40, 40}, {4, 2}},            {"xMidYMid slice", {0, 0, 40, 40}, {2, 2}},
+                          {"xMinYMid slice", {0, 0, 40, 40}, {2, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fit ? c.fit : "default");
+        const QByteArray fit = c.fit ? QByteArray(" preserveAspectRatio=\"") + c.fit + "\"" : QByteArray();
+        const QList<WkSvgRecord> images = ofKind(recordsOf(svg("width=\"100mm\" height=\"100mm\" viewBox=\"0 0 100 100\"",
+            "<image x=\"0\" y=\"0\" width=\"40\" height=\"40\"" + fit + " xlink:href=\"" + href + "\"/>")), WkSvgRecord::Image);
+        ASSERT_EQ(images.size(), 1);
+        expectRectNear(images[0].rect, c.rect);
+        EXPECT_EQ(images[0].image.size(), c.pixels);
+    }
+    // Sliced in the middle, the box shows the middle of the picture; at the left, its left.
+    const QByteArray sliced = "<image width=\"40\" height=\"40\" preserveAspectRatio=\"xMidYMid slice\" xlink:href=\"" + href + "\"/>";
+    const QImage middle = ofKind(recordsOf(svg("viewBox=\"0 0 100 100\"", sliced)), WkSvgRecord::Image).value(0).image;
+    EXPECT_EQ(middle.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(middle.pixelColor(1, 0), QColor(Qt::blue));
+    QByteArray left = sliced;
+    left.replace("xMidYMid", "xMinYMid");
+    const QImage leftPart = ofKind(recordsOf(svg("viewBox=\"0 0 100 100\"", left)), WkSvgRecord::Image).value(0).image;
+    EXPECT_EQ(leftPart.pixelColor(1, 1), QColor(Qt::red));
 }

@@ -1,0 +1,225 @@
+// Real SVG files from Debian packages (installed by scripts/packages.txt for the tests), each
+// imported and compared with rsvg-convert's rendering at the same size by the area both cover.
+// Strokes are compared as the area the pen covers; files holding text are compared apart,
+// since the fonts differ.
+#include "import/WkSvgHelper.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+namespace svgcorpus {
+
+struct Package
+{
+    const char* name;
+    const char* folder;
+    const char* filter; // part of the path every file of the sample has
+    int sample;
+};
+
+// Flags, icon themes in several styles, clip-art-like illustrated icons, and drawings made for
+// the import's own mends (page units, patterns, pictures' aspect).
+const Package kPackages[] = {
+    {"hand-made", SCORVANE_TEST_DATA_DIR "/import/svg-corpus", "", 100},
+    {"iso-flags-svg", "/usr/share/iso-flags-svg/country-4x3", "", 90},
+    {"bootstrap-icons", "/usr/share/bootstrap-icons/svg", "", 70},
+    {"tango-icon-theme", "/usr/share/icons/Tango/scalable", "", 70},
+    {"sugar-icon-theme", "/usr/share/icons/sugar", "", 50},
+    {"adwaita-icon-theme", "/usr/share/icons/Adwaita/scalable", "", 50},
+    {"emelfm2-svg-icons", "/usr/share/pixmaps/emelfm2", "", 40},
+};
+
+constexpr double kMinOverlap = 0.97;
+constexpr double kMinTextOverlap = 0.80;
+constexpr int kSide = 400; // pixels of the longer page side
+// A pixel is covered from this alpha on: a shape painted with a gradient that fades out still
+// covers its area, as its outline does for the laser.
+constexpr int kCovered = 8;
+
+QStringList sampleOf(const Package& package)
+{
+    QStringList all;
+    QDirIterator it(QString::fromLatin1(package.folder), {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String(package.filter)) && !QFileInfo(path).isSymLink())
+            all.append(path);
+    }
+    all.sort();
+    QStringList sample;
+    const int n = std::min(package.sample, int(all.size()));
+    for (int i = 0; i < n; ++i)
+        sample.append(all.at(int(qint64(i) * all.size() / n)));
+    return sample;
+}
+
+QImage reference(const QString& path, const QSize& size, QString* error)
+{
+    QProcess rsvg;
+    rsvg.start(QStringLiteral("rsvg-convert"),
+               {QStringLiteral("-w"), QString::number(size.width()), QStringLiteral("-h"), QString::number(size.height()),
+                QStringLiteral("-f"), QStringLiteral("png"), path});
+    if (!rsvg.waitForFinished(30000)) {
+        rsvg.kill();
+        rsvg.waitForFinished();
+        *error = QStringLiteral("rsvg-convert did not finish");
+        return {};
+    }
+    if (rsvg.exitStatus() != QProcess::NormalExit || rsvg.exitCode() != 0) {
+        *error = QStringLiteral("rsvg-convert failed: ") + QString::fromLocal8Bit(rsvg.readAllStandardError()).trimmed();
+        return {};
+    }
+    QImage image = QImage::fromData(rsvg.readAllStandardOutput(), "PNG");
+    if (image.isNull())
+        *error = QStringLiteral("rsvg-convert wrote no picture");
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// What the import covers, painted in the reference's pixels.
+QImage imported(const WkSvgHelper& helper, const QSize& size, double pixelsPerMm, bool* hasText)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform scale = QTransform::fromScale(pixelsPerMm, pixelsPerMm);
+    painter.setTransform(scale);
+    for (const WkSvgRecord& record : helper.records()) {
+        QPainterPath covered;
+        switch (record.kind) {
+        case WkSvgRecord::Outline: {
+            // Painted with the record's own paint, as Qt would: fades and opacities cover as
+            // little as they do in the reference.
+            painter.save();
+            painter.setTransform(record.transform * scale);
+            painter.setOpacity(record.opacity);
+            painter.fillPath(record.path, record.fill);
+            if (record.stroke.style() != Qt::NoPen)
+                painter.strokePath(record.path, record.stroke);
+            painter.restore();
+            break;
+        }
+        case WkSvgRecord::Text:
+            *hasText = true;
+            break;
+        case WkSvgRecord::Image:
+            painter.fillRect(record.rect, Qt::black);
+            break;
+        }
+    }
+    return image;
+}
+
+double overlap(const QImage& a, const QImage& b)
+{
+    qint64 both = 0, either = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inA = qAlpha(ra[x]) >= kCovered, inB = qAlpha(rb[x]) >= kCovered;
+            both += inA && inB;
+            either += inA || inB;
+        }
+    }
+    return either == 0 ? 1.0 : double(both) / double(either);
+}
+
+// Clipping, masks, filters and markers are Qt's renderer's gaps (an outline comes in whole, a
+// blur as its sharp shape, a line without its arrowheads): a file using one is compared apart.
+const char* unappliedEffect(const QByteArray& document)
+{
+    for (const char* effect : {"clip-path", "mask", "filter", "marker-start", "marker-mid", "marker-end"}) {
+        const QByteArray name(effect);
+        if (document.contains(name + "=") || document.contains(name + ":"))
+            return effect;
+    }
+    return nullptr;
+}
+
+void PrintTo(const Package& package, std::ostream* out)
+{
+    *out << package.name;
+}
+
+class SvgCorpus : public ::testing::TestWithParam<Package>
+{
+};
+
+TEST_P(SvgCorpus, importsCoverWhatRsvgDraws)
+{
+    const Package& package = GetParam();
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+        << "rsvg-convert (librsvg2-bin) is not installed";
+    const QStringList files = sampleOf(package);
+    ASSERT_GE(files.size(), std::min(package.sample, 5)) << package.name << " is not installed: " << package.folder;
+    int shortfalls = 0, compared = 0, texts = 0, apart = 0;
+    double lowest = 1;
+    for (const QString& path : files) {
+        WkSvgHelper helper;
+        ASSERT_TRUE(helper.render(path)) << helper.errorString().toStdString();
+        const QSizeF page = helper.pageSize();
+        ASSERT_TRUE(page.width() > 0 && page.height() > 0) << path.toStdString();
+        const double pixelsPerMm = kSide / std::max(page.width(), page.height());
+        const QSize size(std::max(1, int(std::lround(page.width() * pixelsPerMm))),
+                         std::max(1, int(std::lround(page.height() * pixelsPerMm))));
+        QString error;
+        const QImage expected = reference(path, size, &error);
+        ASSERT_FALSE(expected.isNull()) << path.toStdString() << ": " << error.toStdString();
+        ASSERT_EQ(expected.size(), size) << path.toStdString();
+        QFile source(path);
+        source.open(QIODevice::ReadOnly);
+        const QByteArray bytes = source.readAll();
+        bool hasText = bytes.contains("<text");
+        const QImage ours = imported(helper, size, pixelsPerMm, &hasText);
+        const double figure = overlap(ours, expected);
+        ++compared;
+        texts += hasText;
+        const double threshold = hasText ? kMinTextOverlap : kMinOverlap;
+        const char* effect = unappliedEffect(bytes);
+        if (!hasText && !effect)
+            lowest = std::min(lowest, figure);
+        if (figure >= threshold)
+            continue;
+        if (effect) {
+            ++apart;
+            std::cout << "  apart " << path.toStdString() << " overlap " << figure << ": " << effect
+                      << ", which the import does not apply\n";
+            continue;
+        }
+        // SVG_CORPUS_DUMP=<folder> keeps both pictures of each file that falls short.
+        const QString dump = qEnvironmentVariable("SVG_CORPUS_DUMP");
+        if (!dump.isEmpty()) {
+            const QString stem = QDir(dump).filePath(QFileInfo(path).completeBaseName());
+            ours.save(stem + QStringLiteral(".import.png"));
+            expected.save(stem + QStringLiteral(".rsvg.png"));
+        }
+        ++shortfalls;
+        std::cout << "  short " << path.toStdString() << " overlap " << figure << (hasText ? " (text)" : "") << "\n";
+    }
+    std::cout << package.name << ": " << compared << " files, " << texts << " with text, " << apart
+              << " apart for effects, " << shortfalls << " short; lowest overlap of the others " << lowest << "\n";
+    EXPECT_EQ(shortfalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, SvgCorpus, ::testing::ValuesIn(kPackages),
+                         [](const ::testing::TestParamInfo<Package>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+} // namespace svgcorpus
