@@ -434,9 +434,10 @@ TEST_F(EngraverPanel, ANetworkedEngraverWithoutAnOfferedPowerTakesOneOfItsProfil
         EXPECT_EQ(controller->getPowerString(), QStringLiteral("20"));
 
         useLibraryMaterial(QStringLiteral("Wood"), QStringLiteral("Oak"));
-        const VgLayerParam line = layer->getParams().at(VgLayer::Line);
-        EXPECT_EQ(line.power, 45);
-        EXPECT_EQ(line.speed, 1200);
+        EXPECT_TRUE(eventually([&] {
+            const VgLayerParam line = layer->getParams().at(VgLayer::Line);
+            return line.power == 45 && line.speed == 1200;
+        })) << layer->getParams().at(VgLayer::Line).power << " / " << layer->getParams().at(VgLayer::Line).speed;
         manager->disconnectCurrentDevice();
         ASSERT_TRUE(eventually([&] { return status() == Device::DISCONNECT; }));
     }
