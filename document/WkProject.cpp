@@ -1,7 +1,6 @@
 #include "document/WkProject.h"
 
 #include "shell/LogPrefix.h"
-#include "shell/PrivateFiles.h"
 #include "shell/SystemConfigCtl.h"
 #include "shell/ThreadHandOver.h"
 #include "document/DesignEnums.h"
@@ -25,8 +24,6 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QSet>
-#include <QTextStream>
-#include <QThreadPool>
 #include <QtConcurrent>
 #include <cmath>
 
@@ -112,8 +109,6 @@ public:
     QList<QPointer<VgShape>> readShapes;
     // Background writes still running; the destructor waits for them.
     QList<QFuture<void>> pendingWrites;
-    // Writes the material lookups' diagnostic copies, one at a time; its destruction waits for them.
-    QThreadPool debugWriter;
     QString fileError;
 
     // "material" gets a null member when it has none, as every read of the list does.
@@ -132,7 +127,6 @@ WkProject::WkProject(QObject* parent)
     qRegisterMetaType<WkProject*>("WkProject*");
     d->groupLayer = new VgLayer(this);
     d->groupLayer->setName(QStringLiteral("g"));
-    d->debugWriter.setMaxThreadCount(1);
 }
 
 WkProject::~WkProject()
@@ -333,7 +327,8 @@ VgText* WkProject::getCurrText() const
 
 void WkProject::clear()
 {
-    setTitle(QStringLiteral("Untitled"));
+    // Shown as the translated "Untitled" while empty.
+    setTitle(QString());
     setSavePath(QString());
     setSelectedShapes({});
 
@@ -782,36 +777,6 @@ QJsonArray WkProject::getMateCust()
 
 QVector<VgLayerParam> WkProject::lookupMaterialParams(int nameCode, double thickness, const QString& powerText)
 {
-    // The diagnostic copy is written off this thread: every new layer looks its parameters up.
-    // One writer keeps the copies in order, so the last lookup wins. Its text is made here, in
-    // about the time the lookup below takes: the pool gets bytes of its own, not JSON data shared
-    // with the project. The copy holds the user's materials: it goes to this user's own folder in
-    // the shared temporary folder, never to a fixed name that another user could have put there.
-    const QString folder = vg::util::privateTempFolder();
-    if (folder.isEmpty()) {
-        qWarning().noquote() << VG_LOG_PREFIX << "no private temporary folder: the material lookup copy is not written";
-    } else {
-        const QString debugPath = folder + QStringLiteral("/joMaterial_debug.json");
-        const QByteArray material = QJsonDocument(d->material).toJson(QJsonDocument::Indented);
-        QtConcurrent::run(&d->debugWriter, vg::handedOver([debugPath, nameCode, thickness, powerText, material] {
-            QFile debugFile(debugPath);
-            if (!debugFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)
-                || !vg::util::makeFilePrivate(debugFile)) {
-                qWarning().noquote() << VG_LOG_PREFIX << QStringLiteral("无法写入调试文件:") << debugPath;
-                return;
-            }
-            QTextStream out(&debugFile);
-            out.setCodec("UTF-8");
-            out << QStringLiteral("=== joMaterial 调试信息 ===") << '\n'
-                << "namecode: " << nameCode << '\n'
-                << "thickness: " << thickness << '\n'
-                << "power: " << powerText << '\n'
-                << QStringLiteral("=== joMaterial JSON内容 ===") << '\n'
-                << QString::fromUtf8(material) << '\n'
-                << QStringLiteral("=== 调试信息结束 ===") << '\n';
-            qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("joMaterial调试信息已写入:") << debugPath;
-        }));
-    }
 
     d->ensureMaterialList();
     QVector<VgLayerParam> result = WkMaterialLookup::findInList(d->materialList(), nameCode, thickness, powerText);

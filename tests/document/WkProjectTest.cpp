@@ -6,13 +6,12 @@
 #include "document/WkMaterialLookup.h"
 #include "tests/QtPrinters.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include "tests/FileModes.h"
-#include <unistd.h>
 
 using projecttest::ProjectTest;
 using projecttest::groupOf;
@@ -36,7 +35,7 @@ TEST_F(ProjectTest, clearLeavesOneBlackLayerNamed00AndNextName01)
     project.addShape(rectangle(first, 0, 0, 1, 1));
     project.clear();
 
-    EXPECT_EQ(project.getTitle(), "Untitled");
+    EXPECT_TRUE(project.getTitle().isEmpty());
     EXPECT_TRUE(project.getSavePath().isEmpty());
     ASSERT_EQ(project.layerList().size(), 1);
     VgLayer* layer = project.layerList().first();
@@ -197,7 +196,7 @@ TEST_F(ProjectTest, queriesOverLayersAndShapes)
 TEST_F(ProjectTest, propertySettersSignalOnlyOnChange)
 {
     QSignalSpy title(&project, &WkProject::onTitleChanged);
-    project.setTitle("Untitled");
+    project.setTitle(QString());
     EXPECT_EQ(title.count(), 0);
     project.setTitle("Box");
     EXPECT_EQ(title.count(), 1);
@@ -312,7 +311,7 @@ TEST(WkMaterialLookup, listTakesTheLastMatchDatabaseTheFirst)
     EXPECT_TRUE(result.isEmpty());
 }
 
-TEST(WkProjectMaterialDebug, theLastLookupIsTheCopyLeftInTheUsersOwnTemporaryFolder)
+TEST(WkProjectMaterialLookup, leavesNoFilesInTheTemporaryFolder)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
@@ -322,26 +321,15 @@ TEST(WkProjectMaterialDebug, theLastLookupIsTheCopyLeftInTheUsersOwnTemporaryFol
     {
         WkProject project;
         project.setMaterial(QJsonObject{{"nameCode", "5"}, {"thickness", 2}});
-        for (int code = 1; code <= 20; ++code)
+        for (int code = 1; code <= 3; ++code)
             project.lookupMaterialParams(code, 2, QString::number(code * 10));
-        // The project waits for its copies when it goes.
     }
     if (hadTmp)
         qputenv("TMPDIR", oldTmp);
     else
         qunsetenv("TMPDIR");
-
-    // The shared temporary folder gets a folder of this user's own; the copy goes there.
-    const QString folder = tmp.filePath("scorvane-" + QString::number(geteuid()));
-    EXPECT_EQ(fileModeBits(folder), 0700);
-    EXPECT_EQ(fileModeBits(folder + "/joMaterial_debug.json"), 0600);
-    QFile copy(folder + "/joMaterial_debug.json");
-    ASSERT_TRUE(copy.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString text = QString::fromUtf8(copy.readAll());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("=== joMaterial 调试信息 ===\nnamecode: 20\nthickness: 2\npower: 200\n")))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\"nameCode\": \"5\""))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("=== 调试信息结束 ===\n"))) << text.toStdString();
+    QDirIterator files(tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
 }
 
 TEST_F(ProjectTest, materialListReplacesOnlyTheSameNumericThickness)
