@@ -315,6 +315,10 @@
         <source>The image could not be added: %1</source>
         <translation>Das Bild konnte nicht hinzugefügt werden: %1</translation>
     </message>
+    <message>
+        <source>Trace image</source>
+        <translation>Bild nachzeichnen</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -415,10 +419,6 @@ Zur USB-Verbindung wechseln?</translation>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>Bild nachzeichnen</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>Schwellenwert</translation>
     </message>
@@ -433,6 +433,10 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>Smoothness</source>
         <translation>Glätte</translation>
+    </message>
+    <message>
+        <source>Extract contours</source>
+        <translation>Konturen extrahieren</translation>
     </message>
 </context>
 <context>
@@ -2000,10 +2004,6 @@ Trotzdem gravieren?</translation>
         <translation>Start ab</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>Aktuelle Position</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>Absolute Koordinaten</translation>
     </message>
@@ -2014,6 +2014,10 @@ Trotzdem gravieren?</translation>
     <message>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Der Punkt des Designs, der dort beginnt, wo der Laserkopf steht</translation>
+    </message>
+    <message>
+        <source>Current position</source>
+        <translation>Aktuelle Position</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2345,30 @@ Trotzdem gravieren?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Feedback...</translation>
     </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 ist verfügbar. Die Download-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Änderungen:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>Dies ist die neueste Version!</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: Der Update-Dienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>Nach &amp;Updates suchen...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2387,6 +2415,18 @@ Trotzdem gravieren?</translation>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Das Material konnte nicht aus der Cloud gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The material is updated in the cloud</source>
+        <translation>Das Material ist in der Cloud aktualisiert</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>Die Cloud hat das geänderte Material abgelehnt</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>Das geänderte Material konnte die Cloud nicht erreichen</translation>
     </message>
 </context>
 <context>
@@ -2588,10 +2628,6 @@ Trotzdem gravieren?</translation>
         <translation>Schärfe</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Kacheln quer über das Bild, deren Kontrast ausgeglichen wird; 0 für keine</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>Schärfungsstärke</translation>
     </message>
@@ -2618,6 +2654,18 @@ Trotzdem gravieren?</translation>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>Die Leistung, mit der Weiß graviert wird; nur im Graustufenmodus</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s settings</source>
+        <translation>Bildeinstellungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>Bildeinstellungen einklappen</translation>
+    </message>
+    <message>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>Wie stark die Kanten des Bildes geschärft werden; 0 für keine Schärfung</translation>
     </message>
 </context>
 <context>
@@ -3204,16 +3252,8 @@ Trotzdem gravieren?</translation>
         <translation>Intelligentes Füllen</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Schritt 1: Werkstücke auf die Arbeitsfläche legen und ein Foto aufnehmen</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>Foto aufnehmen</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Schritt 2: Das Design auf eines der Werkstücke im Foto legen</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3228,10 +3268,6 @@ Trotzdem gravieren?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Schritt 3: Mustermaterial auswählen und füllen</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>Cloud-Modell</translation>
     </message>
@@ -3242,6 +3278,18 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Intelligentes Füllen läuft, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Schritt 1: Werkstücke auf die Arbeitsfläche legen und ein Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Schritt 2: Das Design auf einem der Werkstücke im Foto platzieren</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Schritt 3: Das Mustermaterial auswählen und füllen</translation>
     </message>
 </context>
 <context>
@@ -3465,10 +3513,6 @@ Trotzdem gravieren?</translation>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>Datei konnte nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
@@ -3511,6 +3555,14 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Successful deletion</source>
         <translation>Erfolgreich gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 wurde nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3933,8 @@ Trotzdem gravieren?</translation>
         <translation>Hochladen der Cloud-Datei fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>Erfolgreich gespeichert</translation>
+        <source>Saved to the cloud</source>
+        <translation>In der Cloud gespeichert</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,10 @@
         <source>The image could not be added: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Trace image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -414,10 +418,6 @@ Switch to the USB connection?</source>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation type="unfinished"></translation>
     </message>
@@ -431,6 +431,10 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>Smoothness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extract contours</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1997,10 +2001,6 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2010,6 +2010,10 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The point of the design that starts where the laser head stands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2338,6 +2342,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Check Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2383,6 +2411,18 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material is updated in the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2585,10 +2625,6 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2614,6 +2650,18 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3201,15 +3249,7 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Take a photo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3225,10 +3265,6 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3238,6 +3274,18 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Smart Fill in progress, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3462,10 +3510,6 @@ Engrave anyway?</source>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3507,6 +3551,14 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Successful deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3878,7 +3930,7 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save successfully</source>
+        <source>Saved to the cloud</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -315,6 +315,10 @@
         <source>The image could not be added: %1</source>
         <translation>No se pudo añadir la imagen: %1</translation>
     </message>
+    <message>
+        <source>Trace image</source>
+        <translation>Trazar imagen</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -415,10 +419,6 @@ Switch to the USB connection?</source>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>Vectorizar imagen</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>Umbral</translation>
     </message>
@@ -433,6 +433,10 @@ Switch to the USB connection?</source>
     <message>
         <source>Smoothness</source>
         <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>Extract contours</source>
+        <translation>Extraer contornos</translation>
     </message>
 </context>
 <context>
@@ -2000,10 +2004,6 @@ Engrave anyway?</source>
         <translation>Empezar desde</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>Posición actual</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>Coordenadas absolutas</translation>
     </message>
@@ -2014,6 +2014,10 @@ Engrave anyway?</source>
     <message>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>El punto del diseño que empieza donde está el cabezal láser</translation>
+    </message>
+    <message>
+        <source>Current position</source>
+        <translation>Posición actual</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2345,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>&amp;Comentarios...</translation>
     </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 está disponible. ¿Abrir su página de descarga?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Registro de cambios:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>¡Esta es la versión más reciente!</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>La búsqueda de actualizaciones falló: no se puede acceder al servicio de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>Buscar act&amp;ualizaciones...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2387,6 +2415,18 @@ Engrave anyway?</source>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>No se ha podido eliminar el material de la nube: %1</translation>
+    </message>
+    <message>
+        <source>The material is updated in the cloud</source>
+        <translation>El material se ha actualizado en la nube</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>La nube rechazó el material modificado</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>El material modificado no pudo llegar a la nube</translation>
     </message>
 </context>
 <context>
@@ -2588,10 +2628,6 @@ Engrave anyway?</source>
         <translation>Nitidez</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Mosaicos a lo ancho de la imagen cuyo contraste se iguala; 0 para ninguno</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>Intensidad de enfoque</translation>
     </message>
@@ -2618,6 +2654,18 @@ Engrave anyway?</source>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>La potencia con la que se graba el blanco; solo en el modo Escala de grises</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s settings</source>
+        <translation>Mostrar los ajustes de la imagen</translation>
+    </message>
+    <message>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>Ocultar los ajustes de la imagen</translation>
+    </message>
+    <message>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>Cuánto se realzan los bordes de la imagen; 0 para nada</translation>
     </message>
 </context>
 <context>
@@ -3204,16 +3252,8 @@ Engrave anyway?</source>
         <translation>Relleno inteligente</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Paso 1: coloque las piezas en la cama y tome una foto</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>Tomar una foto</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Paso 2: coloque el diseño sobre una de las piezas de la foto</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3228,10 +3268,6 @@ Engrave anyway?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Paso 3: seleccione el material de muestra y rellénelo</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>Modelo en la nube</translation>
     </message>
@@ -3242,6 +3278,18 @@ Engrave anyway?</source>
     <message>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Relleno inteligente en curso, espere...</translation>
+    </message>
+    <message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Paso 1: coloque las piezas en la cama y tome una foto</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Paso 2: coloque el diseño sobre una de las piezas de la foto</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Paso 3: seleccione el material de muestra y rellénelo</translation>
     </message>
 </context>
 <context>
@@ -3465,10 +3513,6 @@ Engrave anyway?</source>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>No se ha podido leer el archivo</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>No se ha podido guardar %1</translation>
     </message>
@@ -3511,6 +3555,14 @@ Engrave anyway?</source>
     <message>
         <source>Successful deletion</source>
         <translation>Eliminado correctamente</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>No se encontró %1</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3933,8 @@ Engrave anyway?</source>
         <translation>No se ha podido subir el archivo a la nube.</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>Guardado correctamente</translation>
+        <source>Saved to the cloud</source>
+        <translation>Guardado en la nube</translation>
     </message>
 </context>
 <context>

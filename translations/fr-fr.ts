@@ -315,6 +315,10 @@
         <source>The image could not be added: %1</source>
         <translation>L&apos;image n&apos;a pas pu être ajoutée : %1</translation>
     </message>
+    <message>
+        <source>Trace image</source>
+        <translation>Vectoriser l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -415,10 +419,6 @@ Passer à la connexion USB&#xa0;?</translation>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>Vectoriser l&apos;image</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>Seuil</translation>
     </message>
@@ -433,6 +433,10 @@ Passer à la connexion USB&#xa0;?</translation>
     <message>
         <source>Smoothness</source>
         <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Extract contours</source>
+        <translation>Extraire les contours</translation>
     </message>
 </context>
 <context>
@@ -2000,10 +2004,6 @@ Graver quand même&#xa0;?</translation>
         <translation>Départ depuis</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>Position actuelle</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>Coordonnées absolues</translation>
     </message>
@@ -2014,6 +2014,10 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Le point du dessin qui commence là où se trouve la tête laser</translation>
+    </message>
+    <message>
+        <source>Current position</source>
+        <translation>Position actuelle</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2345,30 @@ Graver quand même&#xa0;?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Avis...</translation>
     </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 est disponible. Ouvrir sa page de téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Journal des modifications :</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>Ceci est la dernière version !</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>La recherche de mises à jour a échoué : le service de mise à jour est injoignable.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>Rechercher des mises à &amp;jour...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2387,6 +2415,18 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Le matériau n&apos;a pas pu être supprimé du cloud&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The material is updated in the cloud</source>
+        <translation>Le matériau est mis à jour dans le cloud</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>Le cloud a refusé le matériau modifié</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>Le matériau modifié n&apos;a pas pu atteindre le cloud</translation>
     </message>
 </context>
 <context>
@@ -2588,10 +2628,6 @@ Graver quand même&#xa0;?</translation>
         <translation>Netteté</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Tuiles sur la largeur de l&apos;image dont le contraste est égalisé ; 0 pour aucune</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>Intensité de netteté</translation>
     </message>
@@ -2618,6 +2654,18 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>La puissance à laquelle le blanc est gravé ; en mode Niveaux de gris uniquement</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s settings</source>
+        <translation>Afficher les réglages de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>Replier les réglages de l&apos;image</translation>
+    </message>
+    <message>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>Intensité de l&apos;accentuation des bords de l&apos;image ; 0 pour aucune</translation>
     </message>
 </context>
 <context>
@@ -3204,16 +3252,8 @@ Graver quand même&#xa0;?</translation>
         <translation>Remplissage intelligent</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Étape 1&#xa0;: placez les pièces sur le plateau et prenez une photo</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>Prendre une photo</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Étape 2&#xa0;: placez le motif sur l&apos;une des pièces de la photo</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3228,10 +3268,6 @@ Graver quand même&#xa0;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Étape 3&#xa0;: sélectionnez le matériau échantillon et remplissez</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>Modèle cloud</translation>
     </message>
@@ -3242,6 +3278,18 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Remplissage intelligent en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Étape 1 : posez les pièces sur le plateau et prenez une photo</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Étape 2 : placez le dessin sur l&apos;une des pièces de la photo</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Étape 3 : sélectionnez le matériau modèle et remplissez</translation>
     </message>
 </context>
 <context>
@@ -3465,10 +3513,6 @@ Graver quand même&#xa0;?</translation>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>Échec de lecture du fichier</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>%1 n&apos;a pas pu être enregistré</translation>
     </message>
@@ -3511,6 +3555,14 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Successful deletion</source>
         <translation>Suppression réussie</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 est introuvable</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3933,8 @@ Graver quand même&#xa0;?</translation>
         <translation>Échec de l&apos;envoi du fichier vers le cloud.</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>Enregistrement réussi</translation>
+        <source>Saved to the cloud</source>
+        <translation>Enregistré dans le cloud</translation>
     </message>
 </context>
 <context>

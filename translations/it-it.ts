@@ -315,6 +315,10 @@
         <source>The image could not be added: %1</source>
         <translation>Impossibile aggiungere l&apos;immagine: %1</translation>
     </message>
+    <message>
+        <source>Trace image</source>
+        <translation>Traccia immagine</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -415,10 +419,6 @@ Passare alla connessione USB?</translation>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>Vettorizza immagine</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>Soglia</translation>
     </message>
@@ -433,6 +433,10 @@ Passare alla connessione USB?</translation>
     <message>
         <source>Smoothness</source>
         <translation>Levigatezza</translation>
+    </message>
+    <message>
+        <source>Extract contours</source>
+        <translation>Estrai contorni</translation>
     </message>
 </context>
 <context>
@@ -2000,10 +2004,6 @@ Incidere comunque?</translation>
         <translation>Inizia da</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>Posizione attuale</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>Coordinate assolute</translation>
     </message>
@@ -2014,6 +2014,10 @@ Incidere comunque?</translation>
     <message>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Il punto del disegno che parte dove si trova la testa laser</translation>
+    </message>
+    <message>
+        <source>Current position</source>
+        <translation>Posizione attuale</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2345,30 @@ Incidere comunque?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Feedback...</translation>
     </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 è disponibile. Aprire la pagina di download?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Novità:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>Questa è l&apos;ultima versione!</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>Verifica aggiornamenti non riuscita: il servizio di aggiornamento non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>Verifica &amp;aggiornamenti...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2387,6 +2415,18 @@ Incidere comunque?</translation>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Impossibile eliminare il materiale dal cloud: %1</translation>
+    </message>
+    <message>
+        <source>The material is updated in the cloud</source>
+        <translation>Il materiale è aggiornato nel cloud</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>Il cloud ha rifiutato il materiale modificato</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>Il materiale modificato non ha raggiunto il cloud</translation>
     </message>
 </context>
 <context>
@@ -2588,10 +2628,6 @@ Incidere comunque?</translation>
         <translation>Nitidezza</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Riquadri lungo l&apos;immagine il cui contrasto viene uniformato; 0 per nessuno</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>Intensità di nitidezza</translation>
     </message>
@@ -2618,6 +2654,18 @@ Incidere comunque?</translation>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>La potenza con cui viene inciso il bianco; solo in modalità Scala di grigi</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s settings</source>
+        <translation>Mostra le impostazioni dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>Comprimi le impostazioni dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>Quanto vengono accentuati i bordi dell&apos;immagine; 0 per nessuna</translation>
     </message>
 </context>
 <context>
@@ -3204,16 +3252,8 @@ Incidere comunque?</translation>
         <translation>Riempimento intelligente</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Passo 1: metti i pezzi sul piano e scatta una foto</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>Scatta una foto</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Passo 2: posiziona il disegno su uno dei pezzi nella foto</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3228,10 +3268,6 @@ Incidere comunque?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Passo 3: seleziona il materiale campione e riempi</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>Modello cloud</translation>
     </message>
@@ -3242,6 +3278,18 @@ Incidere comunque?</translation>
     <message>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Riempimento intelligente in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Passo 1: metti i pezzi sul piano e scatta una foto</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Passo 2: posiziona il disegno su uno dei pezzi nella foto</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Passo 3: seleziona il materiale campione e riempi</translation>
     </message>
 </context>
 <context>
@@ -3465,10 +3513,6 @@ Incidere comunque?</translation>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>Impossibile leggere il file</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>Impossibile salvare %1</translation>
     </message>
@@ -3511,6 +3555,14 @@ Incidere comunque?</translation>
     <message>
         <source>Successful deletion</source>
         <translation>Eliminazione riuscita</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 non trovato</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3933,8 @@ Incidere comunque?</translation>
         <translation>Caricamento del file nel cloud non riuscito.</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>Salvato correttamente</translation>
+        <source>Saved to the cloud</source>
+        <translation>Salvato nel cloud</translation>
     </message>
 </context>
 <context>

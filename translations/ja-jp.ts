@@ -315,6 +315,10 @@
         <source>The image could not be added: %1</source>
         <translation>画像を追加できませんでした: %1</translation>
     </message>
+    <message>
+        <source>Trace image</source>
+        <translation>画像をトレース</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -415,10 +419,6 @@ USB 接続に切り替えますか？</translation>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>画像をトレース</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>しきい値</translation>
     </message>
@@ -433,6 +433,10 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>Smoothness</source>
         <translation>滑らかさ</translation>
+    </message>
+    <message>
+        <source>Extract contours</source>
+        <translation>輪郭を抽出</translation>
     </message>
 </context>
 <context>
@@ -2000,10 +2004,6 @@ Engrave anyway?</source>
         <translation>開始位置</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>現在位置</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>絶対座標</translation>
     </message>
@@ -2014,6 +2014,10 @@ Engrave anyway?</source>
     <message>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>レーザーヘッドの位置から始まるデザインの点</translation>
+    </message>
+    <message>
+        <source>Current position</source>
+        <translation>現在位置</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2345,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>フィードバック(&amp;F)...</translation>
     </message>
+    <message>
+        <source>Check Update</source>
+        <translation>アップデートの確認</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 が利用できます。ダウンロードページを開きますか？</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>更新履歴:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>これは最新バージョンです！</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>アップデートの確認に失敗しました：アップデートサービスに接続できません。</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>アップデートの確認(&amp;U)...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2387,6 +2415,18 @@ Engrave anyway?</source>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>クラウドから素材を削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The material is updated in the cloud</source>
+        <translation>クラウドの素材を更新しました</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>クラウドが変更した素材を受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>変更した素材をクラウドに送れませんでした</translation>
     </message>
 </context>
 <context>
@@ -2588,10 +2628,6 @@ Engrave anyway?</source>
         <translation>シャープネス</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>コントラストを均一にする画像の横方向のタイル数（0 でなし）</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>シャープ量</translation>
     </message>
@@ -2618,6 +2654,18 @@ Engrave anyway?</source>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>白を彫刻する出力（グレースケールモードのみ）</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s settings</source>
+        <translation>画像の設定を表示</translation>
+    </message>
+    <message>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>画像の設定を折りたたむ</translation>
+    </message>
+    <message>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>画像の輪郭をどれだけ鮮明にするか。0 で無効</translation>
     </message>
 </context>
 <context>
@@ -3204,16 +3252,8 @@ Engrave anyway?</source>
         <translation>スマートフィル</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>ステップ1：ワークを作業台に置いて写真を撮ります</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>写真を撮る</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>ステップ2：写真内のワークの1つにデザインを配置します</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3228,10 +3268,6 @@ Engrave anyway?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>ステップ3：サンプル素材を選択して塗りつぶします</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>クラウドモデル</translation>
     </message>
@@ -3242,6 +3278,18 @@ Engrave anyway?</source>
     <message>
         <source>Smart Fill in progress, please wait...</source>
         <translation>スマートフィルを実行中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>ステップ 1：ワークをベッドに置いて写真を撮る</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>ステップ 2：写真の中のワークの一つにデザインを配置する</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>ステップ 3：見本の素材を選んで充填する</translation>
     </message>
 </context>
 <context>
@@ -3465,10 +3513,6 @@ Engrave anyway?</source>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>ファイルの解析に失敗しました</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>%1 を保存できませんでした</translation>
     </message>
@@ -3511,6 +3555,14 @@ Engrave anyway?</source>
     <message>
         <source>Successful deletion</source>
         <translation>削除しました</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 が見つかりません</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3933,8 @@ Engrave anyway?</source>
         <translation>クラウドファイルのアップロードに失敗しました。</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>保存しました</translation>
+        <source>Saved to the cloud</source>
+        <translation>クラウドに保存しました</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,10 @@
         <source>The image could not be added: %1</source>
         <translation>Resim eklenemedi: %1</translation>
     </message>
+    <message>
+        <source>Trace image</source>
+        <translation>Görüntüyü izle</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -415,10 +419,6 @@ USB bağlantısına geçilsin mi?</translation>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>Resmi vektörleştir</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>Eşik</translation>
     </message>
@@ -433,6 +433,10 @@ USB bağlantısına geçilsin mi?</translation>
     <message>
         <source>Smoothness</source>
         <translation>Pürüzsüzlük</translation>
+    </message>
+    <message>
+        <source>Extract contours</source>
+        <translation>Konturları çıkar</translation>
     </message>
 </context>
 <context>
@@ -2000,10 +2004,6 @@ Yine de işlensin mi?</translation>
         <translation>Başlangıç</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>Geçerli konum</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>Mutlak koordinatlar</translation>
     </message>
@@ -2014,6 +2014,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Tasarımın lazer kafasının durduğu yerden başlayan noktası</translation>
+    </message>
+    <message>
+        <source>Current position</source>
+        <translation>Geçerli konum</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2345,30 @@ Yine de işlensin mi?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Geri bildirim...</translation>
     </message>
+    <message>
+        <source>Check Update</source>
+        <translation>Güncellemeyi denetle</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 kullanılabilir. İndirme sayfası açılsın mı?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Güncelleme notları:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>Bu en son sürüm!</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>Güncelleme denetimi başarısız: güncelleme hizmetine ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>&amp;Güncellemeleri denetle...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2387,6 +2415,18 @@ Yine de işlensin mi?</translation>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Malzeme buluttan silinemedi: %1</translation>
+    </message>
+    <message>
+        <source>The material is updated in the cloud</source>
+        <translation>Malzeme bulutta güncellendi</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>Bulut değiştirilen malzemeyi reddetti</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>Değiştirilen malzeme buluta ulaşamadı</translation>
     </message>
 </context>
 <context>
@@ -2588,10 +2628,6 @@ Yine de işlensin mi?</translation>
         <translation>Keskinlik</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Resim boyunca kontrastı dengelenen karo sayısı; hiçbiri için 0</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>Keskinleştirme miktarı</translation>
     </message>
@@ -2618,6 +2654,18 @@ Yine de işlensin mi?</translation>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>Beyazın kazındığı güç; yalnızca Gri tonlama modunda</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s settings</source>
+        <translation>Görüntü ayarlarını göster</translation>
+    </message>
+    <message>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>Görüntü ayarlarını daralt</translation>
+    </message>
+    <message>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>Görüntünün kenarlarının ne kadar keskinleştirileceği; hiç için 0</translation>
     </message>
 </context>
 <context>
@@ -3204,16 +3252,8 @@ Yine de işlensin mi?</translation>
         <translation>Akıllı dolgu</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Adım 1: İş parçalarını tablaya koyun ve fotoğraf çekin</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>Fotoğraf çek</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Adım 2: Tasarımı fotoğraftaki iş parçalarından birinin üzerine yerleştirin</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3228,10 +3268,6 @@ Yine de işlensin mi?</translation>
         <translation>İptal</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Adım 3: Örnek malzemeyi seçin ve doldurun</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>Bulut modeli</translation>
     </message>
@@ -3242,6 +3278,18 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Akıllı dolgu sürüyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Adım 1: İş parçalarını tablaya koyun ve fotoğraf çekin</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Adım 2: Tasarımı fotoğraftaki iş parçalarından birine yerleştirin</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Adım 3: Örnek malzemeyi seçin ve doldurun</translation>
     </message>
 </context>
 <context>
@@ -3465,10 +3513,6 @@ Yine de işlensin mi?</translation>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>Dosya ayrıştırılamadı</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>%1 kaydedilemedi</translation>
     </message>
@@ -3511,6 +3555,14 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Successful deletion</source>
         <translation>Başarıyla silindi</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 okunamıyor</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 bulunamadı</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3933,8 @@ Yine de işlensin mi?</translation>
         <translation>Bulut dosyası yüklenemedi.</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>Başarıyla kaydedildi</translation>
+        <source>Saved to the cloud</source>
+        <translation>Buluta kaydedildi</translation>
     </message>
 </context>
 <context>

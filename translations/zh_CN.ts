@@ -315,6 +315,10 @@
         <source>The image could not be added: %1</source>
         <translation>无法添加图片：%1</translation>
     </message>
+    <message>
+        <source>Trace image</source>
+        <translation>描摹图片</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -415,10 +419,6 @@ Switch to the USB connection?</source>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>图片描摹</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>阈值</translation>
     </message>
@@ -433,6 +433,10 @@ Switch to the USB connection?</source>
     <message>
         <source>Smoothness</source>
         <translation>平滑度</translation>
+    </message>
+    <message>
+        <source>Extract contours</source>
+        <translation>提取轮廓</translation>
     </message>
 </context>
 <context>
@@ -2000,10 +2004,6 @@ Engrave anyway?</source>
         <translation>起始位置</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>当前位置</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>绝对坐标</translation>
     </message>
@@ -2014,6 +2014,10 @@ Engrave anyway?</source>
     <message>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>设计中从激光头所在位置开始的点</translation>
+    </message>
+    <message>
+        <source>Current position</source>
+        <translation>当前位置</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2345,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>反馈(&amp;F)...</translation>
     </message>
+    <message>
+        <source>Check Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 已发布。要打开下载页面吗？</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>更新日志：</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>当前已是最新版本！</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>检查更新失败：无法连接更新服务。</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>检查更新(&amp;U)...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2387,6 +2415,18 @@ Engrave anyway?</source>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>无法从云端删除该材料：%1</translation>
+    </message>
+    <message>
+        <source>The material is updated in the cloud</source>
+        <translation>云端材料已更新</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>云端拒绝了修改后的材料</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>修改后的材料未能送达云端</translation>
     </message>
 </context>
 <context>
@@ -2588,10 +2628,6 @@ Engrave anyway?</source>
         <translation>锐度</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>在图片上均衡对比度的分块数；0 表示不处理</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>锐化强度</translation>
     </message>
@@ -2618,6 +2654,18 @@ Engrave anyway?</source>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>白色部分的雕刻功率；仅用于灰度模式</translation>
+    </message>
+    <message>
+        <source>Show the picture&apos;s settings</source>
+        <translation>显示图片设置</translation>
+    </message>
+    <message>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>收起图片设置</translation>
+    </message>
+    <message>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>图片边缘锐化的强度；0 表示不锐化</translation>
     </message>
 </context>
 <context>
@@ -3204,16 +3252,8 @@ Engrave anyway?</source>
         <translation>智能填充</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>第一步 将工件放在工作台上并拍照</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>拍照</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>第二步 将设计放在照片中的一个工件上</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3228,10 +3268,6 @@ Engrave anyway?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>第三步 选择样本材料并填充</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>云端模型</translation>
     </message>
@@ -3242,6 +3278,18 @@ Engrave anyway?</source>
     <message>
         <source>Smart Fill in progress, please wait...</source>
         <translation>智能填充进行中，请稍候...</translation>
+    </message>
+    <message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>第 1 步：把工件放到工作台上并拍照</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>第 2 步：把图案放到照片中的一个工件上</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>第 3 步：选择样本材料并填充</translation>
     </message>
 </context>
 <context>
@@ -3465,10 +3513,6 @@ Engrave anyway?</source>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>文件解析失败</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>无法保存 %1</translation>
     </message>
@@ -3511,6 +3555,14 @@ Engrave anyway?</source>
     <message>
         <source>Successful deletion</source>
         <translation>删除成功</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>找不到 %1</translation>
     </message>
 </context>
 <context>
@@ -3881,8 +3933,8 @@ Engrave anyway?</source>
         <translation>云文件上传失败。</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>保存成功</translation>
+        <source>Saved to the cloud</source>
+        <translation>已保存到云端</translation>
     </message>
 </context>
 <context>
