@@ -1,5 +1,6 @@
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
+#include "app/FileFailureNotice.h"
 
 #include "shell/AutoSave.h"
 #include "shell/DisplayUnit.h"
@@ -28,6 +29,7 @@
 #include "cloud/CustomMaterials.h"
 #include "cloud/MaterialImageCache.h"
 #include "cloud/MaterialImageCacheThread.h"
+#include "cloud/VgCloudUploader.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"
 #include "canvas/VgCursor.h"
@@ -137,6 +139,23 @@ bool greeted(QLocalSocket& socket)
 }
 
 } // namespace
+
+namespace vgapp_open_detail {
+
+// A project opened from the web stays that cloud file, so that saving it to the cloud updates it;
+// with an uploader (a logged-in account) it is listed among the account's recent files too.
+void keepCloudIdentity(const QVariantMap& cloud, WkProject* project, VgCloudUploader* uploader)
+{
+    const auto text = [&cloud](const char* key) { return cloud.value(QLatin1String(key)).toString(); };
+    project->setCloudFileInfo(cloud.value(QStringLiteral("fileId")).toLongLong(), text("fileName"), text("vnxPath"),
+                              text("vnxImage"), text("gcodePath"), text("fileUrl"),
+                              cloud.value(QStringLiteral("targetDraftFileId")).toLongLong(), text("deviceType"),
+                              cloud.value(QStringLiteral("sourceType")).toLongLong(), true);
+    if (uploader)
+        uploader->uploadToRecentFiles(project->getCloudFileId());
+}
+
+} // namespace vgapp_open_detail
 
 VgApplication::VgApplication(int& argc, char** argv)
     : QGuiApplication(argc, argv), d(new VgApplicationPrivate)
@@ -476,7 +495,10 @@ void VgApplication::openText(const QString& text, const QJsonObject& message)
                 info.insert(QLatin1String(key), message.value(QLatin1String(key)).toString());
             info.insert(QStringLiteral("targetDraftFileId"), message.value(QStringLiteral("targetDraftFileId")).toInt());
             info.insert(QStringLiteral("sourceType"), message.value(QStringLiteral("sourceType")).toInt());
+            d->cloudOpening = info;
             emit cloudFileInfoReady(info);
+        } else {
+            d->cloudOpening.clear();
         }
         emit pathChanged(text);
     } else if (!text.isEmpty()) {
@@ -634,6 +656,12 @@ void VgApplication::openProject(const QString& path)
 {
     qInfo().noquote() << VG_LOG_PREFIX << "openProject:" << path;
     const int generation = ++d->openGeneration;
+    // Only the file the web handed over is that cloud entry.
+    const QUrl handedOver(d->cloudOpening.value(QStringLiteral("fileUrl")).toString());
+    const QVariantMap cloud = (handedOver.isLocalFile() ? handedOver.toLocalFile() : handedOver.toString()) == path
+                                  ? d->cloudOpening
+                                  : QVariantMap();
+    d->cloudOpening.clear();
     const auto finish = [this] {
         d->recordCleanCommand();
         // The window follows the opened project: its material, its machine and its laser power.
@@ -651,7 +679,7 @@ void VgApplication::openProject(const QString& path)
     // Reading, inflating and decoding pictures takes seconds for a large photo: it runs on the
     // pool, and only the building of layers and shapes comes back to this thread.
     auto* watcher = new QFutureWatcher<WkProjectLoad>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, path, finish] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, path, finish, cloud] {
         watcher->deleteLater();
         // A later open, or a project cleared meanwhile, supersedes this file.
         if (generation != d->openGeneration)
@@ -661,9 +689,11 @@ void VgApplication::openProject(const QString& path)
         if (opened && !recovered) {
             d->project->setTitle(QFileInfo(path).baseName());
             d->systemConfig->addRecentFile(path);
+            if (!cloud.isEmpty())
+                vgapp_open_detail::keepCloudIdentity(cloud, d->project, d->user->loginStatus() ? cloudUploader() : nullptr);
         } else if (!opened) {
-            // The project is left as it was; the reason is in the log.
-            requesShowToast(tr("File parsing failed"), 5000);
+            // The project is left as it was; the details are in the log.
+            requesShowToast(vgapp::fileFailureNotice(path), 5000);
         }
         finish();
         // A design brought back from the recovery copy is saved nowhere else yet.

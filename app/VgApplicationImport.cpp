@@ -3,6 +3,7 @@
 #include "shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
+#include "app/FileFailureNotice.h"
 #include "canvas/VgCanvas.h"
 #include "cloud/AnalyticsReporter.h"
 #include "device/DeviceCtl.h"
@@ -142,6 +143,12 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         emit pathChanged(path);
         return true;
     }
+    const bool readable = vgapp_import_detail::isPictureSuffix(suffix) || suffix == QLatin1String("svg")
+                          || suffix == QLatin1String("dxf");
+    if (readable && !QFileInfo(path).isFile()) {
+        requesShowToast(vgapp::fileFailureNotice(path), 5000);
+        return false;
+    }
     const int layersBefore = d->project->layerList().size();
     QList<VgShape*> shapes;
     // Measured by the reader that makes them, where it can: a large drawing has tens of thousands.
@@ -160,7 +167,7 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         return false;
     }
     if (shapes.isEmpty()) {
-        requesShowToast(tr("File parsing failed"), 5000);
+        requesShowToast(vgapp::fileFailureNotice(path), 5000);
         d->layerModel->itemReset();
         return true;
     }

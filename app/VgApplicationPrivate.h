@@ -95,6 +95,8 @@ public:
     std::atomic<bool> gcodeTaskBusy{false};
     // Counts the opens and clears; a file read on the pool is applied only while it is the latest.
     int openGeneration = 0;
+    // The cloud entry of a project the web handed over: the project takes it once its file is open.
+    QVariantMap cloudOpening;
     bool isCutSelected = false;
     WkGCode* gcode = nullptr;
     GcodeJobService* jobService = nullptr;

@@ -298,4 +298,6 @@ void VgApplication::changeLang(const QString& lang)
     QMap<int, QString> names;
     names.insert(1, tr("Basswood boards"));
     d->project->setMapName(names);
+    // The material's name is shown in the language just chosen.
+    emit materialStringChanged();
 }

@@ -63,7 +63,7 @@ void collectLayerShapes(DrawLists& draw, const QList<VgShape*>& shapes, const QS
 {
     for (VgShape* shape : shapes) {
         VgLayer* layer = shape->getLayer();
-        if (!layer || !layer->getOutput() || !draw.index.contains(layer))
+        if (!layer || !draw.index.contains(layer))
             continue;
         if (auto* group = qobject_cast<VgGroup*>(shape); group && shape->getType() == QLatin1String("VgGroup")) {
             const QList<VgShape*> members = group->originShapes();
@@ -104,18 +104,23 @@ public:
         }
         if (layer->getNeedUpdate())
             rebuildCaches(layer, shapes);
+        else if (!offersSnaps(layer))
+            d->layerSnapPaths.remove(layer);
         painter->setPen(*layer->getPen());
         painter->setBrush(*layer->getBrush());
         painter->drawPath(work.map(layer->outlinePath()));
-        d->snapPolygons += layer->outlinePolygons();
+        if (layer->getOutput())
+            d->snapPolygons += layer->outlinePolygons();
     }
 
 private:
+    static bool offersSnaps(const VgLayer* layer) { return !layer->getIsMixed() && layer->getOutput(); }
+
     void drawImages(VgLayer* layer, const QList<VgShape*>& shapes)
     {
-        const bool mixed = layer->getIsMixed();
-        // A material-test layer offers the Measure tool nothing.
-        if (mixed)
+        // A material-test layer, or one left out of the job, offers the Measure tool nothing.
+        const bool snaps = offersSnaps(layer);
+        if (!snaps)
             d->layerSnapPaths.remove(layer);
         else
             d->layerSnapPaths[layer].clear();
@@ -132,7 +137,7 @@ private:
             } else {
                 target = work.mapRect(bounds);
             }
-            if (!mixed)
+            if (snaps)
                 d->layerSnapPaths[layer].append(rectPath(bounds));
             // Rotation and mirroring of the shape, then stretched to its box on screen.
             const double sx = std::sqrt(t.m11() * t.m11() + t.m21() * t.m21());
@@ -145,16 +150,19 @@ private:
             if (b.width() <= 0 || b.height() <= 0)
                 continue;
             q = q * QTransform::fromScale(target.width() / b.width(), target.height() / b.height());
+            // Like its outlines' pen, a picture left out of the job shows half transparent.
+            painter->setOpacity(layer->getOutput() ? 1.0 : 0.5);
             painter->drawImage(target, picture.transformed(q, Qt::FastTransformation));
+            painter->setOpacity(1.0);
         }
     }
 
     void rebuildCaches(VgLayer* layer, const QList<VgShape*>& shapes)
     {
-        const bool mixed = layer->getIsMixed();
-        if (mixed)
+        const bool offers = offersSnaps(layer);
+        if (!offers)
             d->layerSnapPaths.remove(layer);
-        QList<QPainterPath>* snaps = mixed ? nullptr : &d->layerSnapPaths[layer];
+        QList<QPainterPath>* snaps = offers ? &d->layerSnapPaths[layer] : nullptr;
         if (snaps)
             snaps->clear();
         QPainterPath& outline = layer->outlinePath();
@@ -230,7 +238,8 @@ void VgCanvas::paint(QPainter* painter)
             draw.allLayers.insert(layer);
             stale.remove(layer);
             const bool dark = i == d->flashLayer && d->flashCount % 2 == 0;
-            if (dark || (!layer->getOutput() && layer->getIsMixed()))
+            // A hidden layer is not drawn; one left out of the job is, half transparent.
+            if (dark || !layer->getShow())
                 continue;
             draw.index.insert(layer, draw.lists.size());
             draw.lists.append(QList<VgShape*>());
@@ -245,7 +254,7 @@ void VgCanvas::paint(QPainter* painter)
             if (list.isEmpty())
                 continue;
             VgLayer* layer = list.first()->getLayer();
-            if (!layer || !layer->getOutput())
+            if (!layer)
                 continue;
             layerPainter.draw(layer, list);
         }

@@ -87,8 +87,8 @@ void VgCloudUploaderPrivate::answerCloudSpace(const CloudReply& reply, bool clou
     fileId = cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
     qDebug() << "云空间上传成功, 文件ID:" << fileId;
     emit q->fileIdChanged();
-    emit q->uploadSuccess(VgCloudUploader::tr("Save successfully"));
-    done(true, QStringLiteral("Save successfully"));
+    emit q->uploadSuccess(VgCloudUploader::tr("Saved to the cloud"));
+    done(true, QStringLiteral("Saved to the cloud"));
 }
 
 void VgCloudUploaderPrivate::answerRecentFiles(const CloudReply& reply, bool clearGCode, bool suppressPopup,
@@ -270,7 +270,7 @@ void VgCloudUploader::cloudSpaceUploadToCloudSpace()
                 qDebug() << "云空间上传响应解析失败:" << envelope.errorText;
             } else if (envelope.succeeded()) {
                 qDebug() << "云空间上传成功, 文件ID:" << cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
-                emit uploadSuccess(tr("Save successfully"));
+                emit uploadSuccess(tr("Saved to the cloud"));
                 cloudSpaceUploadToRecent();
             } else {
                 qDebug() << "云空间上传失败:" << envelope.msg;

@@ -327,7 +327,8 @@ VgText* WkProject::getCurrText() const
 
 void WkProject::clear()
 {
-    setTitle(QStringLiteral("Untitled"));
+    // Shown as the translated "Untitled" while empty.
+    setTitle(QString());
     setSavePath(QString());
     setSelectedShapes({});
 

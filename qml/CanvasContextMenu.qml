@@ -78,7 +78,7 @@ Item {
         // A picture has no outline of its own: its outlines are traced instead.
         Action {
             objectName: "contextEditNodesAction"
-            text: qsTr("Edit nodes")
+            text: menus.type === "Image" ? qsTr("Trace image") : qsTr("Edit nodes")
             enabled: ShapeKinds.nodesCanBeEdited(menus.count, menus.type)
             onTriggered: {
                 if (menus.type === "Image")

@@ -19,6 +19,8 @@ Dialog {
     property string stagedName: ""
     // What the running upload has told the user so far.
     property bool resultShown: false
+    // From the staging to the upload's end; the uploader's other flows are not this dialog's to tell.
+    property bool saving: false
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -47,6 +49,7 @@ Dialog {
 
     function stage(name) {
         stagedName = name
+        saving = true
         staging = true
         resultShown = false
         progress.text = qsTr("Preparing the design…")
@@ -75,6 +78,7 @@ Dialog {
         }
         function onAutoSaveFailed() {
             dialog.staging = false
+            dialog.saving = false
             progress.close()
             vgApplication.requesShowToast(qsTr("The design could not be written for the upload"), 5000)
         }
@@ -82,6 +86,7 @@ Dialog {
 
     Connections {
         target: cloudUploader
+        enabled: dialog.saving
         function onUploadStarted(message) {
             progress.text = message
             progress.open()
@@ -102,6 +107,7 @@ Dialog {
             if (!dialog.resultShown)
                 vgApplication.requesShowToast(qsTr("The design was not saved to the cloud"), 5000)
             dialog.resultShown = false
+            dialog.saving = false
         }
     }
 

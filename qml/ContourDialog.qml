@@ -9,7 +9,7 @@ TracePreviewDialog {
     objectName: "contourDialog"
     namePrefix: "contour"
     preview.objectName: "contourPreview"
-    title: qsTr("Trace Image")
+    title: qsTr("Extract contours")
     // The threshold and the high threshold are the edge finder's two; the smoothness lets the
     // curves through the edge points stray further.
     settings: [

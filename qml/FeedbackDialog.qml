@@ -5,7 +5,9 @@ import org.Vg.qml 1.0
 
 // User feedback: a problem report (engraver model, kind of problem) or a suggestion (title), each
 // with an e-mail address, a text and up to five attached files, sent to the feedback service.
-// A notice shows the sending; a success closes the dialog, and closing empties the form.
+// A notice shows the sending and the dialog stays until the service answered: a success closes
+// it, a failure says why and keeps the form. Each opening starts on a fresh form with the
+// logged-in e-mail and the engraver chosen in the window.
 Dialog {
     id: dialog
     objectName: "feedbackDialog"
@@ -17,11 +19,20 @@ Dialog {
     width: 520
     modal: true
     title: qsTr("User feedback")
-    // Each opening starts on an empty problem report.
-    onClosed: {
+    // A running submission is ended by nothing but its answer: Escape closes only an idle form.
+    closePolicy: Popup.NoAutoClose
+    onAboutToShow: {
+        if (reporter.submitting)
+            return
         reporter.resetForm()
         tabs.currentIndex = 0
+        if (user.loginStatus)
+            reporter.email = user.email
+        const chosen = reporter.deviceModel.findIndex(function(row) { return row.name === deviceCtl.displayName })
+        if (chosen >= 0)
+            reporter.deviceType = reporter.deviceModel[chosen].value
     }
+    onOpened: (reporter.email === "" ? emailField : descriptionField).forceActiveFocus()
 
     FeedbackReporter {
         id: reporter
@@ -66,6 +77,10 @@ Dialog {
     ColumnLayout {
         width: dialog.availableWidth
         spacing: 6
+        Keys.onEscapePressed: {
+            if (!reporter.submitting)
+                dialog.close()
+        }
 
         GridLayout {
             columns: 2
@@ -84,6 +99,7 @@ Dialog {
             }
             Label { text: qsTr("Email") }
             TextField {
+                id: emailField
                 objectName: "feedbackEmail"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Please fill in")
@@ -119,6 +135,7 @@ Dialog {
             Layout.fillWidth: true
             Layout.preferredHeight: 110
             TextArea {
+                id: descriptionField
                 objectName: "feedbackDescription"
                 placeholderText: qsTr("Please fill in")
                 wrapMode: TextEdit.Wrap
@@ -163,6 +180,7 @@ Dialog {
         Button {
             objectName: "feedbackCancel"
             text: qsTr("Cancel")
+            enabled: !reporter.submitting
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {

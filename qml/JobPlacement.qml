@@ -46,7 +46,7 @@ ColumnLayout {
         objectName: "jobStartFrom"
         Layout.fillWidth: true
         context: "JobPlacement"
-        model: [QT_TR_NOOP("Current Location"), QT_TR_NOOP("Absolute coordinates")]
+        model: [QT_TR_NOOP("Current position"), QT_TR_NOOP("Absolute coordinates")]
         currentIndex: placement.fromHead ? 0 : 1
         onActivated: placement.setStartFrom(index)
     }

@@ -36,6 +36,35 @@ MenuBar {
         confirmDialog.ask(heading, question, action, declined)
     }
 
+    // The release check: a newer version is always offered; that this one is the newest, or
+    // that the check failed, is told only to a user who asked.
+    property bool updateCheckAsked: false
+    // A question of its own: a start-up answer must not take the place of another question.
+    property var updateDialog: null
+    function checkForUpdates(asked) {
+        updateCheckAsked = asked
+        vgApplication.checkUpdateAction()
+    }
+    Connections {
+        target: vgApplication
+        function onFindNewVersion(version, releaseNote) {
+            if (bar.updateDialog === null)
+                bar.updateDialog = Qt.createComponent("ConfirmDialog.qml").createObject(bar, { objectName: "updateDialog" })
+            bar.updateDialog.ask(qsTr("Check Update"),
+                        qsTr("%1 %2 is available. Open its download page?").arg(Qt.application.name).arg(version)
+                        + (releaseNote === "" ? "" : "\n\n" + qsTr("Update log:") + "\n" + releaseNote),
+                        function() { Qt.openUrlExternally(webCommon.getBaseUrl() + "download") })
+        }
+        function onAlreadyLatest() {
+            if (bar.updateCheckAsked)
+                vgApplication.requesShowToast(qsTr("This is the latest version!"), 3000)
+        }
+        function onCheckError(error) {
+            if (bar.updateCheckAsked)
+                vgApplication.requesShowToast(qsTr("The update check failed: the update service cannot be reached."), 4000)
+        }
+    }
+
     // Imported shapes larger than the work area wait for this answer.
     Connections {
         target: bar.canvas
@@ -360,6 +389,11 @@ MenuBar {
                     bar.guideVideoWindow = Qt.createComponent("GuideVideoWindow.qml").createObject(bar)
                 bar.guideVideoWindow.open()
             }
+        }
+        Action {
+            objectName: "checkUpdatesAction"
+            text: qsTr("Check for &Updates...")
+            onTriggered: bar.checkForUpdates(true)
         }
         Action {
             objectName: "feedbackAction"

@@ -107,6 +107,16 @@ ColumnLayout {
                 materials.reload()
         }
         function onCloudMaterialUpdate() { materials.reload() }
+        // A changed own material goes to the cloud after its dialog closed: the answer is told here.
+        function onMaterialUpdateFinished(success, message) {
+            if (success)
+                vgApplication.requesShowToast(qsTr("The material is updated in the cloud"), 3000)
+            else
+                vgApplication.requesShowToast(qsTr("The cloud refused the changed material"), 5000)
+        }
+        function onMaterialUpdateFailed(error) {
+            vgApplication.requesShowToast(qsTr("The changed material could not reach the cloud"), 5000)
+        }
         function onDeleteCloudMaterialFail(error) {
             vgApplication.requesShowToast(qsTr("The material could not be deleted from the cloud: %1").arg(error), 5000)
         }

@@ -21,8 +21,12 @@ Dialog {
         purpose = forPurpose
         title = ({ gcode: qsTr("Export G-code"), open: qsTr("Open project"), import: qsTr("Import"),
                    save: qsTr("Save project") })[forPurpose]
+        // Each prompt starts in the folder of the last path, selected: typing replaces it, End keeps it.
+        const folder = FileUrls.localPath(FileUrls.folderOf(pathField.text.trim()))
+        pathField.text = folder === "" ? "" : folder.endsWith("/") ? folder : folder + "/"
         open()
         pathField.forceActiveFocus()
+        pathField.selectAll()
     }
 
     ColumnLayout {

@@ -141,7 +141,7 @@ Item {
                 Layout.preferredWidth: 380
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: qsTr("step1 Put the workpieces on the bed and take a photo")
+                text: qsTr("Step 1: Put the workpieces on the bed and take a photo")
             }
             RowLayout {
                 Button {
@@ -161,7 +161,7 @@ Item {
                 Layout.preferredWidth: 380
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: qsTr("step2 Place the design on one of the workpieces in the photo")
+                text: qsTr("Step 2: Place the design on one of the workpieces in the photo")
             }
             Button {
                 objectName: "smartFillNext"
@@ -205,7 +205,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    text: qsTr("step3 Select the sample material and fill it")
+                    text: qsTr("Step 3: Select the sample material and fill it")
                     ToolTip.visible: truncated && stepHover.hovered
                     ToolTip.text: text
                     HoverHandler { id: stepHover }

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// The application's short messages, shown for the time it asks. They are mostly told about a
-// dialog's work, so they stand above every dialog and its dimming instead of below them.
+// The application's short messages. They are mostly told about a dialog's work, so they stand
+// above every dialog and its dimming instead of below them. Each stays long enough to be read
+// (longer for a long text), and one that comes meanwhile waits for it.
 Label {
     id: toast
     objectName: "toast"
@@ -16,18 +17,39 @@ Label {
         radius: 4
     }
 
+    // Messages waiting for the one shown, each {text, holdMs}.
+    property var waiting: []
+
+    function readingTime(text, holdMs) {
+        return Math.max(holdMs, 3000, 60 * text.length)
+    }
+    function show(text, holdMs) {
+        toast.text = text
+        toast.visible = true
+        hideTimer.interval = readingTime(text, holdMs)
+        hideTimer.restart()
+    }
+
     Timer {
         id: hideTimer
-        onTriggered: toast.visible = false
+        onTriggered: {
+            if (toast.waiting.length === 0) {
+                toast.visible = false
+                return
+            }
+            const next = toast.waiting.shift()
+            toast.show(next.text, next.holdMs)
+        }
     }
 
     Connections {
         target: vgApplication
         function onShowToastMessage(msg, holdMs) {
-            toast.text = msg
-            toast.visible = true
-            hideTimer.interval = Math.max(holdMs, 1000)
-            hideTimer.restart()
+            // The same message again only stays longer.
+            if (!toast.visible || msg === toast.text)
+                toast.show(msg, holdMs)
+            else if (!toast.waiting.some(function(entry) { return entry.text === msg }))
+                toast.waiting.push({ text: msg, holdMs: holdMs })
         }
     }
 }

@@ -70,6 +70,16 @@ ApplicationWindow {
                          function() { autoSave.start() })
     }
 
+    // The release check waits for the first frame: the window comes before the network.
+    Connections {
+        id: firstFrame
+        target: mainWindow
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            mainMenu.checkForUpdates(false)
+        }
+    }
+
     Component.onCompleted: {
         // The interface's texts are English; another language is loaded as the settings name it.
         if (vgApplication.transString !== "en")

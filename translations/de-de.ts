@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation>Das Bild konnte nicht hinzugefügt werden: %1</translation>
     </message>
+<message>
+        <source>Trace image</source>
+        <translation>Bild nachzeichnen</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -432,6 +436,10 @@ Zur USB-Verbindung wechseln?</translation>
     <message>
         <source>Smoothness</source>
         <translation>Glätte</translation>
+    </message>
+<message>
+        <source>Extract contours</source>
+        <translation>Konturen extrahieren</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2084,10 @@ Trotzdem gravieren?</translation>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Der Punkt des Designs, der dort beginnt, wo der Laserkopf steht</translation>
     </message>
+<message>
+        <source>Current position</source>
+        <translation>Aktuelle Position</translation>
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2402,6 +2414,30 @@ Trotzdem gravieren?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Feedback...</translation>
     </message>
+<message>
+        <source>Check Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 ist verfügbar. Die Download-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Änderungen:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>Dies ist die neueste Version!</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen: Der Update-Dienst ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>Nach &amp;Updates suchen...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2448,6 +2484,18 @@ Trotzdem gravieren?</translation>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Das Material konnte nicht aus der Cloud gelöscht werden: %1</translation>
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation>Das Material ist in der Cloud aktualisiert</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>Die Cloud hat das geänderte Material abgelehnt</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>Das geänderte Material konnte die Cloud nicht erreichen</translation>
     </message>
 </context>
 <context>
@@ -2679,6 +2727,18 @@ Trotzdem gravieren?</translation>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>Die Leistung, mit der Weiß graviert wird; nur im Graustufenmodus</translation>
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation>Bildeinstellungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation>Bildeinstellungen einklappen</translation>
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <translation>Wie stark die Kanten des Bildes geschärft werden; 0 für keine Schärfung</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3368,18 @@ Trotzdem gravieren?</translation>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Intelligentes Füllen läuft, bitte warten...</translation>
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Schritt 1: Werkstücke auf die Arbeitsfläche legen und ein Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Schritt 2: Das Design auf einem der Werkstücke im Foto platzieren</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Schritt 3: Das Mustermaterial auswählen und füllen</translation>
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3580,6 +3652,14 @@ Trotzdem gravieren?</translation>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>Die Zeichnung hat mehr Farben, als ein Import Ebenen anlegt: %1 davon kamen auf die Ebene der nächstliegenden Farbe</translation>
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 wurde nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -3952,6 +4032,10 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Save successfully</source>
         <translation>Erfolgreich gespeichert</translation>
+    </message>
+<message>
+        <source>Saved to the cloud</source>
+        <translation>In der Cloud gespeichert</translation>
     </message>
 </context>
 <context>

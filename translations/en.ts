@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Trace image</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -430,6 +434,10 @@ Switch to the USB connection?</source>
     </message>
     <message>
         <source>Smoothness</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>Extract contours</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2073,6 +2081,10 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Current position</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2399,6 +2411,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Check Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2444,6 +2480,18 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2675,6 +2723,18 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3305,6 +3365,18 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3576,6 +3648,14 @@ Engrave anyway?</source>
     </message>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was not found</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3948,6 +4028,10 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Save successfully</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>Saved to the cloud</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation>No se pudo añadir la imagen: %1</translation>
     </message>
+<message>
+        <source>Trace image</source>
+        <translation>Trazar imagen</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -432,6 +436,10 @@ Switch to the USB connection?</source>
     <message>
         <source>Smoothness</source>
         <translation>Suavidad</translation>
+    </message>
+<message>
+        <source>Extract contours</source>
+        <translation>Extraer contornos</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2084,10 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>El punto del diseño que empieza donde está el cabezal láser</translation>
     </message>
+<message>
+        <source>Current position</source>
+        <translation>Posición actual</translation>
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2402,6 +2414,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>&amp;Comentarios...</translation>
     </message>
+<message>
+        <source>Check Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 está disponible. ¿Abrir su página de descarga?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Registro de cambios:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>¡Esta es la versión más reciente!</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>La búsqueda de actualizaciones falló: no se puede acceder al servicio de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>Buscar act&amp;ualizaciones...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2448,6 +2484,18 @@ Engrave anyway?</source>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>No se ha podido eliminar el material de la nube: %1</translation>
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation>El material se ha actualizado en la nube</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>La nube rechazó el material modificado</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>El material modificado no pudo llegar a la nube</translation>
     </message>
 </context>
 <context>
@@ -2679,6 +2727,18 @@ Engrave anyway?</source>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>La potencia con la que se graba el blanco; solo en el modo Escala de grises</translation>
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation>Mostrar los ajustes de la imagen</translation>
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation>Ocultar los ajustes de la imagen</translation>
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <translation>Cuánto se realzan los bordes de la imagen; 0 para nada</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3368,18 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Relleno inteligente en curso, espere...</translation>
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Paso 1: coloque las piezas en la cama y tome una foto</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Paso 2: coloque el diseño sobre una de las piezas de la foto</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Paso 3: seleccione el material de muestra y rellénelo</translation>
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3580,6 +3652,14 @@ Engrave anyway?</source>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>El dibujo tiene más colores de las capas que crea una importación: %1 de ellos fueron a la capa del color más cercano</translation>
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>No se encontró %1</translation>
     </message>
 </context>
 <context>
@@ -3952,6 +4032,10 @@ Engrave anyway?</source>
     <message>
         <source>Save successfully</source>
         <translation>Guardado correctamente</translation>
+    </message>
+<message>
+        <source>Saved to the cloud</source>
+        <translation>Guardado en la nube</translation>
     </message>
 </context>
 <context>

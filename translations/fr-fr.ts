@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation>L'image n'a pas pu être ajoutée : %1</translation>
     </message>
+<message>
+        <source>Trace image</source>
+        <translation>Vectoriser l'image</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -432,6 +436,10 @@ Passer à la connexion USB ?</translation>
     <message>
         <source>Smoothness</source>
         <translation>Lissage</translation>
+    </message>
+<message>
+        <source>Extract contours</source>
+        <translation>Extraire les contours</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2084,10 @@ Graver quand même ?</translation>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Le point du dessin qui commence là où se trouve la tête laser</translation>
     </message>
+<message>
+        <source>Current position</source>
+        <translation>Position actuelle</translation>
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2402,6 +2414,30 @@ Graver quand même ?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Avis...</translation>
     </message>
+<message>
+        <source>Check Update</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 est disponible. Ouvrir sa page de téléchargement ?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Journal des modifications :</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>Ceci est la dernière version !</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>La recherche de mises à jour a échoué : le service de mise à jour est injoignable.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>Rechercher des mises à &amp;jour...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2448,6 +2484,18 @@ Graver quand même ?</translation>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Le matériau n'a pas pu être supprimé du cloud : %1</translation>
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation>Le matériau est mis à jour dans le cloud</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>Le cloud a refusé le matériau modifié</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>Le matériau modifié n'a pas pu atteindre le cloud</translation>
     </message>
 </context>
 <context>
@@ -2679,6 +2727,18 @@ Graver quand même ?</translation>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>La puissance à laquelle le blanc est gravé ; en mode Niveaux de gris uniquement</translation>
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation>Afficher les réglages de l'image</translation>
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation>Replier les réglages de l'image</translation>
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <translation>Intensité de l'accentuation des bords de l'image ; 0 pour aucune</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3368,18 @@ Graver quand même ?</translation>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Remplissage intelligent en cours, veuillez patienter...</translation>
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Étape 1 : posez les pièces sur le plateau et prenez une photo</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Étape 2 : placez le dessin sur l'une des pièces de la photo</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Étape 3 : sélectionnez le matériau modèle et remplissez</translation>
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3580,6 +3652,14 @@ Graver quand même ?</translation>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>Le dessin a plus de couleurs qu'une importation ne crée de calques : %1 d'entre elles sont allées sur le calque de la couleur la plus proche</translation>
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 est introuvable</translation>
     </message>
 </context>
 <context>
@@ -3952,6 +4032,10 @@ Graver quand même ?</translation>
     <message>
         <source>Save successfully</source>
         <translation>Enregistrement réussi</translation>
+    </message>
+<message>
+        <source>Saved to the cloud</source>
+        <translation>Enregistré dans le cloud</translation>
     </message>
 </context>
 <context>

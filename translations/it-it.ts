@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation>Impossibile aggiungere l'immagine: %1</translation>
     </message>
+<message>
+        <source>Trace image</source>
+        <translation>Traccia immagine</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -432,6 +436,10 @@ Passare alla connessione USB?</translation>
     <message>
         <source>Smoothness</source>
         <translation>Levigatezza</translation>
+    </message>
+<message>
+        <source>Extract contours</source>
+        <translation>Estrai contorni</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2084,10 @@ Incidere comunque?</translation>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Il punto del disegno che parte dove si trova la testa laser</translation>
     </message>
+<message>
+        <source>Current position</source>
+        <translation>Posizione attuale</translation>
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2402,6 +2414,30 @@ Incidere comunque?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Feedback...</translation>
     </message>
+<message>
+        <source>Check Update</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 è disponibile. Aprire la pagina di download?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Novità:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>Questa è l'ultima versione!</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>Verifica aggiornamenti non riuscita: il servizio di aggiornamento non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>Verifica &amp;aggiornamenti...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2448,6 +2484,18 @@ Incidere comunque?</translation>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Impossibile eliminare il materiale dal cloud: %1</translation>
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation>Il materiale è aggiornato nel cloud</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>Il cloud ha rifiutato il materiale modificato</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>Il materiale modificato non ha raggiunto il cloud</translation>
     </message>
 </context>
 <context>
@@ -2679,6 +2727,18 @@ Incidere comunque?</translation>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>La potenza con cui viene inciso il bianco; solo in modalità Scala di grigi</translation>
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation>Mostra le impostazioni dell'immagine</translation>
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation>Comprimi le impostazioni dell'immagine</translation>
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <translation>Quanto vengono accentuati i bordi dell'immagine; 0 per nessuna</translation>
     </message>
 </context>
 <context>
@@ -3308,6 +3368,18 @@ Incidere comunque?</translation>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Riempimento intelligente in corso, attendere...</translation>
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Passo 1: metti i pezzi sul piano e scatta una foto</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Passo 2: posiziona il disegno su uno dei pezzi nella foto</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Passo 3: seleziona il materiale campione e riempi</translation>
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3580,6 +3652,14 @@ Incidere comunque?</translation>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>Il disegno ha più colori dei livelli che un'importazione crea: %1 di essi sono andati sul livello del colore più vicino</translation>
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 non trovato</translation>
     </message>
 </context>
 <context>
@@ -3952,6 +4032,10 @@ Incidere comunque?</translation>
     <message>
         <source>Save successfully</source>
         <translation>Salvato correttamente</translation>
+    </message>
+<message>
+        <source>Saved to the cloud</source>
+        <translation>Salvato nel cloud</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation>画像を追加できませんでした: %1</translation>
     </message>
+<message>
+        <source>Trace image</source>
+        <translation>画像をトレース</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -432,6 +436,10 @@ USB 接続に切り替えますか？</translation>
     <message>
         <source>Smoothness</source>
         <translation>滑らかさ</translation>
+    </message>
+<message>
+        <source>Extract contours</source>
+        <translation>輪郭を抽出</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2083,10 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>レーザーヘッドの位置から始まるデザインの点</translation>
     </message>
+<message>
+        <source>Current position</source>
+        <translation>現在位置</translation>
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2401,6 +2413,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>フィードバック(&amp;F)...</translation>
     </message>
+<message>
+        <source>Check Update</source>
+        <translation>アップデートの確認</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 が利用できます。ダウンロードページを開きますか？</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>更新履歴:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>これは最新バージョンです！</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>アップデートの確認に失敗しました：アップデートサービスに接続できません。</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>アップデートの確認(&amp;U)...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2447,6 +2483,18 @@ Engrave anyway?</source>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>クラウドから素材を削除できませんでした: %1</translation>
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation>クラウドの素材を更新しました</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>クラウドが変更した素材を受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>変更した素材をクラウドに送れませんでした</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2726,18 @@ Engrave anyway?</source>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>白を彫刻する出力（グレースケールモードのみ）</translation>
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation>画像の設定を表示</translation>
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation>画像の設定を折りたたむ</translation>
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <translation>画像の輪郭をどれだけ鮮明にするか。0 で無効</translation>
     </message>
 </context>
 <context>
@@ -3307,6 +3367,18 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation>スマートフィルを実行中です。お待ちください...</translation>
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>ステップ 1：ワークをベッドに置いて写真を撮る</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>ステップ 2：写真の中のワークの一つにデザインを配置する</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>ステップ 3：見本の素材を選んで充填する</translation>
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3579,6 +3651,14 @@ Engrave anyway?</source>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>図面の色がインポートで作成できるレイヤーより多いため、そのうち %1 色は最も近い色のレイヤーに入れました</translation>
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 が見つかりません</translation>
     </message>
 </context>
 <context>
@@ -3951,6 +4031,10 @@ Engrave anyway?</source>
     <message>
         <source>Save successfully</source>
         <translation>保存しました</translation>
+    </message>
+<message>
+        <source>Saved to the cloud</source>
+        <translation>クラウドに保存しました</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation>Resim eklenemedi: %1</translation>
     </message>
+<message>
+        <source>Trace image</source>
+        <translation>Görüntüyü izle</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -432,6 +436,10 @@ USB bağlantısına geçilsin mi?</translation>
     <message>
         <source>Smoothness</source>
         <translation>Pürüzsüzlük</translation>
+    </message>
+<message>
+        <source>Extract contours</source>
+        <translation>Konturları çıkar</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2083,10 @@ Yine de işlensin mi?</translation>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Tasarımın lazer kafasının durduğu yerden başlayan noktası</translation>
     </message>
+<message>
+        <source>Current position</source>
+        <translation>Geçerli konum</translation>
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2401,6 +2413,30 @@ Yine de işlensin mi?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Geri bildirim...</translation>
     </message>
+<message>
+        <source>Check Update</source>
+        <translation>Güncellemeyi denetle</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 kullanılabilir. İndirme sayfası açılsın mı?</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>Güncelleme notları:</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>Bu en son sürüm!</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>Güncelleme denetimi başarısız: güncelleme hizmetine ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>&amp;Güncellemeleri denetle...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2447,6 +2483,18 @@ Yine de işlensin mi?</translation>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Malzeme buluttan silinemedi: %1</translation>
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation>Malzeme bulutta güncellendi</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>Bulut değiştirilen malzemeyi reddetti</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>Değiştirilen malzeme buluta ulaşamadı</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2726,18 @@ Yine de işlensin mi?</translation>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>Beyazın kazındığı güç; yalnızca Gri tonlama modunda</translation>
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation>Görüntü ayarlarını göster</translation>
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation>Görüntü ayarlarını daralt</translation>
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <translation>Görüntünün kenarlarının ne kadar keskinleştirileceği; hiç için 0</translation>
     </message>
 </context>
 <context>
@@ -3307,6 +3367,18 @@ Yine de işlensin mi?</translation>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Akıllı dolgu sürüyor, lütfen bekleyin...</translation>
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>Adım 1: İş parçalarını tablaya koyun ve fotoğraf çekin</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>Adım 2: Tasarımı fotoğraftaki iş parçalarından birine yerleştirin</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>Adım 3: Örnek malzemeyi seçin ve doldurun</translation>
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3579,6 +3651,14 @@ Yine de işlensin mi?</translation>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>Çizimde bir içe aktarmanın oluşturduğu katmandan daha çok renk var: bunlardan %1 tanesi en yakın rengin katmanına gitti</translation>
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation>%1 okunamıyor</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>%1 bulunamadı</translation>
     </message>
 </context>
 <context>
@@ -3951,6 +4031,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Save successfully</source>
         <translation>Başarıyla kaydedildi</translation>
+    </message>
+<message>
+        <source>Saved to the cloud</source>
+        <translation>Buluta kaydedildi</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation>无法添加图片：%1</translation>
     </message>
+<message>
+        <source>Trace image</source>
+        <translation>描摹图片</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -432,6 +436,10 @@ Switch to the USB connection?</source>
     <message>
         <source>Smoothness</source>
         <translation>平滑度</translation>
+    </message>
+<message>
+        <source>Extract contours</source>
+        <translation>提取轮廓</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2083,10 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>设计中从激光头所在位置开始的点</translation>
     </message>
+<message>
+        <source>Current position</source>
+        <translation>当前位置</translation>
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2401,6 +2413,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>反馈(&amp;F)...</translation>
     </message>
+<message>
+        <source>Check Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 已发布。要打开下载页面吗？</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>更新日志：</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>当前已是最新版本！</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>检查更新失败：无法连接更新服务。</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>检查更新(&amp;U)...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2447,6 +2483,18 @@ Engrave anyway?</source>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>无法从云端删除该材料：%1</translation>
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation>云端材料已更新</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>云端拒绝了修改后的材料</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>修改后的材料未能送达云端</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2726,18 @@ Engrave anyway?</source>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>白色部分的雕刻功率；仅用于灰度模式</translation>
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation>显示图片设置</translation>
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation>收起图片设置</translation>
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <translation>图片边缘锐化的强度；0 表示不锐化</translation>
     </message>
 </context>
 <context>
@@ -3307,6 +3367,18 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation>智能填充进行中，请稍候...</translation>
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>第 1 步：把工件放到工作台上并拍照</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>第 2 步：把图案放到照片中的一个工件上</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>第 3 步：选择样本材料并填充</translation>
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3579,6 +3651,14 @@ Engrave anyway?</source>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>图形的颜色多于导入可创建的图层：其中 %1 种颜色已归入最接近颜色的图层</translation>
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>找不到 %1</translation>
     </message>
 </context>
 <context>
@@ -3951,6 +4031,10 @@ Engrave anyway?</source>
     <message>
         <source>Save successfully</source>
         <translation>保存成功</translation>
+    </message>
+<message>
+        <source>Saved to the cloud</source>
+        <translation>已保存到云端</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,10 @@
         <source>The image could not be added: %1</source>
         <translation>無法新增圖片：%1</translation>
     </message>
+<message>
+        <source>Trace image</source>
+        <translation>描摹圖片</translation>
+    </message>
 </context>
 <context>
     <name>CloudSaveDialog</name>
@@ -432,6 +436,10 @@ Switch to the USB connection?</source>
     <message>
         <source>Smoothness</source>
         <translation>平滑度</translation>
+    </message>
+<message>
+        <source>Extract contours</source>
+        <translation>提取輪廓</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2083,10 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>設計中從雷射頭所在位置開始的點</translation>
     </message>
+<message>
+        <source>Current position</source>
+        <translation>目前位置</translation>
+    </message>
 </context>
 <context>
     <name>JogPad</name>
@@ -2401,6 +2413,30 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>回饋(&amp;F)...</translation>
     </message>
+<message>
+        <source>Check Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>%1 %2 is available. Open its download page?</source>
+        <translation>%1 %2 已發佈。要開啟下載頁面嗎？</translation>
+    </message>
+    <message>
+        <source>Update log:</source>
+        <translation>更新日誌：</translation>
+    </message>
+    <message>
+        <source>This is the latest version!</source>
+        <translation>目前已是最新版本！</translation>
+    </message>
+    <message>
+        <source>The update check failed: the update service cannot be reached.</source>
+        <translation>檢查更新失敗：無法連線更新服務。</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates...</source>
+        <translation>檢查更新(&amp;U)...</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2447,6 +2483,18 @@ Engrave anyway?</source>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>無法從雲端刪除該材料：%1</translation>
+    </message>
+<message>
+        <source>The material is updated in the cloud</source>
+        <translation>雲端材料已更新</translation>
+    </message>
+    <message>
+        <source>The cloud refused the changed material</source>
+        <translation>雲端拒絕了修改後的材料</translation>
+    </message>
+    <message>
+        <source>The changed material could not reach the cloud</source>
+        <translation>修改後的材料未能送達雲端</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2726,18 @@ Engrave anyway?</source>
     <message>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>白色部分的雕刻功率；僅用於灰階模式</translation>
+    </message>
+<message>
+        <source>Show the picture's settings</source>
+        <translation>顯示圖片設定</translation>
+    </message>
+    <message>
+        <source>Fold the picture's settings away</source>
+        <translation>收起圖片設定</translation>
+    </message>
+    <message>
+        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <translation>圖片邊緣銳化的強度；0 表示不銳化</translation>
     </message>
 </context>
 <context>
@@ -3307,6 +3367,18 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation>智慧填充進行中，請稍候...</translation>
     </message>
+<message>
+        <source>Step 1: Put the workpieces on the bed and take a photo</source>
+        <translation>第 1 步：把工件放到工作台上並拍照</translation>
+    </message>
+    <message>
+        <source>Step 2: Place the design on one of the workpieces in the photo</source>
+        <translation>第 2 步：把圖案放到照片中的一個工件上</translation>
+    </message>
+    <message>
+        <source>Step 3: Select the sample material and fill it</source>
+        <translation>第 3 步：選擇樣本材料並填充</translation>
+    </message>
 </context>
 <context>
     <name>SupCutDialog</name>
@@ -3579,6 +3651,14 @@ Engrave anyway?</source>
 <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>圖形的顏色多於匯入可建立的圖層：其中 %1 種顏色已歸入最接近顏色的圖層</translation>
+    </message>
+<message>
+        <source>%1 cannot be read</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found</source>
+        <translation>找不到 %1</translation>
     </message>
 </context>
 <context>
@@ -3951,6 +4031,10 @@ Engrave anyway?</source>
     <message>
         <source>Save successfully</source>
         <translation>儲存成功</translation>
+    </message>
+<message>
+        <source>Saved to the cloud</source>
+        <translation>已儲存到雲端</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalSpy>
@@ -75,12 +76,21 @@ protected:
         ASSERT_NE(canvas, nullptr);
         ASSERT_EQ(app()->getCanvas(), canvas);
         app()->clearProject();
+        // Whatever a test does, the user is told in the words of the window's language.
+        QObject::connect(app(), &VgApplication::showToastMessage, &toastWatch, [this](const QString& text) {
+            static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+            if (app()->transString() == QLatin1String("en") && chinese.match(text).hasMatch())
+                foreignToasts << text;
+        });
     }
     void TearDown() override
     {
         EXPECT_TRUE(qmlWarnings::collected().isEmpty()) << qmlWarnings::collected().join(QLatin1Char('\n')).toStdString();
         qmlWarnings::collected().clear();
+        EXPECT_TRUE(foreignToasts.isEmpty()) << "developer texts shown: " << foreignToasts.join(QLatin1Char('\n')).toStdString();
     }
+    QObject toastWatch;
+    QStringList foreignToasts;
 
     // Through the visual tree: the delegates of a repeater are not the QObject children of the window.
     static QQuickItem* findItemWhere(QQuickItem* root, const std::function<bool(QQuickItem*)>& wanted)
@@ -458,7 +468,7 @@ TEST_F(MainWindow, SaveAfterAFailedOpenAsksForAFileInsteadOfWritingOverTheOneTha
     emit app()->pathChanged(damaged);
     ASSERT_TRUE(QTest::qWaitFor([&toast] {
         return std::any_of(toast.begin(), toast.end(), [](const QList<QVariant>& shown) {
-            return shown.value(0).toString() == QLatin1String("File parsing failed");
+            return shown.value(0).toString() == QLatin1String("damaged.vnx cannot be read");
         });
     }, 10000)) << "the failed open is announced";
 
@@ -799,6 +809,44 @@ TEST_F(MainWindow, ImportsByDialogAndByDropAndAsksBeforeScalingAnOversizeDesign)
     ASSERT_EQ(project->getShapes().size(), 3);
     const QRectF placed = canvas->getOriginRect(project->getShapes().last()->boundingRect()).toRectF();
     EXPECT_LE(std::max(placed.width(), placed.height()), 400.01);
+}
+
+// Each import prompt starts in the last file's folder, selected, so that what the user types is
+// the path; a missing file and a damaged one are told apart.
+TEST_F(MainWindow, ASecondImportPromptStartsInTheFolderAndNamesWhyAFileFailed)
+{
+    QTemporaryDir dir;
+    const QString square = squareSvg(dir, QStringLiteral("square.svg"), 20);
+    QFile damaged(dir.filePath(QStringLiteral("damaged.svg")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<svg><path d='M0 0 L");
+    damaged.close();
+    // Keys go where the prompt put the focus: no click, no select-all of the test's own.
+    const auto typeIntoPrompt = [this](const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+    QSignalSpy toast(app(), &VgApplication::showToastMessage);
+
+    trigger(QStringLiteral("importAction"));
+    typeIntoPrompt(square);
+    ASSERT_EQ(app()->project()->getShapes().size(), 1);
+
+    trigger(QStringLiteral("importAction"));
+    QObject* field = inPopup(openPopup(QStringLiteral("projectFileDialog")), QStringLiteral("filePathField"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("text").toString(), dir.path() + "/");
+    EXPECT_EQ(field->property("selectedText").toString(), dir.path() + "/");
+    typeIntoPrompt(dir.filePath(QStringLiteral("parts.dxf")));
+    EXPECT_TRUE(toastShown(toast, QStringLiteral("parts.dxf was not found")));
+
+    // End keeps the folder offered.
+    trigger(QStringLiteral("importAction"));
+    QTest::keyClick(window, Qt::Key_End);
+    typeIntoPrompt(QStringLiteral("damaged.svg"));
+    EXPECT_TRUE(toastShown(toast, QStringLiteral("damaged.svg cannot be read")));
+    EXPECT_EQ(app()->project()->getShapes().size(), 1);
 }
 
 // Files chosen in the import dialog land apart on the work area, wherever the mouse rests: here
@@ -1157,6 +1205,7 @@ TEST_F(MainWindow, TheLanguageChosenInTheSettingsTranslatesTheWindowAtOnce)
     QObject* fileMenu = window->findChild<QObject*>(QStringLiteral("fileMenu"));
     ASSERT_NE(fileMenu, nullptr);
     QSignalSpy announced(app(), &VgApplication::transStringChanged);
+    QSignalSpy materialShown(app(), &VgApplication::materialStringChanged);
     auto closeButton = [dialog] {
         return findItemWhere(dialog->property("footer").value<QQuickItem*>(),
                              [](QQuickItem* item) { return item->inherits("QQuickAbstractButton"); });
@@ -1169,7 +1218,9 @@ TEST_F(MainWindow, TheLanguageChosenInTheSettingsTranslatesTheWindowAtOnce)
                                  Choice{QStringLiteral("Deutsch"), 3, QStringLiteral("de-de"), {}, {}, QStringLiteral("Schließen")},
                                  Choice{QStringLiteral("English"), 0, QStringLiteral("en"), QStringLiteral("Settings"), QStringLiteral("&File"), QStringLiteral("Close")}}) {
         const int before = announced.count();
+        const int materialBefore = materialShown.count();
         chooseIn(inPopup(dialog, QStringLiteral("settingsLanguage")), choice.name);
+        EXPECT_GT(materialShown.count(), materialBefore) << "the material's name is shown anew";
         EXPECT_EQ(app()->systemConfig()->language(), choice.index) << choice.code.toStdString();
         EXPECT_EQ(app()->transString(), choice.code);
         EXPECT_GT(announced.count(), before) << choice.code.toStdString();
@@ -1180,6 +1231,7 @@ TEST_F(MainWindow, TheLanguageChosenInTheSettingsTranslatesTheWindowAtOnce)
         EXPECT_EQ(inPopup(dialog, QStringLiteral("settingsLanguage"))->property("displayText").toString(), choice.name);
         EXPECT_EQ(closeButton()->property("text").toString(), choice.close);
     }
+    EXPECT_TRUE(app()->getMaterialString().startsWith(QStringLiteral("Basswood boards"))) << app()->getMaterialString().toStdString();
     QMetaObject::invokeMethod(dialog, "close");
 }
 
@@ -1391,6 +1443,9 @@ TEST_F(MainWindow, EditNodesOfAPictureTracesItsOutlines)
     chooseForPicture(picture, QRectF(150, 20, 100, 100), QStringLiteral("contextEditNodesAction"));
     QObject* dialog = openPopup(QStringLiteral("traceImageDialog"));
     ASSERT_NE(dialog, nullptr);
+    // A picture has no nodes: its menu names what the entry does.
+    EXPECT_EQ(window->findChild<QObject*>(QStringLiteral("contextEditNodesAction"))->property("text").toString(),
+              QStringLiteral("Trace image"));
     auto* preview = window->findChild<VgContoursShow*>(QStringLiteral("tracePreview"));
     ASSERT_NE(preview, nullptr);
     // The settings start from nothing, which traces no pixel; a typed threshold traces the square.
@@ -1430,6 +1485,7 @@ TEST_F(MainWindow, ExtractContoursOfAPictureOutlinesItsShapesInTheirPlace)
     const QPoint onPicture = chooseForPicture(picture, placed, QStringLiteral("contextExtractContoursAction"));
     QObject* dialog = openPopup(QStringLiteral("contourDialog"));
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Extract contours"));
     auto* preview = window->findChild<VgContoursShow*>(QStringLiteral("contourPreview"));
     ASSERT_NE(preview, nullptr);
     const auto hasCurves = [preview] {
@@ -1642,6 +1698,12 @@ TEST_F(MainWindow, ALanguageSwitchLeavesEveryComboBoxOnItsValue)
 {
     app()->setUnit(1);
     app()->setPathPlanning(2);
+    // The picture panel is made when a picture is first selected.
+    QImage photo(64, 32, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    ASSERT_TRUE(app()->importPictureAt(photo, QRectF(20, 20, 64, 32).translated(canvas->getBackgroundRect().topLeft())));
+    QQuickItem* pictureMode = itemIn(QStringLiteral("picturePanel"), QStringLiteral("pictureMode"));
+    chooseIn(pictureMode, QStringLiteral("Jitter"));
     QQuickItem* mode = itemIn(QStringLiteral("layerRow0"), QStringLiteral("layerMode"));
     chooseIn(mode, QStringLiteral("Fill"));
     ASSERT_EQ(layers().first()->getMode(), VgLayer::Fill);
@@ -1666,10 +1728,12 @@ TEST_F(MainWindow, ALanguageSwitchLeavesEveryComboBoxOnItsValue)
         for (const auto& [box, index] : boxes)
             EXPECT_EQ(box->property("currentIndex").toInt(), index) << box->objectName().toStdString();
         EXPECT_EQ(mode->property("displayText").toString(), QCoreApplication::translate("LayerRow", "Fill"));
+        EXPECT_EQ(pictureMode->property("displayText").toString(), QCoreApplication::translate("PicturePanel", "Jitter"));
         EXPECT_EQ(inPopup(dialog, QStringLiteral("settingsUnit"))->property("displayText").toString(),
                   QCoreApplication::translate("SettingsDialog", "Inches"));
     }
     EXPECT_EQ(mode->property("displayText").toString(), QStringLiteral("Fill"));
+    EXPECT_EQ(pictureMode->property("displayText").toString(), QStringLiteral("Jitter"));
     QMetaObject::invokeMethod(dialog, "close");
     app()->setUnit(0);
     app()->setPathPlanning(0);
@@ -1767,6 +1831,27 @@ TEST_F(MainWindow, ThePicturePanelsModeShowsOnTheCanvas)
     EXPECT_LT(greyShare(), 0.03);
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_GT(greyShare(), 0.6);
+}
+
+// The picture panel folds to its heading, giving the canvas under it back, and opens again.
+TEST_F(MainWindow, ThePicturePanelFoldsToItsHeading)
+{
+    QImage photo(64, 32, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    ASSERT_TRUE(app()->importPictureAt(photo, QRectF(20, 20, 64, 32).translated(canvas->getBackgroundRect().topLeft())));
+    settle();
+    QQuickItem* panel = findItem(window->contentItem(), QStringLiteral("picturePanel"));
+    ASSERT_NE(panel, nullptr);
+    const qreal open = panel->height();
+    QQuickItem* heading = findItem(panel, QStringLiteral("pictureCollapse"));
+    click(heading);
+    settle();
+    EXPECT_FALSE(findItem(panel, QStringLiteral("pictureMode"))->isVisible());
+    EXPECT_LT(panel->height(), open / 3);
+    click(heading);
+    settle();
+    EXPECT_TRUE(findItem(panel, QStringLiteral("pictureMode"))->isVisible());
+    EXPECT_EQ(panel->height(), open);
 }
 
 // A right click on a layer flashes its shapes on the canvas: they go and come back, and stay.

@@ -1,10 +1,13 @@
-// The interface's translation files: a finished translation that loses or invents a placeholder
-// shows a wrong or empty value, or "%1" itself, wherever the text is used.
+// The interface's translation files: a text without a translation shows in English in every
+// language, and a finished translation that loses or invents a placeholder shows a wrong or empty
+// value, or "%1" itself, wherever the text is used.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -89,6 +92,71 @@ TEST(TranslationFiles, EveryFinishedTranslationKeepsExactlyItsSourcesPlaceholder
     for (const QString& file : files) {
         const QStringList faults = placeholderFaults(translations.filePath(file));
         EXPECT_TRUE(faults.isEmpty()) << file.toStdString() << ":\n" << joined(faults);
+    }
+}
+
+// The texts of a translation file, "context|source", and those of them translated and finished.
+struct FileTexts
+{
+    QSet<QString> all;
+    QSet<QString> finished;
+};
+FileTexts textsOf(const QString& path)
+{
+    FileTexts texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+            texts.all.insert(context + QLatin1Char('|') + source);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool done = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (done && !translation.trimmed().isEmpty())
+                texts.finished.insert(context + QLatin1Char('|') + source);
+        }
+    }
+    return texts;
+}
+
+// Every text of the sources, as the translation tool gathers it now, has a finished translation
+// in each language but the sources' own.
+TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
+{
+    const QString root = QStringLiteral(SCORVANE_TEST_DATA_DIR "/../..");
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString gathered = scratch.filePath(QStringLiteral("gathered.ts"));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(root);
+    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                          QStringLiteral("none"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,qml,js")};
+    for (const char* folder : {"app", "autofill", "camera", "canvas", "cloud", "device", "document", "firmware", "focus",
+                               "gcode", "geometry", "imageedit", "import", "net", "qml", "shell", "source", "vg_av"})
+        arguments << QLatin1String(folder);
+    arguments << QStringLiteral("-ts") << gathered;
+    lupdate.start(QStringLiteral("lupdate"), arguments);
+    ASSERT_TRUE(lupdate.waitForFinished(120000)) << "lupdate did not finish";
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    const QSet<QString> wanted = textsOf(gathered).all;
+    ASSERT_GT(wanted.size(), 500);
+    const QDir translations(root + QStringLiteral("/translations"));
+    for (const QString& file : translations.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        if (file == QLatin1String("en.ts"))
+            continue;
+        QStringList missing = QStringList((wanted - textsOf(translations.filePath(file)).finished).values());
+        missing.sort();
+        EXPECT_TRUE(missing.isEmpty()) << file.toStdString() << " lacks " << missing.size() << ":\n" << joined(missing);
     }
 }
 

@@ -260,3 +260,43 @@ TEST_F(CanvasPaint, ImagesFillTheirBoxOnScreen)
     EXPECT_EQ(canvas->getLayerSnapPaths().value(pictures).size(), 1);
     EXPECT_EQ(canvas->getLayerSnapPaths().value(pictures).first().boundingRect(), QRectF(10, 10, 40, 20));
 }
+
+// A layer left out of the job stays on the canvas, half transparent, outlines and pictures alike.
+TEST_F(CanvasPaint, LayersWithOutputOffShowHalfTransparent)
+{
+    buildSampleDesign();
+    VgLayer* fill = project()->layerList().at(1);
+    VgLayer* pictures = project()->newLayer();
+    pictures->setMode(VgLayer::Image);
+    project()->layerList().append(pictures);
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.setDotsPerMeterX(1000);
+    picture.setDotsPerMeterY(1000);
+    auto* image = new VgImage;
+    image->loadImage(picture);
+    image->setLayer(pictures);
+    image->transformTo(QTransform::fromTranslate(60, 60));
+    addShapes({image});
+    fill->setOutput(false);
+    pictures->setOutput(false);
+    const QImage shown = render();
+
+    const QTransform w = canvas->getTransformWork();
+    const QPoint onTriangle = w.map(QPointF(70, 35)).toPoint();
+    const QPoint onPhoto = w.map(QPointF(70, 65)).toPoint();
+    EXPECT_FALSE(canvas->getLayerSnapPaths().contains(pictures));
+
+    // Hidden, by contrast, a layer is not drawn at all: the work area shows there.
+    fill->setShow(false);
+    pictures->setShow(false);
+    const QImage hidden = render();
+    const QColor area = hidden.pixelColor(onPhoto);
+    EXPECT_GT(area.lightness(), 230);
+    EXPECT_GT(hidden.pixelColor(onTriangle).lightness(), 230);
+
+    const QColor triangle = shown.pixelColor(onTriangle);
+    EXPECT_NEAR(triangle.red(), (0x3A + area.red()) / 2, 3) << triangle.name().toStdString();
+    EXPECT_NEAR(triangle.blue(), (0xD5 + area.blue()) / 2, 3) << triangle.name().toStdString();
+    EXPECT_NEAR(shown.pixelColor(onPhoto).lightness(), area.lightness() / 2, 3);
+}

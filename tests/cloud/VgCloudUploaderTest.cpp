@@ -95,7 +95,7 @@ TEST_F(VgCloudUploaderTest, projectSaveUploadsFilesThenRecordsThem)
     ASSERT_TRUE(flowEnds(finished));
     EXPECT_EQ(started.count(), 1);
     ASSERT_EQ(success.count(), 1);
-    EXPECT_EQ(success.at(0).at(0).toString(), "Save successfully");
+    EXPECT_EQ(success.at(0).at(0).toString(), "Saved to the cloud");
     EXPECT_EQ(uploader.fileId(), 123);
     // Ids beyond 32 bits stay what the service sent.
     EXPECT_EQ(uploader.targetId(), 3000000000LL);

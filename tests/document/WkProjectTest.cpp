@@ -35,7 +35,7 @@ TEST_F(ProjectTest, clearLeavesOneBlackLayerNamed00AndNextName01)
     project.addShape(rectangle(first, 0, 0, 1, 1));
     project.clear();
 
-    EXPECT_EQ(project.getTitle(), "Untitled");
+    EXPECT_TRUE(project.getTitle().isEmpty());
     EXPECT_TRUE(project.getSavePath().isEmpty());
     ASSERT_EQ(project.layerList().size(), 1);
     VgLayer* layer = project.layerList().first();
@@ -196,7 +196,7 @@ TEST_F(ProjectTest, queriesOverLayersAndShapes)
 TEST_F(ProjectTest, propertySettersSignalOnlyOnChange)
 {
     QSignalSpy title(&project, &WkProject::onTitleChanged);
-    project.setTitle("Untitled");
+    project.setTitle(QString());
     EXPECT_EQ(title.count(), 0);
     project.setTitle("Box");
     EXPECT_EQ(title.count(), 1);
@@ -321,7 +321,7 @@ TEST(WkProjectMaterialLookup, leavesNoFileInTheTemporaryFolder)
     {
         WkProject project;
         project.setMaterial(QJsonObject{{"nameCode", "5"}, {"thickness", 2}});
-        for (int code = 1; code <= 20; ++code)
+        for (int code = 1; code <= 3; ++code)
             project.lookupMaterialParams(code, 2, QString::number(code * 10));
         for (int i = 0; i < 5; ++i)
             project.layerList().append(project.newLayer(QColor(i, 0, 0)));

@@ -976,7 +976,9 @@ TEST_F(OwnMaterialPicture, LoggedOutThePictureIsCopiedKeptAndShownAndNothingIsSe
     clickSettled(QStringLiteral("customCancel"));
     EXPECT_TRUE(eventually([&] { return pictures().size() == before.size() + 1; }));
     EXPECT_TRUE(pictures().contains(added.first()));
-    EXPECT_EQ(cloud.requestCount(), 0) << "logged out, nothing goes to the cloud";
+    // The release check asks whoever is logged in.
+    EXPECT_EQ(cloud.requestCount() - cloud.requestCount("/pc-api/pcVersion/latestVersion"), 0)
+        << "logged out, nothing goes to the cloud";
 }
 
 TEST_F(OwnMaterialPicture, LoggedInThePictureIsUploadedAndTheMaterialGoesToTheCloud)
@@ -1175,7 +1177,7 @@ TEST_F(EngraverPanel, AbsoluteJobsKeepToTheWorkAreaAndJobsFromTheHeadRunRelative
     clickButton(QStringLiteral("OK"));
     EXPECT_EQ(serialFake.motionLines(), 0);
 
-    choose(QStringLiteral("jobStartFrom"), QStringLiteral("Current Location"));
+    choose(QStringLiteral("jobStartFrom"), QStringLiteral("Current position"));
     EXPECT_EQ(app()->systemConfig()->startFrom(), 0);
     EXPECT_EQ(app()->getCanvas()->getStartFrom(), 0);
     ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));

@@ -131,6 +131,42 @@ QPoint firstPropertyField(const QImage& window, const WindowLayout& layout)
     return {};
 }
 
+QList<QPoint> layerSwitches(const QImage& window, const WindowLayout& layout)
+{
+    // The layer's colour box: a solid dark square of this side, the first one down the panel.
+    constexpr int boxMin = 14;
+    constexpr int boxMax = 22;
+    constexpr int switchCount = 4;
+    // A layer button's width and the row's spacing.
+    constexpr int layerButtonPitch = 30;
+    const int left = window.width() - rightPanelWidth;
+    const auto solid = [&](int x, int y) { return qGray(window.pixel(x, y)) < 60; };
+    for (int y = layout.propertyBarText.bottom() + 1; y + boxMin < window.height(); ++y) {
+        for (const QPair<int, int>& run : runs(left, window.width(), [&](int x) { return solid(x, y); })) {
+            const int side = run.second - run.first + 1;
+            if (side < boxMin || side > boxMax)
+                continue;
+            int rows = 0;
+            while (y + rows < window.height() && solid(run.first, y + rows) && solid(run.second, y + rows))
+                ++rows;
+            if (rows < boxMin || rows > boxMax)
+                continue;
+            // The parameters button ends the row, always drawn dark; the switches before it may be
+            // faded (off), so they are placed by the buttons' pitch instead of by their ink.
+            const QRect strip(QPoint(run.second + 2, y), QPoint(window.width() - 2, y + rows - 1));
+            const QList<QPair<int, int>> marks = inkClusters(window, strip, labelGap);
+            if (marks.isEmpty())
+                return {};
+            const int parameters = (marks.last().first + marks.last().second) / 2;
+            QList<QPoint> switches;
+            for (int i = switchCount - 1; i >= 0; --i)
+                switches.append(QPoint(parameters - i * layerButtonPitch, strip.center().y()));
+            return switches;
+        }
+    }
+    return {};
+}
+
 bool isDimmed(const QImage& window, const WindowLayout& layout)
 {
     // The canvas's own background near its left edge, which no dialog covers.
@@ -150,7 +186,10 @@ QRect dialogBox(const QImage& window)
     return box;
 }
 
-QPoint shortestButtonLabel(const QImage& window, const QRect& dialog)
+namespace {
+
+// The labels of the dialog's foot buttons as column runs, and the foot's middle row.
+QList<QPair<int, int>> footLabels(const QImage& window, const QRect& dialog, int* middle)
 {
     const QRect inner = dialog.adjusted(4, 4, -4, -4);
     const auto isButtonRow = [&](int y) {
@@ -164,25 +203,40 @@ QPoint shortestButtonLabel(const QImage& window, const QRect& dialog)
         return {};
     // The buttons of the foot may touch one another; their labels never do.
     const QRect foot(QPoint(inner.left(), rows.last().first), QPoint(inner.right(), rows.last().second));
-    QPoint shortest;
-    int shortestWidth = 0;
-    for (const QPair<int, int>& label : inkClusters(window, foot, labelGap)) {
-        const int width = label.second - label.first;
-        if (shortest.isNull() || width < shortestWidth) {
-            shortest = QPoint((label.first + label.second) / 2, foot.center().y());
-            shortestWidth = width;
-        }
-    }
-    return shortest;
+    *middle = foot.center().y();
+    return inkClusters(window, foot, labelGap);
 }
 
-QImage inkMask(const QImage& window, const QRect& canvas)
+} // namespace
+
+QList<QPoint> footButtonLabels(const QImage& window, const QRect& dialog)
+{
+    int middle = 0;
+    QList<QPoint> labels;
+    for (const QPair<int, int>& label : footLabels(window, dialog, &middle))
+        labels.append(QPoint((label.first + label.second) / 2, middle));
+    return labels;
+}
+
+QPoint shortestButtonLabel(const QImage& window, const QRect& dialog)
+{
+    int middle = 0;
+    const QList<QPair<int, int>> labels = footLabels(window, dialog, &middle);
+    if (labels.isEmpty())
+        return {};
+    const auto shortest = std::min_element(labels.begin(), labels.end(), [](const QPair<int, int>& a, const QPair<int, int>& b) {
+        return a.second - a.first < b.second - b.first;
+    });
+    return QPoint((shortest->first + shortest->second) / 2, middle);
+}
+
+QImage inkMask(const QImage& window, const QRect& canvas, int darkerThan)
 {
     QImage mask(canvas.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < canvas.height(); ++y) {
         uchar* line = mask.scanLine(y);
         for (int x = 0; x < canvas.width(); ++x)
-            line[x] = isInk(window.pixel(canvas.left() + x, canvas.top() + y)) ? 255 : 0;
+            line[x] = qGray(window.pixel(canvas.left() + x, canvas.top() + y)) < darkerThan ? 255 : 0;
     }
     return mask;
 }

@@ -33,15 +33,24 @@ QList<QPoint> toolBarButtons(const QImage& window, const WindowLayout& layout);
 // while there is none.
 QPoint firstPropertyField(const QImage& window, const WindowLayout& layout);
 
+// The switches of the first layer of the layer list (output, show, air, parameters), on the row of
+// its colour box, left to right; empty when no layer row is found.
+QList<QPoint> layerSwitches(const QImage& window, const WindowLayout& layout);
+
 // A modal dialog dims the rest of the window.
 bool isDimmed(const QImage& window, const WindowLayout& layout);
 // The dialog over the dimmed window, and the middle of the shortest label among the buttons of
 // its foot (OK before Cancel, Save before Discard and Cancel).
 QRect dialogBox(const QImage& window);
 QPoint shortestButtonLabel(const QImage& window, const QRect& dialog);
+// The middles of the labels of the dialog's foot buttons, left to right.
+QList<QPoint> footButtonLabels(const QImage& window, const QRect& dialog);
 
 // The inked pixels of the canvas, and how two pictures of it differ.
-QImage inkMask(const QImage& window, const QRect& canvas);
+// darkerThan: the grey level below which a pixel counts; the default is ink, a higher one takes in
+// the half-transparent drawing of a layer left out of the job.
+constexpr int inkLevel = 110;
+QImage inkMask(const QImage& window, const QRect& canvas, int darkerThan = inkLevel);
 int inkCount(const QImage& mask);
 // Pixels inked in to but not in from (two masks of the same canvas).
 int inkAdded(const QImage& from, const QImage& to);

@@ -3,6 +3,7 @@
 #include "shell/StartupArguments.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocalSocket>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -41,7 +42,12 @@ void AccountBrowser::handOver(const QString& link)
     // A login link carries no file: nothing is fetched.
     const vg::util::UrlSchemeRequest request =
         vg::util::decodeUrlScheme(link, [](const QString&, const QString&) { return QString(); });
-    const QByteArray message = QJsonDocument(request.message).toJson(QJsonDocument::Compact);
+    handOverMessage(request.message.toVariantMap());
+}
+
+void AccountBrowser::handOverMessage(const QVariantMap& fields)
+{
+    const QByteArray message = QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact);
     auto* socket = new QLocalSocket(this);
     connect(socket, &QLocalSocket::connected, socket, [socket, message] {
         socket->write(message);

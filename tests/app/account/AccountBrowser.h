@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 class AccountBrowser : public QObject
 {
@@ -21,6 +22,8 @@ public:
     QStringList openedUrls() const { return opened; }
     // Hands a link to the running program the way a second start of the program does.
     Q_INVOKABLE void handOver(const QString& link);
+    // Hands the message of a link whose file the second start has fetched already.
+    Q_INVOKABLE void handOverMessage(const QVariantMap& message);
     Q_INVOKABLE void forget();
 
 public slots:

@@ -48,7 +48,7 @@ public slots:
         QQmlContext* published = app->engine()->rootContext();
         QQmlContext* context = engine->rootContext();
         for (const char* name : {"vgApplication", "systemConfigCtl", "user", "webCommon", "cloudUploader",
-                                 "materialImageCache"})
+                                 "materialImageCache", "deviceCtl"})
             context->setContextProperty(QLatin1String(name), published->contextProperty(QLatin1String(name)));
         context->setContextProperty(QStringLiteral("mainWindow"), app->engine()->rootObjects().value(0));
         context->setContextProperty(QStringLiteral("designProject"), app->project());

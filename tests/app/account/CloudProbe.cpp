@@ -3,6 +3,7 @@
 #include "cloud/FeedbackReporter.h"
 #include "tests/fakes/MultipartParser.h"
 
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -51,7 +52,9 @@ void CloudProbe::reset()
 
 void CloudProbe::answer(const QString& path, int code, const QVariant& data, const QString& msg)
 {
-    cloud.answer(path.toUtf8(), fakes::cloudReply(code, QJsonValue::fromVariant(data), msg));
+    // An object from QML comes wrapped as a script value.
+    const QVariant plain = data.canConvert<QJSValue>() ? data.value<QJSValue>().toVariant() : data;
+    cloud.answer(path.toUtf8(), fakes::cloudReply(code, QJsonValue::fromVariant(plain), msg));
 }
 
 int CloudProbe::requestCount(const QString& path) const

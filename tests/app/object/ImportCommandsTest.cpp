@@ -4,7 +4,9 @@
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -128,12 +130,21 @@ TEST_F(ImportCommandsTest, UnreadableFilesOnlyToast)
         QSignalSpy toasts(app(), &VgApplication::showToastMessage);
         EXPECT_TRUE(app()->import(path, false, 0));
         ASSERT_EQ(toasts.size(), 1);
-        EXPECT_EQ(toasts.first().at(0).toString(), "File parsing failed");
+        EXPECT_EQ(toasts.first().at(0).toString(), QFileInfo(path).fileName() + " cannot be read");
         EXPECT_EQ(toasts.first().at(1).toInt(), 5000);
         EXPECT_TRUE(project()->getShapes().isEmpty());
         EXPECT_EQ(project()->layerList().size(), layers);
         EXPECT_EQ(app()->undoStack()->count(), 0);
     }
+}
+
+TEST_F(ImportCommandsTest, AMissingFileIsNamedNotFound)
+{
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+    EXPECT_FALSE(app()->import(QDir::temp().filePath("no-such-folder-here/parts.dxf"), false, 0));
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toasts.first().at(0).toString(), "parts.dxf was not found");
+    EXPECT_TRUE(project()->getShapes().isEmpty());
 }
 
 TEST_F(ImportCommandsTest, SubPathsBecomeOneGroupInOneUndoStep)

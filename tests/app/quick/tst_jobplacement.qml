@@ -78,13 +78,13 @@ TestCase {
     // The choice reaches the settings and the canvas, and the program's header says it.
     function test_startFrom_data() {
         return [
-            { tag: "current location", text: "Current Location", value: 0, mode: "G91", comment: "current position" },
+            { tag: "current location", text: "Current position", value: 0, mode: "G91", comment: "current position" },
             { tag: "absolute coordinates", text: "Absolute coordinates", value: 1, mode: "G90", comment: "absolute coords" },
         ]
     }
     function test_startFrom(data) {
         if (data.value === 1)
-            chooseStart("Current Location")
+            chooseStart("Current position")
         chooseStart(data.text)
         compare(systemConfigCtl.startFrom, data.value)
         compare(designCanvas.startFrom, data.value)
@@ -104,7 +104,7 @@ TestCase {
         ]
     }
     function test_origin(data) {
-        chooseStart("Current Location")
+        chooseStart("Current position")
         mouseClick(findChild(placement, "jobOrigin" + data.origin))
         compare(systemConfigCtl.jobOrigin, data.origin)
         compare(designCanvas.jobOrigin, data.origin)
@@ -123,7 +123,7 @@ TestCase {
     function test_designOffTheBed_data() {
         return [
             { tag: "absolute coordinates", text: "Absolute coordinates", refused: true },
-            { tag: "current location", text: "Current Location", refused: false },
+            { tag: "current location", text: "Current position", refused: false },
         ]
     }
     function test_designOffTheBed(data) {

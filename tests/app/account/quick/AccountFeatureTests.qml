@@ -56,6 +56,20 @@ TestCase {
         compare(cloud.header("/pc-api/materialUsers/save", "sessionId"), cloud.loginCode)
     }
 
+    // A changed own material goes to the cloud once its dialog has closed; the window tells how
+    // that went.
+    function test_aChangedMaterialsCloudUpdateIsTold_data() {
+        return [
+            { tag: "taken", code: 1, notice: "The material is updated in the cloud" },
+            { tag: "refused", code: 0, notice: "The cloud refused the changed material" },
+        ]
+    }
+    function test_aChangedMaterialsCloudUpdateIsTold(data) {
+        cloud.answer("/pc-api/materialUsers/updateById", data.code, null, "")
+        webCommon.updateCustomMaterial({ id: 9, materialName: "Cork" })
+        tryVerify(function() { return Steps.toastShown(toasts, data.notice) }, 10000)
+    }
+
     function test_theAccountsOwnImagesAreListedAndImported() {
         mouseClick(Steps.windowItem(testCase, "imageLibraryButton"))
         const panel = Steps.openedPopup(testCase, "imageLibraryPanel")

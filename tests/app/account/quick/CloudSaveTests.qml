@@ -53,7 +53,7 @@ TestCase {
         const dialog = saveAs("Coaster")
         verify(progressShown.count >= 1)
         verify(!Steps.windowItem(testCase, "cloudSaveProgress").visible)
-        verify(toastShown("Save successfully"))
+        verify(toastShown("Saved to the cloud"))
         compare(cloudUploader.fileId, 77)
         // The project, its thumbnail and its program, then the cloud space and the recent files.
         compare(cloud.requestCount("/file-api/operation/upload"), 3)
@@ -98,8 +98,30 @@ TestCase {
         Steps.logIn(testCase)
         saveAs("Coaster")
         verify(toastShown(data.toast), data.toast)
-        verify(!toastShown("Save successfully"))
+        verify(!toastShown("Saved to the cloud"))
         compare(cloudUploader.fileId, 0)
+    }
+
+    // A project opened from the web stays that cloud file: it is listed among the account's recent
+    // files at once, and a save to the cloud updates its entry instead of making a copy.
+    function test_aProjectOpenedFromTheWebStaysItsCloudFile() {
+        Steps.logIn(testCase)
+        // As the web's link hands it over: fetched already, into a file of its own.
+        const path = fixtureDir + "/../../data/vnx/seed-design.vnx"
+        browser.handOverMessage({ type: "openFile", projectId: "p1", fileUrl: "file://" + path, fileId: 41,
+                                  fileName: "seed-design.vnx", vnxPath: "v", vnxImage: "i", gcodePath: "g",
+                                  deviceType: "", targetDraftFileId: 7, sourceType: 1 })
+        tryCompare(finished, "count", 1, 20000)
+        compare(cloud.json("/pc-api/space-files/upload", 0).scene, "recent")
+        compare(cloud.json("/pc-api/space-files/upload", 0).fileId, 41)
+        verify(!toastShown("The design was not saved to the cloud"))
+
+        finished.clear()
+        saveAs("web")
+        verify(toastShown("Saved to the cloud"))
+        compare(cloud.json("/pc-api/space-files/upload", 1).scene, "draft")
+        compare(cloud.json("/pc-api/space-files/upload", 1).fileId, 41)
+        compare(cloud.json("/pc-api/space-files/upload", 1).targetDraftFileId, 7)
     }
 
     function test_aLoggedOutSaveAsksForTheLogin() {

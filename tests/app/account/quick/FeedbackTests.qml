@@ -115,6 +115,32 @@ TestCase {
                 + cloud.requestCount("/pc-api/vektanPcOpinion/subOpinion"), 0)
     }
 
+    // The form starts with what the window knows: the logged-in e-mail and the chosen engraver,
+    // under the name the engraver chooser shows; the dialog waits for the service's answer.
+    function test_aLoggedInReportStartsFilledAndWaitsForItsAnswer() {
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        Steps.logIn(testCase)
+        const shownModel = deviceCtl.displayName
+        deviceCtl.displayName = "Brimlode Vektan2 Pro"
+        Steps.chooseFromMenuBar(testCase, "helpMenu", "feedbackAction")
+        tryCompare(dialog, "opened", true)
+        compare(field("feedbackEmail").text, "ada@example.com")
+        compare(field("feedbackModel").currentText, "Brimlode Vektan2 Pro")
+        tryCompare(field("feedbackDescription"), "activeFocus", true)
+        keyClick("N")
+        keyClick("o")
+        submit()
+        verify(dialog.reporter.submitting)
+        verify(dialog.visible)
+        tryVerify(function() { return Steps.toastShown(toasts, "Submit successfully") }, 10000)
+        verify(!Steps.toastShown(toasts, "Submission cancelled"))
+        compare(cloud.json("/pc-api/vektanPcOpinion/subProblem").deviceType, "Brimlode Vektan2 Pro")
+        compare(cloud.json("/pc-api/vektanPcOpinion/subProblem").opContent, "No")
+        deviceCtl.displayName = shownModel
+        Steps.logOut(testCase)
+    }
+
     // A refused report says why and keeps the form for another try.
     function test_aRefusedReportKeepsTheForm() {
         cloud.answer("/pc-api/vektanPcOpinion/subProblem", 0, null, "busy")

@@ -10,5 +10,6 @@ Item {
     CloudSaveTests {}
     AccountFeatureTests {}
     FeedbackTests {}
+    UpdateCheckTests {}
     MaterialPictureTests {}
 }
