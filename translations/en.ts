@@ -2539,6 +2539,17 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>

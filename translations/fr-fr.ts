@@ -2542,6 +2542,17 @@ Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>L&apos;image fait %1 × %2 pixels, plus qu&apos;un graveur ne peut graver : les images jusqu&apos;à %3 mégapixels et %4 pixels de côté peuvent être importées</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 dépasse %2 Mio</translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>

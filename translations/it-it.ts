@@ -2542,6 +2542,17 @@ Incidere comunque?</translation>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>L&apos;immagine è di %1 × %2 pixel, più di quanto un incisore possa incidere: si possono importare immagini fino a %3 megapixel e %4 pixel per lato</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 è più grande di %2 MiB</translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>
