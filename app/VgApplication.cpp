@@ -695,6 +695,15 @@ void VgApplication::openProject(const QString& path)
             // The project is left as it was; the details are in the log.
             requesShowToast(vgapp::fileFailureNotice(path), 5000);
         }
+        if (opened) {
+            for (VgShape* shape : getAllShape(d->project->getShapes(), false)) {
+                auto* image = qobject_cast<VgImage*>(shape);
+                if (image && !image->pictureRefusal().isEmpty()) {
+                    requesShowToast(image->pictureRefusal(), 5000);
+                    break;
+                }
+            }
+        }
         finish();
         // A design brought back from the recovery copy is saved nowhere else yet.
         if (opened && recovered)

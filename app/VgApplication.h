@@ -81,6 +81,8 @@ class VgApplication : public QGuiApplication
     Q_PROPERTY(QString materialString READ getMaterialString NOTIFY materialStringChanged)
     Q_PROPERTY(QString materialThumbnail READ getMaterialThumbnail NOTIFY materialThumbnailChanged)
     Q_PROPERTY(int videoDownloadPercent READ getVideoDownloadPercent NOTIFY videoDownloadPercentChanged)
+    // How much of the picture being imported has been decoded, in percent; -1 when none is.
+    Q_PROPERTY(int pictureImportProgress READ pictureImportProgress NOTIFY pictureImportProgressChanged)
     Q_PROPERTY(QString transString READ transString NOTIFY transStringChanged)
     Q_PROPERTY(int pathPlanning READ getPathPlanning WRITE setPathPlanning NOTIFY pathPlanningChanged)
     Q_PROPERTY(int unit READ getUnit WRITE setUnit NOTIFY onUnitChanged)
@@ -149,6 +151,7 @@ public:
     // one made current); SVG and DXF files become the shapes of their readers. Nothing is added
     // to the project; an empty list when nothing could be read.
     Q_INVOKABLE QList<VgShape*> importImage(const QString& path);
+    int pictureImportProgress() const;
     QList<VgShape*> importImage(const QImage& picture);
     QList<VgShape*> importImage(VgImage* image);
     QList<VgShape*> importSvg(const QString& path);
@@ -611,6 +614,7 @@ signals:
     void requestUpdateMaterialParams(int index);
     void newQRCode(const QString& json, const QString& code, const QString& name);
     void videoDownloadPercentChanged(int percent);
+    void pictureImportProgressChanged();
     void transStringChanged();
     void alreadyLatest();
     void findNewVersion(const QString& version, const QString& releaseNote);
@@ -695,6 +699,9 @@ private:
         BesideDesign,
     };
     bool importPlaced(const QString& path, int mode, ImportPlacement placement);
+    // Decodes a picture file on the pool, then admits its shape here.
+    void importPictureFile(const QString& path, ImportPlacement placement);
+    void setPictureImportProgress(int percent);
     // Holds a batch too large for the work area for the warning's answer; else places it and adds
     // it, with the Image layer made for it, as one undo step.
     void admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, ImportPlacement placement);

@@ -5,6 +5,7 @@
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgSelect.h"
+#include "document/PictureDecoder.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
@@ -151,9 +152,16 @@ void VgApplication::pasteSystemClipboard()
     const QMimeData* data = clipboard()->mimeData(QClipboard::Clipboard);
     if (!data)
         return;
-    if (data->hasImage()) {
+    if (PictureDecoder::holdsPicture(*data)) {
+        QString error;
+        const QImage picture = PictureDecoder::decodeMime(*data, &error);
+        if (picture.isNull()) {
+            if (!error.isEmpty())
+                requesShowToast(error, 5000);
+            return;
+        }
         const int layers = d->project->layerList().size();
-        const QList<VgShape*> shapes = importImage(qvariant_cast<QImage>(data->imageData()));
+        const QList<VgShape*> shapes = importImage(picture);
         if (!shapes.isEmpty())
             admitImport(shapes, d->project->layerList().size() > layers ? d->project->layerList().last() : nullptr,
                         ImportPlacement::Centred);

@@ -8,6 +8,8 @@
 #include "cloud/AnalyticsReporter.h"
 #include "device/DeviceCtl.h"
 #include "document/Custom.h"
+#include "document/JsonCodecs.h"
+#include "document/PictureDecoder.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
 #include "document/VgLayer.h"
@@ -23,7 +25,10 @@
 
 #include <QCursor>
 #include <QFileInfo>
+#include <QFutureInterface>
+#include <QFutureWatcher>
 #include <QImage>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtDebug>
 
@@ -95,6 +100,18 @@ QList<VgShape*> svgPieces(const QList<VgShape*>& read, int mode, QObject* owner)
     return pieces;
 }
 
+// A picture file decoded on the pool, with the PNG text it is stored as: the picture, or the
+// reason to tell the user.
+struct DecodedPicture
+{
+    QImage picture;
+    QString pngBase64;
+    QString error;
+};
+
+// Of the progress shown, decoding takes this much; the PNG text the rest.
+constexpr int kDecodingShare = 80;
+
 // The shapes made of a new image, which is freed when it made none.
 QList<VgShape*> keptOrFreed(VgImage* image, const QList<VgShape*>& shapes)
 {
@@ -149,14 +166,15 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         requesShowToast(vgapp::fileFailureNotice(path), 5000);
         return false;
     }
-    const int layersBefore = d->project->layerList().size();
     QList<VgShape*> shapes;
     // Measured by the reader that makes them, where it can: a large drawing has tens of thousands.
     QRectF bounds;
     bool measured = false;
     if (vgapp_import_detail::isPictureSuffix(suffix)) {
-        shapes = importImage(path);
-    } else if (suffix == QLatin1String("svg")) {
+        importPictureFile(path, placement);
+        return true;
+    }
+    if (suffix == QLatin1String("svg")) {
         shapes = vgapp_import_detail::svgPieces(importSvg(path), mode, d->canvas.data());
     } else if (suffix == QLatin1String("dxf")) {
         shapes = importDxf(path, &bounds);
@@ -172,15 +190,78 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         return true;
     }
 
-    VgLayer* newImageLayer = nullptr;
-    if (vgapp_import_detail::isPictureSuffix(suffix) && d->project->layerList().size() == layersBefore + 1)
-        newImageLayer = d->project->layerList().last();
-    admitImport(shapes, measured ? bounds : vgapp_import_detail::unitedBounds(shapes), newImageLayer, placement);
+    admitImport(shapes, measured ? bounds : vgapp_import_detail::unitedBounds(shapes), nullptr, placement);
     if (d->analyticsReporter)
         d->analyticsReporter->reportCommonEvent(AnalyticsReporter::ImportEvent, AnalyticsReporter::ReasonNone, suffix);
     if (d->canvas)
         d->canvas->update();
     return true;
+}
+
+void VgApplication::importPictureFile(const QString& path, ImportPlacement placement)
+{
+    // A photo takes seconds to decode: the pool decodes it and reports how far it is; the shape
+    // is made here once the picture is whole.
+    QFutureInterface<vgapp_import_detail::DecodedPicture> decoding;
+    decoding.setProgressRange(0, 100);
+    decoding.reportStarted();
+    auto* watcher = new QFutureWatcher<vgapp_import_detail::DecodedPicture>(this);
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this,
+            [this](int percent) { setPictureImportProgress(percent); });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, placement] {
+        watcher->deleteLater();
+        const vgapp_import_detail::DecodedPicture decoded = watcher->result();
+        if (--d->picturesDecoding == 0)
+            setPictureImportProgress(-1);
+        if (decoded.picture.isNull()) {
+            qWarning().noquote() << VG_LOG_PREFIX << "import:" << path << "gave no picture" << decoded.error;
+            requesShowToast(decoded.error.isEmpty() ? tr("File parsing failed") : decoded.error, 5000);
+            return;
+        }
+        const int layersBefore = d->project->layerList().size();
+        auto* image = new VgImage(d->canvas.data());
+        image->loadImage(decoded.picture, decoded.pngBase64);
+        const QList<VgShape*> shapes = vgapp_import_detail::keptOrFreed(image, importImage(image));
+        if (shapes.isEmpty()) {
+            requesShowToast(tr("File parsing failed"), 5000);
+            d->layerModel->itemReset();
+            return;
+        }
+        VgLayer* newImageLayer =
+            d->project->layerList().size() == layersBefore + 1 ? d->project->layerList().last() : nullptr;
+        admitImport(shapes, newImageLayer, placement);
+        if (d->analyticsReporter)
+            d->analyticsReporter->reportCommonEvent(AnalyticsReporter::ImportEvent, AnalyticsReporter::ReasonNone,
+                                                    QFileInfo(path).suffix().toLower());
+        if (d->canvas)
+            d->canvas->update();
+    });
+    watcher->setFuture(decoding.future());
+    ++d->picturesDecoding;
+    setPictureImportProgress(0);
+    QThreadPool::globalInstance()->start([decoding, path]() mutable {
+        vgapp_import_detail::DecodedPicture decoded;
+        decoded.picture = PictureDecoder::decodeFile(path, &decoded.error, [&decoding](int percent) {
+            decoding.setProgressValue(percent * vgapp_import_detail::kDecodingShare / 100);
+        });
+        decoded.pngBase64 = imageToBase64(decoded.picture);
+        decoding.setProgressValue(100);
+        decoding.reportResult(decoded);
+        decoding.reportFinished();
+    });
+}
+
+int VgApplication::pictureImportProgress() const
+{
+    return d->pictureImportProgress;
+}
+
+void VgApplication::setPictureImportProgress(int percent)
+{
+    if (percent == d->pictureImportProgress)
+        return;
+    d->pictureImportProgress = percent;
+    emit pictureImportProgressChanged();
 }
 
 void VgApplication::admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, ImportPlacement placement)

@@ -125,6 +125,9 @@ public:
         QRectF bounds;
     };
     QList<PendingImport> pendingImports;
+    // Picture files being decoded on the pool, and how far the latest of them is.
+    int picturesDecoding = 0;
+    int pictureImportProgress = -1;
     // The clipboard's copies, owned here and never part of the project; the system clipboard is
     // read instead while it changed after the last copy.
     QList<VgShape*> copiedShapes;

@@ -1,9 +1,12 @@
 #include "document/JsonCodecs.h"
 
+#include "document/PictureDecoder.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QtDebug>
 
 #include <cmath>
 #include <limits>
@@ -176,5 +179,9 @@ QString imageToBase64(const QImage& image)
 QImage imageFromBase64(const QString& text)
 {
     // Characters outside the alphabet are skipped; the picture format is taken from the content.
-    return QImage::fromData(QByteArray::fromBase64(text.toLatin1()));
+    QString error;
+    const QImage picture = PictureDecoder::decode(QByteArray::fromBase64(text.toLatin1()), &error);
+    if (picture.isNull() && !text.isEmpty())
+        qWarning().noquote() << "a stored picture is not decoded:" << error;
+    return picture;
 }

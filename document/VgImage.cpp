@@ -2,6 +2,7 @@
 
 #include "document/JsonCodecs.h"
 #include "document/VgImagePipeline.h"
+#include "document/PictureDecoder.h"
 #include "document/VgImagePreload.h"
 #include "document/VgImagePrivate.h"
 #include "document/VgLayer.h"
@@ -157,19 +158,17 @@ void VgImage::setScale(double& scale, double value)
 void VgImage::loadImage(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return;
-    const QByteArray bytes = file.readAll();
     file.close();
-    if (bytes.isEmpty())
-        return;
-    QImage image;
-    if (image.loadFromData(bytes)) {
+    QString error;
+    const QImage image = PictureDecoder::decodeFile(path, &error);
+    if (!image.isNull()) {
         qCritical() << image;
         d->origMat = qImageToMat(image);
         d->origImageBase64 = imageToBase64(image);
     } else {
-        qWarning() << "VgImage::loadImage loadFromData Error";
+        qWarning().noquote() << "VgImage::loadImage loadFromData Error:" << error;
     }
     if (d->origMat.empty())
         return;
@@ -181,8 +180,13 @@ void VgImage::loadImage(const QString& path)
 
 void VgImage::loadImage(const QImage& img)
 {
+    loadImage(img, imageToBase64(img));
+}
+
+void VgImage::loadImage(const QImage& img, const QString& pngBase64)
+{
     d->origMat = qImageToMat(img);
-    d->origImageBase64 = imageToBase64(img);
+    d->origImageBase64 = pngBase64;
     if (d->origMat.empty())
         return;
     if (d->origMat.type() == CV_8UC3)
@@ -284,6 +288,7 @@ VgImageEditOps& VgImage::getEditOps() { return d->editOps; }
 QImage VgImage::getShowImage() const { return d->showImage; }
 void VgImage::setShowImage(const QImage& value) { d->showImage = value; }
 QImage VgImage::getShowGrayImage() const { return d->showGrayImage; }
+QString VgImage::pictureRefusal() const { return d->pictureRefusal; }
 int VgImage::getShow() const { return d->show; }
 void VgImage::setShow(int value) { d->show = value; }
 int VgImage::getMode() const { return d->settings.mode; }

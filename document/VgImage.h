@@ -76,6 +76,8 @@ public:
     VgShape* jobCopy() override;
     Q_INVOKABLE void loadImage(const QString& path);
     Q_INVOKABLE void loadImage(const QImage& img);
+    // The same with the picture's Base64 PNG text made already (on another thread).
+    void loadImage(const QImage& img, const QString& pngBase64);
     Q_INVOKABLE void setOrigImage(const QImage& value);
     Q_INVOKABLE void magicWandImage(const QPointF& point, int colortolerance);
     Q_INVOKABLE void genTempImage();
@@ -86,6 +88,8 @@ public:
     Q_INVOKABLE QImage getShowImage() const;
     Q_INVOKABLE void setShowImage(const QImage& value);
     Q_INVOKABLE QImage getShowGrayImage() const;
+    // Why a stored picture was left undecoded (its size), or nothing.
+    QString pictureRefusal() const;
     Q_INVOKABLE int getShow() const;
     Q_INVOKABLE void setShow(int value);
     Q_INVOKABLE int getMode() const;

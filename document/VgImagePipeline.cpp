@@ -153,9 +153,13 @@ bool VgImagePipeline::makeJobPicture(const cv::Mat& source, QSizeF rectSize, con
     if (placement.mirrorVertical)
         cv::flip(out, out, 0);
     out = rotateImage(out, placement.angle);
-    // The raster walks lines in pairs; an odd count keeps the last one.
-    if (out.rows % 2 == 0)
-        out = out.rowRange(0, out.rows - 1);
+    // The raster walks lines in pairs: an even count gets a blank line above the picture, which
+    // burns nothing, rather than losing one of the picture's.
+    if (out.rows % 2 == 0) {
+        cv::Mat padded(out.rows + 1, out.cols, out.type(), cv::Scalar(255, 255, 255, 0));
+        out.copyTo(padded.rowRange(1, padded.rows));
+        out = padded;
+    }
     scaled = out;
     return true;
 }

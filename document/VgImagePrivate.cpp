@@ -2,6 +2,7 @@
 
 #include "document/DesignEnums.h"
 #include "document/JsonCodecs.h"
+#include "document/PictureDecoder.h"
 #include "imageedit/ImageConversion.h"
 #include "imageedit/ImageFilters.h"
 
@@ -30,7 +31,7 @@ void VgImagePrivate::readJson(const QJsonObject& o)
 
 void VgImagePrivate::decodeSource()
 {
-    origMat = qImageToMat(imageFromBase64(origImageBase64));
+    origMat = qImageToMat(PictureDecoder::decode(QByteArray::fromBase64(origImageBase64.toLatin1()), &pictureRefusal));
 }
 
 bool VgImagePrivate::processPictures()
@@ -70,6 +71,7 @@ void VgImagePrivate::updateShow()
 void VgImagePrivate::adoptPictures(VgImagePrivate&& from)
 {
     origMat = std::move(from.origMat);
+    pictureRefusal = std::move(from.pictureRefusal);
     grayMat = std::move(from.grayMat);
     processedMat = std::move(from.processedMat);
     showImage = std::move(from.showImage);

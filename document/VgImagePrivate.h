@@ -15,7 +15,8 @@ class VgImagePrivate
 public:
     // Every value of the image JSON but the base shape's and the minimum power.
     void readJson(const QJsonObject& o);
-    // The source picture from its stored Base64 text.
+    // The source picture from its stored Base64 text; pictureRefusal says why there is none when
+    // its size was refused.
     void decodeSource();
     // Grey preview and processed picture from the source; false when nothing was processed.
     bool processPictures();
@@ -27,6 +28,7 @@ public:
 
     cv::Mat origMat;
     QString origImageBase64;
+    QString pictureRefusal;
     cv::Mat tempMat;
     cv::Mat grayMat;
     cv::Mat processedMat;

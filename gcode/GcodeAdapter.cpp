@@ -722,7 +722,8 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
 
     const int channels = pixels.channels();
     const int columns = pixels.cols;
-    QPointF pos = rect.topLeft();
+    // Each line on its pixels' centre line, half a line inside the rectangle's edges.
+    QPointF pos(rect.left(), rect.top() + interval / 2);
     double previous = 0.0;
     bool travelPending = true;
     // Fractions outside 0..1 (a minimum power beyond 0..100 %) still give S within the dialect range.

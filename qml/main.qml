@@ -268,6 +268,17 @@ ApplicationWindow {
         running: mainMenu.previewDialog !== null && mainMenu.previewDialog.generating
     }
 
+    // A picture being imported is decoded in the background.
+    ProgressBar {
+        objectName: "pictureImportProgress"
+        anchors.centerIn: parent
+        width: 240
+        visible: vgApplication.pictureImportProgress >= 0
+        from: 0
+        to: 100
+        value: Math.max(0, vgApplication.pictureImportProgress)
+    }
+
     // Usage events of the window, the import and the canvas tools; the application and the canvas
     // reach the reporter through the application object.
     AnalyticsReporter {

@@ -4184,4 +4184,15 @@ Trotzdem gravieren?</translation>
         <translation>Bild erfolgreich hinzugefügt</translation>
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>Das Bild hat %1 × %2 Pixel, mehr als ein Gravierer brennen kann: Bilder bis %3 Megapixel und %4 Pixel je Seite können importiert werden</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 ist größer als %2 MiB</translation>
+    </message>
+</context>
 </TS>

@@ -4181,4 +4181,15 @@ Engrave anyway?</source>
         <translation type="unfinished" />
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 </TS>

@@ -4184,4 +4184,15 @@ Engrave anyway?</source>
         <translation>Imagen añadida correctamente</translation>
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>La imagen tiene %1 × %2 píxeles, más de lo que un grabador puede grabar: se pueden importar imágenes de hasta %3 megapíxeles y %4 píxeles por lado</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 es mayor que %2 MiB</translation>
+    </message>
+</context>
 </TS>

@@ -4184,4 +4184,15 @@ Graver quand même ?</translation>
         <translation>Image ajoutée</translation>
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>L'image fait %1 × %2 pixels, plus qu'un graveur ne peut graver : les images jusqu'à %3 mégapixels et %4 pixels de côté peuvent être importées</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 dépasse %2 Mio</translation>
+    </message>
+</context>
 </TS>

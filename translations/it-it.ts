@@ -4184,4 +4184,15 @@ Incidere comunque?</translation>
         <translation>Immagine aggiunta</translation>
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>L'immagine è di %1 × %2 pixel, più di quanto un incisore possa incidere: si possono importare immagini fino a %3 megapixel e %4 pixel per lato</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 è più grande di %2 MiB</translation>
+    </message>
+</context>
 </TS>

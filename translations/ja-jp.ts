@@ -4183,4 +4183,15 @@ Engrave anyway?</source>
         <translation>画像を追加しました</translation>
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>画像は %1 × %2 ピクセルで、彫刻機で彫刻できる範囲を超えています。読み込めるのは %3 メガピクセル、一辺 %4 ピクセルまでの画像です</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 は %2 MiB を超えています</translation>
+    </message>
+</context>
 </TS>

@@ -4183,4 +4183,15 @@ Yine de işlensin mi?</translation>
         <translation>Resim başarıyla eklendi</translation>
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>Resim %1 × %2 piksel, bir oyma makinesinin yakabileceğinden fazla: en fazla %3 megapiksel ve kenar başına %4 piksel olan resimler içe aktarılabilir</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1, %2 MiB'tan büyük</translation>
+    </message>
+</context>
 </TS>

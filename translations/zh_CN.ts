@@ -4183,4 +4183,15 @@ Engrave anyway?</source>
         <translation>图片添加成功</translation>
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>图片为 %1 × %2 像素，超出雕刻机可雕刻的范围：可导入的图片最多 %3 百万像素，每边最多 %4 像素</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 大于 %2 MiB</translation>
+    </message>
+</context>
 </TS>

@@ -4183,4 +4183,15 @@ Engrave anyway?</source>
         <translation>圖片新增成功</translation>
     </message>
 </context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>圖片為 %1 × %2 像素，超出雕刻機可雕刻的範圍：可匯入的圖片最多 %3 百萬像素，每邊最多 %4 像素</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 大於 %2 MiB</translation>
+    </message>
+</context>
 </TS>

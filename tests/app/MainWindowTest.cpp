@@ -869,7 +869,8 @@ TEST_F(MainWindow, ImportsChosenInTheDialogLandApartOnTheWorkArea)
         SCOPED_TRACE(file.toStdString());
         trigger(QStringLiteral("importAction"));
         chooseFile(file);
-        ASSERT_EQ(app()->project()->getShapes().size(), placed.size() + 1);
+        // A picture comes once it is decoded on the pool.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app()->project()->getShapes().size() == placed.size() + 1; }, 20000));
         const QRectF box = app()->project()->getShapes().last()->boundingRect();
         EXPECT_TRUE(area.contains(box)) << "on the work area";
         for (const QRectF& earlier : qAsConst(placed))

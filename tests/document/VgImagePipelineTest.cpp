@@ -153,7 +153,7 @@ TEST(VgImagePipeline, SourcesBecomeBgraAndKeepTransparency)
             cv::Mat scaled;
             p.process(picture, grey, processed);
             ASSERT_TRUE(p.makeJobPicture(picture, QSizeF(4, 4), QTransform(), 0.1, scaled));
-            ASSERT_EQ(scaled.rows, 39);
+            ASSERT_EQ(scaled.rows, 41);
             EXPECT_EQ(grey.at<cv::Vec4b>(20, 20)[3], 0);
             EXPECT_EQ(processed.at<cv::Vec4b>(20, 20)[3], 0);
             EXPECT_EQ(scaled.at<cv::Vec4b>(20, 20)[3], 0);
@@ -167,13 +167,13 @@ TEST(VgImagePipeline, JobPictureSizeAtTheLineGrid)
     const cv::Mat picture = rampWithHole();
     const VgImagePipeline p(withMode(1));
     const struct { QSizeF rect; QTransform transform; int cols; int rows; } cases[] = {
-        {{10, 10}, QTransform(), 100, 99},    // the hundredth row dropped
+        {{10, 10}, QTransform(), 100, 101},   // a blank line added to the hundred
         {{10, 10.1}, QTransform(), 100, 101}, // already odd
-        {{10, 5}, QTransform(0, 1, -1, 0, 0, 0), 50, 99}, // turned 90 degrees: columns and rows swap
+        {{10, 5}, QTransform(0, 1, -1, 0, 0, 0), 50, 101}, // turned 90 degrees: columns and rows swap
         // Unevenly scaled, then turned: the x axis is 20 mm long whichever way it points.
-        {{10, 5}, QTransform::fromScale(2, 1) * QTransform().rotate(90), 50, 199},
+        {{10, 5}, QTransform::fromScale(2, 1) * QTransform().rotate(90), 50, 201},
         {{10, 5}, QTransform::fromScale(2, 1) * QTransform().rotate(30), 198, 143},
-        {{10, 5}, QTransform::fromScale(-2, 1), 200, 49}, // mirrored
+        {{10, 5}, QTransform::fromScale(-2, 1), 200, 51}, // mirrored
     };
     for (const auto& c : cases) {
         cv::Mat scaled;
@@ -226,16 +226,19 @@ TEST(VgImagePipeline, MirrorAndTurnMovePixels)
     const VgImagePipeline p(withMode(3));
     const auto darkAt = [](const cv::Mat& m, int x, int y) { return m.at<cv::Vec4b>(y, x)[0] < 128; };
 
+    // The picture's first line is the job's second: an even count gets a blank line above.
     cv::Mat scaled;
     ASSERT_TRUE(p.makeJobPicture(picture, QSizeF(4, 2), QTransform(-1, 0, 0, 1, 0, 0), 0.1, scaled));
-    EXPECT_TRUE(darkAt(scaled, 39, 0));
-    EXPECT_FALSE(darkAt(scaled, 0, 0));
+    ASSERT_EQ(scaled.rows, 21);
+    EXPECT_EQ(scaled.at<cv::Vec4b>(0, 39), cv::Vec4b(255, 255, 255, 0));
+    EXPECT_TRUE(darkAt(scaled, 39, 1));
+    EXPECT_FALSE(darkAt(scaled, 0, 1));
 
     // Turned 90 degrees clockwise on screen: the top-left corner goes to the top-right.
     ASSERT_TRUE(p.makeJobPicture(picture, QSizeF(4, 2), QTransform(0, 1, -1, 0, 0, 0), 0.1, scaled));
     ASSERT_EQ(scaled.cols, 20);
-    EXPECT_TRUE(darkAt(scaled, 19, 0));
-    EXPECT_FALSE(darkAt(scaled, 0, 0));
+    EXPECT_TRUE(darkAt(scaled, 19, 1));
+    EXPECT_FALSE(darkAt(scaled, 0, 1));
 
     // At 30 degrees the corners outside the picture are white and transparent.
     const cv::Mat turned = VgImagePipeline::rotateImage(picture, 30.0f);

@@ -272,14 +272,14 @@ TEST(VgImage, JobPictureAtTheLayerGrid)
     image.setLayer(&layer);
     const cv::Mat& job = image.processScaledImage();
     EXPECT_EQ(job.cols, 100);
-    EXPECT_EQ(job.rows, 99);
+    EXPECT_EQ(job.rows, 101);
     EXPECT_EQ(job.type(), CV_8UC4);
 
     // Stretched to 20 mm wide, then turned 90 degrees: the 20 mm side runs down the job picture.
     image.transformTo(QTransform::fromScale(2, 1) * QTransform().rotate(90));
     const cv::Mat& turned = image.processScaledImage();
     EXPECT_EQ(turned.cols, 100);
-    EXPECT_EQ(turned.rows, 199);
+    EXPECT_EQ(turned.rows, 201);
 
     layer.setFillInterval(50);
     EXPECT_TRUE(image.processScaledImage().empty());

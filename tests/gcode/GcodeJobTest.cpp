@@ -328,9 +328,9 @@ TEST_F(GcodeJobTest, ImageItemsAreEngravedRowByRow)
     WkGCode gcode;
     followMachine(gcode);
     const QStringList program = gcode.genGCodes({item}, true, 1);
-    const int travel = program.indexOf("G0X0Y0");
+    const int travel = program.indexOf("G0X0Y0.05");
     ASSERT_GT(travel, 0);
-    EXPECT_EQ(program.mid(travel, 5), QStringList({"G0X0Y0", "G91", "G1X0.2S800F6000", "G1X10S0", "G1Y0.1"}));
+    EXPECT_EQ(program.mid(travel, 5), QStringList({"G0X0Y0.05", "G91", "G1X0.2S800F6000", "G1X10S0", "G1Y0.1"}));
     EXPECT_GRBL(program);
 }
 

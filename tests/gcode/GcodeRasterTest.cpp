@@ -30,7 +30,7 @@ TEST_F(GcodeRasterTest, BlackColumnWithOverScanInAnAbsoluteProgram)
     adapter.genFooter();
     const QStringList lines = adapter.gcodes();
     EXPECT_EQ(lines.mid(3, 15), QStringList({// bottom row, left to right
-                                             "G0X0Y0", "G91", "G1X0.1S1000F1000", "G1X0.5S0",
+                                             "G0X0Y0.05", "G91", "G1X0.1S1000F1000", "G1X0.5S0",
                                              // middle row, right to left
                                              "G1Y0.1", "G1X-0.5", "G1X-0.1S1000", "G1X-0.5S0",
                                              // top row, left to right
@@ -45,7 +45,7 @@ TEST_F(GcodeRasterTest, BlackAndWhiteBurnsBelowGrey128)
     adapter.setFeed(600);
     ASSERT_TRUE(adapter.genRaster(greyRows(1, {127, 128, 127}), QRectF(5, 5, 0.3, 0.1), 0.1, 0.0, 1.0, 1.0));
     EXPECT_EQ(adapter.gcodes(),
-              QStringList({"G0X5Y5", "G91", "G1X0.1S1000F600", "G1X0.1S0", "G1X0.1S1000", "G90"}));
+              QStringList({"G0X5Y5.05", "G91", "G1X0.1S1000F600", "G1X0.1S0", "G1X0.1S1000", "G90"}));
     EXPECT_GRBL(adapter.gcodes());
 }
 
@@ -59,7 +59,7 @@ TEST_F(GcodeRasterTest, GreyscaleGivesWhiteTheMinimumAndTransparencyNothing)
     adapter.setPower(500);
     adapter.setFeed(3000);
     ASSERT_TRUE(adapter.genRaster(image, QRectF(0, 0, 0.3, 0.1), 0.1, 0.0, 0.2, 1.0));
-    EXPECT_EQ(adapter.gcodes(), QStringList({"G0Y0", "G1X0.1S100F3000", "G1X0.1S500"}));
+    EXPECT_EQ(adapter.gcodes(), QStringList({"G0Y0.05", "G1X0.1S100F3000", "G1X0.1S500"}));
     EXPECT_GRBL(adapter.gcodes());
 }
 
@@ -74,7 +74,7 @@ TEST_F(GcodeRasterTest, ResamplesFineIntervalsToOneColumnPerTenthOfAMillimetre)
     // Rows stay 0.05 mm apart; without over-scan a later row begins with a zero-power approach and
     // a zero-length move, and a row ending in a burning run is closed at its edge.
     EXPECT_EQ(adapter.gcodes(),
-              QStringList({"G0X0Y0", "G91", "G1X5S1000F1000", "G1Y0.05S0", "G1Y0", "G1X-5S1000", "G1Y0.05S0",
+              QStringList({"G0X0Y0.025", "G91", "G1X5S1000F1000", "G1Y0.05S0", "G1Y0", "G1X-5S1000", "G1Y0.05S0",
                            "G1Y0", "G1X5S1000", "G90"}));
     EXPECT_GRBL(adapter.gcodes());
 }
@@ -115,6 +115,6 @@ TEST_F(GcodeRasterTest, PowerOutsideTheDialectRangeIsClamped)
     adapter.setPower(1000);
     adapter.setFeed(1000);
     ASSERT_TRUE(adapter.genRaster(greyRows(1, {255, 0}), QRectF(0, 0, 0.2, 0.1), 0.1, 0.0, -0.5, 1.5));
-    EXPECT_EQ(adapter.gcodes(), QStringList({"G0Y0", "G1X0.1S0F1000", "G1X0.1S1000"}));
+    EXPECT_EQ(adapter.gcodes(), QStringList({"G0Y0.05", "G1X0.1S0F1000", "G1X0.1S1000"}));
     EXPECT_GRBL(adapter.gcodes());
 }

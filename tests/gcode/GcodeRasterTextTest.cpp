@@ -1,5 +1,5 @@
 // The raster writer's text, byte for byte: each case's whole program is pinned by its digest,
-// taken from the writer as it was before its lines were built in place. A digest that changes
+// taken from the writer once its lines sat on their pixels' centre lines. A digest that changes
 // means the program a user saves or sends has changed.
 #include "gcode/GcodeAdapter.h"
 #include "gcode/EDeviceType.h"
@@ -88,23 +88,23 @@ TEST(GcodeRasterText, ProgramsStayByteForByteTheSame)
     using namespace vg::device;
     const MachineSetup flat;
     const RasterCase cases[] = {
-        {"relative greyscale", flat, true, false, 1, QRectF(5, 5, 5.7, 4.1), 0.1, 0.0, 0.0, 1.0, 800, 6000, "01371c75b790cadb1aca97579fde3e7c1ff58d72"},
+        {"relative greyscale", flat, true, false, 1, QRectF(5, 5, 5.7, 4.1), 0.1, 0.0, 0.0, 1.0, 800, 6000, "95de39c0f9cce9966470da3c0bcc99f8ea885fc2"},
         {"absolute black and white with over-scan", flat, true, true, 1, QRectF(5, 5, 5.7, 4.1), 0.1, 2.5, 1.0, 1.0,
-         1000, 3000, "0ab78d61e4a8c772e029fc42e1b811591812d62b"},
+         1000, 3000, "42d264869f3247ecd9b8a339b2dc370de92bd8dc"},
         {"inch with transparency and a minimum", flat, false, false, 4, QRectF(3.3, 7.7, 5.7, 4.1), 0.1, 1.0 / 3.0,
-         0.2, 1.0, 650, 1234.5, "6e996c3b44e8b0bdc3caf11f791bda52e00db264"},
+         0.2, 1.0, 650, 1234.5, "73a7e90d0e9eecb683c1ae6fc07fdeb91d54d0e2"},
         {"roller kit on Y", rotaryMachine(1, RollerKit, 800.0f, 0.0), true, false, 1, QRectF(1, 2, 5.7, 4.1), 0.1,
-         0.75, 0.0, 1.0, 900, 2400, "4b94bed5a183f721489a3a22af26da62e1ab10c0"},
+         0.75, 0.0, 1.0, 900, 2400, "4c858479e0e134fb8242da8735bf34666e19099b"},
         {"chuck on the A axis", rotaryMachine(3, ChuckKit, 8.9f, 33.3), true, true, 3, QRectF(-2.5, -3.5, 5.7, 4.1),
-         0.1, 0.0, 0.1, 0.9, 1000, 1500, "52582c210de5303c50e588f6518a844cd014dcc4"},
+         0.1, 0.0, 0.1, 0.9, 1000, 1500, "bd5fb22e1becc24c54f99cf6fc7c7d92ab577a14"},
         // Far from the origin, half-unit positions and steps that are no whole count of the last
         // decimal: every move rounds, some at .5.
         {"large coordinates, uneven interval", flat, true, false, 1, QRectF(-123456.7895, 98765.4325, 5.985, 4.1),
-         0.105, 0.0125, 0.0, 1.0, 1000, 6000, "a20d7793ecf2ce182fcdbfe4229b175843262781"},
+         0.105, 0.0125, 0.0, 1.0, 1000, 6000, "efc512739f88bafee0051795b8bcac84aa241483"},
         {"fine interval resampled, negative start", flat, true, false, 4, QRectF(-0.0005, -0.0004, 2.85, 2.05), 0.05,
-         0.0, 0.0, 1.0, 1000, 6000, "7e44b1cbab1ecf4131b5338e00a8c9096195cad7"},
+         0.0, 0.0, 1.0, 1000, 6000, "99211cc6e07b53a939ca76ea896d89e097218cd7"},
         {"inch far out", flat, false, true, 1, QRectF(-9999.99995, 12345.000005, 5.7, 4.1), 0.0254, 0.3, 0.0, 1.0,
-         700, 9000, "55cdb303f0146a4ccb1b0722d5df002911e634b6"},
+         700, 9000, "8c5b7025d1ff4db43e338079d399186b2bf06b0c"},
     };
     for (const RasterCase& c : cases) {
         const std::string text = rasterProgram(c);

@@ -1,11 +1,13 @@
 #include "AppObjectFixture.h"
 
 #include "document/VgText.h"
+#include "tests/hostile/PictureBomb.h"
 
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -151,5 +153,26 @@ TEST_F(ClipboardCommandsTest, CopiesOfADeletedLayerAreNotPasted)
     const int steps = app()->undoStack()->count();
     app()->pasteItem(true);
     EXPECT_TRUE(project()->getShapes().isEmpty());
+    EXPECT_EQ(app()->undoStack()->count(), steps);
+}
+
+TEST_F(ClipboardCommandsTest, ASystemPictureIsPastedAndOneClaimingTooManyPixelsIsRefused)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QGuiApplication::clipboard()->setImage(picture);
+    app()->pasteItem(false);
+    ASSERT_EQ(project()->getShapes().size(), 2);
+    EXPECT_EQ(project()->getShapes().last()->getType(), "Image");
+
+    auto* bomb = new QMimeData;
+    bomb->setData(QStringLiteral("image/jpeg"), hostile::jpegClaiming(23000));
+    QGuiApplication::clipboard()->setMimeData(bomb);
+    const int steps = app()->undoStack()->count();
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+    app()->pasteItem(false);
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(toasts.first().first().toString().contains("23000 × 23000"));
+    EXPECT_EQ(project()->getShapes().size(), 2);
     EXPECT_EQ(app()->undoStack()->count(), steps);
 }

@@ -3,6 +3,7 @@
 #include "device/DeviceCtl.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"
+#include "tests/hostile/PictureBomb.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 
 // Imports on a 400 x 400 mm work area (the canvas follows it).
 class ImportCommandsTest : public AppObjectFixture
@@ -25,10 +27,14 @@ protected:
 
     void TearDown() override
     {
+        settle();
         app()->resizeImg(false);
         app()->deviceCtl()->setSize(areaBefore);
         AppObjectFixture::TearDown();
     }
+
+    // Pictures are decoded on the pool: their shapes come once none is left.
+    static void settle() { EXPECT_TRUE(waitFor([] { return app()->pictureImportProgress() == -1; })); }
 
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -91,6 +97,7 @@ TEST_F(ImportCommandsTest, EverySupportedSuffixInAnyCaseAddsOneUndoStep)
         const int shapes = project()->getShapes().size();
         QSignalSpy toasts(app(), &VgApplication::showToastMessage);
         EXPECT_TRUE(app()->import(path, false, 0));
+        settle();
         EXPECT_EQ(app()->undoStack()->count(), steps + 1);
         EXPECT_EQ(project()->getShapes().size(), shapes + 1) << "one shape or one group";
         EXPECT_TRUE(toasts.isEmpty());
@@ -118,6 +125,7 @@ TEST_F(ImportCommandsTest, FilesHandedOverAsPathsOrUrlsImport)
     const QString picture = writePicture("a.png");
     EXPECT_TRUE(app()->importUrl(picture));
     EXPECT_TRUE(app()->importUrl(QUrl::fromLocalFile(picture).toString()));
+    settle();
     EXPECT_EQ(project()->getShapes().size(), 2);
 }
 
@@ -129,6 +137,7 @@ TEST_F(ImportCommandsTest, UnreadableFilesOnlyToast)
         const int layers = project()->layerList().size();
         QSignalSpy toasts(app(), &VgApplication::showToastMessage);
         EXPECT_TRUE(app()->import(path, false, 0));
+        settle();
         ASSERT_EQ(toasts.size(), 1);
         EXPECT_EQ(toasts.first().at(0).toString(), QFileInfo(path).fileName() + " cannot be read");
         EXPECT_EQ(toasts.first().at(1).toInt(), 5000);
@@ -167,6 +176,7 @@ TEST_F(ImportCommandsTest, SubPathsBecomeOneGroupInOneUndoStep)
     EXPECT_EQ(project()->getShapes(), QList<VgShape*>{group});
 
     ASSERT_TRUE(app()->import(writePicture("a.png"), true, 0));
+    settle();
     EXPECT_EQ(app()->lastImportGroup(), nullptr);
 }
 
@@ -177,6 +187,7 @@ TEST_F(ImportCommandsTest, PicturesGoToOneImageLayerThatUndoTakesAway)
     const int layers = project()->layerList().size();
 
     ASSERT_TRUE(app()->import(writePicture("a.png"), true, 0));
+    settle();
     ASSERT_EQ(project()->layerList().size(), layers + 1);
     VgLayer* imageLayer = project()->layerList().last();
     EXPECT_EQ(imageLayer->getMode(), VgLayer::Image);
@@ -187,6 +198,7 @@ TEST_F(ImportCommandsTest, PicturesGoToOneImageLayerThatUndoTakesAway)
     EXPECT_DOUBLE_EQ(first->getDpiZoom(), 25.4 / imageLayer->getFillInterval());
 
     ASSERT_TRUE(app()->import(writePicture("b.png"), true, 0));
+    settle();
     EXPECT_EQ(project()->layerList().size(), layers + 1);
     EXPECT_EQ(project()->getShapes().last()->getLayer(), imageLayer);
 
@@ -252,6 +264,7 @@ TEST_F(ImportCommandsTest, OversizeBatchesWaitForTheAnswer)
         const QString second = writePicture("second.png", QSize(3024, 151));
         ASSERT_TRUE(app()->import(wide, false, 0));
         ASSERT_TRUE(app()->import(second, false, 0));
+        settle();
         EXPECT_TRUE(project()->getShapes().isEmpty()) << "held until the answer";
         EXPECT_EQ(app()->undoStack()->count(), 0);
 
@@ -288,12 +301,41 @@ TEST_F(ImportCommandsTest, ModeOneTurnsTheLayersOfColouredStrokesIntoCuts)
     EXPECT_TRUE(seen.contains("#ff0000"));
 }
 
-TEST_F(ImportCommandsTest, UrlsImportInOrderAndTheCanvasSelectsAgain)
+TEST_F(ImportCommandsTest, UrlsImportAndTheCanvasSelectsAgain)
 {
     canvas->setState("Line");
     app()->importUrls({QUrl::fromLocalFile(writePicture("a.png")), QUrl::fromLocalFile(writeThreeSquaresSvg())});
+    EXPECT_EQ(canvas->state(), "Select");
+    settle();
     EXPECT_EQ(app()->undoStack()->count(), 2);
     ASSERT_EQ(project()->getShapes().size(), 2);
-    EXPECT_EQ(project()->getShapes().first()->getType(), "Image");
-    EXPECT_EQ(canvas->state(), "Select");
+    EXPECT_EQ(project()->getShapes().last()->getType(), "Image") << "the picture once it is decoded";
+}
+
+// A picture is decoded on the pool while the window's events run, its progress shown; one whose
+// header claims more pixels than an engraver burns is refused with the reason.
+TEST_F(ImportCommandsTest, PicturesDecodeInTheBackgroundWithProgressAndOversizeOnesAreRefused)
+{
+    QList<int> seen;
+    QObject::connect(app(), &VgApplication::pictureImportProgressChanged, app(),
+                     [&seen] { seen.append(app()->pictureImportProgress()); });
+    ASSERT_TRUE(app()->import(writePicture("photo.png", QSize(600, 400)), true, 0));
+    EXPECT_TRUE(project()->getShapes().isEmpty()) << "not decoded on the GUI thread";
+    EXPECT_EQ(app()->pictureImportProgress(), 0);
+    settle();
+    ASSERT_EQ(project()->getShapes().size(), 1);
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen.last(), -1);
+    EXPECT_EQ(seen.at(seen.size() - 2), 100);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end() - 1));
+
+    const QString bomb = writeFile("bomb.jpg", hostile::jpegClaiming(23000));
+    const int steps = app()->undoStack()->count();
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+    ASSERT_TRUE(app()->import(bomb, true, 0));
+    settle();
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(toasts.first().first().toString().contains("23000 × 23000")) << toasts.first().first().toString().toStdString();
+    EXPECT_EQ(project()->getShapes().size(), 1);
+    EXPECT_EQ(app()->undoStack()->count(), steps);
 }

@@ -134,6 +134,8 @@ TestCase {
     function test_pictureLayerComesAndGoesWithItsImport() {
         const before = layerModel.rowCount()
         verify(vgApplication.importUrl("file://" + fixtureDir + "/picture.png"))
+        // A picture is decoded in the background.
+        tryCompare(vgApplication, "pictureImportProgress", -1, 20000)
         compare(layerModel.rowCount(), before + 1)
         waitForRendering(panel)
         while (vgApplication.undoStack.canUndo)

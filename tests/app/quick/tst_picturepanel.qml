@@ -28,6 +28,8 @@ TestCase {
         vgApplication.clearProject()
         vgApplication.unit = 0
         verify(vgApplication.importUrl("file://" + fixtureDir + "/gradient.png"))
+        // A picture is decoded in the background.
+        tryCompare(vgApplication, "pictureImportProgress", -1, 20000)
         compare(designProject.selectedShapes.length, 1)
         picture = designProject.selectedShapes[0]
         panel = createTemporaryObject(panelComponent, testCase)

@@ -33,6 +33,8 @@ TestCase {
     function init() {
         vgApplication.clearProject()
         verify(vgApplication.importUrl("file://" + fixtureDir + "/picture.png"))
+        // A picture is decoded in the background.
+        tryCompare(vgApplication, "pictureImportProgress", -1, 20000)
         compare(designProject.selectedShapes.length, 1)
         original = designProject.selectedShapes[0]
         bar = createTemporaryObject(barComponent, testCase)

@@ -106,6 +106,8 @@ TestCase {
 
     function test_theCutoutRemovesTheBackgroundThroughTheService() {
         verify(vgApplication.importUrl("file://" + fixtureDir + "/picture.png"))
+        // A picture is decoded in the background.
+        tryCompare(vgApplication, "pictureImportProgress", -1, 20000)
         mouseClick(Steps.windowItem(testCase, "smartCutoutButton"))
         const dialog = Steps.openedPopup(testCase, "smartCutoutDialog")
         const tool = Steps.inPopup(testCase, dialog, "cutoutTool")
