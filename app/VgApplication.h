@@ -83,6 +83,8 @@ class VgApplication : public QGuiApplication
     Q_PROPERTY(int videoDownloadPercent READ getVideoDownloadPercent NOTIFY videoDownloadPercentChanged)
     // How much of the picture being imported has been decoded, in percent; -1 when none is.
     Q_PROPERTY(int pictureImportProgress READ pictureImportProgress NOTIFY pictureImportProgressChanged)
+    // How much of the DXF files being imported has been read, in percent; -1 when none is.
+    Q_PROPERTY(int dxfImportProgress READ dxfImportProgress NOTIFY dxfImportProgressChanged)
     Q_PROPERTY(QString transString READ transString NOTIFY transStringChanged)
     Q_PROPERTY(int pathPlanning READ getPathPlanning WRITE setPathPlanning NOTIFY pathPlanningChanged)
     Q_PROPERTY(int unit READ getUnit WRITE setUnit NOTIFY onUnitChanged)
@@ -152,6 +154,9 @@ public:
     // to the project; an empty list when nothing could be read.
     Q_INVOKABLE QList<VgShape*> importImage(const QString& path);
     int pictureImportProgress() const;
+    int dxfImportProgress() const;
+    // Gives up the DXF files being read: nothing of them is added.
+    Q_INVOKABLE void cancelDxfImports();
     QList<VgShape*> importImage(const QImage& picture);
     QList<VgShape*> importImage(VgImage* image);
     QList<VgShape*> importSvg(const QString& path);
@@ -615,6 +620,7 @@ signals:
     void newQRCode(const QString& json, const QString& code, const QString& name);
     void videoDownloadPercentChanged(int percent);
     void pictureImportProgressChanged();
+    void dxfImportProgressChanged();
     void transStringChanged();
     void alreadyLatest();
     void findNewVersion(const QString& version, const QString& releaseNote);
@@ -702,6 +708,11 @@ private:
     // Decodes a picture file on the pool, then admits its shape here.
     void importPictureFile(const QString& path, ImportPlacement placement);
     void setPictureImportProgress(int percent);
+    // Reads a DXF file on the pool, then makes and admits its shapes here.
+    void importDxfFile(const QString& path, ImportPlacement placement);
+    void setDxfImportProgress(int percent);
+    // Admits shapes read from path (toasting when there are none) and reports the import.
+    void admitRead(const QList<VgShape*>& shapes, const QRectF& bounds, const QString& path, ImportPlacement placement);
     // Holds a batch too large for the work area for the warning's answer; else places it and adds
     // it, with the Image layer made for it, as one undo step.
     void admitImport(const QList<VgShape*>& shapes, VgLayer* newImageLayer, ImportPlacement placement);

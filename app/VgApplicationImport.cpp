@@ -33,6 +33,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <memory>
 
 namespace vgapp_import_detail {
 
@@ -112,6 +113,16 @@ struct DecodedPicture
 // Of the progress shown, decoding takes this much; the PNG text the rest.
 constexpr int kDecodingShare = 80;
 
+// A DXF file read on the pool: the reader holding the drawing, and how the reading ended.
+struct ReadDrawing
+{
+    std::shared_ptr<WkDxfHelper> reader;
+    int result = WkDxfHelper::CannotOpen;
+};
+
+// Of the progress shown, reading the groups takes this much; joining and placing the rest.
+constexpr int kReadingShare = 90;
+
 // The shapes made of a new image, which is freed when it made none.
 QList<VgShape*> keptOrFreed(VgImage* image, const QList<VgShape*>& shapes)
 {
@@ -166,36 +177,102 @@ bool VgApplication::importPlaced(const QString& path, int mode, ImportPlacement 
         requesShowToast(vgapp::fileFailureNotice(path), 5000);
         return false;
     }
-    QList<VgShape*> shapes;
-    // Measured by the reader that makes them, where it can: a large drawing has tens of thousands.
-    QRectF bounds;
-    bool measured = false;
     if (vgapp_import_detail::isPictureSuffix(suffix)) {
         importPictureFile(path, placement);
         return true;
     }
-    if (suffix == QLatin1String("svg")) {
-        shapes = vgapp_import_detail::svgPieces(importSvg(path), mode, d->canvas.data());
-    } else if (suffix == QLatin1String("dxf")) {
-        shapes = importDxf(path, &bounds);
-        measured = true;
-    } else {
+    if (suffix == QLatin1String("dxf")) {
+        importDxfFile(path, placement);
+        return true;
+    }
+    if (suffix != QLatin1String("svg")) {
         qWarning().noquote() << VG_LOG_PREFIX << "import: no reader for" << path;
         requesShowToast(tr("%1 cannot be imported").arg(QFileInfo(path).fileName()), 3000);
         return false;
     }
+    const QList<VgShape*> shapes = vgapp_import_detail::svgPieces(importSvg(path), mode, d->canvas.data());
+    admitRead(shapes, vgapp_import_detail::unitedBounds(shapes), path, placement);
+    return true;
+}
+
+void VgApplication::admitRead(const QList<VgShape*>& shapes, const QRectF& bounds, const QString& path,
+                              ImportPlacement placement)
+{
     if (shapes.isEmpty()) {
         requesShowToast(vgapp::fileFailureNotice(path), 5000);
         d->layerModel->itemReset();
-        return true;
+        return;
     }
-
-    admitImport(shapes, measured ? bounds : vgapp_import_detail::unitedBounds(shapes), nullptr, placement);
+    admitImport(shapes, bounds, nullptr, placement);
     if (d->analyticsReporter)
-        d->analyticsReporter->reportCommonEvent(AnalyticsReporter::ImportEvent, AnalyticsReporter::ReasonNone, suffix);
+        d->analyticsReporter->reportCommonEvent(AnalyticsReporter::ImportEvent, AnalyticsReporter::ReasonNone,
+                                                QFileInfo(path).suffix().toLower());
     if (d->canvas)
         d->canvas->update();
-    return true;
+}
+
+void VgApplication::importDxfFile(const QString& path, ImportPlacement placement)
+{
+    // A large drawing takes seconds to read: the pool reads it, reporting how far it is and
+    // stopping when given up; the shapes, children of the canvas on the project's layers, are
+    // made here once the drawing is whole.
+    QFutureInterface<vgapp_import_detail::ReadDrawing> reading;
+    reading.setProgressRange(0, 100);
+    reading.reportStarted();
+    auto* watcher = new QFutureWatcher<vgapp_import_detail::ReadDrawing>(this);
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this,
+            [this](int percent) { setDxfImportProgress(percent); });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, placement] {
+        watcher->deleteLater();
+        d->dxfImports.removeOne(watcher);
+        if (d->dxfImports.isEmpty())
+            setDxfImportProgress(-1);
+        if (watcher->isCanceled()) {
+            qInfo().noquote() << VG_LOG_PREFIX << "import of" << path << "given up";
+            return;
+        }
+        const vgapp_import_detail::ReadDrawing read = watcher->result();
+        if (read.result != WkDxfHelper::Read) {
+            admitRead({}, QRectF(), path, placement);
+            return;
+        }
+        read.reader->makeShapes(d->project, d->canvas.data());
+        d->layerModel->itemReset();
+        admitRead(read.reader->getShapes(), read.reader->shapesBounds(), path, placement);
+    });
+    watcher->setFuture(reading.future());
+    d->dxfImports.append(watcher);
+    setDxfImportProgress(0);
+    QThreadPool::globalInstance()->start([reading, path]() mutable {
+        vgapp_import_detail::ReadDrawing read;
+        read.reader = std::make_shared<WkDxfHelper>();
+        read.result = read.reader->read(path, [&reading](int percent) {
+            reading.setProgressValue(percent * vgapp_import_detail::kReadingShare / 100);
+            return !reading.isCanceled();
+        });
+        reading.setProgressValue(100);
+        reading.reportResult(read);
+        reading.reportFinished();
+    });
+}
+
+int VgApplication::dxfImportProgress() const
+{
+    return d->dxfImportProgress;
+}
+
+void VgApplication::setDxfImportProgress(int percent)
+{
+    if (percent == d->dxfImportProgress)
+        return;
+    d->dxfImportProgress = percent;
+    emit dxfImportProgressChanged();
+}
+
+void VgApplication::cancelDxfImports()
+{
+    for (QFutureWatcherBase* watcher : qAsConst(d->dxfImports))
+        watcher->cancel();
 }
 
 void VgApplication::importPictureFile(const QString& path, ImportPlacement placement)

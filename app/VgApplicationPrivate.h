@@ -22,6 +22,7 @@ class DeviceModel;
 class GcodeJobService;
 class DevicePowerModel;
 class MaterialImageCacheThread;
+class QFutureWatcherBase;
 class QLocalServer;
 class QTranslator;
 class QQmlApplicationEngine;
@@ -128,6 +129,9 @@ public:
     // Picture files being decoded on the pool, and how far the latest of them is.
     int picturesDecoding = 0;
     int pictureImportProgress = -1;
+    // DXF files being read on the pool, and how far the latest of them is.
+    QList<QFutureWatcherBase*> dxfImports;
+    int dxfImportProgress = -1;
     // The clipboard's copies, owned here and never part of the project; the system clipboard is
     // read instead while it changed after the last copy.
     QList<VgShape*> copiedShapes;

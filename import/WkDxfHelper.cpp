@@ -4,6 +4,7 @@
 #include "import/DxfCheckedReading.h"
 #include "import/DxfGroupReader.h"
 #include "import/DxfInputCheck.h"
+#include "import/DxfWatchedSink.h"
 #include "import/WkDxfHelper_p.h"
 
 #include <QFile>
@@ -109,7 +110,7 @@ QRectF WkDxfHelper::shapesBounds() const
     return d->shapesBounds;
 }
 
-int WkDxfHelper::read(const QString& fileName)
+int WkDxfHelper::read(const QString& fileName, const std::function<bool(int)>& progress)
 {
     d.reset(new WkDxfHelperPrivate);
     QFile file(fileName);
@@ -134,8 +135,13 @@ int WkDxfHelper::read(const QString& fileName)
         QString problem;
         try {
             DxfGroupReader reader(this, std::memchr(bytes.constData(), '\0', size_t(bytes.size())) != nullptr);
-            if (!DxfCheckedReading::check(bytes, &reader, &problem))
+            DxfWatchedSink watched(&reader, bytes, progress ? progress : [](int) { return true; });
+            if (!DxfCheckedReading::check(bytes, &watched, &problem))
                 d->error = problem;
+        } catch (const DxfWatchedSink::Stopped&) {
+            d.reset(new WkDxfHelperPrivate);
+            qInfo().noquote() << "DXF import of" << fileName << "cancelled";
+            return Cancelled;
         } catch (const std::exception& e) {
             refuse(QStringLiteral("the DXF reader failed: %1").arg(QString::fromLocal8Bit(e.what())));
         } catch (...) {

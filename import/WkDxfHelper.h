@@ -17,6 +17,7 @@
 #include <QTransform>
 #include <QVector>
 #include <dl_creationadapter.h>
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -30,12 +31,14 @@ class WkDxfHelper : public DL_CreationAdapter
 {
 public:
     // Results of read (and of the import): the drawing was read, the file cannot be opened,
-    // or the file was refused as malformed or unsafe (errorString says why; nothing is made).
+    // the file was refused as malformed or unsafe (errorString says why; nothing is made), or
+    // the reading was stopped by its watcher (nothing is kept).
     enum Result
     {
         Read = 0,
         CannotOpen = 1,
-        Refused = 2
+        Refused = 2,
+        Cancelled = 3
     };
 
     WkDxfHelper();
@@ -49,6 +52,9 @@ public:
     // transform the identity. Read (0) when done, CannotOpen (1) or Refused (2) with no shape
     // made and no layer added.
     int load(const QString& fileName, WkProject* project, QObject* owner = nullptr);
+    // The second half of load, after a read that gave Read: on the project's thread, as the read
+    // may run on any.
+    void makeShapes(WkProject* project, QObject* owner = nullptr);
     // The shapes of the last load, in creation order; the caller owns them.
     const QList<VgShape*>& getShapes() const;
     // The bounds of their outlines united one after another in that order.
@@ -69,7 +75,9 @@ public:
     // Reads the file into outlines: those of closed entities in file order, then the placed
     // block contents, the joined closed chains and the pieces that stayed open. A load hands
     // them over as shapes and keeps none.
-    int read(const QString& fileName);
+    // progress, when given, hears now and then how much of the file is read, in percent, and
+    // stops the reading with Cancelled by answering false; it is called on the reading thread.
+    int read(const QString& fileName, const std::function<bool(int percent)>& progress = {});
     const QVector<WkDxfDrawingPath>& drawingPaths() const;
     // From drawing units to millimetres, by $INSUNITS.
     QTransform unitTransform() const;

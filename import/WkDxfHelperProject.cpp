@@ -16,8 +16,13 @@
 int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owner)
 {
     const int result = read(fileName);
-    if (result != Read)
-        return result;
+    if (result == Read)
+        makeShapes(project, owner);
+    return result;
+}
+
+void WkDxfHelper::makeShapes(WkProject* project, QObject* owner)
+{
     // Millimetres first, then upside down: one transform, as the two would accumulate.
     const QTransform placement = d->unitTransform * d->flipTransform;
     // The project's layer of a colour stays the same through one import: new layers only come
@@ -55,7 +60,6 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
         }
     }
     d->drawing.clear();
-    return Read;
 }
 
 VgLayer* WkDxfHelper::layerOf(const QColor& colour, WkProject* project, QHash<QRgb, VgLayer*>& layers)

@@ -361,7 +361,12 @@ MenuBar {
             objectName: "deselectAction"
             text: qsTr("Dese&lect")
             shortcut: "Escape"
+            // A DXF import under way is given up first.
             onTriggered: {
+                if (vgApplication.dxfImportProgress >= 0) {
+                    vgApplication.cancelDxfImports()
+                    return
+                }
                 canvas.state = "Select"
                 vgApplication.clearselect()
             }

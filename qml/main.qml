@@ -279,6 +279,28 @@ ApplicationWindow {
         value: Math.max(0, vgApplication.pictureImportProgress)
     }
 
+    // A DXF file being imported is read in the background and can be given up, also by Escape.
+    Row {
+        objectName: "dxfImportProgress"
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 48
+        spacing: 8
+        visible: vgApplication.dxfImportProgress >= 0
+
+        ProgressBar {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 240
+            from: 0
+            to: 100
+            value: Math.max(0, vgApplication.dxfImportProgress)
+        }
+        Button {
+            objectName: "cancelDxfImport"
+            text: qsTr("Cancel")
+            onClicked: vgApplication.cancelDxfImports()
+        }
+    }
+
     // Usage events of the window, the import and the canvas tools; the application and the canvas
     // reach the reporter through the application object.
     AnalyticsReporter {

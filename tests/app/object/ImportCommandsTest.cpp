@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -33,8 +34,11 @@ protected:
         AppObjectFixture::TearDown();
     }
 
-    // Pictures are decoded on the pool: their shapes come once none is left.
-    static void settle() { EXPECT_TRUE(waitFor([] { return app()->pictureImportProgress() == -1; })); }
+    // Pictures and DXF files are read on the pool: their shapes come once none is left.
+    static void settle()
+    {
+        EXPECT_TRUE(waitFor([] { return app()->pictureImportProgress() == -1 && app()->dxfImportProgress() == -1; }));
+    }
 
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
@@ -338,4 +342,54 @@ TEST_F(ImportCommandsTest, PicturesDecodeInTheBackgroundWithProgressAndOversizeO
     EXPECT_TRUE(toasts.first().first().toString().contains("23000 × 23000")) << toasts.first().first().toString().toStdString();
     EXPECT_EQ(project()->getShapes().size(), 1);
     EXPECT_EQ(app()->undoStack()->count(), steps);
+}
+
+// One closed polyline of many vertices zigzagging over 100 x 100 mm.
+static QByteArray longPolylineDxf(int vertices)
+{
+    QByteArray out = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n" + QByteArray::number(vertices) + "\n70\n1\n";
+    out.reserve(vertices * 24);
+    for (int i = 0; i < vertices; ++i) {
+        out += "10\n" + QByteArray::number(i * 100.0 / vertices, 'f', 4) + "\n20\n";
+        out += (i % 2 ? "100\n" : "0\n");
+    }
+    return out + "0\nENDSEC\n0\nEOF\n";
+}
+
+// A large drawing is read on the pool while the window's events run, its progress rising; one given
+// up at once leaves the design as it was.
+TEST_F(ImportCommandsTest, ADxfImportsInTheBackgroundWithProgressAndCanBeGivenUp)
+{
+    const QString drawing = writeFile("long.dxf", longPolylineDxf(600000));
+    QList<int> seen;
+    QObject::connect(app(), &VgApplication::dxfImportProgressChanged, app(),
+                     [&seen] { seen.append(app()->dxfImportProgress()); });
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    ASSERT_TRUE(app()->import(drawing, true, 0));
+    EXPECT_TRUE(project()->getShapes().isEmpty()) << "not read on the GUI thread";
+    EXPECT_EQ(app()->dxfImportProgress(), 0);
+    const int ticksAtStart = ticks;
+    EXPECT_TRUE(waitFor([] { return !project()->getShapes().isEmpty(); }));
+    EXPECT_GT(ticks, ticksAtStart) << "the event loop turned during the import";
+    settle();
+    EXPECT_EQ(project()->getShapes().size(), 1);
+    EXPECT_EQ(app()->undoStack()->count(), 1);
+    ASSERT_GE(seen.size(), 3);
+    EXPECT_EQ(seen.last(), -1);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](int p) { return p > 0 && p < 100; })) << "progress between";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end() - 1));
+
+    const int layers = project()->layerList().size();
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
+    ASSERT_TRUE(app()->import(drawing, true, 0));
+    app()->cancelDxfImports();
+    settle();
+    EXPECT_EQ(project()->getShapes().size(), 1);
+    EXPECT_EQ(app()->undoStack()->count(), 1);
+    EXPECT_EQ(project()->layerList().size(), layers);
+    EXPECT_TRUE(toasts.isEmpty());
 }
