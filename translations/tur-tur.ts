@@ -19,10 +19,6 @@
         <translation>AF kalibrasyonu</translation>
     </message>
     <message>
-        <source>Calibrating the focus probe…</source>
-        <translation>Odak sondası kalibre ediliyor…</translation>
-    </message>
-    <message>
         <source>The focus probe is calibrated.</source>
         <translation>Odak sondası kalibre edildi.</translation>
     </message>
@@ -49,6 +45,14 @@
     <message>
         <source>Start</source>
         <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Odak probu kalibre ediliyor… Oyma makinesi bunu kendisi bitirir ve buradan durdurulamaz; bu pencere kapatılabilir.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -1409,10 +1413,6 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Ürün yazılımı güncellenemedi. Makine önceki ürün yazılımıyla çalışmaya devam ediyor.</translation>
     </message>
     <message>
-        <source>The firmware update was cancelled.</source>
-        <translation>Ürün yazılımı güncellemesi iptal edildi.</translation>
-    </message>
-    <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
         <translation>Makineniz için yeni bir ürün yazılımı hazır (şu anki sürüm: %1). Şimdi güncellensin mi?</translation>
     </message>
@@ -1435,6 +1435,29 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>İndirilen ürün yazılımı indirildikten sonra bu bilgisayarda değiştirildiği için gönderilmedi. Lazer makinesi mevcut yazılımını korur; paket makine bir sonraki bağlanışında yeniden indirilir.</translation>
+    </message>
+    <message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>Oyma makinesi yeni yazılımı yazıyor ve artık duramaz. Açık ve bağlı tutun; bu pencere kapatılabilir, güncelleme devam eder.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Yazılım güncellemesi iptal edildi. Oyma makinesi önceki yazılımını korur.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>Oyma makinesi yeni yazılımı yazarken yanıt vermeyi bıraktı. Kapatıp yeniden açın ve bağlayın; açılmazsa USB üzerinden güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Oyma makineniz için %1 yazılımı hazır (şu an %2). Şimdi güncellensin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>ayrıntı yok</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1639,21 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>Downloading the guide video: %1%</source>
         <translation>Kılavuz videosu indiriliyor: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>Oyma makinesi fotoğraf göndermedi. Bağlı ve açık olduğunu kontrol edip fotoğrafı yeniden çekin.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamadı. Yeniden çekin; hata sürerse makineyi kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>Oyma makinesinin fotoğrafı zamanında gelmedi. Bağlantıyı kontrol edip fotoğrafı yeniden çekin.</translation>
     </message>
 </context>
 <context>
@@ -3362,6 +3400,10 @@ Yine de işlensin mi?</translation>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Düzeltilmiş parametreleri makineye gönderin.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3384,14 +3426,6 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Light strip shutdown failed.</source>
         <translation>Işık şeridi kapatılamadı.</translation>
-    </message>
-    <message>
-        <source>拍照失败</source>
-        <translation>Fotoğraf çekilemedi</translation>
-    </message>
-    <message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1 (Kod: %2)</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -3460,6 +3494,86 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Lütfen önce çevrimiçi odaklamayı çalıştırın.</translation>
+    </message>
+    <message>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>oyma makinesinin kendi servisleri zamanında yanıt vermedi. Kapatıp açın ve yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>kafa yerine ulaşmadı. Önünde engel olmadığını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure could not be set.</source>
+        <translation>kameranın pozlaması ayarlanamadı.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>odak noktası görülmedi. Levhanın kafanın altında ve kapağın kapalı olduğunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>kamera fotoğraf çekmedi.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>kapak açık. Kapatıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>bir sınır anahtarına çarpıldı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>oyma makinesi hareket halindeyken sıfırlandı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>bilinmeyen bir hata (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>Oyma makinesinin kamerası fotoğrafı çekmedi. Makinenin bağlı olduğunu kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration&apos;s.</source>
+        <translation>Bu levha kalibrasyona ait değil.</translation>
+    </message>
+    <message>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
+        <translation>Lütfen levhanın kalınlığını milimetre olarak girin.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Önce oyma makinesini ağ üzerinden bağlayın.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>Oyma makinesinin bağlantısı henüz hazır değil. Biraz bekleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamadı. Kamerasını hiçbir şeyin kapatmadığını kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>Fotoğraf bu bilgisayarda saklanamadı (%1). Boş disk alanını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Odak verileri bu bilgisayarda yok. Onarımı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Bu bilgisayardaki odak verileri okunamadı. Onarımı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>Odaklama hâlâ sürüyor; lütfen bekleyin.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
+        <translation>Oyma makinesinin Z konumu okunamadı. Yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -3781,6 +3895,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,6 @@
         <translation>AF 校準</translation>
     </message>
     <message>
-        <source>Calibrating the focus probe…</source>
-        <translation>正在校準對焦探針…</translation>
-    </message>
-    <message>
         <source>The focus probe is calibrated.</source>
         <translation>對焦探針已校準。</translation>
     </message>
@@ -49,6 +45,14 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>正在校準對焦探針… 雕刻機會自行完成，無法在此停止；可以關閉此視窗。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1409,10 +1413,6 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>韌體更新失敗。雕刻機保留原有韌體。</translation>
     </message>
     <message>
-        <source>The firmware update was cancelled.</source>
-        <translation>韌體更新已取消。</translation>
-    </message>
-    <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
         <translation>有適用於您的雕刻機的新韌體（目前 %1）。現在更新嗎？</translation>
     </message>
@@ -1435,6 +1435,29 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>下載的韌體在下載後已在本機被更改，因此未傳送。雕刻機保留原有韌體；下次連線雕刻機時將重新下載韌體套件。</translation>
+    </message>
+    <message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>雕刻機正在寫入新韌體，已無法停止。請保持其開機並連線；可以關閉此視窗，更新會繼續進行。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>韌體更新已取消。雕刻機保留原有韌體。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>雕刻機在寫入新韌體時停止了回應。請將其關機再開機並重新連線；如果無法啟動，請透過 USB 更新。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>韌體 %1 已可用於您的雕刻機（目前為 %2）。現在更新嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>無詳細資訊</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1639,21 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Downloading the guide video: %1%</source>
         <translation>正在下載指南影片：%1%</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>雕刻機沒有傳送照片。請檢查其是否已連線並開機，然後重新拍照。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>無法讀取雕刻機的照片。請重新拍照；如果仍然失敗，請將雕刻機關機再開機。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>雕刻機的照片未能及時送達。請檢查連線，然後重新拍照。</translation>
     </message>
 </context>
 <context>
@@ -3362,6 +3400,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>將修正後的參數傳送到雕刻機。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3384,14 +3426,6 @@ Engrave anyway?</source>
     <message>
         <source>Light strip shutdown failed.</source>
         <translation>燈條關閉失敗。</translation>
-    </message>
-    <message>
-        <source>拍照失败</source>
-        <translation>拍照失敗</translation>
-    </message>
-    <message>
-        <source>: %1 (Code: %2)</source>
-        <translation>：%1（錯誤碼：%2）</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -3460,6 +3494,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>請先進行線上對焦。</translation>
+    </message>
+    <message>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>雕刻機自身的服務未及時回應。請關機再開機後重試。</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>雷射頭未到達其位置。請檢查是否有物體阻擋。</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure could not be set.</source>
+        <translation>無法設定相機曝光。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>未偵測到對焦光斑。請檢查木板是否位於雷射頭下方且蓋子已關閉。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>相機未拍攝照片。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>蓋子已打開。請關閉後重試。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>觸發了限位開關；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>雕刻機在運動中被重設；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>未知錯誤（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>雕刻機的相機未能拍照。請檢查雕刻機是否已連線，然後重試。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration&apos;s.</source>
+        <translation>此木板不屬於本次校準。</translation>
+    </message>
+    <message>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
+        <translation>請輸入木板厚度（公釐）。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>請先透過網路連線雕刻機。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>雕刻機的連線尚未就緒。請稍候再試。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>無法讀取雕刻機的照片。請檢查相機是否被遮擋，然後重試。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>無法在此電腦上儲存照片（%1）。請檢查磁碟剩餘空間。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>此電腦上缺少對焦資料。請重新開始修復。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>無法讀取此電腦上的對焦資料。請重新開始修復。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>仍在對焦，請稍候。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
+        <translation>無法讀取雕刻機的 Z 軸位置。請重試。</translation>
     </message>
 </context>
 <context>
@@ -3781,6 +3895,10 @@ Engrave anyway?</source>
     <message>
         <source>Pdf (*.pdf)</source>
         <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
