@@ -49,10 +49,17 @@ set_target_properties(Potrace::Potrace PROPERTIES
 
 # Symbolised stack traces for crash dumps (backward-cpp over libdw).
 pkg_check_modules(DW REQUIRED libdw)
-find_library(SCORVANE_DW_ARCHIVE NAMES libdw.a HINTS ${DW_LIBRARY_DIRS} REQUIRED)
-find_library(SCORVANE_ELF_ARCHIVE NAMES libelf.a HINTS ${DW_LIBRARY_DIRS} REQUIRED)
+# From their archives they leave every start three libraries lighter; a distribution package
+# (scripts/package.sh) takes the shared ones, which the system's security updates reach.
+option(SCORVANE_DEBUG_READER_ARCHIVES "link libdw, libelf and bzip2 from their archives" ON)
+if(SCORVANE_DEBUG_READER_ARCHIVES)
+  set(scorvane_archive_prefix lib)
+  set(scorvane_archive_suffix .a)
+endif()
+find_library(SCORVANE_DW_ARCHIVE NAMES ${scorvane_archive_prefix}dw${scorvane_archive_suffix} HINTS ${DW_LIBRARY_DIRS} REQUIRED)
+find_library(SCORVANE_ELF_ARCHIVE NAMES ${scorvane_archive_prefix}elf${scorvane_archive_suffix} HINTS ${DW_LIBRARY_DIRS} REQUIRED)
 find_library(SCORVANE_LZMA NAMES lzma REQUIRED)
-find_library(SCORVANE_BZ2_ARCHIVE NAMES libbz2.a REQUIRED)
+find_library(SCORVANE_BZ2_ARCHIVE NAMES ${scorvane_archive_prefix}bz2${scorvane_archive_suffix} REQUIRED)
 find_library(SCORVANE_ZSTD NAMES zstd REQUIRED)
 find_path(BACKWARD_INCLUDE_DIR backward.hpp REQUIRED)
 add_library(scorvane::backward INTERFACE IMPORTED)
