@@ -4,6 +4,7 @@
 #include "device/FirmwareService.h"
 #include "device/HttpDeviceDriver.h"
 #include "device/OTAOnlineMatch.h"
+#include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,8 @@ public:
     }
     QString firstLine()
     {
-        QTest::qWaitFor([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, programWaitMs);
+        if (!QTest::qWaitFor([&] { return process.canReadLine(); }, programWaitMs))
+            return QStringLiteral("<nothing printed>");
         return QString::fromUtf8(process.readLine()).trimmed();
     }
 
