@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,11 +52,12 @@ public:
         process.kill();
         process.waitForFinished(5000);
     }
-    // Its first line says where it listens; none when it could not.
-    bool listening()
+    // Its first line, which says where it listens; empty when it could not listen.
+    QString firstLine()
     {
-        QTest::qWaitFor([this] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, stepWaitMs);
-        return process.canReadLine();
+        if (!QTest::qWaitFor([this] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, stepWaitMs))
+            return {};
+        return QString::fromUtf8(process.readLine()).trimmed();
     }
 
 private:
@@ -361,17 +363,20 @@ TEST_F(ProgramWalk, makeSaveCloseReopenCrashRecoverAndClose)
 
 // The networked engraver found again at start, a newer firmware offered by the cloud, taken with
 // the keyboard from the offer, and the update followed to its end: the engraver is asked for its
-// progress until it has the new firmware. The fakes listen where the program looks by default
-// (the cloud on 127.0.0.1:8080, the engraver on 127.0.0.2:8080); where another program holds those
-// ports the walk cannot be made.
+// progress until it has the new firmware. The fake cloud takes free ports, which the program is
+// told; the engraver listens where a remembered address is looked for (127.0.0.2:8080), and where
+// another program holds that port the walk cannot be made.
 TEST_F(ProgramWalk, theOfferedFirmwareIsTakenFromTheKeyboardAndFollowedToItsEnd)
 {
-    FakePeer cloud(QStringLiteral("cloud/scorvane-fake-cloud"));
-    if (!cloud.listening())
-        GTEST_SKIP() << "the default cloud ports are taken";
+    FakePeer cloud(QStringLiteral("cloud/scorvane-fake-cloud"),
+                   {QStringLiteral("--api-port"), QStringLiteral("0"), QStringLiteral("--account-port"), QStringLiteral("0"),
+                    QStringLiteral("--file-port"), QStringLiteral("0")});
+    const QString base = QRegularExpression(QStringLiteral("(http://127\\.0\\.0\\.1:\\d+/)")).match(cloud.firstLine()).captured(1);
+    ASSERT_FALSE(base.isEmpty()) << "the fake cloud did not start";
+    env.insert(QStringLiteral("SCORVANE_FIRMWARE_SERVICE_BASE"), base);
     FakePeer engraver(QStringLiteral("netengraver/scorvane-fake-net-engraver"));
-    if (!engraver.listening())
-        GTEST_SKIP() << "the networked engraver's default ports on 127.0.0.2 are taken";
+    if (engraver.firstLine().isEmpty())
+        GTEST_SKIP() << "the networked engraver's port on 127.0.0.2 is taken";
     const QString dataDir = dir.filePath(QStringLiteral("home/.local/share/Scorvane"));
     ASSERT_TRUE(QDir(dataDir).mkpath(QStringLiteral("conf")));
     QFile history(dataDir + QStringLiteral("/conf/NetConnectHistory.json"));
