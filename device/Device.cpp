@@ -552,10 +552,21 @@ QString Device::deviceId() const
     return d->deviceId;
 }
 
-void Device::setNewFirmwareFile(const QString& path, const QString& md5)
+QString Device::newFirmwareFile() const
+{
+    return d->firmwareFile;
+}
+
+QString Device::newFirmwareVersion() const
+{
+    return d->newFirmwareVersion;
+}
+
+void Device::setNewFirmwareFile(const QString& path, const QString& md5, const QString& version)
 {
     d->firmwareFile = path;
     d->firmwareDigest = md5;
+    d->newFirmwareVersion = version;
     setHasNewFirmware(true);
     emit sigFirmwareUpdateShow();
 }

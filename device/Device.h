@@ -60,6 +60,9 @@ class Device : public QObject
     Q_PROPERTY(double process READ process WRITE setProcess NOTIFY processChanged)
     Q_PROPERTY(QString firmwareVersion READ firmwareVersion NOTIFY firmwareVersionChanged)
     Q_PROPERTY(bool hasNewFirmware READ hasNewFirmware NOTIFY hasNewfirmwareChanged)
+    // The announced package and its version ("V1.2.4"; empty when the service named none).
+    Q_PROPERTY(QString newFirmwareFile READ newFirmwareFile NOTIFY hasNewfirmwareChanged)
+    Q_PROPERTY(QString newFirmwareVersion READ newFirmwareVersion NOTIFY hasNewfirmwareChanged)
     Q_PROPERTY(bool disableSendGcode READ disableSendGcode WRITE setDisableSendGcode NOTIFY disableSendGcodeChanged)
     Q_PROPERTY(bool isSupportAutoFocus READ isSupportAutoFocus WRITE setIsSupportAutoFocus NOTIFY isSupportAutoFocusChanged)
     Q_PROPERTY(bool isOpenSupCut READ isOpenSupCut WRITE setIsOpenSupCut NOTIFY isOpenSupCutChanged)
@@ -148,6 +151,8 @@ public:
     void setFirmwareVersion(const QString& version);
     bool hasNewFirmware() const;
     void setHasNewFirmware(bool value);
+    QString newFirmwareFile() const;
+    QString newFirmwareVersion() const;
     bool disableSendGcode() const;
     void setDisableSendGcode(bool value);
     bool isSupportAutoFocus() const;
@@ -211,8 +216,8 @@ public:
 public slots:
     void selectProfile(const QString& displayName);
     QString deviceId() const;
-    // A newer firmware verified after its download: the package and its MD5 digest.
-    void setNewFirmwareFile(const QString& path, const QString& md5);
+    // A newer firmware verified after its download: the package, its MD5 digest and its version.
+    void setNewFirmwareFile(const QString& path, const QString& md5, const QString& version = QString());
     // Transfers the announced firmware file: over the serial line, or for the networked models
     // through their HTTP interface with the progress their status channel reports. The package is
     // read once and sent only when it still has its digest; else sigFirmwarePackageRefused.
@@ -329,6 +334,10 @@ signals:
     void sigFirmwareUpdateFinished();
     void sigFirmwareUpdateFailed();
     void sigFirmwareUpdateCancel();
+    // A cancel came once the networked engraver had begun to write its flash: it goes on.
+    void sigFirmwareUpdateCannotCancel();
+    // The networked engraver stopped answering while it wrote its flash; the update failed.
+    void sigFirmwareUpdateNoAnswer();
     // The package changed on disk after its download and was not sent; the offer is withdrawn.
     void sigFirmwarePackageRefused();
     // A networked engraver's firmware update state (1 progress, 2 finished, 3 failed) and progress.

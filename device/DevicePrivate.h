@@ -120,7 +120,6 @@ public:
     // Firmware link.
     void connectOtaTask(bool httpPath);
     void onOtaSendMsg(const QByteArray& bytes);
-    void onOtaStatus(int state, int process);
     void endFirmwareTransfer(bool backToReady);
     void releaseOtaTask();
     OTAOnlineMatch* firmwareMatch();
@@ -175,6 +174,7 @@ public:
     QString deviceId;
     QString firmwareFile;
     QString firmwareDigest;
+    QString newFirmwareVersion;
     QString portName;
     bool portOpen = false;
     QThread* linkThread = nullptr;

@@ -2,6 +2,7 @@
 
 #include "device/IDeviceBase.h"
 #include "device/FirmwarePackages.h"
+#include "device/FirmwareVersion.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -31,7 +32,10 @@ OTAController::OTAController(vg::device::IDeviceBase* device, vg::firmware::Firm
 {
     qRegisterMetaType<OTAMatch>();
     connect(&d->packages, &vg::firmware::FirmwarePackages::ready, this,
-            [this](const QString& path, const QString& md5) { emit upgradable(OTAMatch{path, md5, d->device}); });
+            [this](const QString& path, const QString& md5) {
+                const auto offered = d->checkResult ? vg::firmware::extractVersion(d->checkResult->info.version) : std::nullopt;
+                emit upgradable(OTAMatch{path, md5, offered.value_or(QString()), d->device});
+            });
 }
 
 OTAController::~OTAController()

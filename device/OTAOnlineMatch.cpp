@@ -80,6 +80,11 @@ void OTAOnlineMatch::setSettings(const vg::firmware::FirmwareServiceSettings& se
     d->answer.reset();
 }
 
+QString OTAOnlineMatch::offeredVersion() const
+{
+    return d->answer ? vg::firmware::extractVersion(d->answer->version).value_or(QString()) : QString();
+}
+
 QString OTAOnlineMatch::errorString() const
 {
     return d->lastError;

@@ -141,8 +141,7 @@ Dialog {
                 text: qsTr("Update the firmware")
                 onClicked: {
                     dialog.close()
-                    // The update's prompt follows the device's announcement.
-                    dialog.device.sigFirmwareUpdateShow()
+                    dialog.side.offerFirmware()
                 }
             }
 

@@ -18,6 +18,13 @@ MenuBar {
         return path.toLowerCase().endsWith(suffix) ? path : path + suffix
     }
 
+    // Escape deselects only while no dialog is open: this shortcut, unlike a menu's, gives way to
+    // an open dialog, whose own Escape then closes it.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: deselectAction.trigger()
+    }
+
     // Made on first use: most sessions never open a file dialog or a question.
     property var fileDialog: null
     property var confirmDialog: null
@@ -358,9 +365,9 @@ MenuBar {
             }
         }
         Action {
+            id: deselectAction
             objectName: "deselectAction"
             text: qsTr("Dese&lect")
-            shortcut: "Escape"
             onTriggered: {
                 canvas.state = "Select"
                 vgApplication.clearselect()

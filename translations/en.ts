@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -1447,6 +1455,22 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3496,6 +3520,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3593,6 +3621,86 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Please run the online focus first.</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3928,6 +4036,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4189,6 +4301,28 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>%1 is larger than %2 MiB</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
         <translation type="unfinished" />
     </message>
 </context>

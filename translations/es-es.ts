@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Calibrando la sonda de enfoque… El grabador la termina por sí solo y no se puede detener desde aquí; puede cerrar esta ventana.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -1450,6 +1458,22 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>El firmware descargado se modificó en este equipo después de su descarga y no se envió. La grabadora conserva su firmware; el paquete se descargará de nuevo la próxima vez que se conecte.</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>El grabador está escribiendo el nuevo firmware y ya no puede detenerse. Manténgalo encendido y conectado; puede cerrar esta ventana, la actualización continúa.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Se canceló la actualización del firmware. El grabador conserva su firmware anterior.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>El grabador dejó de responder mientras escribía el nuevo firmware. Apáguelo y enciéndalo de nuevo y conéctelo; si no arranca, actualícelo por USB.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>El firmware %1 está listo para su grabador, que tiene %2. ¿Actualizarlo ahora?</translation>
     </message>
 </context>
 <context>
@@ -3499,6 +3523,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Envíe los parámetros corregidos a la grabadora.</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3597,6 +3625,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Realice primero el enfoque en línea.</translation>
+    </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>los servicios propios del grabador no respondieron a tiempo. Apáguelo y enciéndalo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>el cabezal no llegó a su posición. Compruebe que nada lo bloquea.</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>no se pudo ajustar la exposición de la cámara.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>no se vio ningún punto de enfoque. Compruebe que la placa está bajo el cabezal y la tapa cerrada.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>la cámara no tomó ninguna foto.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>la tapa está abierta. Ciérrela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>se activó un final de carrera; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>el grabador se reinició mientras se movía; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>un error desconocido (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>La cámara del grabador no tomó la foto. Compruebe que el grabador está conectado e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>Esta placa no forma parte de la calibración.</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>Introduzca el grosor de la placa en milímetros.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Conecte primero el grabador por la red.</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>La conexión del grabador aún no está lista. Espere un momento e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>No se pudo leer la foto del grabador. Compruebe que nada tapa su cámara e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>No se pudo guardar la foto en este equipo (%1). Compruebe el espacio libre en disco.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Faltan los datos de enfoque en este equipo. Vuelva a iniciar la reparación.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>No se pudieron leer los datos de enfoque de este equipo. Vuelva a iniciar la reparación.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>El enfoque sigue en curso; espere.</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>No se pudo leer la posición Z del grabador. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4039,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4193,6 +4305,28 @@ Engrave anyway?</source>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 es mayor que %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>sin detalles</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>El grabador no envió ninguna foto. Compruebe que está conectado y encendido y vuelva a tomar la foto.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>No se pudo leer la foto del grabador. Vuelva a tomarla; si sigue fallando, apague y encienda el grabador.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>La foto del grabador no llegó a tiempo. Compruebe la conexión y vuelva a tomar la foto.</translation>
     </message>
 </context>
 </TS>

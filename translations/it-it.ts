@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>Avvia</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Calibrazione della sonda di messa a fuoco… L’incisore la completa da solo e non può essere fermata da qui; questa finestra può essere chiusa.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -1450,6 +1458,22 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>Il firmware scaricato è stato modificato su questo computer dopo il download e non è stato inviato. L'incisore mantiene il suo firmware; il pacchetto verrà scaricato di nuovo alla prossima connessione.</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>L’incisore sta scrivendo il nuovo firmware e non può più fermarsi. Tenetelo acceso e collegato; questa finestra può essere chiusa, l’aggiornamento prosegue.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>L’aggiornamento del firmware è stato annullato. L’incisore mantiene il firmware precedente.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>L’incisore ha smesso di rispondere mentre scriveva il nuovo firmware. Spegnetelo, riaccendetelo e collegatelo; se non si avvia, aggiornatelo via USB.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Il firmware %1 è pronto per il vostro incisore, che ha %2. Aggiornarlo ora?</translation>
     </message>
 </context>
 <context>
@@ -3499,6 +3523,10 @@ Incidere comunque?</translation>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Invia all'incisore i parametri corretti.</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3597,6 +3625,86 @@ Incidere comunque?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Esegui prima la messa a fuoco online.</translation>
+    </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>i servizi dell’incisore non hanno risposto in tempo. Spegnetelo e riaccendetelo, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>la testina non ha raggiunto la sua posizione. Verificate che nulla la blocchi.</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>non è stato possibile impostare l’esposizione della fotocamera.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>non è stato visto alcun punto di messa a fuoco. Verificate che la tavola sia sotto la testina e il coperchio chiuso.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>la fotocamera non ha scattato alcuna foto.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>il coperchio è aperto. Chiudetelo, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>è scattato un finecorsa; la posizione della testina potrebbe essere persa. Riportate l’incisore all’origine.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>l’incisore è stato reimpostato durante il movimento; la posizione della testina potrebbe essere persa. Riportate l’incisore all’origine.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>un errore sconosciuto (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>La fotocamera dell’incisore non ha scattato la foto. Verificate che l’incisore sia collegato, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>Questa tavola non fa parte della calibrazione.</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>Inserite lo spessore della tavola in millimetri.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Collegate prima l’incisore tramite la rete.</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>Il collegamento dell’incisore non è ancora pronto. Attendete un momento, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>Impossibile leggere la foto dell’incisore. Verificate che nulla copra la fotocamera, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>Impossibile conservare la foto su questo computer (%1). Verificate lo spazio libero su disco.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>I dati di messa a fuoco mancano su questo computer. Avviate di nuovo la riparazione.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Impossibile leggere i dati di messa a fuoco su questo computer. Avviate di nuovo la riparazione.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>La messa a fuoco è ancora in corso; attendete.</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>Impossibile leggere la posizione Z dell’incisore. Riprovate.</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4039,10 @@ Incidere comunque?</translation>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4193,6 +4305,28 @@ Incidere comunque?</translation>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 è più grande di %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>nessun dettaglio</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>L’incisore non ha inviato alcuna foto. Verificate che sia collegato e acceso, poi scattate di nuovo la foto.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>Impossibile leggere la foto dell’incisore. Scattatela di nuovo; se continua a non riuscire, spegnete e riaccendete l’incisore.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>La foto dell’incisore non è arrivata in tempo. Verificate il collegamento, poi scattate di nuovo la foto.</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>開始</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>フォーカスプローブを校正中… 彫刻機が自動で完了させるため、ここからは停止できません。このウィンドウは閉じてもかまいません。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -1450,6 +1458,22 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>ダウンロードしたファームウェアはダウンロード後にこのコンピューター上で変更されたため、送信しませんでした。レーザー加工機のファームウェアはそのままです。次回接続時にパッケージを再ダウンロードします。</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>彫刻機は新しいファームウェアを書き込み中のため、もう停止できません。電源を入れたまま接続しておいてください。このウィンドウを閉じても更新は続きます。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>ファームウェアの更新はキャンセルされました。彫刻機は以前のファームウェアのままです。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>新しいファームウェアの書き込み中に彫刻機の応答がなくなりました。電源を入れ直して接続してください。起動しない場合は USB で更新してください。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>ファームウェア %1 を彫刻機（現在 %2）に適用できます。今すぐ更新しますか？</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3522,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>補正したパラメーターを加工機に送信します。</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3596,6 +3624,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>先にオンラインフォーカスを実行してください。</translation>
+    </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>彫刻機内部のサービスが時間内に応答しませんでした。電源を入れ直してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>ヘッドが所定の位置に届きませんでした。妨げるものがないか確認してください。</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>カメラの露出を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>フォーカス用の光点が見つかりませんでした。板がヘッドの下にあり、ふたが閉じていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>カメラが写真を撮影しませんでした。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>ふたが開いています。閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>リミットスイッチが作動しました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>移動中に彫刻機がリセットされました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>不明なエラー（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>彫刻機のカメラが写真を撮影しませんでした。彫刻機が接続されていることを確認し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>この板は校正に含まれていません。</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>板の厚さをミリメートルで入力してください。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>まず彫刻機をネットワークで接続してください。</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>彫刻機との接続はまだ準備できていません。少し待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>彫刻機の写真を読み込めませんでした。カメラを覆うものがないか確認し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>このコンピューターに写真を保存できませんでした（%1）。ディスクの空き容量を確認してください。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>このコンピューターにフォーカスデータがありません。修復をもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>このコンピューターのフォーカスデータを読み込めませんでした。修復をもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>フォーカス中です。お待ちください。</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>彫刻機の Z 位置を読み取れませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3930,6 +4038,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4192,6 +4304,28 @@ Engrave anyway?</source>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 は %2 MiB を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>詳細なし</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>彫刻機から写真が届きませんでした。接続され電源が入っていることを確認し、もう一度撮影してください。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>彫刻機の写真を読み込めませんでした。もう一度撮影してください。失敗が続く場合は彫刻機の電源を入れ直してください。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>彫刻機の写真が時間内に届きませんでした。接続を確認し、もう一度撮影してください。</translation>
     </message>
 </context>
 </TS>

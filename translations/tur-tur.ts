@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>Başlat</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Odak probu kalibre ediliyor… Oyma makinesi bunu kendisi bitirir ve buradan durdurulamaz; bu pencere kapatılabilir.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -1450,6 +1458,22 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>İndirilen ürün yazılımı indirildikten sonra bu bilgisayarda değiştirildiği için gönderilmedi. Lazer makinesi mevcut yazılımını korur; paket makine bir sonraki bağlanışında yeniden indirilir.</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>Oyma makinesi yeni yazılımı yazıyor ve artık duramaz. Açık ve bağlı tutun; bu pencere kapatılabilir, güncelleme devam eder.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Yazılım güncellemesi iptal edildi. Oyma makinesi önceki yazılımını korur.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>Oyma makinesi yeni yazılımı yazarken yanıt vermeyi bıraktı. Kapatıp yeniden açın ve bağlayın; açılmazsa USB üzerinden güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Oyma makineniz için %1 yazılımı hazır (şu an %2). Şimdi güncellensin mi?</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3522,10 @@ Yine de işlensin mi?</translation>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Düzeltilmiş parametreleri makineye gönderin.</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3596,6 +3624,86 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Lütfen önce çevrimiçi odaklamayı çalıştırın.</translation>
+    </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>oyma makinesinin kendi servisleri zamanında yanıt vermedi. Kapatıp açın ve yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>kafa yerine ulaşmadı. Önünde engel olmadığını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>kameranın pozlaması ayarlanamadı.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>odak noktası görülmedi. Levhanın kafanın altında ve kapağın kapalı olduğunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>kamera fotoğraf çekmedi.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>kapak açık. Kapatıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>bir sınır anahtarına çarpıldı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>oyma makinesi hareket halindeyken sıfırlandı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>bilinmeyen bir hata (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>Oyma makinesinin kamerası fotoğrafı çekmedi. Makinenin bağlı olduğunu kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>Bu levha kalibrasyona ait değil.</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>Lütfen levhanın kalınlığını milimetre olarak girin.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Önce oyma makinesini ağ üzerinden bağlayın.</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>Oyma makinesinin bağlantısı henüz hazır değil. Biraz bekleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamadı. Kamerasını hiçbir şeyin kapatmadığını kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>Fotoğraf bu bilgisayarda saklanamadı (%1). Boş disk alanını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Odak verileri bu bilgisayarda yok. Onarımı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Bu bilgisayardaki odak verileri okunamadı. Onarımı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>Odaklama hâlâ sürüyor; lütfen bekleyin.</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>Oyma makinesinin Z konumu okunamadı. Yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -3930,6 +4038,10 @@ Yine de işlensin mi?</translation>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4192,6 +4304,28 @@ Yine de işlensin mi?</translation>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1, %2 MiB'tan büyük</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>ayrıntı yok</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>Oyma makinesi fotoğraf göndermedi. Bağlı ve açık olduğunu kontrol edip fotoğrafı yeniden çekin.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamadı. Yeniden çekin; hata sürerse makineyi kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>Oyma makinesinin fotoğrafı zamanında gelmedi. Bağlantıyı kontrol edip fotoğrafı yeniden çekin.</translation>
     </message>
 </context>
 </TS>

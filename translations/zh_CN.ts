@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>开始</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>正在校准对焦探针… 雕刻机会自行完成，无法在此停止；可以关闭此窗口。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -1450,6 +1458,22 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>下载的固件在下载后已在本机被更改，因此未发送。雕刻机保留原有固件；下次连接雕刻机时将重新下载固件包。</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>雕刻机正在写入新固件，已无法停止。请保持其开机并连接；可以关闭此窗口，更新会继续进行。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>固件更新已取消。雕刻机保留原有固件。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>雕刻机在写入新固件时停止了响应。请将其关机再开机并重新连接；如果无法启动，请通过 USB 更新。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>固件 %1 已可用于您的雕刻机（当前为 %2）。现在更新吗？</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3522,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>将修正后的参数发送到雕刻机。</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3596,6 +3624,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>请先进行在线对焦。</translation>
+    </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>雕刻机自身的服务未及时响应。请关机再开机后重试。</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>激光头未到达其位置。请检查是否有物体阻挡。</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>无法设置相机曝光。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>未检测到对焦光斑。请检查木板是否位于激光头下方且盖子已关闭。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>相机未拍摄照片。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>盖子已打开。请关闭后重试。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>触发了限位开关；激光头位置可能已丢失。请让雕刻机回原点。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>雕刻机在运动中被复位；激光头位置可能已丢失。请让雕刻机回原点。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>未知错误（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>雕刻机的相机未能拍照。请检查雕刻机是否已连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>此木板不属于本次校准。</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>请输入木板厚度（毫米）。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>请先通过网络连接雕刻机。</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>雕刻机的连接尚未就绪。请稍候再试。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>无法读取雕刻机的照片。请检查相机是否被遮挡，然后重试。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>无法在此电脑上保存照片（%1）。请检查磁盘剩余空间。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>此电脑上缺少对焦数据。请重新开始修复。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>无法读取此电脑上的对焦数据。请重新开始修复。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>仍在对焦，请稍候。</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>无法读取雕刻机的 Z 轴位置。请重试。</translation>
     </message>
 </context>
 <context>
@@ -3930,6 +4038,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4192,6 +4304,28 @@ Engrave anyway?</source>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 大于 %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>无详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>雕刻机没有发送照片。请检查其是否已连接并开机，然后重新拍照。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>无法读取雕刻机的照片。请重新拍照；如果仍然失败，请将雕刻机关机再开机。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>雕刻机的照片未能及时送达。请检查连接，然后重新拍照。</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>開始</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>正在校準對焦探針… 雕刻機會自行完成，無法在此停止；可以關閉此視窗。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -1450,6 +1458,22 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>下載的韌體在下載後已在本機被更改，因此未傳送。雕刻機保留原有韌體；下次連線雕刻機時將重新下載韌體套件。</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>雕刻機正在寫入新韌體，已無法停止。請保持其開機並連線；可以關閉此視窗，更新會繼續進行。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>韌體更新已取消。雕刻機保留原有韌體。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>雕刻機在寫入新韌體時停止了回應。請將其關機再開機並重新連線；如果無法啟動，請透過 USB 更新。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>韌體 %1 已可用於您的雕刻機（目前為 %2）。現在更新嗎？</translation>
     </message>
 </context>
 <context>
@@ -3498,6 +3522,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>將修正後的參數傳送到雕刻機。</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3596,6 +3624,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>請先進行線上對焦。</translation>
+    </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>雕刻機自身的服務未及時回應。請關機再開機後重試。</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>雷射頭未到達其位置。請檢查是否有物體阻擋。</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>無法設定相機曝光。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>未偵測到對焦光斑。請檢查木板是否位於雷射頭下方且蓋子已關閉。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>相機未拍攝照片。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>蓋子已打開。請關閉後重試。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>觸發了限位開關；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>雕刻機在運動中被重設；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>未知錯誤（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>雕刻機的相機未能拍照。請檢查雕刻機是否已連線，然後重試。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>此木板不屬於本次校準。</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>請輸入木板厚度（公釐）。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>請先透過網路連線雕刻機。</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>雕刻機的連線尚未就緒。請稍候再試。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>無法讀取雕刻機的照片。請檢查相機是否被遮擋，然後重試。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>無法在此電腦上儲存照片（%1）。請檢查磁碟剩餘空間。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>此電腦上缺少對焦資料。請重新開始修復。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>無法讀取此電腦上的對焦資料。請重新開始修復。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>仍在對焦，請稍候。</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>無法讀取雕刻機的 Z 軸位置。請重試。</translation>
     </message>
 </context>
 <context>
@@ -3930,6 +4038,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF 檔案 (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4192,6 +4304,28 @@ Engrave anyway?</source>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 大於 %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>無詳細資訊</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>雕刻機沒有傳送照片。請檢查其是否已連線並開機，然後重新拍照。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>無法讀取雕刻機的照片。請重新拍照；如果仍然失敗，請將雕刻機關機再開機。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>雕刻機的照片未能及時送達。請檢查連線，然後重新拍照。</translation>
     </message>
 </context>
 </TS>

@@ -172,7 +172,7 @@ TEST(HostilePhoto, IsRefusedBeforeItIsDecoded)
     capture.captureImage(dir.filePath(QStringLiteral("photo.jpg")));
 
     ASSERT_TRUE(growth.until([&] { return !failures.isEmpty(); }));
-    EXPECT_EQ(failures.first().first().toString(), QStringLiteral("Inconsistent size of photo requests"));
+    EXPECT_EQ(failures.first().first().toString(), vg::camera::HttpCapture::unreadablePhotoText());
     EXPECT_TRUE(photos.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("photo.jpg"))));
     hostile::expectBounded(growth);
