@@ -1,0 +1,14 @@
+#pragma once
+// Times a whole program as a GRBL-style controller with the given settings runs it: it reads the
+// lines as the controller's parser does and hands the moves, stops and dwells to MotionPlanner.
+// Pure work on its inputs, so it runs on any thread.
+#include "gcode/MotionEstimate.h"
+#include "gcode/MotionSettings.h"
+
+class GcodeLines;
+
+namespace MotionEstimator {
+
+MotionEstimate estimate(const GcodeLines& lines, const MotionSettings& settings);
+
+} // namespace MotionEstimator
