@@ -3,8 +3,10 @@
 #include "gcode/GcodeLines.h"
 #include "gcode/MotionPlanner.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <string_view>
 
@@ -13,24 +15,51 @@ namespace motionEstimatorDetail {
 // The words of one line, comments gone, letters upper-case.
 struct Words
 {
-    std::array<bool, 26> has{};
-    std::array<double, 26> value{};
-    std::array<int, 8> g{};
+    std::uint32_t letters = 0; // bit n: letter 'A' + n
+    double value[26];          // read only where its letter's bit is set
+    std::array<int, 8> g;
     int gCount = 0;
-    std::array<int, 4> m{};
+    std::array<int, 4> m;
     int mCount = 0;
 
-    bool hasAny(std::string_view letters) const
-    {
-        for (const char letter : letters) {
-            if (has[size_t(letter - 'A')])
-                return true;
-        }
-        return false;
-    }
-    bool hasLetter(char letter) const { return has[size_t(letter - 'A')]; }
-    double of(char letter) const { return value[size_t(letter - 'A')]; }
+    static constexpr std::uint32_t bit(char letter) { return std::uint32_t(1) << (letter - 'A'); }
+    bool hasLetter(char letter) const { return (letters & bit(letter)) != 0; }
+    double of(char letter) const { return value[letter - 'A']; }
 };
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A number at p: plain decimals of up to 15 digits at once (an integer over an exact power of
+// ten rounds as a correct conversion does), anything else through from_chars.
+const char* readNumber(const char* p, const char* end, double& number)
+{
+    const char* q = p;
+    const bool negative = q < end && *q == '-';
+    q += negative ? 1 : 0;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    while (q < end && *q >= '0' && *q <= '9' && digits < 16) {
+        mantissa = mantissa * 10 + std::uint64_t(*q++ - '0');
+        ++digits;
+    }
+    if (q < end && *q == '.') {
+        ++q;
+        while (q < end && *q >= '0' && *q <= '9' && digits < 16) {
+            mantissa = mantissa * 10 + std::uint64_t(*q++ - '0');
+            ++digits;
+            ++fraction;
+        }
+    }
+    const bool plain = digits > 0 && digits <= 15 && (q == end || !((*q >= '0' && *q <= '9') || *q == 'e' || *q == 'E'));
+    if (plain) {
+        const double value = double(mantissa) / kPowersOfTen[fraction];
+        number = negative ? -value : value;
+        return q;
+    }
+    const auto [next, error] = std::from_chars(p, end, number);
+    return error == std::errc() && std::isfinite(number) ? next : nullptr;
+}
 
 bool isSpace(char c)
 {
@@ -66,16 +95,15 @@ bool readWords(std::string_view line, Words& words)
         if (p < end && *p == '+')
             ++p;
         double number = 0.0;
-        const auto [next, error] = std::from_chars(p, end, number);
-        if (error != std::errc() || !std::isfinite(number))
+        p = readNumber(p, end, number);
+        if (!p)
             return false;
-        p = next;
         if (c == 'G' && words.gCount < int(words.g.size()))
             words.g[size_t(words.gCount++)] = int(number);
         else if (c == 'M' && words.mCount < int(words.m.size()))
             words.m[size_t(words.mCount++)] = int(number);
-        words.has[size_t(c - 'A')] = true;
-        words.value[size_t(c - 'A')] = number;
+        words.letters |= Words::bit(c);
+        words.value[c - 'A'] = number;
     }
     return true;
 }
@@ -199,7 +227,7 @@ void Reader::execute(const Words& words)
         default: break;
         }
     }
-    const bool moves = words.hasAny("XYZA") && !dwell;
+    const bool moves = (words.letters & (Words::bit('X') | Words::bit('Y') | Words::bit('Z') | Words::bit('A'))) != 0 && !dwell;
     const double unit = metric ? 1.0 : 25.4;
     const double feed = words.hasLetter('F') ? words.of('F') * unit : m_feed;
     if (moves && motion == 1 && feed <= 0.0) {
@@ -296,5 +324,20 @@ MotionEstimate MotionEstimator::estimate(const GcodeLines& lines, const MotionSe
     motionEstimatorDetail::Reader reader(settings, lines.size());
     for (const std::string_view line : lines)
         reader.read(line);
+    return reader.finish();
+}
+
+MotionEstimate MotionEstimator::estimateText(std::string_view text, const MotionSettings& settings)
+{
+    const int lines = int(std::count(text.begin(), text.end(), '\n')) + 1;
+    motionEstimatorDetail::Reader reader(settings, lines);
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        reader.read(text.substr(start, end - start));
+        start = end + 1;
+    }
     return reader.finish();
 }

@@ -5,10 +5,14 @@
 #include "gcode/MotionEstimate.h"
 #include "gcode/MotionSettings.h"
 
+#include <string_view>
+
 class GcodeLines;
 
 namespace MotionEstimator {
 
 MotionEstimate estimate(const GcodeLines& lines, const MotionSettings& settings);
+// The same for a program's text, its lines split at each '\n', as a file holds it.
+MotionEstimate estimateText(std::string_view text, const MotionSettings& settings);
 
 } // namespace MotionEstimator

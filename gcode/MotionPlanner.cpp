@@ -94,7 +94,7 @@ bool MotionPlanner::move(const std::array<double, 3>& target, bool rapid, double
 
     if (m_count == kHeldBlocks)
         runOldest();
-    m_held[size_t((m_first + m_count) % kHeldBlocks)] = block;
+    m_held[size_t((m_first + m_count) & kSlotMask)] = block;
     ++m_count;
     m_moving = true;
     return true;
@@ -105,14 +105,14 @@ void MotionPlanner::runOldest()
     // Back from a stop at the end of the last held block to the entry of the second.
     double exitSq = 0.0;
     for (int k = m_count - 1; k >= 1; --k) {
-        const Block& later = m_held[size_t((m_first + k) % kHeldBlocks)];
+        const Block& later = m_held[size_t((m_first + k) & kSlotMask)];
         exitSq = std::min(later.maxEntrySq, exitSq + 2.0 * later.acceleration * later.millimetres);
     }
     const Block& block = m_held[size_t(m_first)];
     exitSq = std::min(exitSq, m_entrySq + 2.0 * block.acceleration * block.millimetres);
     m_sink.moved(block.tag, blockSeconds(m_entrySq, exitSq, block), block.millimetres);
     m_entrySq = exitSq;
-    m_first = (m_first + 1) % kHeldBlocks;
+    m_first = (m_first + 1) & kSlotMask;
     --m_count;
 }
 

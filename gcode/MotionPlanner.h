@@ -62,7 +62,9 @@ private:
     std::array<std::int64_t, 3> m_position{}; // steps
     std::array<double, 3> m_previousUnit{};
     double m_previousNominalSq = 0.0;
-    std::array<Block, kHeldBlocks> m_held{};
+    // A ring of 16 slots, indexed by mask, of which at most kHeldBlocks are in use.
+    static constexpr int kSlotMask = 15;
+    std::array<Block, kSlotMask + 1> m_held{};
     int m_first = 0;
     int m_count = 0;
     double m_entrySq = 0.0; // of the oldest held block, fixed once it runs

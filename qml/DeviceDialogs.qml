@@ -72,10 +72,14 @@ Item {
                                  : qsTr("The engraver refused a command with error %1: %2")
             dialogs.show(qsTr("Engraver error"), text.arg(number).arg(meaning))
         }
-        function onJobFinished(errors) {
+        function onJobFinished(errors, seconds, estimatedSeconds) {
+            var took = estimatedSeconds < 0 ? qsTr("It took %1.").arg(Rules.restTimeText(seconds))
+                                            : qsTr("It took %1, estimated %2.").arg(Rules.restTimeText(seconds)).arg(Rules.restTimeText(estimatedSeconds))
             if (errors > 0)
                 dialogs.show(qsTr("Job finished with errors"),
-                             errors === 1 ? qsTr("The job finished with 1 error.") : qsTr("The job finished with %1 errors.").arg(errors))
+                             (errors === 1 ? qsTr("The job finished with 1 error.") : qsTr("The job finished with %1 errors.").arg(errors)) + " " + took)
+            else
+                dialogs.show(qsTr("Job finished"), qsTr("The job is done.") + " " + took)
         }
         function onIsOpenDoorChanged(open) { dialogs.lidChanged(open) }
     }

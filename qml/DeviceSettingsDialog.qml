@@ -126,6 +126,14 @@ Dialog {
             Label { text: qsTr("Engraver"); font.bold: true; visible: dialog.connected; Layout.topMargin: 8 }
             DeviceSettings { side: dialog.side; Layout.fillWidth: true }
 
+            Label { text: qsTr("Job-time estimate"); font.bold: true; visible: dialog.connected; Layout.topMargin: 8 }
+            MotionSettingsTable {
+                objectName: "motionSettings"
+                Layout.fillWidth: true
+                visible: dialog.connected
+                device: dialog.device
+            }
+
             Label {
                 objectName: "settingsFirmware"
                 Layout.fillWidth: true

@@ -695,6 +695,10 @@ Zur USB-Verbindung wechseln?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Abfrage Geschwindigkeit und Leistung für das Nachschneiden:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>Auftrag beendet </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -750,6 +754,22 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>The job finished with %1 errors.</source>
         <translation>Der Auftrag wurde mit %1 Fehlern beendet.</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Dauer: %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Dauer: %1, geschätzt %2.</translation>
+    </message>
+    <message>
+        <source>Job finished</source>
+        <translation>Auftrag beendet</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Der Auftrag ist fertig.</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1001,10 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>estimating…</source>
+        <translation>wird geschätzt…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1090,6 +1114,10 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>Autofocus data repair</source>
         <translation>Autofokus-Daten reparieren</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>Schätzung der Auftragsdauer</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2369,10 @@ Trotzdem gravieren?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Feedback...</translation>
     </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-Code gespeichert unter %1. Geschätzte Dauer: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2481,6 +2513,69 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Speed (mm/min) bottom, top</source>
         <translation>Geschwindigkeit (mm/min) unten, oben</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Haltezeit nach einem Stopp (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Eckenabweichung (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Lasermodus (1 an, 0 aus)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>vom Graviergerät gelesen</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>hier geändert</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>Wert des Modells</translation>
     </message>
 </context>
 <context>
@@ -2645,6 +2740,30 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Play speed</source>
         <translation>Wiedergabetempo</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>wird geschätzt…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Bearbeitung: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Leerfahrt: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Ebene %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3046,14 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>Auftrag mit %1 Fehlern beendet </translation>
+    </message>
+    <message>
+        <source>took %1</source>
+        <translation>Dauer %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>Dauer %1, geschätzt %2</translation>
     </message>
 </context>
 <context>

@@ -694,6 +694,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>Query re-cut speed and power:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -747,6 +751,22 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The job finished with %1 errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -979,6 +999,10 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>estimating…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1087,6 +1111,10 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Autofocus data repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2338,6 +2366,10 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2477,6 +2509,69 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Speed (mm/min) bottom, top</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2641,6 +2736,30 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Play speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2923,6 +3042,14 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Task finished with %1 errors </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>took %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

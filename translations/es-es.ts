@@ -695,6 +695,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>Consulta de velocidad y potencia del corte complementario:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>Fin del trabajo </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -750,6 +754,22 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>The job finished with %1 errors.</source>
         <translation>El trabajo ha terminado con %1 errores.</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Tardó %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Tardó %1; estimado %2.</translation>
+    </message>
+    <message>
+        <source>Job finished</source>
+        <translation>Trabajo terminado</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>El trabajo ha terminado.</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1001,10 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
+    <message>
+        <source>estimating…</source>
+        <translation>estimando…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1090,6 +1114,10 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>Autofocus data repair</source>
         <translation>Reparar datos de autoenfoque</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>Estimación del tiempo del trabajo</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2369,10 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>&amp;Comentarios...</translation>
     </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code guardado en %1. Tiempo estimado: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2481,6 +2513,69 @@ Engrave anyway?</source>
     <message>
         <source>Speed (mm/min) bottom, top</source>
         <translation>Velocidad (mm/min) abajo, arriba</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Retardo de reposo tras una parada (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Desviación en las uniones (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Modo láser (1 activado, 0 desactivado)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Pasos por mm en X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Pasos por mm en Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Pasos por mm en Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Aceleración en X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Aceleración en Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Aceleración en Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>leído del grabador</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>cambiado aquí</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>valor del modelo</translation>
     </message>
 </context>
 <context>
@@ -2645,6 +2740,30 @@ Engrave anyway?</source>
     <message>
         <source>Play speed</source>
         <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>estimando…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Corte: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Desplazamiento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Capa %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3046,14 @@ Engrave anyway?</source>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>Trabajo terminado con %1 errores </translation>
+    </message>
+    <message>
+        <source>took %1</source>
+        <translation>tardó %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>tardó %1, estimado %2</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,10 @@ Passer à la connexion USB&#xa0;?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Interrogation de la vitesse et de la puissance de recoupe&#xa0;:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>Fin de la tâche </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -750,6 +754,22 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <message>
         <source>The job finished with %1 errors.</source>
         <translation>La tâche s&apos;est terminée avec %1 erreurs.</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Durée : %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Durée : %1, estimée %2.</translation>
+    </message>
+    <message>
+        <source>Job finished</source>
+        <translation>Travail terminé</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Le travail est terminé.</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1001,10 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
+    <message>
+        <source>estimating…</source>
+        <translation>estimation…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1090,6 +1114,10 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <message>
         <source>Autofocus data repair</source>
         <translation>Réparer les données de mise au point</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>Estimation de la durée du travail</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2369,10 @@ Graver quand même&#xa0;?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Avis...</translation>
     </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code enregistré dans %1. Durée estimée : %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2481,6 +2513,69 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Speed (mm/min) bottom, top</source>
         <translation>Vitesse (mm/min) bas, haut</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Délai au repos après un arrêt (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Déviation aux jonctions (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Mode laser (1 activé, 0 désactivé)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Pas par mm en X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Pas par mm en Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Pas par mm en Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Accélération en X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Accélération en Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Accélération en Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>lu sur le graveur</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>modifié ici</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>valeur du modèle</translation>
     </message>
 </context>
 <context>
@@ -2645,6 +2740,30 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Play speed</source>
         <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>estimation…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 po</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Découpe : %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Déplacement : %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Calque %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3046,14 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>Tâche terminée avec %1 erreurs </translation>
+    </message>
+    <message>
+        <source>took %1</source>
+        <translation>durée %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>durée %1, estimée %2</translation>
     </message>
 </context>
 <context>

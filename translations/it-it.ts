@@ -695,6 +695,10 @@ Passare alla connessione USB?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Richiesta di velocità e potenza del taglio supplementare:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>Fine del lavoro </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -750,6 +754,22 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <message>
         <source>The job finished with %1 errors.</source>
         <translation>Il lavoro è terminato con %1 errori.</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Ha richiesto %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Ha richiesto %1, stimato %2.</translation>
+    </message>
+    <message>
+        <source>Job finished</source>
+        <translation>Lavoro terminato</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Il lavoro è terminato.</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1001,10 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
+    <message>
+        <source>estimating…</source>
+        <translation>stima in corso…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1090,6 +1114,10 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <message>
         <source>Autofocus data repair</source>
         <translation>Ripara i dati dell&apos;autofocus</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>Stima della durata del lavoro</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2369,10 @@ Incidere comunque?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Feedback...</translation>
     </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code salvato in %1. Tempo stimato: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2481,6 +2513,69 @@ Incidere comunque?</translation>
     <message>
         <source>Speed (mm/min) bottom, top</source>
         <translation>Velocità (mm/min) in basso, in alto</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Ritardo a riposo dopo un arresto (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Deviazione agli spigoli (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Modalità laser (1 attiva, 0 disattiva)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Passi per mm in X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Passi per mm in Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Passi per mm in Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Velocità massima in X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Velocità massima in Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Velocità massima in Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Accelerazione in X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Accelerazione in Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Accelerazione in Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>letto dall&apos;incisore</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>modificato qui</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>valore del modello</translation>
     </message>
 </context>
 <context>
@@ -2645,6 +2740,30 @@ Incidere comunque?</translation>
     <message>
         <source>Play speed</source>
         <translation>Velocità di riproduzione</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>stima in corso…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Taglio: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Spostamento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Livello %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3046,14 @@ Incidere comunque?</translation>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>Lavoro terminato con %1 errori </translation>
+    </message>
+    <message>
+        <source>took %1</source>
+        <translation>ha richiesto %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>ha richiesto %1, stimato %2</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,10 @@ USB bağlantısına geçilsin mi?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Yeniden kesim hız ve güç sorgusu:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>İş bitti </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -750,6 +754,22 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>The job finished with %1 errors.</source>
         <translation>İş %1 hatayla bitti.</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>%1 sürdü.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>%1 sürdü, tahmin %2.</translation>
+    </message>
+    <message>
+        <source>Job finished</source>
+        <translation>İş bitti</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>İş tamamlandı.</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1001,10 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
     </message>
+    <message>
+        <source>estimating…</source>
+        <translation>tahmin ediliyor…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1090,6 +1114,10 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>Autofocus data repair</source>
         <translation>Otomatik odak verisi onarımı</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>İş süresi tahmini</translation>
     </message>
 </context>
 <context>
@@ -2341,6 +2369,10 @@ Yine de işlensin mi?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Geri bildirim...</translation>
     </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G kodu %1 konumuna kaydedildi. Tahmini süre: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2481,6 +2513,69 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Speed (mm/min) bottom, top</source>
         <translation>Hız (mm/min) alt, üst</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Duruştan sonra bekleme gecikmesi (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Köşe sapması (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Lazer modu (1 açık, 0 kapalı)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X mm başına adım</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y mm başına adım</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z mm başına adım</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>gravür makinesinden okundu</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>burada değiştirildi</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>modelin değeri</translation>
     </message>
 </context>
 <context>
@@ -2645,6 +2740,30 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Play speed</source>
         <translation>Oynatma hızı</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>tahmin ediliyor…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 inç</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Kesim: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Boş hareket: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Katman %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2927,6 +3046,14 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Task finished with %1 errors </source>
         <translation>İş %1 hatayla bitti </translation>
+    </message>
+    <message>
+        <source>took %1</source>
+        <translation>%1 sürdü</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>%1 sürdü, tahmin %2</translation>
     </message>
 </context>
 <context>

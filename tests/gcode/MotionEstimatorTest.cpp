@@ -1,48 +1,28 @@
 // The controller-motion estimate against cases whose time follows from the laws of motion.
 // Unless a case says otherwise: 80 steps/mm, 100 mm/s (6000 mm/min) and 1000 mm/s² on X and Y,
 // junction deviation 0.01 mm, laser mode, no idle-lock delay.
-#include "gcode/GcodeLines.h"
-#include "gcode/MotionEstimator.h"
+#include "MotionTestSupport.h"
 
-#include <QStringList>
-#include <gtest/gtest.h>
-
-#include <cmath>
+using motionTest::cappedRow;
+using motionTest::run;
 
 namespace {
 
 MotionSettings testSettings(double idleLockMs = 0.0)
 {
-    MotionSettings settings;
-    settings.set(1, idleLockMs, MotionSettings::Origin::User);
-    for (int axis = 0; axis < 2; ++axis) {
-        settings.set(100 + axis, 80.0, MotionSettings::Origin::User);
-        settings.set(110 + axis, 6000.0, MotionSettings::Origin::User);
-        settings.set(120 + axis, 1000.0, MotionSettings::Origin::User);
-    }
-    settings.set(11, 0.01, MotionSettings::Origin::User);
-    settings.set(32, 1.0, MotionSettings::Origin::User);
-    return settings;
+    return motionTest::settings(idleLockMs);
 }
 
 MotionEstimate estimateOf(const QStringList& program, const MotionSettings& settings = testSettings())
 {
-    GcodeLines lines;
-    lines.append(program);
-    return MotionEstimator::estimate(lines, settings);
+    return motionTest::estimateOf(program, settings);
 }
 
-// Within 0.5 %.
-#define EXPECT_CLOSE(actual, expected) EXPECT_NEAR(actual, expected, std::abs(expected) * 0.005)
+constexpr double a = motionTest::kAccel;
 
-constexpr double a = 1000.0;
-
-// Time of one move from rest to rest: trapezoid when it reaches v, else triangle.
 double restToRest(double length, double v, double accel = a)
 {
-    if (v * v / accel <= length)
-        return 2.0 * v / accel + (length - v * v / accel) / v;
-    return 2.0 * std::sqrt(accel * length) / accel;
+    return run(length, 0.0, 0.0, v, accel);
 }
 
 } // namespace
@@ -97,7 +77,7 @@ TEST(MotionEstimatorTest, SquareCornersRunAtTheJunctionDeviationSpeed)
     // v² = 1414 · 0.01 · 0.707 / (1 - 0.707) = 34.14 and v = 5.84 mm/s. A 10 mm side from corner to
     // corner: 2 · (100 - 5.84) / 1000 s of ramps over 9.966 mm, 0.034 mm at 100 mm/s. The first
     // side starts and the last ends at rest.
-    const double vc = std::sqrt(1000.0 / std::sqrt(0.5) * 0.01 * std::sqrt(0.5) / (1.0 - std::sqrt(0.5)));
+    const double vc = motionTest::rightAngleSpeed();
     const double ramp = (100.0 * 100.0 - vc * vc) / (2.0 * a);
     const double inner = 2.0 * (100.0 - vc) / a + (10.0 - 2.0 * ramp) / 100.0;
     const double outer = 0.1 + (100.0 - vc) / a + (10.0 - 5.0 - ramp) / 100.0;
@@ -120,10 +100,8 @@ TEST(MotionEstimatorTest, ShortMovesAreCappedByWhatTheControllerHolds)
         for (int i = 0; i < 200; ++i)
             program << (row % 2 == 0 ? "G1X0.1" : "G1X-0.1");
     }
-    const double vs = std::sqrt(2.0 * a * 1.4);
-    const double row = 2.0 * vs / a + 172 * 2.0 * (std::sqrt(a * 0.1 + vs * vs) - vs) / a;
     const MotionEstimate estimate = estimateOf(program);
-    EXPECT_CLOSE(estimate.totalSeconds, 4.0 * row);
+    EXPECT_CLOSE(estimate.totalSeconds, 4.0 * cappedRow(200, 0.1));
     // At the feed the rows would take 0.3 s each with their ramps.
     EXPECT_GT(estimate.totalSeconds, 1.4 * 4.0 * restToRest(20.0, 100.0));
     EXPECT_CLOSE(estimate.cutMillimetres, 80.0);
@@ -171,6 +149,15 @@ TEST(MotionEstimatorTest, EveryMoveCountsAndUnfedMovesAreReported)
     // it starts from where the controller still is.
     const MotionEstimate estimate = estimateOf({"G1X50", "G1X100F6000"});
     EXPECT_EQ(estimate.unfedMoves, 1);
+    EXPECT_CLOSE(estimate.totalSeconds, 1.1);
+    EXPECT_CLOSE(estimate.travelMillimetres, 100.0);
+}
+
+TEST(MotionEstimatorTest, UnreadableLinesChangeNothing)
+{
+    // The controller refuses these lines whole; the two good moves make one 100 mm run.
+    const MotionEstimate estimate =
+        estimateOf({"G1X50F6000", "G1X#1", "G1X-", "G1X1e999", "G1X7Y", "\xff\xfe", "(unclosed", "G1X100"});
     EXPECT_CLOSE(estimate.totalSeconds, 1.1);
     EXPECT_CLOSE(estimate.travelMillimetres, 100.0);
 }

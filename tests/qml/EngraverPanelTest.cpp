@@ -2,6 +2,8 @@
 // languages and firmware, clicked offscreen against the fake engravers.
 #include "tests/qml/EngraverPanelFixture.h"
 
+#include <QRegularExpression>
+
 namespace engraverPanelTest {
 
 TEST_F(EngraverPanel, ChoosingTheMachineConnectsTheSerialEngraverAndItsPadMovesTheHead)
@@ -126,6 +128,29 @@ TEST_F(EngraverPanel, AirAndFanSpeedsGoToTheSerialEngraverOnApply)
     closeDeviceSettings();
 }
 
+// The device settings show the estimate's controller settings with their origin; a typed value
+// is the user's and the estimate uses it.
+TEST_F(EngraverPanel, TheEstimatesSettingsAreShownWithTheirOriginAndCanBeChanged)
+{
+    showPanel();
+    connectSerialByMachine();
+    openDeviceSettings();
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("motionSetting100")) != nullptr; }));
+    settle();
+    EXPECT_EQ(text(QStringLiteral("motionSetting100")), QStringLiteral("80"));
+    EXPECT_EQ(text(QStringLiteral("motionSettingOrigin100")), QStringLiteral("read from the engraver"));
+    EXPECT_EQ(text(QStringLiteral("motionSettingOrigin120")), QStringLiteral("the model's value"));
+    // The field lies below the dialog's fold: it takes the focus as a tab to it would give it.
+    item(QStringLiteral("motionSetting120"))->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keySequence(window.get(), QKeySequence::SelectAll);
+    for (const char c : {'3', '0', '0', '0'})
+        QTest::keyClick(window.get(), c);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return device()->motionSettings().acceleration(0) == 3000.0; }));
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("motionSettingOrigin120")) == QLatin1String("changed here"); }));
+    closeDeviceSettings();
+}
+
 // A networked engraver on the network that is plugged in by USB too is offered the USB link:
 // No keeps the network link, Yes moves to the USB one.
 TEST_F(EngraverPanel, ThePluggedInNetworkedEngraverMovesToUsbOnlyOnYes)
@@ -224,6 +249,7 @@ TEST_F(EngraverPanel, PlacesTheEngraverReportsNotCutThroughAreCutAgainFromTheDia
     EXPECT_TRUE(eventually([&] { return fake.motionLines() > jobLines && status() == Device::READY; }));
     EXPECT_TRUE(device()->bufferReqRsp().contains(QStringLiteral("SupCut End ")));
 
+    closeJobFinishedNotice();
     // A job placed where the head stands has no machine coordinates to re-cut at: not recorded.
     app()->getCanvas()->setStartFrom(0);
     const std::uint64_t before = fake.motionLines();
@@ -380,6 +406,14 @@ TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngr
     ASSERT_TRUE(eventually([&] { return status() == Device::READY; }));
     EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 100.0) << "the job ran to its end";
     EXPECT_EQ(text(QStringLiteral("restTime")), QStringLiteral("00:00"));
+    // A clean end is told too, with the time it took beside the estimate.
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^The job is done\\. It took \\d\\d:\\d\\d, estimated \\d\\d:\\d\\d\\.$"))
+                    .match(text(QStringLiteral("deviceMessageText")))
+                    .hasMatch())
+        << text(QStringLiteral("deviceMessageText")).toStdString();
+    clickButton(QStringLiteral("OK"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) == nullptr; }));
 
     ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));
     click(QStringLiteral("startButton"));
@@ -610,8 +644,10 @@ TEST_F(EngraverPanel, AStockControllersRefusalsAreToldWithTheirMeaningAndTheJobE
                     .startsWith(QLatin1String("The engraver refused a line of the job with error 5: Homing is not enabled")))
         << text(QStringLiteral("deviceMessageText")).toStdString();
     clickButton(QStringLiteral("OK"));
-    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceMessageText")) == QLatin1String("The job finished with 1 error."); }))
-        << text(QStringLiteral("deviceMessageText")).toStdString();
+    ASSERT_TRUE(eventually([&] {
+        return text(QStringLiteral("deviceMessageText")).startsWith(QLatin1String("The job finished with 1 error. It took "));
+    })) << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_TRUE(text(QStringLiteral("deviceMessageText")).contains(QLatin1String(", estimated ")));
     EXPECT_EQ(status(), Device::READY);
     grbl.stop();
 }
@@ -713,6 +749,13 @@ TEST_F(EngraverPanel, ASerialJobShowsItsProgressUpToTheEnd)
     EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 100.0);
     EXPECT_LE(highest, 100.0);
     EXPECT_EQ(text(QStringLiteral("restTime")), QStringLiteral("00:00"));
+    // The end is told with the job's time beside its estimate.
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
+    EXPECT_TRUE(text(QStringLiteral("deviceMessageText")).contains(QLatin1String(" It took "))
+                && text(QStringLiteral("deviceMessageText")).contains(QLatin1String(", estimated ")))
+        << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_TRUE(device()->bufferReqRsp().contains(QLatin1String(", estimated ")));
+    closeJobFinishedNotice();
 }
 
 TEST_F(EngraverPanel, AMaterialFromTheLibrarySetsTheCurrentLayer)
@@ -1175,6 +1218,7 @@ TEST_F(EngraverPanel, AbsoluteJobsKeepToTheWorkAreaAndJobsFromTheHeadRunRelative
     click(QStringLiteral("startButton"));
     EXPECT_TRUE(eventually([&] { return headerSent("G91"); })) << serialReceived();
     ASSERT_TRUE(eventually([&] { return status() == Device::READY && serialFake.motionLines() > 0; }));
+    closeJobFinishedNotice();
 
     square->transformTo(QTransform::fromTranslate(600, 600));
     choose(QStringLiteral("jobStartFrom"), QStringLiteral("Absolute coordinates"));
