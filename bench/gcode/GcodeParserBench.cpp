@@ -202,13 +202,11 @@ void BM_EstimateRasterProgram(benchmark::State& state)
 {
     const GcodeProgram program = rasterProgram();
     const MotionSettings settings;
-    double seconds = 0.0;
     for (auto _ : state) {
         const MotionEstimate estimate = MotionEstimator::estimate(program.lines(), settings);
-        seconds = estimate.totalSeconds;
-        benchmark::DoNotOptimize(seconds);
+        benchmark::DoNotOptimize(estimate.totalSeconds);
+        state.counters["job_s"] = estimate.totalSeconds;
     }
-    state.counters["job_s"] = seconds;
     reportGcodeThroughput(state, qint64(program.lines().byteSize()));
     reportPeakMemory(state);
 }
