@@ -34,6 +34,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpRequestHelpers.h"
 #include "net/SharedHttpManager.h"
+#include "shell/InstalledFiles.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -112,7 +113,7 @@ void VgApplication::initEdges()
 void VgApplication::startBackgroundWork()
 {
     VgApplicationEdges* e = edges();
-    e->materials->initMaterialsDatabase(applicationDirPath() + QStringLiteral("/offline-data/materials.json"));
+    e->materials->initMaterialsDatabase(vg::util::installedDataPath(QStringLiteral("offline-data/materials.json")));
     e->guideVideo->start(e->network, getVideoPath(),
                          webCommon()->addresses().fileBucket + QStringLiteral("/video/") + vg::util::guideVideoFileName(),
                          vg::util::guideVideoMd5());

@@ -66,18 +66,18 @@ int main(int argc, char* argv[])
 
     app.checkSingleInstance();
 
+    const vg::util::LaunchRequest launch = vg::util::launchRequest(parser);
     QString target;
-    if (parser.isSet(QStringLiteral("f"))) {
-        const QString file = parser.value(QStringLiteral("f"));
-        qWarning() << "file:" << file;
-        target = vg::util::fileUrlText(file);
+    if (!launch.openFile.isEmpty()) {
+        qWarning() << "file:" << launch.openFile;
+        target = vg::util::fileUrlText(launch.openFile);
         if (app.isAnotherInstanceRunning()) {
             app.sendToRunningInstance(target);
             return 0;
         }
-    } else if (parser.isSet(QStringLiteral("s"))) {
+    } else if (!launch.schemeUrl.isEmpty()) {
         const vg::util::UrlSchemeRequest request =
-            vg::util::decodeUrlScheme(parser.value(QStringLiteral("s")), [&app](const QString& url, const QString& name) {
+            vg::util::decodeUrlScheme(launch.schemeUrl, [&app](const QString& url, const QString& name) {
                 return app.webCommon()->makeIt(url, name);
             });
         target = request.target;
@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
         else
             app.importUrl(target);
     }
-    for (const QString& path : parser.positionalArguments())
+    for (const QString& path : launch.imports)
         app.import(path, false, 0);
 
     // The scans, the libraries and the cloud's answers come in once the window is shown (it turns
