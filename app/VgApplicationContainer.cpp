@@ -8,6 +8,7 @@
 #include "document/VgShape.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeProgram.h"
+#include "gcode/GcodeJobService.h"
 #include "gcode/JobSnapshot.h"
 #include "gcode/MotionEstimator.h"
 #include "gcode/WkGCode.h"

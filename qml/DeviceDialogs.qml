@@ -79,7 +79,8 @@ Item {
                 dialogs.show(qsTr("Job finished with errors"),
                              (errors === 1 ? qsTr("The job finished with 1 error.") : qsTr("The job finished with %1 errors.").arg(errors)) + " " + took)
             else
-                dialogs.show(qsTr("Job finished"), qsTr("The job is done.") + " " + took)
+                // A toast, not a dialog: a wizard that engraves (a calibration pattern) goes on.
+                vgApplication.requesShowToast(qsTr("The job is done.") + " " + took, 6000)
         }
         function onIsOpenDoorChanged(open) { dialogs.lidChanged(open) }
     }

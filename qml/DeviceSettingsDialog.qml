@@ -126,14 +126,6 @@ Dialog {
             Label { text: qsTr("Engraver"); font.bold: true; visible: dialog.connected; Layout.topMargin: 8 }
             DeviceSettings { side: dialog.side; Layout.fillWidth: true }
 
-            Label { text: qsTr("Job-time estimate"); font.bold: true; visible: dialog.connected; Layout.topMargin: 8 }
-            MotionSettingsTable {
-                objectName: "motionSettings"
-                Layout.fillWidth: true
-                visible: dialog.connected
-                device: dialog.device
-            }
-
             Label {
                 objectName: "settingsFirmware"
                 Layout.fillWidth: true
@@ -179,6 +171,24 @@ Dialog {
                         dialog.repairWizard = repairWizardComponent.createObject(dialog.parent)
                     dialog.repairWizard.open()
                 }
+            }
+
+            // Last and folded: the estimate's settings are looked at rarely.
+            Button {
+                id: motionToggle
+                objectName: "motionSettingsToggle"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: dialog.connected
+                flat: true
+                checkable: true
+                text: (checked ? "▾ " : "▸ ") + qsTr("Job-time estimate")
+            }
+            MotionSettingsTable {
+                objectName: "motionSettings"
+                Layout.fillWidth: true
+                visible: dialog.connected && motionToggle.checked
+                device: dialog.device
             }
         }
     }

@@ -764,10 +764,6 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Dauer: %1, geschätzt %2.</translation>
     </message>
     <message>
-        <source>Job finished</source>
-        <translation>Auftrag beendet</translation>
-    </message>
-    <message>
         <source>The job is done.</source>
         <translation>Der Auftrag ist fertig.</translation>
     </message>

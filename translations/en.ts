@@ -762,10 +762,6 @@ Further errors of this job are counted and told when it ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Job finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The job is done.</source>
         <translation type="unfinished"></translation>
     </message>

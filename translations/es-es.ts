@@ -764,10 +764,6 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Tardó %1; estimado %2.</translation>
     </message>
     <message>
-        <source>Job finished</source>
-        <translation>Trabajo terminado</translation>
-    </message>
-    <message>
         <source>The job is done.</source>
         <translation>El trabajo ha terminado.</translation>
     </message>

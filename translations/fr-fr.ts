@@ -764,10 +764,6 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <translation>Durée : %1, estimée %2.</translation>
     </message>
     <message>
-        <source>Job finished</source>
-        <translation>Travail terminé</translation>
-    </message>
-    <message>
         <source>The job is done.</source>
         <translation>Le travail est terminé.</translation>
     </message>

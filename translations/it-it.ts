@@ -764,10 +764,6 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <translation>Ha richiesto %1, stimato %2.</translation>
     </message>
     <message>
-        <source>Job finished</source>
-        <translation>Lavoro terminato</translation>
-    </message>
-    <message>
         <source>The job is done.</source>
         <translation>Il lavoro è terminato.</translation>
     </message>

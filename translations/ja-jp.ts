@@ -764,10 +764,6 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>所要時間 %1（見積もり %2）。</translation>
     </message>
     <message>
-        <source>Job finished</source>
-        <translation>ジョブ完了</translation>
-    </message>
-    <message>
         <source>The job is done.</source>
         <translation>ジョブが完了しました。</translation>
     </message>

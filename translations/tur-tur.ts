@@ -764,10 +764,6 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>%1 sürdü, tahmin %2.</translation>
     </message>
     <message>
-        <source>Job finished</source>
-        <translation>İş bitti</translation>
-    </message>
-    <message>
         <source>The job is done.</source>
         <translation>İş tamamlandı.</translation>
     </message>

@@ -764,10 +764,6 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>用時 %1，預計 %2。</translation>
     </message>
     <message>
-        <source>Job finished</source>
-        <translation>作業完成</translation>
-    </message>
-    <message>
         <source>The job is done.</source>
         <translation>作業已完成。</translation>
     </message>

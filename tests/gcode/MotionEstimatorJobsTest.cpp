@@ -98,12 +98,7 @@ TEST_F(MotionEstimatorJobsTest, FillHatchWithItsTurnaround)
     useConnection(4);
     VgLayer fill;
     setUpLayer(fill, VgLayer::Fill, 3000, 1, false);
-    VgJobItem hatch;
-    hatch.layer = &fill;
-    hatch.path.moveTo(0, 0);
-    hatch.path.lineTo(10, 0);
-    hatch.path.cubicTo(QPointF(11, 0), QPointF(11, 0.1), QPointF(10, 0.1));
-    hatch.path.lineTo(0, 0.1);
+    const VgJobItem hatch = hatchRows(&fill);
     WkGCode gcode;
     followMachine(gcode);
     const QStringList program = gcode.genGCodes({hatch}, true, 1);

@@ -303,14 +303,6 @@ protected:
         ASSERT_NE(target, nullptr) << objectName.toStdString();
         clickItem(target);
     }
-    // A clean job's end is told; the notice is closed so that the window takes clicks again.
-    void closeJobFinishedNotice()
-    {
-        ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceMessageText")).startsWith(QLatin1String("The job is done.")); }))
-            << text(QStringLiteral("deviceMessageText")).toStdString();
-        clickButton(QStringLiteral("OK"));
-        ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) == nullptr; }));
-    }
     void clickButton(const QString& buttonText)
     {
         QQuickItem* button = settled([&](QQuickItem* i) {

@@ -135,7 +135,18 @@ TEST_F(EngraverPanel, TheEstimatesSettingsAreShownWithTheirOriginAndCanBeChanged
     showPanel();
     connectSerialByMachine();
     openDeviceSettings();
-    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("motionSetting100")) != nullptr; }));
+    // The folded section is the dialog's last: scrolled to, then opened.
+    QQuickItem* toggle = item(QStringLiteral("motionSettingsToggle"));
+    ASSERT_NE(toggle, nullptr);
+    for (QQuickItem* up = toggle->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable")) {
+            up->setProperty("contentY", qMax(0.0, up->property("contentHeight").toDouble() - up->height()));
+            break;
+        }
+    }
+    settle();
+    clickItem(toggle);
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("motionSetting100")) != nullptr && item(QStringLiteral("motionSetting100"))->isVisible(); }));
     settle();
     EXPECT_EQ(text(QStringLiteral("motionSetting100")), QStringLiteral("80"));
     EXPECT_EQ(text(QStringLiteral("motionSettingOrigin100")), QStringLiteral("read from the engraver"));
@@ -249,7 +260,6 @@ TEST_F(EngraverPanel, PlacesTheEngraverReportsNotCutThroughAreCutAgainFromTheDia
     EXPECT_TRUE(eventually([&] { return fake.motionLines() > jobLines && status() == Device::READY; }));
     EXPECT_TRUE(device()->bufferReqRsp().contains(QStringLiteral("SupCut End ")));
 
-    closeJobFinishedNotice();
     // A job placed where the head stands has no machine coordinates to re-cut at: not recorded.
     app()->getCanvas()->setStartFrom(0);
     const std::uint64_t before = fake.motionLines();
@@ -358,6 +368,7 @@ TEST_F(EngraverPanel, EachFrameKindSendsItsGeneratorsProgram)
 
 TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngraver)
 {
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
     fakes::FakeNetEngraver fake;
     ASSERT_TRUE(fake.start());
     addSquare();
@@ -407,13 +418,9 @@ TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngr
     EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 100.0) << "the job ran to its end";
     EXPECT_EQ(text(QStringLiteral("restTime")), QStringLiteral("00:00"));
     // A clean end is told too, with the time it took beside the estimate.
-    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^The job is done\\. It took \\d\\d:\\d\\d, estimated \\d\\d:\\d\\d\\.$"))
-                    .match(text(QStringLiteral("deviceMessageText")))
-                    .hasMatch())
-        << text(QStringLiteral("deviceMessageText")).toStdString();
-    clickButton(QStringLiteral("OK"));
-    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) == nullptr; }));
+    const QRegularExpression told(QStringLiteral("^The job is done\\. It took \\d\\d:\\d\\d, estimated \\d\\d:\\d\\d\\.$"));
+    EXPECT_TRUE(eventually([&] { return !toasts.isEmpty() && told.match(toasts.last().value(0).toString()).hasMatch(); }))
+        << (toasts.isEmpty() ? std::string() : toasts.last().value(0).toString().toStdString());
 
     ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));
     click(QStringLiteral("startButton"));
@@ -737,6 +744,7 @@ TEST_F(EngraverPanel, APulledCableIsToldInOneMessage)
 
 TEST_F(EngraverPanel, ASerialJobShowsItsProgressUpToTheEnd)
 {
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
     addSquare();
     showPanel();
     connectSerialByMachine();
@@ -750,12 +758,11 @@ TEST_F(EngraverPanel, ASerialJobShowsItsProgressUpToTheEnd)
     EXPECT_LE(highest, 100.0);
     EXPECT_EQ(text(QStringLiteral("restTime")), QStringLiteral("00:00"));
     // The end is told with the job's time beside its estimate.
-    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("deviceMessageText")) != nullptr; }));
-    EXPECT_TRUE(text(QStringLiteral("deviceMessageText")).contains(QLatin1String(" It took "))
-                && text(QStringLiteral("deviceMessageText")).contains(QLatin1String(", estimated ")))
-        << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_TRUE(eventually([&] {
+        return !toasts.isEmpty() && toasts.last().value(0).toString().startsWith(QLatin1String("The job is done. It took "))
+               && toasts.last().value(0).toString().contains(QLatin1String(", estimated "));
+    }));
     EXPECT_TRUE(device()->bufferReqRsp().contains(QLatin1String(", estimated ")));
-    closeJobFinishedNotice();
 }
 
 TEST_F(EngraverPanel, AMaterialFromTheLibrarySetsTheCurrentLayer)
@@ -1218,7 +1225,6 @@ TEST_F(EngraverPanel, AbsoluteJobsKeepToTheWorkAreaAndJobsFromTheHeadRunRelative
     click(QStringLiteral("startButton"));
     EXPECT_TRUE(eventually([&] { return headerSent("G91"); })) << serialReceived();
     ASSERT_TRUE(eventually([&] { return status() == Device::READY && serialFake.motionLines() > 0; }));
-    closeJobFinishedNotice();
 
     square->transformTo(QTransform::fromTranslate(600, 600));
     choose(QStringLiteral("jobStartFrom"), QStringLiteral("Absolute coordinates"));
