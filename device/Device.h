@@ -6,6 +6,7 @@
 #include "device/ExchangeReply.h"
 #include "device/SupCutJob.h"
 #include "gcode/GcodeProgram.h"
+#include "gcode/MotionSettings.h"
 
 #include <QList>
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -180,6 +182,21 @@ public:
     // Steps per millimetre of axis 1 to 4 ($100 to $103); none for an axis not reported.
     std::optional<float> stepsPerMm(int axis) const;
     void setStepsPerMm(int axis, float steps);
+    // The motion settings the job-time estimate uses, each with where it came from.
+    MotionSettings motionSettings() const;
+    void setMotionSettings(const MotionSettings& settings);
+    // For the device settings: one map a setting (number, value, origin: "model", "controller"
+    // or "user"), in the controller's order.
+    Q_INVOKABLE QVariantList motionSettingRows() const;
+    // The user's value for a setting; false for a number or value the estimate cannot use.
+    Q_INVOKABLE bool setMotionSetting(int number, double value);
+    // The running job's estimate, made on the pool from the settings as they are now; restTime
+    // is -1 until it is done.
+    void estimateJob(const GcodeProgram& program);
+    // The engraver has taken this share of the running program: the remaining time follows.
+    void setProgramShareDone(double share);
+    // The user stopped the job: its end is no finish.
+    void forgetJobClock();
     QString portName() const;
     bool isPortOpen() const;
     // The analysis of the engraver's report after a recorded job.
@@ -350,8 +367,10 @@ signals:
     // The controller refused a line with one of GRBL's error numbers; meaning is that number's
     // documented text. During a job only the job's first refusal, otherwise each refused command.
     void controllerError(int number, const QString& meaning, bool duringJob);
-    // A job ran to its program end; errors: how many of its lines the controller refused.
-    void jobFinished(int errors);
+    // A job ran to its program end; errors: how many of its lines the controller refused; its
+    // real and estimated run time in seconds (the estimate -1 when none was made).
+    void jobFinished(int errors, int seconds, int estimatedSeconds);
+    void motionSettingsChanged();
     void triggerAlarm(int errornum);
     void doorStatus(int status);
     void resetFail();

@@ -171,6 +171,24 @@ Dialog {
                     dialog.repairWizard.open()
                 }
             }
+
+            // Last and folded: the estimate's settings are looked at rarely.
+            Button {
+                id: motionToggle
+                objectName: "motionSettingsToggle"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: dialog.connected
+                flat: true
+                checkable: true
+                text: (checked ? "▾ " : "▸ ") + qsTr("Job-time estimate")
+            }
+            MotionSettingsTable {
+                objectName: "motionSettings"
+                Layout.fillWidth: true
+                visible: dialog.connected && motionToggle.checked
+                device: dialog.device
+            }
         }
     }
 }

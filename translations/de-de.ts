@@ -710,6 +710,10 @@ Zur USB-Verbindung wechseln?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Abfrage Geschwindigkeit und Leistung für das Nachschneiden:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>Auftrag beendet </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -773,6 +777,18 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>Das Graviergerät antwortet nicht mehr und wurde getrennt; ein laufender Auftrag wurde angehalten. Prüfen Sie Kabel und Stromversorgung und verbinden Sie es erneut.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>Dauer: %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Dauer: %1, geschätzt %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Der Auftrag ist fertig.</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1020,10 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>wird geschätzt…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1113,6 +1133,10 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>Autofocus data repair</source>
         <translation>Autofokus-Daten reparieren</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>Schätzung der Auftragsdauer</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2486,10 @@ Trotzdem gravieren?</translation>
         <source>Check for &amp;Updates...</source>
         <translation>Nach &amp;Updates suchen...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-Code gespeichert unter %1. Geschätzte Dauer: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2791,6 +2819,30 @@ Trotzdem gravieren?</translation>
         <source>Play speed</source>
         <translation>Wiedergabetempo</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>wird geschätzt…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Bearbeitung: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Leerfahrt: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Ebene %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3077,7 +3129,15 @@ Trotzdem gravieren?</translation>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Zurücksetzen während der Bewegung. Grbl kann die Position nicht garantieren; Schrittverluste sind möglich. Eine erneute Referenzfahrt wird dringend empfohlen. Betrifft diese Zeile oder eine Zeile in ihrer Nähe.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>Dauer %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>Dauer %1, geschätzt %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -4327,6 +4387,69 @@ Trotzdem gravieren?</translation>
     <message>
         <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>Das Foto des Graviergeräts kam nicht rechtzeitig. Prüfen Sie die Verbindung und nehmen Sie das Foto erneut auf.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Haltezeit nach einem Stopp (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Eckenabweichung (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Lasermodus (1 an, 0 aus)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>vom Graviergerät gelesen</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>hier geändert</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>Wert des Modells</translation>
     </message>
 </context>
 </TS>

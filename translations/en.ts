@@ -709,6 +709,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>Query re-cut speed and power:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -770,6 +774,18 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The job is done.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1002,6 +1018,10 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Unknown</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>estimating…</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1110,6 +1130,10 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Autofocus data repair</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>Job-time estimate</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2459,6 +2483,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2788,6 +2816,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>estimating…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3074,7 +3126,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation type="unfinished" />
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -4323,6 +4383,69 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the model's value</source>
         <translation type="unfinished" />
     </message>
 </context>

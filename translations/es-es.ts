@@ -710,6 +710,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>Consulta de velocidad y potencia del corte complementario:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>Fin del trabajo </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -773,6 +777,18 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>El grabador dejó de responder y se desconectó; un trabajo en curso quedó en pausa. Compruebe el cable y la alimentación y vuelva a conectar.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>Tardó %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Tardó %1; estimado %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>El trabajo ha terminado.</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1020,10 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>estimando…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1113,6 +1133,10 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>Autofocus data repair</source>
         <translation>Reparar datos de autoenfoque</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>Estimación del tiempo del trabajo</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2486,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation>Buscar act&amp;ualizaciones...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code guardado en %1. Tiempo estimado: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2791,6 +2819,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation>Velocidad de reproducción</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>estimando…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Corte: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Desplazamiento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Capa %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3077,7 +3129,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Reinicio durante el movimiento. Grbl no puede garantizar la posición. Es posible que se hayan perdido pasos. Se recomienda encarecidamente volver a llevar la máquina al inicio. En la línea o cerca de ella.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>tardó %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>tardó %1, estimado %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -4327,6 +4387,69 @@ Engrave anyway?</source>
     <message>
         <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>La foto del grabador no llegó a tiempo. Compruebe la conexión y vuelva a tomar la foto.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Retardo de reposo tras una parada (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Desviación en las uniones (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Modo láser (1 activado, 0 desactivado)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Pasos por mm en X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Pasos por mm en Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Pasos por mm en Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Aceleración en X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Aceleración en Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Aceleración en Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>leído del grabador</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>cambiado aquí</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>valor del modelo</translation>
     </message>
 </context>
 </TS>

@@ -710,6 +710,10 @@ Passer à la connexion USB ?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Interrogation de la vitesse et de la puissance de recoupe :</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>Fin de la tâche </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -773,6 +777,18 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>Le graveur ne répond plus et a été déconnecté ; une tâche en cours a été suspendue. Vérifiez son câble et son alimentation, puis reconnectez-le.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>Durée : %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Durée : %1, estimée %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Le travail est terminé.</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1020,10 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>estimation…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1113,6 +1133,10 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <message>
         <source>Autofocus data repair</source>
         <translation>Réparer les données de mise au point</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>Estimation de la durée du travail</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2486,10 @@ Graver quand même ?</translation>
         <source>Check for &amp;Updates...</source>
         <translation>Rechercher des mises à &amp;jour...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code enregistré dans %1. Durée estimée : %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2791,6 +2819,30 @@ Graver quand même ?</translation>
         <source>Play speed</source>
         <translation>Vitesse de lecture</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>estimation…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 po</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Découpe : %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Déplacement : %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Calque %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3077,7 +3129,15 @@ Graver quand même ?</translation>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Réinitialisation pendant un mouvement. Grbl ne peut pas garantir la position ; des pas ont pu être perdus. Il est vivement conseillé de refaire la prise d'origine. Concerne cette ligne ou une ligne proche.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>durée %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>durée %1, estimée %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -4327,6 +4387,69 @@ Graver quand même ?</translation>
     <message>
         <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>La photo du graveur n’est pas arrivée à temps. Vérifiez la connexion, puis reprenez la photo.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Délai au repos après un arrêt (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Déviation aux jonctions (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Mode laser (1 activé, 0 désactivé)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Pas par mm en X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Pas par mm en Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Pas par mm en Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Accélération en X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Accélération en Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Accélération en Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>lu sur le graveur</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>modifié ici</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>valeur du modèle</translation>
     </message>
 </context>
 </TS>

@@ -710,6 +710,10 @@ Passare alla connessione USB?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Richiesta di velocità e potenza del taglio supplementare:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>Fine del lavoro </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -773,6 +777,18 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>L'incisore ha smesso di rispondere ed è stato disconnesso; un lavoro in corso è stato sospeso. Controllare cavo e alimentazione, poi riconnettere.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>Ha richiesto %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Ha richiesto %1, stimato %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Il lavoro è terminato.</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1020,10 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>stima in corso…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1113,6 +1133,10 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <message>
         <source>Autofocus data repair</source>
         <translation>Ripara i dati dell'autofocus</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>Stima della durata del lavoro</translation>
     </message>
 </context>
 <context>
@@ -2462,6 +2486,10 @@ Incidere comunque?</translation>
         <source>Check for &amp;Updates...</source>
         <translation>Verifica &amp;aggiornamenti...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code salvato in %1. Tempo stimato: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2791,6 +2819,30 @@ Incidere comunque?</translation>
         <source>Play speed</source>
         <translation>Velocità di riproduzione</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>stima in corso…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Taglio: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Spostamento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Livello %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3077,7 +3129,15 @@ Incidere comunque?</translation>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Reset durante il movimento. Grbl non può garantire la posizione. Potrebbero essersi persi dei passi. Si consiglia vivamente di ripetere l'homing. Sulla riga o nelle sue vicinanze.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>ha richiesto %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>ha richiesto %1, stimato %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -4327,6 +4387,69 @@ Incidere comunque?</translation>
     <message>
         <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>La foto dell’incisore non è arrivata in tempo. Verificate il collegamento, poi scattate di nuovo la foto.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Ritardo a riposo dopo un arresto (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Deviazione agli spigoli (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Modalità laser (1 attiva, 0 disattiva)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Passi per mm in X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Passi per mm in Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Passi per mm in Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Velocità massima in X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Velocità massima in Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Velocità massima in Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Accelerazione in X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Accelerazione in Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Accelerazione in Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>letto dall'incisore</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>modificato qui</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>valore del modello</translation>
     </message>
 </context>
 </TS>

@@ -710,6 +710,10 @@ USB 接続に切り替えますか？</translation>
         <source>查询路径补切速度功率:</source>
         <translation>再カットの速度と出力を照会:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>ジョブ終了 </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -773,6 +777,18 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>彫刻機が応答しなくなったため切断しました。実行中のジョブは一時停止されています。ケーブルと電源を確認してから再接続してください。</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>所要時間 %1。</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>所要時間 %1（見積もり %2）。</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>ジョブが完了しました。</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1020,10 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>見積もり中…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1113,6 +1133,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Autofocus data repair</source>
         <translation>オートフォーカスデータの修復</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>ジョブ時間の見積もり</translation>
     </message>
 </context>
 <context>
@@ -2461,6 +2485,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation>アップデートの確認(&amp;U)...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G コードを %1 に保存しました。見積もり時間: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2790,6 +2818,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation>再生速度</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>見積もり中…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>加工: %1、%2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>空送り: %1、%2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>レイヤー %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3076,7 +3128,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>動作中にリセットされました。Grbl は位置を保証できません。ステッピングモーターの脱調が起きている可能性があります。原点復帰をやり直すことを強くお勧めします。該当行またはその付近で発生しました。</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>所要時間 %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>所要時間 %1、見積もり %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -4326,6 +4386,69 @@ Engrave anyway?</source>
     <message>
         <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>彫刻機の写真が時間内に届きませんでした。接続を確認し、もう一度撮影してください。</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>停止後のアイドル遅延（ms）</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>コーナー偏差（mm）</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>レーザーモード（1 オン、0 オフ）</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>彫刻機から読み取り</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>ここで変更</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>機種の値</translation>
     </message>
 </context>
 </TS>

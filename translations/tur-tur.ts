@@ -710,6 +710,10 @@ USB bağlantısına geçilsin mi?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Yeniden kesim hız ve güç sorgusu:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>İş bitti </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -773,6 +777,18 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>Oyma makinesi yanıt vermeyi bıraktı ve bağlantısı kesildi; çalışan iş bekletildi. Kablosunu ve gücünü kontrol edip yeniden bağlanın.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>%1 sürdü.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>%1 sürdü, tahmin %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>İş tamamlandı.</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1020,10 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>tahmin ediliyor…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1113,6 +1133,10 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>Autofocus data repair</source>
         <translation>Otomatik odak verisi onarımı</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>İş süresi tahmini</translation>
     </message>
 </context>
 <context>
@@ -2461,6 +2485,10 @@ Yine de işlensin mi?</translation>
         <source>Check for &amp;Updates...</source>
         <translation>&amp;Güncellemeleri denetle...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G kodu %1 konumuna kaydedildi. Tahmini süre: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2790,6 +2818,30 @@ Yine de işlensin mi?</translation>
         <source>Play speed</source>
         <translation>Oynatma hızı</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>tahmin ediliyor…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 inç</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Kesim: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Boş hareket: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Katman %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3076,7 +3128,15 @@ Yine de işlensin mi?</translation>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Hareket sırasında sıfırlandı. Grbl konumu garanti edemez. Adım kaybı olmuş olabilir. Yeniden ana konuma döndürmeniz önemle tavsiye edilir. Hata, ilgili satırda veya yakınında.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>%1 sürdü</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>%1 sürdü, tahmin %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -4326,6 +4386,69 @@ Yine de işlensin mi?</translation>
     <message>
         <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>Oyma makinesinin fotoğrafı zamanında gelmedi. Bağlantıyı kontrol edip fotoğrafı yeniden çekin.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Duruştan sonra bekleme gecikmesi (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Köşe sapması (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Lazer modu (1 açık, 0 kapalı)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X mm başına adım</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y mm başına adım</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z mm başına adım</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>gravür makinesinden okundu</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>burada değiştirildi</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>modelin değeri</translation>
     </message>
 </context>
 </TS>

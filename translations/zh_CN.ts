@@ -710,6 +710,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>查询路径补切速度功率:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>任务结束 </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -773,6 +777,18 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>雕刻机停止响应，已断开连接；正在运行的任务已暂停。请检查数据线和电源，然后重新连接。</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>用时 %1。</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>用时 %1，预计 %2。</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>作业已完成。</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1020,10 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1113,6 +1133,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Autofocus data repair</source>
         <translation>自动对焦数据修复</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>作业时间估算</translation>
     </message>
 </context>
 <context>
@@ -2461,6 +2485,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation>检查更新(&amp;U)...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G 代码已保存到 %1。预计时间：%2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2790,6 +2818,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation>播放速度</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 英寸</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>加工：%1，%2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>空移：%1，%2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>图层 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3076,7 +3128,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>运动中被复位。Grbl 无法保证位置，可能已丢步。强烈建议重新回原点。位于该行或其附近。</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>用时 %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>用时 %1，预计 %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -4326,6 +4386,69 @@ Engrave anyway?</source>
     <message>
         <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>雕刻机的照片未能及时送达。请检查连接，然后重新拍照。</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>停止后的空闲延时（毫秒）</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>转角偏差（mm）</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>激光模式（1 开，0 关）</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X 每毫米步数</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y 每毫米步数</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z 每毫米步数</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>从雕刻机读取</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>在此修改</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>机型的默认值</translation>
     </message>
 </context>
 </TS>
