@@ -34,6 +34,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpRequestHelpers.h"
 #include "net/SharedHttpManager.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ constexpr int crashReportDelayMs = 5000;
 } // namespace
 
 VgApplicationEdges::VgApplicationEdges(VgApplication* app)
-    : network(new QNetworkAccessManager(app)),
+    : network(new vg::util::UncompressedNetworkAccessManager(app)),
       materials(new VgApplicationMaterials(app, network)),
       guideVideo(new GuideVideoCheck(app)),
       updateCheck(new UpdateCheck(network, app))

@@ -3,6 +3,7 @@
 #include "shell/LogRedaction.h"
 #include "shell/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QHash>
@@ -185,7 +186,7 @@ bool HttpManager::start()
     d->runOnThread([p] {
         if (p->manager)
             return;
-        auto manager = std::make_shared<QNetworkAccessManager>();
+        auto manager = std::make_shared<vg::util::UncompressedNetworkAccessManager>();
         manager->setAutoDeleteReplies(false);
         connect(manager.get(), &QNetworkAccessManager::finished, manager.get(),
                 [p](QNetworkReply* reply) { p->replies.remove(reply); });
