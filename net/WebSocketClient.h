@@ -1,8 +1,9 @@
 #pragma once
 // One WebSocket connection to a fixed address, made without any proxy, with a ping and pong
 // heartbeat that gives the connection up after three unanswered pings. A message larger than
-// maxMessageBytes ends the connection with an error. Lives on the thread that creates it; it
-// never reconnects by itself.
+// maxMessageBytes ends the connection with an error, and so do more than maxUnsentBytes waiting
+// to be sent (a peer that pings and never reads would otherwise pile up pongs without end). Lives
+// on the thread that creates it; it never reconnects by itself.
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
@@ -18,6 +19,8 @@ class WebSocketClient : public QObject
 public:
     // A status message is a few hundred bytes.
     static constexpr quint64 maxMessageBytes = 256 * 1024;
+    // A few of the largest messages that may be sent.
+    static constexpr qint64 maxUnsentBytes = 1024 * 1024;
 
     // Mode 0 switches the heartbeat off.
     WebSocketClient(const QUrl& url, int heartbeatMode, QObject* parent = nullptr);
@@ -63,6 +66,7 @@ private:
     void startHeartbeat();
     void stopHeartbeat();
     void pingTick();
+    void checkUnsent();
     void storeMessage(const QByteArray& message, bool binary);
     bool isConnected() const;
     int intervalMs() const;
@@ -74,6 +78,7 @@ private:
     bool lastMessageIsBinary = false;
     QTimer pongTimer;
     QTimer pingTimer;
+    QTimer unsentTimer;
     int mode = 0;
     int intervalOverrideMs = 0;
     int missCount = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // A loopback WebSocket peer with framing of its own, on a thread of its own. Unlike Qt's server it
-// can withhold pongs; it pushes text and binary frames on demand and keeps a timed log of what
-// the clients did.
+// can withhold pongs and flood pings; it pushes text and binary frames on demand and keeps a timed
+// log of what the clients did.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -45,6 +45,9 @@ public:
     // A text message of that many filler letters, in frames of at most frameBytes, written as each
     // connection drains: however large, the peer never holds more than a few pieces of it.
     void streamText(qint64 bytes, qint64 frameBytes);
+    // Pings without end to every open connection, as fast as each drains, while reading nothing
+    // more from it.
+    void floodPings();
     // Whether the n-th ping of a connection (counted from 1) gets its pong; all do by default.
     void setPongRule(std::function<bool(int)> answer);
 
