@@ -4030,5 +4030,9 @@ Trotzdem gravieren?</translation>
         <source>Image added successfully</source>
         <translation>Bild erfolgreich hinzugefügt</translation>
     </message>
+    <message>
+        <source>Downloading the file…</source>
+        <translation>Die Datei wird heruntergeladen…</translation>
+    </message>
 </context>
 </TS>

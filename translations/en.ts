@@ -4027,5 +4027,9 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Downloading the file…</source>
+        <translation>Downloading the file…</translation>
+    </message>
 </context>
 </TS>

@@ -4030,5 +4030,9 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>Imagen añadida correctamente</translation>
     </message>
+    <message>
+        <source>Downloading the file…</source>
+        <translation>Descargando el archivo…</translation>
+    </message>
 </context>
 </TS>

@@ -4030,5 +4030,9 @@ Graver quand même&#xa0;?</translation>
         <source>Image added successfully</source>
         <translation>Image ajoutée</translation>
     </message>
+    <message>
+        <source>Downloading the file…</source>
+        <translation>Téléchargement du fichier…</translation>
+    </message>
 </context>
 </TS>

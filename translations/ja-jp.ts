@@ -4030,5 +4030,9 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>画像を追加しました</translation>
     </message>
+    <message>
+        <source>Downloading the file…</source>
+        <translation>ファイルをダウンロードしています…</translation>
+    </message>
 </context>
 </TS>

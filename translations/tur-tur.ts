@@ -4030,5 +4030,9 @@ Yine de işlensin mi?</translation>
         <source>Image added successfully</source>
         <translation>Resim başarıyla eklendi</translation>
     </message>
+    <message>
+        <source>Downloading the file…</source>
+        <translation>Dosya indiriliyor…</translation>
+    </message>
 </context>
 </TS>
