@@ -167,6 +167,7 @@ HttpManager::HttpManager(QObject* parent)
     d->thread.setObjectName(QStringLiteral("HttpManager"));
     d->anchor = new QObject;
     d->anchor->moveToThread(&d->thread);
+    vg::markEndOf(&d->thread);
     d->thread.start();
 }
 
@@ -175,6 +176,8 @@ HttpManager::~HttpManager()
     stop();
     d->thread.quit();
     d->thread.wait();
+    // The network access and its replies were last touched there.
+    VG_TSAN_ACQUIRE(&d->thread);
     delete d->anchor;
     qDebug().noquote() << QStringLiteral("[HttpManager::~HttpManager]");
 }

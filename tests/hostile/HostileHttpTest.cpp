@@ -19,12 +19,12 @@
 #include "net/HttpRequestHelpers.h"
 #include "net/ReplyLimits.h"
 #include "net/UncompressedNetworkAccessManager.h"
+#include "shell/ThreadHandOver.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/net/NetTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QTemporaryDir>
@@ -90,7 +90,7 @@ class Ending
 public:
     void operator()(const QString& error)
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         if (done)
             return;
         done = true;
@@ -98,12 +98,12 @@ public:
     }
     bool ended() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return done;
     }
     QString error() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return text;
     }
 
