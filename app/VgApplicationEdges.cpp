@@ -35,6 +35,7 @@
 #include "net/HttpRequestHelpers.h"
 #include "net/SharedHttpManager.h"
 #include "net/UncompressedNetworkAccessManager.h"
+#include "shell/InstalledFiles.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -113,7 +114,7 @@ void VgApplication::initEdges()
 void VgApplication::startBackgroundWork()
 {
     VgApplicationEdges* e = edges();
-    e->materials->initMaterialsDatabase(applicationDirPath() + QStringLiteral("/offline-data/materials.json"));
+    e->materials->initMaterialsDatabase(vg::util::installedDataPath(QStringLiteral("offline-data/materials.json")));
     e->guideVideo->start(e->network, getVideoPath(),
                          webCommon()->addresses().fileBucket + QStringLiteral("/video/") + vg::util::guideVideoFileName(),
                          vg::util::guideVideoMd5());

@@ -69,22 +69,22 @@ int main(int argc, char* argv[])
 
     app.checkSingleInstance();
 
+    const vg::util::LaunchRequest launch = vg::util::launchRequest(parser);
     QString target;
     // The address and name of a file a link names, downloaded once the window is shown.
     std::optional<std::pair<QString, QString>> download;
-    if (parser.isSet(QStringLiteral("f"))) {
-        const QString file = parser.value(QStringLiteral("f"));
-        qWarning() << "file:" << file;
-        target = vg::util::fileUrlText(file);
+    if (!launch.openFile.isEmpty()) {
+        qWarning() << "file:" << launch.openFile;
+        target = vg::util::fileUrlText(launch.openFile);
         if (app.isAnotherInstanceRunning()) {
             app.sendToRunningInstance(target);
             return 0;
         }
-    } else if (parser.isSet(QStringLiteral("s"))) {
+    } else if (!launch.schemeUrl.isEmpty()) {
         // The running instance is handed the file; this one shows its window before it downloads.
         const bool handingOver = app.isAnotherInstanceRunning();
         const vg::util::UrlSchemeRequest request = vg::util::decodeUrlScheme(
-            parser.value(QStringLiteral("s")), [&app, &download, handingOver](const QString& url, const QString& name) {
+            launch.schemeUrl, [&app, &download, handingOver](const QString& url, const QString& name) {
                 if (handingOver)
                     return app.webCommon()->makeIt(url, name);
                 download = {url, name};
@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
             app.importUrl(file);
     };
     open(target);
-    for (const QString& path : parser.positionalArguments())
+    for (const QString& path : launch.imports)
         app.import(path, false, 0);
 
     // The scans, the libraries and the cloud's answers come in once the window is shown (it turns

@@ -5,8 +5,8 @@
 #include "cloud/WebCommon.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
+#include "shell/InstalledFiles.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -62,7 +62,7 @@ QString runCleaner(const QString& cleaner, int timeoutMs, const QString& originS
 } // namespace
 
 VgUserService::VgUserService(QObject* parent)
-    : QObject(parent), cleaner(QCoreApplication::applicationDirPath() + QStringLiteral("/svgcleaner-cli"))
+    : QObject(parent), cleaner(vg::util::installedHelperPath(QStringLiteral("svgcleaner-cli")))
 {
 }
 

@@ -7,6 +7,7 @@
 #include "cloud/VgUser.h"
 #include "cloud/WebCommonPrivate.h"
 #include "net/HttpManagerReplyWrapper.h"
+#include "shell/InstalledFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -139,7 +140,7 @@ WebCommon::WebCommon(QObject* parent)
 {
     d->addresses = CloudAddresses::fromBuild();
     d->appDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    d->svgInstallFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/offline-data/svgimage");
+    d->svgInstallFolder = vg::util::installedDataPath(QStringLiteral("offline-data/svgimage"));
     d->transport = new HttpManager(this);
     d->transport->start();
     QT_WARNING_PUSH

@@ -49,17 +49,28 @@ set_target_properties(Potrace::Potrace PROPERTIES
 
 # Symbolised stack traces for crash dumps (backward-cpp over libdw).
 pkg_check_modules(DW REQUIRED libdw)
-find_library(SCORVANE_DW_ARCHIVE NAMES libdw.a HINTS ${DW_LIBRARY_DIRS} REQUIRED)
-find_library(SCORVANE_ELF_ARCHIVE NAMES libelf.a HINTS ${DW_LIBRARY_DIRS} REQUIRED)
+# From their archives they leave every start three libraries lighter; a distribution package
+# (scripts/package.sh) takes the shared ones, which the system's security updates reach.
+option(SCORVANE_DEBUG_READER_ARCHIVES "link libdw, libelf and bzip2 from their archives" ON)
+if(SCORVANE_DEBUG_READER_ARCHIVES)
+  find_library(SCORVANE_DW_ARCHIVE NAMES libdw.a HINTS ${DW_LIBRARY_DIRS} REQUIRED)
+  find_library(SCORVANE_ELF_ARCHIVE NAMES libelf.a HINTS ${DW_LIBRARY_DIRS} REQUIRED)
+  find_library(SCORVANE_BZ2_ARCHIVE NAMES libbz2.a REQUIRED)
+  set(scorvane_debug_reader ${SCORVANE_DW_ARCHIVE} ${SCORVANE_ELF_ARCHIVE} ${SCORVANE_BZ2_ARCHIVE})
+else()
+  find_library(SCORVANE_DW_SHARED NAMES dw HINTS ${DW_LIBRARY_DIRS} REQUIRED)
+  find_library(SCORVANE_ELF_SHARED NAMES elf HINTS ${DW_LIBRARY_DIRS} REQUIRED)
+  find_library(SCORVANE_BZ2_SHARED NAMES bz2 REQUIRED)
+  set(scorvane_debug_reader ${SCORVANE_DW_SHARED} ${SCORVANE_ELF_SHARED} ${SCORVANE_BZ2_SHARED})
+endif()
 find_library(SCORVANE_LZMA NAMES lzma REQUIRED)
-find_library(SCORVANE_BZ2_ARCHIVE NAMES libbz2.a REQUIRED)
 find_library(SCORVANE_ZSTD NAMES zstd REQUIRED)
 find_path(BACKWARD_INCLUDE_DIR backward.hpp REQUIRED)
 add_library(scorvane::backward INTERFACE IMPORTED)
 set_target_properties(scorvane::backward PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${BACKWARD_INCLUDE_DIR};${DW_INCLUDE_DIRS}"
   INTERFACE_COMPILE_DEFINITIONS "BACKWARD_HAS_DW=1"
-  INTERFACE_LINK_LIBRARIES "${SCORVANE_DW_ARCHIVE};${SCORVANE_ELF_ARCHIVE};ZLIB::ZLIB;${SCORVANE_LZMA};${SCORVANE_BZ2_ARCHIVE};${SCORVANE_ZSTD}")
+  INTERFACE_LINK_LIBRARIES "${scorvane_debug_reader};ZLIB::ZLIB;${SCORVANE_LZMA};${SCORVANE_ZSTD}")
 
 if(SCORVANE_BUILD_TESTS)
   find_package(GTest 1.12 REQUIRED)

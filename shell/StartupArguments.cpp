@@ -25,6 +25,27 @@ void declareOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("gc")}, QStringLiteral("switch open external fatory functions")));
 }
 
+LaunchRequest launchRequest(const QCommandLineParser& parser)
+{
+    LaunchRequest request;
+    request.openFile = parser.value(QStringLiteral("f"));
+    request.schemeUrl = parser.value(QStringLiteral("s"));
+    for (const QString& argument : parser.positionalArguments()) {
+        const QUrl url(argument);
+        if (url.scheme().compare(QLatin1String("vektan"), Qt::CaseInsensitive) == 0) {
+            if (request.schemeUrl.isEmpty())
+                request.schemeUrl = argument;
+            continue;
+        }
+        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+        if (request.openFile.isEmpty() && path.endsWith(QLatin1String(".vnx"), Qt::CaseInsensitive))
+            request.openFile = path;
+        else
+            request.imports.append(path);
+    }
+    return request;
+}
+
 QString fileUrlText(const QString& path)
 {
     return QUrl::fromLocalFile(path).toString();

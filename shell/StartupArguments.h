@@ -2,6 +2,7 @@
 // The command-line options of the program and the message a URL-scheme start hands to a running instance.
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QCommandLineParser;
@@ -9,6 +10,18 @@ class QCommandLineParser;
 namespace vg::util {
 
 void declareOptions(QCommandLineParser& parser);
+
+// What a start asks for. A desktop hands a link or a file over as the bare argument of its entry's
+// "%u": a "vektan:" link takes the -s road, a project file (a path or a file: URL) the -f road,
+// any other file is imported.
+struct LaunchRequest
+{
+    QString openFile;   // project file to open (-f)
+    QString schemeUrl;  // "vektan:" link (-s)
+    QStringList imports;
+};
+
+LaunchRequest launchRequest(const QCommandLineParser& parser);
 
 // "file:///" form of a local path as this platform writes it.
 QString fileUrlText(const QString& path);

@@ -38,6 +38,35 @@ TEST(StartupOptions, declaredOptionsAndRejections)
     EXPECT_FALSE(valued.parse({"Scorvane", "--console=1"}));
 }
 
+// What a desktop entry's "%u" hands over reaches the road its option would take.
+TEST(StartupOptions, desktopArgumentTakesTheRoadOfItsKind)
+{
+    struct Case
+    {
+        QStringList arguments;
+        QString openFile, schemeUrl;
+        QStringList imports;
+    };
+    const QList<Case> cases = {
+        {{"vektan://login?code=abc"}, "", "vektan://login?code=abc", {}},
+        {{"VEKTAN://open?data=e30"}, "", "VEKTAN://open?data=e30", {}},
+        {{"/home/u/job.vnx"}, "/home/u/job.vnx", "", {}},
+        {{"file:///home/u/My%20job.VNX"}, "/home/u/My job.VNX", "", {}},
+        {{"file:///home/u/logo.svg", "/tmp/part.dxf"}, "", "", {"/home/u/logo.svg", "/tmp/part.dxf"}},
+        {{"-s", "vektan://login?code=1", "vektan://login?code=2"}, "", "vektan://login?code=1", {}},
+        {{"-f", "/a.vnx", "/b.vnx"}, "/a.vnx", "", {"/b.vnx"}},
+    };
+    for (const Case& c : cases) {
+        QCommandLineParser parser;
+        vg::util::declareOptions(parser);
+        ASSERT_TRUE(parser.parse(QStringList{"Scorvane"} + c.arguments)) << c.arguments.join(' ').toStdString();
+        const vg::util::LaunchRequest request = vg::util::launchRequest(parser);
+        EXPECT_EQ(request.openFile, c.openFile) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(request.schemeUrl, c.schemeUrl) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(request.imports, c.imports) << c.arguments.join(' ').toStdString();
+    }
+}
+
 TEST(UrlScheme, dataFormFetchesAndCarriesEveryKey)
 {
     QString fetchedUrl, fetchedName;

@@ -236,6 +236,9 @@ TEST_F(ProgramWalk, makeSaveCloseReopenCrashRecoverAndClose)
     ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(withRectangle, canvasInk()) > 600; }, stepWaitMs)) << "no import drawn";
     const QImage imported = canvasInk();
     const int hatch = inkAdded(withRectangle, imported);
+    // The program's AppStream screenshot (packaging/screenshots/) is this view.
+    QDir().mkpath(QStringLiteral(SCORVANE_BINARY_DIR "/screenshots"));
+    EXPECT_TRUE(shot().save(QStringLiteral(SCORVANE_BINARY_DIR "/screenshots/main-window.png")));
     const QPoint hatchAt = centreOfAdded(withRectangle, imported);
 
     // A position typed into the property bar moves the picture at once: the hatch leaves its
