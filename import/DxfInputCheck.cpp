@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,6 +178,20 @@ struct Pair
     Text value;
 };
 
+// The counts restated at the start of an entity, of the groups that hold its data.
+struct Count
+{
+    const char* type;
+    int countCode;
+    int dataCode;
+    int limit;
+};
+const Count kCounts[] = {{"LWPOLYLINE", 90, 10, DxfInputCheck::kMaxVertices},
+                         {"SPLINE", 72, 40, DxfInputCheck::kMaxSplineKnots},
+                         {"SPLINE", 73, 10, DxfInputCheck::kMaxSplineControlPoints},
+                         {"SPLINE", 74, 11, DxfInputCheck::kMaxSplineFitPoints},
+                         {"LEADER", 76, 10, DxfInputCheck::kMaxVertices}};
+
 // An entity whose counts are restated: its pairs are held until it ends, then handed on with the
 // counts first. The pairs of every other entity are handed on as they are read.
 struct Entity
@@ -189,50 +204,47 @@ struct Entity
     // begins.
     std::string countTexts[3];
 
-    int count(int code) const
+    // The values held of each count's data group, as they come: an entity past its limit is
+    // refused there, before the rest of it is held.
+    int dataValues[std::size(kCounts)] = {};
+
+    void start(int startLine, Text startType)
     {
-        int n = 0;
-        for (const Pair& p : pairs)
-            n += p.code == code;
-        return n;
+        line = startLine;
+        type = startType;
+        std::fill(std::begin(dataValues), std::end(dataValues), 0);
     }
 
-    QString tooMany(int code, int n, int limit) const
+    QString hold(int code, Text value)
     {
-        return QStringLiteral("line %1: %2 holds %3 values of group %4, more than %5")
+        pairs.push_back({code, value});
+        for (size_t i = 0; i < std::size(kCounts); ++i) {
+            if (type == kCounts[i].type && code == kCounts[i].dataCode && ++dataValues[i] > kCounts[i].limit)
+                return tooMany(code, kCounts[i].limit);
+        }
+        return {};
+    }
+
+    QString tooMany(int code, int limit) const
+    {
+        return QStringLiteral("line %1: %2 holds more than %3 values of group %4")
             .arg(line)
             .arg(QString::fromLatin1(type.data(), int(type.size())))
-            .arg(n)
-            .arg(code)
-            .arg(limit);
+            .arg(limit)
+            .arg(code);
     }
 
     // Hands the entity to sink; the count groups come first, as dxflib sizes its arrays then.
-    QString send(DxfGroupSink& sink)
+    void send(DxfGroupSink& sink)
     {
-        struct Count
-        {
-            const char* type;
-            int countCode;
-            int dataCode;
-            int limit;
-        };
-        static const Count counts[] = {{"LWPOLYLINE", 90, 10, DxfInputCheck::kMaxVertices},
-                                       {"SPLINE", 72, 40, DxfInputCheck::kMaxSplineKnots},
-                                       {"SPLINE", 73, 10, DxfInputCheck::kMaxSplineControlPoints},
-                                       {"SPLINE", 74, 11, DxfInputCheck::kMaxSplineFitPoints},
-                                       {"LEADER", 76, 10, DxfInputCheck::kMaxVertices}};
         int restated[3] = {};
         int restatedValues[3] = {};
         int restatedCount = 0;
-        for (const Count& c : counts) {
-            if (type != c.type)
+        for (size_t i = 0; i < std::size(kCounts); ++i) {
+            if (type != kCounts[i].type)
                 continue;
-            const int n = count(c.dataCode);
-            if (n > c.limit)
-                return tooMany(c.dataCode, n, c.limit);
-            restated[restatedCount] = c.countCode;
-            restatedValues[restatedCount++] = n;
+            restated[restatedCount] = kCounts[i].countCode;
+            restatedValues[restatedCount++] = dataValues[i];
         }
         sink.group(0, type);
         for (int i = 0; i < restatedCount; ++i) {
@@ -250,7 +262,6 @@ struct Entity
                 continue; // a bulge without a vertex
             sink.group(p.code, p.value);
         }
-        return {};
     }
 };
 
@@ -323,6 +334,7 @@ bool DxfInputCheck::check(const QByteArray& bytes, DxfGroupSink* sink, QString* 
     };
     const QString cutShort = QStringLiteral("the file ends at line %1 without its EOF marker");
     Entity entity; // the pairs before the first code 0 have no type and are handed on
+    int polylineVertices = 0;
     Text codeLine;
     Text value;
     size_t codeLineStart = pos;
@@ -356,13 +368,17 @@ bool DxfInputCheck::check(const QByteArray& bytes, DxfGroupSink* sink, QString* 
                             .arg(quoted(value)));
         if (c == 0) {
             if (entity.held) {
-                const QString problem = entity.send(*sink);
-                if (!problem.isEmpty())
-                    return fail(problem);
+                entity.send(*sink);
                 entity.pairs.clear(); // keeps its capacity for the next entity
             }
-            entity.line = codeLineNo;
-            entity.type = trimmed(value);
+            entity.start(codeLineNo, trimmed(value));
+            // An old-style polyline's points are entities of their own, counted as they come.
+            if (entity.type == "POLYLINE")
+                polylineVertices = 0;
+            else if (entity.type == "VERTEX" && ++polylineVertices > kMaxVertices)
+                return fail(QStringLiteral("line %1: a POLYLINE holds more than %2 vertices")
+                                .arg(codeLineNo)
+                                .arg(kMaxVertices));
             if (entity.type == "EOF") {
                 sink->group(0, entity.type);
                 return true; // anything after the end marker is not part of the drawing
@@ -371,7 +387,9 @@ bool DxfInputCheck::check(const QByteArray& bytes, DxfGroupSink* sink, QString* 
             if (!entity.held)
                 sink->group(0, entity.type);
         } else if (entity.held) {
-            entity.pairs.push_back({c, value});
+            const QString problem = entity.hold(c, value);
+            if (!problem.isEmpty())
+                return fail(problem);
         } else {
             sink->group(c, value);
         }

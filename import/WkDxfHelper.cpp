@@ -245,6 +245,10 @@ void WkDxfHelper::addInsert(const DL_InsertData& data)
     insert.scaleX = data.sx;
     insert.scaleY = data.sy;
     insert.angle = data.angle;
+    insert.columns = data.cols;
+    insert.rows = data.rows;
+    insert.columnSpacing = std::isfinite(data.colSp) ? data.colSp : 0;
+    insert.rowSpacing = std::isfinite(data.rowSp) ? data.rowSp : 0;
     insert.objectToWorld = objectTransform();
     insert.enclosingBlock = d->currentBlock;
     insert.blockName = name;
@@ -263,10 +267,15 @@ bool WkDxfHelper::expandInserts()
     // An insert places its block's base point at the insertion point, scaled, then turned
     // counter-clockwise (y up), as the drawing's own program places it, all within the insert's
     // own coordinate system.
-    auto placement = [this](const WkDxfInsertItem& insert, int block) {
+    // One transform for each copy of an array.
+    auto placements = [this](const WkDxfInsertItem& insert, int block) {
         const QPointF base = d->blocks[block].basePoint;
-        return QTransform::fromTranslate(-base.x(), -base.y()) * QTransform::fromScale(insert.scaleX, insert.scaleY)
-            * QTransform().rotate(insert.angle) * QTransform::fromTranslate(insert.x, insert.y) * insert.objectToWorld;
+        const QTransform shape = QTransform::fromTranslate(-base.x(), -base.y())
+            * QTransform::fromScale(insert.scaleX, insert.scaleY) * QTransform().rotate(insert.angle);
+        QVector<QTransform> copies;
+        for (const QPointF& at : insert.copyPoints())
+            copies.append(shape * QTransform::fromTranslate(at.x(), at.y()) * insert.objectToWorld);
+        return copies;
     };
     // The inserts read inside a block, last first, with the blocks they place; an insert of a
     // block already being expanded (a block inserting itself) is left out.
@@ -293,8 +302,11 @@ bool WkDxfHelper::expandInserts()
     // multiplying each other are refused before anything is copied.
     using Size = QPair<qint64, qint64>;
     const Size limit(WkDxfHelperPrivate::kMaxPaths, WkDxfHelperPrivate::kMaxElements);
-    auto add = [&limit](const Size& a, const Size& b) {
-        return Size(std::min(a.first + b.first, limit.first + 1), std::min(a.second + b.second, limit.second + 1));
+    auto add = [&limit](const Size& a, const Size& b, qint64 copies) {
+        // Each term is at most a limit plus one, and the copies of an array at most 2^31 squared.
+        auto times = [copies](qint64 v, qint64 cap) { return v == 0 ? 0 : copies > cap / v ? cap : v * copies; };
+        return Size(std::min(a.first + times(b.first, limit.first + 1), limit.first + 1),
+                    std::min(a.second + times(b.second, limit.second + 1), limit.second + 1));
     };
     QHash<int, Size> sizes;
     std::function<Size(int, int)> measure = [&](int block, int depth) -> Size {
@@ -307,7 +319,7 @@ bool WkDxfHelper::expandInserts()
         for (const QPainterPath& path : qAsConst(d->blocks[block].paths))
             size.second += path.elementCount();
         for (const QPair<int, int>& nested : nestedInserts(block))
-            size = add(size, measure(nested.second, depth + 1));
+            size = add(size, measure(nested.second, depth + 1), d->inserts[nested.first].copyCount());
         visiting.remove(block);
         sizes.insert(block, size);
         return size;
@@ -316,7 +328,7 @@ bool WkDxfHelper::expandInserts()
     for (const WkDxfInsertItem& insert : qAsConst(d->inserts)) {
         const int block = insert.enclosingBlock.isEmpty() ? findBlock(insert.blockName) : -1;
         if (block >= 0)
-            total = add(total, measure(block, 0));
+            total = add(total, measure(block, 0), insert.copyCount());
     }
     if (total.first > limit.first || total.second > limit.second)
         return refuse(QStringLiteral("the block inserts make more than %1 outlines or %2 path points, or blocks nest "
@@ -338,9 +350,9 @@ bool WkDxfHelper::expandInserts()
             content.append({record.paths[i], record.colours[i], record.openFlags[i]});
         for (const QPair<int, int>& nested : nestedInserts(block)) {
             resolve(nested.second);
-            const QTransform t = placement(d->inserts[nested.first], nested.second);
-            for (const Piece& piece : resolved.value(nested.second))
-                content.append({t.map(piece.path), piece.colour, piece.open});
+            for (const QTransform& t : placements(d->inserts[nested.first], nested.second))
+                for (const Piece& piece : resolved.value(nested.second))
+                    content.append({t.map(piece.path), piece.colour, piece.open});
         }
         visiting.remove(block);
         resolved.insert(block, content);
@@ -353,13 +365,14 @@ bool WkDxfHelper::expandInserts()
         if (block < 0)
             continue;
         resolve(block);
-        const QTransform t = placement(insert, block);
-        for (const Piece& piece : resolved.value(block)) {
-            const QPainterPath mapped = t.map(piece.path);
-            if (piece.open)
-                d->openPathsOf(piece.colour).append(d->newOpenPiece(mapped, piece.colour));
-            else
-                addPaths(mapped, piece.colour);
+        for (const QTransform& t : placements(insert, block)) {
+            for (const Piece& piece : resolved.value(block)) {
+                const QPainterPath mapped = t.map(piece.path);
+                if (piece.open)
+                    d->openPathsOf(piece.colour).append(d->newOpenPiece(mapped, piece.colour));
+                else
+                    addPaths(mapped, piece.colour);
+            }
         }
     }
     return d->error.isEmpty();

@@ -111,11 +111,12 @@ private:
     // Routes a finished entity path: to its block record inside a block definition, else to
     // the closed or open sink.
     void deliver(const QPainterPath& path, bool open);
-    // LINE, ELLIPSE and SPLINE points are world points: a downward extrusion mirrors x.
-    bool mirroredByExtrusion();
+    // Whether the extrusion points straight down.
+    bool seenFromBelow();
     // The other entities and inserts lie in their object coordinate system.
     QTransform objectTransform();
     void appendSpline(QPainterPath& path, QPointF& start, bool& failed);
+
     void appendPolyline(QPainterPath& path, QPointF& start);
     void clearCollections();
     bool refuse(const QString& reason);

@@ -3,6 +3,7 @@
 #include "geometry/PathFlatten.h"
 #include "geometry/PathUtils.h"
 #include "import/DxfEntityMath.h"
+#include "import/DxfFitPointSpline.h"
 #include "import/DxfInputCheck.h"
 #include "import/WkDxfHelper.h"
 #include "import/WkDxfHelper_p.h"
@@ -24,9 +25,75 @@ double normalizedDegrees(double a)
     return r < 0 ? r + 360.0 : r;
 }
 
+void appendBezierSpans(const WkNurbsCurve& curve, QPainterPath& path, QPointF& start)
+{
+    WkNurbsCurve bezier = curve;
+    if (!bezier.makePiecewiseBezier()) {
+        qWarning() << "DXF import: a spline whose knots do not rise is left out";
+        return;
+    }
+    const int degree = bezier.degree();
+    QVector<QPointF> seg;
+    bool begun = false;
+    for (int m = 0; m <= bezier.cvCount() - bezier.order(); ++m) {
+        if (!bezier.convertSpanToBezier(m, seg))
+            continue;
+        if (!begun) {
+            start = seg.first();
+            path.moveTo(start);
+            begun = true;
+        }
+        const int k = seg.size();
+        if (k > 4 && k == bezier.order()) {
+            for (const QPointF& p : sampleBezier(seg))
+                path.lineTo(p);
+            path.lineTo(seg[degree]);
+        } else if (k == 4 && degree == 3) {
+            path.cubicTo(seg[1], seg[2], seg[3]);
+        } else if (k == 3 && degree == 2) {
+            path.quadTo(seg[1], seg[2]);
+        } else if (k == 2 && degree == 1) {
+            path.lineTo(seg[1]);
+        } else {
+            qWarning() << "DXF import: invalid Bezier segment" << seg;
+        }
+    }
+}
+
+// Samples of the quotient of the curve of weighted points by the curve of their weights.
+void appendRationalSpans(const WkNurbsCurve& weighted, const WkNurbsCurve& weights, QPainterPath& path,
+                         QPointF& start)
+{
+    if (!weighted.isValid() || !weights.isValid()) {
+        qWarning() << "DXF import: a spline whose knots do not rise is left out";
+        return;
+    }
+    // As many points a span as the sampled Bezier pieces of high degrees have.
+    constexpr int kSamples = 100;
+    const int d = weighted.degree();
+    bool begun = false;
+    for (int m = 0; m <= weighted.cvCount() - weighted.order(); ++m) {
+        const double a = weighted.knot(m + d - 1);
+        const double b = weighted.knot(m + d);
+        if (!(a < b))
+            continue;
+        for (int j = begun ? 1 : 0; j <= kSamples; ++j) {
+            const double t = j == kSamples ? b : a + (b - a) * j / kSamples;
+            const QPointF point = weighted.pointInSpan(m, t) / weights.pointInSpan(m, t).x();
+            if (!begun) {
+                start = point;
+                path.moveTo(point);
+                begun = true;
+            } else {
+                path.lineTo(point);
+            }
+        }
+    }
+}
+
 } // namespace wkdxfentities
 
-bool WkDxfHelper::mirroredByExtrusion()
+bool WkDxfHelper::seenFromBelow()
 {
     return getExtrusion()->getDirection()[2] == -1.0;
 }
@@ -72,9 +139,6 @@ void WkDxfHelper::addLine(const DL_LineData& data)
         path.moveTo(start);
     }
     path.lineTo(data.x2, data.y2);
-    if (mirroredByExtrusion())
-        path = mirrorPathAround(path, 1, QPointF(0, 0));
-    // The ends of the piece are those of its path, mirrored or not, so that joining meets them.
     deliver(path, true);
 }
 
@@ -114,16 +178,16 @@ void WkDxfHelper::addEllipse(const DL_EllipseData& data)
     const double a = std::hypot(data.mx, data.my);
     const double b = a * data.ratio;
     const double rotation = angleDegrees(data.mx, data.my);
+    // Centre and axis are world points, but the parameter turns about the extrusion: seen from
+    // below it runs clockwise, as the parameter's negative does from above.
+    const double turn = seenFromBelow() ? -1.0 : 1.0;
     const double s = data.angle1 * wkdxfentities::kRadToDeg;
     const double e = data.angle2 * wkdxfentities::kRadToDeg;
-    const double sRad = data.angle1;
+    const double sRad = turn * data.angle1;
     QPainterPath path;
     path.moveTo(data.cx + a * std::cos(sRad), data.cy + b * std::sin(sRad));
-    appendEllipticArc(path, QPointF(data.cx, data.cy), a, b, s, counterClockwiseSweep(s, e));
-    path = rotatePathAround(path, rotation, QPointF(data.cx, data.cy));
-    if (mirroredByExtrusion())
-        path = mirrorPathAround(path, 1, QPointF(0, 0));
-    deliver(path, false);
+    appendEllipticArc(path, QPointF(data.cx, data.cy), a, b, turn * s, turn * counterClockwiseSweep(s, e));
+    deliver(rotatePathAround(path, rotation, QPointF(data.cx, data.cy)), false);
 }
 
 void WkDxfHelper::addPolyline(const DL_PolylineData& data)
@@ -144,11 +208,14 @@ void WkDxfHelper::addSpline(const DL_SplineData& data)
 {
     d->splineDegree = int(std::min<unsigned>(data.degree, 1000000u));
     d->splinePeriodic = (data.flags & 2) != 0;
+    d->splineStartTangent = QPointF(data.tangentStartX, data.tangentStartY);
+    d->splineEndTangent = QPointF(data.tangentEndX, data.tangentEndY);
 }
 
 void WkDxfHelper::addControlPoint(const DL_ControlPointData& data)
 {
     d->controlPoints.append(QPointF(data.x, data.y));
+    d->weights.append(data.w);
 }
 
 void WkDxfHelper::addFitPoint(const DL_FitPointData& data)
@@ -165,6 +232,7 @@ void WkDxfHelper::clearCollections()
 {
     d->vertices.clear();
     d->controlPoints.clear();
+    d->weights.clear();
     d->knots.clear();
     d->fitPoints.clear();
 }
@@ -199,6 +267,17 @@ void WkDxfHelper::appendPolyline(QPainterPath& path, QPointF& start)
 
 void WkDxfHelper::appendSpline(QPainterPath& path, QPointF& start, bool& failed)
 {
+    WkNurbsCurve& curve = d->curve;
+    // Without control points a spline is the cubic through its fit points.
+    if (d->controlPoints.isEmpty()) {
+        if (!dxffitpointspline::interpolate(d->fitPoints, d->splineStartTangent, d->splineEndTangent, &curve)) {
+            qWarning() << "DXF import: a spline through" << d->fitPoints.size() << "fit points is left out";
+            failed = true;
+            return;
+        }
+        wkdxfentities::appendBezierSpans(curve, path, start);
+        return;
+    }
     const int n = d->controlPoints.size();
     const int degree = d->splineDegree;
     const int order = degree + 1;
@@ -224,52 +303,45 @@ void WkDxfHelper::appendSpline(QPainterPath& path, QPointF& start, bool& failed)
         d->knots.removeFirst();
         d->knots.removeLast();
     }
-    WkNurbsCurve& curve = d->curve;
-    if (d->splinePeriodic && d->fitPoints.isEmpty()) {
-        curve.createPeriodicUniform(order, d->controlPoints, 1.0);
-    } else {
-        curve.create(order, n);
+    // The curve of the given points over the spline's knots.
+    auto build = [this, n, degree, order](WkNurbsCurve& built, const QVector<QPointF>& points) {
+        if (d->splinePeriodic && d->fitPoints.isEmpty()) {
+            built.createPeriodicUniform(order, points, 1.0);
+            return;
+        }
+        built.create(order, n);
         for (int i = 0; i < n; ++i)
-            curve.setCV(i, d->controlPoints[i]);
+            built.setCV(i, points[i]);
         if (d->knots.isEmpty() || d->knots.size() != degree + n - 1) {
-            curve.makeClampedUniformKnotVector(1.0);
+            built.makeClampedUniformKnotVector(1.0);
         } else {
             for (int i = 0; i < d->knots.size(); ++i) {
-                if (!curve.setKnot(i, d->knots[i]))
+                if (!built.setKnot(i, d->knots[i]))
                     qDebug() << "DXF import: spline knot" << i << "refused";
             }
         }
-    }
-    WkNurbsCurve bezier = curve;
-    if (!bezier.makePiecewiseBezier()) {
-        qWarning() << "DXF import: a spline whose knots do not rise is left out";
+    };
+    // A rational spline is the quotient of the curve of its weighted points by that of its
+    // weights, which Bezier pieces cannot draw: it is sampled instead.
+    const bool weighted = d->weights.size() == n && std::any_of(d->weights.begin(), d->weights.end(), [](double w) {
+                              return w != 1.0;
+                          }) && std::all_of(d->weights.begin(), d->weights.end(), [](double w) {
+                              return w > 0 && std::isfinite(w);
+                          });
+    if (weighted) {
+        QVector<QPointF> numerators(n), weights(n);
+        for (int i = 0; i < n; ++i) {
+            numerators[i] = d->controlPoints[i] * d->weights[i];
+            weights[i] = QPointF(d->weights[i], 0);
+        }
+        WkNurbsCurve weightCurve;
+        build(curve, numerators);
+        build(weightCurve, weights);
+        wkdxfentities::appendRationalSpans(curve, weightCurve, path, start);
         return;
     }
-    QVector<QPointF> seg;
-    bool begun = false;
-    for (int m = 0; m <= bezier.cvCount() - bezier.order(); ++m) {
-        if (!bezier.convertSpanToBezier(m, seg))
-            continue;
-        if (!begun) {
-            start = seg.first();
-            path.moveTo(start);
-            begun = true;
-        }
-        const int k = seg.size();
-        if (k > 4 && k == order) {
-            for (const QPointF& p : sampleBezier(seg))
-                path.lineTo(p);
-            path.lineTo(seg[degree]);
-        } else if (k == 4 && degree == 3) {
-            path.cubicTo(seg[1], seg[2], seg[3]);
-        } else if (k == 3 && degree == 2) {
-            path.quadTo(seg[1], seg[2]);
-        } else if (k == 2 && degree == 1) {
-            path.lineTo(seg[1]);
-        } else {
-            qWarning() << "DXF import: invalid Bezier segment" << seg;
-        }
-    }
+    build(curve, d->controlPoints);
+    wkdxfentities::appendBezierSpans(curve, path, start);
 }
 
 void WkDxfHelper::endEntity()
@@ -284,7 +356,7 @@ void WkDxfHelper::endEntity()
                      getExtrusion()->getElevation());
         appendPolyline(path, start);
     }
-    if (!d->controlPoints.isEmpty()) {
+    if (!d->controlPoints.isEmpty() || !d->fitPoints.isEmpty()) {
         bool failed = false;
         appendSpline(path, start, failed);
         if (failed) {
@@ -297,13 +369,9 @@ void WkDxfHelper::endEntity()
     // shape and no layer.
     if (path.elementCount() < 2)
         return;
-    // Polylines lie in their object coordinate system; spline points are world points, which
-    // a downward extrusion mirrors all the same.
+    // Polylines lie in their object coordinate system; spline points are world points.
     if (polyline) {
         path = objectTransform().map(path);
-        start = path.elementAt(0);
-    } else if (mirroredByExtrusion()) {
-        path = mirrorPathAround(path, 1, QPointF(0, 0));
         start = path.elementAt(0);
     }
     deliver(path, !pointsCoincide(start, path.currentPosition()));
@@ -340,17 +408,20 @@ void WkDxfHelper::addMText(const DL_MTextData& data)
     const WkDxfTextFormat format = parseMTextFormat(raw);
     const QFont font(format.family, 1, format.bold ? 75 : 50, format.italic);
     QPainterPath path;
-    path.addText(QPointF(data.ipx, data.ipy), font, format.text);
+    path.addText(QPointF(0, 0), font, format.text);
     const QRectF bounds = path.boundingRect();
     if (path.isEmpty() || bounds.height() <= 0)
         return;
-    const double dx = -bounds.width() / 2;
-    const double dy = bounds.height() / 2;
+    // Upright at its height, y up, then its attachment point (1 to 9: top, middle and bottom
+    // rows of left, centre and right; top left where the file states none) on the insertion
+    // point, turned about it.
     const double s = data.height / bounds.height();
-    if (data.angle != 0)
-        path = rotatePathAboutCenter(path, -data.angle * wkdxfentities::kRadToDeg);
-    path = mirrorPathAboutCenter(path, 2);
-    path = translatePath(path, QPointF(dx, dy));
-    path = scalePathAboutCenter(path, s, s);
-    deliver(path, false);
+    const QRectF box = QTransform::fromScale(s, -s).mapRect(bounds);
+    const int attachment = data.attachmentPoint >= 1 && data.attachmentPoint <= 9 ? data.attachmentPoint - 1 : 0;
+    const double column = (attachment % 3) / 2.0;
+    const double row = (attachment / 3) / 2.0;
+    const QPointF anchor(box.left() + column * box.width(), box.bottom() - row * box.height());
+    const QTransform placement = QTransform::fromScale(s, -s) * QTransform::fromTranslate(-anchor.x(), -anchor.y())
+        * QTransform().rotate(data.angle * wkdxfentities::kRadToDeg) * QTransform::fromTranslate(data.ipx, data.ipy);
+    deliver(placement.map(path), false);
 }

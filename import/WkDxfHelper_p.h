@@ -51,8 +51,11 @@ struct WkDxfHelperPrivate
     double polylineExtrusion[3] = {0, 0, 1};
     QVector<WkDxfVertex> vertices;
     QVector<QPointF> controlPoints;
+    QVector<double> weights;
     QVector<double> knots;
     QVector<QPointF> fitPoints;
+    QPointF splineStartTangent;
+    QPointF splineEndTangent;
     QString currentBlock;
     int splineDegree = 0;
     bool splinePeriodic = false;

@@ -197,6 +197,14 @@ QPointF WkNurbsCurve::pointAt(double t) const
     }
     while (span > 0 && !(m_knot[span + d - 1] < m_knot[span + d]))
         --span;
-    QVector<double> u(d, t);
+    return pointInSpan(span, t);
+}
+
+QPointF WkNurbsCurve::pointInSpan(int span, double t) const
+{
+    if (m_order < 2 || span < 0 || span > m_cv.size() - m_order)
+        return QPointF();
+    QVarLengthArray<double, 32> u(m_order - 1);
+    std::fill(u.begin(), u.end(), t);
     return blossom(span, u.constData());
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A planar, non-rational NURBS curve and its conversion to Bezier spans, enough for DXF splines.
+// A planar NURBS curve without weights (a rational one is the quotient of two) and its conversion to Bezier spans, enough for DXF splines.
 // Knots follow the convention of dropping the two superfluous end knots: a curve of order k
 // with n control points holds n + k - 2 knots, and span i runs over knot[i + k - 2] to
 // knot[i + k - 1].
@@ -44,6 +44,8 @@ public:
     bool convertSpanToBezier(int span, QVector<QPointF>& bezier) const;
     // The point at parameter t of the domain (de Boor); for tests and measures.
     QPointF pointAt(double t) const;
+    // The point at t of the polynomial of span i (0 <= i <= n - k), which need not hold t.
+    QPointF pointInSpan(int span, double t) const;
 
 private:
     // Whether span i, of positive length, is already a Bezier span: its end knots each repeated d

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <dl_codes.h>
 #include <QTemporaryDir>
+#include "DxfReading.h"
 #include "ImportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,8 @@
 
 namespace {
 
-struct Drawing
+struct Drawing : DxfReading
 {
-    int result = -1;
-    QString error;
-    QVector<WkDxfDrawingPath> paths;
-    QTransform unit;
-    QTransform flip;
-
     QList<QPainterPath> withColour(const QColor& colour) const
     {
         QList<QPainterPath> out;
@@ -44,14 +39,7 @@ struct Drawing
 
 Drawing readFile(const QString& path)
 {
-    WkDxfHelper helper;
-    Drawing drawing;
-    drawing.result = helper.read(path);
-    drawing.error = helper.errorString();
-    drawing.paths = helper.drawingPaths();
-    drawing.unit = helper.unitTransform();
-    drawing.flip = helper.flipTransform();
-    return drawing;
+    return Drawing{readDxf(path)};
 }
 
 Drawing readFixture(const char* name)
@@ -338,21 +326,26 @@ TEST(DxfRead, coloursFromNumbersAndLayers)
     }
 }
 
-TEST(DxfRead, extrusionTowardsTheViewerMirrorsX)
+TEST(DxfRead, extrusionTowardsTheViewerMirrorsObjectEntitiesOnly)
 {
-    // Entities drawn with the extrusion (0, 0, -1) are seen from below: x turns to -x.
+    // Seen from below, extrusion (0, 0, -1): arcs, circles and polylines lie in their object
+    // coordinate system, where x turns to -x; lines, ellipses and splines hold world points.
     const QByteArray down = "210\n0\n220\n0\n230\n-1\n";
     const QByteArray bytes = entitiesFile(
         "0\nLINE\n62\n1\n" + down + "10\n1\n20\n2\n11\n3\n21\n2\n"
         "0\nARC\n62\n2\n" + down + "10\n10\n20\n0\n40\n1\n50\n0\n51\n90\n"
         "0\nCIRCLE\n62\n3\n" + down + "10\n20\n20\n0\n40\n1\n"
         "0\nLWPOLYLINE\n62\n4\n" + down + "90\n2\n70\n0\n10\n30\n20\n0\n10\n40\n20\n0\n"
-        "0\nLINE\n62\n5\n10\n1\n20\n2\n11\n3\n21\n2\n");
+        "0\nLINE\n62\n5\n10\n1\n20\n2\n11\n3\n21\n2\n"
+        "0\nELLIPSE\n62\n6\n" + down + "10\n50\n20\n50\n11\n10\n21\n0\n40\n0.5\n41\n0\n42\n6.283185307179586\n"
+        // A quarter from the major axis: its parameter runs clockwise as seen from above.
+        "0\nELLIPSE\n62\n7\n" + down + "10\n50\n20\n80\n11\n10\n21\n0\n40\n0.5\n41\n0\n42\n1.5707963267948966\n"
+        "0\nSPLINE\n62\n8\n" + down + "71\n1\n10\n0\n20\n300\n10\n10\n20\n310\n");
     const Drawing d = readBytes(bytes);
     ASSERT_EQ(d.result, WkDxfHelper::Read) << d.error.toStdString();
     const QPainterPath line = d.only(aci(1));
-    expectPoint(line.elementAt(0), QPointF(-1, 2));
-    expectPoint(line.currentPosition(), QPointF(-3, 2));
+    expectPoint(line.elementAt(0), QPointF(1, 2));
+    expectPoint(line.currentPosition(), QPointF(3, 2));
     const QPainterPath arc = d.only(aci(2));
     expectPoint(arc.elementAt(0), QPointF(-11, 0));
     expectPoint(arc.currentPosition(), QPointF(-10, 1));
@@ -361,6 +354,127 @@ TEST(DxfRead, extrusionTowardsTheViewerMirrorsX)
     expectPoint(poly.elementAt(0), QPointF(-30, 0));
     expectPoint(poly.currentPosition(), QPointF(-40, 0));
     expectPoint(d.only(aci(5)).elementAt(0), QPointF(1, 2));
+    const QRectF ellipse = d.only(aci(6)).boundingRect();
+    expectPoint(ellipse.center(), QPointF(50, 50));
+    EXPECT_NEAR(ellipse.width(), 20, 1e-6);
+    EXPECT_NEAR(ellipse.height(), 10, 1e-6);
+    const QPainterPath quarter = d.only(aci(7));
+    expectPoint(quarter.elementAt(0), QPointF(60, 80));
+    expectPoint(quarter.currentPosition(), QPointF(50, 75));
+    const QPainterPath spline = d.only(aci(8));
+    expectPoint(spline.elementAt(0), QPointF(0, 300));
+    expectPoint(spline.currentPosition(), QPointF(10, 310));
+}
+
+TEST(DxfRead, insertArraysPlaceEveryCopyOnTheTurnedUnscaledGrid)
+{
+    // Circles of radius 1, black, yellow and green.
+    QByteArray blocks = "0\nSECTION\n2\nBLOCKS\n";
+    for (const char* colour : {"7", "2", "3"})
+        blocks += QByteArray("0\nBLOCK\n2\nDOT") + colour + "\n10\n0\n20\n0\n0\nCIRCLE\n62\n" + colour
+            + "\n10\n0\n20\n0\n40\n1\n0\nENDBLK\n";
+    blocks += "0\nBLOCK\n2\nROW\n10\n0\n20\n0\n0\nINSERT\n2\nDOT3\n10\n0\n20\n500\n70\n4\n44\n5\n"
+              "0\nENDBLK\n0\nENDSEC\n";
+    auto drawing = [&blocks](const QByteArray& entities) {
+        return readBytes(blocks + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
+    };
+    // Three columns 10 apart and two rows 20 apart, turned 90 degrees and scaled twice: the
+    // grid turns with the insert, but its spacing is not scaled.
+    const Drawing d = drawing("0\nINSERT\n2\nDOT7\n10\n100\n20\n0\n41\n2\n42\n2\n50\n90\n"
+                              "70\n3\n71\n2\n44\n10\n45\n20\n"
+                              // A spacing of 0 stacks the copies: one is placed.
+                              "0\nINSERT\n2\nDOT2\n10\n0\n20\n200\n70\n5\n71\n1\n44\n0\n"
+                              // An array inside a block, the block placed as a 2 by 1 array.
+                              "0\nINSERT\n2\nROW\n10\n0\n20\n0\n70\n2\n44\n100\n");
+    ASSERT_EQ(d.result, WkDxfHelper::Read) << d.error.toStdString();
+    QList<QPointF> centres;
+    for (const QPainterPath& p : d.withColour(black)) {
+        EXPECT_NEAR(p.boundingRect().width(), 4, 1e-6);
+        centres.append(p.boundingRect().center());
+    }
+    ASSERT_EQ(centres.size(), 6);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QPointF expected(100 - row * 20, column * 10);
+            EXPECT_TRUE(std::any_of(centres.begin(), centres.end(), [&expected](const QPointF& c) {
+                return std::hypot(c.x() - expected.x(), c.y() - expected.y()) < 1e-6;
+            })) << row << " " << column;
+        }
+    EXPECT_EQ(d.withColour(aci(2)).size(), 1);
+    EXPECT_EQ(d.withColour(aci(3)).size(), 8);
+
+    // An array of a billion copies is refused before any is made.
+    const Drawing huge = drawing("0\nINSERT\n2\nDOT7\n10\n0\n20\n0\n70\n32000\n71\n32000\n44\n1\n45\n1\n");
+    EXPECT_EQ(huge.result, WkDxfHelper::Refused);
+    EXPECT_TRUE(huge.paths.isEmpty());
+}
+
+TEST(DxfRead, splinesThroughFitPointsAndWithWeights)
+{
+    // Only fit points: a cubic through each of them, leaving along the stated start tangent
+    // where one is given.
+    const QList<QPointF> fit{{0, 0}, {10, 10}, {20, 0}, {30, 10}, {45, 5}};
+    QByteArray fitGroups;
+    for (const QPointF& p : fit)
+        fitGroups += "11\n" + QByteArray::number(p.x()) + "\n21\n" + QByteArray::number(p.y()) + "\n";
+    const QByteArray weights = "0\nSPLINE\n62\n3\n70\n12\n71\n2\n72\n6\n73\n3\n40\n0\n40\n0\n40\n0\n"
+                               "40\n1\n40\n1\n40\n1\n10\n0\n20\n120\n41\n1\n10\n50\n20\n180\n41\n5\n"
+                               "10\n100\n20\n120\n41\n1\n";
+    const Drawing d = readBytes(entitiesFile("0\nSPLINE\n62\n1\n70\n8\n71\n3\n74\n5\n" + fitGroups
+                                             + "0\nSPLINE\n62\n2\n70\n8\n71\n3\n74\n5\n12\n0\n22\n1\n13\n1\n23\n0\n"
+                                             + fitGroups + weights));
+    ASSERT_EQ(d.result, WkDxfHelper::Read) << d.error.toStdString();
+    for (int colour : {1, 2}) {
+        SCOPED_TRACE(colour);
+        const QPainterPath p = d.only(aci(colour));
+        ASSERT_GT(p.elementCount(), 1);
+        expectPoint(p.elementAt(0), fit.first());
+        expectPoint(p.currentPosition(), fit.last());
+        for (const QPointF& q : fit)
+            EXPECT_NEAR(distanceTo(p, q), 0, 0.02) << q.x();
+    }
+    const QPainterPath tangent = d.only(aci(2));
+    ASSERT_GT(tangent.elementCount(), 1);
+    const QPointF leaving = QPointF(tangent.elementAt(1)) - QPointF(tangent.elementAt(0));
+    EXPECT_NEAR(leaving.x(), 0, 1e-9);
+    EXPECT_GT(leaving.y(), 0);
+
+    // Weights 1, 5, 1 pull the quadratic towards its middle point: it peaks at 170, not 150.
+    const QPainterPath rational = d.only(aci(3));
+    ASSERT_GT(rational.elementCount(), 1);
+    EXPECT_NEAR(rational.boundingRect().bottom(), 170, 0.01);
+    expectPoint(rational.elementAt(0), QPointF(0, 120));
+    expectPoint(rational.currentPosition(), QPointF(100, 120));
+    EXPECT_NEAR(distanceTo(rational, QPointF(50, 170)), 0, 0.01);
+}
+
+TEST(DxfRead, mtextSitsOnItsAttachmentPoint)
+{
+    // Attachment 1 to 9: top, middle, bottom rows of left, centre and right; none is top left.
+    struct Case
+    {
+        const char* attachment;
+        double fx; // where the insertion point lies across the text's box, 0 left to 1 right
+        double fy; // and up it, 0 bottom to 1 top
+    };
+    const Case cases[] = {{"", 0, 1},    {"1", 0, 1},   {"2", 0.5, 1}, {"3", 1, 1}, {"4", 0, 0.5},
+                          {"5", 0.5, 0.5}, {"6", 1, 0.5}, {"7", 0, 0},  {"8", 0.5, 0}, {"9", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attachment);
+        const QByteArray attachment = *c.attachment ? "71\n" + QByteArray(c.attachment) + "\n" : QByteArray();
+        const Drawing d = readBytes(entitiesFile("0\nMTEXT\n62\n1\n10\n100\n20\n50\n40\n5\n" + attachment + "1\nLabel\n"));
+        ASSERT_EQ(d.result, WkDxfHelper::Read) << d.error.toStdString();
+        const QRectF box = d.only(aci(1)).boundingRect();
+        EXPECT_NEAR(box.height(), 5, 1e-6);
+        EXPECT_NEAR(box.left() + c.fx * box.width(), 100, 1e-6);
+        EXPECT_NEAR(box.top() + c.fy * box.height(), 50, 1e-6);
+    }
+    // Turned a quarter about its top left corner: the text runs up from it, its top to the left.
+    const Drawing turned = readBytes(entitiesFile("0\nMTEXT\n62\n1\n10\n100\n20\n50\n40\n5\n50\n90\n1\nLabel\n"));
+    const QRectF box = turned.only(aci(1)).boundingRect();
+    EXPECT_NEAR(box.left(), 100, 1e-6);
+    EXPECT_NEAR(box.top(), 50, 1e-6);
+    EXPECT_GT(box.height(), box.width());
 }
 
 TEST(DxfRead, arcsEndExactlyOnTheirCircleSoFilletsClose)
@@ -466,6 +580,15 @@ TEST(DxfRead, refusesMalformedFilesWithAReason)
         {entitiesFile(line).replace("0\nENDSEC", "\n0\nENDSEC"), "group code"},
         {entitiesFile("0\nSPLINE\n71\n3\n" + QByteArray("10\n0\n20\n0\n").repeated(DxfInputCheck::kMaxSplineControlPoints + 1)),
          "more than"},
+        // Refused as the bound is passed, not once the whole entity is held: the bad number
+        // after it is never reached.
+        {entitiesFile("0\nLWPOLYLINE\n" + QByteArray("10\n1\n20\n1\n").repeated(DxfInputCheck::kMaxVertices + 1)
+                      + "10\nabc\n"),
+         "LWPOLYLINE holds more than"},
+        // The points of an old-style polyline are entities of their own: counted all the same.
+        {entitiesFile("0\nPOLYLINE\n66\n1\n" + QByteArray("0\nVERTEX\n10\n1\n20\n1\n").repeated(DxfInputCheck::kMaxVertices + 1)
+                      + "0\nSEQEND\n"),
+         "POLYLINE holds more than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
