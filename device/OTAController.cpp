@@ -3,6 +3,7 @@
 #include "device/IDeviceBase.h"
 #include "device/FirmwarePackages.h"
 #include "device/FirmwareVersion.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -21,7 +22,7 @@ public:
     QPointer<vg::device::IDeviceBase> device;
     vg::firmware::FirmwareServiceSettings settings;
     OTAController::CurrentDevice currentDevice;
-    QNetworkAccessManager network;
+    vg::util::UncompressedNetworkAccessManager network;
     vg::firmware::FirmwarePackages packages;
     std::optional<OTACheckResult> checkResult;
 };

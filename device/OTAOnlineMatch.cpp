@@ -3,6 +3,7 @@
 #include "device/FirmwarePackages.h"
 #include "device/FirmwareQuery.h"
 #include "device/FirmwareVersion.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -54,7 +55,7 @@ public:
 
     OTAOnlineMatch* q;
     vg::firmware::FirmwareServiceSettings settings;
-    QNetworkAccessManager network;
+    vg::util::UncompressedNetworkAccessManager network;
     std::unique_ptr<vg::firmware::FirmwarePackages> packages;
     std::optional<vg::firmware::FirmwareInfo> answer;
     QString answerModel;

@@ -4355,6 +4355,10 @@ Trotzdem gravieren?</translation>
         <source>Image added successfully</source>
         <translation>Bild erfolgreich hinzugefügt</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Die Datei wird heruntergeladen…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>

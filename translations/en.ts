@@ -4352,6 +4352,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Downloading the file…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>

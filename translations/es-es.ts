@@ -4355,6 +4355,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>Imagen añadida correctamente</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Descargando el archivo…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>

@@ -4355,6 +4355,10 @@ Graver quand même ?</translation>
         <source>Image added successfully</source>
         <translation>Image ajoutée</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Téléchargement du fichier…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>

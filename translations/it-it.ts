@@ -4355,6 +4355,10 @@ Incidere comunque?</translation>
         <source>Image added successfully</source>
         <translation>Immagine aggiunta</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Download del file in corso…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>

@@ -4354,6 +4354,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>画像を追加しました</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>ファイルをダウンロードしています…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>

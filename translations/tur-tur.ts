@@ -4354,6 +4354,10 @@ Yine de işlensin mi?</translation>
         <source>Image added successfully</source>
         <translation>Resim başarıyla eklendi</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Dosya indiriliyor…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>

@@ -4354,6 +4354,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>图片添加成功</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>正在下载文件…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>

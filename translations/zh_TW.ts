@@ -4354,6 +4354,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>圖片新增成功</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>正在下載檔案…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
