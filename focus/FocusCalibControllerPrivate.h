@@ -29,7 +29,7 @@ public:
 
     // The current networked engraver; none, with its message, when there is no such device
     // (noDevice is that message) or its connection is not set up.
-    std::optional<vg::focus::NetEngraver> engraver(const QString& noDevice = QStringLiteral("当前设备为空"));
+    std::optional<vg::focus::NetEngraver> engraver();
     // Runs work on the controller's thread later, only while it exists.
     vg::device::HandOver<FocusCalibController> toSelf() const { return vg::device::HandOver<FocusCalibController>(q); }
     // Emits errorString with the text unless it is empty.

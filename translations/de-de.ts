@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AccountButton</name>
@@ -16,10 +17,6 @@
     <message>
         <source>AF calibration</source>
         <translation>AF-Kalibrierung</translation>
-    </message>
-    <message>
-        <source>Calibrating the focus probe…</source>
-        <translation>Der Fokustaster wird kalibriert…</translation>
     </message>
     <message>
         <source>The focus probe is calibrated.</source>
@@ -48,6 +45,14 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Der Fokustaster wird kalibriert… Das Graviergerät beendet dies selbst, es kann von hier aus nicht gestoppt werden; dieses Fenster darf geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -314,7 +319,7 @@
         <source>The image could not be added: %1</source>
         <translation>Das Bild konnte nicht hinzugefügt werden: %1</translation>
     </message>
-<message>
+    <message>
         <source>Trace image</source>
         <translation>Bild nachzeichnen</translation>
     </message>
@@ -418,10 +423,6 @@ Zur USB-Verbindung wechseln?</translation>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>Bild nachzeichnen</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>Schwellenwert</translation>
     </message>
@@ -437,7 +438,7 @@ Zur USB-Verbindung wechseln?</translation>
         <source>Smoothness</source>
         <translation>Glätte</translation>
     </message>
-<message>
+    <message>
         <source>Extract contours</source>
         <translation>Konturen extrahieren</translation>
     </message>
@@ -497,7 +498,7 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Material löschen</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>„%1“ löschen?</translation>
     </message>
     <message>
@@ -702,6 +703,10 @@ Zur USB-Verbindung wechseln?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Abfrage Geschwindigkeit und Leistung für das Nachschneiden:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>Auftrag beendet </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +770,18 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>Das Graviergerät antwortet nicht mehr und wurde getrennt; ein laufender Auftrag wurde angehalten. Prüfen Sie Kabel und Stromversorgung und verbinden Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Dauer: %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Dauer: %1, geschätzt %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Der Auftrag ist fertig.</translation>
     </message>
 </context>
 <context>
@@ -905,7 +922,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Es ist die falsche Feldlinse oder der falsche Laser eingebaut.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Stecken Sie den USB-Schlüssel des Graviergeräts ein.</translation>
     </message>
     <message>
@@ -917,15 +934,15 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Referenzfahrt fehlgeschlagen. Prüfen Sie, dass nichts den Laserkopf blockiert, und wiederholen Sie die Referenzfahrt.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>Der Anschluss des Graviergeräts wurde nicht gefunden. Prüfen Sie das Kabel.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Der Anschluss des Graviergeräts wird von einem anderen Programm belegt, oder der Zugriff ist nicht erlaubt.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>Der Anschluss des Graviergeräts ist bereits geöffnet.</translation>
     </message>
     <message>
@@ -933,11 +950,11 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Das Graviergerät wurde abgesteckt.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>Der Anschluss des Graviergeräts meldet Fehler %1.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>Die Meldung der nicht durchtrennten Stellen brach vor ihrem Ende ab.</translation>
     </message>
     <message>
@@ -995,6 +1012,10 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>wird geschätzt…</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1126,10 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>Autofocus data repair</source>
         <translation>Autofokus-Daten reparieren</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>Schätzung der Auftragsdauer</translation>
     </message>
 </context>
 <context>
@@ -1424,10 +1449,6 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Firmware-Aktualisierung ist fehlgeschlagen. Das Graviergerät behält seine bisherige Firmware.</translation>
     </message>
     <message>
-        <source>The firmware update was cancelled.</source>
-        <translation>Die Firmware-Aktualisierung wurde abgebrochen.</translation>
-    </message>
-    <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
         <translation>Für Ihr Graviergerät ist eine neue Firmware verfügbar (installiert: %1). Jetzt aktualisieren?</translation>
     </message>
@@ -1451,6 +1472,29 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>Die heruntergeladene Firmware wurde seit dem Herunterladen auf diesem Computer verändert und nicht gesendet. Das Graviergerät behält seine Firmware; das Paket wird beim nächsten Verbinden erneut heruntergeladen.</translation>
     </message>
+    <message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>Das Graviergerät schreibt die neue Firmware und kann nicht mehr anhalten. Lassen Sie es eingeschaltet und verbunden; dieses Fenster darf geschlossen werden, das Update läuft weiter.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Das Firmware-Update wurde abgebrochen. Das Graviergerät behält seine bisherige Firmware.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>Das Graviergerät hat beim Schreiben der neuen Firmware aufgehört zu antworten. Schalten Sie es aus und wieder ein und verbinden Sie es; startet es nicht, aktualisieren Sie es über USB.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Firmware %1 ist für Ihr Graviergerät bereit, das %2 hat. Jetzt aktualisieren?</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>keine Angaben</translation>
+    </message>
 </context>
 <context>
     <name>GrblAlarms</name>
@@ -1459,7 +1503,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Ein Hardware-Endschalter wurde ausgelöst. Die Maschine hielt sofort an, ihre Position ist wahrscheinlich verloren; führen Sie erneut eine Referenzfahrt aus.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>Das Ziel der Bewegung liegt außerhalb des Verfahrwegs (Software-Endlage). Die Position blieb erhalten; der Alarm kann entsperrt werden.</translation>
     </message>
     <message>
@@ -1506,19 +1550,19 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Einem G-Code-Wort fehlt der Buchstabe.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Der Wert eines G-Code-Worts fehlt oder ist keine gültige Zahl.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>Der '$'-Systembefehl wird nicht erkannt oder nicht unterstützt.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>Der &apos;$&apos;-Systembefehl wird nicht erkannt oder nicht unterstützt.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Es wurde ein negativer Wert angegeben, wo ein positiver erwartet wird.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>Die Referenzfahrt ist in den Einstellungen der Steuerung nicht aktiviert.</translation>
     </message>
     <message>
@@ -1526,12 +1570,12 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Schrittimpulsdauer muss länger als 3 Mikrosekunden sein.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Das Lesen des EEPROM der Steuerung ist fehlgeschlagen; ihre Einstellungen wurden auf die Standardwerte zurückgesetzt.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Dieser '$'-Befehl funktioniert nur, solange die Steuerung im Leerlauf ist.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Dieser &apos;$&apos;-Befehl funktioniert nur, solange die Steuerung im Leerlauf ist.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1558,12 +1602,12 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Build-Informationen oder die Startzeile sind zu lang zum Speichern.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>Das Ziel der Tippbewegung liegt außerhalb des Verfahrwegs der Maschine; die Bewegung wurde ignoriert.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>Der Tippbefehl enthält kein '=' oder G-Code, der beim Tippen nicht zulässig ist.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>Der Tippbefehl enthält kein &apos;=&apos; oder G-Code, der beim Tippen nicht zulässig ist.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1622,7 +1666,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>G2- und G3-Bögen benötigen mindestens ein Achsenwort in der Ebene.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>Das Ziel des Bewegungsbefehls ist ungültig.</translation>
     </message>
     <message>
@@ -1664,7 +1708,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Anleitung für Einsteiger</translation>
     </message>
     <message>
@@ -1678,6 +1722,21 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>Downloading the guide video: %1%</source>
         <translation>Anleitungsvideo wird heruntergeladen: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>Das Graviergerät hat kein Foto gesendet. Prüfen Sie, ob es verbunden und eingeschaltet ist, und nehmen Sie das Foto erneut auf.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>Das Foto des Graviergeräts konnte nicht gelesen werden. Nehmen Sie es erneut auf; schlägt es weiter fehl, schalten Sie das Graviergerät aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>Das Foto des Graviergeräts kam nicht rechtzeitig. Prüfen Sie die Verbindung und nehmen Sie das Foto erneut auf.</translation>
     </message>
 </context>
 <context>
@@ -2069,10 +2128,6 @@ Trotzdem gravieren?</translation>
         <translation>Start ab</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>Aktuelle Position</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>Absolute Koordinaten</translation>
     </message>
@@ -2084,7 +2139,7 @@ Trotzdem gravieren?</translation>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Der Punkt des Designs, der dort beginnt, wo der Laserkopf steht</translation>
     </message>
-<message>
+    <message>
         <source>Current position</source>
         <translation>Aktuelle Position</translation>
     </message>
@@ -2403,7 +2458,7 @@ Trotzdem gravieren?</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Anleitung für Einsteiger...</translation>
     </message>
     <message>
@@ -2414,7 +2469,7 @@ Trotzdem gravieren?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Feedback...</translation>
     </message>
-<message>
+    <message>
         <source>Check Update</source>
         <translation>Nach Updates suchen</translation>
     </message>
@@ -2437,6 +2492,10 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Check for &amp;Updates...</source>
         <translation>Nach &amp;Updates suchen...</translation>
+    </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-Code gespeichert unter %1. Geschätzte Dauer: %2</translation>
     </message>
 </context>
 <context>
@@ -2485,7 +2544,7 @@ Trotzdem gravieren?</translation>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Das Material konnte nicht aus der Cloud gelöscht werden: %1</translation>
     </message>
-<message>
+    <message>
         <source>The material is updated in the cloud</source>
         <translation>Das Material ist in der Cloud aktualisiert</translation>
     </message>
@@ -2593,13 +2652,76 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Haltezeit nach einem Stopp (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Eckenabweichung (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Lasermodus (1 an, 0 aus)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>vom Graviergerät gelesen</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>hier geändert</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>Wert des Modells</translation>
+    </message>
+</context>
+<context>
     <name>MyImagesView</name>
     <message>
         <source>Delete image</source>
         <translation>Bild löschen</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>„%1“ aus Ihren Bildern löschen?</translation>
     </message>
     <message>
@@ -2651,6 +2773,17 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>Das Bild hat %1 × %2 Pixel, mehr als ein Gravierer brennen kann: Bilder bis %3 Megapixel und %4 Pixel je Seite können importiert werden</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 ist größer als %2 MiB</translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>
@@ -2697,10 +2830,6 @@ Trotzdem gravieren?</translation>
         <translation>Schärfe</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Kacheln quer über das Bild, deren Kontrast ausgeglichen wird; 0 für keine</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>Schärfungsstärke</translation>
     </message>
@@ -2728,16 +2857,16 @@ Trotzdem gravieren?</translation>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>Die Leistung, mit der Weiß graviert wird; nur im Graustufenmodus</translation>
     </message>
-<message>
-        <source>Show the picture's settings</source>
+    <message>
+        <source>Show the picture&apos;s settings</source>
         <translation>Bildeinstellungen anzeigen</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Bildeinstellungen einklappen</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Wie stark die Kanten des Bildes geschärft werden; 0 für keine Schärfung</translation>
     </message>
 </context>
@@ -2766,6 +2895,30 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Play speed</source>
         <translation>Wiedergabetempo</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>wird geschätzt…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Bearbeitung: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Leerfahrt: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Ebene %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3045,15 +3198,15 @@ Trotzdem gravieren?</translation>
         <source>The engraver is not responding.</source>
         <translation>Das Graviergerät antwortet nicht.</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
+    <message>
+        <source>took %1</source>
+        <translation>Dauer %1</translation>
     </message>
     <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Zurücksetzen während der Bewegung. Grbl kann die Position nicht garantieren; Schrittverluste sind möglich. Eine erneute Referenzfahrt wird dringend empfohlen. Betrifft diese Zeile oder eine Zeile in ihrer Nähe.</translation>
+        <source>took %1, estimated %2</source>
+        <translation>Dauer %1, geschätzt %2</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3329,16 +3482,8 @@ Trotzdem gravieren?</translation>
         <translation>Intelligentes Füllen</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Schritt 1: Werkstücke auf die Arbeitsfläche legen und ein Foto aufnehmen</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>Foto aufnehmen</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Schritt 2: Das Design auf eines der Werkstücke im Foto legen</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3353,10 +3498,6 @@ Trotzdem gravieren?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Schritt 3: Mustermaterial auswählen und füllen</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>Cloud-Modell</translation>
     </message>
@@ -3368,7 +3509,7 @@ Trotzdem gravieren?</translation>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Intelligentes Füllen läuft, bitte warten...</translation>
     </message>
-<message>
+    <message>
         <source>Step 1: Put the workpieces on the bed and take a photo</source>
         <translation>Schritt 1: Werkstücke auf die Arbeitsfläche legen und ein Foto aufnehmen</translation>
     </message>
@@ -3492,12 +3633,16 @@ Trotzdem gravieren?</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Verfahren Sie die Z-Achse am Display des Graviergeräts, bis der Fokussierstreifen am schärfsten graviert wird, und übernehmen Sie dann die Kompensation.</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Senden Sie die korrigierten Parameter an das Graviergerät.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3521,14 +3666,6 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Light strip shutdown failed.</source>
         <translation>Der Lichtstreifen ließ sich nicht ausschalten.</translation>
-    </message>
-    <message>
-        <source>拍照失败</source>
-        <translation>Aufnahme fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1 (Code: %2)</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -3587,7 +3724,7 @@ Trotzdem gravieren?</translation>
         <translation>Der Z-Wert nach dem Fokussieren konnte nicht abgerufen werden!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>Abstandskompensation erfolgreich, bitte klicken Sie auf „Weiter“</translation>
     </message>
     <message>
@@ -3597,6 +3734,86 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Bitte führen Sie zuerst die Online-Fokussierung aus.</translation>
+    </message>
+    <message>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>die Dienste des Graviergeräts haben nicht rechtzeitig geantwortet. Schalten Sie es aus und wieder ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>der Kopf hat seine Position nicht erreicht. Prüfen Sie, dass ihn nichts blockiert.</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure could not be set.</source>
+        <translation>die Belichtung der Kamera konnte nicht eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>es wurde kein Fokuspunkt erkannt. Prüfen Sie, dass die Platte unter dem Kopf liegt und der Deckel geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>die Kamera hat kein Foto aufgenommen.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>der Deckel ist offen. Schließen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>ein Endschalter wurde ausgelöst; die Position des Kopfes kann verloren sein. Fahren Sie das Graviergerät in die Ausgangsposition.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>das Graviergerät wurde während der Bewegung zurückgesetzt; die Position des Kopfes kann verloren sein. Fahren Sie das Graviergerät in die Ausgangsposition.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>ein unbekannter Fehler (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>Die Kamera des Graviergeräts hat das Foto nicht aufgenommen. Prüfen Sie, ob das Graviergerät verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration&apos;s.</source>
+        <translation>Diese Platte gehört nicht zur Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
+        <translation>Bitte geben Sie die Dicke der Platte in Millimetern ein.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Verbinden Sie zuerst das Graviergerät über das Netzwerk.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>Die Verbindung zum Graviergerät ist noch nicht bereit. Warten Sie einen Moment und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>Das Foto des Graviergeräts konnte nicht gelesen werden. Prüfen Sie, dass nichts die Kamera verdeckt, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>Das Foto konnte auf diesem Computer nicht gespeichert werden (%1). Prüfen Sie den freien Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Die Fokusdaten fehlen auf diesem Computer. Starten Sie die Reparatur erneut.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Die Fokusdaten auf diesem Computer konnten nicht gelesen werden. Starten Sie die Reparatur erneut.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>Die Fokussierung läuft noch; bitte warten.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
+        <translation>Die Z-Position des Graviergeräts konnte nicht gelesen werden. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3649,11 +3866,11 @@ Trotzdem gravieren?</translation>
         <source>Successful deletion</source>
         <translation>Erfolgreich gelöscht</translation>
     </message>
-<message>
+    <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>Die Zeichnung hat mehr Farben, als ein Import Ebenen anlegt: %1 davon kamen auf die Ebene der nächstliegenden Farbe</translation>
     </message>
-<message>
+    <message>
         <source>%1 cannot be read</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
@@ -3931,6 +4148,10 @@ Trotzdem gravieren?</translation>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4030,10 +4251,6 @@ Trotzdem gravieren?</translation>
         <translation>Hochladen der Cloud-Datei fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>Erfolgreich gespeichert</translation>
-    </message>
-<message>
         <source>Saved to the cloud</source>
         <translation>In der Cloud gespeichert</translation>
     </message>
@@ -4183,16 +4400,9 @@ Trotzdem gravieren?</translation>
         <source>Image added successfully</source>
         <translation>Bild erfolgreich hinzugefügt</translation>
     </message>
-</context>
-<context>
-    <name>PictureDecoder</name>
     <message>
-        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
-        <translation>Das Bild hat %1 × %2 Pixel, mehr als ein Gravierer brennen kann: Bilder bis %3 Megapixel und %4 Pixel je Seite können importiert werden</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB</source>
-        <translation>%1 ist größer als %2 MiB</translation>
+        <source>Downloading the file…</source>
+        <translation>Die Datei wird heruntergeladen…</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AccountButton</name>
@@ -16,10 +17,6 @@
     <message>
         <source>AF calibration</source>
         <translation>Calibración AF</translation>
-    </message>
-    <message>
-        <source>Calibrating the focus probe…</source>
-        <translation>Calibrando la sonda de enfoque…</translation>
     </message>
     <message>
         <source>The focus probe is calibrated.</source>
@@ -48,6 +45,14 @@
     <message>
         <source>Start</source>
         <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Calibrando la sonda de enfoque… El grabador la termina por sí solo y no se puede detener desde aquí; puede cerrar esta ventana.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -314,7 +319,7 @@
         <source>The image could not be added: %1</source>
         <translation>No se pudo añadir la imagen: %1</translation>
     </message>
-<message>
+    <message>
         <source>Trace image</source>
         <translation>Trazar imagen</translation>
     </message>
@@ -418,10 +423,6 @@ Switch to the USB connection?</source>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>Vectorizar imagen</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>Umbral</translation>
     </message>
@@ -437,7 +438,7 @@ Switch to the USB connection?</source>
         <source>Smoothness</source>
         <translation>Suavidad</translation>
     </message>
-<message>
+    <message>
         <source>Extract contours</source>
         <translation>Extraer contornos</translation>
     </message>
@@ -497,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>Eliminar material</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>¿Eliminar «%1»?</translation>
     </message>
     <message>
@@ -702,6 +703,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>Consulta de velocidad y potencia del corte complementario:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>Fin del trabajo </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +770,18 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>El grabador dejó de responder y se desconectó; un trabajo en curso quedó en pausa. Compruebe el cable y la alimentación y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Tardó %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Tardó %1; estimado %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>El trabajo ha terminado.</translation>
     </message>
 </context>
 <context>
@@ -905,7 +922,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La lente de campo o el láser montado no es el adecuado.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Inserte la llave USB de la grabadora.</translation>
     </message>
     <message>
@@ -917,15 +934,15 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Error al volver al inicio. Compruebe que nada bloquea el cabezal láser y vuelva a llevarlo al inicio.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>No se ha encontrado el puerto de la grabadora. Revise el cable.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Otro programa está usando el puerto de la grabadora o no hay permiso para abrirlo.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>El puerto de la grabadora ya está abierto.</translation>
     </message>
     <message>
@@ -933,11 +950,11 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La grabadora se ha desconectado.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>El puerto de la grabadora ha notificado el error %1.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>El informe de zonas sin cortar de la grabadora se ha interrumpido antes de completarse.</translation>
     </message>
     <message>
@@ -995,6 +1012,10 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>estimando…</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1126,10 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>Autofocus data repair</source>
         <translation>Reparar datos de autoenfoque</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>Estimación del tiempo del trabajo</translation>
     </message>
 </context>
 <context>
@@ -1424,10 +1449,6 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La actualización del firmware ha fallado. La grabadora conserva el firmware anterior.</translation>
     </message>
     <message>
-        <source>The firmware update was cancelled.</source>
-        <translation>Se ha cancelado la actualización del firmware.</translation>
-    </message>
-    <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
         <translation>Hay un firmware nuevo para su grabadora (versión actual: %1). ¿Desea actualizarlo ahora?</translation>
     </message>
@@ -1451,6 +1472,29 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>El firmware descargado se modificó en este equipo después de su descarga y no se envió. La grabadora conserva su firmware; el paquete se descargará de nuevo la próxima vez que se conecte.</translation>
     </message>
+    <message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>El grabador está escribiendo el nuevo firmware y ya no puede detenerse. Manténgalo encendido y conectado; puede cerrar esta ventana, la actualización continúa.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Se canceló la actualización del firmware. El grabador conserva su firmware anterior.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>El grabador dejó de responder mientras escribía el nuevo firmware. Apáguelo y enciéndalo de nuevo y conéctelo; si no arranca, actualícelo por USB.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>El firmware %1 está listo para su grabador, que tiene %2. ¿Actualizarlo ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>sin detalles</translation>
+    </message>
 </context>
 <context>
     <name>GrblAlarms</name>
@@ -1459,7 +1503,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Se activó un final de carrera. La máquina se detuvo de inmediato y probablemente perdió su posición; vuelva a hacer el homing.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>El destino del movimiento está fuera del recorrido de la máquina (límite por software). Se conservó la posición; la alarma puede desbloquearse.</translation>
     </message>
     <message>
@@ -1506,19 +1550,19 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>A una palabra de G-code le falta la letra.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Falta el valor de una palabra de G-code o no es un número válido.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>La orden de sistema '$' no se reconoce o no es compatible.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>La orden de sistema &apos;$&apos; no se reconoce o no es compatible.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Se ha indicado un valor negativo donde se espera uno positivo.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>La vuelta al inicio no está activada en los ajustes del controlador.</translation>
     </message>
     <message>
@@ -1526,12 +1570,12 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La duración del pulso de paso debe ser superior a 3 microsegundos.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>No se ha podido leer la EEPROM del controlador; sus ajustes se han restablecido a los valores predeterminados.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Esta orden '$' solo funciona mientras el controlador está inactivo.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Esta orden &apos;$&apos; solo funciona mientras el controlador está inactivo.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1558,12 +1602,12 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La información de compilación o la línea de inicio es demasiado larga para guardarse.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>El destino del movimiento manual está fuera del recorrido de la máquina; se ha ignorado el movimiento.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>La orden de movimiento manual no tiene '=' o contiene G-code no permitido en un movimiento manual.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>La orden de movimiento manual no tiene &apos;=&apos; o contiene G-code no permitido en un movimiento manual.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1622,7 +1666,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Los arcos G2 y G3 necesitan al menos una palabra de eje en el plano.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>El destino de la orden de movimiento no es válido.</translation>
     </message>
     <message>
@@ -1664,7 +1708,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Guía para principiantes</translation>
     </message>
     <message>
@@ -1678,6 +1722,21 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>Downloading the guide video: %1%</source>
         <translation>Descargando el vídeo de la guía: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>El grabador no envió ninguna foto. Compruebe que está conectado y encendido y vuelva a tomar la foto.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>No se pudo leer la foto del grabador. Vuelva a tomarla; si sigue fallando, apague y encienda el grabador.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>La foto del grabador no llegó a tiempo. Compruebe la conexión y vuelva a tomar la foto.</translation>
     </message>
 </context>
 <context>
@@ -2069,10 +2128,6 @@ Engrave anyway?</source>
         <translation>Empezar desde</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>Posición actual</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>Coordenadas absolutas</translation>
     </message>
@@ -2084,7 +2139,7 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>El punto del diseño que empieza donde está el cabezal láser</translation>
     </message>
-<message>
+    <message>
         <source>Current position</source>
         <translation>Posición actual</translation>
     </message>
@@ -2403,7 +2458,7 @@ Engrave anyway?</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Guía para principiantes...</translation>
     </message>
     <message>
@@ -2414,7 +2469,7 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>&amp;Comentarios...</translation>
     </message>
-<message>
+    <message>
         <source>Check Update</source>
         <translation>Buscar actualizaciones</translation>
     </message>
@@ -2437,6 +2492,10 @@ Engrave anyway?</source>
     <message>
         <source>Check for &amp;Updates...</source>
         <translation>Buscar act&amp;ualizaciones...</translation>
+    </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code guardado en %1. Tiempo estimado: %2</translation>
     </message>
 </context>
 <context>
@@ -2485,7 +2544,7 @@ Engrave anyway?</source>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>No se ha podido eliminar el material de la nube: %1</translation>
     </message>
-<message>
+    <message>
         <source>The material is updated in the cloud</source>
         <translation>El material se ha actualizado en la nube</translation>
     </message>
@@ -2593,13 +2652,76 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Retardo de reposo tras una parada (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Desviación en las uniones (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Modo láser (1 activado, 0 desactivado)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Pasos por mm en X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Pasos por mm en Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Pasos por mm en Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Aceleración en X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Aceleración en Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Aceleración en Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>leído del grabador</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>cambiado aquí</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>valor del modelo</translation>
+    </message>
+</context>
+<context>
     <name>MyImagesView</name>
     <message>
         <source>Delete image</source>
         <translation>Eliminar imagen</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>¿Eliminar «%1» de sus imágenes?</translation>
     </message>
     <message>
@@ -2651,6 +2773,17 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>La imagen tiene %1 × %2 píxeles, más de lo que un grabador puede grabar: se pueden importar imágenes de hasta %3 megapíxeles y %4 píxeles por lado</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 es mayor que %2 MiB</translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>
@@ -2697,10 +2830,6 @@ Engrave anyway?</source>
         <translation>Nitidez</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Mosaicos a lo ancho de la imagen cuyo contraste se iguala; 0 para ninguno</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>Intensidad de enfoque</translation>
     </message>
@@ -2728,16 +2857,16 @@ Engrave anyway?</source>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>La potencia con la que se graba el blanco; solo en el modo Escala de grises</translation>
     </message>
-<message>
-        <source>Show the picture's settings</source>
+    <message>
+        <source>Show the picture&apos;s settings</source>
         <translation>Mostrar los ajustes de la imagen</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Ocultar los ajustes de la imagen</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Cuánto se realzan los bordes de la imagen; 0 para nada</translation>
     </message>
 </context>
@@ -2766,6 +2895,30 @@ Engrave anyway?</source>
     <message>
         <source>Play speed</source>
         <translation>Velocidad de reproducción</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>estimando…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Corte: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Desplazamiento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Capa %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3045,15 +3198,15 @@ Engrave anyway?</source>
         <source>The engraver is not responding.</source>
         <translation>El grabador no responde.</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
+    <message>
+        <source>took %1</source>
+        <translation>tardó %1</translation>
     </message>
     <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Reinicio durante el movimiento. Grbl no puede garantizar la posición. Es posible que se hayan perdido pasos. Se recomienda encarecidamente volver a llevar la máquina al inicio. En la línea o cerca de ella.</translation>
+        <source>took %1, estimated %2</source>
+        <translation>tardó %1, estimado %2</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3329,16 +3482,8 @@ Engrave anyway?</source>
         <translation>Relleno inteligente</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Paso 1: coloque las piezas en la cama y tome una foto</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>Tomar una foto</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Paso 2: coloque el diseño sobre una de las piezas de la foto</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3353,10 +3498,6 @@ Engrave anyway?</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Paso 3: seleccione el material de muestra y rellénelo</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>Modelo en la nube</translation>
     </message>
@@ -3368,7 +3509,7 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Relleno inteligente en curso, espere...</translation>
     </message>
-<message>
+    <message>
         <source>Step 1: Put the workpieces on the bed and take a photo</source>
         <translation>Paso 1: coloque las piezas en la cama y tome una foto</translation>
     </message>
@@ -3492,12 +3633,16 @@ Engrave anyway?</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Mueva el eje Z desde la pantalla de la grabadora hasta que la barra de enfoque se grabe con la máxima nitidez y aplique la compensación.</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Envíe los parámetros corregidos a la grabadora.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3521,14 +3666,6 @@ Engrave anyway?</source>
     <message>
         <source>Light strip shutdown failed.</source>
         <translation>No se ha podido apagar la tira de luz.</translation>
-    </message>
-    <message>
-        <source>拍照失败</source>
-        <translation>No se ha podido tomar la foto</translation>
-    </message>
-    <message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1 (código: %2)</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -3587,7 +3724,7 @@ Engrave anyway?</source>
         <translation>No se ha podido obtener el valor del eje Z tras el enfoque.</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>Compensación de distancia completada; haga clic en «Siguiente»</translation>
     </message>
     <message>
@@ -3597,6 +3734,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Realice primero el enfoque en línea.</translation>
+    </message>
+    <message>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>los servicios propios del grabador no respondieron a tiempo. Apáguelo y enciéndalo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>el cabezal no llegó a su posición. Compruebe que nada lo bloquea.</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure could not be set.</source>
+        <translation>no se pudo ajustar la exposición de la cámara.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>no se vio ningún punto de enfoque. Compruebe que la placa está bajo el cabezal y la tapa cerrada.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>la cámara no tomó ninguna foto.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>la tapa está abierta. Ciérrela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>se activó un final de carrera; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>el grabador se reinició mientras se movía; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>un error desconocido (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>La cámara del grabador no tomó la foto. Compruebe que el grabador está conectado e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration&apos;s.</source>
+        <translation>Esta placa no forma parte de la calibración.</translation>
+    </message>
+    <message>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
+        <translation>Introduzca el grosor de la placa en milímetros.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Conecte primero el grabador por la red.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>La conexión del grabador aún no está lista. Espere un momento e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>No se pudo leer la foto del grabador. Compruebe que nada tapa su cámara e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>No se pudo guardar la foto en este equipo (%1). Compruebe el espacio libre en disco.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Faltan los datos de enfoque en este equipo. Vuelva a iniciar la reparación.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>No se pudieron leer los datos de enfoque de este equipo. Vuelva a iniciar la reparación.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>El enfoque sigue en curso; espere.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
+        <translation>No se pudo leer la posición Z del grabador. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3649,11 +3866,11 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation>Eliminado correctamente</translation>
     </message>
-<message>
+    <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>El dibujo tiene más colores de las capas que crea una importación: %1 de ellos fueron a la capa del color más cercano</translation>
     </message>
-<message>
+    <message>
         <source>%1 cannot be read</source>
         <translation>No se puede leer %1</translation>
     </message>
@@ -3931,6 +4148,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4030,10 +4251,6 @@ Engrave anyway?</source>
         <translation>No se ha podido subir el archivo a la nube.</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>Guardado correctamente</translation>
-    </message>
-<message>
         <source>Saved to the cloud</source>
         <translation>Guardado en la nube</translation>
     </message>
@@ -4183,16 +4400,9 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>Imagen añadida correctamente</translation>
     </message>
-</context>
-<context>
-    <name>PictureDecoder</name>
     <message>
-        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
-        <translation>La imagen tiene %1 × %2 píxeles, más de lo que un grabador puede grabar: se pueden importar imágenes de hasta %3 megapíxeles y %4 píxeles por lado</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB</source>
-        <translation>%1 es mayor que %2 MiB</translation>
+        <source>Downloading the file…</source>
+        <translation>Descargando el archivo…</translation>
     </message>
 </context>
 </TS>

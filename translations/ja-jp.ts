@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>AccountButton</name>
@@ -16,10 +17,6 @@
     <message>
         <source>AF calibration</source>
         <translation>AFキャリブレーション</translation>
-    </message>
-    <message>
-        <source>Calibrating the focus probe…</source>
-        <translation>フォーカスプローブをキャリブレーション中…</translation>
     </message>
     <message>
         <source>The focus probe is calibrated.</source>
@@ -48,6 +45,14 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>フォーカスプローブを校正中… 彫刻機が自動で完了させるため、ここからは停止できません。このウィンドウは閉じてもかまいません。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -314,7 +319,7 @@
         <source>The image could not be added: %1</source>
         <translation>画像を追加できませんでした: %1</translation>
     </message>
-<message>
+    <message>
         <source>Trace image</source>
         <translation>画像をトレース</translation>
     </message>
@@ -418,10 +423,6 @@ USB 接続に切り替えますか？</translation>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>画像をトレース</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>しきい値</translation>
     </message>
@@ -437,7 +438,7 @@ USB 接続に切り替えますか？</translation>
         <source>Smoothness</source>
         <translation>滑らかさ</translation>
     </message>
-<message>
+    <message>
         <source>Extract contours</source>
         <translation>輪郭を抽出</translation>
     </message>
@@ -497,7 +498,7 @@ USB 接続に切り替えますか？</translation>
         <translation>素材を削除</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>「%1」を削除しますか？</translation>
     </message>
     <message>
@@ -702,6 +703,10 @@ USB 接続に切り替えますか？</translation>
         <source>查询路径补切速度功率:</source>
         <translation>再カットの速度と出力を照会:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>ジョブ終了 </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +770,18 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>彫刻機が応答しなくなったため切断しました。実行中のジョブは一時停止されています。ケーブルと電源を確認してから再接続してください。</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>所要時間 %1。</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>所要時間 %1（見積もり %2）。</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>ジョブが完了しました。</translation>
     </message>
 </context>
 <context>
@@ -905,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>誤ったフィールドレンズまたはレーザーが取り付けられています。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>加工機の USB キーを挿入してください。</translation>
     </message>
     <message>
@@ -917,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>原点復帰に失敗しました。レーザーヘッドの動きを妨げるものがないことを確認してから、もう一度原点復帰してください。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>加工機のポートが見つかりません。ケーブルを確認してください。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>加工機のポートは別のプログラムが使用中か、アクセスが許可されていません。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>加工機のポートはすでに開かれています。</translation>
     </message>
     <message>
@@ -933,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>加工機が取り外されました。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>加工機のポートがエラー %1 を報告しました。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>切り残し箇所の報告が完了する前に途切れました。</translation>
     </message>
     <message>
@@ -995,6 +1012,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Unknown</source>
         <translation>不明</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>見積もり中…</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1126,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Autofocus data repair</source>
         <translation>オートフォーカスデータの修復</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>ジョブ時間の見積もり</translation>
     </message>
 </context>
 <context>
@@ -1424,10 +1449,6 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ファームウェアの更新に失敗しました。加工機は以前のファームウェアのままです。</translation>
     </message>
     <message>
-        <source>The firmware update was cancelled.</source>
-        <translation>ファームウェアの更新をキャンセルしました。</translation>
-    </message>
-    <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
         <translation>お使いの加工機用の新しいファームウェアがあります（現在 %1）。今すぐ更新しますか？</translation>
     </message>
@@ -1451,6 +1472,29 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>ダウンロードしたファームウェアはダウンロード後にこのコンピューター上で変更されたため、送信しませんでした。レーザー加工機のファームウェアはそのままです。次回接続時にパッケージを再ダウンロードします。</translation>
     </message>
+    <message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>彫刻機は新しいファームウェアを書き込み中のため、もう停止できません。電源を入れたまま接続しておいてください。このウィンドウを閉じても更新は続きます。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>ファームウェアの更新はキャンセルされました。彫刻機は以前のファームウェアのままです。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>新しいファームウェアの書き込み中に彫刻機の応答がなくなりました。電源を入れ直して接続してください。起動しない場合は USB で更新してください。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>ファームウェア %1 を彫刻機（現在 %2）に適用できます。今すぐ更新しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>詳細なし</translation>
+    </message>
 </context>
 <context>
     <name>GrblAlarms</name>
@@ -1459,7 +1503,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ハードリミットスイッチが作動しました。機械は即座に停止し、位置が失われた可能性があります。原点復帰をやり直してください。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>移動先が機械の可動範囲外です（ソフトリミット）。位置は保持されています。アラームは解除できます。</translation>
     </message>
     <message>
@@ -1506,19 +1550,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G-code のワードに文字がありません。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G-code のワードの値がないか、有効な数値ではありません。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' システムコマンドが認識されないか、サポートされていません。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; システムコマンドが認識されないか、サポートされていません。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>正の値が必要な箇所に負の値が指定されました。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>コントローラーの設定で原点復帰が有効になっていません。</translation>
     </message>
     <message>
@@ -1526,12 +1570,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ステップパルス時間は 3 マイクロ秒より長くする必要があります。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>コントローラーの EEPROM を読み込めなかったため、設定が既定値にリセットされました。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>この '$' コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>この &apos;$&apos; コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1558,12 +1602,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ビルド情報またはスタートアップ行が長すぎて保存できません。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>ジョグの目標位置が機械の可動範囲外のため、ジョグは無視されました。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>ジョグコマンドに '=' がないか、ジョグで使用できない G-code が含まれています。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>ジョグコマンドに &apos;=&apos; がないか、ジョグで使用できない G-code が含まれています。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1622,7 +1666,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 および G3 の円弧には、平面内の軸ワードが少なくとも 1 つ必要です。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>モーションコマンドの目標位置が無効です。</translation>
     </message>
     <message>
@@ -1664,7 +1708,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>初心者ガイド</translation>
     </message>
     <message>
@@ -1678,6 +1722,21 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Downloading the guide video: %1%</source>
         <translation>ガイド動画をダウンロードしています: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>彫刻機から写真が届きませんでした。接続され電源が入っていることを確認し、もう一度撮影してください。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>彫刻機の写真を読み込めませんでした。もう一度撮影してください。失敗が続く場合は彫刻機の電源を入れ直してください。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>彫刻機の写真が時間内に届きませんでした。接続を確認し、もう一度撮影してください。</translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2127,6 @@ Engrave anyway?</source>
         <translation>開始位置</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>現在位置</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>絶対座標</translation>
     </message>
@@ -2083,7 +2138,7 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>レーザーヘッドの位置から始まるデザインの点</translation>
     </message>
-<message>
+    <message>
         <source>Current position</source>
         <translation>現在位置</translation>
     </message>
@@ -2402,7 +2457,7 @@ Engrave anyway?</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>初心者ガイド(&amp;G)...</translation>
     </message>
     <message>
@@ -2413,7 +2468,7 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>フィードバック(&amp;F)...</translation>
     </message>
-<message>
+    <message>
         <source>Check Update</source>
         <translation>アップデートの確認</translation>
     </message>
@@ -2436,6 +2491,10 @@ Engrave anyway?</source>
     <message>
         <source>Check for &amp;Updates...</source>
         <translation>アップデートの確認(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G コードを %1 に保存しました。見積もり時間: %2</translation>
     </message>
 </context>
 <context>
@@ -2484,7 +2543,7 @@ Engrave anyway?</source>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>クラウドから素材を削除できませんでした: %1</translation>
     </message>
-<message>
+    <message>
         <source>The material is updated in the cloud</source>
         <translation>クラウドの素材を更新しました</translation>
     </message>
@@ -2592,13 +2651,76 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>停止後のアイドル遅延（ms）</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>コーナー偏差（mm）</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>レーザーモード（1 オン、0 オフ）</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>彫刻機から読み取り</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>ここで変更</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>機種の値</translation>
+    </message>
+</context>
+<context>
     <name>MyImagesView</name>
     <message>
         <source>Delete image</source>
         <translation>画像を削除</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>「%1」をマイ画像から削除しますか？</translation>
     </message>
     <message>
@@ -2650,6 +2772,17 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>画像は %1 × %2 ピクセルで、彫刻機で彫刻できる範囲を超えています。読み込めるのは %3 メガピクセル、一辺 %4 ピクセルまでの画像です</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 は %2 MiB を超えています</translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>
@@ -2696,10 +2829,6 @@ Engrave anyway?</source>
         <translation>シャープネス</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>コントラストを均一にする画像の横方向のタイル数（0 でなし）</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>シャープ量</translation>
     </message>
@@ -2727,16 +2856,16 @@ Engrave anyway?</source>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>白を彫刻する出力（グレースケールモードのみ）</translation>
     </message>
-<message>
-        <source>Show the picture's settings</source>
+    <message>
+        <source>Show the picture&apos;s settings</source>
         <translation>画像の設定を表示</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>画像の設定を折りたたむ</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>画像の輪郭をどれだけ鮮明にするか。0 で無効</translation>
     </message>
 </context>
@@ -2765,6 +2894,30 @@ Engrave anyway?</source>
     <message>
         <source>Play speed</source>
         <translation>再生速度</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>見積もり中…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>加工: %1、%2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>空送り: %1、%2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>レイヤー %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3044,15 +3197,15 @@ Engrave anyway?</source>
         <source>The engraver is not responding.</source>
         <translation>彫刻機が応答しません。</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
+    <message>
+        <source>took %1</source>
+        <translation>所要時間 %1</translation>
     </message>
     <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>動作中にリセットされました。Grbl は位置を保証できません。ステッピングモーターの脱調が起きている可能性があります。原点復帰をやり直すことを強くお勧めします。該当行またはその付近で発生しました。</translation>
+        <source>took %1, estimated %2</source>
+        <translation>所要時間 %1、見積もり %2</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3328,16 +3481,8 @@ Engrave anyway?</source>
         <translation>スマートフィル</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>ステップ1：ワークを作業台に置いて写真を撮ります</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>写真を撮る</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>ステップ2：写真内のワークの1つにデザインを配置します</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3352,10 +3497,6 @@ Engrave anyway?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>ステップ3：サンプル素材を選択して塗りつぶします</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>クラウドモデル</translation>
     </message>
@@ -3367,7 +3508,7 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation>スマートフィルを実行中です。お待ちください...</translation>
     </message>
-<message>
+    <message>
         <source>Step 1: Put the workpieces on the bed and take a photo</source>
         <translation>ステップ 1：ワークをベッドに置いて写真を撮る</translation>
     </message>
@@ -3491,12 +3632,16 @@ Engrave anyway?</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>加工機の画面で Z 軸を動かし、フォーカスバーが最もシャープに彫刻される位置に合わせてから、補正を適用してください。</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>補正したパラメーターを加工機に送信します。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -3520,14 +3665,6 @@ Engrave anyway?</source>
     <message>
         <source>Light strip shutdown failed.</source>
         <translation>ライトストリップを消灯できませんでした。</translation>
-    </message>
-    <message>
-        <source>拍照失败</source>
-        <translation>撮影に失敗しました</translation>
-    </message>
-    <message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1（コード: %2）</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -3586,7 +3723,7 @@ Engrave anyway?</source>
         <translation>フォーカス後の Z 軸の値を取得できませんでした！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距離補正に成功しました。「次へ」をクリックしてください</translation>
     </message>
     <message>
@@ -3596,6 +3733,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>先にオンラインフォーカスを実行してください。</translation>
+    </message>
+    <message>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>彫刻機内部のサービスが時間内に応答しませんでした。電源を入れ直してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>ヘッドが所定の位置に届きませんでした。妨げるものがないか確認してください。</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure could not be set.</source>
+        <translation>カメラの露出を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>フォーカス用の光点が見つかりませんでした。板がヘッドの下にあり、ふたが閉じていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>カメラが写真を撮影しませんでした。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>ふたが開いています。閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>リミットスイッチが作動しました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>移動中に彫刻機がリセットされました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>不明なエラー（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>彫刻機のカメラが写真を撮影しませんでした。彫刻機が接続されていることを確認し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration&apos;s.</source>
+        <translation>この板は校正に含まれていません。</translation>
+    </message>
+    <message>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
+        <translation>板の厚さをミリメートルで入力してください。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>まず彫刻機をネットワークで接続してください。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>彫刻機との接続はまだ準備できていません。少し待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>彫刻機の写真を読み込めませんでした。カメラを覆うものがないか確認し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>このコンピューターに写真を保存できませんでした（%1）。ディスクの空き容量を確認してください。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>このコンピューターにフォーカスデータがありません。修復をもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>このコンピューターのフォーカスデータを読み込めませんでした。修復をもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>フォーカス中です。お待ちください。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
+        <translation>彫刻機の Z 位置を読み取れませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3648,11 +3865,11 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation>削除しました</translation>
     </message>
-<message>
+    <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>図面の色がインポートで作成できるレイヤーより多いため、そのうち %1 色は最も近い色のレイヤーに入れました</translation>
     </message>
-<message>
+    <message>
         <source>%1 cannot be read</source>
         <translation>%1 を読み込めません</translation>
     </message>
@@ -3930,6 +4147,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4029,10 +4250,6 @@ Engrave anyway?</source>
         <translation>クラウドファイルのアップロードに失敗しました。</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>保存しました</translation>
-    </message>
-<message>
         <source>Saved to the cloud</source>
         <translation>クラウドに保存しました</translation>
     </message>
@@ -4182,16 +4399,9 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>画像を追加しました</translation>
     </message>
-</context>
-<context>
-    <name>PictureDecoder</name>
     <message>
-        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
-        <translation>画像は %1 × %2 ピクセルで、彫刻機で彫刻できる範囲を超えています。読み込めるのは %3 メガピクセル、一辺 %4 ピクセルまでの画像です</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB</source>
-        <translation>%1 は %2 MiB を超えています</translation>
+        <source>Downloading the file…</source>
+        <translation>ファイルをダウンロードしています…</translation>
     </message>
 </context>
 </TS>

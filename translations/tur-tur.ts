@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
     <name>AccountButton</name>
@@ -16,10 +17,6 @@
     <message>
         <source>AF calibration</source>
         <translation>AF kalibrasyonu</translation>
-    </message>
-    <message>
-        <source>Calibrating the focus probe…</source>
-        <translation>Odak sondası kalibre ediliyor…</translation>
     </message>
     <message>
         <source>The focus probe is calibrated.</source>
@@ -48,6 +45,14 @@
     <message>
         <source>Start</source>
         <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Odak probu kalibre ediliyor… Oyma makinesi bunu kendisi bitirir ve buradan durdurulamaz; bu pencere kapatılabilir.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -314,7 +319,7 @@
         <source>The image could not be added: %1</source>
         <translation>Resim eklenemedi: %1</translation>
     </message>
-<message>
+    <message>
         <source>Trace image</source>
         <translation>Görüntüyü izle</translation>
     </message>
@@ -418,10 +423,6 @@ USB bağlantısına geçilsin mi?</translation>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>Resmi vektörleştir</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>Eşik</translation>
     </message>
@@ -437,7 +438,7 @@ USB bağlantısına geçilsin mi?</translation>
         <source>Smoothness</source>
         <translation>Pürüzsüzlük</translation>
     </message>
-<message>
+    <message>
         <source>Extract contours</source>
         <translation>Konturları çıkar</translation>
     </message>
@@ -497,8 +498,8 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Malzemeyi sil</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
-        <translation>"%1" silinsin mi?</translation>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; silinsin mi?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -702,6 +703,10 @@ USB bağlantısına geçilsin mi?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Yeniden kesim hız ve güç sorgusu:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>İş bitti </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +770,18 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>Oyma makinesi yanıt vermeyi bıraktı ve bağlantısı kesildi; çalışan iş bekletildi. Kablosunu ve gücünü kontrol edip yeniden bağlanın.</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>%1 sürdü.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>%1 sürdü, tahmin %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>İş tamamlandı.</translation>
     </message>
 </context>
 <context>
@@ -905,7 +922,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Yanlış alan lensi veya lazer takılı.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Makinenin USB anahtarını takın.</translation>
     </message>
     <message>
@@ -917,15 +934,15 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Ana konuma dönüş başarısız. Lazer kafasını hiçbir şeyin engellemediğinden emin olun, ardından tekrar ana konuma döndürün.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>Makinenin bağlantı noktası bulunamadı. Kabloyu kontrol edin.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Makinenin bağlantı noktası başka bir program tarafından kullanılıyor veya erişim izni yok.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>Makinenin bağlantı noktası zaten açık.</translation>
     </message>
     <message>
@@ -933,11 +950,11 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Makinenin bağlantısı çıkarıldı.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>Makinenin bağlantı noktası %1 hatasını bildirdi.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>Makinenin kesilmeyen yerler raporu tamamlanmadan kesildi.</translation>
     </message>
     <message>
@@ -995,6 +1012,10 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>tahmin ediliyor…</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1126,10 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>Autofocus data repair</source>
         <translation>Otomatik odak verisi onarımı</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>İş süresi tahmini</translation>
     </message>
 </context>
 <context>
@@ -1424,10 +1449,6 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Ürün yazılımı güncellenemedi. Makine önceki ürün yazılımıyla çalışmaya devam ediyor.</translation>
     </message>
     <message>
-        <source>The firmware update was cancelled.</source>
-        <translation>Ürün yazılımı güncellemesi iptal edildi.</translation>
-    </message>
-    <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
         <translation>Makineniz için yeni bir ürün yazılımı hazır (şu anki sürüm: %1). Şimdi güncellensin mi?</translation>
     </message>
@@ -1451,6 +1472,29 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>İndirilen ürün yazılımı indirildikten sonra bu bilgisayarda değiştirildiği için gönderilmedi. Lazer makinesi mevcut yazılımını korur; paket makine bir sonraki bağlanışında yeniden indirilir.</translation>
     </message>
+    <message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>Oyma makinesi yeni yazılımı yazıyor ve artık duramaz. Açık ve bağlı tutun; bu pencere kapatılabilir, güncelleme devam eder.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Yazılım güncellemesi iptal edildi. Oyma makinesi önceki yazılımını korur.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>Oyma makinesi yeni yazılımı yazarken yanıt vermeyi bıraktı. Kapatıp yeniden açın ve bağlayın; açılmazsa USB üzerinden güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Oyma makineniz için %1 yazılımı hazır (şu an %2). Şimdi güncellensin mi?</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>ayrıntı yok</translation>
+    </message>
 </context>
 <context>
     <name>GrblAlarms</name>
@@ -1459,7 +1503,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Donanım sınır anahtarı tetiklendi. Makine hemen durdu ve konumu büyük olasılıkla kayboldu; yeniden referansa gönderin.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>Hareketin hedefi makinenin hareket alanının dışında (yazılım sınırı). Konum korundu; alarmın kilidi açılabilir.</translation>
     </message>
     <message>
@@ -1506,19 +1550,19 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Bir G-code sözcüğünde harf yok.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Bir G-code sözcüğünün değeri eksik veya geçerli bir sayı değil.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' sistem komutu tanınmıyor veya desteklenmiyor.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; sistem komutu tanınmıyor veya desteklenmiyor.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Pozitif değer beklenen yerde negatif bir değer verildi.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>Denetleyici ayarlarında ana konuma dönüş etkin değil.</translation>
     </message>
     <message>
@@ -1526,12 +1570,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Adım darbesi süresi 3 mikrosaniyeden uzun olmalıdır.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Denetleyicinin EEPROM’u okunamadı; ayarları varsayılanlara sıfırlandı.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Bu '$' komutu yalnızca denetleyici boştayken çalışır.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Bu &apos;$&apos; komutu yalnızca denetleyici boştayken çalışır.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1558,12 +1602,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Derleme bilgisi veya başlangıç satırı kaydedilemeyecek kadar uzun.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>Manuel hareketin hedefi makinenin hareket alanının dışında; hareket yok sayıldı.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>Manuel hareket komutunda '=' yok veya manuel harekette kullanılamayan G-code var.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>Manuel hareket komutunda &apos;=&apos; yok veya manuel harekette kullanılamayan G-code var.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1622,7 +1666,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>G2 ve G3 yayları düzlemde en az bir eksen sözcüğü gerektirir.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>Hareket komutunun hedefi geçersiz.</translation>
     </message>
     <message>
@@ -1664,7 +1708,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Başlangıç kılavuzu</translation>
     </message>
     <message>
@@ -1678,6 +1722,21 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>Downloading the guide video: %1%</source>
         <translation>Kılavuz videosu indiriliyor: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>Oyma makinesi fotoğraf göndermedi. Bağlı ve açık olduğunu kontrol edip fotoğrafı yeniden çekin.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamadı. Yeniden çekin; hata sürerse makineyi kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>Oyma makinesinin fotoğrafı zamanında gelmedi. Bağlantıyı kontrol edip fotoğrafı yeniden çekin.</translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2127,6 @@ Yine de işlensin mi?</translation>
         <translation>Başlangıç</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>Geçerli konum</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>Mutlak koordinatlar</translation>
     </message>
@@ -2083,7 +2138,7 @@ Yine de işlensin mi?</translation>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>Tasarımın lazer kafasının durduğu yerden başlayan noktası</translation>
     </message>
-<message>
+    <message>
         <source>Current position</source>
         <translation>Geçerli konum</translation>
     </message>
@@ -2402,7 +2457,7 @@ Yine de işlensin mi?</translation>
         <translation>&amp;Yardım</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Başlangıç kılavuzu...</translation>
     </message>
     <message>
@@ -2413,7 +2468,7 @@ Yine de işlensin mi?</translation>
         <source>&amp;Feedback...</source>
         <translation>&amp;Geri bildirim...</translation>
     </message>
-<message>
+    <message>
         <source>Check Update</source>
         <translation>Güncellemeyi denetle</translation>
     </message>
@@ -2436,6 +2491,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Check for &amp;Updates...</source>
         <translation>&amp;Güncellemeleri denetle...</translation>
+    </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G kodu %1 konumuna kaydedildi. Tahmini süre: %2</translation>
     </message>
 </context>
 <context>
@@ -2484,7 +2543,7 @@ Yine de işlensin mi?</translation>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>Malzeme buluttan silinemedi: %1</translation>
     </message>
-<message>
+    <message>
         <source>The material is updated in the cloud</source>
         <translation>Malzeme bulutta güncellendi</translation>
     </message>
@@ -2592,14 +2651,77 @@ Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Duruştan sonra bekleme gecikmesi (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Köşe sapması (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Lazer modu (1 açık, 0 kapalı)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X mm başına adım</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y mm başına adım</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z mm başına adım</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>gravür makinesinden okundu</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>burada değiştirildi</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>modelin değeri</translation>
+    </message>
+</context>
+<context>
     <name>MyImagesView</name>
     <message>
         <source>Delete image</source>
         <translation>Resmi sil</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
-        <translation>"%1" resimlerinizden silinsin mi?</translation>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>&quot;%1&quot; resimlerinizden silinsin mi?</translation>
     </message>
     <message>
         <source>The image could not be deleted: %1</source>
@@ -2650,6 +2772,17 @@ Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>Resim %1 × %2 piksel, bir oyma makinesinin yakabileceğinden fazla: en fazla %3 megapiksel ve kenar başına %4 piksel olan resimler içe aktarılabilir</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1, %2 MiB&apos;tan büyük</translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>
@@ -2696,10 +2829,6 @@ Yine de işlensin mi?</translation>
         <translation>Keskinlik</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Resim boyunca kontrastı dengelenen karo sayısı; hiçbiri için 0</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>Keskinleştirme miktarı</translation>
     </message>
@@ -2727,16 +2856,16 @@ Yine de işlensin mi?</translation>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>Beyazın kazındığı güç; yalnızca Gri tonlama modunda</translation>
     </message>
-<message>
-        <source>Show the picture's settings</source>
+    <message>
+        <source>Show the picture&apos;s settings</source>
         <translation>Görüntü ayarlarını göster</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Görüntü ayarlarını daralt</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Görüntünün kenarlarının ne kadar keskinleştirileceği; hiç için 0</translation>
     </message>
 </context>
@@ -2765,6 +2894,30 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Play speed</source>
         <translation>Oynatma hızı</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>tahmin ediliyor…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 inç</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Kesim: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Boş hareket: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Katman %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3044,15 +3197,15 @@ Yine de işlensin mi?</translation>
         <source>The engraver is not responding.</source>
         <translation>Oyma makinesi yanıt vermiyor.</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
+    <message>
+        <source>took %1</source>
+        <translation>%1 sürdü</translation>
     </message>
     <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Hareket sırasında sıfırlandı. Grbl konumu garanti edemez. Adım kaybı olmuş olabilir. Yeniden ana konuma döndürmeniz önemle tavsiye edilir. Hata, ilgili satırda veya yakınında.</translation>
+        <source>took %1, estimated %2</source>
+        <translation>%1 sürdü, tahmin %2</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3328,16 +3481,8 @@ Yine de işlensin mi?</translation>
         <translation>Akıllı dolgu</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Adım 1: İş parçalarını tablaya koyun ve fotoğraf çekin</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>Fotoğraf çek</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Adım 2: Tasarımı fotoğraftaki iş parçalarından birinin üzerine yerleştirin</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3352,10 +3497,6 @@ Yine de işlensin mi?</translation>
         <translation>İptal</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Adım 3: Örnek malzemeyi seçin ve doldurun</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>Bulut modeli</translation>
     </message>
@@ -3367,7 +3508,7 @@ Yine de işlensin mi?</translation>
         <source>Smart Fill in progress, please wait...</source>
         <translation>Akıllı dolgu sürüyor, lütfen bekleyin...</translation>
     </message>
-<message>
+    <message>
         <source>Step 1: Put the workpieces on the bed and take a photo</source>
         <translation>Adım 1: İş parçalarını tablaya koyun ve fotoğraf çekin</translation>
     </message>
@@ -3491,12 +3632,16 @@ Yine de işlensin mi?</translation>
         <translation>İleri</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Odaklama çubuğu en keskin şekilde işlenene kadar Z eksenini makinenin ekranından hareket ettirin, ardından düzeltmeyi uygulayın.</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Düzeltilmiş parametreleri makineye gönderin.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -3520,14 +3665,6 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Light strip shutdown failed.</source>
         <translation>Işık şeridi kapatılamadı.</translation>
-    </message>
-    <message>
-        <source>拍照失败</source>
-        <translation>Fotoğraf çekilemedi</translation>
-    </message>
-    <message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1 (Kod: %2)</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -3586,8 +3723,8 @@ Yine de işlensin mi?</translation>
         <translation>Odaklamadan sonra Z ekseni değeri alınamadı!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
-        <translation>Mesafe düzeltmesi başarılı, lütfen "İleri" düğmesine tıklayın</translation>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <translation>Mesafe düzeltmesi başarılı, lütfen &quot;İleri&quot; düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
@@ -3596,6 +3733,86 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Lütfen önce çevrimiçi odaklamayı çalıştırın.</translation>
+    </message>
+    <message>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>oyma makinesinin kendi servisleri zamanında yanıt vermedi. Kapatıp açın ve yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>kafa yerine ulaşmadı. Önünde engel olmadığını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure could not be set.</source>
+        <translation>kameranın pozlaması ayarlanamadı.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>odak noktası görülmedi. Levhanın kafanın altında ve kapağın kapalı olduğunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>kamera fotoğraf çekmedi.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>kapak açık. Kapatıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>bir sınır anahtarına çarpıldı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>oyma makinesi hareket halindeyken sıfırlandı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>bilinmeyen bir hata (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>Oyma makinesinin kamerası fotoğrafı çekmedi. Makinenin bağlı olduğunu kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration&apos;s.</source>
+        <translation>Bu levha kalibrasyona ait değil.</translation>
+    </message>
+    <message>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
+        <translation>Lütfen levhanın kalınlığını milimetre olarak girin.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Önce oyma makinesini ağ üzerinden bağlayın.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>Oyma makinesinin bağlantısı henüz hazır değil. Biraz bekleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamadı. Kamerasını hiçbir şeyin kapatmadığını kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>Fotoğraf bu bilgisayarda saklanamadı (%1). Boş disk alanını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Odak verileri bu bilgisayarda yok. Onarımı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Bu bilgisayardaki odak verileri okunamadı. Onarımı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>Odaklama hâlâ sürüyor; lütfen bekleyin.</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
+        <translation>Oyma makinesinin Z konumu okunamadı. Yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -3648,11 +3865,11 @@ Yine de işlensin mi?</translation>
         <source>Successful deletion</source>
         <translation>Başarıyla silindi</translation>
     </message>
-<message>
+    <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>Çizimde bir içe aktarmanın oluşturduğu katmandan daha çok renk var: bunlardan %1 tanesi en yakın rengin katmanına gitti</translation>
     </message>
-<message>
+    <message>
         <source>%1 cannot be read</source>
         <translation>%1 okunamıyor</translation>
     </message>
@@ -3930,6 +4147,10 @@ Yine de işlensin mi?</translation>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4029,10 +4250,6 @@ Yine de işlensin mi?</translation>
         <translation>Bulut dosyası yüklenemedi.</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>Başarıyla kaydedildi</translation>
-    </message>
-<message>
         <source>Saved to the cloud</source>
         <translation>Buluta kaydedildi</translation>
     </message>
@@ -4182,16 +4399,9 @@ Yine de işlensin mi?</translation>
         <source>Image added successfully</source>
         <translation>Resim başarıyla eklendi</translation>
     </message>
-</context>
-<context>
-    <name>PictureDecoder</name>
     <message>
-        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
-        <translation>Resim %1 × %2 piksel, bir oyma makinesinin yakabileceğinden fazla: en fazla %3 megapiksel ve kenar başına %4 piksel olan resimler içe aktarılabilir</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB</source>
-        <translation>%1, %2 MiB'tan büyük</translation>
+        <source>Downloading the file…</source>
+        <translation>Dosya indiriliyor…</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AccountButton</name>
@@ -16,10 +17,6 @@
     <message>
         <source>AF calibration</source>
         <translation>AF 校准</translation>
-    </message>
-    <message>
-        <source>Calibrating the focus probe…</source>
-        <translation>正在校准对焦探针…</translation>
     </message>
     <message>
         <source>The focus probe is calibrated.</source>
@@ -48,6 +45,14 @@
     <message>
         <source>Start</source>
         <translation>开始</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>正在校准对焦探针… 雕刻机会自行完成，无法在此停止；可以关闭此窗口。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -314,7 +319,7 @@
         <source>The image could not be added: %1</source>
         <translation>无法添加图片：%1</translation>
     </message>
-<message>
+    <message>
         <source>Trace image</source>
         <translation>描摹图片</translation>
     </message>
@@ -418,10 +423,6 @@ Switch to the USB connection?</source>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>图片描摹</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>阈值</translation>
     </message>
@@ -437,7 +438,7 @@ Switch to the USB connection?</source>
         <source>Smoothness</source>
         <translation>平滑度</translation>
     </message>
-<message>
+    <message>
         <source>Extract contours</source>
         <translation>提取轮廓</translation>
     </message>
@@ -497,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>删除材料</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>删除“%1”吗？</translation>
     </message>
     <message>
@@ -702,6 +703,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>查询路径补切速度功率:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>任务结束 </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +770,18 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>雕刻机停止响应，已断开连接；正在运行的任务已暂停。请检查数据线和电源，然后重新连接。</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>用时 %1。</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>用时 %1，预计 %2。</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>作业已完成。</translation>
     </message>
 </context>
 <context>
@@ -905,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>安装的场镜或激光器不正确。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>请插入雕刻机的 USB 密钥。</translation>
     </message>
     <message>
@@ -917,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>回原点失败。请检查激光头是否被阻挡，然后重新回原点。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>未找到雕刻机的端口。请检查连接线。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>雕刻机的端口被其他程序占用或没有权限。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>雕刻机的端口已打开。</translation>
     </message>
     <message>
@@ -933,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻机已拔出。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>雕刻机的端口报告错误 %1。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>雕刻机上报的未切透位置在完成前中断。</translation>
     </message>
     <message>
@@ -995,6 +1012,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1126,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Autofocus data repair</source>
         <translation>自动对焦数据修复</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>作业时间估算</translation>
     </message>
 </context>
 <context>
@@ -1424,10 +1449,6 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>固件更新失败。雕刻机保留原有固件。</translation>
     </message>
     <message>
-        <source>The firmware update was cancelled.</source>
-        <translation>固件更新已取消。</translation>
-    </message>
-    <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
         <translation>有适用于您的雕刻机的新固件（当前 %1）。现在更新吗？</translation>
     </message>
@@ -1451,6 +1472,29 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>下载的固件在下载后已在本机被更改，因此未发送。雕刻机保留原有固件；下次连接雕刻机时将重新下载固件包。</translation>
     </message>
+    <message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>雕刻机正在写入新固件，已无法停止。请保持其开机并连接；可以关闭此窗口，更新会继续进行。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>固件更新已取消。雕刻机保留原有固件。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>雕刻机在写入新固件时停止了响应。请将其关机再开机并重新连接；如果无法启动，请通过 USB 更新。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>固件 %1 已可用于您的雕刻机（当前为 %2）。现在更新吗？</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>无详细信息</translation>
+    </message>
 </context>
 <context>
     <name>GrblAlarms</name>
@@ -1459,7 +1503,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>触发了硬限位开关。机器立即停止，位置可能已丢失；请重新回原点。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>运动目标超出机器行程（软限位）。位置已保留，可以解除警报。</translation>
     </message>
     <message>
@@ -1506,19 +1550,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G 代码字缺少字母。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G 代码字的数值缺失或不是有效数字。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' 系统命令无法识别或不受支持。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; 系统命令无法识别或不受支持。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>在需要正值的地方给出了负值。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>控制器设置中未启用回原点。</translation>
     </message>
     <message>
@@ -1526,12 +1570,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>步进脉冲时间必须大于 3 微秒。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>读取控制器 EEPROM 失败，其设置已恢复为默认值。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>此 '$' 命令仅在控制器空闲时可用。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>此 &apos;$&apos; 命令仅在控制器空闲时可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1558,12 +1602,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>构建信息或启动行过长，无法保存。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>点动目标超出机器行程，已忽略此次点动。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>点动命令缺少 '='，或包含点动不允许的 G 代码。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>点动命令缺少 &apos;=&apos;，或包含点动不允许的 G 代码。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1622,7 +1666,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 和 G3 圆弧需要至少一个平面内的轴字。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>运动命令的目标无效。</translation>
     </message>
     <message>
@@ -1664,7 +1708,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>新手指南</translation>
     </message>
     <message>
@@ -1678,6 +1722,21 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Downloading the guide video: %1%</source>
         <translation>正在下载指南视频：%1%</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>雕刻机没有发送照片。请检查其是否已连接并开机，然后重新拍照。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>无法读取雕刻机的照片。请重新拍照；如果仍然失败，请将雕刻机关机再开机。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>雕刻机的照片未能及时送达。请检查连接，然后重新拍照。</translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2127,6 @@ Engrave anyway?</source>
         <translation>起始位置</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>当前位置</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>绝对坐标</translation>
     </message>
@@ -2083,7 +2138,7 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>设计中从激光头所在位置开始的点</translation>
     </message>
-<message>
+    <message>
         <source>Current position</source>
         <translation>当前位置</translation>
     </message>
@@ -2402,7 +2457,7 @@ Engrave anyway?</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
     </message>
     <message>
@@ -2413,7 +2468,7 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>反馈(&amp;F)...</translation>
     </message>
-<message>
+    <message>
         <source>Check Update</source>
         <translation>检查更新</translation>
     </message>
@@ -2436,6 +2491,10 @@ Engrave anyway?</source>
     <message>
         <source>Check for &amp;Updates...</source>
         <translation>检查更新(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G 代码已保存到 %1。预计时间：%2</translation>
     </message>
 </context>
 <context>
@@ -2484,7 +2543,7 @@ Engrave anyway?</source>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>无法从云端删除该材料：%1</translation>
     </message>
-<message>
+    <message>
         <source>The material is updated in the cloud</source>
         <translation>云端材料已更新</translation>
     </message>
@@ -2592,13 +2651,76 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>停止后的空闲延时（毫秒）</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>转角偏差（mm）</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>激光模式（1 开，0 关）</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X 每毫米步数</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y 每毫米步数</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z 每毫米步数</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>从雕刻机读取</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>在此修改</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>机型的默认值</translation>
+    </message>
+</context>
+<context>
     <name>MyImagesView</name>
     <message>
         <source>Delete image</source>
         <translation>删除图片</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>从我的图片中删除“%1”吗？</translation>
     </message>
     <message>
@@ -2650,6 +2772,17 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>图片为 %1 × %2 像素，超出雕刻机可雕刻的范围：可导入的图片最多 %3 百万像素，每边最多 %4 像素</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 大于 %2 MiB</translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>
@@ -2696,10 +2829,6 @@ Engrave anyway?</source>
         <translation>锐度</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>在图片上均衡对比度的分块数；0 表示不处理</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>锐化强度</translation>
     </message>
@@ -2727,16 +2856,16 @@ Engrave anyway?</source>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>白色部分的雕刻功率；仅用于灰度模式</translation>
     </message>
-<message>
-        <source>Show the picture's settings</source>
+    <message>
+        <source>Show the picture&apos;s settings</source>
         <translation>显示图片设置</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>收起图片设置</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>图片边缘锐化的强度；0 表示不锐化</translation>
     </message>
 </context>
@@ -2765,6 +2894,30 @@ Engrave anyway?</source>
     <message>
         <source>Play speed</source>
         <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 英寸</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>加工：%1，%2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>空移：%1，%2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>图层 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -3044,15 +3197,15 @@ Engrave anyway?</source>
         <source>The engraver is not responding.</source>
         <translation>雕刻机无响应。</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
+    <message>
+        <source>took %1</source>
+        <translation>用时 %1</translation>
     </message>
     <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>运动中被复位。Grbl 无法保证位置，可能已丢步。强烈建议重新回原点。位于该行或其附近。</translation>
+        <source>took %1, estimated %2</source>
+        <translation>用时 %1，预计 %2</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3328,16 +3481,8 @@ Engrave anyway?</source>
         <translation>智能填充</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>第一步 将工件放在工作台上并拍照</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>拍照</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>第二步 将设计放在照片中的一个工件上</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3352,10 +3497,6 @@ Engrave anyway?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>第三步 选择样本材料并填充</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>云端模型</translation>
     </message>
@@ -3367,7 +3508,7 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation>智能填充进行中，请稍候...</translation>
     </message>
-<message>
+    <message>
         <source>Step 1: Put the workpieces on the bed and take a photo</source>
         <translation>第 1 步：把工件放到工作台上并拍照</translation>
     </message>
@@ -3491,12 +3632,16 @@ Engrave anyway?</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>在雕刻机屏幕上移动 Z 轴，直到对焦条雕刻最清晰，然后应用补偿。</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>将修正后的参数发送到雕刻机。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3520,14 +3665,6 @@ Engrave anyway?</source>
     <message>
         <source>Light strip shutdown failed.</source>
         <translation>灯条关闭失败。</translation>
-    </message>
-    <message>
-        <source>拍照失败</source>
-        <translation>拍照失败</translation>
-    </message>
-    <message>
-        <source>: %1 (Code: %2)</source>
-        <translation>：%1（错误码：%2）</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -3586,7 +3723,7 @@ Engrave anyway?</source>
         <translation>对焦后获取 Z 轴数值失败！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距离补偿成功，请点击“下一步”</translation>
     </message>
     <message>
@@ -3596,6 +3733,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>请先进行在线对焦。</translation>
+    </message>
+    <message>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>雕刻机自身的服务未及时响应。请关机再开机后重试。</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>激光头未到达其位置。请检查是否有物体阻挡。</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure could not be set.</source>
+        <translation>无法设置相机曝光。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>未检测到对焦光斑。请检查木板是否位于激光头下方且盖子已关闭。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>相机未拍摄照片。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>盖子已打开。请关闭后重试。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>触发了限位开关；激光头位置可能已丢失。请让雕刻机回原点。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>雕刻机在运动中被复位；激光头位置可能已丢失。请让雕刻机回原点。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>未知错误（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>雕刻机的相机未能拍照。请检查雕刻机是否已连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration&apos;s.</source>
+        <translation>此木板不属于本次校准。</translation>
+    </message>
+    <message>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
+        <translation>请输入木板厚度（毫米）。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>请先通过网络连接雕刻机。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>雕刻机的连接尚未就绪。请稍候再试。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>无法读取雕刻机的照片。请检查相机是否被遮挡，然后重试。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>无法在此电脑上保存照片（%1）。请检查磁盘剩余空间。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>此电脑上缺少对焦数据。请重新开始修复。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>无法读取此电脑上的对焦数据。请重新开始修复。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>仍在对焦，请稍候。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
+        <translation>无法读取雕刻机的 Z 轴位置。请重试。</translation>
     </message>
 </context>
 <context>
@@ -3648,11 +3865,11 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation>删除成功</translation>
     </message>
-<message>
+    <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>图形的颜色多于导入可创建的图层：其中 %1 种颜色已归入最接近颜色的图层</translation>
     </message>
-<message>
+    <message>
         <source>%1 cannot be read</source>
         <translation>无法读取 %1</translation>
     </message>
@@ -3930,6 +4147,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4029,10 +4250,6 @@ Engrave anyway?</source>
         <translation>云文件上传失败。</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>保存成功</translation>
-    </message>
-<message>
         <source>Saved to the cloud</source>
         <translation>已保存到云端</translation>
     </message>
@@ -4182,16 +4399,9 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>图片添加成功</translation>
     </message>
-</context>
-<context>
-    <name>PictureDecoder</name>
     <message>
-        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
-        <translation>图片为 %1 × %2 像素，超出雕刻机可雕刻的范围：可导入的图片最多 %3 百万像素，每边最多 %4 像素</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB</source>
-        <translation>%1 大于 %2 MiB</translation>
+        <source>Downloading the file…</source>
+        <translation>正在下载文件…</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AccountButton</name>
@@ -16,10 +17,6 @@
     <message>
         <source>AF calibration</source>
         <translation>AF 校準</translation>
-    </message>
-    <message>
-        <source>Calibrating the focus probe…</source>
-        <translation>正在校準對焦探針…</translation>
     </message>
     <message>
         <source>The focus probe is calibrated.</source>
@@ -48,6 +45,14 @@
     <message>
         <source>Start</source>
         <translation>開始</translation>
+    </message>
+    <message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>正在校準對焦探針… 雕刻機會自行完成，無法在此停止；可以關閉此視窗。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -314,7 +319,7 @@
         <source>The image could not be added: %1</source>
         <translation>無法新增圖片：%1</translation>
     </message>
-<message>
+    <message>
         <source>Trace image</source>
         <translation>描摹圖片</translation>
     </message>
@@ -418,10 +423,6 @@ Switch to the USB connection?</source>
 <context>
     <name>ContourDialog</name>
     <message>
-        <source>Trace Image</source>
-        <translation>圖片描圖</translation>
-    </message>
-    <message>
         <source>Threshold</source>
         <translation>臨界值</translation>
     </message>
@@ -437,7 +438,7 @@ Switch to the USB connection?</source>
         <source>Smoothness</source>
         <translation>平滑度</translation>
     </message>
-<message>
+    <message>
         <source>Extract contours</source>
         <translation>提取輪廓</translation>
     </message>
@@ -497,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>刪除材料</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>刪除「%1」嗎？</translation>
     </message>
     <message>
@@ -702,6 +703,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>查詢路徑補切速度功率:</translation>
     </message>
+    <message>
+        <source>Task End </source>
+        <translation>任務結束 </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +770,18 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>雕刻機停止回應，已中斷連線；正在執行的工作已暫停。請檢查傳輸線與電源，然後重新連線。</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>用時 %1。</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>用時 %1，預計 %2。</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>作業已完成。</translation>
     </message>
 </context>
 <context>
@@ -905,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>安裝的場鏡或雷射器不正確。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>請插入雕刻機的 USB 金鑰。</translation>
     </message>
     <message>
@@ -917,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>回原點失敗。請檢查雷射頭是否被阻擋，然後重新回原點。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>未找到雕刻機的連接埠。請檢查傳輸線。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>雕刻機的連接埠被其他程式佔用或沒有權限。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>雕刻機的連接埠已開啟。</translation>
     </message>
     <message>
@@ -933,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻機已拔出。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>雕刻機的連接埠報告錯誤 %1。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>雕刻機上報的未切透位置在完成前中斷。</translation>
     </message>
     <message>
@@ -995,6 +1012,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1126,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Autofocus data repair</source>
         <translation>自動對焦資料修復</translation>
+    </message>
+    <message>
+        <source>Job-time estimate</source>
+        <translation>作業時間估算</translation>
     </message>
 </context>
 <context>
@@ -1424,10 +1449,6 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>韌體更新失敗。雕刻機保留原有韌體。</translation>
     </message>
     <message>
-        <source>The firmware update was cancelled.</source>
-        <translation>韌體更新已取消。</translation>
-    </message>
-    <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
         <translation>有適用於您的雕刻機的新韌體（目前 %1）。現在更新嗎？</translation>
     </message>
@@ -1451,6 +1472,29 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>下載的韌體在下載後已在本機被更改，因此未傳送。雕刻機保留原有韌體；下次連線雕刻機時將重新下載韌體套件。</translation>
     </message>
+    <message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>雕刻機正在寫入新韌體，已無法停止。請保持其開機並連線；可以關閉此視窗，更新會繼續進行。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>韌體更新已取消。雕刻機保留原有韌體。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>雕刻機在寫入新韌體時停止了回應。請將其關機再開機並重新連線；如果無法啟動，請透過 USB 更新。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>韌體 %1 已可用於您的雕刻機（目前為 %2）。現在更新嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>no details</source>
+        <translation>無詳細資訊</translation>
+    </message>
 </context>
 <context>
     <name>GrblAlarms</name>
@@ -1459,7 +1503,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>觸發了硬限位開關。機器立即停止，位置可能已遺失；請重新回原點。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>運動目標超出機器行程（軟限位）。位置已保留，可以解除警報。</translation>
     </message>
     <message>
@@ -1506,19 +1550,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G 代碼字缺少字母。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G 代碼字的數值缺少或不是有效數字。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' 系統命令無法識別或不受支援。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; 系統命令無法識別或不受支援。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>在需要正值的地方給出了負值。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>控制器設定中未啟用回原點。</translation>
     </message>
     <message>
@@ -1526,12 +1570,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>步進脈衝時間必須大於 3 微秒。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>讀取控制器 EEPROM 失敗，其設定已恢復為預設值。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>此 '$' 命令僅在控制器閒置時可用。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>此 &apos;$&apos; 命令僅在控制器閒置時可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1558,12 +1602,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>建置資訊或啟動行過長，無法儲存。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>寸動目標超出機器行程，已忽略此次寸動。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>寸動命令缺少 '='，或包含寸動不允許的 G 代碼。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>寸動命令缺少 &apos;=&apos;，或包含寸動不允許的 G 代碼。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1622,7 +1666,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 和 G3 圓弧需要至少一個平面內的軸字。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>運動命令的目標無效。</translation>
     </message>
     <message>
@@ -1664,7 +1708,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>新手指南</translation>
     </message>
     <message>
@@ -1678,6 +1722,21 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Downloading the guide video: %1%</source>
         <translation>正在下載指南影片：%1%</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>雕刻機沒有傳送照片。請檢查其是否已連線並開機，然後重新拍照。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>無法讀取雕刻機的照片。請重新拍照；如果仍然失敗，請將雕刻機關機再開機。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>雕刻機的照片未能及時送達。請檢查連線，然後重新拍照。</translation>
     </message>
 </context>
 <context>
@@ -2068,10 +2127,6 @@ Engrave anyway?</source>
         <translation>起始位置</translation>
     </message>
     <message>
-        <source>Current Location</source>
-        <translation>目前位置</translation>
-    </message>
-    <message>
         <source>Absolute coordinates</source>
         <translation>絕對座標</translation>
     </message>
@@ -2083,7 +2138,7 @@ Engrave anyway?</source>
         <source>The point of the design that starts where the laser head stands</source>
         <translation>設計中從雷射頭所在位置開始的點</translation>
     </message>
-<message>
+    <message>
         <source>Current position</source>
         <translation>目前位置</translation>
     </message>
@@ -2402,7 +2457,7 @@ Engrave anyway?</source>
         <translation>說明(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
     </message>
     <message>
@@ -2413,7 +2468,7 @@ Engrave anyway?</source>
         <source>&amp;Feedback...</source>
         <translation>回饋(&amp;F)...</translation>
     </message>
-<message>
+    <message>
         <source>Check Update</source>
         <translation>檢查更新</translation>
     </message>
@@ -2436,6 +2491,10 @@ Engrave anyway?</source>
     <message>
         <source>Check for &amp;Updates...</source>
         <translation>檢查更新(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G 代碼已儲存到 %1。預計時間：%2</translation>
     </message>
 </context>
 <context>
@@ -2484,7 +2543,7 @@ Engrave anyway?</source>
         <source>The material could not be deleted from the cloud: %1</source>
         <translation>無法從雲端刪除該材料：%1</translation>
     </message>
-<message>
+    <message>
         <source>The material is updated in the cloud</source>
         <translation>雲端材料已更新</translation>
     </message>
@@ -2592,13 +2651,76 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>停止後的閒置延時（毫秒）</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>轉角偏差（mm）</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>雷射模式（1 開，0 關）</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X 每毫米步數</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y 每毫米步數</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z 每毫米步數</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>從雕刻機讀取</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>在此修改</translation>
+    </message>
+    <message>
+        <source>the model&apos;s value</source>
+        <translation>機型的預設值</translation>
+    </message>
+</context>
+<context>
     <name>MyImagesView</name>
     <message>
         <source>Delete image</source>
         <translation>刪除圖片</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>從我的圖片中刪除「%1」嗎？</translation>
     </message>
     <message>
@@ -2650,6 +2772,17 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
+        <translation>圖片為 %1 × %2 像素，超出雕刻機可雕刻的範圍：可匯入的圖片最多 %3 百萬像素，每邊最多 %4 像素</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB</source>
+        <translation>%1 大於 %2 MiB</translation>
+    </message>
+</context>
+<context>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>
@@ -2696,10 +2829,6 @@ Engrave anyway?</source>
         <translation>銳利度</translation>
     </message>
     <message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>在圖片上均衡對比度的分塊數；0 表示不處理</translation>
-    </message>
-    <message>
         <source>Sharpening amount</source>
         <translation>銳化強度</translation>
     </message>
@@ -2727,16 +2856,16 @@ Engrave anyway?</source>
         <source>The power that white is engraved with; in the Grayscale mode only</source>
         <translation>白色部分的雕刻功率；僅用於灰階模式</translation>
     </message>
-<message>
-        <source>Show the picture's settings</source>
+    <message>
+        <source>Show the picture&apos;s settings</source>
         <translation>顯示圖片設定</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>收起圖片設定</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>圖片邊緣銳化的強度；0 表示不銳化</translation>
     </message>
 </context>
@@ -2765,6 +2894,30 @@ Engrave anyway?</source>
     <message>
         <source>Play speed</source>
         <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 英寸</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>加工：%1，%2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>空移：%1，%2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>圖層 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -3044,15 +3197,15 @@ Engrave anyway?</source>
         <source>The engraver is not responding.</source>
         <translation>雕刻機無回應。</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
+    <message>
+        <source>took %1</source>
+        <translation>用時 %1</translation>
     </message>
     <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>運動中被重設。Grbl 無法保證位置，可能已丟步。強烈建議重新回原點。位於該行或其附近。</translation>
+        <source>took %1, estimated %2</source>
+        <translation>用時 %1，預計 %2</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3328,16 +3481,8 @@ Engrave anyway?</source>
         <translation>智慧填充</translation>
     </message>
     <message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>第一步 將工件放在工作台上並拍照</translation>
-    </message>
-    <message>
         <source>Take a photo</source>
         <translation>拍照</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>第二步 將設計放在照片中的其中一個工件上</translation>
     </message>
     <message>
         <source>Next step</source>
@@ -3352,10 +3497,6 @@ Engrave anyway?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>第三步 選擇樣本材料並填充</translation>
-    </message>
-    <message>
         <source>Cloud model</source>
         <translation>雲端模型</translation>
     </message>
@@ -3367,7 +3508,7 @@ Engrave anyway?</source>
         <source>Smart Fill in progress, please wait...</source>
         <translation>智慧填充進行中，請稍候...</translation>
     </message>
-<message>
+    <message>
         <source>Step 1: Put the workpieces on the bed and take a photo</source>
         <translation>第 1 步：把工件放到工作台上並拍照</translation>
     </message>
@@ -3491,12 +3632,16 @@ Engrave anyway?</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>在雕刻機螢幕上移動 Z 軸，直到對焦條雕刻最清晰，然後套用補償。</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>將修正後的參數傳送到雕刻機。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3520,14 +3665,6 @@ Engrave anyway?</source>
     <message>
         <source>Light strip shutdown failed.</source>
         <translation>燈條關閉失敗。</translation>
-    </message>
-    <message>
-        <source>拍照失败</source>
-        <translation>拍照失敗</translation>
-    </message>
-    <message>
-        <source>: %1 (Code: %2)</source>
-        <translation>：%1（錯誤碼：%2）</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -3586,7 +3723,7 @@ Engrave anyway?</source>
         <translation>對焦後取得 Z 軸數值失敗！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距離補償成功，請點選「下一步」</translation>
     </message>
     <message>
@@ -3596,6 +3733,86 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>請先進行線上對焦。</translation>
+    </message>
+    <message>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>雕刻機自身的服務未及時回應。請關機再開機後重試。</translation>
+    </message>
+    <message>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>雷射頭未到達其位置。請檢查是否有物體阻擋。</translation>
+    </message>
+    <message>
+        <source>the camera&apos;s exposure could not be set.</source>
+        <translation>無法設定相機曝光。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>未偵測到對焦光斑。請檢查木板是否位於雷射頭下方且蓋子已關閉。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>相機未拍攝照片。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>蓋子已打開。請關閉後重試。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>觸發了限位開關；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
+        <translation>雕刻機在運動中被重設；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>未知錯誤（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>雕刻機的相機未能拍照。請檢查雕刻機是否已連線，然後重試。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration&apos;s.</source>
+        <translation>此木板不屬於本次校準。</translation>
+    </message>
+    <message>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
+        <translation>請輸入木板厚度（公釐）。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>請先透過網路連線雕刻機。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>雕刻機的連線尚未就緒。請稍候再試。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>無法讀取雕刻機的照片。請檢查相機是否被遮擋，然後重試。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>無法在此電腦上儲存照片（%1）。請檢查磁碟剩餘空間。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>此電腦上缺少對焦資料。請重新開始修復。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>無法讀取此電腦上的對焦資料。請重新開始修復。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>仍在對焦，請稍候。</translation>
+    </message>
+    <message>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
+        <translation>無法讀取雕刻機的 Z 軸位置。請重試。</translation>
     </message>
 </context>
 <context>
@@ -3648,11 +3865,11 @@ Engrave anyway?</source>
         <source>Successful deletion</source>
         <translation>刪除成功</translation>
     </message>
-<message>
+    <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
         <translation>圖形的顏色多於匯入可建立的圖層：其中 %1 種顏色已歸入最接近顏色的圖層</translation>
     </message>
-<message>
+    <message>
         <source>%1 cannot be read</source>
         <translation>無法讀取 %1</translation>
     </message>
@@ -3930,6 +4147,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF 檔案 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4029,10 +4250,6 @@ Engrave anyway?</source>
         <translation>雲檔案上傳失敗。</translation>
     </message>
     <message>
-        <source>Save successfully</source>
-        <translation>儲存成功</translation>
-    </message>
-<message>
         <source>Saved to the cloud</source>
         <translation>已儲存到雲端</translation>
     </message>
@@ -4182,16 +4399,9 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>圖片新增成功</translation>
     </message>
-</context>
-<context>
-    <name>PictureDecoder</name>
     <message>
-        <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
-        <translation>圖片為 %1 × %2 像素，超出雕刻機可雕刻的範圍：可匯入的圖片最多 %3 百萬像素，每邊最多 %4 像素</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB</source>
-        <translation>%1 大於 %2 MiB</translation>
+        <source>Downloading the file…</source>
+        <translation>正在下載檔案…</translation>
     </message>
 </context>
 </TS>

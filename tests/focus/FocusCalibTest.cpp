@@ -137,13 +137,13 @@ TEST_F(FocusCalib, FailedLightAnswerFillsItsPattern)
     Messages messages(factory.get());
     engraver.scriptAnswer("/device/setLight", 7, QJsonValue());
     factory->turnOffLight();
-    EXPECT_TRUE(messages.arrives(QStringLiteral("关灯失败: 未知错误 (Code: 7)")));
+    EXPECT_TRUE(messages.arrives(QStringLiteral("关灯失败: no details (Code: 7)")));
 
     // In the wizard a light that stays on takes no photo.
     auto user = make<UserQ7ProFocusCalib>();
     Messages userMessages(user.get());
     user->turnOffLight(0, QStringLiteral("0"));
-    EXPECT_TRUE(userMessages.arrives(QStringLiteral("Light strip shutdown failed.: 未知错误 (Code: 7)")));
+    EXPECT_TRUE(userMessages.arrives(QStringLiteral("Light strip shutdown failed.: no details (Code: 7)")));
     QTest::qWait(100);
     EXPECT_TRUE(requestsTo("/media/getCapturePhoto").isEmpty());
 }
@@ -155,13 +155,13 @@ TEST_F(FocusCalib, CalibrationChecksItsArgumentsAndTheEngraver)
     factory->calbration(6, QStringLiteral("1"));
     factory->calbration(1, QStringLiteral("abc"));
     factory->calbration(1, QString());
-    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("无效的标定序号: 6"), QStringLiteral("非法输入"), QStringLiteral("非法输入")}));
+    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("无效的标定序号"), QStringLiteral("非法输入"), QStringLiteral("非法输入")}));
     EXPECT_EQ(factory->slotThickness(1), 3.0);
 
     vg::device::DeviceManager none;
     factory->setPeers(dir.path(), &none);
     factory->calbration(2, QStringLiteral("4.5"));
-    EXPECT_EQ(messages.texts.last(), QStringLiteral("当前设备未空"));
+    EXPECT_EQ(messages.texts.last(), QStringLiteral("当前设备为空"));
     EXPECT_EQ(factory->slotThickness(2), 4.5) << "the thickness is recorded before the engraver is asked";
     factory->uploadFile();
     EXPECT_EQ(messages.texts.last(), QStringLiteral("当前设备为空"));
@@ -184,14 +184,15 @@ TEST_F(FocusCalib, PhotoSizeFollowsTheCameraType)
     }
 }
 
-TEST_F(FocusCalib, UndecodablePhotoReportsOnlyThat)
+TEST_F(FocusCalib, AnUnreadablePhotoIsToldInPlainWordsWithWhatToTry)
 {
-    auto factory = make<Q7ProFocusCalib>();
-    Messages messages(factory.get());
-    QSignalSpy measured(factory.get(), &FocusCalibController::errorCalbrationString);
-    factory->calbration(0, QStringLiteral("0"));
-    ASSERT_TRUE(messages.arrives(QStringLiteral("转成cv::Mat失败")));
-    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("拍照成功"), QStringLiteral("转成cv::Mat失败")}));
+    auto user = make<UserQ7ProFocusCalib>();
+    Messages messages(user.get());
+    QSignalSpy measured(user.get(), &FocusCalibController::errorCalbrationString);
+    user->calbration(0, QStringLiteral("0"));
+    const QString told = QStringLiteral("The engraver's photo could not be read. Check that nothing covers its camera, then try again.");
+    ASSERT_TRUE(messages.arrives(told));
+    EXPECT_EQ(messages.texts, QStringList{told}) << "the photo taken is not worth a word, a developer's note never";
     EXPECT_EQ(measured.count(), 0);
     EXPECT_EQ(readFile(dir.path() + QStringLiteral("/image/foucs0.jpg")), engraver.state().photo)
         << "the photo is kept in a folder made for it";
@@ -290,7 +291,7 @@ TEST_F(FocusCalib, OnlineFocusFailureNamesTheEngraverResult)
     EXPECT_FALSE(factory->isFocusing());
 
     user->MCUFocus();
-    EXPECT_TRUE(userMessages.arrives(QStringLiteral("Autofocus failed, error code is1003307:未检测到对焦指示光斑")));
+    EXPECT_TRUE(userMessages.arrives(QStringLiteral("Autofocus failed, error code is1003307:no focus spot was seen. Check that the board lies under the head and the lid is shut.")));
     EXPECT_EQ(engraver.state().probeRuns, 2);
     EXPECT_TRUE(requestsTo("/work/mpos").isEmpty()) << "a failed focus gives no focus height";
 
