@@ -850,6 +850,43 @@ TEST_F(MainWindow, ASecondImportPromptStartsInTheFolderAndNamesWhyAFileFailed)
     EXPECT_EQ(app()->project()->getShapes().size(), 1);
 }
 
+// A large DXF file being read is given up by the Cancel button beside its progress bar, or by
+// Escape: nothing of it is added, and the bar goes.
+TEST_F(MainWindow, ADxfImportIsGivenUpByItsCancelButtonOrEscape)
+{
+    QTemporaryDir dir;
+    const QString drawing = dir.filePath(QStringLiteral("long.dxf"));
+    {
+        constexpr int kVertices = 900000;
+        QByteArray out = "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n" + QByteArray::number(kVertices) + "\n70\n1\n";
+        for (int i = 0; i < kVertices; ++i)
+            out += "10\n" + QByteArray::number(i * 100.0 / kVertices, 'f', 4) + (i % 2 ? "\n20\n100\n" : "\n20\n0\n");
+        QFile file(drawing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(out + "0\nENDSEC\n0\nEOF\n");
+    }
+    const int steps = app()->undoStack()->count();
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "Cancel" : "Escape");
+        ASSERT_TRUE(app()->import(drawing, true, 0));
+        QQuickItem* bar = findItem(window->contentItem(), QStringLiteral("dxfImportProgress"));
+        QQuickItem* cancel = findItem(window->contentItem(), QStringLiteral("cancelDxfImport"));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        // The row places the button beside the bar on its next polish.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cancel->x() > 0; }, 5000));
+        if (byButton)
+            QTest::mouseClick(window, Qt::LeftButton, {}, cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
+        else
+            QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return app()->dxfImportProgress() == -1; }, 20000));
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_TRUE(app()->project()->getShapes().isEmpty());
+        EXPECT_EQ(app()->undoStack()->count(), steps);
+    }
+}
+
 // Files chosen in the import dialog land apart on the work area, wherever the mouse rests: here
 // at the canvas's top edge, under the menu's Import entry.
 TEST_F(MainWindow, ImportsChosenInTheDialogLandApartOnTheWorkArea)
