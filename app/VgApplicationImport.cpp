@@ -292,7 +292,7 @@ void VgApplication::importPictureFile(const QString& path, ImportPlacement place
             setPictureImportProgress(-1);
         if (decoded.picture.isNull()) {
             qWarning().noquote() << VG_LOG_PREFIX << "import:" << path << "gave no picture" << decoded.error;
-            requesShowToast(decoded.error.isEmpty() ? tr("File parsing failed") : decoded.error, 5000);
+            requesShowToast(decoded.error.isEmpty() ? vgapp::fileFailureNotice(path) : decoded.error, 5000);
             return;
         }
         const int layersBefore = d->project->layerList().size();
