@@ -215,7 +215,7 @@ void VgApplication::importPictureFile(const QString& path, ImportPlacement place
             setPictureImportProgress(-1);
         if (decoded.picture.isNull()) {
             qWarning().noquote() << VG_LOG_PREFIX << "import:" << path << "gave no picture" << decoded.error;
-            requesShowToast(decoded.error.isEmpty() ? tr("File parsing failed") : decoded.error, 5000);
+            requesShowToast(decoded.error.isEmpty() ? vgapp::fileFailureNotice(path) : decoded.error, 5000);
             return;
         }
         const int layersBefore = d->project->layerList().size();
@@ -223,7 +223,7 @@ void VgApplication::importPictureFile(const QString& path, ImportPlacement place
         image->loadImage(decoded.picture, decoded.pngBase64);
         const QList<VgShape*> shapes = vgapp_import_detail::keptOrFreed(image, importImage(image));
         if (shapes.isEmpty()) {
-            requesShowToast(tr("File parsing failed"), 5000);
+            requesShowToast(vgapp::fileFailureNotice(path), 5000);
             d->layerModel->itemReset();
             return;
         }
