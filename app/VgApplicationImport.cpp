@@ -300,7 +300,7 @@ void VgApplication::importPictureFile(const QString& path, ImportPlacement place
         image->loadImage(decoded.picture, decoded.pngBase64);
         const QList<VgShape*> shapes = vgapp_import_detail::keptOrFreed(image, importImage(image));
         if (shapes.isEmpty()) {
-            requesShowToast(tr("File parsing failed"), 5000);
+            requesShowToast(vgapp::fileFailureNotice(path), 5000);
             d->layerModel->itemReset();
             return;
         }

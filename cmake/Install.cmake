@@ -28,6 +28,8 @@ if(TARGET scorvane-fake-engraver)
   foreach(fake scorvane-fake-engraver scorvane-fake-net-engraver scorvane-fake-cloud scorvane-fake-endless-cloud)
     install(TARGETS ${fake} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT fakes)
   endforeach()
+  # Its camera draws the calibration card with the program's vision module.
+  set_target_properties(scorvane-fake-net-engraver PROPERTIES INSTALL_RPATH "$ORIGIN/${scorvane_libs_from_program}")
 endif()
 
 # Each package's copyright and changelog, as Debian asks of every package.

@@ -31,4 +31,6 @@ Programs that play a serial engraver on a pseudo-terminal, a networked
 engraver on the loopback interface and a cloud service, so that every part of
 Scorvane can be tried by hand.")
 set(CPACK_DEBIAN_FAKES_PACKAGE_SECTION devel)
+# The networked fake's camera uses the program's private vision module.
+set(CPACK_DEBIAN_FAKES_PACKAGE_DEPENDS "scorvane (= ${PROJECT_VERSION})")
 include(CPack)

@@ -163,6 +163,8 @@ void HttpDevice::pauseEngrave(bool pause)
 
 void HttpDevice::stopEngrave()
 {
+    // A job the user stops has not finished: its end is no job-finished notice.
+    d->state->forgetJobClock();
     emit d->state->sigStartWaiting(Device::Carvings);
     d->sendAndReport([](vgd::HttpDeviceDriver& driver, vgd::HttpFinishedFunc done) { driver.workStop(done); },
                      Device::Carvings, tr("The job was not stopped: %1"));

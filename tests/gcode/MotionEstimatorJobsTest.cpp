@@ -47,7 +47,8 @@ QStringList rasterProgram(const MachineSetup& machine, const cv::Mat& image, dou
     adapter.genHeader();
     adapter.setPower(1000);
     adapter.setFeed(feed);
-    EXPECT_TRUE(adapter.genRaster(image, QRectF(0, 0, width, 0.1 * image.rows), 0.1, overScan, minFraction, 1.0));
+    // Rows burn on their pixels' centre lines: half a line below the origin, the first runs on Y = 0.
+    EXPECT_TRUE(adapter.genRaster(image, QRectF(0, -0.05, width, 0.1 * image.rows), 0.1, overScan, minFraction, 1.0));
     adapter.genFooter();
     return adapter.gcodes();
 }

@@ -423,6 +423,8 @@ TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngr
         << (toasts.isEmpty() ? std::string() : toasts.last().value(0).toString().toStdString());
 
     ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));
+    // The engraver's progress starts again from nothing with the new job.
+    fake.updateState([](fakes::NetEngraverState& s) { s.progress = 0.0; });
     click(QStringLiteral("startButton"));
     ASSERT_TRUE(eventually([&] { return requests(fake, "/work/start") == 2; }));
     fake.push(R"({"module":"printer","curState":32})");
