@@ -3819,10 +3819,6 @@ Trotzdem gravieren?</translation>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>Datei konnte nicht gelesen werden</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
@@ -4403,6 +4399,10 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Downloading the file…</source>
         <translation>Die Datei wird heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -3816,10 +3816,6 @@ Engrave anyway?</source>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4400,6 +4396,10 @@ Engrave anyway?</source>
     <message>
         <source>Downloading the file…</source>
         <translation>Downloading the file…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

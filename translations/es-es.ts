@@ -3819,10 +3819,6 @@ Engrave anyway?</source>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>No se ha podido leer el archivo</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>No se ha podido guardar %1</translation>
     </message>
@@ -4403,6 +4399,10 @@ Engrave anyway?</source>
     <message>
         <source>Downloading the file…</source>
         <translation>Descargando el archivo…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

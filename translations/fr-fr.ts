@@ -3819,10 +3819,6 @@ Graver quand même&#xa0;?</translation>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>Échec de lecture du fichier</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>%1 n&apos;a pas pu être enregistré</translation>
     </message>
@@ -4403,6 +4399,10 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Downloading the file…</source>
         <translation>Téléchargement du fichier…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

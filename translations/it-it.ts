@@ -3819,10 +3819,6 @@ Incidere comunque?</translation>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>Impossibile leggere il file</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>Impossibile salvare %1</translation>
     </message>
@@ -4403,6 +4399,10 @@ Incidere comunque?</translation>
     <message>
         <source>Downloading the file…</source>
         <translation>Download del file in corso…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -3818,10 +3818,6 @@ Engrave anyway?</source>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>ファイルの解析に失敗しました</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>%1 を保存できませんでした</translation>
     </message>
@@ -4402,6 +4398,10 @@ Engrave anyway?</source>
     <message>
         <source>Downloading the file…</source>
         <translation>ファイルをダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 </TS>

@@ -3818,10 +3818,6 @@ Yine de işlensin mi?</translation>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>Dosya ayrıştırılamadı</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>%1 kaydedilemedi</translation>
     </message>
@@ -4402,6 +4398,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Downloading the file…</source>
         <translation>Dosya indiriliyor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 </TS>

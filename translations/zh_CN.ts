@@ -3818,10 +3818,6 @@ Engrave anyway?</source>
 <context>
     <name>VgApplication</name>
     <message>
-        <source>File parsing failed</source>
-        <translation>文件解析失败</translation>
-    </message>
-    <message>
         <source>%1 could not be saved</source>
         <translation>无法保存 %1</translation>
     </message>
@@ -4402,6 +4398,10 @@ Engrave anyway?</source>
     <message>
         <source>Downloading the file…</source>
         <translation>正在下载文件…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>
