@@ -31,7 +31,7 @@ std::optional<vg::focus::NetEngraver> FocusCalibControllerPrivate::engraver(cons
         say(noDevice);
         break;
     case vg::focus::NetEngraver::NoDriver:
-        say(QStringLiteral("设备连接未初始化"));
+        say(FocusCalibController::tr("The connection to the engraver is not set up."));
         break;
     }
     return std::nullopt;
@@ -52,7 +52,7 @@ QString FocusCalibControllerPrivate::failure(Text id, const vgd::HttpResponse& r
 {
     QString payload = response.payload.toString();
     if (payload.isEmpty())
-        payload = QStringLiteral("未知错误");
+        payload = FocusCalibController::tr("Unknown error");
     qDebug() << "Error: Code =" << response.errorcode << ", Message =" << payload;
     return q->text(id).arg(payload, QString::number(response.errorcode));
 }

@@ -101,13 +101,13 @@ void FocusCalibControllerPrivate::measured(int index, int code, const cv::Point&
 void FocusCalibController::calbration(ushort index, const QString& thickNessStr)
 {
     if (index >= slotCount()) {
-        d->say(QStringLiteral("无效的标定序号: %1").arg(index));
+        d->say(tr("There is no calibration slot %1.").arg(index));
         return;
     }
     bool isNumber = false;
     const double thickness = thickNessStr.toDouble(&isNumber);
     if (!isNumber || !std::isfinite(thickness)) {
-        d->say(QStringLiteral("非法输入"));
+        d->say(tr("Please enter the thickness as a number."));
         return;
     }
     // A spot measured at another thickness no longer belongs to the slot.
@@ -118,7 +118,7 @@ void FocusCalibController::calbration(ushort index, const QString& thickNessStr)
     const bool large = d->cameraType == QStringLiteral("1300W");
     const int width = large ? 4160 : 3280;
     const int height = large ? 3120 : 2460;
-    const auto engraver = d->engraver(QStringLiteral("当前设备未空"));
+    const auto engraver = d->engraver();
     if (!engraver)
         return;
     const QString photoPath = d->appDir + QStringLiteral("/image/foucs%1.jpg").arg(index);
@@ -139,9 +139,9 @@ void FocusCalibController::calbration(ushort index, const QString& thickNessStr)
                         if (result.spot.decoded)
                             q->d->measured(slot, result.spot.code, result.spot.spot);
                         else
-                            q->d->say(QStringLiteral("转成cv::Mat失败"));
+                            q->d->say(FocusCalibController::tr("The engraver's photo cannot be read."));
                         if (result.savedTo.isEmpty())
-                            q->d->say(QStringLiteral("不能保存图片") + result.photoPath);
+                            q->d->say(FocusCalibController::tr("The photo cannot be saved to %1.").arg(result.photoPath));
                         q->photoMeasured(slot);
                     });
                 });
@@ -154,7 +154,7 @@ void FocusCalibController::generateFile()
     qInfo() << "getCalibrationParamByLinear begin";
     const QString path = d->calibrationFile();
     if (!QFileInfo::exists(path)) {
-        d->say(QStringLiteral("offlineAutoFocus.yml配置文件缺失"));
+        d->say(tr("The calibration file is missing."));
         return;
     }
     if (std::find(d->measuredSlots.cbegin(), d->measuredSlots.cend(), false) != d->measuredSlots.cend()) {
@@ -181,12 +181,12 @@ void FocusCalibController::uploadFile()
 void FocusCalibControllerPrivate::upload()
 {
     if (!QFileInfo::exists(calibrationFile())) {
-        say(QStringLiteral("标定文件offlineAutoFocus.yml不存在\n"));
+        say(FocusCalibController::tr("The calibration file is missing."));
         return;
     }
     const std::optional<QByteArray> bytes = vg::focus::readOfflineFocusFile(appDir);
     if (!bytes) {
-        say(QStringLiteral("标定文件offlineAutoFocus.yml打开失败\n"));
+        say(FocusCalibController::tr("The calibration file cannot be read."));
         return;
     }
     const auto found = engraver();

@@ -43,7 +43,7 @@ void logFile(const char* heading, const QString& path)
 void FocusCalibController::MCUFocus()
 {
     if (d->focusing) {
-        d->say(QStringLiteral("对焦任务正在执行中，请稍候..."));
+        d->say(tr("Focusing is already running, please wait."));
         return;
     }
     const auto engraver = d->engraver();
@@ -104,7 +104,7 @@ void FocusCalibController::ymlCompensation()
         const std::optional<double> z = replyZ(failed, response);
         self([z](FocusCalibController* q) {
             if (!z) {
-                q->d->say(QStringLiteral("读取当前Z轴失败!"));
+                q->d->say(FocusCalibController::tr("The current Z position cannot be read."));
                 return;
             }
             q->d->compensate(*z);

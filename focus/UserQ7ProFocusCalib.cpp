@@ -57,7 +57,7 @@ QString UserQ7ProFocusCalib::text(Text id) const
     case Text::LightOffFailed:
         return tr("Light strip shutdown failed.") + QStringLiteral(": %1 (Code: %2)");
     case Text::PhotoFailed:
-        return tr("拍照失败") + tr(": %1 (Code: %2)");
+        return tr("Taking the photo failed") + tr(": %1 (Code: %2)");
     case Text::SpotFound:
         return tr("Calibration successful");
     case Text::SpotMissing:

@@ -3523,10 +3523,6 @@ Trotzdem gravieren?</translation>
         <translation>Der Lichtstreifen ließ sich nicht ausschalten.</translation>
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>Aufnahme fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation>: %1 (Code: %2)</translation>
     </message>
@@ -3597,6 +3593,10 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Bitte führen Sie zuerst die Online-Fokussierung aus.</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
+        <translation>Das Foto konnte nicht aufgenommen werden</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4193,108 @@ Trotzdem gravieren?</translation>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 ist größer als %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation>Die Verbindung zum Gravierer ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation>Kein Netzwerk-Gravierer ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation>Es gibt keinen Kalibrierplatz %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation>Bitte geben Sie die Dicke als Zahl ein.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation>Das Foto des Gravierers kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation>Das Foto kann nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation>Die Kalibrierdatei fehlt.</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation>Die Kalibrierdatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation>Die Fokussierung läuft bereits, bitte warten.</translation>
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation>Die aktuelle Z-Position kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>Zeitüberschreitung: Der Mediendienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>Zeitüberschreitung: Der Konfigurationsdienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>Zeitüberschreitung: Der Geräteverwaltungsdienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>Zeitüberschreitung: Der Alarmdienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>Die Tippbewegung hat ihre Zielposition nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>Die Kamerabelichtung konnte nicht eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>Der Fokus-Anzeigepunkt wurde nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>Die Kamera konnte kein Foto aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>Unbekannter Fehler im Offline-Autofokus.</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation>Offline-Autofokus: Der Deckel der Maschine ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Ein Hardware-Endschalter wurde ausgelöst. Die Maschine hat beim plötzlichen Halt möglicherweise ihre Position verloren; eine erneute Referenzfahrt wird dringend empfohlen.</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Zurücksetzen während einer Bewegung. Die Maschine hat beim plötzlichen Halt möglicherweise ihre Position verloren; eine erneute Referenzfahrt wird dringend empfohlen.</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>Unbekannter Fehlercode: %1</translation>
     </message>
 </context>
 </TS>

@@ -3520,10 +3520,6 @@ Engrave anyway?</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>Taking the photo failed</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation type="unfinished" />
     </message>
@@ -3593,6 +3589,10 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Please run the online focus first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4189,6 +4189,108 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>%1 is larger than %2 MiB</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
         <translation type="unfinished" />
     </message>
 </context>

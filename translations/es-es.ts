@@ -3523,10 +3523,6 @@ Engrave anyway?</source>
         <translation>No se ha podido apagar la tira de luz.</translation>
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>No se ha podido tomar la foto</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation>: %1 (código: %2)</translation>
     </message>
@@ -3597,6 +3593,10 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Realice primero el enfoque en línea.</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
+        <translation>No se pudo tomar la foto</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4193,108 @@ Engrave anyway?</source>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 es mayor que %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation>La conexión con el grabador no está configurada.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation>No hay ningún grabador en red seleccionado.</translation>
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation>No existe la posición de calibración %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation>Introduzca el grosor como número.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation>No se puede leer la foto del grabador.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation>No se puede guardar la foto en %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation>Falta el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation>No se puede leer el archivo de calibración.</translation>
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation>El enfoque ya está en curso, espere.</translation>
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation>No se puede leer la posición Z actual.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>Tiempo agotado: el servicio multimedia no respondió.</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>Tiempo agotado: el servicio de configuración no respondió.</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>Tiempo agotado: el servicio de gestión de dispositivos no respondió.</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>Tiempo agotado: el servicio de alarmas no respondió.</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>El movimiento manual no alcanzó su posición de destino.</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>No se pudo ajustar la exposición de la cámara.</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>No se detectó el punto indicador de enfoque.</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>La cámara no pudo tomar una foto.</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>Error desconocido en el enfoque automático sin conexión.</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation>Enfoque automático sin conexión: la tapa de la máquina no está cerrada.</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Se activó un límite físico. La máquina puede haber perdido su posición en la parada repentina; se recomienda encarecidamente volver al origen.</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Reinicio durante un movimiento. La máquina puede haber perdido su posición en la parada repentina; se recomienda encarecidamente volver al origen.</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>Código de error desconocido: %1</translation>
     </message>
 </context>
 </TS>

@@ -3523,10 +3523,6 @@ Graver quand même ?</translation>
         <translation>Impossible d'éteindre la bande lumineuse.</translation>
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>Échec de la prise de photo</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation>: %1 (code : %2)</translation>
     </message>
@@ -3597,6 +3593,10 @@ Graver quand même ?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Veuillez d'abord effectuer la mise au point en ligne.</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
+        <translation>La prise de photo a échoué</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4193,108 @@ Graver quand même ?</translation>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 dépasse %2 Mio</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation>La connexion au graveur n'est pas établie.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation>Aucun graveur en réseau n'est sélectionné.</translation>
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation>Il n'y a pas d'emplacement d'étalonnage %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation>Veuillez saisir l'épaisseur sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation>La photo du graveur ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation>La photo ne peut pas être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation>Le fichier d'étalonnage est manquant.</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation>Le fichier d'étalonnage ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation>La mise au point est déjà en cours, veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation>La position Z actuelle ne peut pas être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>Délai dépassé : le service multimédia n'a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>Délai dépassé : le service de configuration n'a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>Délai dépassé : le service de gestion des appareils n'a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>Délai dépassé : le service d'alarme n'a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>Le déplacement manuel n'a pas atteint sa position cible.</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>L'exposition de la caméra n'a pas pu être réglée.</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>Le point indicateur de mise au point n'a pas été détecté.</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>La caméra n'a pas pu prendre de photo.</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>Erreur inconnue dans la mise au point automatique hors ligne.</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation>Mise au point automatique hors ligne : le capot de la machine n'est pas fermé.</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Une butée matérielle a été déclenchée. La machine a peut-être perdu sa position lors de l'arrêt brusque ; un nouveau retour à l'origine est fortement recommandé.</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Réinitialisation pendant un déplacement. La machine a peut-être perdu sa position lors de l'arrêt brusque ; un nouveau retour à l'origine est fortement recommandé.</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>Code d'erreur inconnu : %1</translation>
     </message>
 </context>
 </TS>

@@ -3523,10 +3523,6 @@ Incidere comunque?</translation>
         <translation>Impossibile spegnere la striscia luminosa.</translation>
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>Impossibile scattare la foto</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation>: %1 (codice: %2)</translation>
     </message>
@@ -3597,6 +3593,10 @@ Incidere comunque?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Esegui prima la messa a fuoco online.</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
+        <translation>Scatto della foto non riuscito</translation>
     </message>
 </context>
 <context>
@@ -4193,6 +4193,108 @@ Incidere comunque?</translation>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 è più grande di %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation>La connessione all'incisore non è configurata.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation>Nessun incisore di rete selezionato.</translation>
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation>Non esiste la posizione di calibrazione %1.</translation>
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation>Inserisci lo spessore come numero.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation>Impossibile leggere la foto dell'incisore.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation>Impossibile salvare la foto in %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation>Il file di calibrazione manca.</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation>Impossibile leggere il file di calibrazione.</translation>
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation>La messa a fuoco è già in corso, attendere.</translation>
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation>Impossibile leggere la posizione Z attuale.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>Timeout: il servizio multimediale non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>Timeout: il servizio di configurazione non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>Timeout: il servizio di gestione dispositivi non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>Timeout: il servizio allarmi non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>Il movimento manuale non ha raggiunto la posizione di destinazione.</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>Impossibile impostare l'esposizione della fotocamera.</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>Il punto indicatore di messa a fuoco non è stato rilevato.</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>La fotocamera non ha potuto scattare una foto.</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>Errore sconosciuto nella messa a fuoco automatica offline.</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation>Messa a fuoco automatica offline: il coperchio della macchina non è chiuso.</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>È scattato un finecorsa hardware. La macchina potrebbe aver perso la posizione nell'arresto improvviso; si consiglia vivamente di rifare l'azzeramento.</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Ripristino durante un movimento. La macchina potrebbe aver perso la posizione nell'arresto improvviso; si consiglia vivamente di rifare l'azzeramento.</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>Codice di errore sconosciuto: %1</translation>
     </message>
 </context>
 </TS>

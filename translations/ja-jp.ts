@@ -3522,10 +3522,6 @@ Engrave anyway?</source>
         <translation>ライトストリップを消灯できませんでした。</translation>
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>撮影に失敗しました</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation>: %1（コード: %2）</translation>
     </message>
@@ -3596,6 +3592,10 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>先にオンラインフォーカスを実行してください。</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
+        <translation>写真の撮影に失敗しました</translation>
     </message>
 </context>
 <context>
@@ -4192,6 +4192,108 @@ Engrave anyway?</source>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 は %2 MiB を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation>彫刻機との接続が設定されていません。</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation>ネットワーク彫刻機が選択されていません。</translation>
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation>校正スロット %1 はありません。</translation>
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation>厚さを数値で入力してください。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation>彫刻機の写真を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation>写真を %1 に保存できません。</translation>
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation>校正ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation>校正ファイルを読み取れません。</translation>
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation>フォーカス調整は実行中です。お待ちください。</translation>
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation>現在のZ位置を読み取れません。</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>タイムアウト：メディアサービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>タイムアウト：設定サービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>タイムアウト：デバイス管理サービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>タイムアウト：アラームサービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>ジョグ移動が目標位置に到達しませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>カメラの露出を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>フォーカス指示スポットが検出されませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>カメラで写真を撮影できませんでした。</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>オフライン自動フォーカスで不明なエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation>オフライン自動フォーカス：本体のカバーが閉じていません。</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>ハードリミットが作動しました。急停止で位置が失われた可能性があります。再度の原点復帰を強くお勧めします。</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>移動中にリセットされました。急停止で位置が失われた可能性があります。再度の原点復帰を強くお勧めします。</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>不明なエラーコード：%1</translation>
     </message>
 </context>
 </TS>

@@ -3522,10 +3522,6 @@ Yine de işlensin mi?</translation>
         <translation>Işık şeridi kapatılamadı.</translation>
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>Fotoğraf çekilemedi</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation>: %1 (Kod: %2)</translation>
     </message>
@@ -3596,6 +3592,10 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Please run the online focus first.</source>
         <translation>Lütfen önce çevrimiçi odaklamayı çalıştırın.</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
+        <translation>Fotoğraf çekilemedi</translation>
     </message>
 </context>
 <context>
@@ -4192,6 +4192,108 @@ Yine de işlensin mi?</translation>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1, %2 MiB'tan büyük</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation>Oyma makinesiyle bağlantı kurulmamış.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation>Seçili bir ağ oyma makinesi yok.</translation>
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation>%1 numaralı kalibrasyon yuvası yok.</translation>
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation>Lütfen kalınlığı sayı olarak girin.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamıyor.</translation>
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation>Fotoğraf %1 konumuna kaydedilemiyor.</translation>
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation>Kalibrasyon dosyası eksik.</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation>Kalibrasyon dosyası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation>Odaklama zaten çalışıyor, lütfen bekleyin.</translation>
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation>Geçerli Z konumu okunamıyor.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>Zaman aşımı: medya hizmeti yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>Zaman aşımı: yapılandırma hizmeti yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>Zaman aşımı: cihaz yönetimi hizmeti yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>Zaman aşımı: alarm hizmeti yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>Elle hareket hedef konuma ulaşmadı.</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>Kamera pozlaması ayarlanamadı.</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>Odak gösterge noktası algılanmadı.</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>Kamera fotoğraf çekemedi.</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>Çevrimdışı otomatik odaklamada bilinmeyen hata.</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation>Çevrimdışı otomatik odaklama: makinenin kapağı kapalı değil.</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Donanım sınırı tetiklendi. Makine ani duruşta konumunu kaybetmiş olabilir; yeniden sıfırlama şiddetle önerilir.</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Hareket sırasında sıfırlandı. Makine ani duruşta konumunu kaybetmiş olabilir; yeniden sıfırlama şiddetle önerilir.</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>Bilinmeyen hata kodu: %1</translation>
     </message>
 </context>
 </TS>

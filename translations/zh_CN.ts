@@ -3522,10 +3522,6 @@ Engrave anyway?</source>
         <translation>灯条关闭失败。</translation>
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>拍照失败</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation>：%1（错误码：%2）</translation>
     </message>
@@ -3596,6 +3592,10 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>请先进行在线对焦。</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
+        <translation>拍照失败</translation>
     </message>
 </context>
 <context>
@@ -4192,6 +4192,108 @@ Engrave anyway?</source>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 大于 %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation>与雕刻机的连接尚未建立。</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation>未选择网络雕刻机。</translation>
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation>不存在标定位置 %1。</translation>
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation>请以数字输入厚度。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation>无法读取雕刻机的照片。</translation>
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation>无法将照片保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation>缺少标定文件。</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation>无法读取标定文件。</translation>
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation>正在对焦，请稍候。</translation>
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation>无法读取当前Z轴位置。</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>超时：媒体服务未响应。</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>超时：配置服务未响应。</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>超时：设备管理服务未响应。</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>超时：报警服务未响应。</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>点动未到达目标位置。</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>无法设置相机曝光。</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>未检测到对焦指示光斑。</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>相机无法拍照。</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>离线自动对焦发生未知错误。</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation>离线自动对焦：机器防护罩未关闭。</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>已触发硬限位。机器位置可能因突然停止而丢失，强烈建议重新归位。</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>运动过程中被重置。机器位置可能因突然停止而丢失，强烈建议重新归位。</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>未知错误码：%1</translation>
     </message>
 </context>
 </TS>

@@ -3522,10 +3522,6 @@ Engrave anyway?</source>
         <translation>燈條關閉失敗。</translation>
     </message>
     <message>
-        <source>拍照失败</source>
-        <translation>拍照失敗</translation>
-    </message>
-    <message>
         <source>: %1 (Code: %2)</source>
         <translation>：%1（錯誤碼：%2）</translation>
     </message>
@@ -3596,6 +3592,10 @@ Engrave anyway?</source>
     <message>
         <source>Please run the online focus first.</source>
         <translation>請先進行線上對焦。</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed</source>
+        <translation>拍照失敗</translation>
     </message>
 </context>
 <context>
@@ -4192,6 +4192,108 @@ Engrave anyway?</source>
     <message>
         <source>%1 is larger than %2 MiB</source>
         <translation>%1 大於 %2 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCalibController</name>
+    <message>
+        <source>The connection to the engraver is not set up.</source>
+        <translation>與雕刻機的連線尚未建立。</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>No networked engraver is selected.</source>
+        <translation>未選擇網路雕刻機。</translation>
+    </message>
+    <message>
+        <source>There is no calibration slot %1.</source>
+        <translation>不存在校正位置 %1。</translation>
+    </message>
+    <message>
+        <source>Please enter the thickness as a number.</source>
+        <translation>請以數字輸入厚度。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo cannot be read.</source>
+        <translation>無法讀取雕刻機的照片。</translation>
+    </message>
+    <message>
+        <source>The photo cannot be saved to %1.</source>
+        <translation>無法將照片儲存到 %1。</translation>
+    </message>
+    <message>
+        <source>The calibration file is missing.</source>
+        <translation>缺少校正檔案。</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read.</source>
+        <translation>無法讀取校正檔案。</translation>
+    </message>
+    <message>
+        <source>Focusing is already running, please wait.</source>
+        <translation>正在對焦，請稍候。</translation>
+    </message>
+    <message>
+        <source>The current Z position cannot be read.</source>
+        <translation>無法讀取目前Z軸位置。</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>逾時：媒體服務未回應。</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>逾時：設定服務未回應。</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>逾時：裝置管理服務未回應。</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>逾時：警報服務未回應。</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>寸動未到達目標位置。</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>無法設定相機曝光。</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>未偵測到對焦指示光斑。</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>相機無法拍照。</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>離線自動對焦發生未知錯誤。</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <translation>離線自動對焦：機器防護罩未關閉。</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>已觸發硬限位。機器位置可能因突然停止而遺失，強烈建議重新歸位。</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>運動過程中被重置。機器位置可能因突然停止而遺失，強烈建議重新歸位。</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>未知錯誤碼：%1</translation>
     </message>
 </context>
 </TS>
