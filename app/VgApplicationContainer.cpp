@@ -8,13 +8,18 @@
 #include "document/VgShape.h"
 #include "document/WkProject.h"
 #include "gcode/GcodeProgram.h"
+#include "gcode/GcodeJobService.h"
 #include "gcode/JobSnapshot.h"
+#include "gcode/MotionEstimator.h"
 #include "gcode/WkGCode.h"
 #include "gcode/WkGCodeContainer.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QJSValue>
 #include <QUrl>
+
+#include <cmath>
 
 QByteArray VgApplication::containerHead() const
 {
@@ -57,14 +62,33 @@ void VgApplication::saveCGcode(const QString& fileurl, const QJSValue& callback)
     }
 }
 
+namespace vgAppContainerDetail {
+
+// The run time of the program in a saved file, whole seconds; -1 when it cannot be read back.
+int estimatedFileSeconds(const QString& fileurl, const MotionSettings& settings)
+{
+    const QUrl url(fileurl);
+    QFile file(url.isLocalFile() ? url.toLocalFile() : fileurl);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = file.readAll();
+    const MotionEstimate estimate =
+        MotionEstimator::estimateText(std::string_view(text.constData(), size_t(text.size())), settings);
+    return int(std::lround(estimate.totalSeconds));
+}
+
+} // namespace vgAppContainerDetail
+
 bool VgApplication::saveGCodeFile(const QString& fileurl, const QJSValue& callback)
 {
     const int id = QmlUtils::registerCallback(callback);
     WkGCode* writer = gcode();
-    const auto save = [this, writer, fileurl, id](const std::shared_ptr<JobSnapshot>& job, WkProject* live) {
+    const MotionSettings motion = jobDesign().motion;
+    const auto save = [this, writer, fileurl, id, motion](const std::shared_ptr<JobSnapshot>& job, WkProject* live) {
         // On the pool thread: a large program goes into the file as it is written, without the GUI
-        // waiting and without being held whole.
-        answerScript(id, {JobSnapshot::save(job, *writer, live, fileurl)});
+        // waiting and without being held whole; its time is read back from the file.
+        const bool saved = JobSnapshot::save(job, *writer, live, fileurl);
+        answerScript(id, {saved, saved ? vgAppContainerDetail::estimatedFileSeconds(fileurl, motion) : -1});
     };
     const bool started = execJobTask(save);
     if (!started) {

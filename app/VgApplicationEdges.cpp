@@ -34,6 +34,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpRequestHelpers.h"
 #include "net/SharedHttpManager.h"
+#include "net/UncompressedNetworkAccessManager.h"
 #include "shell/InstalledFiles.h"
 
 #include <QDebug>
@@ -58,7 +59,7 @@ constexpr int crashReportDelayMs = 5000;
 } // namespace
 
 VgApplicationEdges::VgApplicationEdges(VgApplication* app)
-    : network(new QNetworkAccessManager(app)),
+    : network(new vg::util::UncompressedNetworkAccessManager(app)),
       materials(new VgApplicationMaterials(app, network)),
       guideVideo(new GuideVideoCheck(app)),
       updateCheck(new UpdateCheck(network, app))

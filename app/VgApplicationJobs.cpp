@@ -6,6 +6,7 @@
 #include "shell/SystemConfigCtl.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
+#include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/MachineReading.h"
@@ -210,6 +211,8 @@ JobDesign VgApplication::jobDesign() const
     design.machineArea = d->deviceCtl->size();
     design.firePower = d->systemConfig->laserFirePower() * 10;
     design.unit = d->systemConfig->unit();
+    if (machine.currDevice)
+        design.motion = machine.currDevice->motionSettings();
     return design;
 }
 

@@ -19,8 +19,11 @@
 #include <QFont>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <opencv2/core/utils/logger.hpp>
+#include <optional>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -68,6 +71,8 @@ int main(int argc, char* argv[])
 
     const vg::util::LaunchRequest launch = vg::util::launchRequest(parser);
     QString target;
+    // The address and name of a file a link names, downloaded once the window is shown.
+    std::optional<std::pair<QString, QString>> download;
     if (!launch.openFile.isEmpty()) {
         qWarning() << "file:" << launch.openFile;
         target = vg::util::fileUrlText(launch.openFile);
@@ -76,12 +81,16 @@ int main(int argc, char* argv[])
             return 0;
         }
     } else if (!launch.schemeUrl.isEmpty()) {
-        const vg::util::UrlSchemeRequest request =
-            vg::util::decodeUrlScheme(launch.schemeUrl, [&app](const QString& url, const QString& name) {
-                return app.webCommon()->makeIt(url, name);
+        // The running instance is handed the file; this one shows its window before it downloads.
+        const bool handingOver = app.isAnotherInstanceRunning();
+        const vg::util::UrlSchemeRequest request = vg::util::decodeUrlScheme(
+            launch.schemeUrl, [&app, &download, handingOver](const QString& url, const QString& name) {
+                if (handingOver)
+                    return app.webCommon()->makeIt(url, name);
+                download = {url, name};
+                return QString();
             });
-        target = request.target;
-        if (app.isAnotherInstanceRunning()) {
+        if (handingOver) {
             app.sendToRunningInstance(QString::fromUtf8(QJsonDocument(request.message).toJson(QJsonDocument::Compact)));
             return 0;
         }
@@ -103,12 +112,15 @@ int main(int argc, char* argv[])
     if (window)
         logStartupFrames(window, app.engine(), sinceStart);
 
-    if (!target.isEmpty()) {
-        if (target.endsWith(QLatin1String("vnx")))
-            emit app.pathChanged(target);
+    const auto open = [&app](const QString& file) {
+        if (file.isEmpty())
+            return;
+        if (file.endsWith(QLatin1String("vnx")))
+            emit app.pathChanged(file);
         else
-            app.importUrl(target);
-    }
+            app.importUrl(file);
+    };
+    open(target);
     for (const QString& path : launch.imports)
         app.import(path, false, 0);
 
@@ -124,6 +136,14 @@ int main(int argc, char* argv[])
         startBackground();
     else
         QObject::connect(&app, &VgApplication::windowShownChanged, &app, startBackground);
+    if (download) {
+        // The window shows the download's progress; from the event loop, as the download waits in it.
+        const auto fetch = [&app, open, file = *download] { open(app.webCommon()->makeIt(file.first, file.second)); };
+        if (app.windowShown())
+            QTimer::singleShot(0, &app, fetch);
+        else
+            QObject::connect(&app, &VgApplication::windowShownChanged, &app, fetch, Qt::QueuedConnection);
+    }
 
     qInfo("event loop start");
     const int result = app.exec();

@@ -210,7 +210,7 @@ int HttpCapture::captureImageV2(const QString& path)
         if (!vgd::succeeded(failed, response)) {
             qWarning() << "current get capture photo error:" << failed << " error code:" << response.errorcode;
             hand([request](HttpCapture* capture) {
-                capture->onImageError(request, QStringLiteral("Failed to get photo"));
+                capture->onImageError(request, noPhotoText());
             });
             return;
         }
@@ -218,7 +218,7 @@ int HttpCapture::captureImageV2(const QString& path)
         if (image.isNull()) {
             qWarning() << "current get capture photo error: load faild or discrepancy in size";
             hand([request](HttpCapture* capture) {
-                capture->onImageError(request, QStringLiteral("Inconsistent size of photo requests"));
+                capture->onImageError(request, unreadablePhotoText());
             });
             return;
         }
@@ -227,6 +227,22 @@ int HttpCapture::captureImageV2(const QString& path)
         hand([request, image](HttpCapture* capture) { capture->onImageReady(request, image); });
     });
     return id;
+}
+
+QString HttpCapture::noPhotoText()
+{
+    return tr("The engraver sent no photo. Check that it is connected and switched on, then take the photo again.");
+}
+
+QString HttpCapture::unreadablePhotoText()
+{
+    return tr("The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the "
+              "engraver off and on.");
+}
+
+QString HttpCapture::latePhotoText()
+{
+    return tr("The engraver's photo did not come in time. Check its connection, then take the photo again.");
 }
 
 void HttpCapture::onImageReady(quint64 request, const QImage& image)
@@ -261,7 +277,7 @@ void HttpCapture::onImageTimeout()
 {
     qWarning() << "captureImageV2 timeout triggered";
     if (inFlight)
-        onImageError(*inFlight, QStringLiteral("Photo request timeout"));
+        onImageError(*inFlight, latePhotoText());
 }
 
 void HttpCapture::endRequest(quint64 request)

@@ -56,6 +56,11 @@ public:
     // How long a photo request may take before it is given up.
     int photoTimeoutMs() const;
 
+    // Why a photo failed and what to try, as the user is told.
+    static QString noPhotoText();
+    static QString unreadablePhotoText();
+    static QString latePhotoText();
+
 private:
     void askDevice();
     void onImageReady(quint64 request, const QImage& image);

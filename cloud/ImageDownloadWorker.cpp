@@ -6,6 +6,7 @@
 #include "cloud/CloudPaths.h"
 #include "cloud/ImageDataManager.h"
 #include "net/ReplyLimits.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QDir>
@@ -28,8 +29,8 @@
 
 namespace imageWorkerDetail {
 
-// Far above the library's list and any of its drawings; a peer that sends more is cut off.
-constexpr qint64 maxListBytes = qint64(64) * 1024 * 1024;
+// Far above any of the library's drawings; a peer that sends more is cut off. The list is JSON
+// and has the cap of every JSON answer.
 constexpr qint64 maxSvgBytes = qint64(32) * 1024 * 1024;
 
 QJsonObject readJsonObject(const QString& path)
@@ -156,7 +157,7 @@ void ImageDownloadWorker::startDownload()
 {
     qInfo() << "ImageDownloadWorker: Starting download in background thread..." << "subthreadID:"
             << QThread::currentThreadId();
-    d->network = new QNetworkAccessManager(this);
+    d->network = new vg::util::UncompressedNetworkAccessManager(this);
     d->total = d->succeeded = d->failed = 0;
     d->urlQueue.clear();
     d->idQueue.clear();
@@ -172,7 +173,7 @@ void ImageDownloadWorker::startDownload()
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("category", "1");
-    QNetworkReply* reply = d->send(d->network->post(request, QByteArray("{}")), imageWorkerDetail::maxListBytes,
+    QNetworkReply* reply = d->send(d->network->post(request, QByteArray("{}")), vg::util::ReplyLimits::jsonBytes,
                                    [] { qWarning() << "ImageDownloadWorker: JSON download timeout"; });
     connect(reply, &QNetworkReply::errorOccurred, this, [](QNetworkReply::NetworkError code) {
         qWarning() << "ImageDownloadWorker: JSON download network error:" << code;

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#include <algorithm>
 
 namespace {
 
@@ -60,8 +61,11 @@ QString urlSuffix(const QUrl& url)
 
 bool isPlainFileName(const QString& name)
 {
+    // A control character would go into the saved name and could forge a line of the log.
+    const bool hasControl =
+        std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !hasControl;
 }
 
 QString localPathOf(const QString& urlOrPath)
@@ -110,7 +114,7 @@ bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
     // Nothing is requested for a file that cannot be written.
     if (!state->file || !state->file->open(QIODevice::WriteOnly) ||
         (intoTmp && !vg::util::makeFilePrivate(*state->file))) {
-        qDebug() << "无法打开文件进行写入:" << localFilePath;
+        qWarning() << "无法打开文件进行写入:" << localFilePath << (state->file ? state->file->errorString() : QString());
         return false;
     }
 
@@ -154,10 +158,11 @@ bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
             qDebug() << "文件下载成功并保存到:" << path;
             return true;
         }
-        qDebug() << "下载文件时发生错误:"
-                 << (state->reply.failed() ? state->reply.errorText
-                     : state->tooLarge     ? QStringLiteral("more than %1 bytes").arg(maxDownloadBytes)
-                                           : QStringLiteral("HTTP status %1").arg(status));
+        qWarning() << "下载文件时发生错误:"
+                   << (state->reply.failed() ? state->reply.errorText
+                       : state->tooLarge     ? QStringLiteral("more than %1 bytes").arg(maxDownloadBytes)
+                       : complete            ? QStringLiteral("not saved: %1").arg(state->file->errorString())
+                                             : QStringLiteral("HTTP status %1").arg(status));
     }
     // A failed download leaves nothing behind, and a file it would have replaced stays.
     state->file->cancelWriting();

@@ -25,7 +25,7 @@ endforeach()
 
 # The fake engravers and cloud, run by hand to try the program without hardware.
 if(TARGET scorvane-fake-engraver)
-  foreach(fake scorvane-fake-engraver scorvane-fake-net-engraver scorvane-fake-endless-cloud)
+  foreach(fake scorvane-fake-engraver scorvane-fake-net-engraver scorvane-fake-cloud scorvane-fake-endless-cloud)
     install(TARGETS ${fake} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT fakes)
   endforeach()
 endif()

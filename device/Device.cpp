@@ -166,7 +166,11 @@ Device::Device(QObject* parent)
     d->ownConfig = new DeviceConfig(this);
     d->config = d->ownConfig;
     d->countdownTimer.setInterval(countdownMs);
-    QObject::connect(&d->countdownTimer, &QTimer::timeout, this, [this] { setRestTime(d->restTime - 1); });
+    // Between the controller's answers the time runs down by the clock; each answer sets it anew.
+    QObject::connect(&d->countdownTimer, &QTimer::timeout, this, [this] {
+        if (d->restTime > 0)
+            setRestTime(d->restTime - 1);
+    });
     d->stopWaitTimer.setSingleShot(true);
     QObject::connect(&d->stopWaitTimer, &QTimer::timeout, this, [this] { d->afterStopReset(); });
     d->cameraSettleTimer.setSingleShot(true);
@@ -190,6 +194,7 @@ Device* Device::adoptProbe(const Device& probe, QObject* parent)
     to.isSetOrig = from.isSetOrig;
     to.console = from.console;
     to.stepsMap = from.stepsMap;
+    to.motion = from.motion;
     to.isShowAll = from.isShowAll;
     to.speed = from.speed;
     to.distance = from.distance;
@@ -493,6 +498,55 @@ void Device::setDeviceType(int type)
     d->deviceType = type;
     setIsSupportAutoFocus(type == vg::device::VektanQ7Pro || type == vg::device::Vektan2ProS
                           || type == vg::device::VektanR5);
+    d->takeModelMotion();
+}
+
+void DevicePrivate::takeModelMotion()
+{
+    // The model's values stand in for those nobody reported or changed.
+    const MotionSettings model = vg::device::deviceTypeProfile(deviceType, vg::device::TypeProfileRows::Serial).motion;
+    MotionSettings values = motion;
+    for (const int number : MotionSettings::numbers()) {
+        if (values.origin(number) == MotionSettings::Origin::Model)
+            values.set(number, model.value(number), MotionSettings::Origin::Model);
+    }
+    q->setMotionSettings(values);
+}
+
+MotionSettings Device::motionSettings() const
+{
+    return d->motion;
+}
+
+void Device::setMotionSettings(const MotionSettings& settings)
+{
+    if (settings == d->motion)
+        return;
+    d->motion = settings;
+    emit motionSettingsChanged();
+}
+
+QVariantList Device::motionSettingRows() const
+{
+    QVariantList rows;
+    for (const int number : MotionSettings::numbers()) {
+        const MotionSettings::Origin origin = d->motion.origin(number);
+        rows << QVariantMap{{QStringLiteral("number"), number},
+                            {QStringLiteral("value"), d->motion.value(number)},
+                            {QStringLiteral("origin"), origin == MotionSettings::Origin::Controller ? QStringLiteral("controller")
+                                                       : origin == MotionSettings::Origin::User   ? QStringLiteral("user")
+                                                                                                  : QStringLiteral("model")}};
+    }
+    return rows;
+}
+
+bool Device::setMotionSetting(int number, double value)
+{
+    MotionSettings motion = d->motion;
+    if (!motion.set(number, value, MotionSettings::Origin::User))
+        return false;
+    setMotionSettings(motion);
+    return true;
 }
 
 std::optional<float> Device::stepsPerMm(int axis) const
@@ -539,6 +593,7 @@ void Device::selectProfile(const QString& displayName)
     }
     d->deviceType = vg::device::deviceModelByDisplayName(displayName, 0);
     qInfo() << "Device name:" << displayName << "| internal name:" << d->deviceType;
+    d->takeModelMotion();
     setIsSupportAutoFocus(d->deviceType == vg::device::VektanQ7Pro || d->deviceType == vg::device::Vektan2ProS
                           || d->deviceType == vg::device::VektanR5);
     setDevicePower(d->config->power());
@@ -552,10 +607,21 @@ QString Device::deviceId() const
     return d->deviceId;
 }
 
-void Device::setNewFirmwareFile(const QString& path, const QString& md5)
+QString Device::newFirmwareFile() const
+{
+    return d->firmwareFile;
+}
+
+QString Device::newFirmwareVersion() const
+{
+    return d->newFirmwareVersion;
+}
+
+void Device::setNewFirmwareFile(const QString& path, const QString& md5, const QString& version)
 {
     d->firmwareFile = path;
     d->firmwareDigest = md5;
+    d->newFirmwareVersion = version;
     setHasNewFirmware(true);
     emit sigFirmwareUpdateShow();
 }

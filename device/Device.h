@@ -6,6 +6,7 @@
 #include "device/ExchangeReply.h"
 #include "device/SupCutJob.h"
 #include "gcode/GcodeProgram.h"
+#include "gcode/MotionSettings.h"
 
 #include <QList>
 #include <QObject>
@@ -13,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +62,9 @@ class Device : public QObject
     Q_PROPERTY(double process READ process WRITE setProcess NOTIFY processChanged)
     Q_PROPERTY(QString firmwareVersion READ firmwareVersion NOTIFY firmwareVersionChanged)
     Q_PROPERTY(bool hasNewFirmware READ hasNewFirmware NOTIFY hasNewfirmwareChanged)
+    // The announced package and its version ("V1.2.4"; empty when the service named none).
+    Q_PROPERTY(QString newFirmwareFile READ newFirmwareFile NOTIFY hasNewfirmwareChanged)
+    Q_PROPERTY(QString newFirmwareVersion READ newFirmwareVersion NOTIFY hasNewfirmwareChanged)
     Q_PROPERTY(bool disableSendGcode READ disableSendGcode WRITE setDisableSendGcode NOTIFY disableSendGcodeChanged)
     Q_PROPERTY(bool isSupportAutoFocus READ isSupportAutoFocus WRITE setIsSupportAutoFocus NOTIFY isSupportAutoFocusChanged)
     Q_PROPERTY(bool isOpenSupCut READ isOpenSupCut WRITE setIsOpenSupCut NOTIFY isOpenSupCutChanged)
@@ -148,6 +153,8 @@ public:
     void setFirmwareVersion(const QString& version);
     bool hasNewFirmware() const;
     void setHasNewFirmware(bool value);
+    QString newFirmwareFile() const;
+    QString newFirmwareVersion() const;
     bool disableSendGcode() const;
     void setDisableSendGcode(bool value);
     bool isSupportAutoFocus() const;
@@ -175,6 +182,21 @@ public:
     // Steps per millimetre of axis 1 to 4 ($100 to $103); none for an axis not reported.
     std::optional<float> stepsPerMm(int axis) const;
     void setStepsPerMm(int axis, float steps);
+    // The motion settings the job-time estimate uses, each with where it came from.
+    MotionSettings motionSettings() const;
+    void setMotionSettings(const MotionSettings& settings);
+    // For the device settings: one map a setting (number, value, origin: "model", "controller"
+    // or "user"), in the controller's order.
+    Q_INVOKABLE QVariantList motionSettingRows() const;
+    // The user's value for a setting; false for a number or value the estimate cannot use.
+    Q_INVOKABLE bool setMotionSetting(int number, double value);
+    // The running job's estimate, made on the pool from the settings as they are now; restTime
+    // is -1 until it is done.
+    void estimateJob(const GcodeProgram& program);
+    // The engraver has taken this share of the running program: the remaining time follows.
+    void setProgramShareDone(double share);
+    // The user stopped the job: its end is no finish.
+    void forgetJobClock();
     QString portName() const;
     bool isPortOpen() const;
     // The analysis of the engraver's report after a recorded job.
@@ -211,8 +233,8 @@ public:
 public slots:
     void selectProfile(const QString& displayName);
     QString deviceId() const;
-    // A newer firmware verified after its download: the package and its MD5 digest.
-    void setNewFirmwareFile(const QString& path, const QString& md5);
+    // A newer firmware verified after its download: the package, its MD5 digest and its version.
+    void setNewFirmwareFile(const QString& path, const QString& md5, const QString& version = QString());
     // Transfers the announced firmware file: over the serial line, or for the networked models
     // through their HTTP interface with the progress their status channel reports. The package is
     // read once and sent only when it still has its digest; else sigFirmwarePackageRefused.
@@ -329,6 +351,10 @@ signals:
     void sigFirmwareUpdateFinished();
     void sigFirmwareUpdateFailed();
     void sigFirmwareUpdateCancel();
+    // A cancel came once the networked engraver had begun to write its flash: it goes on.
+    void sigFirmwareUpdateCannotCancel();
+    // The networked engraver stopped answering while it wrote its flash; the update failed.
+    void sigFirmwareUpdateNoAnswer();
     // The package changed on disk after its download and was not sent; the offer is withdrawn.
     void sigFirmwarePackageRefused();
     // A networked engraver's firmware update state (1 progress, 2 finished, 3 failed) and progress.
@@ -341,8 +367,10 @@ signals:
     // The controller refused a line with one of GRBL's error numbers; meaning is that number's
     // documented text. During a job only the job's first refusal, otherwise each refused command.
     void controllerError(int number, const QString& meaning, bool duringJob);
-    // A job ran to its program end; errors: how many of its lines the controller refused.
-    void jobFinished(int errors);
+    // A job ran to its program end; errors: how many of its lines the controller refused; its
+    // real and estimated run time in seconds (the estimate -1 when none was made).
+    void jobFinished(int errors, int seconds, int estimatedSeconds);
+    void motionSettingsChanged();
     void triggerAlarm(int errornum);
     void doorStatus(int status);
     void resetFail();

@@ -134,9 +134,25 @@ void DevicePrivate::connectOtaTask(bool httpPath)
     });
     QObject::connect(task, &TaskOtaUpdate::sigSendProgress, q,
                      [this](float percent) { emit q->sigUploadFirmwareProgress(static_cast<int>(percent)); });
-    if (httpPath)
-        otaStatusConnection = QObject::connect(q, &Device::sigOtaStatus, q,
-                                               [this](int state, int process) { onOtaStatus(state, process); });
+    QObject::connect(task, &TaskOtaUpdate::sigCancelRefused, q, [this] { emit q->sigFirmwareUpdateCannotCancel(); });
+    QObject::connect(task, &TaskOtaUpdate::sigEngraverSilent, q, [this] {
+        emit q->sigFirmwareUpdateNoAnswer();
+        endFirmwareTransfer(true);
+    });
+    QObject::connect(task, &TaskOtaUpdate::sigEngraverUpdated, q, [this] {
+        emit q->sigFirmwareUpdateFinished();
+        q->setHasNewFirmware(false);
+        endFirmwareTransfer(false);
+        // The engraver restarts with its new firmware.
+        q->disconnect();
+    });
+    if (!httpPath)
+        return;
+    // Pushes and progress answers meet in the transfer, which alone decides how the update ends.
+    otaStatusConnection = QObject::connect(q, &Device::sigOtaStatus, q, [this](int state, int process) {
+        QMetaObject::invokeMethod(otaTask, vg::handedOver([t = otaTask, state, process] { t->engraverOtaStatus(state, process); }),
+                                  Qt::QueuedConnection);
+    });
 }
 
 void DevicePrivate::onOtaSendMsg(const QByteArray& bytes)
@@ -149,27 +165,6 @@ void DevicePrivate::onOtaSendMsg(const QByteArray& bytes)
         return;
     }
     linkWriteRaw(bytes);
-}
-
-void DevicePrivate::onOtaStatus(int state, int process)
-{
-    switch (state) {
-    case 1:
-        emit q->sigUploadFirmwareProgress(process);
-        break;
-    case 2:
-        emit q->sigFirmwareUpdateFinished();
-        q->setHasNewFirmware(false);
-        endFirmwareTransfer(false);
-        q->disconnect();
-        break;
-    case 3:
-        emit q->sigFirmwareUpdateFailed();
-        endFirmwareTransfer(true);
-        break;
-    default:
-        break;
-    }
 }
 
 void DevicePrivate::endFirmwareTransfer(bool backToReady)
@@ -212,7 +207,9 @@ void Device::matchFirmware()
 {
     OTAOnlineMatch* match = d->firmwareMatch();
     if (!d->otaMatchHandlersConnected) {
-        QObject::connect(match, &OTAOnlineMatch::matchSuccess, this, &Device::setNewFirmwareFile);
+        QObject::connect(match, &OTAOnlineMatch::matchSuccess, this, [this, match](const QString& path, const QString& md5) {
+            setNewFirmwareFile(path, md5, match->offeredVersion());
+        });
         QObject::connect(match, &OTAOnlineMatch::matchFail, this,
                          [](const QString& text) { qInfo() << "ota error:" << text; });
         d->otaMatchHandlersConnected = true;

@@ -6,7 +6,7 @@
 #include "device/DevicePrivate.h"
 #include "document/DesignEnums.h"
 #include "gcode/EDeviceType.h"
-#include "gcode/GcodeParser.h"
+#include "gcode/MotionEstimator.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
@@ -21,14 +21,6 @@ constexpr int stopSettleMs = 200;
 constexpr int framingPositionMs = 500;
 // Status reports after a hold or resume that may still show the controller as it was before.
 constexpr int reportsBeforeRequestTook = 2;
-
-// Estimated run time of a job in whole seconds, rounded up.
-int estimatedJobSeconds(const GcodeProgram& program)
-{
-    GcodeParser parser;
-    parser.readTotals(program.lines().text());
-    return static_cast<int>(std::ceil(parser.totalTime()));
-}
 
 } // namespace
 
@@ -58,6 +50,7 @@ void Device::start()
     // One unlock line in front; the job's buffer goes out as it is.
     const GcodeProgram unlock = GcodeProgram::fromLines({QStringLiteral("$x")});
     d->jobLines = unlock.lineCount() + d->gCodes.lineCount();
+    d->jobLeadLines = unlock.lineCount();
     d->estimateRestTime(d->gCodes);
     const int windowCap = d->beginRecording();
     d->countdownTimer.start();
@@ -67,15 +60,68 @@ void Device::start()
 
 void DevicePrivate::estimateRestTime(const GcodeProgram& program)
 {
-    // The estimate of a long program is read off the GUI thread; a later program's estimate wins.
+    // The estimate of a long program is made off the GUI thread, from the settings as they are
+    // now; a later program's estimate wins. Until it comes the time is unknown.
     const int generation = ++jobGeneration;
-    auto* watcher = new QFutureWatcher<int>(q);
-    QObject::connect(watcher, &QFutureWatcher<int>::finished, q, [this, watcher, generation] {
-        if (generation == jobGeneration && (status == Device::TASK || status == Device::PAUSE || status == Device::SUPCUT))
-            q->setRestTime(watcher->result());
+    jobEstimate = MotionEstimate();
+    jobProgramDone = 0;
+    jobClock.start();
+    q->setRestTime(-1);
+    auto* watcher = new QFutureWatcher<MotionEstimate>(q);
+    QObject::connect(watcher, &QFutureWatcher<MotionEstimate>::finished, q, [this, watcher, generation] {
+        // A job that ended meanwhile moved the generation on.
+        if (generation == jobGeneration) {
+            jobEstimate = watcher->result();
+            showRemainingTime();
+        }
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(vg::handedOver([program] { return estimatedJobSeconds(program); })));
+    const MotionSettings settings = motion;
+    watcher->setFuture(QtConcurrent::run(
+        vg::handedOver([program, settings] { return MotionEstimator::estimate(program.lines(), settings); })));
+}
+
+void Device::estimateJob(const GcodeProgram& program)
+{
+    d->estimateRestTime(program);
+}
+
+void Device::setProgramShareDone(double share)
+{
+    if (!d->jobEstimate.isValid() || !d->jobEstimate.lineEnds)
+        return;
+    d->jobProgramDone = static_cast<int>(share * double(d->jobEstimate.lineEnds->size()));
+    d->showRemainingTime();
+}
+
+void Device::forgetJobClock()
+{
+    d->jobClock.invalidate();
+}
+
+void DevicePrivate::showRemainingTime()
+{
+    if (jobEstimate.isValid())
+        q->setRestTime(static_cast<int>(std::ceil(jobEstimate.remainingAfter(jobProgramDone))));
+}
+
+void DevicePrivate::recordJobTime(const QString& label)
+{
+    const int seconds = static_cast<int>(jobClock.isValid() ? jobClock.elapsed() / 1000 : 0);
+    const int estimated = jobEstimate.isValid() ? static_cast<int>(std::lround(jobEstimate.totalSeconds)) : -1;
+    const QString took = estimated < 0 ? QObject::tr("took %1").arg(durationText(seconds))
+                                       : QObject::tr("took %1, estimated %2").arg(durationText(seconds), durationText(estimated));
+    qInfo().noquote() << label.trimmed() << took;
+    appendConsole(took + QStringLiteral("<br>"));
+    lastJobSeconds = seconds;
+    lastJobEstimate = estimated;
+}
+
+QString DevicePrivate::durationText(int seconds)
+{
+    const int hours = seconds / 3600;
+    const QString rest = QStringLiteral("%1:%2").arg(seconds % 3600 / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return hours > 0 ? QStringLiteral("%1:%2").arg(hours).arg(rest) : rest;
 }
 
 void Device::startBorder(bool cycleFlag)
@@ -208,6 +254,7 @@ void DevicePrivate::finishStop()
     if (status == Device::BUSY && startFrom == vg::design::CurrentPosition)
         returnMove();
     q->setStatus(Device::READY);
+    ++jobGeneration;
     countdownTimer.stop();
     q->setProcess(0.0);
     q->setRestTime(0);
@@ -216,6 +263,7 @@ void DevicePrivate::finishStop()
 
 void DevicePrivate::endJob(const QString& label)
 {
+    ++jobGeneration;
     appendConsole(label + timeStamp() + QStringLiteral("<br>"));
     countdownTimer.stop();
     q->setProcess(0.0);

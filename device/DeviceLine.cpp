@@ -11,6 +11,8 @@
 #include "document/DesignEnums.h"
 #include "gcode/EDeviceType.h"
 
+#include <algorithm>
+
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -156,6 +158,9 @@ QSizeF DevicePrivate::parseSettings(const QString& text)
         const QRegularExpressionMatch match = pattern.match(text);
         return match.hasMatch() ? match.captured(1) : QString();
     };
+    MotionSettings motion = q->motionSettings();
+    if (motion.readReport(text) > 0)
+        q->setMotionSettings(motion);
     for (int axis = 1; axis <= 4; ++axis) {
         const QRegularExpression steps(QStringLiteral("\\$%1=([\\d]+\\.\\d+)").arg(99 + axis));
         const QRegularExpressionMatch match = steps.match(text);
@@ -204,8 +209,11 @@ void DevicePrivate::applyFirmwareInfo(const QString& text)
 void DevicePrivate::onLinkLines(const QStringList& lines, int programDone)
 {
     if ((status == Device::TASK || status == Device::PAUSE || status == Device::SUPCUT) && jobLines > 0
-        && programDone <= jobLines)
+        && programDone <= jobLines) {
         q->setProcess(static_cast<double>(programDone) / jobLines);
+        jobProgramDone = std::max(0, programDone - jobLeadLines);
+        showRemainingTime();
+    }
     for (const QString& line : lines)
         handleLine(line);
 }
@@ -283,11 +291,13 @@ void DevicePrivate::handleLine(const QString& line)
     case Device::TASK:
         if (line == QLatin1String("[MSG:Pgm End]")) {
             const int errors = jobErrors;
-            endJob(errors == 0   ? QObject::tr("Task End ")
-                   : errors == 1 ? QObject::tr("Task finished with 1 error ")
-                                 : QObject::tr("Task finished with %1 errors ").arg(errors));
+            const QString label = errors == 0   ? QObject::tr("Task End ")
+                                  : errors == 1 ? QObject::tr("Task finished with 1 error ")
+                                                : QObject::tr("Task finished with %1 errors ").arg(errors);
+            recordJobTime(label);
+            endJob(label);
             endRecording();
-            emit q->jobFinished(errors);
+            emit q->jobFinished(errors, lastJobSeconds, lastJobEstimate);
         } else if (banner) {
             endJob(QObject::tr("Task Error!!! "));
             // The controller restarted: nothing is recorded any more.

@@ -1,6 +1,7 @@
 #include "device/DeviceModelProbe.h"
 
 #include "net/ReplyLimits.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -50,7 +51,7 @@ QString requestDeviceModel(const QString& host, quint16 port, int timeoutMs, con
     if (host.isEmpty() || !url.isValid() || url.host().isEmpty())
         return QString();
 
-    QNetworkAccessManager manager;
+    vg::util::UncompressedNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     // The reply is the manager's child and goes with it; a request still running is abandoned.
     QNetworkReply* reply = manager.get(QNetworkRequest(url));

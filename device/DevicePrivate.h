@@ -2,8 +2,11 @@
 // Members and helpers of Device; shared by its sources, seen by nobody else.
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
+#include "gcode/MotionEstimate.h"
+#include "gcode/MotionSettings.h"
 #include "gcode/OnlineSupCut.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -100,6 +103,13 @@ public:
     void homeAutomatically();
     // The remaining time of a program, estimated on the pool.
     void estimateRestTime(const GcodeProgram& program);
+    // The current model's motion settings for every value not reported or changed.
+    void takeModelMotion();
+    // The estimate's remainder after the lines the controller took.
+    void showRemainingTime();
+    // The job's real time beside its estimate, in the log and the console.
+    void recordJobTime(const QString& label);
+    static QString durationText(int seconds);
 
     // Supplementary cut.
     void connectSupCut();
@@ -120,7 +130,6 @@ public:
     // Firmware link.
     void connectOtaTask(bool httpPath);
     void onOtaSendMsg(const QByteArray& bytes);
-    void onOtaStatus(int state, int process);
     void endFirmwareTransfer(bool backToReady);
     void releaseOtaTask();
     OTAOnlineMatch* firmwareMatch();
@@ -172,9 +181,13 @@ public:
 
     int deviceType = -1;
     QMap<qint32, float> stepsMap{{3, 8.9f}, {4, 8.9f}};
+    // The controller's motion settings: the model's, then what the controller reported, then the
+    // user's changes.
+    MotionSettings motion;
     QString deviceId;
     QString firmwareFile;
     QString firmwareDigest;
+    QString newFirmwareVersion;
     QString portName;
     bool portOpen = false;
     QThread* linkThread = nullptr;
@@ -212,6 +225,14 @@ public:
     bool holdComplete = true;
     bool resumeKept = false;
     QTimer countdownTimer;
+    // The running job's estimate (invalid until it is made) and its clock since the start.
+    MotionEstimate jobEstimate;
+    QElapsedTimer jobClock;
+    int jobProgramDone = 0;
+    // Lines sent ahead of the program (the unlock).
+    int jobLeadLines = 0;
+    int lastJobSeconds = 0;
+    int lastJobEstimate = -1;
     bool stopping = false;
     QTimer stopWaitTimer;
     // Automatic homing runs left after a failed homing; a user's homing or connection renews them.

@@ -214,18 +214,25 @@ void Device::onAskHttpState(int code)
     if (*next == status())
         return;
     const bool wasWorking = d->status >= READY && d->status <= HOLD;
+    const bool jobEnds = *next == READY && (d->status == TASK || d->status == PAUSE) && d->jobClock.isValid();
     // Written directly: the serial poll timer of setStatus has nothing to poll here.
     d->status = *next;
     if (!wasWorking)
         emit keepAwakeChanged(true);
     QMetaObject::invokeMethod(this, &Device::sigStopWaiting, Qt::QueuedConnection);
     if (*next == READY) {
+        ++d->jobGeneration;
         d->countdownTimer.stop();
         setProcess(0.0);
         setIsEnableProgress(false);
         setRestTime(0);
     }
     emit onStatusChanged();
+    if (jobEnds) {
+        d->recordJobTime(tr("Task End "));
+        d->jobClock.invalidate();
+        emit jobFinished(0, d->lastJobSeconds, d->lastJobEstimate);
+    }
 }
 
 bool Device::errorHandling(int errorCode)

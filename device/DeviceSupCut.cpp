@@ -218,6 +218,7 @@ void Device::slot_RcvSupCutGcode(const QStringList& supCutGcodeList)
     setProcess(0.0);
     const GcodeProgram program = GcodeProgram::fromLines(supCutGcodeList);
     d->jobLines = program.lineCount();
+    d->jobLeadLines = 0;
     d->estimateRestTime(program);
     d->countdownTimer.start();
     if (d->portOpen)
@@ -227,6 +228,7 @@ void Device::slot_RcvSupCutGcode(const QStringList& supCutGcodeList)
 void DevicePrivate::endSupCut()
 {
     appendConsole(QObject::tr("SupCut End ") + timeStamp() + QStringLiteral("<br>"));
+    ++jobGeneration;
     countdownTimer.stop();
     q->setProcess(0.0);
     q->setRestTime(0);

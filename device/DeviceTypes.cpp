@@ -19,21 +19,24 @@ struct Row
     int defaultPowerIndex;
     float width;
     float height;
+    // X and Y: maximum rate ($110, $111) in mm/min, acceleration ($120, $121) in mm/s².
+    float maxRate;
+    float acceleration;
 };
 
 const QList<Row>& rows()
 {
     static const QList<Row> table = {
-        {BLLaserVektan, "image/devices/BL-Laser_Vektan.png", "QM-11.*$", {5.0f, 7.5f, 10.0f}, 0, 400, 415},
-        {BLLaserVektanPro, "image/devices/BL-Laser_Vektan_Pro.png", "QM11-Pro.*$", {10.0f}, 0, 400, 415},
-        {VektanQ7, "image/devices/Brimlode_Vektan_Q7.png", "QM22-MASTER.*$", {10.0f}, 0, 381, 305},
-        {VektanQ7Pro, "image/devices/Brimlode_Vektan_Q7_Pro.png", "QM22-MASTER.*$", {2.0f, 20.0f}, 1, 358, 268},
-        {Vektan2, "image/devices/Brimlode_Vektan2.png", "QM33-MASTER.*$", {12.0f, 22.0f, 40.0f}, 1, 400, 415},
+        {BLLaserVektan, "image/devices/BL-Laser_Vektan.png", "QM-11.*$", {5.0f, 7.5f, 10.0f}, 0, 400, 415, 6000, 1000},
+        {BLLaserVektanPro, "image/devices/BL-Laser_Vektan_Pro.png", "QM11-Pro.*$", {10.0f}, 0, 400, 415, 6000, 1000},
+        {VektanQ7, "image/devices/Brimlode_Vektan_Q7.png", "QM22-MASTER.*$", {10.0f}, 0, 381, 305, 10000, 2000},
+        {VektanQ7Pro, "image/devices/Brimlode_Vektan_Q7_Pro.png", "QM22-MASTER.*$", {2.0f, 20.0f}, 1, 358, 268, 10000, 2000},
+        {Vektan2, "image/devices/Brimlode_Vektan2.png", "QM33-MASTER.*$", {12.0f, 22.0f, 40.0f}, 1, 400, 415, 10000, 2500},
         {Vektan2Pro, "image/devices/Brimlode_Vektan2_Pro.png", "QM33-Pro-MASTER.*$", {1.6f, 22.0f, 40.0f}, 1, 400,
-         415},
+         415, 10000, 2500},
         {Vektan2Pro60W, "image/devices/Brimlode_Vektan2_Pro.png", "QM33-Pro-MASTER.*$",
-         {1.6f, 22.0f, 40.0f, 60.0f}, 2, 400, 400},
-        {Vektan2ProS, "image/devices/Brimlode_Vektan2_Pro_S.png", "QM33-S-MASTER.*$", {22.0f, 40.0f}, 0, 355, 390},
+         {1.6f, 22.0f, 40.0f, 60.0f}, 2, 400, 400, 10000, 2500},
+        {Vektan2ProS, "image/devices/Brimlode_Vektan2_Pro_S.png", "QM33-S-MASTER.*$", {22.0f, 40.0f}, 0, 355, 390, 10000, 2500},
     };
     return table;
 }
@@ -51,6 +54,10 @@ DeviceTypeProfile build(const Row& row)
     profile.supportRedBlueLaser = false;
     profile.canvasWidth = row.width;
     profile.canvasHeight = row.height;
+    profile.motion.set(110, row.maxRate, MotionSettings::Origin::Model);
+    profile.motion.set(111, row.maxRate, MotionSettings::Origin::Model);
+    profile.motion.set(120, row.acceleration, MotionSettings::Origin::Model);
+    profile.motion.set(121, row.acceleration, MotionSettings::Origin::Model);
     return profile;
 }
 

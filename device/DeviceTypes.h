@@ -2,6 +2,7 @@
 // The type record of each supported model and the constant lookup tables shared by discovery,
 // the connections, the machine profiles, the camera and the G-code writer.
 #include "gcode/EDeviceType.h"
+#include "gcode/MotionSettings.h"
 
 #include <QList>
 #include <QMap>
@@ -23,6 +24,8 @@ struct DeviceTypeProfile
     bool supportRedBlueLaser = false;
     float canvasWidth = 0.0f;
     float canvasHeight = 0.0f;
+    // The controller's motion settings as the model leaves the factory, for the job-time estimate.
+    MotionSettings motion;
 };
 
 // The serial device knows models 0 to 7, the networked device 0 to 5 and 7.

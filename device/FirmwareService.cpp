@@ -29,7 +29,9 @@ FirmwareServiceSettings FirmwareServiceSettings::forService(const QString& url)
 
 QString firmwareServiceUrl()
 {
-    return QStringLiteral(SCORVANE_FIRMWARE_SERVICE_BASE "pc-api/firmware/get");
+    // A fake service for a walk through the program, on loopback only (forService refuses others).
+    const QString base = qEnvironmentVariable("SCORVANE_FIRMWARE_SERVICE_BASE", QStringLiteral(SCORVANE_FIRMWARE_SERVICE_BASE));
+    return base + QStringLiteral("pc-api/firmware/get");
 }
 
 bool isSecureOrLoopback(const QUrl& url)

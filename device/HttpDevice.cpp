@@ -470,8 +470,10 @@ void HttpDevice::requestWorkProgress()
         if (!ok || !(progress >= 0.0 && progress <= 1.0))
             return;
         toState([progress](Device* state) {
-            if (state->status() == Device::TASK || state->status() == Device::PAUSE)
+            if (state->status() == Device::TASK || state->status() == Device::PAUSE) {
                 state->setProcess(progress);
+                state->setProgramShareDone(progress);
+            }
         });
     });
 }

@@ -6,12 +6,10 @@
 #include "device/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"
-#include "gcode/GcodeParser.h"
 #include "net/WebSocketClient.h"
 
 #include <QDebug>
 #include <QThreadPool>
-#include <cmath>
 #include <functional>
 
 namespace vg::device {
@@ -63,15 +61,12 @@ void reportRefusal(const HandOver<Device>& toState, Device::OperatingFunction fu
     });
 }
 
-// Once the job is on the engraver: its remaining time from the G-code, then the start.
+// Once the job is on the engraver: its remaining time from the controller's motion, then the start.
 void startUploadedJob(const std::shared_ptr<vgd::HttpDeviceDriver>& driver, const HandOver<Device>& toState,
                       const GcodeProgram& program, int statusAtStart)
 {
-    GcodeParser parser;
-    parser.readTotals(program.lines().text());
-    const int restTime = static_cast<int>(std::ceil(parser.totalTime()));
-    toState([restTime](Device* state) {
-        state->setRestTime(restTime);
+    toState([program](Device* state) {
+        state->estimateJob(program);
         state->setProcess(0.0);
     });
     driver->workStart([toState, statusAtStart](bool failed, const vgd::HttpResponse& response) {
@@ -149,9 +144,7 @@ void HttpDevice::startEngrave()
                                      tr("The job was not uploaded: %1").arg(failureText(failed, response)));
                 return;
             }
-            // The estimate reads the whole job: off the network thread, which serves every engraver.
-            QThreadPool::globalInstance()->start(vg::handedOver(
-                [driver, toState, program, statusAtStart] { startUploadedJob(driver, toState, program, statusAtStart); }));
+            startUploadedJob(driver, toState, program, statusAtStart);
         });
     }));
 }

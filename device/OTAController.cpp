@@ -2,6 +2,8 @@
 
 #include "device/IDeviceBase.h"
 #include "device/FirmwarePackages.h"
+#include "device/FirmwareVersion.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -20,7 +22,7 @@ public:
     QPointer<vg::device::IDeviceBase> device;
     vg::firmware::FirmwareServiceSettings settings;
     OTAController::CurrentDevice currentDevice;
-    QNetworkAccessManager network;
+    vg::util::UncompressedNetworkAccessManager network;
     vg::firmware::FirmwarePackages packages;
     std::optional<OTACheckResult> checkResult;
 };
@@ -31,7 +33,10 @@ OTAController::OTAController(vg::device::IDeviceBase* device, vg::firmware::Firm
 {
     qRegisterMetaType<OTAMatch>();
     connect(&d->packages, &vg::firmware::FirmwarePackages::ready, this,
-            [this](const QString& path, const QString& md5) { emit upgradable(OTAMatch{path, md5, d->device}); });
+            [this](const QString& path, const QString& md5) {
+                const auto offered = d->checkResult ? vg::firmware::extractVersion(d->checkResult->info.version) : std::nullopt;
+                emit upgradable(OTAMatch{path, md5, offered.value_or(QString()), d->device});
+            });
 }
 
 OTAController::~OTAController()

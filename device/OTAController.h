@@ -25,6 +25,8 @@ struct OTAMatch
     QString filePath;
     // The digest it was verified against, checked again right before it is sent.
     QString md5;
+    // Its version, as "V1.2.4"; empty when the service named none.
+    QString version;
     QPointer<vg::device::IDeviceBase> device;
 };
 

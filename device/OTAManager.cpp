@@ -143,7 +143,7 @@ void OTAManagerPrivate::offer(const OTAMatch& match)
             return;
         Device* state = match.device->device();
         if (state && !state->hasNewFirmware())
-            state->setNewFirmwareFile(match.filePath, match.md5);
+            state->setNewFirmwareFile(match.filePath, match.md5, match.version);
     });
 }
 

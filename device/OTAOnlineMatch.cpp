@@ -3,6 +3,7 @@
 #include "device/FirmwarePackages.h"
 #include "device/FirmwareQuery.h"
 #include "device/FirmwareVersion.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -54,7 +55,7 @@ public:
 
     OTAOnlineMatch* q;
     vg::firmware::FirmwareServiceSettings settings;
-    QNetworkAccessManager network;
+    vg::util::UncompressedNetworkAccessManager network;
     std::unique_ptr<vg::firmware::FirmwarePackages> packages;
     std::optional<vg::firmware::FirmwareInfo> answer;
     QString answerModel;
@@ -78,6 +79,11 @@ void OTAOnlineMatch::setSettings(const vg::firmware::FirmwareServiceSettings& se
 {
     d->reset(settings);
     d->answer.reset();
+}
+
+QString OTAOnlineMatch::offeredVersion() const
+{
+    return d->answer ? vg::firmware::extractVersion(d->answer->version).value_or(QString()) : QString();
 }
 
 QString OTAOnlineMatch::errorString() const

@@ -25,6 +25,8 @@ public:
     // Checks model's newest firmware against currentVersion and fetches it when newer. A check
     // while one runs is dropped.
     virtual void match(const QString& model, const QString& currentVersion);
+    // The version of the package the last check found ("V1.2.4"), empty when none.
+    QString offeredVersion() const;
     // Why the last check ended without a package.
     QString errorString() const;
 

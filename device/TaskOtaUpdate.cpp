@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,34 +23,35 @@ const QString lastVersionWithoutName = QStringLiteral("V1.0.3");
 // A reply line longer than this is noise, not a reply.
 constexpr int maxPendingReplyBytes = 4096;
 
-// Hands the result of one driver request back to the task's thread exactly once: the error code,
-// or -1 when the request failed or the driver dropped the callback without calling it.
+// Hands the result of one driver request back to the task's thread exactly once: the error code
+// and payload, or -1 when the request failed or the driver dropped the callback without calling it.
 class HttpResultSlot
 {
 public:
-    using Handler = std::function<void(int result)>;
+    using Handler = std::function<void(int result, const QVariant& payload)>;
     HttpResultSlot(QObject* context, Handler handler)
         : m_context(context), m_handler(std::move(handler))
     {
     }
-    ~HttpResultSlot() { deliver(-1); }
+    ~HttpResultSlot() { deliver(-1, QVariant()); }
     HttpResultSlot(const HttpResultSlot&) = delete;
     HttpResultSlot& operator=(const HttpResultSlot&) = delete;
 
-    void deliver(int result)
+    void deliver(int result, const QVariant& payload)
     {
         if (m_delivered)
             return;
         m_delivered = true;
         if (m_context)
-            QMetaObject::invokeMethod(m_context, vg::handedOver([handler = m_handler, result] { handler(result); }),
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_context, vg::handedOver([handler = m_handler, result, payload] { handler(result, payload); }),
+                Qt::QueuedConnection);
     }
 
     static vgd::HttpFinishedFunc callback(const std::shared_ptr<HttpResultSlot>& slot)
     {
         return [slot](bool failed, const vgd::HttpResponse& response) {
-            slot->deliver(failed ? -1 : response.errorcode);
+            slot->deliver(failed ? -1 : response.errorcode, response.payload);
         };
     }
 
@@ -62,12 +66,22 @@ private:
 class TaskOtaUpdatePrivate
 {
 public:
-    enum class Stage { Idle, StartSent, NameSent, Sending, WaitingForEnd, Ended };
+    // StartingOta and Flashing belong to a networked engraver: from the start request on it may be
+    // writing its flash.
+    enum class Stage { Idle, StartSent, NameSent, Sending, WaitingForEnd, StartingOta, Flashing, Ended };
 
-    explicit TaskOtaUpdatePrivate(TaskOtaUpdate* owner) : q(owner), replyTimer(new QTimer(owner))
+    explicit TaskOtaUpdatePrivate(TaskOtaUpdate* owner)
+        : q(owner), replyTimer(new QTimer(owner)), pollTimer(new QTimer(owner)), silenceTimer(new QTimer(owner))
     {
         replyTimer->setSingleShot(true);
         QObject::connect(replyTimer, &QTimer::timeout, owner, [this] { onReplyTimeout(); });
+        QObject::connect(pollTimer, &QTimer::timeout, owner, [this] { pollProgress(); });
+        silenceTimer->setSingleShot(true);
+        QObject::connect(silenceTimer, &QTimer::timeout, owner, [this] {
+            qWarning() << "firmware update: the engraver stopped answering while it wrote its flash";
+            end();
+            emit q->sigEngraverSilent();
+        });
     }
 
     void send(const QByteArray& frame, int deadlineMs)
@@ -177,7 +191,53 @@ public:
     {
         stage = Stage::Ended;
         replyTimer->stop();
+        pollTimer->stop();
+        silenceTimer->stop();
         pendingReply.clear();
+    }
+
+    bool engraverWritesFlash() const { return stage == Stage::StartingOta || stage == Stage::Flashing; }
+
+    void startFlashing()
+    {
+        stage = Stage::Flashing;
+        silenceTimer->start(flashSilenceMs);
+        pollTimer->start(progressPollMs);
+    }
+
+    void pollProgress()
+    {
+        if (pollInFlight)
+            return;
+        pollInFlight = true;
+        auto slot = std::make_shared<HttpResultSlot>(q, [this](int result, const QVariant& payload) {
+            pollInFlight = false;
+            const QVariantMap answer = payload.toMap();
+            if (stage != Stage::Flashing || result != 0 || !answer.contains(QStringLiteral("status")))
+                return;
+            engraverReported(answer.value(QStringLiteral("status")).toInt(), answer.value(QStringLiteral("progress")).toInt());
+        });
+        driver->getOtaProgress(HttpResultSlot::callback(slot));
+    }
+
+    // Either a progress answer or a push; each one shows the engraver is still there.
+    void engraverReported(int state, int progress)
+    {
+        switch (state) {
+        case 1:
+            silenceTimer->start(flashSilenceMs);
+            emit q->sigSendProgress(static_cast<float>(std::clamp(progress, 0, 100)));
+            break;
+        case 2:
+            end();
+            emit q->sigEngraverUpdated();
+            break;
+        case 3:
+            fail();
+            break;
+        default:
+            break;
+        }
     }
 
     void fail()
@@ -230,19 +290,27 @@ public:
 
     void startOta()
     {
-        auto slot = std::make_shared<HttpResultSlot>(q, [this](int result) {
+        stage = Stage::StartingOta;
+        auto slot = std::make_shared<HttpResultSlot>(q, [this](int result, const QVariant&) {
+            if (stage != Stage::StartingOta)
+                return;
             if (result != 0) {
                 qDebug() << "ota start failed";
                 uploadError(QStringLiteral("ota start failed"));
                 return;
             }
-            end();
+            startFlashing();
         });
         driver->upgradeStartOTA(HttpResultSlot::callback(slot));
     }
 
     TaskOtaUpdate* q;
     QTimer* replyTimer;
+    QTimer* pollTimer;
+    QTimer* silenceTimer;
+    bool pollInFlight = false;
+    int progressPollMs = TaskOtaUpdate::defaultProgressPollMs;
+    int flashSilenceMs = TaskOtaUpdate::defaultFlashSilenceMs;
     QByteArray image;
     QString expectedDigest;
     QString fileName;
@@ -276,6 +344,16 @@ void TaskOtaUpdate::setReplyTimeout(int ms)
 void TaskOtaUpdate::setEndWaitTimeout(int ms)
 {
     d->endWaitMs = ms;
+}
+
+void TaskOtaUpdate::setProgressPollInterval(int ms)
+{
+    d->progressPollMs = ms;
+}
+
+void TaskOtaUpdate::setFlashSilenceLimit(int ms)
+{
+    d->flashSilenceMs = ms;
 }
 
 void TaskOtaUpdate::setDeviceVersion(const QString& version)
@@ -316,8 +394,8 @@ void TaskOtaUpdate::httpUpload(const QString& filePath)
     if (!d->loadImage(filePath))
         return;
     d->stage = Stage::Sending;
-    auto slot = std::make_shared<HttpResultSlot>(this, [this](int result) {
-        if (d->stage == Stage::Ended)
+    auto slot = std::make_shared<HttpResultSlot>(this, [this](int result, const QVariant&) {
+        if (d->stage != Stage::Sending)
             return;
         if (result != 0) {
             qDebug() << "ota upload file failed";
@@ -367,8 +445,19 @@ void TaskOtaUpdate::cancelUpdate()
 {
     if (d->stage == Stage::Ended)
         return;
+    if (d->engraverWritesFlash()) {
+        qInfo() << "firmware update: the engraver is writing its flash and cannot stop";
+        emit sigCancelRefused();
+        return;
+    }
     d->end();
     emit sigUpdateCancel();
+}
+
+void TaskOtaUpdate::engraverOtaStatus(int state, int progress)
+{
+    if (d->engraverWritesFlash())
+        d->engraverReported(state, progress);
 }
 
 void TaskOtaUpdate::notifyIOStatus()

@@ -5,7 +5,10 @@
 // each released by the engraver's acknowledgement; the engraver's end code finishes it. Every
 // frame has a reply deadline, rejected frames are resent a bounded number of times, and the wait
 // for the end code is bounded too. A networked engraver gets the file through its HTTP interface
-// and reports its progress on its own channel. Every slot is called queued from the Device.
+// and then writes it to its flash; meanwhile the task asks it for its progress and takes what it
+// pushes on its status channel, and a silence longer than a bound fails the update. Once the
+// engraver writes its flash it can no longer stop, and a cancel says so instead. Every slot is
+// called queued from the Device.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -26,6 +29,10 @@ public:
     static constexpr int defaultEndWaitMs = 30000;
     // Rejections of one frame before the transfer gives up.
     static constexpr int maxRejections = 10;
+    // How often a networked engraver writing its flash is asked for its progress.
+    static constexpr int defaultProgressPollMs = 1000;
+    // A networked engraver silent this long while it writes its flash has failed.
+    static constexpr int defaultFlashSilenceMs = 60000;
     // A firmware image larger than this is not a firmware image.
     static constexpr qint64 maxFirmwareBytes = 64 * 1024 * 1024;
 
@@ -35,6 +42,8 @@ public:
     // Limits; set before the transfer starts.
     void setReplyTimeout(int ms);
     void setEndWaitTimeout(int ms);
+    void setProgressPollInterval(int ms);
+    void setFlashSilenceLimit(int ms);
     // The engraver's firmware version as its banner gave it; newer than V1.0.3 takes the file name first.
     void setDeviceVersion(const QString& version);
     // The networked engraver's interface that httpUpload uses.
@@ -50,6 +59,9 @@ public slots:
     virtual void machineReply(const QByteArray& msg);
     virtual void terminateUpdate();
     virtual void cancelUpdate();
+    // What a networked engraver pushed on its status channel: 1 writing (with its percent), 2 done,
+    // 3 failed.
+    virtual void engraverOtaStatus(int state, int progress);
     // The line closed: a transfer that has not ended fails.
     virtual void notifyIOStatus();
 
@@ -59,6 +71,12 @@ signals:
     void sigUpdateFinished();
     void sigUpdateFailed();
     void sigUpdateCancel();
+    // A cancel came once the engraver had begun to write its flash: the update goes on.
+    void sigCancelRefused();
+    // The networked engraver said it has the new firmware; it restarts with it.
+    void sigEngraverUpdated();
+    // The networked engraver stopped answering while it wrote its flash; the update failed.
+    void sigEngraverSilent();
     void sigUploadError(const QString& errorMsg);
     // The package on disk no longer has its digest (or none was given); nothing was sent.
     void sigPackageRefused();

@@ -21,17 +21,17 @@ FocusCalibControllerPrivate::FocusCalibControllerPrivate(FocusCalibController* o
         boardThickness.append(static_cast<int>(value));
 }
 
-std::optional<vg::focus::NetEngraver> FocusCalibControllerPrivate::engraver(const QString& noDevice)
+std::optional<vg::focus::NetEngraver> FocusCalibControllerPrivate::engraver()
 {
     vg::focus::NetEngraver found = vg::focus::currentNetEngraver(devices);
     switch (found.failure) {
     case vg::focus::NetEngraver::Found:
         return found;
     case vg::focus::NetEngraver::NoNetDevice:
-        say(noDevice);
+        say(Text::NoEngraver);
         break;
     case vg::focus::NetEngraver::NoDriver:
-        say(FocusCalibController::tr("The connection to the engraver is not set up."));
+        say(Text::EngraverNotReady);
         break;
     }
     return std::nullopt;
@@ -52,7 +52,7 @@ QString FocusCalibControllerPrivate::failure(Text id, const vgd::HttpResponse& r
 {
     QString payload = response.payload.toString();
     if (payload.isEmpty())
-        payload = FocusCalibController::tr("Unknown error");
+        payload = FocusCalibController::tr("no details");
     qDebug() << "Error: Code =" << response.errorcode << ", Message =" << payload;
     return q->text(id).arg(payload, QString::number(response.errorcode));
 }

@@ -106,6 +106,16 @@ protected:
         CompensationDone,
         CompensationFailed,
         CompensationBeforeFocus,
+        InvalidSlot,
+        InvalidThickness,
+        NoEngraver,
+        EngraverNotReady,
+        PhotoUnreadable,
+        PhotoNotSaved,
+        CalibrationFileMissing,
+        CalibrationFileUnreadable,
+        FocusRunning,
+        ZReadFailed,
     };
 
     FocusCalibController(Flavor flavor, QObject* parent);

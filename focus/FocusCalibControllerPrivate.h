@@ -29,13 +29,13 @@ public:
 
     // The current networked engraver; none, with its message, when there is no such device
     // (noDevice is that message) or its connection is not set up.
-    std::optional<vg::focus::NetEngraver> engraver(const QString& noDevice = FocusCalibController::tr("No networked engraver is selected."));
+    std::optional<vg::focus::NetEngraver> engraver();
     // Runs work on the controller's thread later, only while it exists.
     vg::device::HandOver<FocusCalibController> toSelf() const { return vg::device::HandOver<FocusCalibController>(q); }
     // Emits errorString with the text unless it is empty.
     void say(const QString& message) const;
     void say(Text id) const;
-    // A failed reply's message: "%1" the payload's text ("Unknown error" when empty), "%2" the code.
+    // A failed reply's message: "%1" the payload's text ("未知错误" when empty), "%2" the code.
     QString failure(Text id, const vgd::HttpResponse& response) const;
     void setFocusing(bool focusing);
     QString calibrationFile() const;

@@ -101,13 +101,13 @@ void FocusCalibControllerPrivate::measured(int index, int code, const cv::Point&
 void FocusCalibController::calbration(ushort index, const QString& thickNessStr)
 {
     if (index >= slotCount()) {
-        d->say(tr("There is no calibration slot %1.").arg(index));
+        d->say(Text::InvalidSlot);
         return;
     }
     bool isNumber = false;
     const double thickness = thickNessStr.toDouble(&isNumber);
     if (!isNumber || !std::isfinite(thickness)) {
-        d->say(tr("Please enter the thickness as a number."));
+        d->say(Text::InvalidThickness);
         return;
     }
     // A spot measured at another thickness no longer belongs to the slot.
@@ -139,9 +139,9 @@ void FocusCalibController::calbration(ushort index, const QString& thickNessStr)
                         if (result.spot.decoded)
                             q->d->measured(slot, result.spot.code, result.spot.spot);
                         else
-                            q->d->say(FocusCalibController::tr("The engraver's photo cannot be read."));
+                            q->d->say(Text::PhotoUnreadable);
                         if (result.savedTo.isEmpty())
-                            q->d->say(FocusCalibController::tr("The photo cannot be saved to %1.").arg(result.photoPath));
+                            q->d->say(q->text(Text::PhotoNotSaved).arg(result.photoPath));
                         q->photoMeasured(slot);
                     });
                 });
@@ -154,7 +154,7 @@ void FocusCalibController::generateFile()
     qInfo() << "getCalibrationParamByLinear begin";
     const QString path = d->calibrationFile();
     if (!QFileInfo::exists(path)) {
-        d->say(tr("The calibration file is missing."));
+        d->say(Text::CalibrationFileMissing);
         return;
     }
     if (std::find(d->measuredSlots.cbegin(), d->measuredSlots.cend(), false) != d->measuredSlots.cend()) {
@@ -181,12 +181,12 @@ void FocusCalibController::uploadFile()
 void FocusCalibControllerPrivate::upload()
 {
     if (!QFileInfo::exists(calibrationFile())) {
-        say(FocusCalibController::tr("The calibration file is missing."));
+        say(Text::CalibrationFileMissing);
         return;
     }
     const std::optional<QByteArray> bytes = vg::focus::readOfflineFocusFile(appDir);
     if (!bytes) {
-        say(FocusCalibController::tr("The calibration file cannot be read."));
+        say(Text::CalibrationFileUnreadable);
         return;
     }
     const auto found = engraver();

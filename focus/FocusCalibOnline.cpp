@@ -43,7 +43,7 @@ void logFile(const char* heading, const QString& path)
 void FocusCalibController::MCUFocus()
 {
     if (d->focusing) {
-        d->say(tr("Focusing is already running, please wait."));
+        d->say(Text::FocusRunning);
         return;
     }
     const auto engraver = d->engraver();
@@ -104,7 +104,7 @@ void FocusCalibController::ymlCompensation()
         const std::optional<double> z = replyZ(failed, response);
         self([z](FocusCalibController* q) {
             if (!z) {
-                q->d->say(FocusCalibController::tr("The current Z position cannot be read."));
+                q->d->say(Text::ZReadFailed);
                 return;
             }
             q->d->compensate(*z);

@@ -80,6 +80,26 @@ QString Q7ProFocusCalib::text(Text id) const
         return QStringLiteral("YML补偿失败(Code: %1)");
     case Text::CompensationBeforeFocus:
         return QStringLiteral("请先在线对焦");
+    case Text::InvalidSlot:
+        return QStringLiteral("无效的标定序号");
+    case Text::InvalidThickness:
+        return QStringLiteral("非法输入");
+    case Text::NoEngraver:
+        return QStringLiteral("当前设备为空");
+    case Text::EngraverNotReady:
+        return QStringLiteral("设备连接未初始化");
+    case Text::PhotoUnreadable:
+        return QStringLiteral("转成cv::Mat失败");
+    case Text::PhotoNotSaved:
+        return QStringLiteral("不能保存图片%1");
+    case Text::CalibrationFileMissing:
+        return QStringLiteral("标定文件offlineAutoFocus.yml不存在");
+    case Text::CalibrationFileUnreadable:
+        return QStringLiteral("标定文件offlineAutoFocus.yml打开失败");
+    case Text::FocusRunning:
+        return QStringLiteral("对焦任务正在执行中，请稍候...");
+    case Text::ZReadFailed:
+        return QStringLiteral("读取当前Z轴失败!");
     }
     return {};
 }

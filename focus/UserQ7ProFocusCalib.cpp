@@ -1,7 +1,5 @@
 #include "focus/UserQ7ProFocusCalib.h"
 
-#include "focus/FocusErrorText.h"
-
 #include "shell/ItemAnnouncer.h"
 
 UserQ7ProFocusCalib::UserQ7ProFocusCalib(QObject* parent)
@@ -40,7 +38,34 @@ void UserQ7ProFocusCalib::uploadAnswered(bool succeeded)
 
 QString UserQ7ProFocusCalib::focusFailureText(int, int result) const
 {
-    return tr("Autofocus failed, error code is") + tr("%1:").arg(result) + vg::focus::mcuErrorText(result);
+    return tr("Autofocus failed, error code is") + tr("%1:").arg(result) + engraverFocusText(result);
+}
+
+QString UserQ7ProFocusCalib::engraverFocusText(int code) const
+{
+    switch (code) {
+    case 1003301:
+    case 1003302:
+    case 1003303:
+    case 1003304:
+        return tr("the engraver's own services did not answer in time. Switch it off and on, then try again.");
+    case 1003305:
+        return tr("the head did not reach its place. Check that nothing blocks it.");
+    case 1003306:
+        return tr("the camera's exposure could not be set.");
+    case 1003307:
+        return tr("no focus spot was seen. Check that the board lies under the head and the lid is shut.");
+    case 1003308:
+        return tr("the camera took no photo.");
+    case 1003310:
+        return tr("the lid is open. Close it, then try again.");
+    case 1001601:
+        return tr("a limit switch was hit; the head's position may be lost. Home the engraver.");
+    case 1001603:
+        return tr("the engraver was reset while moving; the head's position may be lost. Home the engraver.");
+    default:
+        return tr("an unknown error (%1).").arg(code);
+    }
 }
 
 QString UserQ7ProFocusCalib::text(Text id) const
@@ -57,7 +82,7 @@ QString UserQ7ProFocusCalib::text(Text id) const
     case Text::LightOffFailed:
         return tr("Light strip shutdown failed.") + QStringLiteral(": %1 (Code: %2)");
     case Text::PhotoFailed:
-        return tr("Taking the photo failed") + tr(": %1 (Code: %2)");
+        return tr("The engraver's camera did not take the photo. Check that the engraver is connected, then try again.") + QStringLiteral(" (%1, code %2)");
     case Text::SpotFound:
         return tr("Calibration successful");
     case Text::SpotMissing:
@@ -95,6 +120,26 @@ QString UserQ7ProFocusCalib::text(Text id) const
         return tr("Distance compensation failed (Code: %1)");
     case Text::CompensationBeforeFocus:
         return tr("Please run the online focus first.");
+    case Text::InvalidSlot:
+        return tr("This board is not one of the calibration's.");
+    case Text::InvalidThickness:
+        return tr("Please enter the board's thickness in millimetres.");
+    case Text::NoEngraver:
+        return tr("Connect the engraver over the network first.");
+    case Text::EngraverNotReady:
+        return tr("The engraver's connection is not ready yet. Wait a moment, then try again.");
+    case Text::PhotoUnreadable:
+        return tr("The engraver's photo could not be read. Check that nothing covers its camera, then try again.");
+    case Text::PhotoNotSaved:
+        return tr("The photo could not be kept on this computer (%1). Check the free disk space.");
+    case Text::CalibrationFileMissing:
+        return tr("The focus data is missing on this computer. Start the repair again.");
+    case Text::CalibrationFileUnreadable:
+        return tr("The focus data on this computer could not be read. Start the repair again.");
+    case Text::FocusRunning:
+        return tr("Focusing is still running; please wait.");
+    case Text::ZReadFailed:
+        return tr("The engraver's Z position could not be read. Try again.");
     }
     return {};
 }

@@ -25,4 +25,8 @@ protected:
     QString focusFailureText(int code, int result) const override;
     void photoMeasured(int index) override;
     void uploadAnswered(bool succeeded) override;
+
+private:
+    // The engraver's own focusing result code in plain words.
+    QString engraverFocusText(int code) const;
 };

@@ -3,6 +3,8 @@
 // machine, a copy of a project's job for the thread pool, and the one generation the program runs
 // at a time. The application implements it and hands it to the writer, the preview and the cloud
 // generator, which sit below it.
+#include "gcode/MotionSettings.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
@@ -27,6 +29,7 @@ struct JobDesign
     QSizeF machineArea;       // the engraver's work area in millimetres
     int firePower = 0;        // framing power, percent x 10
     int unit = 0;             // display unit: 0 millimetres, 1 inches
+    MotionSettings motion;    // the engraver's motion settings, for the job-time estimate
 
     bool isComplete() const { return project && hasWorkArea; }
     // The job origin on the machine, in millimetres.

@@ -158,15 +158,19 @@ void OnlineSupCut::processAbnormalFrame(const QStringList& lines)
     connect(m_analysis, &AnalysisWatcher::finished, this, &OnlineSupCut::analysisFinished);
     m_analysis->setFuture(promise.future());
     // The task works on copies and reports through the future only, so it never outlives what it touches.
-    QThreadPool::globalInstance()->start(vg::handedOver([promise, rawPaths = m_rawPaths, lines]() mutable {
-        promise.reportResult(analyse(rawPaths, lines, promise));
-        promise.reportFinished();
-    }));
+    // The watcher's address only marks the result's hand-over, which Qt makes under its own lock.
+    QThreadPool::globalInstance()->start(vg::handedOver(
+        [promise, rawPaths = m_rawPaths, lines, handOver = static_cast<const void*>(m_analysis)]() mutable {
+            promise.reportResult(analyse(rawPaths, lines, promise));
+            VG_TSAN_RELEASE(handOver);
+            promise.reportFinished();
+        }));
 }
 
 void OnlineSupCut::analysisFinished()
 {
     AnalysisWatcher* watcher = std::exchange(m_analysis, nullptr);
+    VG_TSAN_ACQUIRE(watcher);
     const onlineSupCutDetail::AnalysisResult result =
         watcher->future().resultCount() > 0 ? watcher->result() : onlineSupCutDetail::AnalysisResult();
     watcher->deleteLater();

@@ -7,9 +7,13 @@
 #include "document/WkProject.h"
 #include "gcode/GcodeJobService.h"
 #include "gcode/GcodeParser.h"
+#include "gcode/MotionEstimator.h"
+#include "shell/ThreadHandOver.h"
 #include "gcode/PreviewToolpathPainter.h"
 
+#include <QFutureWatcher>
 #include <QMouseEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -48,6 +52,10 @@ public:
     int jobOrigin = 0;
     bool ismm = true;
     PreviewToolpathPainter toolpath;
+    bool estimating = false;
+    QVariantList layerTimes;
+    // Each reading's estimate; an older one that comes late is dropped.
+    int estimateGeneration = 0;
 
     PreviewToolpathPainter::View toolpathView(const QSize& size) const;
 };
@@ -261,7 +269,10 @@ double VgPreviewView::getMoveDist() const
 
 void VgPreviewView::setMoveDist(double value)
 {
+    if (value == d->moveDist)
+        return;
     d->moveDist = value;
+    emit onMoveDistChanged();
 }
 
 double VgPreviewView::getCuttingDist() const
@@ -271,7 +282,10 @@ double VgPreviewView::getCuttingDist() const
 
 void VgPreviewView::setCuttingDist(double value)
 {
+    if (value == d->cuttingDist)
+        return;
     d->cuttingDist = value;
+    emit onCuttingDistChanged();
 }
 
 double VgPreviewView::getMoveTime() const
@@ -281,7 +295,10 @@ double VgPreviewView::getMoveTime() const
 
 void VgPreviewView::setMoveTime(double value)
 {
+    if (value == d->moveTime)
+        return;
     d->moveTime = value;
+    emit onMoveTimeChanged();
 }
 
 double VgPreviewView::getCuttingTime() const
@@ -291,7 +308,10 @@ double VgPreviewView::getCuttingTime() const
 
 void VgPreviewView::setCuttingTime(double value)
 {
+    if (value == d->cuttingTime)
+        return;
     d->cuttingTime = value;
+    emit onCuttingTimeChanged();
 }
 
 void VgPreviewView::setStartFrom(int startFrom)
@@ -338,7 +358,54 @@ void VgPreviewView::parsingGCode()
     d->toolpath.invalidate();
     setTotalLength(parser.totalLength());
     setCurrPos(parser.totalLength());
-    setTotalTime(parser.totalTime());
+    startEstimate();
+}
+
+void VgPreviewView::startEstimate()
+{
+    const int generation = ++d->estimateGeneration;
+    if (!d->estimating) {
+        d->estimating = true;
+        emit estimatingChanged();
+    }
+    const MotionSettings settings = d->jobService ? d->jobService->jobDesign().motion : MotionSettings();
+    const GcodeProgram program = d->program;
+    auto* watcher = new QFutureWatcher<MotionEstimate>(this);
+    connect(watcher, &QFutureWatcher<MotionEstimate>::finished, this, [this, watcher, generation] {
+        if (generation == d->estimateGeneration)
+            showEstimate(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(
+        vg::handedOver([program, settings] { return MotionEstimator::estimate(program.lines(), settings); })));
+}
+
+void VgPreviewView::showEstimate(const MotionEstimate& estimate)
+{
+    setTotalTime(estimate.totalSeconds);
+    setCuttingTime(estimate.cutSeconds);
+    setMoveTime(estimate.travelSeconds);
+    setCuttingDist(estimate.cutMillimetres);
+    setMoveDist(estimate.travelMillimetres);
+    d->layerTimes.clear();
+    for (const MotionEstimate::Layer& layer : estimate.layers)
+        d->layerTimes << QVariantMap{{QStringLiteral("name"), layer.name}, {QStringLiteral("seconds"), layer.seconds}};
+    emit layerTimesChanged();
+    // At 1x the play takes as long as the job.
+    if (estimate.totalSeconds > 0.0)
+        d->speed = qMax(1, qRound(totalLength() / estimate.totalSeconds * 60.0));
+    d->estimating = false;
+    emit estimatingChanged();
+}
+
+bool VgPreviewView::estimating() const
+{
+    return d->estimating;
+}
+
+QVariantList VgPreviewView::layerTimes() const
+{
+    return d->layerTimes;
 }
 
 void VgPreviewView::setPath(const QPointF& startpoint)
@@ -365,15 +432,8 @@ void VgPreviewView::setPath(const QPointF& startpoint)
         }
     }
     updatePath();
-    d->moveDist = d->travelPath.length() + d->curvePath.length();
-    emit onMoveDistChanged();
-    // Travel is estimated at 10000 mm/min and cutting at 6000 mm/min; both times are in seconds.
-    d->moveTime = d->moveDist / 10000.0 * 60.0;
-    emit onMoveTimeChanged();
-    d->cuttingDist = d->linePath.length();
-    emit onCuttingDistChanged();
-    d->cuttingTime = d->cuttingDist / 6000.0 * 60.0;
-    emit onCuttingTimeChanged();
+    setMoveDist(d->travelPath.length() + d->curvePath.length());
+    setCuttingDist(d->linePath.length());
 }
 
 void VgPreviewView::updatePath()

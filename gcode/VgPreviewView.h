@@ -4,6 +4,7 @@
 // timer and a marker shows the laser head there.
 #include "gcode/GcodeProgram.h"
 #include "gcode/GcodeSegment.h"
+#include "gcode/MotionEstimate.h"
 
 #include <QJSValue>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,11 @@ class VgPreviewView : public QQuickPaintedItem
     Q_PROPERTY(double cuttingDist READ getCuttingDist WRITE setCuttingDist NOTIFY onCuttingDistChanged)
     Q_PROPERTY(double moveTime READ getMoveTime WRITE setMoveTime NOTIFY onMoveTimeChanged)
     Q_PROPERTY(double cuttingTime READ getCuttingTime WRITE setCuttingTime NOTIFY onCuttingTimeChanged)
+    // The times come from a model of the controller's motion, made on the pool after each reading;
+    // until it is done they are not known.
+    Q_PROPERTY(bool estimating READ estimating NOTIFY estimatingChanged)
+    // Each layer the program names, in its order: {name, seconds}.
+    Q_PROPERTY(QVariantList layerTimes READ layerTimes NOTIFY layerTimesChanged)
 public:
     explicit VgPreviewView(QQuickItem* parent = nullptr);
     ~VgPreviewView() override;
@@ -55,6 +62,8 @@ public:
     void setTotalTime(double value);
     const std::vector<GcodeSegment>& segments() const;
     double zoom() const;
+    bool estimating() const;
+    QVariantList layerTimes() const;
 
 signals:
     void onCurrProjectChanged();
@@ -71,6 +80,8 @@ signals:
     void currPosChanged();
     void totalTimeChanged();
     void jobServiceChanged();
+    void estimatingChanged();
+    void layerTimesChanged();
 
 public slots:
     // Has the application generate the current job, then reads it back, fits the view and calls
@@ -122,6 +133,8 @@ protected:
 
 private:
     void showGenerated(const GcodeProgram& program, int callbackId);
+    void startEstimate();
+    void showEstimate(const MotionEstimate& estimate);
 
     std::unique_ptr<VgPreviewViewPrivate> d;
 };

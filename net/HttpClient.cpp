@@ -4,6 +4,7 @@
 #include "net/HeaderText.h"
 #include "net/ReplyLimits.h"
 #include "net/ReplyText.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -132,7 +133,7 @@ public:
         state.debug = debug;
         state.useOwnManager = useOwnManager;
         state.charset = charset.toUtf8();
-        state.manager = useOwnManager ? new QNetworkAccessManager : manager;
+        state.manager = useOwnManager ? new vg::util::UncompressedNetworkAccessManager : manager;
         return state;
     }
 

@@ -3,6 +3,7 @@
 #include "shell/LogRedaction.h"
 #include "shell/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
+#include "net/UncompressedNetworkAccessManager.h"
 
 #include <QDebug>
 #include <QHash>
@@ -166,6 +167,7 @@ HttpManager::HttpManager(QObject* parent)
     d->thread.setObjectName(QStringLiteral("HttpManager"));
     d->anchor = new QObject;
     d->anchor->moveToThread(&d->thread);
+    vg::markEndOf(&d->thread);
     d->thread.start();
 }
 
@@ -174,6 +176,8 @@ HttpManager::~HttpManager()
     stop();
     d->thread.quit();
     d->thread.wait();
+    // The network access and its replies were last touched there.
+    VG_TSAN_ACQUIRE(&d->thread);
     delete d->anchor;
     qDebug().noquote() << QStringLiteral("[HttpManager::~HttpManager]");
 }
@@ -185,7 +189,7 @@ bool HttpManager::start()
     d->runOnThread([p] {
         if (p->manager)
             return;
-        auto manager = std::make_shared<QNetworkAccessManager>();
+        auto manager = std::make_shared<vg::util::UncompressedNetworkAccessManager>();
         manager->setAutoDeleteReplies(false);
         connect(manager.get(), &QNetworkAccessManager::finished, manager.get(),
                 [p](QNetworkReply* reply) { p->replies.remove(reply); });

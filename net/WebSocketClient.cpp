@@ -23,6 +23,10 @@ WebSocketClient::WebSocketClient(const QUrl& url, int heartbeatMode, QObject* pa
             [this](const QString&, bool isLastFrame) { onFrameReceived(isLastFrame); });
     connect(socket, &QWebSocket::binaryFrameReceived, this,
             [this](const QByteArray&, bool isLastFrame) { onFrameReceived(isLastFrame); });
+    // Qt answers every ping on its own and says nothing of it, so what waits is looked at often
+    // enough that a flood at loopback speed stays within a few times the bound.
+    unsentTimer.setInterval(20);
+    connect(&unsentTimer, &QTimer::timeout, this, &WebSocketClient::checkUnsent);
     connect(socket, &QWebSocket::textMessageReceived, this, &WebSocketClient::onTextMessageReceived);
     connect(socket, &QWebSocket::binaryMessageReceived, this, &WebSocketClient::onBinaryMessageReceived);
     connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, &WebSocketClient::onError);
@@ -92,6 +96,7 @@ bool WebSocketClient::trySendMessage(const QByteArray& data, bool binary)
         socket->sendBinaryMessage(data);
     else
         socket->sendTextMessage(QString::fromUtf8(data));
+    checkUnsent();
     return true;
 }
 
@@ -106,6 +111,7 @@ void WebSocketClient::sendMessage(const QByteArray& data, bool binary)
         socket->sendBinaryMessage(data);
     else
         socket->sendTextMessage(QString::fromUtf8(data));
+    checkUnsent();
 }
 
 QByteArray WebSocketClient::waitForMessage(int timeoutMs)
@@ -193,6 +199,7 @@ void WebSocketClient::onConnected()
     // Applies the mode as it is now, also one changed while disconnected.
     stopHeartbeat();
     startHeartbeat();
+    unsentTimer.start();
     emit connected();
 }
 
@@ -203,6 +210,7 @@ void WebSocketClient::onDisconnected()
     qInfo() << "WebSocket disconnected!" << code << reason;
     stopHeartbeat();
     messageDeadline.stop();
+    unsentTimer.stop();
     emit disconnected();
     // A message beyond the limit ends the connection without an error of the socket's own.
     if (code == QWebSocketProtocol::CloseCodeTooMuchData)
@@ -252,6 +260,19 @@ void WebSocketClient::pingTick()
         return;
     socket->ping(QByteArray());
     pongTimer.start(intervalMs());
+}
+
+void WebSocketClient::checkUnsent()
+{
+    if (!isConnected() || socket->bytesToWrite() <= maxUnsentBytes)
+        return;
+    const QString error =
+        QStringLiteral("Status channel closed: the engraver reads nothing of what is sent (%1 bytes waiting)")
+            .arg(socket->bytesToWrite());
+    qWarning().noquote() << error;
+    // No closing handshake: it would wait behind the rest.
+    socket->abort();
+    emit errorOccurred(error);
 }
 
 void WebSocketClient::onPongReceived(quint64, const QByteArray&)

@@ -1,8 +1,9 @@
 #pragma once
 // One WebSocket connection to a fixed address, made without any proxy, with a ping and pong
 // heartbeat that gives the connection up after three unanswered pings. A message larger than
-// maxMessageBytes ends the connection with an error. Lives on the thread that creates it; it
-// never reconnects by itself.
+// maxMessageBytes ends the connection with an error, and so do more than maxUnsentBytes waiting
+// to be sent (a peer that pings and never reads would otherwise pile up pongs without end). Lives
+// on the thread that creates it; it never reconnects by itself.
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QObject>
@@ -21,6 +22,8 @@ public:
     // A message in fragments that has not ended this long after its first one ends the
     // connection with an error too: a peer may trickle one forever within the size limit.
     static constexpr int maxMessageMs = 5000;
+    // A few of the largest messages that may be sent.
+    static constexpr qint64 maxUnsentBytes = 1024 * 1024;
 
     // Mode 0 switches the heartbeat off.
     WebSocketClient(const QUrl& url, int heartbeatMode, QObject* parent = nullptr);
@@ -68,6 +71,7 @@ private:
     void startHeartbeat();
     void stopHeartbeat();
     void pingTick();
+    void checkUnsent();
     void storeMessage(const QByteArray& message, bool binary);
     bool isConnected() const;
     int intervalMs() const;
@@ -80,6 +84,7 @@ private:
     QTimer pongTimer;
     QTimer pingTimer;
     QTimer messageDeadline;
+    QTimer unsentTimer;
     int mode = 0;
     int intervalOverrideMs = 0;
     int missCount = 0;

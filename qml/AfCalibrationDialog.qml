@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// The calibration of a networked engraver's focus probe: explained, then running (it cannot be
-// closed meanwhile), then done or failed; a failure can be tried again.
+// The calibration of a networked engraver's focus probe: explained, then running (the engraver
+// finishes it by itself, so the dialog may be closed meanwhile), then done or failed; a failure can
+// be tried again.
 Dialog {
     id: dialog
     objectName: "afCalibrationDialog"
@@ -19,7 +20,12 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
-    closePolicy: calibrationState === 1 ? Popup.NoAutoClose : Popup.CloseOnEscape
+    // Escape closes it once the focus is inside, before the window's own Escape (deselect) takes it.
+    closePolicy: Popup.CloseOnEscape
+    focus: true
+    // A run left behind is the engraver's own; the next opening starts afresh.
+    onClosed: calibrationState = 0
+    onOpened: forceActiveFocus()
     title: qsTr("AF calibration")
     width: Theme.dialogWidth
 
@@ -57,7 +63,7 @@ Dialog {
             wrapMode: Text.Wrap
             text: {
                 switch (dialog.calibrationState) {
-                case 1: return qsTr("Calibrating the focus probe…")
+                case 1: return qsTr("Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.")
                 case 2: return qsTr("The focus probe is calibrated.")
                 case 3: return qsTr("The calibration of the focus probe failed. Check the board under the laser head and the lid, then try again.")
                 default: return qsTr("Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.")
@@ -69,6 +75,13 @@ Dialog {
             Layout.fillWidth: true
             visible: dialog.calibrationState === 1
             indeterminate: true
+        }
+        Button {
+            objectName: "afCalibrationHide"
+            Layout.alignment: Qt.AlignRight
+            visible: dialog.calibrationState === 1
+            text: qsTr("Close")
+            onClicked: dialog.close()
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

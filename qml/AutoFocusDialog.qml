@@ -23,6 +23,18 @@ Dialog {
     anchors.centerIn: parent
     modal: true
     closePolicy: Popup.NoAutoClose
+    // The engraver's own run cannot be stopped: it goes on without the dialog.
+    readonly property bool cancellable: autoFocus !== null && autoFocus.canCancel
+
+    // The Cancel or Close button, and Escape.
+    function leave() {
+        if (stage === "focusing" && cancellable)
+            autoFocus.cancelFocus()
+        countdownTimer.stop()
+        close()
+    }
+    focus: true
+    onOpened: content.forceActiveFocus()
     title: qsTr("Autofocus")
     width: Theme.dialogWidth
 
@@ -88,6 +100,11 @@ Dialog {
     }
 
     ColumnLayout {
+        id: content
+        // Escape is the dialog's (as its Cancel or Close), not the window's deselect.
+        focus: true
+        Keys.onShortcutOverride: event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: dialog.leave()
         width: dialog.availableWidth
         spacing: 10
         Label {
@@ -120,20 +137,14 @@ Dialog {
             Button {
                 objectName: "autoFocusCancel"
                 text: qsTr("Cancel")
-                visible: dialog.stage === "focusing" && dialog.autoFocus !== null && dialog.autoFocus.canCancel
-                onClicked: {
-                    dialog.autoFocus.cancelFocus()
-                    dialog.close()
-                }
+                visible: dialog.stage === "focusing" && dialog.cancellable
+                onClicked: dialog.leave()
             }
             Button {
                 objectName: "autoFocusClose"
                 text: qsTr("Close")
-                visible: dialog.stage !== "focusing"
-                onClicked: {
-                    countdownTimer.stop()
-                    dialog.close()
-                }
+                visible: dialog.stage !== "focusing" || !dialog.cancellable
+                onClicked: dialog.leave()
             }
         }
     }

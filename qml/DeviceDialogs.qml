@@ -76,10 +76,15 @@ Item {
                                  : qsTr("The engraver refused a command with error %1: %2")
             dialogs.show(qsTr("Engraver error"), text.arg(number).arg(meaning))
         }
-        function onJobFinished(errors) {
+        function onJobFinished(errors, seconds, estimatedSeconds) {
+            var took = estimatedSeconds < 0 ? qsTr("It took %1.").arg(Rules.restTimeText(seconds))
+                                            : qsTr("It took %1, estimated %2.").arg(Rules.restTimeText(seconds)).arg(Rules.restTimeText(estimatedSeconds))
             if (errors > 0)
                 dialogs.show(qsTr("Job finished with errors"),
-                             errors === 1 ? qsTr("The job finished with 1 error.") : qsTr("The job finished with %1 errors.").arg(errors))
+                             (errors === 1 ? qsTr("The job finished with 1 error.") : qsTr("The job finished with %1 errors.").arg(errors)) + " " + took)
+            else
+                // A toast, not a dialog: a wizard that engraves (a calibration pattern) goes on.
+                vgApplication.requesShowToast(qsTr("The job is done.") + " " + took, 6000)
         }
         function onIsOpenDoorChanged(open) { dialogs.lidChanged(open) }
     }

@@ -109,6 +109,9 @@ function twoDigits(n) {
 
 // Seconds as "mm:ss", from an hour on as "h:mm:ss"; a job that outruns its estimate shows 00:00.
 function restTimeText(seconds) {
+    // The engraver state's -1: the estimate is still being made.
+    if (seconds === -1)
+        return qsTranslate("DeviceRules", "estimating…")
     var s = Math.max(0, Math.floor(Number(seconds) || 0))
     var hours = Math.floor(s / 3600)
     var minutes = Math.floor((s % 3600) / 60)

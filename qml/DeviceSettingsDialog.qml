@@ -141,8 +141,7 @@ Dialog {
                 text: qsTr("Update the firmware")
                 onClicked: {
                     dialog.close()
-                    // The update's prompt follows the device's announcement.
-                    dialog.device.sigFirmwareUpdateShow()
+                    dialog.side.offerFirmware()
                 }
             }
 
@@ -171,6 +170,24 @@ Dialog {
                         dialog.repairWizard = repairWizardComponent.createObject(dialog.parent)
                     dialog.repairWizard.open()
                 }
+            }
+
+            // Last and folded: the estimate's settings are looked at rarely.
+            Button {
+                id: motionToggle
+                objectName: "motionSettingsToggle"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                visible: dialog.connected
+                flat: true
+                checkable: true
+                text: (checked ? "▾ " : "▸ ") + qsTr("Job-time estimate")
+            }
+            MotionSettingsTable {
+                objectName: "motionSettings"
+                Layout.fillWidth: true
+                visible: dialog.connected && motionToggle.checked
+                device: dialog.device
             }
         }
     }

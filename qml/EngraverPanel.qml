@@ -86,18 +86,20 @@ Pane {
         document: "FirmwareUpdateDialog.qml"
         settings: ({ side: engraver })
     }
+    // The user asked for the update: offered whatever was put off before.
+    function offerFirmware() { firmwareUpdate.made().offer() }
     onDeviceChanged: {
         if (device && device.hasNewFirmware && !firmwareUpdate.item)
-            firmwareUpdate.made().offer()
+            firmwareUpdate.made().offerIfDue()
     }
     Connections {
         target: engraver.device
         enabled: !firmwareUpdate.item
         ignoreUnknownSignals: true
-        function onSigFirmwareUpdateShow() { firmwareUpdate.made().offer() }
+        function onSigFirmwareUpdateShow() { firmwareUpdate.made().offerIfDue() }
         function onHasNewfirmwareChanged(hasNew) {
             if (hasNew)
-                firmwareUpdate.made().offer()
+                firmwareUpdate.made().offerIfDue()
         }
     }
     FirstUse {

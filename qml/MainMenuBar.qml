@@ -3,6 +3,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import org.Vg.qml 1.0
 import "FileUrls.js" as FileUrls
+import "DeviceRules.js" as Rules
 
 // File, Edit, Arrange, Shape and Help menus; their shortcuts work while the menus are closed.
 MenuBar {
@@ -16,6 +17,13 @@ MenuBar {
 
     function withSuffix(path, suffix) {
         return path.toLowerCase().endsWith(suffix) ? path : path + suffix
+    }
+
+    // Escape deselects only while no dialog is open: this shortcut, unlike a menu's, gives way to
+    // an open dialog, whose own Escape then closes it.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: deselectAction.trigger()
     }
 
     // Made on first use: most sessions never open a file dialog or a question.
@@ -166,9 +174,13 @@ MenuBar {
     }
 
     function exportGCodeTo(path) {
-        const started = vgApplication.saveGCodeFile(path, function(written) {
-            vgApplication.requesShowToast(written ? qsTr("G-code saved to %1").arg(path)
-                                                  : qsTr("The G-code could not be written to %1").arg(path), 3000)
+        const started = vgApplication.saveGCodeFile(path, function(written, estimatedSeconds) {
+            if (!written)
+                vgApplication.requesShowToast(qsTr("The G-code could not be written to %1").arg(path), 3000)
+            else if (estimatedSeconds >= 0)
+                vgApplication.requesShowToast(qsTr("G-code saved to %1. Estimated time: %2").arg(path).arg(Rules.restTimeText(estimatedSeconds)), 4000)
+            else
+                vgApplication.requesShowToast(qsTr("G-code saved to %1").arg(path), 3000)
         })
         if (!started)
             vgApplication.requesShowToast(qsTr("A G-code generation is still running; try again shortly."), 3000)
@@ -358,9 +370,9 @@ MenuBar {
             }
         }
         Action {
+            id: deselectAction
             objectName: "deselectAction"
             text: qsTr("Dese&lect")
-            shortcut: "Escape"
             onTriggered: {
                 canvas.state = "Select"
                 vgApplication.clearselect()

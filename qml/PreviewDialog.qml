@@ -30,6 +30,16 @@ Dialog {
         return pad(Math.floor(whole / 3600)) + ":" + pad(Math.floor(whole % 3600 / 60)) + ":" + pad(whole % 60)
     }
 
+    // A time of the estimate, or that it is still being made.
+    function timeText(seconds) {
+        return view.estimating ? qsTr("estimating…") : formatDuration(seconds)
+    }
+
+    // Millimetres, or inches in an inch design.
+    function lengthText(millimetres) {
+        return inch ? qsTr("%1 in").arg((millimetres / 25.4).toFixed(1)) : qsTr("%1 mm").arg(millimetres.toFixed(0))
+    }
+
     // Generates the job and opens when it has been read back; false while another generation runs.
     function show() {
         const area = canvas.backgroundRect
@@ -117,7 +127,15 @@ Dialog {
             spacing: 16
             Label {
                 objectName: "previewTotalTime"
-                text: qsTr("Time: %1").arg(dialog.formatDuration(view.totalTime))
+                text: qsTr("Time: %1").arg(dialog.timeText(view.totalTime))
+            }
+            Label {
+                objectName: "previewCutFigures"
+                text: qsTr("Cutting: %1, %2").arg(dialog.timeText(view.cuttingTime)).arg(dialog.lengthText(view.cuttingDist))
+            }
+            Label {
+                objectName: "previewTravelFigures"
+                text: qsTr("Travel: %1, %2").arg(dialog.timeText(view.moveTime)).arg(dialog.lengthText(view.moveDist))
             }
             Item { Layout.fillWidth: true }
             Label { text: qsTr("Play speed") }
@@ -128,12 +146,26 @@ Dialog {
                 to: dialog.speedSteps.length - 1
                 stepSize: 1
                 snapMode: Slider.SnapAlways
-                value: 0
+                value: dialog.speedSteps.indexOf(1)
             }
             Label {
                 objectName: "previewSpeedLabel"
                 text: dialog.speedSteps[speedSlider.value] + "x"
                 Layout.preferredWidth: 36
+            }
+        }
+
+        Flow {
+            objectName: "previewLayerTimes"
+            Layout.fillWidth: true
+            spacing: 16
+            visible: !view.estimating && view.layerTimes.length > 0
+            Repeater {
+                model: view.estimating ? [] : view.layerTimes
+                Label {
+                    objectName: "previewLayerTime"
+                    text: qsTr("Layer %1: %2").arg(modelData.name).arg(dialog.formatDuration(modelData.seconds))
+                }
             }
         }
     }

@@ -279,6 +279,25 @@ ApplicationWindow {
         value: Math.max(0, vgApplication.pictureImportProgress)
     }
 
+    // A file that a link of the web site opens, or the cloud hands over, is downloaded with the
+    // window already shown.
+    Pane {
+        id: downloadNote
+        objectName: "downloadNote"
+        property bool downloading: false
+        visible: downloading
+        anchors.centerIn: parent
+        RowLayout {
+            BusyIndicator { running: downloadNote.downloading }
+            Label { text: qsTr("Downloading the file…") }
+        }
+    }
+    Connections {
+        target: webCommon
+        function onDownloadBegin() { downloadNote.downloading = true }
+        function onDownloadEnd() { downloadNote.downloading = false }
+    }
+
     // Usage events of the window, the import and the canvas tools; the application and the canvas
     // reach the reporter through the application object.
     AnalyticsReporter {

@@ -527,6 +527,15 @@ void SystemConfigCtl::clearRecentFiles()
     saveConfig();
 }
 
+void SystemConfigCtl::setLaterFirmware(const QString& value)
+{
+    if (m_laterFirmware == value)
+        return;
+    m_laterFirmware = value;
+    emit laterFirmwareChanged();
+    saveConfig();
+}
+
 void SystemConfigCtl::setDefaultOpenSavePath(const QString& value)
 {
     if (m_defaultOpenSavePath == value)

@@ -77,6 +77,8 @@ class SystemConfigCtl : public QObject
     Q_PROPERTY(bool isFirstStart READ isFirstStart WRITE setIsFirstStart NOTIFY isFirstStartChanged)
     Q_PROPERTY(QJsonObject joMaterial READ getJoMaterial WRITE setJoMaterial NOTIFY joMaterialChanged)
     Q_PROPERTY(QStringList recentFiles READ recentFiles NOTIFY recentFilesChanged)
+    // The firmware version whose offer the user put off; it is not offered on its own again.
+    Q_PROPERTY(QString laterFirmware READ laterFirmware WRITE setLaterFirmware NOTIFY laterFirmwareChanged)
     Q_PROPERTY(QString defaultOpenSavePath READ defaultOpenSavePath WRITE setDefaultOpenSavePath NOTIFY defaultOpenSavePathChanged)
     Q_PROPERTY(bool operaOpenFlag READ operaOpenFlag WRITE setOperaOpenFlag NOTIFY operaOpenChanged)
     Q_PROPERTY(int defaultStartpage READ defaultStartpage WRITE setDefaultStartpage NOTIFY defaultStartpageChanged)
@@ -249,6 +251,8 @@ public:
     Q_INVOKABLE bool checkRecentFile(const QString& path);
     Q_INVOKABLE void dropMissingRecentFiles();
     Q_INVOKABLE void clearRecentFiles();
+    QString laterFirmware() const { return m_laterFirmware; }
+    void setLaterFirmware(const QString& value);
     QString defaultOpenSavePath() const { return m_defaultOpenSavePath; }
     void setDefaultOpenSavePath(const QString& value);
     bool operaOpenFlag() const { return m_operaOpenFlag; }
@@ -329,6 +333,7 @@ signals:
     void joMaterialChanged();
     void recentFilesChanged();
     void defaultOpenSavePathChanged();
+    void laterFirmwareChanged();
     void operaOpenChanged();
     void defaultStartpageChanged();
     void laserOffsetEnabledChanged();
@@ -407,6 +412,7 @@ private:
     QJsonObject m_joMaterial;
     RecentFileList m_recentFiles;
     QString m_defaultOpenSavePath;
+    QString m_laterFirmware;
     bool m_operaOpenFlag = true;
     int m_defaultStartpage = 0;
     bool m_laserOffsetEnabled = false;

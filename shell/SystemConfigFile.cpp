@@ -215,6 +215,7 @@ std::vector<SystemConfigFile::Key> SystemConfigFile::keys()
         fallbackKey<int>("LaserSettings", "StartFrom", 1, SYSTEM_CONFIG_MEMBER(m_startFrom)),
         fallbackKey<int>("LaserSettings", "JobOrigin", 0, SYSTEM_CONFIG_MEMBER(m_jobOrigin)),
         fallbackKey<int>("LaserSettings", "JobOrder", 0, SYSTEM_CONFIG_MEMBER(m_jobOrder)),
+        fallbackKey<QString>("FirmwareSettings", "Later", QString(), SYSTEM_CONFIG_MEMBER(m_laterFirmware)),
 
         {nullptr, [c](const QJsonObject& top) { c->processingFields().read(top); },
          [c](QJsonObject& top) { c->processingFields().write(top); }},

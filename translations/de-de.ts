@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Der Fokustaster wird kalibriert… Das Graviergerät beendet dies selbst, es kann von hier aus nicht gestoppt werden; dieses Fenster darf geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation>Autofokus fehlgeschlagen: Die Fokusebene liegt außerhalb des Bereichs</translation>
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation>Unbekannter Fehler</translation>
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation>Autofokus erfolgreich</translation>
     </message>
@@ -232,6 +236,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,10 @@ Zur USB-Verbindung wechseln?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Abfrage Geschwindigkeit und Leistung für das Nachschneiden:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>Auftrag beendet </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +777,18 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>Das Graviergerät antwortet nicht mehr und wurde getrennt; ein laufender Auftrag wurde angehalten. Prüfen Sie Kabel und Stromversorgung und verbinden Sie es erneut.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>Dauer: %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Dauer: %1, geschätzt %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Der Auftrag ist fertig.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1020,10 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>wird geschätzt…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1105,6 +1133,10 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>Autofocus data repair</source>
         <translation>Autofokus-Daten reparieren</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>Schätzung der Auftragsdauer</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,22 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>Die heruntergeladene Firmware wurde seit dem Herunterladen auf diesem Computer verändert und nicht gesendet. Das Graviergerät behält seine Firmware; das Paket wird beim nächsten Verbinden erneut heruntergeladen.</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>Das Graviergerät schreibt die neue Firmware und kann nicht mehr anhalten. Lassen Sie es eingeschaltet und verbunden; dieses Fenster darf geschlossen werden, das Update läuft weiter.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Das Firmware-Update wurde abgebrochen. Das Graviergerät behält seine bisherige Firmware.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>Das Graviergerät hat beim Schreiben der neuen Firmware aufgehört zu antworten. Schalten Sie es aus und wieder ein und verbinden Sie es; startet es nicht, aktualisieren Sie es über USB.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Firmware %1 ist für Ihr Graviergerät bereit, das %2 hat. Jetzt aktualisieren?</translation>
     </message>
 </context>
 <context>
@@ -2438,6 +2486,10 @@ Trotzdem gravieren?</translation>
         <source>Check for &amp;Updates...</source>
         <translation>Nach &amp;Updates suchen...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-Code gespeichert unter %1. Geschätzte Dauer: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2767,6 +2819,30 @@ Trotzdem gravieren?</translation>
         <source>Play speed</source>
         <translation>Wiedergabetempo</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>wird geschätzt…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Bearbeitung: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Leerfahrt: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Ebene %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3053,7 +3129,15 @@ Trotzdem gravieren?</translation>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Zurücksetzen während der Bewegung. Grbl kann die Position nicht garantieren; Schrittverluste sind möglich. Eine erneute Referenzfahrt wird dringend empfohlen. Betrifft diese Zeile oder eine Zeile in ihrer Nähe.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>Dauer %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>Dauer %1, geschätzt %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3499,6 +3583,10 @@ Trotzdem gravieren?</translation>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Senden Sie die korrigierten Parameter an das Graviergerät.</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3594,9 +3682,85 @@ Trotzdem gravieren?</translation>
         <source>Please run the online focus first.</source>
         <translation>Bitte führen Sie zuerst die Online-Fokussierung aus.</translation>
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>die Dienste des Graviergeräts haben nicht rechtzeitig geantwortet. Schalten Sie es aus und wieder ein und versuchen Sie es erneut.</translation>
+    </message>
     <message>
-        <source>Taking the photo failed</source>
-        <translation>Das Foto konnte nicht aufgenommen werden</translation>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>der Kopf hat seine Position nicht erreicht. Prüfen Sie, dass ihn nichts blockiert.</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>die Belichtung der Kamera konnte nicht eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>es wurde kein Fokuspunkt erkannt. Prüfen Sie, dass die Platte unter dem Kopf liegt und der Deckel geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>die Kamera hat kein Foto aufgenommen.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>der Deckel ist offen. Schließen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>ein Endschalter wurde ausgelöst; die Position des Kopfes kann verloren sein. Fahren Sie das Graviergerät in die Ausgangsposition.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>das Graviergerät wurde während der Bewegung zurückgesetzt; die Position des Kopfes kann verloren sein. Fahren Sie das Graviergerät in die Ausgangsposition.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>ein unbekannter Fehler (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>Die Kamera des Graviergeräts hat das Foto nicht aufgenommen. Prüfen Sie, ob das Graviergerät verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>Diese Platte gehört nicht zur Kalibrierung.</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>Bitte geben Sie die Dicke der Platte in Millimetern ein.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Verbinden Sie zuerst das Graviergerät über das Netzwerk.</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>Die Verbindung zum Graviergerät ist noch nicht bereit. Warten Sie einen Moment und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>Das Foto des Graviergeräts konnte nicht gelesen werden. Prüfen Sie, dass nichts die Kamera verdeckt, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>Das Foto konnte auf diesem Computer nicht gespeichert werden (%1). Prüfen Sie den freien Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Die Fokusdaten fehlen auf diesem Computer. Starten Sie die Reparatur erneut.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Die Fokusdaten auf diesem Computer konnten nicht gelesen werden. Starten Sie die Reparatur erneut.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>Die Fokussierung läuft noch; bitte warten.</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>Die Z-Position des Graviergeräts konnte nicht gelesen werden. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4095,10 @@ Trotzdem gravieren?</translation>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4183,6 +4351,10 @@ Trotzdem gravieren?</translation>
         <source>Image added successfully</source>
         <translation>Bild erfolgreich hinzugefügt</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Die Datei wird heruntergeladen…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4197,49 +4369,9 @@ Trotzdem gravieren?</translation>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation>Die Verbindung zum Gravierer ist nicht eingerichtet.</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation>Kein Netzwerk-Gravierer ist ausgewählt.</translation>
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation>Es gibt keinen Kalibrierplatz %1.</translation>
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation>Bitte geben Sie die Dicke als Zahl ein.</translation>
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation>Das Foto des Gravierers kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation>Das Foto kann nicht unter %1 gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation>Die Kalibrierdatei fehlt.</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation>Die Kalibrierdatei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation>Die Fokussierung läuft bereits, bitte warten.</translation>
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
-        <translation>Die aktuelle Z-Position kann nicht gelesen werden.</translation>
+<message>
+        <source>no details</source>
+        <translation>keine Angaben</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4427,84 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Unknown error code: %1</source>
         <translation>Unbekannter Fehlercode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>Das Graviergerät hat kein Foto gesendet. Prüfen Sie, ob es verbunden und eingeschaltet ist, und nehmen Sie das Foto erneut auf.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>Das Foto des Graviergeräts konnte nicht gelesen werden. Nehmen Sie es erneut auf; schlägt es weiter fehl, schalten Sie das Graviergerät aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>Das Foto des Graviergeräts kam nicht rechtzeitig. Prüfen Sie die Verbindung und nehmen Sie das Foto erneut auf.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Haltezeit nach einem Stopp (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Eckenabweichung (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Lasermodus (1 an, 0 aus)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z-Schritte pro mm</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z-Höchstgeschwindigkeit (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z-Beschleunigung (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>vom Graviergerät gelesen</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>hier geändert</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>Wert des Modells</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation type="unfinished" />
     </message>
@@ -231,6 +235,10 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown error</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -701,6 +709,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>Query re-cut speed and power:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -762,6 +774,18 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The job is done.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -994,6 +1018,10 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Unknown</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>estimating…</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1102,6 +1130,10 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Autofocus data repair</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>Job-time estimate</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1447,6 +1479,22 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
+        <translation type="unfinished" />
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2435,6 +2483,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2764,6 +2816,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>estimating…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3050,7 +3126,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation type="unfinished" />
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3496,6 +3580,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3591,8 +3679,84 @@ Engrave anyway?</source>
         <source>Please run the online focus first.</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation type="unfinished" />
+    </message>
     <message>
-        <source>Taking the photo failed</source>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3928,6 +4092,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4180,6 +4348,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation type="unfinished" />
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Downloading the file…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4194,48 +4366,8 @@ Engrave anyway?</source>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
+<message>
+        <source>no details</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4291,6 +4423,84 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Unknown error code: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the model's value</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Calibrando la sonda de enfoque… El grabador la termina por sí solo y no se puede detener desde aquí; puede cerrar esta ventana.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation>Error de autoenfoque: el plano de enfoque está fuera de rango</translation>
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation>Error desconocido</translation>
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation>Autoenfoque correcto</translation>
     </message>
@@ -232,6 +236,10 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>Consulta de velocidad y potencia del corte complementario:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>Fin del trabajo </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +777,18 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>El grabador dejó de responder y se desconectó; un trabajo en curso quedó en pausa. Compruebe el cable y la alimentación y vuelva a conectar.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>Tardó %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Tardó %1; estimado %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>El trabajo ha terminado.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1020,10 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>estimando…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1105,6 +1133,10 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>Autofocus data repair</source>
         <translation>Reparar datos de autoenfoque</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>Estimación del tiempo del trabajo</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,22 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>El firmware descargado se modificó en este equipo después de su descarga y no se envió. La grabadora conserva su firmware; el paquete se descargará de nuevo la próxima vez que se conecte.</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>El grabador está escribiendo el nuevo firmware y ya no puede detenerse. Manténgalo encendido y conectado; puede cerrar esta ventana, la actualización continúa.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Se canceló la actualización del firmware. El grabador conserva su firmware anterior.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>El grabador dejó de responder mientras escribía el nuevo firmware. Apáguelo y enciéndalo de nuevo y conéctelo; si no arranca, actualícelo por USB.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>El firmware %1 está listo para su grabador, que tiene %2. ¿Actualizarlo ahora?</translation>
     </message>
 </context>
 <context>
@@ -2438,6 +2486,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation>Buscar act&amp;ualizaciones...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code guardado en %1. Tiempo estimado: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2767,6 +2819,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation>Velocidad de reproducción</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>estimando…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Corte: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Desplazamiento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Capa %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3053,7 +3129,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Reinicio durante el movimiento. Grbl no puede garantizar la posición. Es posible que se hayan perdido pasos. Se recomienda encarecidamente volver a llevar la máquina al inicio. En la línea o cerca de ella.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>tardó %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>tardó %1, estimado %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3499,6 +3583,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Envíe los parámetros corregidos a la grabadora.</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3594,9 +3682,85 @@ Engrave anyway?</source>
         <source>Please run the online focus first.</source>
         <translation>Realice primero el enfoque en línea.</translation>
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>los servicios propios del grabador no respondieron a tiempo. Apáguelo y enciéndalo e inténtelo de nuevo.</translation>
+    </message>
     <message>
-        <source>Taking the photo failed</source>
-        <translation>No se pudo tomar la foto</translation>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>el cabezal no llegó a su posición. Compruebe que nada lo bloquea.</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>no se pudo ajustar la exposición de la cámara.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>no se vio ningún punto de enfoque. Compruebe que la placa está bajo el cabezal y la tapa cerrada.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>la cámara no tomó ninguna foto.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>la tapa está abierta. Ciérrela e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>se activó un final de carrera; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>el grabador se reinició mientras se movía; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>un error desconocido (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>La cámara del grabador no tomó la foto. Compruebe que el grabador está conectado e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>Esta placa no forma parte de la calibración.</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>Introduzca el grosor de la placa en milímetros.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Conecte primero el grabador por la red.</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>La conexión del grabador aún no está lista. Espere un momento e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>No se pudo leer la foto del grabador. Compruebe que nada tapa su cámara e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>No se pudo guardar la foto en este equipo (%1). Compruebe el espacio libre en disco.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Faltan los datos de enfoque en este equipo. Vuelva a iniciar la reparación.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>No se pudieron leer los datos de enfoque de este equipo. Vuelva a iniciar la reparación.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>El enfoque sigue en curso; espere.</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>No se pudo leer la posición Z del grabador. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4095,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4183,6 +4351,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>Imagen añadida correctamente</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Descargando el archivo…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4197,49 +4369,9 @@ Engrave anyway?</source>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation>La conexión con el grabador no está configurada.</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Error desconocido</translation>
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation>No hay ningún grabador en red seleccionado.</translation>
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation>No existe la posición de calibración %1.</translation>
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation>Introduzca el grosor como número.</translation>
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation>No se puede leer la foto del grabador.</translation>
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation>No se puede guardar la foto en %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation>Falta el archivo de calibración.</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation>No se puede leer el archivo de calibración.</translation>
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation>El enfoque ya está en curso, espere.</translation>
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
-        <translation>No se puede leer la posición Z actual.</translation>
+<message>
+        <source>no details</source>
+        <translation>sin detalles</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4427,84 @@ Engrave anyway?</source>
     <message>
         <source>Unknown error code: %1</source>
         <translation>Código de error desconocido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>El grabador no envió ninguna foto. Compruebe que está conectado y encendido y vuelva a tomar la foto.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>No se pudo leer la foto del grabador. Vuelva a tomarla; si sigue fallando, apague y encienda el grabador.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>La foto del grabador no llegó a tiempo. Compruebe la conexión y vuelva a tomar la foto.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Retardo de reposo tras una parada (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Desviación en las uniones (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Modo láser (1 activado, 0 desactivado)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Pasos por mm en X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Pasos por mm en Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Pasos por mm en Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Velocidad máxima en Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Aceleración en X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Aceleración en Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Aceleración en Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>leído del grabador</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>cambiado aquí</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>valor del modelo</translation>
     </message>
 </context>
 </TS>

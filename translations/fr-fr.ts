@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Étalonnage du palpeur de mise au point… Le graveur le termine seul et il ne peut pas être arrêté d’ici ; cette fenêtre peut être fermée.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation>Échec de la mise au point auto : le plan de mise au point est hors de portée</translation>
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation>Erreur inconnue</translation>
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation>Mise au point auto réussie</translation>
     </message>
@@ -232,6 +236,10 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,10 @@ Passer à la connexion USB ?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Interrogation de la vitesse et de la puissance de recoupe :</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>Fin de la tâche </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +777,18 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>Le graveur ne répond plus et a été déconnecté ; une tâche en cours a été suspendue. Vérifiez son câble et son alimentation, puis reconnectez-le.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>Durée : %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Durée : %1, estimée %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Le travail est terminé.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1020,10 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>estimation…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1105,6 +1133,10 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <message>
         <source>Autofocus data repair</source>
         <translation>Réparer les données de mise au point</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>Estimation de la durée du travail</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,22 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>Le micrologiciel téléchargé a été modifié sur cet ordinateur depuis son téléchargement et n'a pas été envoyé. La graveuse garde son micrologiciel ; le paquet sera de nouveau téléchargé à la prochaine connexion.</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>Le graveur écrit le nouveau micrologiciel et ne peut plus s’arrêter. Laissez-le allumé et connecté ; cette fenêtre peut être fermée, la mise à jour continue.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>La mise à jour du micrologiciel a été annulée. Le graveur garde son micrologiciel précédent.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>Le graveur a cessé de répondre pendant l’écriture du nouveau micrologiciel. Éteignez-le, rallumez-le et connectez-le ; s’il ne démarre pas, mettez-le à jour par USB.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Le micrologiciel %1 est prêt pour votre graveur, qui a %2. Le mettre à jour maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -2438,6 +2486,10 @@ Graver quand même ?</translation>
         <source>Check for &amp;Updates...</source>
         <translation>Rechercher des mises à &amp;jour...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code enregistré dans %1. Durée estimée : %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2767,6 +2819,30 @@ Graver quand même ?</translation>
         <source>Play speed</source>
         <translation>Vitesse de lecture</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>estimation…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 po</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Découpe : %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Déplacement : %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Calque %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3053,7 +3129,15 @@ Graver quand même ?</translation>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Réinitialisation pendant un mouvement. Grbl ne peut pas garantir la position ; des pas ont pu être perdus. Il est vivement conseillé de refaire la prise d'origine. Concerne cette ligne ou une ligne proche.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>durée %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>durée %1, estimée %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3499,6 +3583,10 @@ Graver quand même ?</translation>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Envoyez les paramètres corrigés à la graveuse.</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3594,9 +3682,85 @@ Graver quand même ?</translation>
         <source>Please run the online focus first.</source>
         <translation>Veuillez d'abord effectuer la mise au point en ligne.</translation>
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>les services du graveur n’ont pas répondu à temps. Éteignez-le puis rallumez-le et réessayez.</translation>
+    </message>
     <message>
-        <source>Taking the photo failed</source>
-        <translation>La prise de photo a échoué</translation>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>la tête n’a pas atteint sa position. Vérifiez que rien ne la bloque.</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>l’exposition de la caméra n’a pas pu être réglée.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>aucun point de mise au point n’a été vu. Vérifiez que la planche est sous la tête et que le couvercle est fermé.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>la caméra n’a pris aucune photo.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>le couvercle est ouvert. Fermez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>un fin de course a été atteint ; la position de la tête peut être perdue. Ramenez le graveur à l’origine.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>le graveur a été réinitialisé en mouvement ; la position de la tête peut être perdue. Ramenez le graveur à l’origine.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>une erreur inconnue (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>La caméra du graveur n’a pas pris la photo. Vérifiez que le graveur est connecté, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>Cette planche ne fait pas partie de l’étalonnage.</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>Veuillez saisir l’épaisseur de la planche en millimètres.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Connectez d’abord le graveur par le réseau.</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>La connexion du graveur n’est pas encore prête. Patientez un instant, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>La photo du graveur n’a pas pu être lue. Vérifiez que rien ne couvre sa caméra, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>La photo n’a pas pu être conservée sur cet ordinateur (%1). Vérifiez l’espace disque libre.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Les données de mise au point manquent sur cet ordinateur. Relancez la réparation.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Les données de mise au point de cet ordinateur n’ont pas pu être lues. Relancez la réparation.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>La mise au point est encore en cours ; veuillez patienter.</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>La position Z du graveur n’a pas pu être lue. Réessayez.</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4095,10 @@ Graver quand même ?</translation>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4183,6 +4351,10 @@ Graver quand même ?</translation>
         <source>Image added successfully</source>
         <translation>Image ajoutée</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Téléchargement du fichier…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4197,49 +4369,9 @@ Graver quand même ?</translation>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation>La connexion au graveur n'est pas établie.</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Erreur inconnue</translation>
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation>Aucun graveur en réseau n'est sélectionné.</translation>
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation>Il n'y a pas d'emplacement d'étalonnage %1.</translation>
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation>Veuillez saisir l'épaisseur sous forme de nombre.</translation>
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation>La photo du graveur ne peut pas être lue.</translation>
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation>La photo ne peut pas être enregistrée dans %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation>Le fichier d'étalonnage est manquant.</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation>Le fichier d'étalonnage ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation>La mise au point est déjà en cours, veuillez patienter.</translation>
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
-        <translation>La position Z actuelle ne peut pas être lue.</translation>
+<message>
+        <source>no details</source>
+        <translation>sans détails</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4427,84 @@ Graver quand même ?</translation>
     <message>
         <source>Unknown error code: %1</source>
         <translation>Code d'erreur inconnu : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>Le graveur n’a envoyé aucune photo. Vérifiez qu’il est connecté et allumé, puis reprenez la photo.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>La photo du graveur n’a pas pu être lue. Reprenez-la ; si l’échec persiste, éteignez puis rallumez le graveur.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>La photo du graveur n’est pas arrivée à temps. Vérifiez la connexion, puis reprenez la photo.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Délai au repos après un arrêt (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Déviation aux jonctions (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Mode laser (1 activé, 0 désactivé)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Pas par mm en X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Pas par mm en Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Pas par mm en Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Vitesse maximale en Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Accélération en X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Accélération en Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Accélération en Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>lu sur le graveur</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>modifié ici</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>valeur du modèle</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>Avvia</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Calibrazione della sonda di messa a fuoco… L’incisore la completa da solo e non può essere fermata da qui; questa finestra può essere chiusa.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation>Autofocus non riuscito: il piano di messa a fuoco è fuori portata</translation>
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation>Errore sconosciuto</translation>
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation>Autofocus riuscito</translation>
     </message>
@@ -232,6 +236,10 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,10 @@ Passare alla connessione USB?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Richiesta di velocità e potenza del taglio supplementare:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>Fine del lavoro </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +777,18 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>L'incisore ha smesso di rispondere ed è stato disconnesso; un lavoro in corso è stato sospeso. Controllare cavo e alimentazione, poi riconnettere.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>Ha richiesto %1.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>Ha richiesto %1, stimato %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>Il lavoro è terminato.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1020,10 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>stima in corso…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1105,6 +1133,10 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <message>
         <source>Autofocus data repair</source>
         <translation>Ripara i dati dell'autofocus</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>Stima della durata del lavoro</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,22 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>Il firmware scaricato è stato modificato su questo computer dopo il download e non è stato inviato. L'incisore mantiene il suo firmware; il pacchetto verrà scaricato di nuovo alla prossima connessione.</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>L’incisore sta scrivendo il nuovo firmware e non può più fermarsi. Tenetelo acceso e collegato; questa finestra può essere chiusa, l’aggiornamento prosegue.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>L’aggiornamento del firmware è stato annullato. L’incisore mantiene il firmware precedente.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>L’incisore ha smesso di rispondere mentre scriveva il nuovo firmware. Spegnetelo, riaccendetelo e collegatelo; se non si avvia, aggiornatelo via USB.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Il firmware %1 è pronto per il vostro incisore, che ha %2. Aggiornarlo ora?</translation>
     </message>
 </context>
 <context>
@@ -2438,6 +2486,10 @@ Incidere comunque?</translation>
         <source>Check for &amp;Updates...</source>
         <translation>Verifica &amp;aggiornamenti...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G-code salvato in %1. Tempo stimato: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2767,6 +2819,30 @@ Incidere comunque?</translation>
         <source>Play speed</source>
         <translation>Velocità di riproduzione</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>stima in corso…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Taglio: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Spostamento: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Livello %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3053,7 +3129,15 @@ Incidere comunque?</translation>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Reset durante il movimento. Grbl non può garantire la posizione. Potrebbero essersi persi dei passi. Si consiglia vivamente di ripetere l'homing. Sulla riga o nelle sue vicinanze.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>ha richiesto %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>ha richiesto %1, stimato %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3499,6 +3583,10 @@ Incidere comunque?</translation>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Invia all'incisore i parametri corretti.</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3594,9 +3682,85 @@ Incidere comunque?</translation>
         <source>Please run the online focus first.</source>
         <translation>Esegui prima la messa a fuoco online.</translation>
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>i servizi dell’incisore non hanno risposto in tempo. Spegnetelo e riaccendetelo, poi riprovate.</translation>
+    </message>
     <message>
-        <source>Taking the photo failed</source>
-        <translation>Scatto della foto non riuscito</translation>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>la testina non ha raggiunto la sua posizione. Verificate che nulla la blocchi.</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>non è stato possibile impostare l’esposizione della fotocamera.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>non è stato visto alcun punto di messa a fuoco. Verificate che la tavola sia sotto la testina e il coperchio chiuso.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>la fotocamera non ha scattato alcuna foto.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>il coperchio è aperto. Chiudetelo, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>è scattato un finecorsa; la posizione della testina potrebbe essere persa. Riportate l’incisore all’origine.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>l’incisore è stato reimpostato durante il movimento; la posizione della testina potrebbe essere persa. Riportate l’incisore all’origine.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>un errore sconosciuto (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>La fotocamera dell’incisore non ha scattato la foto. Verificate che l’incisore sia collegato, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>Questa tavola non fa parte della calibrazione.</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>Inserite lo spessore della tavola in millimetri.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Collegate prima l’incisore tramite la rete.</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>Il collegamento dell’incisore non è ancora pronto. Attendete un momento, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>Impossibile leggere la foto dell’incisore. Verificate che nulla copra la fotocamera, poi riprovate.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>Impossibile conservare la foto su questo computer (%1). Verificate lo spazio libero su disco.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>I dati di messa a fuoco mancano su questo computer. Avviate di nuovo la riparazione.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Impossibile leggere i dati di messa a fuoco su questo computer. Avviate di nuovo la riparazione.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>La messa a fuoco è ancora in corso; attendete.</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>Impossibile leggere la posizione Z dell’incisore. Riprovate.</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4095,10 @@ Incidere comunque?</translation>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4183,6 +4351,10 @@ Incidere comunque?</translation>
         <source>Image added successfully</source>
         <translation>Immagine aggiunta</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Download del file in corso…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4197,49 +4369,9 @@ Incidere comunque?</translation>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation>La connessione all'incisore non è configurata.</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation>Nessun incisore di rete selezionato.</translation>
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation>Non esiste la posizione di calibrazione %1.</translation>
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation>Inserisci lo spessore come numero.</translation>
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation>Impossibile leggere la foto dell'incisore.</translation>
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation>Impossibile salvare la foto in %1.</translation>
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation>Il file di calibrazione manca.</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation>Impossibile leggere il file di calibrazione.</translation>
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation>La messa a fuoco è già in corso, attendere.</translation>
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
-        <translation>Impossibile leggere la posizione Z attuale.</translation>
+<message>
+        <source>no details</source>
+        <translation>nessun dettaglio</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4427,84 @@ Incidere comunque?</translation>
     <message>
         <source>Unknown error code: %1</source>
         <translation>Codice di errore sconosciuto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>L’incisore non ha inviato alcuna foto. Verificate che sia collegato e acceso, poi scattate di nuovo la foto.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>Impossibile leggere la foto dell’incisore. Scattatela di nuovo; se continua a non riuscire, spegnete e riaccendete l’incisore.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>La foto dell’incisore non è arrivata in tempo. Verificate il collegamento, poi scattate di nuovo la foto.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Ritardo a riposo dopo un arresto (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Deviazione agli spigoli (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Modalità laser (1 attiva, 0 disattiva)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>Passi per mm in X</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Passi per mm in Y</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Passi per mm in Z</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>Velocità massima in X (mm/min)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Velocità massima in Y (mm/min)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Velocità massima in Z (mm/min)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>Accelerazione in X (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Accelerazione in Y (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Accelerazione in Z (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>letto dall'incisore</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>modificato qui</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>valore del modello</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>開始</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>フォーカスプローブを校正中… 彫刻機が自動で完了させるため、ここからは停止できません。このウィンドウは閉じてもかまいません。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation>オートフォーカス失敗：フォーカス面が範囲外です</translation>
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation>不明なエラー</translation>
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation>オートフォーカスに成功しました</translation>
     </message>
@@ -232,6 +236,10 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,10 @@ USB 接続に切り替えますか？</translation>
         <source>查询路径补切速度功率:</source>
         <translation>再カットの速度と出力を照会:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>ジョブ終了 </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +777,18 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>彫刻機が応答しなくなったため切断しました。実行中のジョブは一時停止されています。ケーブルと電源を確認してから再接続してください。</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>所要時間 %1。</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>所要時間 %1（見積もり %2）。</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>ジョブが完了しました。</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1020,10 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Unknown</source>
         <translation>不明</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>見積もり中…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1105,6 +1133,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Autofocus data repair</source>
         <translation>オートフォーカスデータの修復</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>ジョブ時間の見積もり</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,22 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>ダウンロードしたファームウェアはダウンロード後にこのコンピューター上で変更されたため、送信しませんでした。レーザー加工機のファームウェアはそのままです。次回接続時にパッケージを再ダウンロードします。</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>彫刻機は新しいファームウェアを書き込み中のため、もう停止できません。電源を入れたまま接続しておいてください。このウィンドウを閉じても更新は続きます。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>ファームウェアの更新はキャンセルされました。彫刻機は以前のファームウェアのままです。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>新しいファームウェアの書き込み中に彫刻機の応答がなくなりました。電源を入れ直して接続してください。起動しない場合は USB で更新してください。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>ファームウェア %1 を彫刻機（現在 %2）に適用できます。今すぐ更新しますか？</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2485,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation>アップデートの確認(&amp;U)...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G コードを %1 に保存しました。見積もり時間: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2766,6 +2818,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation>再生速度</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>見積もり中…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 in</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>加工: %1、%2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>空送り: %1、%2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>レイヤー %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3052,7 +3128,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>動作中にリセットされました。Grbl は位置を保証できません。ステッピングモーターの脱調が起きている可能性があります。原点復帰をやり直すことを強くお勧めします。該当行またはその付近で発生しました。</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>所要時間 %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>所要時間 %1、見積もり %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3498,6 +3582,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>補正したパラメーターを加工機に送信します。</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3593,9 +3681,85 @@ Engrave anyway?</source>
         <source>Please run the online focus first.</source>
         <translation>先にオンラインフォーカスを実行してください。</translation>
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>彫刻機内部のサービスが時間内に応答しませんでした。電源を入れ直してから、もう一度お試しください。</translation>
+    </message>
     <message>
-        <source>Taking the photo failed</source>
-        <translation>写真の撮影に失敗しました</translation>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>ヘッドが所定の位置に届きませんでした。妨げるものがないか確認してください。</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>カメラの露出を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>フォーカス用の光点が見つかりませんでした。板がヘッドの下にあり、ふたが閉じていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>カメラが写真を撮影しませんでした。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>ふたが開いています。閉じてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>リミットスイッチが作動しました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>移動中に彫刻機がリセットされました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>不明なエラー（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>彫刻機のカメラが写真を撮影しませんでした。彫刻機が接続されていることを確認し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>この板は校正に含まれていません。</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>板の厚さをミリメートルで入力してください。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>まず彫刻機をネットワークで接続してください。</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>彫刻機との接続はまだ準備できていません。少し待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>彫刻機の写真を読み込めませんでした。カメラを覆うものがないか確認し、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>このコンピューターに写真を保存できませんでした（%1）。ディスクの空き容量を確認してください。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>このコンピューターにフォーカスデータがありません。修復をもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>このコンピューターのフォーカスデータを読み込めませんでした。修復をもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>フォーカス中です。お待ちください。</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>彫刻機の Z 位置を読み取れませんでした。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -3930,6 +4094,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4182,6 +4350,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>画像を追加しました</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>ファイルをダウンロードしています…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4196,49 +4368,9 @@ Engrave anyway?</source>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation>彫刻機との接続が設定されていません。</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>不明なエラー</translation>
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation>ネットワーク彫刻機が選択されていません。</translation>
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation>校正スロット %1 はありません。</translation>
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation>厚さを数値で入力してください。</translation>
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation>彫刻機の写真を読み取れません。</translation>
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation>写真を %1 に保存できません。</translation>
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation>校正ファイルがありません。</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation>校正ファイルを読み取れません。</translation>
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation>フォーカス調整は実行中です。お待ちください。</translation>
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
-        <translation>現在のZ位置を読み取れません。</translation>
+<message>
+        <source>no details</source>
+        <translation>詳細なし</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4426,84 @@ Engrave anyway?</source>
     <message>
         <source>Unknown error code: %1</source>
         <translation>不明なエラーコード：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>彫刻機から写真が届きませんでした。接続され電源が入っていることを確認し、もう一度撮影してください。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>彫刻機の写真を読み込めませんでした。もう一度撮影してください。失敗が続く場合は彫刻機の電源を入れ直してください。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>彫刻機の写真が時間内に届きませんでした。接続を確認し、もう一度撮影してください。</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>停止後のアイドル遅延（ms）</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>コーナー偏差（mm）</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>レーザーモード（1 オン、0 オフ）</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z 1 mm あたりのステップ数</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>彫刻機から読み取り</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>ここで変更</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>機種の値</translation>
     </message>
 </context>
 </TS>

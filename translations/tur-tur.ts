@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>Başlat</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>Odak probu kalibre ediliyor… Oyma makinesi bunu kendisi bitirir ve buradan durdurulamaz; bu pencere kapatılabilir.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation>Otomatik odak başarısız: odak düzlemi aralık dışında</translation>
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation>Bilinmeyen hata</translation>
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation>Otomatik odak başarılı</translation>
     </message>
@@ -232,6 +236,10 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,10 @@ USB bağlantısına geçilsin mi?</translation>
         <source>查询路径补切速度功率:</source>
         <translation>Yeniden kesim hız ve güç sorgusu:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>İş bitti </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +777,18 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>Oyma makinesi yanıt vermeyi bıraktı ve bağlantısı kesildi; çalışan iş bekletildi. Kablosunu ve gücünü kontrol edip yeniden bağlanın.</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>%1 sürdü.</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>%1 sürdü, tahmin %2.</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>İş tamamlandı.</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1020,10 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>tahmin ediliyor…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1105,6 +1133,10 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>Autofocus data repair</source>
         <translation>Otomatik odak verisi onarımı</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>İş süresi tahmini</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,22 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>İndirilen ürün yazılımı indirildikten sonra bu bilgisayarda değiştirildiği için gönderilmedi. Lazer makinesi mevcut yazılımını korur; paket makine bir sonraki bağlanışında yeniden indirilir.</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>Oyma makinesi yeni yazılımı yazıyor ve artık duramaz. Açık ve bağlı tutun; bu pencere kapatılabilir, güncelleme devam eder.</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>Yazılım güncellemesi iptal edildi. Oyma makinesi önceki yazılımını korur.</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>Oyma makinesi yeni yazılımı yazarken yanıt vermeyi bıraktı. Kapatıp yeniden açın ve bağlayın; açılmazsa USB üzerinden güncelleyin.</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>Oyma makineniz için %1 yazılımı hazır (şu an %2). Şimdi güncellensin mi?</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2485,10 @@ Yine de işlensin mi?</translation>
         <source>Check for &amp;Updates...</source>
         <translation>&amp;Güncellemeleri denetle...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G kodu %1 konumuna kaydedildi. Tahmini süre: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2766,6 +2818,30 @@ Yine de işlensin mi?</translation>
         <source>Play speed</source>
         <translation>Oynatma hızı</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>tahmin ediliyor…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 inç</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>Kesim: %1, %2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>Boş hareket: %1, %2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>Katman %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3052,7 +3128,15 @@ Yine de işlensin mi?</translation>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>Hareket sırasında sıfırlandı. Grbl konumu garanti edemez. Adım kaybı olmuş olabilir. Yeniden ana konuma döndürmeniz önemle tavsiye edilir. Hata, ilgili satırda veya yakınında.</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>%1 sürdü</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>%1 sürdü, tahmin %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3498,6 +3582,10 @@ Yine de işlensin mi?</translation>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>Düzeltilmiş parametreleri makineye gönderin.</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3593,9 +3681,85 @@ Yine de işlensin mi?</translation>
         <source>Please run the online focus first.</source>
         <translation>Lütfen önce çevrimiçi odaklamayı çalıştırın.</translation>
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>oyma makinesinin kendi servisleri zamanında yanıt vermedi. Kapatıp açın ve yeniden deneyin.</translation>
+    </message>
     <message>
-        <source>Taking the photo failed</source>
-        <translation>Fotoğraf çekilemedi</translation>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>kafa yerine ulaşmadı. Önünde engel olmadığını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>kameranın pozlaması ayarlanamadı.</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>odak noktası görülmedi. Levhanın kafanın altında ve kapağın kapalı olduğunu kontrol edin.</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>kamera fotoğraf çekmedi.</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>kapak açık. Kapatıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>bir sınır anahtarına çarpıldı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>oyma makinesi hareket halindeyken sıfırlandı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>bilinmeyen bir hata (%1).</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>Oyma makinesinin kamerası fotoğrafı çekmedi. Makinenin bağlı olduğunu kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>Bu levha kalibrasyona ait değil.</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>Lütfen levhanın kalınlığını milimetre olarak girin.</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>Önce oyma makinesini ağ üzerinden bağlayın.</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>Oyma makinesinin bağlantısı henüz hazır değil. Biraz bekleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamadı. Kamerasını hiçbir şeyin kapatmadığını kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>Fotoğraf bu bilgisayarda saklanamadı (%1). Boş disk alanını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>Odak verileri bu bilgisayarda yok. Onarımı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>Bu bilgisayardaki odak verileri okunamadı. Onarımı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>Odaklama hâlâ sürüyor; lütfen bekleyin.</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>Oyma makinesinin Z konumu okunamadı. Yeniden deneyin.</translation>
     </message>
 </context>
 <context>
@@ -3930,6 +4094,10 @@ Yine de işlensin mi?</translation>
         <source>Pdf (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4182,6 +4350,10 @@ Yine de işlensin mi?</translation>
         <source>Image added successfully</source>
         <translation>Resim başarıyla eklendi</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>Dosya indiriliyor…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4196,49 +4368,9 @@ Yine de işlensin mi?</translation>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation>Oyma makinesiyle bağlantı kurulmamış.</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>Bilinmeyen hata</translation>
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation>Seçili bir ağ oyma makinesi yok.</translation>
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation>%1 numaralı kalibrasyon yuvası yok.</translation>
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation>Lütfen kalınlığı sayı olarak girin.</translation>
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation>Oyma makinesinin fotoğrafı okunamıyor.</translation>
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation>Fotoğraf %1 konumuna kaydedilemiyor.</translation>
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation>Kalibrasyon dosyası eksik.</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation>Kalibrasyon dosyası okunamıyor.</translation>
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation>Odaklama zaten çalışıyor, lütfen bekleyin.</translation>
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
-        <translation>Geçerli Z konumu okunamıyor.</translation>
+<message>
+        <source>no details</source>
+        <translation>ayrıntı yok</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4426,84 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Unknown error code: %1</source>
         <translation>Bilinmeyen hata kodu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>Oyma makinesi fotoğraf göndermedi. Bağlı ve açık olduğunu kontrol edip fotoğrafı yeniden çekin.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>Oyma makinesinin fotoğrafı okunamadı. Yeniden çekin; hata sürerse makineyi kapatıp açın.</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>Oyma makinesinin fotoğrafı zamanında gelmedi. Bağlantıyı kontrol edip fotoğrafı yeniden çekin.</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>Duruştan sonra bekleme gecikmesi (ms)</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>Köşe sapması (mm)</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>Lazer modu (1 açık, 0 kapalı)</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X mm başına adım</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y mm başına adım</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z mm başına adım</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z azami hız (mm/dk)</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z ivme (mm/s²)</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>gravür makinesinden okundu</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>burada değiştirildi</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>modelin değeri</translation>
     </message>
 </context>
 </TS>

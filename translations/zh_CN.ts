@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>开始</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>正在校准对焦探针… 雕刻机会自行完成，无法在此停止；可以关闭此窗口。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation>自动对焦失败：对焦平面超出范围</translation>
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation>未知错误</translation>
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation>自动对焦成功</translation>
     </message>
@@ -232,6 +236,10 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>查询路径补切速度功率:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>任务结束 </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +777,18 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>雕刻机停止响应，已断开连接；正在运行的任务已暂停。请检查数据线和电源，然后重新连接。</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>用时 %1。</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>用时 %1，预计 %2。</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>作业已完成。</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1020,10 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1105,6 +1133,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Autofocus data repair</source>
         <translation>自动对焦数据修复</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>作业时间估算</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,22 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>下载的固件在下载后已在本机被更改，因此未发送。雕刻机保留原有固件；下次连接雕刻机时将重新下载固件包。</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>雕刻机正在写入新固件，已无法停止。请保持其开机并连接；可以关闭此窗口，更新会继续进行。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>固件更新已取消。雕刻机保留原有固件。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>雕刻机在写入新固件时停止了响应。请将其关机再开机并重新连接；如果无法启动，请通过 USB 更新。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>固件 %1 已可用于您的雕刻机（当前为 %2）。现在更新吗？</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2485,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation>检查更新(&amp;U)...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G 代码已保存到 %1。预计时间：%2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2766,6 +2818,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation>播放速度</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 英寸</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>加工：%1，%2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>空移：%1，%2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>图层 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3052,7 +3128,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>运动中被复位。Grbl 无法保证位置，可能已丢步。强烈建议重新回原点。位于该行或其附近。</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>用时 %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>用时 %1，预计 %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3498,6 +3582,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>将修正后的参数发送到雕刻机。</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3593,9 +3681,85 @@ Engrave anyway?</source>
         <source>Please run the online focus first.</source>
         <translation>请先进行在线对焦。</translation>
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>雕刻机自身的服务未及时响应。请关机再开机后重试。</translation>
+    </message>
     <message>
-        <source>Taking the photo failed</source>
-        <translation>拍照失败</translation>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>激光头未到达其位置。请检查是否有物体阻挡。</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>无法设置相机曝光。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>未检测到对焦光斑。请检查木板是否位于激光头下方且盖子已关闭。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>相机未拍摄照片。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>盖子已打开。请关闭后重试。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>触发了限位开关；激光头位置可能已丢失。请让雕刻机回原点。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>雕刻机在运动中被复位；激光头位置可能已丢失。请让雕刻机回原点。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>未知错误（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>雕刻机的相机未能拍照。请检查雕刻机是否已连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>此木板不属于本次校准。</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>请输入木板厚度（毫米）。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>请先通过网络连接雕刻机。</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>雕刻机的连接尚未就绪。请稍候再试。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>无法读取雕刻机的照片。请检查相机是否被遮挡，然后重试。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>无法在此电脑上保存照片（%1）。请检查磁盘剩余空间。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>此电脑上缺少对焦数据。请重新开始修复。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>无法读取此电脑上的对焦数据。请重新开始修复。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>仍在对焦，请稍候。</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>无法读取雕刻机的 Z 轴位置。请重试。</translation>
     </message>
 </context>
 <context>
@@ -3930,6 +4094,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4182,6 +4350,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>图片添加成功</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>正在下载文件…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4196,49 +4368,9 @@ Engrave anyway?</source>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation>与雕刻机的连接尚未建立。</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation>未选择网络雕刻机。</translation>
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation>不存在标定位置 %1。</translation>
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation>请以数字输入厚度。</translation>
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation>无法读取雕刻机的照片。</translation>
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation>无法将照片保存到 %1。</translation>
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation>缺少标定文件。</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation>无法读取标定文件。</translation>
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation>正在对焦，请稍候。</translation>
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
-        <translation>无法读取当前Z轴位置。</translation>
+<message>
+        <source>no details</source>
+        <translation>无详细信息</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4426,84 @@ Engrave anyway?</source>
     <message>
         <source>Unknown error code: %1</source>
         <translation>未知错误码：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>雕刻机没有发送照片。请检查其是否已连接并开机，然后重新拍照。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>无法读取雕刻机的照片。请重新拍照；如果仍然失败，请将雕刻机关机再开机。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>雕刻机的照片未能及时送达。请检查连接，然后重新拍照。</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>停止后的空闲延时（毫秒）</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>转角偏差（mm）</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>激光模式（1 开，0 关）</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X 每毫米步数</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y 每毫米步数</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z 每毫米步数</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>从雕刻机读取</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>在此修改</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>机型的默认值</translation>
     </message>
 </context>
 </TS>

@@ -49,6 +49,14 @@
         <source>Start</source>
         <translation>開始</translation>
     </message>
+<message>
+        <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
+        <translation>正在校準對焦探針… 雕刻機會自行完成，無法在此停止；可以關閉此視窗。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>ArrangeMenu</name>
@@ -206,10 +214,6 @@
         <translation>自動對焦失敗：對焦平面超出範圍</translation>
     </message>
     <message>
-        <source>Unknown error</source>
-        <translation>未知錯誤</translation>
-    </message>
-    <message>
         <source>Auto-focus successful</source>
         <translation>自動對焦成功</translation>
     </message>
@@ -232,6 +236,10 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知錯誤</translation>
     </message>
 </context>
 <context>
@@ -702,6 +710,10 @@ Switch to the USB connection?</source>
         <source>查询路径补切速度功率:</source>
         <translation>查詢路徑補切速度功率:</translation>
     </message>
+<message>
+        <source>Task End </source>
+        <translation>任務結束 </translation>
+    </message>
 </context>
 <context>
     <name>DeviceCtl</name>
@@ -765,6 +777,18 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
         <translation>雕刻機停止回應，已中斷連線；正在執行的工作已暫停。請檢查傳輸線與電源，然後重新連線。</translation>
+    </message>
+<message>
+        <source>It took %1.</source>
+        <translation>用時 %1。</translation>
+    </message>
+    <message>
+        <source>It took %1, estimated %2.</source>
+        <translation>用時 %1，預計 %2。</translation>
+    </message>
+    <message>
+        <source>The job is done.</source>
+        <translation>作業已完成。</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1020,10 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSettings</name>
@@ -1105,6 +1133,10 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>Autofocus data repair</source>
         <translation>自動對焦資料修復</translation>
+    </message>
+<message>
+        <source>Job-time estimate</source>
+        <translation>作業時間估算</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1482,22 @@ Further errors of this job are counted and told when it ends.</source>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
         <translation>下載的韌體在下載後已在本機被更改，因此未傳送。雕刻機保留原有韌體；下次連線雕刻機時將重新下載韌體套件。</translation>
+    </message>
+<message>
+        <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
+        <translation>雕刻機正在寫入新韌體，已無法停止。請保持其開機並連線；可以關閉此視窗，更新會繼續進行。</translation>
+    </message>
+    <message>
+        <source>The firmware update was cancelled. The engraver keeps its previous firmware.</source>
+        <translation>韌體更新已取消。雕刻機保留原有韌體。</translation>
+    </message>
+    <message>
+        <source>The engraver stopped answering while it wrote the new firmware. Switch it off and on again and connect it; if it does not start, update it over USB.</source>
+        <translation>雕刻機在寫入新韌體時停止了回應。請將其關機再開機並重新連線；如果無法啟動，請透過 USB 更新。</translation>
+    </message>
+    <message>
+        <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
+        <translation>韌體 %1 已可用於您的雕刻機（目前為 %2）。現在更新嗎？</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2485,10 @@ Engrave anyway?</source>
         <source>Check for &amp;Updates...</source>
         <translation>檢查更新(&amp;U)...</translation>
     </message>
+<message>
+        <source>G-code saved to %1. Estimated time: %2</source>
+        <translation>G 代碼已儲存到 %1。預計時間：%2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
@@ -2766,6 +2818,30 @@ Engrave anyway?</source>
         <source>Play speed</source>
         <translation>播放速度</translation>
     </message>
+<message>
+        <source>estimating…</source>
+        <translation>正在估算…</translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation>%1 英寸</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Cutting: %1, %2</source>
+        <translation>加工：%1，%2</translation>
+    </message>
+    <message>
+        <source>Travel: %1, %2</source>
+        <translation>空移：%1，%2</translation>
+    </message>
+    <message>
+        <source>Layer %1: %2</source>
+        <translation>圖層 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -3052,7 +3128,15 @@ Engrave anyway?</source>
         <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
         <translation>運動中被重設。Grbl 無法保證位置，可能已丟步。強烈建議重新回原點。位於該行或其附近。</translation>
     </message>
-    </context>
+    <message>
+        <source>took %1</source>
+        <translation>用時 %1</translation>
+    </message>
+    <message>
+        <source>took %1, estimated %2</source>
+        <translation>用時 %1，預計 %2</translation>
+    </message>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3498,6 +3582,10 @@ Engrave anyway?</source>
         <source>Send the corrected parameters to the engraver.</source>
         <translation>將修正後的參數傳送到雕刻機。</translation>
     </message>
+<message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>UserQ7ProFocusCalib</name>
@@ -3593,9 +3681,85 @@ Engrave anyway?</source>
         <source>Please run the online focus first.</source>
         <translation>請先進行線上對焦。</translation>
     </message>
+<message>
+        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <translation>雕刻機自身的服務未及時回應。請關機再開機後重試。</translation>
+    </message>
     <message>
-        <source>Taking the photo failed</source>
-        <translation>拍照失敗</translation>
+        <source>the head did not reach its place. Check that nothing blocks it.</source>
+        <translation>雷射頭未到達其位置。請檢查是否有物體阻擋。</translation>
+    </message>
+    <message>
+        <source>the camera's exposure could not be set.</source>
+        <translation>無法設定相機曝光。</translation>
+    </message>
+    <message>
+        <source>no focus spot was seen. Check that the board lies under the head and the lid is shut.</source>
+        <translation>未偵測到對焦光斑。請檢查木板是否位於雷射頭下方且蓋子已關閉。</translation>
+    </message>
+    <message>
+        <source>the camera took no photo.</source>
+        <translation>相機未拍攝照片。</translation>
+    </message>
+    <message>
+        <source>the lid is open. Close it, then try again.</source>
+        <translation>蓋子已打開。請關閉後重試。</translation>
+    </message>
+    <message>
+        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <translation>觸發了限位開關；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
+    </message>
+    <message>
+        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <translation>雕刻機在運動中被重設；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
+    </message>
+    <message>
+        <source>an unknown error (%1).</source>
+        <translation>未知錯誤（%1）。</translation>
+    </message>
+    <message>
+        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <translation>雕刻機的相機未能拍照。請檢查雕刻機是否已連線，然後重試。</translation>
+    </message>
+    <message>
+        <source>This board is not one of the calibration's.</source>
+        <translation>此木板不屬於本次校準。</translation>
+    </message>
+    <message>
+        <source>Please enter the board's thickness in millimetres.</source>
+        <translation>請輸入木板厚度（公釐）。</translation>
+    </message>
+    <message>
+        <source>Connect the engraver over the network first.</source>
+        <translation>請先透過網路連線雕刻機。</translation>
+    </message>
+    <message>
+        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <translation>雕刻機的連線尚未就緒。請稍候再試。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <translation>無法讀取雕刻機的照片。請檢查相機是否被遮擋，然後重試。</translation>
+    </message>
+    <message>
+        <source>The photo could not be kept on this computer (%1). Check the free disk space.</source>
+        <translation>無法在此電腦上儲存照片（%1）。請檢查磁碟剩餘空間。</translation>
+    </message>
+    <message>
+        <source>The focus data is missing on this computer. Start the repair again.</source>
+        <translation>此電腦上缺少對焦資料。請重新開始修復。</translation>
+    </message>
+    <message>
+        <source>The focus data on this computer could not be read. Start the repair again.</source>
+        <translation>無法讀取此電腦上的對焦資料。請重新開始修復。</translation>
+    </message>
+    <message>
+        <source>Focusing is still running; please wait.</source>
+        <translation>仍在對焦，請稍候。</translation>
+    </message>
+    <message>
+        <source>The engraver's Z position could not be read. Try again.</source>
+        <translation>無法讀取雕刻機的 Z 軸位置。請重試。</translation>
     </message>
 </context>
 <context>
@@ -3930,6 +4094,10 @@ Engrave anyway?</source>
         <source>Pdf (*.pdf)</source>
         <translation>PDF 檔案 (*.pdf)</translation>
     </message>
+<message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>VgCameraControl</name>
@@ -4182,6 +4350,10 @@ Engrave anyway?</source>
         <source>Image added successfully</source>
         <translation>圖片新增成功</translation>
     </message>
+<message>
+        <source>Downloading the file…</source>
+        <translation>正在下載檔案…</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -4196,49 +4368,9 @@ Engrave anyway?</source>
 </context>
 <context>
     <name>FocusCalibController</name>
-    <message>
-        <source>The connection to the engraver is not set up.</source>
-        <translation>與雕刻機的連線尚未建立。</translation>
-    </message>
-    <message>
-        <source>Unknown error</source>
-        <translation>未知錯誤</translation>
-    </message>
-    <message>
-        <source>No networked engraver is selected.</source>
-        <translation>未選擇網路雕刻機。</translation>
-    </message>
-    <message>
-        <source>There is no calibration slot %1.</source>
-        <translation>不存在校正位置 %1。</translation>
-    </message>
-    <message>
-        <source>Please enter the thickness as a number.</source>
-        <translation>請以數字輸入厚度。</translation>
-    </message>
-    <message>
-        <source>The engraver's photo cannot be read.</source>
-        <translation>無法讀取雕刻機的照片。</translation>
-    </message>
-    <message>
-        <source>The photo cannot be saved to %1.</source>
-        <translation>無法將照片儲存到 %1。</translation>
-    </message>
-    <message>
-        <source>The calibration file is missing.</source>
-        <translation>缺少校正檔案。</translation>
-    </message>
-    <message>
-        <source>The calibration file cannot be read.</source>
-        <translation>無法讀取校正檔案。</translation>
-    </message>
-    <message>
-        <source>Focusing is already running, please wait.</source>
-        <translation>正在對焦，請稍候。</translation>
-    </message>
-    <message>
-        <source>The current Z position cannot be read.</source>
-        <translation>無法讀取目前Z軸位置。</translation>
+<message>
+        <source>no details</source>
+        <translation>無詳細資訊</translation>
     </message>
 </context>
 <context>
@@ -4294,6 +4426,84 @@ Engrave anyway?</source>
     <message>
         <source>Unknown error code: %1</source>
         <translation>未知錯誤碼：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HttpCapture</name>
+    <message>
+        <source>The engraver sent no photo. Check that it is connected and switched on, then take the photo again.</source>
+        <translation>雕刻機沒有傳送照片。請檢查其是否已連線並開機，然後重新拍照。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <translation>無法讀取雕刻機的照片。請重新拍照；如果仍然失敗，請將雕刻機關機再開機。</translation>
+    </message>
+    <message>
+        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <translation>雕刻機的照片未能及時送達。請檢查連線，然後重新拍照。</translation>
+    </message>
+</context>
+<context>
+    <name>MotionSettingsTable</name>
+    <message>
+        <source>Idle delay after a stop (ms)</source>
+        <translation>停止後的閒置延時（毫秒）</translation>
+    </message>
+    <message>
+        <source>Junction deviation (mm)</source>
+        <translation>轉角偏差（mm）</translation>
+    </message>
+    <message>
+        <source>Laser mode (1 on, 0 off)</source>
+        <translation>雷射模式（1 開，0 關）</translation>
+    </message>
+    <message>
+        <source>X steps per mm</source>
+        <translation>X 每毫米步數</translation>
+    </message>
+    <message>
+        <source>Y steps per mm</source>
+        <translation>Y 每毫米步數</translation>
+    </message>
+    <message>
+        <source>Z steps per mm</source>
+        <translation>Z 每毫米步數</translation>
+    </message>
+    <message>
+        <source>X maximum rate (mm/min)</source>
+        <translation>X 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Y maximum rate (mm/min)</source>
+        <translation>Y 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>Z maximum rate (mm/min)</source>
+        <translation>Z 最大速度（mm/min）</translation>
+    </message>
+    <message>
+        <source>X acceleration (mm/s²)</source>
+        <translation>X 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Y acceleration (mm/s²)</source>
+        <translation>Y 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>Z acceleration (mm/s²)</source>
+        <translation>Z 加速度（mm/s²）</translation>
+    </message>
+    <message>
+        <source>read from the engraver</source>
+        <translation>從雕刻機讀取</translation>
+    </message>
+    <message>
+        <source>changed here</source>
+        <translation>在此修改</translation>
+    </message>
+    <message>
+        <source>the model's value</source>
+        <translation>機型的預設值</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,10 @@
 // Reading G-code back for its segments and totals: a job of 1,000,000 lines handed over as lines,
 // a 1,000,000-line raster program read from its file and from the buffer the preview gets,
-// beside a plain tokenizer on that file.
+// beside a plain tokenizer on that file, and the controller-motion estimate of that program.
 #include "GcodeBenchSupport.h"
 #include "gcode/GcodeParser.h"
 #include "gcode/GcodeProgram.h"
+#include "gcode/MotionEstimator.h"
 #include "gcode/WkGCode.h"
 
 #include <QFile>
@@ -196,6 +197,20 @@ void BM_ReadRasterProgramFilePlainTokenizer(benchmark::State& state)
     reportPeakMemory(state);
 }
 
+// The job-time estimate the preview and the engraver panel make of the program's buffer.
+void BM_EstimateRasterProgram(benchmark::State& state)
+{
+    const GcodeProgram program = rasterProgram();
+    const MotionSettings settings;
+    for (auto _ : state) {
+        const MotionEstimate estimate = MotionEstimator::estimate(program.lines(), settings);
+        benchmark::DoNotOptimize(estimate.totalSeconds);
+        state.counters["job_s"] = estimate.totalSeconds;
+    }
+    reportGcodeThroughput(state, qint64(program.lines().byteSize()));
+    reportPeakMemory(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadMillionLines)->Unit(benchmark::kMillisecond);
@@ -204,3 +219,4 @@ BENCHMARK(BM_ReadRasterProgramFileAsLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewReadsRasterProgram)->ArgName("again")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewReadsRasterProgram)->ArgName("again")->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRasterProgramFilePlainTokenizer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EstimateRasterProgram)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,19 @@ Dialog {
     height: 520
     parent: Overlay.overlay
     anchors.centerIn: parent
+    // Escape closes it once the focus is inside, before the window's own Escape (deselect) takes it.
     closePolicy: Popup.CloseOnEscape
+    focus: true
+
+    // Leaving at any step puts the fill light back on (see onClosed).
+    footer: DialogButtonBox {
+        Button {
+            objectName: "focusRepairCancel"
+            text: qsTr("Cancel")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        onRejected: dialog.close()
+    }
 
     UserQ7ProFocusCalib {
         id: focusCalib
@@ -84,7 +96,10 @@ Dialog {
         close()
     }
 
-    onOpened: fileTool.refreshDeviceInfo()
+    onOpened: {
+        forceActiveFocus()
+        fileTool.refreshDeviceInfo()
+    }
     onClosed: {
         resetRows()
         pages.currentIndex = 0

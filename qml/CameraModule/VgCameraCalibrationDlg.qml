@@ -53,6 +53,18 @@ Dialog {
     height: 660
     parent: Overlay.overlay
     anchors.centerIn: parent
+    // Escape closes it once the focus is inside, before the window's own Escape (deselect) takes it.
+    closePolicy: Popup.CloseOnEscape
+    focus: true
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "cameraCalibrationClose"
+            text: qsTr("Close")
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        onRejected: dialog.close()
+    }
 
     function toast(text) { vgApplication.requesShowToast(text, 3000) }
     function refreshThumbnails() { thumbnailRevision += 1 }
@@ -183,6 +195,7 @@ Dialog {
     }
 
     onOpened: {
+        forceActiveFocus()
         steps.currentIndex = 0
         lensRevision += 1
         findTakenPhotos()

@@ -21,6 +21,7 @@
 #include "document/VgShape.h"
 #include "document/VgText.h"
 #include "document/WkProject.h"
+#include "gcode/MotionEstimator.h"
 #include "gcode/GcodeParser.h"
 #include "gcode/VgPreviewView.h"
 #include "import/VgContours.h"
@@ -950,6 +951,8 @@ TEST_F(MainWindow, PreviewShowsTheJobsDurationAndPlaysAtNineSpeeds)
     ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->property("visible").toBool(); }, 20000));
     QObject* view = inPopup(dialog, QStringLiteral("previewView"));
     ASSERT_NE(view, nullptr);
+    // The time is estimated off the GUI thread after the dialog opens.
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->property("estimating").toBool(); }, 20000));
     const double seconds = view->property("totalTime").toDouble();
     EXPECT_GT(seconds, 0);
     const int whole = static_cast<int>(seconds);
@@ -963,7 +966,7 @@ TEST_F(MainWindow, PreviewShowsTheJobsDurationAndPlaysAtNineSpeeds)
     QObject* speed = inPopup(dialog, QStringLiteral("previewSpeed"));
     QObject* label = inPopup(dialog, QStringLiteral("previewSpeedLabel"));
     const double steps[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 40};
-    EXPECT_DOUBLE_EQ(view->property("speedScale").toDouble(), 0.1) << "it starts slowest";
+    EXPECT_DOUBLE_EQ(view->property("speedScale").toDouble(), 1.0) << "it starts at the job's own pace";
     for (int step = 0; step < 9; ++step) {
         speed->setProperty("value", step);
         EXPECT_DOUBLE_EQ(view->property("speedScale").toDouble(), steps[step]);
@@ -1681,7 +1684,12 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     QObject* preview = window->findChild<QObject*>(QStringLiteral("previewDialog"));
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->property("visible").toBool(); }, 20000));
-    const int whole = static_cast<int>(reader.totalTime());
+    // The time is the controller-motion estimate of the same program, made after the dialog opens.
+    QObject* previewView = inPopup(preview, QStringLiteral("previewView"));
+    ASSERT_TRUE(QTest::qWaitFor([previewView] { return !previewView->property("estimating").toBool(); }, 20000));
+    const MotionEstimate estimate =
+        MotionEstimator::estimateText(std::string_view(text.constData(), static_cast<size_t>(text.size())), MotionSettings());
+    const int whole = static_cast<int>(estimate.totalSeconds);
     const QString expected = QStringLiteral("Time: %1:%2:%3")
                                  .arg(whole / 3600, 2, 10, QLatin1Char('0'))
                                  .arg(whole % 3600 / 60, 2, 10, QLatin1Char('0'))

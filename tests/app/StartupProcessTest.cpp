@@ -202,6 +202,34 @@ TEST(StartupProcess, secondInstanceHandsOverAndEnds)
     EXPECT_FALSE(logText.contains("5e55i0n"));
 }
 
+// A link's file is fetched with the window already shown: a host that answers late holds up only
+// the file.
+TEST(StartupProcess, aLinkShowsTheWindowBeforeItsFileArrives)
+{
+    Sandbox sandbox;
+    QTcpServer fileHost;
+    ASSERT_TRUE(fileHost.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> held;
+    QObject::connect(&fileHost, &QTcpServer::newConnection, [&] { held.append(fileHost.nextPendingConnection()); });
+    const QJsonObject data{{"u", QString("http://127.0.0.1:%1/files/x").arg(fileHost.serverPort())},
+                           {"fileName", "late.vnx"}};
+    const QString url = "vektan://open?data=" +
+                        QString::fromLatin1(QUrl::toPercentEncoding(QJsonDocument(data).toJson(QJsonDocument::Compact).toBase64()));
+    QProcess first;
+    Output output;
+    sandbox.start(first, {"-s", url});
+
+    EXPECT_TRUE(waitFor([&] { output.take(first); return output.err.contains("main window shown") && !held.isEmpty(); }, 30000))
+        << output.err.constData();
+    for (QTcpSocket* socket : qAsConst(held))
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    EXPECT_TRUE(waitFor([&] { output.take(first); return output.err.contains("/Scorvane/tmp/late.vnx"); }, 60000))
+        << output.err.constData();
+
+    first.terminate();
+    first.waitForFinished(5000);
+}
+
 TEST(StartupProcess, aDeadOrHungFirstInstanceDoesNotLockTheNextStartOut)
 {
     Sandbox sandbox;

@@ -296,7 +296,7 @@ TEST_F(EngraverCapture, FailedPhotosEndEveryPendingRequest)
         std::function<void(fakes::FakeNetEngraver&)> serve;
         QString error;
     };
-    const QString inconsistent = QStringLiteral("Inconsistent size of photo requests");
+    const QString inconsistent = HttpCapture::unreadablePhotoText();
     const std::vector<Case> cases{
         {"wrong size",
          [](fakes::FakeNetEngraver& e) {
@@ -310,14 +310,14 @@ TEST_F(EngraverCapture, FailedPhotosEndEveryPendingRequest)
          inconsistent},
         {"error code",
          [](fakes::FakeNetEngraver& e) { e.scriptAnswer("/media/getCapturePhoto", 3, QJsonObject()); },
-         QStringLiteral("Failed to get photo")},
+         HttpCapture::noPhotoText()},
         {"server error",
          [](fakes::FakeNetEngraver& e) {
              fakes::HttpReply reply;
              reply.status = 500;
              e.script("/media/getCapturePhoto", reply);
          },
-         QStringLiteral("Failed to get photo")},
+         HttpCapture::noPhotoText()},
     };
     for (const Case& c : cases) {
         HttpCapture capture;
@@ -367,7 +367,7 @@ TEST_F(EngraverCapture, ALatePhotoIsDroppedNotSavedUnderNewerPaths)
     QSignalSpy saved(&capture, &VGImageCaptureBase::sign_captureImageSaved);
     capture.captureImage(dir.filePath("first.jpg"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, waitMs));
-    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Photo request timeout"));
+    EXPECT_EQ(errors.at(0).at(0).toString(), HttpCapture::latePhotoText());
 
     capture.setPhotoTimeouts({waitMs, waitMs});
     engraver.setDelay("/media/getCapturePhoto", 3000);

@@ -57,7 +57,9 @@ TEST_F(WebCommonDownloads, foreignHostsAndUnsafeNamesAreRefused)
     const QString foreign = QString("http://127.0.0.1:%1/a.vnx").arg(server.port());
     EXPECT_EQ(client.makeIt(foreign, "a.vnx"), "");
     EXPECT_EQ(client.makeIt("file:///etc/passwd", "a.vnx"), "");
-    for (const char* name : {"../escape.vnx", "/tmp/abs.vnx", "sub/dir.vnx", "a\\b.vnx"})
+    // Control characters would forge log lines and break the saved name.
+    for (const char* name : {"../escape.vnx", "/tmp/abs.vnx", "sub/dir.vnx", "a\\b.vnx", "a\nforged.vnx",
+                             "a\x1b[31mred.vnx", "tab\t.vnx", "del\x7f.vnx"})
         EXPECT_EQ(client.makeIt(server.baseUrl() + "a.vnx", name), "") << name;
     EXPECT_EQ(server.requestCount(), 0);
     EXPECT_FALSE(QFile::exists(appDir.path() + "/escape.vnx"));
@@ -95,6 +97,18 @@ TEST_F(WebCommonDownloads, onlyCompleteSuccessfulDownloadsLeaveAFile)
     const int before = server.requestCount();
     EXPECT_FALSE(client.downloadFile(server.baseUrl() + "missing", tmpPath("plain.vnx")));
     EXPECT_EQ(server.requestCount(), before);
+}
+
+// A download that cannot be saved says why, not how the server answered.
+TEST_F(WebCommonDownloads, aNameTooLongToSaveReportsTheCause)
+{
+    const QString name = QString(300, QLatin1Char('n')) + ".vnx";
+    server.answer("/long.vnx", fakes::rawReply("{}"));
+    nettest::LogCapture log;
+    EXPECT_EQ(client.makeIt(server.baseUrl() + "long.vnx", name), "");
+    const QString logged = log.lines().join('\n');
+    EXPECT_FALSE(logged.contains("HTTP status")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains("name too long", Qt::CaseInsensitive)) << logged.toStdString();
 }
 
 // The service names the whole address in its error; a token in the query stays out of the log.

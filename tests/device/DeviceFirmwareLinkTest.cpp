@@ -38,6 +38,14 @@ public:
         record(QStringLiteral("httpUpload:") + filePath + QStringLiteral(" on ") + QThread::currentThread()->objectName());
         emit sigSendProgress(99.9f);
     }
+    // What the engraver pushes reaches the transfer, which tells its progress and end.
+    void engraverOtaStatus(int state, int progress) override
+    {
+        if (state == 1)
+            emit sigSendProgress(static_cast<float>(progress));
+        else if (state == 3)
+            emit sigUpdateFailed();
+    }
 
     static QStringList calls()
     {
@@ -121,21 +129,23 @@ TEST(DeviceFirmwareLinkHttp, NetworkedModelsUploadThroughHttpAndFollowTheStatusC
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress.count() >= 2; }, serialWaitMs));
     EXPECT_EQ(ScriptedTransfer::calls(), QStringList{QStringLiteral("httpUpload:/firmware/r5.bin on FirmwareTransfer")});
     emit device.sigOtaStatus(1, 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.count() >= 3; }, serialWaitMs));
     EXPECT_EQ(intsOf(progress), (QList<int>{0, 99, 40}));
     emit device.sigOtaStatus(3, 0);
-    EXPECT_EQ(failed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }, serialWaitMs));
     EXPECT_EQ(device.status(), Device::READY);
 
     // A second update handles each status once, and the first one's handler is gone.
     device.updateFirmware();
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress.count() >= 5; }, serialWaitMs));
     emit device.sigOtaStatus(1, 70);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.count() >= 6; }, serialWaitMs));
     EXPECT_EQ(intsOf(progress).mid(3), (QList<int>{0, 99, 70}));
     // A failure after someone else changed the status leaves the status alone.
     device.setStatus(Device::READY);
     device.setStatus(Device::BUSY);
     emit device.sigOtaStatus(3, 0);
-    EXPECT_EQ(failed.count(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, serialWaitMs));
     EXPECT_EQ(device.status(), Device::BUSY);
     device.setStatus(Device::DISCONNECT);
 }
@@ -360,6 +370,74 @@ TEST_F(DeviceFirmwareHttp, APackageWithoutItsVerifiedDigestIsNotUploaded)
     device->updateFirmware();
     ASSERT_TRUE(eventuallyRequested("/upgrade/startOTA"));
     EXPECT_EQ(requestsTo("/work/upload").size(), 1);
+}
+
+// A transfer that asks the engraver for its progress often and gives up on a short silence.
+TaskOtaUpdate* quickTransfer(int silenceMs)
+{
+    auto* task = new TaskOtaUpdate;
+    task->setProgressPollInterval(20);
+    task->setFlashSilenceLimit(silenceMs);
+    return task;
+}
+
+TEST_F(DeviceFirmwareHttp, TheEngraverIsAskedForItsProgressUntilItHasTheNewFirmware)
+{
+    auto engraverDevice = connectedDevice();
+    Device* device = engraverDevice->device();
+    device->setFirmwareTransferFactory([] { return quickTransfer(netWaitMs); });
+    engraver.updateState([](fakes::NetEngraverState& s) { s.otaStep = 30; });
+    QTemporaryDir dir;
+    const QString file = writeFirmware(dir, 500);
+    device->setNewFirmwareFile(file, md5Of(file));
+    QSignalSpy progress(device, &Device::sigUploadFirmwareProgress);
+    QSignalSpy finished(device, &Device::sigFirmwareUpdateFinished);
+
+    device->updateFirmware();
+    ASSERT_TRUE(eventually([&] { return finished.count() == 1; }));
+    const QList<int> shown = intsOf(progress);
+    for (int percent : {30, 60, 90})
+        EXPECT_TRUE(shown.contains(percent)) << percent;
+    EXPECT_GE(requestsTo("/upgrade/getOtaProgress").size(), 4);
+    EXPECT_FALSE(device->hasNewFirmware());
+    EXPECT_NE(device->status(), Device::UPGRADE);
+}
+
+TEST_F(DeviceFirmwareHttp, CancelStopsTheUploadButNotTheFlashingWhichASilenceEnds)
+{
+    auto engraverDevice = connectedDevice();
+    Device* device = engraverDevice->device();
+    device->setFirmwareTransferFactory([] { return quickTransfer(300); });
+    QTemporaryDir dir;
+    const QString file = writeFirmware(dir, 500);
+    QSignalSpy cancelled(device, &Device::sigFirmwareUpdateCancel);
+    QSignalSpy refused(device, &Device::sigFirmwareUpdateCannotCancel);
+    QSignalSpy silent(device, &Device::sigFirmwareUpdateNoAnswer);
+    QSignalSpy finished(device, &Device::sigFirmwareUpdateFinished);
+
+    // During the upload the engraver has not begun: the update stops there.
+    engraver.setDelay("/work/upload", 400);
+    device->setNewFirmwareFile(file, md5Of(file));
+    device->updateFirmware();
+    ASSERT_TRUE(eventuallyRequested("/work/upload"));
+    device->cancelUpdateFirmware();
+    ASSERT_TRUE(eventually([&] { return cancelled.count() == 1; }));
+    EXPECT_EQ(device->status(), Device::READY);
+
+    // Writing its flash it cannot stop, and an engraver that then falls silent fails the update.
+    engraver.setDelay("/work/upload", 0);
+    engraver.scriptAnswer("/upgrade/getOtaProgress", 1, QJsonObject());
+    device->setNewFirmwareFile(file, md5Of(file));
+    device->updateFirmware();
+    ASSERT_TRUE(eventuallyRequested("/upgrade/getOtaProgress"));
+    device->cancelUpdateFirmware();
+    ASSERT_TRUE(eventually([&] { return refused.count() == 1; }));
+    EXPECT_EQ(device->status(), Device::UPGRADE);
+    ASSERT_TRUE(eventually([&] { return silent.count() == 1; }));
+    EXPECT_EQ(device->status(), Device::READY);
+    EXPECT_EQ(requestsTo("/upgrade/startOTA").size(), 1) << "the cancelled upload never started the flashing";
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(finished.count(), 0);
 }
 
 TEST(DeviceFirmwareMatch, AsksTheServiceForTheProfilesModelCode)

@@ -137,8 +137,9 @@ TEST_F(DeviceJob, ProgressAndRemainingTimeFollowTheJob)
 
     startSlowJob(20000, slowJob(60));
 
+    // Sixty 10 mm moves at 10 mm/s, each reversing, so each from rest to rest: 60.3 s in all.
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.restTime() >= 55; }, serialWaitMs));
-    EXPECT_LE(device.restTime(), 60);
+    EXPECT_LE(device.restTime(), 61);
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.process() > 0.2 && device.process() < 1.0; }, serialWaitMs));
     ASSERT_TRUE(waitForStatus(device, Device::READY));
     EXPECT_DOUBLE_EQ(device.process(), 0.0);

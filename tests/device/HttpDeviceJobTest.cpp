@@ -49,7 +49,7 @@ protected:
 
 TEST_F(HttpJob, aJobUploadsStartsAndRunsWhenTheEngraverSaysSo)
 {
-    // 102 mm at 100 mm/min: 61.2 s by the estimate (which counts a move once the next one begins).
+    // 102 mm at 100 mm/min: 61.2 s and the stop's idle delay by the controller's motion.
     state->setGCodes(GcodeProgram::fromLines({QStringLiteral("G1 X102 F100"), QStringLiteral("G0")}));
     QSignalSpy startWaiting(state, &Device::sigStartWaiting);
     QSignalSpy stopWaiting(state, &Device::sigStopWaiting);
@@ -62,6 +62,7 @@ TEST_F(HttpJob, aJobUploadsStartsAndRunsWhenTheEngraverSaysSo)
     EXPECT_EQ(upload.header("content-type"), "application/octet-stream");
     EXPECT_EQ(upload.body, "G1 X102 F100\nG0");
     ASSERT_TRUE(eventually([&] { return state->isEnableProgress() && stopWaiting.count() == 1; }));
+    ASSERT_TRUE(eventually([&] { return state->restTime() != -1; })) << "estimating";
     EXPECT_EQ(state->restTime(), 62);
     EXPECT_EQ(state->status(), Device::READY) << "the engraver reports the job running";
 

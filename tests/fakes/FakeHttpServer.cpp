@@ -203,7 +203,7 @@ void FakeHttpServer::route(const QByteArray& path, Handler handler)
 
 void FakeHttpServer::routeEverythingElse(const HttpReply& reply)
 {
-    QMutexLocker lock(&core->mutex);
+    vg::VisibleMutexLocker lock(&core->mutex);
     core->fallback = [reply](const HttpRequest&) { return reply; };
 }
 

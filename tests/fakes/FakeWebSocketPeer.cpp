@@ -214,6 +214,22 @@ public:
             socket->write(frame(opcode, payload));
     }
 
+    void floodPingsToAll()
+    {
+        static const QByteArray burst = frame(PingFrame, QByteArray(125, 'p')).repeated(512);
+        for (QTcpSocket* socket : qAsConst(open)) {
+            // Nothing more is read, so every pong owed stays with the client.
+            socket->disconnect(SIGNAL(readyRead()));
+            socket->setReadBufferSize(1);
+            const auto flood = [socket] {
+                while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * burst.size())
+                    socket->write(burst);
+            };
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, flood);
+            flood();
+        }
+    }
+
     void streamToAll(qint64 bytes, qint64 frameBytes)
     {
         for (QTcpSocket* socket : qAsConst(open)) {
@@ -303,6 +319,12 @@ void FakeWebSocketPeer::trickleEndlessText(int intervalMs)
 {
     FakeWebSocketPeerCore* c = core.get();
     c->listener.run([c, intervalMs] { trickleToAll(c->open, intervalMs); });
+}
+
+void FakeWebSocketPeer::floodPings()
+{
+    FakeWebSocketPeerCore* c = core.get();
+    c->listener.run([c] { c->floodPingsToAll(); });
 }
 
 void FakeWebSocketPeer::setPongRule(std::function<bool(int)> answer)

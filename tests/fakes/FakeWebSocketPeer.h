@@ -1,7 +1,7 @@
 #pragma once
 // A loopback WebSocket peer with framing of its own, on a thread of its own. Unlike Qt's server it
-// can withhold pongs; it pushes text and binary frames on demand and keeps a timed log of what
-// the clients did.
+// can withhold pongs and flood pings; it pushes text and binary frames on demand and keeps a timed
+// log of what the clients did.
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -48,6 +48,9 @@ public:
     // A text message that never ends: its first fragment, then a small continuation frame, never
     // the last, every intervalMs.
     void trickleEndlessText(int intervalMs);
+    // Pings without end to every open connection, as fast as each drains, while reading nothing
+    // more from it.
+    void floodPings();
     // Whether the n-th ping of a connection (counted from 1) gets its pong; all do by default.
     void setPongRule(std::function<bool(int)> answer);
 

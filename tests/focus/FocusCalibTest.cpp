@@ -138,13 +138,13 @@ TEST_F(FocusCalib, FailedLightAnswerFillsItsPattern)
     Messages messages(factory.get());
     engraver.scriptAnswer("/device/setLight", 7, QJsonValue());
     factory->turnOffLight();
-    EXPECT_TRUE(messages.arrives(QStringLiteral("关灯失败: Unknown error (Code: 7)")));
+    EXPECT_TRUE(messages.arrives(QStringLiteral("关灯失败: no details (Code: 7)")));
 
     // In the wizard a light that stays on takes no photo.
     auto user = make<UserQ7ProFocusCalib>();
     Messages userMessages(user.get());
     user->turnOffLight(0, QStringLiteral("0"));
-    EXPECT_TRUE(userMessages.arrives(QStringLiteral("Light strip shutdown failed.: Unknown error (Code: 7)")));
+    EXPECT_TRUE(userMessages.arrives(QStringLiteral("Light strip shutdown failed.: no details (Code: 7)")));
     QTest::qWait(100);
     EXPECT_TRUE(requestsTo("/media/getCapturePhoto").isEmpty());
 }
@@ -156,17 +156,16 @@ TEST_F(FocusCalib, CalibrationChecksItsArgumentsAndTheEngraver)
     factory->calbration(6, QStringLiteral("1"));
     factory->calbration(1, QStringLiteral("abc"));
     factory->calbration(1, QString());
-    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("There is no calibration slot 6."), QStringLiteral("Please enter the thickness as a number."),
-                                          QStringLiteral("Please enter the thickness as a number.")}));
+    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("无效的标定序号"), QStringLiteral("非法输入"), QStringLiteral("非法输入")}));
     EXPECT_EQ(factory->slotThickness(1), 3.0);
 
     vg::device::DeviceManager none;
     factory->setPeers(dir.path(), &none);
     factory->calbration(2, QStringLiteral("4.5"));
-    EXPECT_EQ(messages.texts.last(), QStringLiteral("No networked engraver is selected."));
+    EXPECT_EQ(messages.texts.last(), QStringLiteral("当前设备为空"));
     EXPECT_EQ(factory->slotThickness(2), 4.5) << "the thickness is recorded before the engraver is asked";
     factory->uploadFile();
-    EXPECT_EQ(messages.texts.last(), QStringLiteral("No networked engraver is selected."));
+    EXPECT_EQ(messages.texts.last(), QStringLiteral("当前设备为空"));
     QTest::qWait(100);
     EXPECT_EQ(engraver.requestCount(), 0);
 }
@@ -214,14 +213,15 @@ TEST_F(FocusCalib, PhotoSizeFollowsTheCameraType)
     }
 }
 
-TEST_F(FocusCalib, UndecodablePhotoReportsOnlyThat)
+TEST_F(FocusCalib, AnUnreadablePhotoIsToldInPlainWordsWithWhatToTry)
 {
-    auto factory = make<Q7ProFocusCalib>();
-    Messages messages(factory.get());
-    QSignalSpy measured(factory.get(), &FocusCalibController::errorCalbrationString);
-    factory->calbration(0, QStringLiteral("0"));
-    ASSERT_TRUE(messages.arrives(QStringLiteral("The engraver's photo cannot be read.")));
-    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("拍照成功"), QStringLiteral("The engraver's photo cannot be read.")}));
+    auto user = make<UserQ7ProFocusCalib>();
+    Messages messages(user.get());
+    QSignalSpy measured(user.get(), &FocusCalibController::errorCalbrationString);
+    user->calbration(0, QStringLiteral("0"));
+    const QString told = QStringLiteral("The engraver's photo could not be read. Check that nothing covers its camera, then try again.");
+    ASSERT_TRUE(messages.arrives(told));
+    EXPECT_EQ(messages.texts, QStringList{told}) << "the photo taken is not worth a word, a developer's note never";
     EXPECT_EQ(measured.count(), 0);
     EXPECT_EQ(readFile(dir.path() + QStringLiteral("/image/foucs0.jpg")), engraver.state().photo)
         << "the photo is kept in a folder made for it";
@@ -314,13 +314,13 @@ TEST_F(FocusCalib, OnlineFocusFailureNamesTheEngraverResult)
     factory->MCUFocus();
     EXPECT_TRUE(factory->isFocusing());
     factory->MCUFocus();
-    EXPECT_EQ(factoryMessages.texts, QStringList{QStringLiteral("Focusing is already running, please wait.")});
+    EXPECT_EQ(factoryMessages.texts, QStringList{QStringLiteral("对焦任务正在执行中，请稍候...")});
     ASSERT_TRUE(factoryMessages.arrives(QStringLiteral("自动对焦失败errorCode 0,The focus indicator spot was not detected.")));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(factory->isFocusing());
 
     user->MCUFocus();
-    EXPECT_TRUE(userMessages.arrives(QStringLiteral("Autofocus failed, error code is1003307:The focus indicator spot was not detected.")));
+    EXPECT_TRUE(userMessages.arrives(QStringLiteral("Autofocus failed, error code is1003307:no focus spot was seen. Check that the board lies under the head and the lid is shut.")));
     EXPECT_EQ(engraver.state().probeRuns, 2);
     EXPECT_TRUE(requestsTo("/work/mpos").isEmpty()) << "a failed focus gives no focus height";
 
@@ -357,7 +357,7 @@ TEST_F(FocusCalib, CompensationMovesInitZByTheHeightChosenAfterFocusing)
 
     engraver.scriptAnswer("/work/mpos", 3, QJsonValue());
     factory->ymlCompensation();
-    EXPECT_TRUE(messages.arrives(QStringLiteral("The current Z position cannot be read.")));
+    EXPECT_TRUE(messages.arrives(QStringLiteral("读取当前Z轴失败!")));
 
     engraver.clearScript("/work/mpos");
     QFile::remove(focusFile());

@@ -1,4 +1,5 @@
 #include "GcodeDesignFixture.h"
+#include "MotionTestSupport.h"
 
 #include "shell/SystemConfigCtl.h"
 #include "device/Device.h"
@@ -93,6 +94,24 @@ TEST_F(GcodeFrameTest, RectangleFrameOnASerialEngraverIsSilentAndStartsAtTheNear
     EXPECT_EQ(inches.at(0), "G00 G17 G40 G20 G54");
     EXPECT_EQ(inches.at(3), "G1Y1.1811S10F236.2");
     EXPECT_GRBL(inches);
+}
+
+TEST_F(GcodeFrameTest, TheFramesEstimateTakesItsSidesAndCorners)
+{
+    // A 50 x 30 mm frame from the laser's position at 100 mm/s: four sides through three 90°
+    // corners at 5.84 mm/s, from rest and back to rest, then M5's stop (+25 ms); the footer's
+    // G0 X0Y0 moves nothing in relative mode and M2 finds the controller at rest.
+    addRect(QRectF(100, 50, 50, 30));
+    WkGCode gcode;
+    followMachine(gcode);
+    gcode.setJobService(app()->jobService());
+    placeOrigin(0, 6);
+    const QStringList frame = gcode.genRectBorder(0, 0, 10, true);
+    ASSERT_TRUE(frame.contains("G1Y30S10F6000")) << ::testing::PrintToString(frame);
+    using motionTest::run;
+    const double vc = motionTest::rightAngleSpeed();
+    const double expected = run(30, 0, vc, 100) + run(50, vc, vc, 100) + run(30, vc, vc, 100) + run(50, vc, 0, 100) + 0.025;
+    EXPECT_CLOSE(motionTest::estimateOf(frame, motionTest::settings(25.0)).totalSeconds, expected);
 }
 
 TEST_F(GcodeFrameTest, FramesPickTheOutputShapesOfTheJobScope)

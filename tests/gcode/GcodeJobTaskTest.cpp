@@ -195,8 +195,14 @@ TEST_F(GcodeJobTaskTest, PreviewPlaysTheGeneratedJobWithItsTimeInSeconds)
     // A travel of hypot(100, 220) at no feed yet, then 160 mm of cuts at 1500 mm/min.
     EXPECT_NEAR(preview.totalLength(), 160 + std::hypot(100.0, 220.0), 1e-9);
     EXPECT_DOUBLE_EQ(preview.currPos(), preview.totalLength());
-    EXPECT_NEAR(preview.totalTime(), 6.4, 1e-9);
     EXPECT_TRUE(preview.program().isEmpty()) << "the program is let go once read";
+    ASSERT_TRUE(waitFor([&] { return !preview.estimating(); }));
+    // 160 mm of cuts at 25 mm/s are 6.4 s, a little more with the corners' slowing down; the
+    // travels, at the axes' rate (100 mm/s each, so at most 141 mm/s on a diagonal), come on top.
+    EXPECT_GT(preview.getCuttingTime(), 6.4);
+    EXPECT_LT(preview.getCuttingTime(), 6.4 * 1.05);
+    EXPECT_GT(preview.getMoveTime(), preview.getMoveDist() / (100.0 * std::sqrt(2.0)));
+    EXPECT_NEAR(preview.totalTime(), preview.getCuttingTime() + preview.getMoveTime(), 0.1);
     EXPECT_DOUBLE_EQ(preview.zoom(), 1.0);
 }
 

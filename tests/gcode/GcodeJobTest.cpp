@@ -297,12 +297,7 @@ TEST_F(GcodeJobTest, FillHatchTurnaroundsRunWithTheLaserOff)
 {
     VgLayer fill;
     setUpLayer(fill, "F", VgLayer::Fill, 3000, 40, 1, false);
-    VgJobItem hatch;
-    hatch.layer = &fill;
-    hatch.path.moveTo(0, 0);
-    hatch.path.lineTo(10, 0);
-    hatch.path.cubicTo(QPointF(11, 0), QPointF(11, 0.1), QPointF(10, 0.1));
-    hatch.path.lineTo(0, 0.1);
+    const VgJobItem hatch = hatchRows(&fill);
     WkGCode gcode;
     followMachine(gcode);
     const QStringList program = gcode.genGCodes({hatch}, true, 1);

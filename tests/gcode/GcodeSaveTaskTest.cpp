@@ -4,6 +4,7 @@
 
 #include "document/DesignEnums.h"
 #include "document/VgImage.h"
+#include "gcode/MotionEstimator.h"
 #include "gcode/GcodeProgram.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cmath>
 #include <random>
 
 using GcodeSaveTaskTest = GcodeDesignFixture;
@@ -57,7 +59,8 @@ TEST_F(GcodeSaveTaskTest, TheExportedFileHoldsTheProgramTheJobGenerates)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("job.gcode"));
     QJSEngine engine;
-    const QJSValue callback = engine.evaluate(QStringLiteral("var saved = null; (function (ok) { saved = ok; })"));
+    const QJSValue callback =
+        engine.evaluate(QStringLiteral("var saved = null; var seconds = null; (function (ok, s) { saved = ok; seconds = s; })"));
     ASSERT_TRUE(app()->saveGCodeFile(QUrl::fromLocalFile(path).toString(), callback));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.globalObject().property("saved").isNull(); }, 60000));
     EXPECT_TRUE(engine.globalObject().property("saved").toBool());
@@ -65,6 +68,11 @@ TEST_F(GcodeSaveTaskTest, TheExportedFileHoldsTheProgramTheJobGenerates)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == generated);
+    // The answer carries the program's estimated time, as the controller's motion makes it.
+    const MotionEstimate estimate =
+        MotionEstimator::estimateText(std::string_view(generated.constData(), size_t(generated.size())), MotionSettings());
+    EXPECT_GT(estimate.totalSeconds, 1.0);
+    EXPECT_EQ(engine.globalObject().property("seconds").toInt(), int(std::lround(estimate.totalSeconds)));
     // The live project gets its job list as after any generation.
     QCoreApplication::processEvents();
     EXPECT_EQ(project()->jobList().size(), 1);

@@ -4,6 +4,7 @@
 #include "device/IDeviceBase.h"
 #include "device/MachineReading.h"
 #include "device/SerialPortDevice.h"
+#include "document/VgJobItem.h"
 #include "gcode/WkGCode.h"
 
 #include <QRegularExpression>
@@ -107,4 +108,15 @@ qint64 relativeSum(const QStringList& program, QChar axis)
         }
     }
     return sum;
+}
+
+VgJobItem hatchRows(VgLayer* layer)
+{
+    VgJobItem hatch;
+    hatch.layer = layer;
+    hatch.path.moveTo(0, 0);
+    hatch.path.lineTo(10, 0);
+    hatch.path.cubicTo(QPointF(11, 0), QPointF(11, 0.1), QPointF(10, 0.1));
+    hatch.path.lineTo(0, 0.1);
+    return hatch;
 }

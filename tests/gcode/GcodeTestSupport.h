@@ -58,6 +58,12 @@ private:
 // 0.00001: a relative program that returns to its start sums to 0 on every axis.
 qint64 relativeSum(const QStringList& program, QChar axis);
 
+struct VgJobItem;
+class VgLayer;
+// Two 10 mm hatch rows 0.1 mm apart on layer, joined by the fill's round turnaround past the
+// right end.
+VgJobItem hatchRows(VgLayer* layer);
+
 // The lines a test makes one at a time, kept in order to be checked as one program.
 class LineLog
 {

@@ -4,11 +4,14 @@
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"
+#include "gcode/GcodeLines.h"
+#include "gcode/MotionEstimator.h"
 #include "gcode/VgPreviewView.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -72,8 +75,38 @@ TEST(VgPreviewView, ParsingShowsTheWholeToolpath)
     EXPECT_EQ(view.segments().size(), 4);
     EXPECT_DOUBLE_EQ(view.totalLength(), 80.0);
     EXPECT_DOUBLE_EQ(view.currPos(), 80.0);
-    EXPECT_DOUBLE_EQ(view.totalTime(), 0.3) << "30 mm at 6000 mm/min; the first travel had no feed yet";
     EXPECT_EQ(lengthSpy.count(), 1);
+}
+
+TEST(VgPreviewView, TimesComeFromTheControllersMotionOnceEstimated)
+{
+    VgPreviewView view;
+    QSignalSpy estimatingSpy(&view, &VgPreviewView::estimatingChanged);
+    view.setGcodes({"M4", "; Layer cut", "G0X50Y0", "G1X50Y30S500F6000", "; Layer mark", "G1X40S300", "M5"});
+    view.parsingGCode();
+    EXPECT_TRUE(view.estimating()) << "the estimate is made off the GUI thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.estimating(); }, 30000));
+    EXPECT_EQ(estimatingSpy.count(), 2);
+    GcodeLines lines;
+    lines.append(QStringList({"M4", "; Layer cut", "G0X50Y0", "G1X50Y30S500F6000", "; Layer mark", "G1X40S300", "M5"}));
+    const MotionEstimate expected = MotionEstimator::estimate(lines, MotionSettings());
+    EXPECT_DOUBLE_EQ(view.totalTime(), expected.totalSeconds);
+    EXPECT_DOUBLE_EQ(view.getCuttingTime(), expected.cutSeconds);
+    EXPECT_DOUBLE_EQ(view.getMoveTime(), expected.travelSeconds);
+    EXPECT_DOUBLE_EQ(view.getCuttingDist(), 40.0);
+    EXPECT_DOUBLE_EQ(view.getMoveDist(), 50.0);
+    const QVariantList layers = view.layerTimes();
+    ASSERT_EQ(layers.size(), 2);
+    EXPECT_EQ(layers[0].toMap().value("name").toString(), "cut");
+    EXPECT_EQ(layers[1].toMap().value("name").toString(), "mark");
+    // The rapid runs at 100 mm/s, not at the cutting feed: the cut layer's 50 mm travel and
+    // 30 mm cut take under a second.
+    EXPECT_LT(layers[0].toMap().value("seconds").toDouble(), 1.0);
+    // At 1x the play lasts as long as the job.
+    view.setSpeedScale(1.0);
+    view.run();
+    view.onNewTimer();
+    EXPECT_NEAR(view.currPos(), view.totalLength() / view.totalTime() / 10.0, 0.5);
 }
 
 TEST(VgPreviewView, PlaybackAdvancesTheDistanceOfATenthOfASecond)
@@ -184,7 +217,7 @@ TEST(VgPreviewView, FitCentresTheGridWithMargins)
     EXPECT_NEAR(fitted.center().y(), 200.0, 1e-6);
 }
 
-TEST(VgPreviewView, JobStatisticsInMillimetresAndSeconds)
+TEST(VgPreviewView, JobStatisticsInMillimetres)
 {
     WkProject project;
     VgLayer layer;
@@ -201,13 +234,11 @@ TEST(VgPreviewView, JobStatisticsInMillimetresAndSeconds)
 
     VgPreviewView view;
     view.setCurrProject(&project);
-    QSignalSpy timeSpy(&view, &VgPreviewView::onCuttingTimeChanged);
+    QSignalSpy distanceSpy(&view, &VgPreviewView::onCuttingDistChanged);
     view.setPath(QPointF(0, 0));
     EXPECT_DOUBLE_EQ(view.getCuttingDist(), 800.0);
-    EXPECT_DOUBLE_EQ(view.getCuttingTime(), 8.0) << "800 mm at 6000 mm/min";
     // Travel: to (100, 0), from (100, 600) back to (0, 0) for the picture, then to its power-0 point.
     const double travel = 100.0 + std::hypot(100.0, 600.0) + 200.0;
     EXPECT_NEAR(view.getMoveDist(), travel, 1e-6);
-    EXPECT_NEAR(view.getMoveTime(), travel / 10000.0 * 60.0, 1e-9) << "seconds at 10000 mm/min";
-    EXPECT_EQ(timeSpy.count(), 1);
+    EXPECT_EQ(distanceSpy.count(), 1);
 }

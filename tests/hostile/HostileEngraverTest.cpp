@@ -1,7 +1,7 @@
 // The engraver side against hostile peers on loopback: a status channel message of 64 MiB and one
 // that never ends, a photo whose header lies about its size, datagrams of 64 KiB on the discovery
-// port, and a long status message. Each ends with a clear error or a refusal, the log stays short,
-// and the process's memory stays within its bound (MemoryGrowth.h).
+// port, a long status message and a flood of pings. Each ends with a clear error or a refusal, the
+// log stays short, and the process's memory stays within its bound (MemoryGrowth.h).
 #include "MemoryGrowth.h"
 
 #include "camera/HttpCapture.h"
@@ -122,6 +122,32 @@ TEST_F(StatusChannelAgainstEndlessMessage, ConnectionEndsWithAnErrorAndNoMessage
     EXPECT_GE(clock.elapsed(), WebSocketClient::maxMessageMs - 500);
 }
 
+// Without a heartbeat nothing else would end the link, as on a USB network link.
+TEST(StatusChannelAgainstPingFlood, ConnectionEndsWithAnErrorOnceTooMuchWaits)
+{
+    fakes::FakeWebSocketPeer peer;
+    ASSERT_TRUE(peer.start());
+    WebSocketClient client(peer.url(), 0);
+    QSignalSpy connected(&client, &WebSocketClient::connected);
+    QSignalSpy errors(&client, &WebSocketClient::errorOccurred);
+    client.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connected.isEmpty(); }, hostile::waitMs));
+    MemoryGrowth growth;
+
+    peer.floodPings();
+
+    // Gives up early once the growth is past its bound, so that a fault costs no more.
+    const bool ended = growth.until([&] {
+        return (!errors.isEmpty() && client.state() == QAbstractSocket::UnconnectedState) ||
+               (hostile::sizeIsMeaningful && growth.bytes() > 2 * hostile::allowedGrowth);
+    });
+    ASSERT_TRUE(ended);
+    hostile::expectBounded(growth);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.first().first().toString().startsWith(QStringLiteral("Status channel closed: ")))
+        << errors.first().first().toString().toStdString();
+}
+
 // A small real JPEG whose frame header then claims width x height.
 QByteArray lyingJpeg(int width, int height)
 {
@@ -172,7 +198,7 @@ TEST(HostilePhoto, IsRefusedBeforeItIsDecoded)
     capture.captureImage(dir.filePath(QStringLiteral("photo.jpg")));
 
     ASSERT_TRUE(growth.until([&] { return !failures.isEmpty(); }));
-    EXPECT_EQ(failures.first().first().toString(), QStringLiteral("Inconsistent size of photo requests"));
+    EXPECT_EQ(failures.first().first().toString(), vg::camera::HttpCapture::unreadablePhotoText());
     EXPECT_TRUE(photos.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("photo.jpg"))));
     hostile::expectBounded(growth);

@@ -1,8 +1,14 @@
 // The program's HTTP clients against hostile peers on loopback: a body without end, a length of
-// sixteen gibibytes announced, a body dripped a byte at a time. Every request ends with a clear
-// error, and the process's memory stays within its bound (MemoryGrowth.h) meanwhile.
+// sixteen gibibytes announced, a body dripped a byte at a time, a gzip bomb. Every request ends,
+// with a clear error where the body is cut off, and the process's memory stays within its bound
+// (MemoryGrowth.h) meanwhile.
+#include "GzipBomb.h"
 #include "MemoryGrowth.h"
 
+#include "cloud/CloudAddresses.h"
+#include "cloud/ImageDataManager.h"
+#include "cloud/ImageDownloadWorker.h"
+#include "cloud/WebCommon.h"
 #include "device/DeviceModelProbe.h"
 #include "device/HttpDeviceDriver.h"
 #include "device/FirmwarePackageDownload.h"
@@ -12,15 +18,17 @@
 #include "net/HttpManagerReplyWrapper.h"
 #include "net/HttpRequestHelpers.h"
 #include "net/ReplyLimits.h"
+#include "net/UncompressedNetworkAccessManager.h"
+#include "shell/ThreadHandOver.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/net/NetTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -28,7 +36,7 @@ namespace {
 
 using hostile::MemoryGrowth;
 
-enum class Peer { EndlessBody, HugeLength, SlowDrip };
+enum class Peer { EndlessBody, HugeLength, SlowDrip, GzipBomb };
 
 fakes::HttpReply hostileReply(Peer peer)
 {
@@ -49,6 +57,12 @@ fakes::HttpReply hostileReply(Peer peer)
         reply.dripBytes = 1;
         reply.dripIntervalMs = 20;
         break;
+    case Peer::GzipBomb: {
+        static const QByteArray bomb = hostile::gzipBomb();
+        reply.body = bomb;
+        reply.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        break;
+    }
     }
     return reply;
 }
@@ -76,7 +90,7 @@ class Ending
 public:
     void operator()(const QString& error)
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         if (done)
             return;
         done = true;
@@ -84,12 +98,12 @@ public:
     }
     bool ended() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return done;
     }
     QString error() const
     {
-        QMutexLocker lock(&mutex);
+        vg::VisibleMutexLocker lock(&mutex);
         return text;
     }
 
@@ -191,7 +205,8 @@ TEST_P(RoadAgainstHostilePeer, RequestEndsWithAClearError)
 
 std::shared_ptr<void> ownNetwork(QNetworkAccessManager** network)
 {
-    auto owned = std::make_shared<QNetworkAccessManager>();
+    // The program hands its own network access to the roads that take one.
+    auto owned = std::make_shared<vg::util::UncompressedNetworkAccessManager>();
     *network = owned.get();
     return owned;
 }
@@ -266,7 +281,7 @@ const Road roads[] = {
          struct Kept
          {
              QTemporaryDir folder;
-             QNetworkAccessManager network;
+             vg::util::UncompressedNetworkAccessManager network;
              vg::firmware::FirmwarePackageDownload download{&network};
          };
          auto kept = std::make_shared<Kept>();
@@ -280,5 +295,122 @@ const Road roads[] = {
 
 INSTANTIATE_TEST_SUITE_P(Hostile, RoadAgainstHostilePeer, ::testing::ValuesIn(roads),
                          [](const ::testing::TestParamInfo<Road>& info) { return info.param.name; });
+
+// The cloud's roads with a cap of their own, which the roads above do not take.
+const Road cloudRoads[] = {
+    {"ImageLibrary", Peer::GzipBomb,
+     [](const HostilePeer& peer, HttpManager&, std::shared_ptr<Ending> ending) {
+         struct Kept
+         {
+             ~Kept()
+             {
+                 thread.quit();
+                 thread.wait();
+             }
+             QTemporaryDir folder;
+             ImageDataManager model;
+             QThread thread;
+         };
+         auto kept = std::make_shared<Kept>();
+         auto* worker = new ImageDownloadWorker;
+         ImageDownloadWorker::Settings settings;
+         settings.appDir = kept->folder.path();
+         settings.apiBase = peer.url(QStringLiteral("/"));
+         settings.installFolder = kept->folder.filePath(QStringLiteral("installed"));
+         settings.model = &kept->model;
+         settings.timeoutMs = hostile::waitMs;
+         worker->setSettings(settings);
+         worker->moveToThread(&kept->thread);
+         QObject::connect(worker, &ImageDownloadWorker::downloadFinished,
+                          [ending](bool complete) { (*ending)(complete ? QString() : QStringLiteral("stored copy")); });
+         QObject::connect(worker, &ImageDownloadWorker::downloadFailed,
+                          [ending](const QString& error) { (*ending)(error); });
+         QObject::connect(&kept->thread, &QThread::started, worker, &ImageDownloadWorker::startDownload);
+         QObject::connect(&kept->thread, &QThread::finished, worker, &QObject::deleteLater);
+         kept->thread.start();
+         return kept;
+     }},
+    {"LinkDownload", Peer::GzipBomb,
+     [](const HostilePeer& peer, HttpManager&, std::shared_ptr<Ending> ending) {
+         struct Kept
+         {
+             QTemporaryDir folder;
+             WebCommon client;
+         };
+         auto kept = std::make_shared<Kept>();
+         CloudAddresses addresses = CloudAddresses::fromBuild();
+         addresses.apiBase = peer.url(QStringLiteral("/"));
+         addresses.fileHost = QStringLiteral("127.0.0.1");
+         kept->client.setAddresses(addresses);
+         kept->client.setAppDir(kept->folder.path());
+         // Blocks until the download ends.
+         const QString local = kept->client.makeIt(peer.url(QStringLiteral("/files/plan.vnx")), QStringLiteral("plan.vnx"));
+         (*ending)(local.isEmpty() ? QStringLiteral("no file") : QString());
+         return kept;
+     }},
+};
+
+// Every road against a peer that sends a gzip bomb whatever the request asked for: the body is
+// taken as it came, never inflated, so each cap counts what the peer really sent.
+std::vector<Road> gzipBombRoads()
+{
+    std::vector<Road> bombed(std::begin(roads), std::end(roads));
+    bombed.insert(bombed.end(), std::begin(cloudRoads), std::end(cloudRoads));
+    for (Road& road : bombed)
+        road.peer = Peer::GzipBomb;
+    return bombed;
+}
+
+class RoadAgainstGzipBomb : public RoadAgainstHostilePeer
+{
+};
+
+TEST_P(RoadAgainstGzipBomb, RequestEndsWithoutInflatingTheBody)
+{
+    const Road& road = GetParam();
+    HostilePeer peer(road.peer);
+    MemoryGrowth growth;
+
+    auto ending = std::make_shared<Ending>();
+    const std::shared_ptr<void> running = road.start(peer, manager, ending);
+    ASSERT_TRUE(growth.until([&] { return ending->ended(); }));
+    hostile::expectBounded(growth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, RoadAgainstGzipBomb, ::testing::ValuesIn(gzipBombRoads()),
+                         [](const ::testing::TestParamInfo<Road>& info) { return info.param.name; });
+
+// The library's list is JSON like any other answer, and cut off at the same cap.
+TEST(ImageLibraryAgainstEndlessBody, ListIsCutOffAtTheJsonCap)
+{
+    HttpManager manager;
+    HostilePeer peer(Peer::EndlessBody);
+    nettest::LogCapture log;
+    MemoryGrowth growth;
+
+    auto ending = std::make_shared<Ending>();
+    const std::shared_ptr<void> running = cloudRoads[0].start(peer, manager, ending);
+    ASSERT_TRUE(growth.until([&] { return ending->ended(); }));
+
+    EXPECT_TRUE(loggedCutOff(log, QStringLiteral("reply larger than %1 bytes").arg(vg::util::ReplyLimits::jsonBytes)))
+        << log.lines().join('\n').toStdString();
+    hostile::expectBounded(growth);
+}
+
+// The body a reader gets is the one the peer sent, compressed, within the cap.
+TEST(ManagerAgainstGzipBomb, BodyIsHandedOnAsSent)
+{
+    HostilePeer peer(Peer::GzipBomb);
+    HttpManager manager;
+    manager.start();
+    MemoryGrowth growth;
+
+    const auto wrapper = manager.get(peer.url(), {}, 0, {});
+    ASSERT_TRUE(growth.until([&] { return wrapper->isFinished(); }));
+
+    EXPECT_EQ(wrapper->data().size(), hostileReply(Peer::GzipBomb).body.size());
+    EXPECT_TRUE(wrapper->data() == hostileReply(Peer::GzipBomb).body);
+    hostile::expectBounded(growth);
+}
 
 } // namespace

@@ -641,6 +641,31 @@ TEST_F(CameraWindow, SettingsKeepPlatesRangesFilesAndTheEngraversCopy)
     EXPECT_TRUE(card.read(5) == "%PDF-");
 }
 
+TEST_F(CameraWindow, APhotoThatCannotBeReadIsToldWithWhatToTryAndTheCalibrationHasAWayOut)
+{
+    fakes::FakeNetEngraver& fake = net;
+    fake.updateState([](fakes::NetEngraverState& s) { s.photo = QByteArray("no picture here"); });
+    ASSERT_TRUE(fake.start());
+    connectNetworked(fake);
+    openPanel();
+    const QString told = QStringLiteral(
+        "The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.");
+    takeCanvasPhoto();
+    EXPECT_TRUE(toasted(told)) << "Take Photo";
+
+    click(QStringLiteral("calibrationButton"));
+    ASSERT_TRUE(eventually([&] { return opened("cameraCalibrationDialog"); }));
+    toasts->clear();
+    click(QStringLiteral("getImage0"));
+    EXPECT_TRUE(toasted(told)) << "Get Image";
+    click(QStringLiteral("cameraCalibrationClose"));
+    ASSERT_TRUE(eventually([&] { return !opened("cameraCalibrationDialog"); }));
+    click(QStringLiteral("calibrationButton"));
+    ASSERT_TRUE(eventually([&] { return opened("cameraCalibrationDialog"); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(eventually([&] { return !opened("cameraCalibrationDialog"); }));
+}
+
 TEST_F(CameraWindow, TheExposureSliderNeverWaitsForTheEngraver)
 {
     fakes::FakeNetEngraver& fake = net;

@@ -271,6 +271,54 @@ TEST_F(EngraverFocus, TheFocusDataRepairOpensFromTheDeviceSettingsAndCalibratesI
     clickButton(QStringLiteral("OK"));
 }
 
+TEST_F(EngraverFocus, EveryFocusDialogHasAWayOutThatLeavesTheEngraverSafe)
+{
+    fakes::FakeNetEngraver fake;
+    ASSERT_TRUE(fake.start());
+    showPanel();
+    connectNetworked(fake);
+    usePanelsManager();
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("autoFocusButton")) != nullptr; }));
+
+    // The engraver's own focus and probe calibration go on by themselves; the window is let go.
+    fake.setDelay("/work/probe", 3000);
+    click(QStringLiteral("autoFocusButton"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("autoFocusProgress")) != nullptr; }));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("autoFocusText")) == nullptr; }));
+
+    openDeviceSettings();
+    usePanelsManager();
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("afCalibrationButton")); }));
+    click(QStringLiteral("afCalibrationButton"));
+    clickSettled(QStringLiteral("afCalibrationConfirm"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("afCalibrationProgress")) != nullptr; }));
+    EXPECT_TRUE(text(QStringLiteral("afCalibrationText")).contains(QLatin1String("cannot be stopped")));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("afCalibrationText")) == nullptr; }));
+    fake.setDelay("/work/probe", 0);
+
+    // The repair puts the fill light back on however it is left.
+    if (!item(QStringLiteral("focusRepairButton")))
+        openDeviceSettings();
+    ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("focusRepairButton")); }));
+    click(QStringLiteral("focusRepairButton"));
+    ASSERT_NE(settled([](QQuickItem* i) { return i->objectName() == QLatin1String("focusRepairCancel"); }), nullptr);
+    usePanelsManager();
+    fake.updateState([](fakes::NetEngraverState& s) { s.lightDuty = 0; });
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("focusRepairCancel")) == nullptr; }));
+    EXPECT_TRUE(eventually([&] { return fake.state().lightDuty > 0; }));
+
+    openDeviceSettings();
+    click(QStringLiteral("focusRepairButton"));
+    fake.updateState([](fakes::NetEngraverState& s) { s.lightDuty = 0; });
+    clickSettled(QStringLiteral("focusRepairCancel"));
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("focusRepairCancel")) == nullptr; }));
+    EXPECT_TRUE(eventually([&] { return fake.state().lightDuty > 0; }));
+    EXPECT_EQ(status(), Device::READY);
+}
+
 TEST_F(EngraverFocus, AFirmwarePackageChangedAfterItsDownloadIsNotSent)
 {
     fakes::FakeNetEngraver fake;

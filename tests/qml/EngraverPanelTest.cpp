@@ -2,6 +2,8 @@
 // languages and firmware, clicked offscreen against the fake engravers.
 #include "tests/qml/EngraverPanelFixture.h"
 
+#include <QRegularExpression>
+
 namespace engraverPanelTest {
 
 TEST_F(EngraverPanel, ChoosingTheMachineConnectsTheSerialEngraverAndItsPadMovesTheHead)
@@ -123,6 +125,40 @@ TEST_F(EngraverPanel, AirAndFanSpeedsGoToTheSerialEngraverOnApply)
     for (const char* setting : {"$150=15\n", "$151=60\n", "$180=35\n", "$181=90\n"})
         EXPECT_TRUE(serialFake.waitFor([&] { return serialReceived().find(setting) != std::string::npos; }, waitMs))
             << setting << serialReceived();
+    closeDeviceSettings();
+}
+
+// The device settings show the estimate's controller settings with their origin; a typed value
+// is the user's and the estimate uses it.
+TEST_F(EngraverPanel, TheEstimatesSettingsAreShownWithTheirOriginAndCanBeChanged)
+{
+    showPanel();
+    connectSerialByMachine();
+    openDeviceSettings();
+    // The folded section is the dialog's last: scrolled to, then opened.
+    QQuickItem* toggle = item(QStringLiteral("motionSettingsToggle"));
+    ASSERT_NE(toggle, nullptr);
+    for (QQuickItem* up = toggle->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable")) {
+            up->setProperty("contentY", qMax(0.0, up->property("contentHeight").toDouble() - up->height()));
+            break;
+        }
+    }
+    settle();
+    clickItem(toggle);
+    ASSERT_TRUE(eventually([&] { return item(QStringLiteral("motionSetting100")) != nullptr && item(QStringLiteral("motionSetting100"))->isVisible(); }));
+    settle();
+    EXPECT_EQ(text(QStringLiteral("motionSetting100")), QStringLiteral("80"));
+    EXPECT_EQ(text(QStringLiteral("motionSettingOrigin100")), QStringLiteral("read from the engraver"));
+    EXPECT_EQ(text(QStringLiteral("motionSettingOrigin120")), QStringLiteral("the model's value"));
+    // The field lies below the dialog's fold: it takes the focus as a tab to it would give it.
+    item(QStringLiteral("motionSetting120"))->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keySequence(window.get(), QKeySequence::SelectAll);
+    for (const char c : {'3', '0', '0', '0'})
+        QTest::keyClick(window.get(), c);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return device()->motionSettings().acceleration(0) == 3000.0; }));
+    EXPECT_TRUE(eventually([&] { return text(QStringLiteral("motionSettingOrigin120")) == QLatin1String("changed here"); }));
     closeDeviceSettings();
 }
 
@@ -332,6 +368,7 @@ TEST_F(EngraverPanel, EachFrameKindSendsItsGeneratorsProgram)
 
 TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngraver)
 {
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
     fakes::FakeNetEngraver fake;
     ASSERT_TRUE(fake.start());
     addSquare();
@@ -380,6 +417,10 @@ TEST_F(EngraverPanel, AJobRunsToItsEndAndPausesResumesAndStopsOnTheNetworkedEngr
     ASSERT_TRUE(eventually([&] { return status() == Device::READY; }));
     EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 100.0) << "the job ran to its end";
     EXPECT_EQ(text(QStringLiteral("restTime")), QStringLiteral("00:00"));
+    // A clean end is told too, with the time it took beside the estimate.
+    const QRegularExpression told(QStringLiteral("^The job is done\\. It took \\d\\d:\\d\\d, estimated \\d\\d:\\d\\d\\.$"));
+    EXPECT_TRUE(eventually([&] { return !toasts.isEmpty() && told.match(toasts.last().value(0).toString()).hasMatch(); }))
+        << (toasts.isEmpty() ? std::string() : toasts.last().value(0).toString().toStdString());
 
     ASSERT_TRUE(eventually([&] { return enabled(QStringLiteral("startButton")); }));
     click(QStringLiteral("startButton"));
@@ -611,8 +652,10 @@ TEST_F(EngraverPanel, AStockControllersRefusalsAreToldWithTheirMeaningAndTheJobE
                     .startsWith(QLatin1String("The engraver refused a line of the job with error 5: Homing is not enabled")))
         << text(QStringLiteral("deviceMessageText")).toStdString();
     clickButton(QStringLiteral("OK"));
-    ASSERT_TRUE(eventually([&] { return text(QStringLiteral("deviceMessageText")) == QLatin1String("The job finished with 1 error."); }))
-        << text(QStringLiteral("deviceMessageText")).toStdString();
+    ASSERT_TRUE(eventually([&] {
+        return text(QStringLiteral("deviceMessageText")).startsWith(QLatin1String("The job finished with 1 error. It took "));
+    })) << text(QStringLiteral("deviceMessageText")).toStdString();
+    EXPECT_TRUE(text(QStringLiteral("deviceMessageText")).contains(QLatin1String(", estimated ")));
     EXPECT_EQ(status(), Device::READY);
     // The panel says so too, beside the full progress of a job that ran to its end.
     ASSERT_NE(item(QStringLiteral("jobOutcome")), nullptr);
@@ -708,6 +751,7 @@ TEST_F(EngraverPanel, APulledCableIsToldInOneMessage)
 
 TEST_F(EngraverPanel, ASerialJobShowsItsProgressUpToTheEnd)
 {
+    QSignalSpy toasts(app(), &VgApplication::showToastMessage);
     addSquare();
     showPanel();
     connectSerialByMachine();
@@ -720,6 +764,12 @@ TEST_F(EngraverPanel, ASerialJobShowsItsProgressUpToTheEnd)
     EXPECT_EQ(item(QStringLiteral("jobProgress"))->property("value").toDouble(), 100.0);
     EXPECT_LE(highest, 100.0);
     EXPECT_EQ(text(QStringLiteral("restTime")), QStringLiteral("00:00"));
+    // The end is told with the job's time beside its estimate.
+    EXPECT_TRUE(eventually([&] {
+        return !toasts.isEmpty() && toasts.last().value(0).toString().startsWith(QLatin1String("The job is done. It took "))
+               && toasts.last().value(0).toString().contains(QLatin1String(", estimated "));
+    }));
+    EXPECT_TRUE(device()->bufferReqRsp().contains(QLatin1String(", estimated ")));
 }
 
 TEST_F(EngraverPanel, AMaterialFromTheLibrarySetsTheCurrentLayer)

@@ -37,6 +37,7 @@ const char* const settingsTestDefaults = R"({
   "MoveSettings": {"Distance": 10, "Speed": 6000, "ZSpeed": 600, "MoveFromZero": false,
                    "LaserFireEnable": false, "LaserFirePower": 1},
   "LaserSettings": {"StartFrom": 1, "JobOrigin": 6, "JobOrder": 0},
+  "FirmwareSettings": {"Later": ""},
   "laserRotationIsPerimeter": false, "laserRotation": 0, "processingPathPlanning": 0,
   "onlyEngraveSelectedGraphic": false, "pathTrimming": false,
   "firststart": true, "operaOpenFlag": true, "defaultpage": 0,

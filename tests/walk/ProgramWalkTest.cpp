@@ -1,11 +1,16 @@
 // A user's session with the real program in a process of its own, on a virtual X display, driven
 // by xdotool and read back from the screen: a design made, moved, saved and closed; the program
 // started again and the design reopened from the recent files; an edit lost to a crash, brought
-// back by the recovery and closed with a save. Every wait is for something seen: the window, its
-// pixels, a file or the end of the process.
+// back by the recovery and closed with a save; a firmware update offered and followed to its end
+// against the fakes. Every wait is for something seen: the window, its pixels, a file, a fake's
+// answer or the end of the process.
 #include "ProgramWalk.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,6 +19,46 @@
 namespace programwalk {
 
 using namespace walk;
+
+// A fake peer as a newcomer starts it by hand, ended with the test.
+class FakePeer
+{
+public:
+    explicit FakePeer(const QString& program, const QStringList& arguments = {})
+    {
+        process.setProgram(QStringLiteral(SCORVANE_BINARY_DIR "/tests/fakes/") + program);
+        process.setArguments(arguments);
+        process.start();
+    }
+    ~FakePeer()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    // Its first line, which says where it listens; empty when it could not listen.
+    QString firstLine()
+    {
+        if (!QTest::qWaitFor([this] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, stepWaitMs))
+            return {};
+        return QString::fromUtf8(process.readLine()).trimmed();
+    }
+
+private:
+    QProcess process;
+};
+
+// The body of a GET on loopback; empty when it failed.
+QByteArray fetch(const QString& url)
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(url)));
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    wait.exec();
+    const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    reply->deleteLater();
+    return body;
+}
 
 TEST_F(ProgramWalk, makeSaveCloseReopenCrashRecoverAndClose)
 {
@@ -108,6 +153,46 @@ TEST_F(ProgramWalk, makeSaveCloseReopenCrashRecoverAndClose)
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(designPath("recovered.vnx")));
     EXPECT_FALSE(QFile::exists(recoveryCopy)) << "the copy outlives the save";
+}
+
+// The networked engraver found again at start, a newer firmware offered by the cloud, taken with
+// the keyboard from the offer, and the update followed to its end: the engraver is asked for its
+// progress until it has the new firmware. The fake cloud takes free ports, which the program is
+// told; the engraver listens where a remembered address is looked for (127.0.0.2:8080), and where
+// another program holds that port the walk cannot be made.
+TEST_F(ProgramWalk, theOfferedFirmwareIsTakenFromTheKeyboardAndFollowedToItsEnd)
+{
+    FakePeer cloud(QStringLiteral("cloud/scorvane-fake-cloud"),
+                   {QStringLiteral("--api-port"), QStringLiteral("0"), QStringLiteral("--account-port"), QStringLiteral("0"),
+                    QStringLiteral("--file-port"), QStringLiteral("0")});
+    const QString base = QRegularExpression(QStringLiteral("(http://127\\.0\\.0\\.1:\\d+/)")).match(cloud.firstLine()).captured(1);
+    ASSERT_FALSE(base.isEmpty()) << "the fake cloud did not start";
+    env.insert(QStringLiteral("SCORVANE_FIRMWARE_SERVICE_BASE"), base);
+    FakePeer engraver(QStringLiteral("netengraver/scorvane-fake-net-engraver"));
+    if (engraver.firstLine().isEmpty())
+        GTEST_SKIP() << "the networked engraver's port on 127.0.0.2 is taken";
+    const QString dataDir = dir.filePath(QStringLiteral("home/.local/share/Scorvane"));
+    ASSERT_TRUE(QDir(dataDir).mkpath(QStringLiteral("conf")));
+    QFile history(dataDir + QStringLiteral("/conf/NetConnectHistory.json"));
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(R"({"ipList": ["127.0.0.2"]})");
+    history.close();
+    const QString version = QStringLiteral("http://127.0.0.2:8080/system/getCurVersion");
+    ASSERT_TRUE(fetch(version).contains("V1.2.3"));
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    const QDir packages(dataDir + QStringLiteral("/FirmwarePackage/QM22-Pro"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !packages.entryList(QDir::Files).isEmpty(); }, startWaitMs))
+        << "the engraver was not connected or no newer firmware was fetched";
+    // The offer comes over the middle of the window once the engraver allows an update.
+    const QImage before = canvasInk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(before, canvasInk()) > 400; }, stepWaitMs)) << "no offer shown";
+    EXPECT_FALSE(dimmed()) << "the offer leaves the window usable";
+    // Its first button is Update.
+    keys(QStringLiteral("Tab"));
+    keys(QStringLiteral("space"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fetch(version).contains("V1.3.0"); }, startWaitMs))
+        << "the update was not followed to its end";
 }
 
 } // namespace programwalk

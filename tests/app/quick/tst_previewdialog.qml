@@ -41,9 +41,34 @@ TestCase {
         const dialog = createTemporaryObject(dialogComponent, testCase)
         const slider = findChild(dialog.contentItem, "previewSpeed")
         const view = findChild(dialog.contentItem, "previewView")
-        compare(view.speedScale, 0.1)
+        compare(view.speedScale, 1, "the play starts at the job's own pace")
         slider.value = data.step
         compare(view.speedScale, data.scale)
         compare(findChild(dialog.contentItem, "previewSpeedLabel").text, data.tag)
+    }
+
+    function test_figures() {
+        const dialog = createTemporaryObject(dialogComponent, testCase)
+        const view = findChild(dialog.contentItem, "previewView")
+        view.setGcodes(["M4", "; Layer cut", "G0X50Y0", "G1X50Y30S500F6000", "; Layer mark", "G1X40S300", "M5"])
+        view.parsingGCode()
+        // Until the estimate is made the times say so; the lengths wait with them.
+        compare(findChild(dialog.contentItem, "previewTotalTime").text, "Time: estimating…")
+        tryCompare(view, "estimating", false, 10000)
+        compare(findChild(dialog.contentItem, "previewTotalTime").text, "Time: " + dialog.formatDuration(view.totalTime))
+        compare(findChild(dialog.contentItem, "previewCutFigures").text,
+                "Cutting: " + dialog.formatDuration(view.cuttingTime) + ", 40 mm")
+        compare(findChild(dialog.contentItem, "previewTravelFigures").text,
+                "Travel: " + dialog.formatDuration(view.moveTime) + ", 50 mm")
+        const layers = findChild(dialog.contentItem, "previewLayerTimes")
+        tryVerify(function() { return layers.children.length >= 2 })
+        var texts = []
+        for (var i = 0; i < layers.children.length; ++i) {
+            if (layers.children[i].objectName === "previewLayerTime")
+                texts.push(layers.children[i].text)
+        }
+        compare(texts.length, 2)
+        verify(texts[0].startsWith("Layer cut: "), texts[0])
+        verify(texts[1].startsWith("Layer mark: "), texts[1])
     }
 }

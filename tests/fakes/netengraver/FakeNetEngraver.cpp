@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace fakes {
 
 namespace {
@@ -72,6 +74,20 @@ NetEngraverAnswer download(const HttpRequest& request, NetEngraverState& s)
     return {404, QJsonObject{{QStringLiteral("result"), 1}}, std::nullopt};
 }
 
+// Status 0 idle, 1 writing, 2 done, as the engraver's status channel says it.
+NetEngraverAnswer otaProgress(const HttpRequest&, NetEngraverState& s)
+{
+    if (s.otaProgress < 0)
+        return accepted({{"status", 0}, {"progress", 0}});
+    s.otaProgress = std::min(100, s.otaProgress + s.otaStep);
+    if (s.otaProgress < 100)
+        return accepted({{"status", 1}, {"progress", s.otaProgress}});
+    s.otaProgress = -1;
+    if (!s.otaVersion.isEmpty())
+        s.version = s.otaVersion;
+    return accepted({{"status", 2}, {"progress", 100}});
+}
+
 void storeFile(NetEngraverState& s, const QString& name, const QByteArray& content)
 {
     for (auto& file : s.files) {
@@ -130,6 +146,12 @@ QList<QPair<QByteArray, Endpoint>> defaultEndpoints()
              return accepted();
          }},
         {"/work/download", download},
+        {"/upgrade/startOTA",
+         [](const HttpRequest&, NetEngraverState& s) {
+             s.otaProgress = 0;
+             return accepted();
+         }},
+        {"/upgrade/getOtaProgress", otaProgress},
         {"/upgrade/queryOTA", [](const HttpRequest&, NetEngraverState& s) { return accepted({{"isAllow", s.otaAllowed}}); }},
         {"/system/getSN",
          [](const HttpRequest&, NetEngraverState& s) { return accepted({{"SN", s.serialNumber}, {"DN", s.deviceNumber}}); }},
@@ -172,7 +194,7 @@ QList<QPair<QByteArray, Endpoint>> defaultEndpoints()
     for (const char* path :
          {"/work/pause", "/work/restart", "/work/stop", "/work/reset", "/work/fire", "/work/unfire", "/work/unlock%20",
           "/work/setFocus", "/work/getWorkArea", "/work/estimatedTime", "/work/elapsedTime",
-          "/work/RemainingTime", "/upgrade/startOTA", "/upgrade/getOtaProgress", "/system/getDeviceModel",
+          "/work/RemainingTime", "/system/getDeviceModel",
           "/system/getAirAssist", "/system/setAirAssist", "/system/getCurrTimeZone", "/system/setCurrTimeZone",
           "/system/getFanConfig", "/system/setFanConfig", "/system/getFileAuth", "/system/getOpenCoverStop",
           "/system/setOpenCoverStop", "/system/getScreenLightVal", "/system/setScreenLightVal", "/system/getScreenOff",

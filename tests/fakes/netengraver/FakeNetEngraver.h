@@ -36,6 +36,12 @@ struct NetEngraverState
     int startResult = 0;
     int previewResult = 0;
     bool otaAllowed = true;
+    // The firmware update "/upgrade/startOTA" begins: -1 none, else its percent, which grows by
+    // otaStep at each "/upgrade/getOtaProgress" until the engraver has the new firmware.
+    int otaProgress = -1;
+    int otaStep = 25;
+    // The version the engraver has once an update ends; empty keeps its version.
+    QString otaVersion;
     int exposure = 50;
     QStringList frameSizes{QStringLiteral("1920x1080"), QStringLiteral("1280x720")};
     QString cameraVersion = QStringLiteral("CAM-1.0");

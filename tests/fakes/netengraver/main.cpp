@@ -1,14 +1,17 @@
 // The fake networked engraver as a program: prints where its HTTP interface and status channel
 // listen, and pushes every line read from standard input as a status message.
+#include "tests/fakes/netengraver/BedFrames.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -19,8 +22,9 @@ int main(int argc, char** argv)
                                                     "input, e.g. {\"module\":\"printer\",\"curState\":32}, is pushed "
                                                     "over the status channel."));
     parser.addHelpOption();
-    const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("loopback address (127.0.0.1)"),
-                                     QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    // Not 127.0.0.1, where the fake cloud takes the program's default cloud address on the same port.
+    const QCommandLineOption address(QStringLiteral("address"), QStringLiteral("loopback address (127.0.0.2)"),
+                                     QStringLiteral("address"), QStringLiteral("127.0.0.2"));
     const QCommandLineOption httpPort(QStringLiteral("http-port"), QStringLiteral("HTTP port (8080)"),
                                       QStringLiteral("port"), QStringLiteral("8080"));
     const QCommandLineOption wsPort(QStringLiteral("ws-port"), QStringLiteral("status channel port (11111)"),
@@ -28,7 +32,10 @@ int main(int argc, char** argv)
     const QCommandLineOption noPong(QStringLiteral("no-pong"), QStringLiteral("withhold the pongs"));
     const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("model named to a typed address's probe"),
                                    QStringLiteral("name"), QStringLiteral("Brimlode Vektan Q7 Pro"));
-    parser.addOptions({address, httpPort, wsPort, noPong, model});
+    const QCommandLineOption updated(QStringLiteral("updated-version"),
+                                     QStringLiteral("firmware version after an update (V1.3.0, the fake cloud's offer)"),
+                                     QStringLiteral("version"), QStringLiteral("V1.3.0"));
+    parser.addOptions({address, httpPort, wsPort, noPong, model, updated});
     parser.process(app);
 
     const QHostAddress host(parser.value(address));
@@ -39,6 +46,14 @@ int main(int argc, char** argv)
     fakes::FakeNetEngraver engraver;
     engraver.setAnswersPings(!parser.isSet(noPong));
     engraver.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", parser.value(model)}});
+    engraver.updateState([&](fakes::NetEngraverState& s) { s.otaVersion = parser.value(updated); });
+    // Its camera sees the bed: real photos of the size asked for.
+    auto frames = std::make_shared<BedFrames>();
+    engraver.setEndpoint("/media/getCapturePhoto", [frames](const fakes::HttpRequest& request, fakes::NetEngraverState&) {
+        const QJsonObject asked = QJsonDocument::fromJson(request.body).object();
+        return fakes::NetEngraverAnswer{0, QJsonValue(), frames->next(asked.value(QStringLiteral("width")).toInt(1920),
+                                                                       asked.value(QStringLiteral("height")).toInt(1080))};
+    });
     if (!engraver.start(host, parser.value(httpPort).toUShort(), parser.value(wsPort).toUShort())) {
         std::fprintf(stderr, "cannot listen on %s\n", qPrintable(host.toString()));
         return 1;

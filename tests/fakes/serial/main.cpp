@@ -1,5 +1,6 @@
 // The fake serial engraver as a program: prints the terminal to open and the program's setting
 // that lists it as a USB engraver, and serves it until stopped.
+#include "BootloaderOption.h"
 #include "FakeSerialEngraver.h"
 
 #include <csignal>
@@ -45,7 +46,8 @@ void usage()
                  "  --refuse   refuse every N-th G line with error CODE, in the form chosen above\n"
                  "             (e.g. 50:3)\n"
                  "  --abnormal one place of the report sent after a recorded job, e.g.\n"
-                 "             \"state:1 X:50 Y:0 F:3000 S:800\" (repeat for more places)\n");
+                 "             \"state:1 X:50 Y:0 F:3000 S:800\" (repeat for more places)\n"
+                 "  --bootloader take a serial firmware update to its end\n");
 }
 
 } // namespace
@@ -70,6 +72,8 @@ int main(int argc, char** argv)
             ++i;
         else if (arg == "--abnormal" && hasValue)
             report.places.emplace_back(argv[++i]);
+        else if (fakes::takeBootloaderOption(arg, options))
+            continue;
         else {
             usage();
             return arg == "--help" ? 0 : 2;
@@ -92,5 +96,6 @@ int main(int argc, char** argv)
                  static_cast<unsigned long long>(engraver.bytesReceived()),
                  static_cast<unsigned long long>(engraver.linesParsed()),
                  static_cast<unsigned long long>(engraver.overruns()));
+    std::fputs(fakes::bootloaderSummary(options).c_str(), stderr);
     return 0;
 }

@@ -133,6 +133,7 @@ TestCase {
             { tag: "a long job", s: 360000, text: "100:00:00" },
             // The countdown goes on when a job outruns its estimate.
             { tag: "overrun", s: -5, text: "00:00" },
+            { tag: "still estimating", s: -1, text: "estimating…" },
             { tag: "not a number", s: undefined, text: "00:00" },
         ]
     }
