@@ -1,27 +1,31 @@
 #include "focus/FocusErrorText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace vg::focus {
 
 QString mcuErrorText(int code)
 {
-    static const QHash<int, QString> table{
-        {1003301, QStringLiteral("接口超时：媒体服务接口超时")},
-        {1003302, QStringLiteral("接口超时：配置管理服务接口超时")},
-        {1003303, QStringLiteral("接口超时：设备管理服务接口超时")},
-        {1003304, QStringLiteral("接口超时：报警服务接口超时")},
-        {1003305, QStringLiteral("使用Jog命令时没有运动到目标位置")},
-        {1003306, QStringLiteral("控制相机曝光失败")},
-        {1003307, QStringLiteral("未检测到对焦指示光斑")},
-        {1003308, QStringLiteral("摄像头捕获照片异常")},
-        {1003309, QStringLiteral("离线自动对焦未知异常")},
-        {1003310, QStringLiteral("离线自动对焦机器防护罩未关闭")},
-        {1001601, QStringLiteral("已触发硬限位。机器位置可能因突然停止而丢失。强烈建议重新定位。")},
-        {1001603, QStringLiteral("运动过程中重置。机器位置可能因突然停止而丢失。强烈建议重新归位。")},
+    static const QHash<int, const char*> table{
+        {1003301, QT_TRANSLATE_NOOP("FocusErrorText", "Timeout: the media service did not answer.")},
+        {1003302, QT_TRANSLATE_NOOP("FocusErrorText", "Timeout: the configuration service did not answer.")},
+        {1003303, QT_TRANSLATE_NOOP("FocusErrorText", "Timeout: the device management service did not answer.")},
+        {1003304, QT_TRANSLATE_NOOP("FocusErrorText", "Timeout: the alarm service did not answer.")},
+        {1003305, QT_TRANSLATE_NOOP("FocusErrorText", "The jog move did not reach its target position.")},
+        {1003306, QT_TRANSLATE_NOOP("FocusErrorText", "The camera exposure could not be set.")},
+        {1003307, QT_TRANSLATE_NOOP("FocusErrorText", "The focus indicator spot was not detected.")},
+        {1003308, QT_TRANSLATE_NOOP("FocusErrorText", "The camera could not take a photo.")},
+        {1003309, QT_TRANSLATE_NOOP("FocusErrorText", "Unknown error in the offline autofocus.")},
+        {1003310, QT_TRANSLATE_NOOP("FocusErrorText", "Offline autofocus: the machine's lid is not closed.")},
+        {1001601, QT_TRANSLATE_NOOP("FocusErrorText", "A hard limit was triggered. The machine may have lost its position "
+                                                      "in the sudden stop; homing again is strongly recommended.")},
+        {1001603, QT_TRANSLATE_NOOP("FocusErrorText", "Reset during a move. The machine may have lost its position in the "
+                                                      "sudden stop; homing again is strongly recommended.")},
     };
     const auto it = table.constFind(code);
-    return it != table.constEnd() ? *it : QStringLiteral("未知错误码：%1").arg(code);
+    return it != table.constEnd() ? QCoreApplication::translate("FocusErrorText", *it)
+                                  : QCoreApplication::translate("FocusErrorText", "Unknown error code: %1").arg(code);
 }
 
 } // namespace vg::focus

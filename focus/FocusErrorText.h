@@ -4,7 +4,7 @@
 
 namespace vg::focus {
 
-// The engraver's text for the code, else "未知错误码：<code>".
+// The engraver's text for the code, translated, else "Unknown error code: <code>".
 QString mcuErrorText(int code);
 
 } // namespace vg::focus

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -169,6 +170,34 @@ TEST_F(FocusCalib, CalibrationChecksItsArgumentsAndTheEngraver)
     EXPECT_EQ(engraver.requestCount(), 0);
 }
 
+// The wizard's failures reach the user's status line: none of them may be a developer's note in Chinese.
+TEST_F(FocusCalib, WizardFailuresSpeakPlainEnglish)
+{
+    const QRegularExpression cjk(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    auto user = make<UserQ7ProFocusCalib>();
+    Messages messages(user.get());
+    user->calbration(9, QStringLiteral("1"));
+    user->calbration(1, QStringLiteral("abc"));
+    user->generateFile();
+    engraver.scriptAnswer("/media/getCapturePhoto", 5, QJsonValue());
+    user->calbration(0, QStringLiteral("0"));
+    ASSERT_TRUE(eventually([&] { return messages.texts.size() == 4; }));
+    servePhoto("not a photo");
+    user->calbration(0, QStringLiteral("0"));
+    ASSERT_TRUE(eventually([&] { return messages.texts.size() == 5; }));
+    engraver.updateState([](fakes::NetEngraverState& state) { state.probeResult = 1003310; });
+    user->MCUFocus();
+    user->MCUFocus();
+    ASSERT_TRUE(eventually([&] { return messages.texts.size() == 7; }));
+
+    vg::device::DeviceManager none;
+    user->setPeers(dir.path(), &none);
+    user->calbration(0, QStringLiteral("0"));
+    ASSERT_EQ(messages.texts.size(), 8);
+    for (const QString& text : qAsConst(messages.texts))
+        EXPECT_FALSE(text.contains(cjk)) << text.toStdString();
+}
+
 TEST_F(FocusCalib, PhotoSizeFollowsTheCameraType)
 {
     const std::pair<const char*, QSize> cases[] = {
@@ -286,7 +315,7 @@ TEST_F(FocusCalib, OnlineFocusFailureNamesTheEngraverResult)
     EXPECT_TRUE(factory->isFocusing());
     factory->MCUFocus();
     EXPECT_EQ(factoryMessages.texts, QStringList{QStringLiteral("对焦任务正在执行中，请稍候...")});
-    ASSERT_TRUE(factoryMessages.arrives(QStringLiteral("自动对焦失败errorCode 0,未检测到对焦指示光斑")));
+    ASSERT_TRUE(factoryMessages.arrives(QStringLiteral("自动对焦失败errorCode 0,The focus indicator spot was not detected.")));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(factory->isFocusing());
 

@@ -187,10 +187,11 @@ TEST(OfflineFocusFile, MissingFileFailsValidation)
 
 TEST(FocusErrorText, KnownCodesAndFallback)
 {
-    EXPECT_EQ(mcuErrorText(1003307), QStringLiteral("未检测到对焦指示光斑"));
-    EXPECT_EQ(mcuErrorText(1001603), QStringLiteral("运动过程中重置。机器位置可能因突然停止而丢失。强烈建议重新归位。"));
+    EXPECT_EQ(mcuErrorText(1003307), QStringLiteral("The focus indicator spot was not detected."));
+    EXPECT_EQ(mcuErrorText(1001603), QStringLiteral("Reset during a move. The machine may have lost its position in the sudden stop; "
+                                                    "homing again is strongly recommended."));
     for (int code : {0, 1001602, -1})
-        EXPECT_EQ(mcuErrorText(code), QStringLiteral("未知错误码：%1").arg(code));
+        EXPECT_EQ(mcuErrorText(code), QStringLiteral("Unknown error code: %1").arg(code));
 }
 
 } // namespace
