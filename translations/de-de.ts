@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AccountButton</name>
@@ -53,11 +54,7 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
-<message>
-        <source>Calibrating the focus probe…</source>
-        <translation>Der Fokustaster wird kalibriert…</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>ArrangeMenu</name>
     <message>
@@ -445,11 +442,7 @@ Zur USB-Verbindung wechseln?</translation>
         <source>Extract contours</source>
         <translation>Konturen extrahieren</translation>
     </message>
-<message>
-        <source>Trace Image</source>
-        <translation>Bild nachzeichnen</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
@@ -505,7 +498,7 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Material löschen</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>„%1“ löschen?</translation>
     </message>
     <message>
@@ -929,7 +922,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Es ist die falsche Feldlinse oder der falsche Laser eingebaut.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Stecken Sie den USB-Schlüssel des Graviergeräts ein.</translation>
     </message>
     <message>
@@ -941,15 +934,15 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Referenzfahrt fehlgeschlagen. Prüfen Sie, dass nichts den Laserkopf blockiert, und wiederholen Sie die Referenzfahrt.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>Der Anschluss des Graviergeräts wurde nicht gefunden. Prüfen Sie das Kabel.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Der Anschluss des Graviergeräts wird von einem anderen Programm belegt, oder der Zugriff ist nicht erlaubt.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>Der Anschluss des Graviergeräts ist bereits geöffnet.</translation>
     </message>
     <message>
@@ -957,11 +950,11 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Das Graviergerät wurde abgesteckt.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>Der Anschluss des Graviergeräts meldet Fehler %1.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>Die Meldung der nicht durchtrennten Stellen brach vor ihrem Ende ab.</translation>
     </message>
     <message>
@@ -1495,16 +1488,67 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
         <translation>Firmware %1 ist für Ihr Graviergerät bereit, das %2 hat. Jetzt aktualisieren?</translation>
     </message>
-<message>
-        <source>The firmware update was cancelled.</source>
-        <translation>Die Firmware-Aktualisierung wurde abgebrochen.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FocusCalibController</name>
     <message>
         <source>no details</source>
         <translation>keine Angaben</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>Zeitüberschreitung: Der Mediendienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>Zeitüberschreitung: Der Konfigurationsdienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>Zeitüberschreitung: Der Geräteverwaltungsdienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>Zeitüberschreitung: Der Alarmdienst hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>Die Tippbewegung hat ihre Zielposition nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>Die Kamerabelichtung konnte nicht eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>Der Fokus-Anzeigepunkt wurde nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>Die Kamera konnte kein Foto aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>Unbekannter Fehler im Offline-Autofokus.</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
+        <translation>Offline-Autofokus: Der Deckel der Maschine ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Ein Hardware-Endschalter wurde ausgelöst. Die Maschine hat beim plötzlichen Halt möglicherweise ihre Position verloren; eine erneute Referenzfahrt wird dringend empfohlen.</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Zurücksetzen während einer Bewegung. Die Maschine hat beim plötzlichen Halt möglicherweise ihre Position verloren; eine erneute Referenzfahrt wird dringend empfohlen.</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>Unbekannter Fehlercode: %1</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1558,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Ein Hardware-Endschalter wurde ausgelöst. Die Maschine hielt sofort an, ihre Position ist wahrscheinlich verloren; führen Sie erneut eine Referenzfahrt aus.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>Das Ziel der Bewegung liegt außerhalb des Verfahrwegs (Software-Endlage). Die Position blieb erhalten; der Alarm kann entsperrt werden.</translation>
     </message>
     <message>
@@ -1561,19 +1605,19 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Einem G-Code-Wort fehlt der Buchstabe.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Der Wert eines G-Code-Worts fehlt oder ist keine gültige Zahl.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>Der '$'-Systembefehl wird nicht erkannt oder nicht unterstützt.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>Der &apos;$&apos;-Systembefehl wird nicht erkannt oder nicht unterstützt.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Es wurde ein negativer Wert angegeben, wo ein positiver erwartet wird.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>Die Referenzfahrt ist in den Einstellungen der Steuerung nicht aktiviert.</translation>
     </message>
     <message>
@@ -1581,12 +1625,12 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Schrittimpulsdauer muss länger als 3 Mikrosekunden sein.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Das Lesen des EEPROM der Steuerung ist fehlgeschlagen; ihre Einstellungen wurden auf die Standardwerte zurückgesetzt.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Dieser '$'-Befehl funktioniert nur, solange die Steuerung im Leerlauf ist.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Dieser &apos;$&apos;-Befehl funktioniert nur, solange die Steuerung im Leerlauf ist.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1613,12 +1657,12 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Build-Informationen oder die Startzeile sind zu lang zum Speichern.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>Das Ziel der Tippbewegung liegt außerhalb des Verfahrwegs der Maschine; die Bewegung wurde ignoriert.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>Der Tippbefehl enthält kein '=' oder G-Code, der beim Tippen nicht zulässig ist.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>Der Tippbefehl enthält kein &apos;=&apos; oder G-Code, der beim Tippen nicht zulässig ist.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1677,7 +1721,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>G2- und G3-Bögen benötigen mindestens ein Achsenwort in der Ebene.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>Das Ziel des Bewegungsbefehls ist ungültig.</translation>
     </message>
     <message>
@@ -1719,7 +1763,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Anleitung für Einsteiger</translation>
     </message>
     <message>
@@ -1742,11 +1786,11 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Das Graviergerät hat kein Foto gesendet. Prüfen Sie, ob es verbunden und eingeschaltet ist, und nehmen Sie das Foto erneut auf.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>Das Foto des Graviergeräts konnte nicht gelesen werden. Nehmen Sie es erneut auf; schlägt es weiter fehl, schalten Sie das Graviergerät aus und wieder ein.</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>Das Foto des Graviergeräts kam nicht rechtzeitig. Prüfen Sie die Verbindung und nehmen Sie das Foto erneut auf.</translation>
     </message>
 </context>
@@ -2154,11 +2198,7 @@ Trotzdem gravieren?</translation>
         <source>Current position</source>
         <translation>Aktuelle Position</translation>
     </message>
-<message>
-        <source>Current Location</source>
-        <translation>Aktuelle Position</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>JogPad</name>
     <message>
@@ -2473,7 +2513,7 @@ Trotzdem gravieren?</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Anleitung für Einsteiger...</translation>
     </message>
     <message>
@@ -2725,7 +2765,7 @@ Trotzdem gravieren?</translation>
         <translation>hier geändert</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>Wert des Modells</translation>
     </message>
 </context>
@@ -2736,7 +2776,7 @@ Trotzdem gravieren?</translation>
         <translation>Bild löschen</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>„%1“ aus Ihren Bildern löschen?</translation>
     </message>
     <message>
@@ -2873,22 +2913,18 @@ Trotzdem gravieren?</translation>
         <translation>Die Leistung, mit der Weiß graviert wird; nur im Graustufenmodus</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>Bildeinstellungen anzeigen</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Bildeinstellungen einklappen</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Wie stark die Kanten des Bildes geschärft werden; 0 für keine Schärfung</translation>
     </message>
-<message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Kacheln quer über das Bild, deren Kontrast ausgeglichen wird; 0 für keine</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreviewDialog</name>
     <message>
@@ -3225,15 +3261,7 @@ Trotzdem gravieren?</translation>
         <source>took %1, estimated %2</source>
         <translation>Dauer %1, geschätzt %2</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Zurücksetzen während der Bewegung. Grbl kann die Position nicht garantieren; Schrittverluste sind möglich. Eine erneute Referenzfahrt wird dringend empfohlen. Betrifft diese Zeile oder eine Zeile in ihrer Nähe.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3548,19 +3576,7 @@ Trotzdem gravieren?</translation>
         <source>Step 3: Select the sample material and fill it</source>
         <translation>Schritt 3: Das Mustermaterial auswählen und füllen</translation>
     </message>
-<message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Schritt 1: Werkstücke auf die Arbeitsfläche legen und ein Foto aufnehmen</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Schritt 2: Das Design auf eines der Werkstücke im Foto legen</translation>
-    </message>
-    <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Schritt 3: Mustermaterial auswählen und füllen</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SupCutDialog</name>
     <message>
@@ -3672,7 +3688,7 @@ Trotzdem gravieren?</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Verfahren Sie die Z-Achse am Display des Graviergeräts, bis der Fokussierstreifen am schärfsten graviert wird, und übernehmen Sie dann die Kompensation.</translation>
     </message>
     <message>
@@ -3763,7 +3779,7 @@ Trotzdem gravieren?</translation>
         <translation>Der Z-Wert nach dem Fokussieren konnte nicht abgerufen werden!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>Abstandskompensation erfolgreich, bitte klicken Sie auf „Weiter“</translation>
     </message>
     <message>
@@ -3775,7 +3791,7 @@ Trotzdem gravieren?</translation>
         <translation>Bitte führen Sie zuerst die Online-Fokussierung aus.</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>die Dienste des Graviergeräts haben nicht rechtzeitig geantwortet. Schalten Sie es aus und wieder ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -3783,7 +3799,7 @@ Trotzdem gravieren?</translation>
         <translation>der Kopf hat seine Position nicht erreicht. Prüfen Sie, dass ihn nichts blockiert.</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>die Belichtung der Kamera konnte nicht eingestellt werden.</translation>
     </message>
     <message>
@@ -3799,11 +3815,11 @@ Trotzdem gravieren?</translation>
         <translation>der Deckel ist offen. Schließen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>ein Endschalter wurde ausgelöst; die Position des Kopfes kann verloren sein. Fahren Sie das Graviergerät in die Ausgangsposition.</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>das Graviergerät wurde während der Bewegung zurückgesetzt; die Position des Kopfes kann verloren sein. Fahren Sie das Graviergerät in die Ausgangsposition.</translation>
     </message>
     <message>
@@ -3811,15 +3827,15 @@ Trotzdem gravieren?</translation>
         <translation>ein unbekannter Fehler (%1).</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>Die Kamera des Graviergeräts hat das Foto nicht aufgenommen. Prüfen Sie, ob das Graviergerät verbunden ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>Diese Platte gehört nicht zur Kalibrierung.</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>Bitte geben Sie die Dicke der Platte in Millimetern ein.</translation>
     </message>
     <message>
@@ -3827,11 +3843,11 @@ Trotzdem gravieren?</translation>
         <translation>Verbinden Sie zuerst das Graviergerät über das Netzwerk.</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>Die Verbindung zum Graviergerät ist noch nicht bereit. Warten Sie einen Moment und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>Das Foto des Graviergeräts konnte nicht gelesen werden. Prüfen Sie, dass nichts die Kamera verdeckt, und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -3851,14 +3867,10 @@ Trotzdem gravieren?</translation>
         <translation>Die Fokussierung läuft noch; bitte warten.</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>Die Z-Position des Graviergeräts konnte nicht gelesen werden. Versuchen Sie es erneut.</translation>
     </message>
-<message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1 (Code: %2)</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgApplication</name>
     <message>
@@ -3917,11 +3929,7 @@ Trotzdem gravieren?</translation>
         <source>%1 was not found</source>
         <translation>%1 wurde nicht gefunden</translation>
     </message>
-<message>
-        <source>File parsing failed</source>
-        <translation>Datei konnte nicht gelesen werden</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgCameraArgumentSetting</name>
     <message>
@@ -4297,10 +4305,6 @@ Trotzdem gravieren?</translation>
         <source>Saved to the cloud</source>
         <translation>In der Cloud gespeichert</translation>
     </message>
-<message>
-        <source>Save successfully</source>
-        <translation>Erfolgreich gespeichert</translation>
-    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4454,61 +4458,6 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>FocusErrorText</name>
-    <message>
-        <source>Timeout: the media service did not answer.</source>
-        <translation>Zeitüberschreitung: Der Mediendienst hat nicht geantwortet.</translation>
-    </message>
-    <message>
-        <source>Timeout: the configuration service did not answer.</source>
-        <translation>Zeitüberschreitung: Der Konfigurationsdienst hat nicht geantwortet.</translation>
-    </message>
-    <message>
-        <source>Timeout: the device management service did not answer.</source>
-        <translation>Zeitüberschreitung: Der Geräteverwaltungsdienst hat nicht geantwortet.</translation>
-    </message>
-    <message>
-        <source>Timeout: the alarm service did not answer.</source>
-        <translation>Zeitüberschreitung: Der Alarmdienst hat nicht geantwortet.</translation>
-    </message>
-    <message>
-        <source>The jog move did not reach its target position.</source>
-        <translation>Die Tippbewegung hat ihre Zielposition nicht erreicht.</translation>
-    </message>
-    <message>
-        <source>The camera exposure could not be set.</source>
-        <translation>Die Kamerabelichtung konnte nicht eingestellt werden.</translation>
-    </message>
-    <message>
-        <source>The focus indicator spot was not detected.</source>
-        <translation>Der Fokus-Anzeigepunkt wurde nicht erkannt.</translation>
-    </message>
-    <message>
-        <source>The camera could not take a photo.</source>
-        <translation>Die Kamera konnte kein Foto aufnehmen.</translation>
-    </message>
-    <message>
-        <source>Unknown error in the offline autofocus.</source>
-        <translation>Unbekannter Fehler im Offline-Autofokus.</translation>
-    </message>
-    <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
-        <translation>Offline-Autofokus: Der Deckel der Maschine ist nicht geschlossen.</translation>
-    </message>
-    <message>
-        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Ein Hardware-Endschalter wurde ausgelöst. Die Maschine hat beim plötzlichen Halt möglicherweise ihre Position verloren; eine erneute Referenzfahrt wird dringend empfohlen.</translation>
-    </message>
-    <message>
-        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Zurücksetzen während einer Bewegung. Die Maschine hat beim plötzlichen Halt möglicherweise ihre Position verloren; eine erneute Referenzfahrt wird dringend empfohlen.</translation>
-    </message>
-    <message>
-        <source>Unknown error code: %1</source>
-        <translation>Unbekannter Fehlercode: %1</translation>
     </message>
 </context>
 </TS>

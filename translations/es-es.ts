@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AccountButton</name>
@@ -53,11 +54,7 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
-<message>
-        <source>Calibrating the focus probe…</source>
-        <translation>Calibrando la sonda de enfoque…</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>ArrangeMenu</name>
     <message>
@@ -445,11 +442,7 @@ Switch to the USB connection?</source>
         <source>Extract contours</source>
         <translation>Extraer contornos</translation>
     </message>
-<message>
-        <source>Trace Image</source>
-        <translation>Vectorizar imagen</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
@@ -505,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>Eliminar material</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>¿Eliminar «%1»?</translation>
     </message>
     <message>
@@ -929,7 +922,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La lente de campo o el láser montado no es el adecuado.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Inserte la llave USB de la grabadora.</translation>
     </message>
     <message>
@@ -941,15 +934,15 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Error al volver al inicio. Compruebe que nada bloquea el cabezal láser y vuelva a llevarlo al inicio.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>No se ha encontrado el puerto de la grabadora. Revise el cable.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Otro programa está usando el puerto de la grabadora o no hay permiso para abrirlo.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>El puerto de la grabadora ya está abierto.</translation>
     </message>
     <message>
@@ -957,11 +950,11 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La grabadora se ha desconectado.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>El puerto de la grabadora ha notificado el error %1.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>El informe de zonas sin cortar de la grabadora se ha interrumpido antes de completarse.</translation>
     </message>
     <message>
@@ -1495,16 +1488,67 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
         <translation>El firmware %1 está listo para su grabador, que tiene %2. ¿Actualizarlo ahora?</translation>
     </message>
-<message>
-        <source>The firmware update was cancelled.</source>
-        <translation>Se ha cancelado la actualización del firmware.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FocusCalibController</name>
     <message>
         <source>no details</source>
         <translation>sin detalles</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>Tiempo agotado: el servicio multimedia no respondió.</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>Tiempo agotado: el servicio de configuración no respondió.</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>Tiempo agotado: el servicio de gestión de dispositivos no respondió.</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>Tiempo agotado: el servicio de alarmas no respondió.</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>El movimiento manual no alcanzó su posición de destino.</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>No se pudo ajustar la exposición de la cámara.</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>No se detectó el punto indicador de enfoque.</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>La cámara no pudo tomar una foto.</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>Error desconocido en el enfoque automático sin conexión.</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
+        <translation>Enfoque automático sin conexión: la tapa de la máquina no está cerrada.</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Se activó un límite físico. La máquina puede haber perdido su posición en la parada repentina; se recomienda encarecidamente volver al origen.</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Reinicio durante un movimiento. La máquina puede haber perdido su posición en la parada repentina; se recomienda encarecidamente volver al origen.</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>Código de error desconocido: %1</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1558,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Se activó un final de carrera. La máquina se detuvo de inmediato y probablemente perdió su posición; vuelva a hacer el homing.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>El destino del movimiento está fuera del recorrido de la máquina (límite por software). Se conservó la posición; la alarma puede desbloquearse.</translation>
     </message>
     <message>
@@ -1561,19 +1605,19 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>A una palabra de G-code le falta la letra.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Falta el valor de una palabra de G-code o no es un número válido.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>La orden de sistema '$' no se reconoce o no es compatible.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>La orden de sistema &apos;$&apos; no se reconoce o no es compatible.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Se ha indicado un valor negativo donde se espera uno positivo.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>La vuelta al inicio no está activada en los ajustes del controlador.</translation>
     </message>
     <message>
@@ -1581,12 +1625,12 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La duración del pulso de paso debe ser superior a 3 microsegundos.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>No se ha podido leer la EEPROM del controlador; sus ajustes se han restablecido a los valores predeterminados.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Esta orden '$' solo funciona mientras el controlador está inactivo.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Esta orden &apos;$&apos; solo funciona mientras el controlador está inactivo.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1613,12 +1657,12 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La información de compilación o la línea de inicio es demasiado larga para guardarse.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>El destino del movimiento manual está fuera del recorrido de la máquina; se ha ignorado el movimiento.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>La orden de movimiento manual no tiene '=' o contiene G-code no permitido en un movimiento manual.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>La orden de movimiento manual no tiene &apos;=&apos; o contiene G-code no permitido en un movimiento manual.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1677,7 +1721,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Los arcos G2 y G3 necesitan al menos una palabra de eje en el plano.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>El destino de la orden de movimiento no es válido.</translation>
     </message>
     <message>
@@ -1719,7 +1763,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Guía para principiantes</translation>
     </message>
     <message>
@@ -1742,11 +1786,11 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>El grabador no envió ninguna foto. Compruebe que está conectado y encendido y vuelva a tomar la foto.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>No se pudo leer la foto del grabador. Vuelva a tomarla; si sigue fallando, apague y encienda el grabador.</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>La foto del grabador no llegó a tiempo. Compruebe la conexión y vuelva a tomar la foto.</translation>
     </message>
 </context>
@@ -2154,11 +2198,7 @@ Engrave anyway?</source>
         <source>Current position</source>
         <translation>Posición actual</translation>
     </message>
-<message>
-        <source>Current Location</source>
-        <translation>Posición actual</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>JogPad</name>
     <message>
@@ -2473,7 +2513,7 @@ Engrave anyway?</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Guía para principiantes...</translation>
     </message>
     <message>
@@ -2725,7 +2765,7 @@ Engrave anyway?</source>
         <translation>cambiado aquí</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>valor del modelo</translation>
     </message>
 </context>
@@ -2736,7 +2776,7 @@ Engrave anyway?</source>
         <translation>Eliminar imagen</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>¿Eliminar «%1» de sus imágenes?</translation>
     </message>
     <message>
@@ -2873,22 +2913,18 @@ Engrave anyway?</source>
         <translation>La potencia con la que se graba el blanco; solo en el modo Escala de grises</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>Mostrar los ajustes de la imagen</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Ocultar los ajustes de la imagen</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Cuánto se realzan los bordes de la imagen; 0 para nada</translation>
     </message>
-<message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Mosaicos a lo ancho de la imagen cuyo contraste se iguala; 0 para ninguno</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreviewDialog</name>
     <message>
@@ -3225,15 +3261,7 @@ Engrave anyway?</source>
         <source>took %1, estimated %2</source>
         <translation>tardó %1, estimado %2</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Reinicio durante el movimiento. Grbl no puede garantizar la posición. Es posible que se hayan perdido pasos. Se recomienda encarecidamente volver a llevar la máquina al inicio. En la línea o cerca de ella.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3548,19 +3576,7 @@ Engrave anyway?</source>
         <source>Step 3: Select the sample material and fill it</source>
         <translation>Paso 3: seleccione el material de muestra y rellénelo</translation>
     </message>
-<message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Paso 1: coloque las piezas en la cama y tome una foto</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Paso 2: coloque el diseño sobre una de las piezas de la foto</translation>
-    </message>
-    <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Paso 3: seleccione el material de muestra y rellénelo</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SupCutDialog</name>
     <message>
@@ -3672,7 +3688,7 @@ Engrave anyway?</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Mueva el eje Z desde la pantalla de la grabadora hasta que la barra de enfoque se grabe con la máxima nitidez y aplique la compensación.</translation>
     </message>
     <message>
@@ -3763,7 +3779,7 @@ Engrave anyway?</source>
         <translation>No se ha podido obtener el valor del eje Z tras el enfoque.</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>Compensación de distancia completada; haga clic en «Siguiente»</translation>
     </message>
     <message>
@@ -3775,7 +3791,7 @@ Engrave anyway?</source>
         <translation>Realice primero el enfoque en línea.</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>los servicios propios del grabador no respondieron a tiempo. Apáguelo y enciéndalo e inténtelo de nuevo.</translation>
     </message>
     <message>
@@ -3783,7 +3799,7 @@ Engrave anyway?</source>
         <translation>el cabezal no llegó a su posición. Compruebe que nada lo bloquea.</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>no se pudo ajustar la exposición de la cámara.</translation>
     </message>
     <message>
@@ -3799,11 +3815,11 @@ Engrave anyway?</source>
         <translation>la tapa está abierta. Ciérrela e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>se activó un final de carrera; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>el grabador se reinició mientras se movía; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
     </message>
     <message>
@@ -3811,15 +3827,15 @@ Engrave anyway?</source>
         <translation>un error desconocido (%1).</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>La cámara del grabador no tomó la foto. Compruebe que el grabador está conectado e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>Esta placa no forma parte de la calibración.</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>Introduzca el grosor de la placa en milímetros.</translation>
     </message>
     <message>
@@ -3827,11 +3843,11 @@ Engrave anyway?</source>
         <translation>Conecte primero el grabador por la red.</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>La conexión del grabador aún no está lista. Espere un momento e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>No se pudo leer la foto del grabador. Compruebe que nada tapa su cámara e inténtelo de nuevo.</translation>
     </message>
     <message>
@@ -3851,14 +3867,10 @@ Engrave anyway?</source>
         <translation>El enfoque sigue en curso; espere.</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>No se pudo leer la posición Z del grabador. Inténtelo de nuevo.</translation>
     </message>
-<message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1 (código: %2)</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgApplication</name>
     <message>
@@ -3917,11 +3929,7 @@ Engrave anyway?</source>
         <source>%1 was not found</source>
         <translation>No se encontró %1</translation>
     </message>
-<message>
-        <source>File parsing failed</source>
-        <translation>No se ha podido leer el archivo</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgCameraArgumentSetting</name>
     <message>
@@ -4297,10 +4305,6 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation>Guardado en la nube</translation>
     </message>
-<message>
-        <source>Save successfully</source>
-        <translation>Guardado correctamente</translation>
-    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4454,61 +4458,6 @@ Engrave anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>FocusErrorText</name>
-    <message>
-        <source>Timeout: the media service did not answer.</source>
-        <translation>Tiempo agotado: el servicio multimedia no respondió.</translation>
-    </message>
-    <message>
-        <source>Timeout: the configuration service did not answer.</source>
-        <translation>Tiempo agotado: el servicio de configuración no respondió.</translation>
-    </message>
-    <message>
-        <source>Timeout: the device management service did not answer.</source>
-        <translation>Tiempo agotado: el servicio de gestión de dispositivos no respondió.</translation>
-    </message>
-    <message>
-        <source>Timeout: the alarm service did not answer.</source>
-        <translation>Tiempo agotado: el servicio de alarmas no respondió.</translation>
-    </message>
-    <message>
-        <source>The jog move did not reach its target position.</source>
-        <translation>El movimiento manual no alcanzó su posición de destino.</translation>
-    </message>
-    <message>
-        <source>The camera exposure could not be set.</source>
-        <translation>No se pudo ajustar la exposición de la cámara.</translation>
-    </message>
-    <message>
-        <source>The focus indicator spot was not detected.</source>
-        <translation>No se detectó el punto indicador de enfoque.</translation>
-    </message>
-    <message>
-        <source>The camera could not take a photo.</source>
-        <translation>La cámara no pudo tomar una foto.</translation>
-    </message>
-    <message>
-        <source>Unknown error in the offline autofocus.</source>
-        <translation>Error desconocido en el enfoque automático sin conexión.</translation>
-    </message>
-    <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
-        <translation>Enfoque automático sin conexión: la tapa de la máquina no está cerrada.</translation>
-    </message>
-    <message>
-        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Se activó un límite físico. La máquina puede haber perdido su posición en la parada repentina; se recomienda encarecidamente volver al origen.</translation>
-    </message>
-    <message>
-        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Reinicio durante un movimiento. La máquina puede haber perdido su posición en la parada repentina; se recomienda encarecidamente volver al origen.</translation>
-    </message>
-    <message>
-        <source>Unknown error code: %1</source>
-        <translation>Código de error desconocido: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>AccountButton</name>
@@ -53,11 +54,7 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
-<message>
-        <source>Calibrating the focus probe…</source>
-        <translation>フォーカスプローブをキャリブレーション中…</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>ArrangeMenu</name>
     <message>
@@ -445,11 +442,7 @@ USB 接続に切り替えますか？</translation>
         <source>Extract contours</source>
         <translation>輪郭を抽出</translation>
     </message>
-<message>
-        <source>Trace Image</source>
-        <translation>画像をトレース</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
@@ -505,7 +498,7 @@ USB 接続に切り替えますか？</translation>
         <translation>素材を削除</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>「%1」を削除しますか？</translation>
     </message>
     <message>
@@ -929,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>誤ったフィールドレンズまたはレーザーが取り付けられています。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>加工機の USB キーを挿入してください。</translation>
     </message>
     <message>
@@ -941,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>原点復帰に失敗しました。レーザーヘッドの動きを妨げるものがないことを確認してから、もう一度原点復帰してください。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>加工機のポートが見つかりません。ケーブルを確認してください。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>加工機のポートは別のプログラムが使用中か、アクセスが許可されていません。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>加工機のポートはすでに開かれています。</translation>
     </message>
     <message>
@@ -957,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>加工機が取り外されました。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>加工機のポートがエラー %1 を報告しました。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>切り残し箇所の報告が完了する前に途切れました。</translation>
     </message>
     <message>
@@ -1495,16 +1488,67 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
         <translation>ファームウェア %1 を彫刻機（現在 %2）に適用できます。今すぐ更新しますか？</translation>
     </message>
-<message>
-        <source>The firmware update was cancelled.</source>
-        <translation>ファームウェアの更新をキャンセルしました。</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FocusCalibController</name>
     <message>
         <source>no details</source>
         <translation>詳細なし</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>タイムアウト：メディアサービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>タイムアウト：設定サービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>タイムアウト：デバイス管理サービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>タイムアウト：アラームサービスが応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>ジョグ移動が目標位置に到達しませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>カメラの露出を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>フォーカス指示スポットが検出されませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>カメラで写真を撮影できませんでした。</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>オフライン自動フォーカスで不明なエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
+        <translation>オフライン自動フォーカス：本体のカバーが閉じていません。</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>ハードリミットが作動しました。急停止で位置が失われた可能性があります。再度の原点復帰を強くお勧めします。</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>移動中にリセットされました。急停止で位置が失われた可能性があります。再度の原点復帰を強くお勧めします。</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>不明なエラーコード：%1</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1558,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ハードリミットスイッチが作動しました。機械は即座に停止し、位置が失われた可能性があります。原点復帰をやり直してください。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>移動先が機械の可動範囲外です（ソフトリミット）。位置は保持されています。アラームは解除できます。</translation>
     </message>
     <message>
@@ -1561,19 +1605,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G-code のワードに文字がありません。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G-code のワードの値がないか、有効な数値ではありません。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' システムコマンドが認識されないか、サポートされていません。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; システムコマンドが認識されないか、サポートされていません。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>正の値が必要な箇所に負の値が指定されました。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>コントローラーの設定で原点復帰が有効になっていません。</translation>
     </message>
     <message>
@@ -1581,12 +1625,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ステップパルス時間は 3 マイクロ秒より長くする必要があります。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>コントローラーの EEPROM を読み込めなかったため、設定が既定値にリセットされました。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>この '$' コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>この &apos;$&apos; コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1613,12 +1657,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ビルド情報またはスタートアップ行が長すぎて保存できません。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>ジョグの目標位置が機械の可動範囲外のため、ジョグは無視されました。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>ジョグコマンドに '=' がないか、ジョグで使用できない G-code が含まれています。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>ジョグコマンドに &apos;=&apos; がないか、ジョグで使用できない G-code が含まれています。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1677,7 +1721,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 および G3 の円弧には、平面内の軸ワードが少なくとも 1 つ必要です。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>モーションコマンドの目標位置が無効です。</translation>
     </message>
     <message>
@@ -1719,7 +1763,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>初心者ガイド</translation>
     </message>
     <message>
@@ -1742,11 +1786,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>彫刻機から写真が届きませんでした。接続され電源が入っていることを確認し、もう一度撮影してください。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>彫刻機の写真を読み込めませんでした。もう一度撮影してください。失敗が続く場合は彫刻機の電源を入れ直してください。</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>彫刻機の写真が時間内に届きませんでした。接続を確認し、もう一度撮影してください。</translation>
     </message>
 </context>
@@ -2153,11 +2197,7 @@ Engrave anyway?</source>
         <source>Current position</source>
         <translation>現在位置</translation>
     </message>
-<message>
-        <source>Current Location</source>
-        <translation>現在位置</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>JogPad</name>
     <message>
@@ -2472,7 +2512,7 @@ Engrave anyway?</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>初心者ガイド(&amp;G)...</translation>
     </message>
     <message>
@@ -2724,7 +2764,7 @@ Engrave anyway?</source>
         <translation>ここで変更</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>機種の値</translation>
     </message>
 </context>
@@ -2735,7 +2775,7 @@ Engrave anyway?</source>
         <translation>画像を削除</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>「%1」をマイ画像から削除しますか？</translation>
     </message>
     <message>
@@ -2872,22 +2912,18 @@ Engrave anyway?</source>
         <translation>白を彫刻する出力（グレースケールモードのみ）</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>画像の設定を表示</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>画像の設定を折りたたむ</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>画像の輪郭をどれだけ鮮明にするか。0 で無効</translation>
     </message>
-<message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>コントラストを均一にする画像の横方向のタイル数（0 でなし）</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreviewDialog</name>
     <message>
@@ -3224,15 +3260,7 @@ Engrave anyway?</source>
         <source>took %1, estimated %2</source>
         <translation>所要時間 %1、見積もり %2</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>動作中にリセットされました。Grbl は位置を保証できません。ステッピングモーターの脱調が起きている可能性があります。原点復帰をやり直すことを強くお勧めします。該当行またはその付近で発生しました。</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3547,19 +3575,7 @@ Engrave anyway?</source>
         <source>Step 3: Select the sample material and fill it</source>
         <translation>ステップ 3：見本の素材を選んで充填する</translation>
     </message>
-<message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>ステップ1：ワークを作業台に置いて写真を撮ります</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>ステップ2：写真内のワークの1つにデザインを配置します</translation>
-    </message>
-    <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>ステップ3：サンプル素材を選択して塗りつぶします</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SupCutDialog</name>
     <message>
@@ -3671,7 +3687,7 @@ Engrave anyway?</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>加工機の画面で Z 軸を動かし、フォーカスバーが最もシャープに彫刻される位置に合わせてから、補正を適用してください。</translation>
     </message>
     <message>
@@ -3762,7 +3778,7 @@ Engrave anyway?</source>
         <translation>フォーカス後の Z 軸の値を取得できませんでした！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距離補正に成功しました。「次へ」をクリックしてください</translation>
     </message>
     <message>
@@ -3774,7 +3790,7 @@ Engrave anyway?</source>
         <translation>先にオンラインフォーカスを実行してください。</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>彫刻機内部のサービスが時間内に応答しませんでした。電源を入れ直してから、もう一度お試しください。</translation>
     </message>
     <message>
@@ -3782,7 +3798,7 @@ Engrave anyway?</source>
         <translation>ヘッドが所定の位置に届きませんでした。妨げるものがないか確認してください。</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>カメラの露出を設定できませんでした。</translation>
     </message>
     <message>
@@ -3798,11 +3814,11 @@ Engrave anyway?</source>
         <translation>ふたが開いています。閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>リミットスイッチが作動しました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>移動中に彫刻機がリセットされました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
     </message>
     <message>
@@ -3810,15 +3826,15 @@ Engrave anyway?</source>
         <translation>不明なエラー（%1）。</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>彫刻機のカメラが写真を撮影しませんでした。彫刻機が接続されていることを確認し、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>この板は校正に含まれていません。</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>板の厚さをミリメートルで入力してください。</translation>
     </message>
     <message>
@@ -3826,11 +3842,11 @@ Engrave anyway?</source>
         <translation>まず彫刻機をネットワークで接続してください。</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>彫刻機との接続はまだ準備できていません。少し待ってから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>彫刻機の写真を読み込めませんでした。カメラを覆うものがないか確認し、もう一度お試しください。</translation>
     </message>
     <message>
@@ -3850,14 +3866,10 @@ Engrave anyway?</source>
         <translation>フォーカス中です。お待ちください。</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>彫刻機の Z 位置を読み取れませんでした。もう一度お試しください。</translation>
     </message>
-<message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1（コード: %2）</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgApplication</name>
     <message>
@@ -3916,11 +3928,7 @@ Engrave anyway?</source>
         <source>%1 was not found</source>
         <translation>%1 が見つかりません</translation>
     </message>
-<message>
-        <source>File parsing failed</source>
-        <translation>ファイルの解析に失敗しました</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgCameraArgumentSetting</name>
     <message>
@@ -4296,10 +4304,6 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation>クラウドに保存しました</translation>
     </message>
-<message>
-        <source>Save successfully</source>
-        <translation>保存しました</translation>
-    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4453,61 +4457,6 @@ Engrave anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>FocusErrorText</name>
-    <message>
-        <source>Timeout: the media service did not answer.</source>
-        <translation>タイムアウト：メディアサービスが応答しませんでした。</translation>
-    </message>
-    <message>
-        <source>Timeout: the configuration service did not answer.</source>
-        <translation>タイムアウト：設定サービスが応答しませんでした。</translation>
-    </message>
-    <message>
-        <source>Timeout: the device management service did not answer.</source>
-        <translation>タイムアウト：デバイス管理サービスが応答しませんでした。</translation>
-    </message>
-    <message>
-        <source>Timeout: the alarm service did not answer.</source>
-        <translation>タイムアウト：アラームサービスが応答しませんでした。</translation>
-    </message>
-    <message>
-        <source>The jog move did not reach its target position.</source>
-        <translation>ジョグ移動が目標位置に到達しませんでした。</translation>
-    </message>
-    <message>
-        <source>The camera exposure could not be set.</source>
-        <translation>カメラの露出を設定できませんでした。</translation>
-    </message>
-    <message>
-        <source>The focus indicator spot was not detected.</source>
-        <translation>フォーカス指示スポットが検出されませんでした。</translation>
-    </message>
-    <message>
-        <source>The camera could not take a photo.</source>
-        <translation>カメラで写真を撮影できませんでした。</translation>
-    </message>
-    <message>
-        <source>Unknown error in the offline autofocus.</source>
-        <translation>オフライン自動フォーカスで不明なエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
-        <translation>オフライン自動フォーカス：本体のカバーが閉じていません。</translation>
-    </message>
-    <message>
-        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>ハードリミットが作動しました。急停止で位置が失われた可能性があります。再度の原点復帰を強くお勧めします。</translation>
-    </message>
-    <message>
-        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>移動中にリセットされました。急停止で位置が失われた可能性があります。再度の原点復帰を強くお勧めします。</translation>
-    </message>
-    <message>
-        <source>Unknown error code: %1</source>
-        <translation>不明なエラーコード：%1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
     <name>AccountButton</name>
@@ -53,11 +54,7 @@
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
-<message>
-        <source>Calibrating the focus probe…</source>
-        <translation>Odak sondası kalibre ediliyor…</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>ArrangeMenu</name>
     <message>
@@ -445,11 +442,7 @@ USB bağlantısına geçilsin mi?</translation>
         <source>Extract contours</source>
         <translation>Konturları çıkar</translation>
     </message>
-<message>
-        <source>Trace Image</source>
-        <translation>Resmi vektörleştir</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
@@ -505,8 +498,8 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Malzemeyi sil</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
-        <translation>"%1" silinsin mi?</translation>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; silinsin mi?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -929,7 +922,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Yanlış alan lensi veya lazer takılı.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Makinenin USB anahtarını takın.</translation>
     </message>
     <message>
@@ -941,15 +934,15 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Ana konuma dönüş başarısız. Lazer kafasını hiçbir şeyin engellemediğinden emin olun, ardından tekrar ana konuma döndürün.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>Makinenin bağlantı noktası bulunamadı. Kabloyu kontrol edin.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Makinenin bağlantı noktası başka bir program tarafından kullanılıyor veya erişim izni yok.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>Makinenin bağlantı noktası zaten açık.</translation>
     </message>
     <message>
@@ -957,11 +950,11 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Makinenin bağlantısı çıkarıldı.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>Makinenin bağlantı noktası %1 hatasını bildirdi.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>Makinenin kesilmeyen yerler raporu tamamlanmadan kesildi.</translation>
     </message>
     <message>
@@ -1495,16 +1488,67 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
         <translation>Oyma makineniz için %1 yazılımı hazır (şu an %2). Şimdi güncellensin mi?</translation>
     </message>
-<message>
-        <source>The firmware update was cancelled.</source>
-        <translation>Ürün yazılımı güncellemesi iptal edildi.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FocusCalibController</name>
     <message>
         <source>no details</source>
         <translation>ayrıntı yok</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>Zaman aşımı: medya hizmeti yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>Zaman aşımı: yapılandırma hizmeti yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>Zaman aşımı: cihaz yönetimi hizmeti yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>Zaman aşımı: alarm hizmeti yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>Elle hareket hedef konuma ulaşmadı.</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>Kamera pozlaması ayarlanamadı.</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>Odak gösterge noktası algılanmadı.</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>Kamera fotoğraf çekemedi.</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>Çevrimdışı otomatik odaklamada bilinmeyen hata.</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
+        <translation>Çevrimdışı otomatik odaklama: makinenin kapağı kapalı değil.</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Donanım sınırı tetiklendi. Makine ani duruşta konumunu kaybetmiş olabilir; yeniden sıfırlama şiddetle önerilir.</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>Hareket sırasında sıfırlandı. Makine ani duruşta konumunu kaybetmiş olabilir; yeniden sıfırlama şiddetle önerilir.</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>Bilinmeyen hata kodu: %1</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1558,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Donanım sınır anahtarı tetiklendi. Makine hemen durdu ve konumu büyük olasılıkla kayboldu; yeniden referansa gönderin.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>Hareketin hedefi makinenin hareket alanının dışında (yazılım sınırı). Konum korundu; alarmın kilidi açılabilir.</translation>
     </message>
     <message>
@@ -1561,19 +1605,19 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Bir G-code sözcüğünde harf yok.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Bir G-code sözcüğünün değeri eksik veya geçerli bir sayı değil.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' sistem komutu tanınmıyor veya desteklenmiyor.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; sistem komutu tanınmıyor veya desteklenmiyor.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Pozitif değer beklenen yerde negatif bir değer verildi.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>Denetleyici ayarlarında ana konuma dönüş etkin değil.</translation>
     </message>
     <message>
@@ -1581,12 +1625,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Adım darbesi süresi 3 mikrosaniyeden uzun olmalıdır.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Denetleyicinin EEPROM’u okunamadı; ayarları varsayılanlara sıfırlandı.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Bu '$' komutu yalnızca denetleyici boştayken çalışır.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Bu &apos;$&apos; komutu yalnızca denetleyici boştayken çalışır.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1613,12 +1657,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Derleme bilgisi veya başlangıç satırı kaydedilemeyecek kadar uzun.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>Manuel hareketin hedefi makinenin hareket alanının dışında; hareket yok sayıldı.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>Manuel hareket komutunda '=' yok veya manuel harekette kullanılamayan G-code var.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>Manuel hareket komutunda &apos;=&apos; yok veya manuel harekette kullanılamayan G-code var.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1677,7 +1721,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>G2 ve G3 yayları düzlemde en az bir eksen sözcüğü gerektirir.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>Hareket komutunun hedefi geçersiz.</translation>
     </message>
     <message>
@@ -1719,7 +1763,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Başlangıç kılavuzu</translation>
     </message>
     <message>
@@ -1742,11 +1786,11 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Oyma makinesi fotoğraf göndermedi. Bağlı ve açık olduğunu kontrol edip fotoğrafı yeniden çekin.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>Oyma makinesinin fotoğrafı okunamadı. Yeniden çekin; hata sürerse makineyi kapatıp açın.</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>Oyma makinesinin fotoğrafı zamanında gelmedi. Bağlantıyı kontrol edip fotoğrafı yeniden çekin.</translation>
     </message>
 </context>
@@ -2153,11 +2197,7 @@ Yine de işlensin mi?</translation>
         <source>Current position</source>
         <translation>Geçerli konum</translation>
     </message>
-<message>
-        <source>Current Location</source>
-        <translation>Geçerli konum</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>JogPad</name>
     <message>
@@ -2472,7 +2512,7 @@ Yine de işlensin mi?</translation>
         <translation>&amp;Yardım</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Başlangıç kılavuzu...</translation>
     </message>
     <message>
@@ -2724,7 +2764,7 @@ Yine de işlensin mi?</translation>
         <translation>burada değiştirildi</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>modelin değeri</translation>
     </message>
 </context>
@@ -2735,8 +2775,8 @@ Yine de işlensin mi?</translation>
         <translation>Resmi sil</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
-        <translation>"%1" resimlerinizden silinsin mi?</translation>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>&quot;%1&quot; resimlerinizden silinsin mi?</translation>
     </message>
     <message>
         <source>The image could not be deleted: %1</source>
@@ -2794,7 +2834,7 @@ Yine de işlensin mi?</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB</source>
-        <translation>%1, %2 MiB'tan büyük</translation>
+        <translation>%1, %2 MiB&apos;tan büyük</translation>
     </message>
 </context>
 <context>
@@ -2872,22 +2912,18 @@ Yine de işlensin mi?</translation>
         <translation>Beyazın kazındığı güç; yalnızca Gri tonlama modunda</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>Görüntü ayarlarını göster</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Görüntü ayarlarını daralt</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Görüntünün kenarlarının ne kadar keskinleştirileceği; hiç için 0</translation>
     </message>
-<message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>Resim boyunca kontrastı dengelenen karo sayısı; hiçbiri için 0</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreviewDialog</name>
     <message>
@@ -3224,15 +3260,7 @@ Yine de işlensin mi?</translation>
         <source>took %1, estimated %2</source>
         <translation>%1 sürdü, tahmin %2</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>Hareket sırasında sıfırlandı. Grbl konumu garanti edemez. Adım kaybı olmuş olabilir. Yeniden ana konuma döndürmeniz önemle tavsiye edilir. Hata, ilgili satırda veya yakınında.</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3547,19 +3575,7 @@ Yine de işlensin mi?</translation>
         <source>Step 3: Select the sample material and fill it</source>
         <translation>Adım 3: Örnek malzemeyi seçin ve doldurun</translation>
     </message>
-<message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>Adım 1: İş parçalarını tablaya koyun ve fotoğraf çekin</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>Adım 2: Tasarımı fotoğraftaki iş parçalarından birinin üzerine yerleştirin</translation>
-    </message>
-    <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>Adım 3: Örnek malzemeyi seçin ve doldurun</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SupCutDialog</name>
     <message>
@@ -3671,7 +3687,7 @@ Yine de işlensin mi?</translation>
         <translation>İleri</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Odaklama çubuğu en keskin şekilde işlenene kadar Z eksenini makinenin ekranından hareket ettirin, ardından düzeltmeyi uygulayın.</translation>
     </message>
     <message>
@@ -3762,8 +3778,8 @@ Yine de işlensin mi?</translation>
         <translation>Odaklamadan sonra Z ekseni değeri alınamadı!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
-        <translation>Mesafe düzeltmesi başarılı, lütfen "İleri" düğmesine tıklayın</translation>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <translation>Mesafe düzeltmesi başarılı, lütfen &quot;İleri&quot; düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
@@ -3774,7 +3790,7 @@ Yine de işlensin mi?</translation>
         <translation>Lütfen önce çevrimiçi odaklamayı çalıştırın.</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>oyma makinesinin kendi servisleri zamanında yanıt vermedi. Kapatıp açın ve yeniden deneyin.</translation>
     </message>
     <message>
@@ -3782,7 +3798,7 @@ Yine de işlensin mi?</translation>
         <translation>kafa yerine ulaşmadı. Önünde engel olmadığını kontrol edin.</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>kameranın pozlaması ayarlanamadı.</translation>
     </message>
     <message>
@@ -3798,11 +3814,11 @@ Yine de işlensin mi?</translation>
         <translation>kapak açık. Kapatıp yeniden deneyin.</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>bir sınır anahtarına çarpıldı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>oyma makinesi hareket halindeyken sıfırlandı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
     </message>
     <message>
@@ -3810,15 +3826,15 @@ Yine de işlensin mi?</translation>
         <translation>bilinmeyen bir hata (%1).</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>Oyma makinesinin kamerası fotoğrafı çekmedi. Makinenin bağlı olduğunu kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>Bu levha kalibrasyona ait değil.</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>Lütfen levhanın kalınlığını milimetre olarak girin.</translation>
     </message>
     <message>
@@ -3826,11 +3842,11 @@ Yine de işlensin mi?</translation>
         <translation>Önce oyma makinesini ağ üzerinden bağlayın.</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>Oyma makinesinin bağlantısı henüz hazır değil. Biraz bekleyip yeniden deneyin.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>Oyma makinesinin fotoğrafı okunamadı. Kamerasını hiçbir şeyin kapatmadığını kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
@@ -3850,14 +3866,10 @@ Yine de işlensin mi?</translation>
         <translation>Odaklama hâlâ sürüyor; lütfen bekleyin.</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>Oyma makinesinin Z konumu okunamadı. Yeniden deneyin.</translation>
     </message>
-<message>
-        <source>: %1 (Code: %2)</source>
-        <translation>: %1 (Kod: %2)</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgApplication</name>
     <message>
@@ -3916,11 +3928,7 @@ Yine de işlensin mi?</translation>
         <source>%1 was not found</source>
         <translation>%1 bulunamadı</translation>
     </message>
-<message>
-        <source>File parsing failed</source>
-        <translation>Dosya ayrıştırılamadı</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgCameraArgumentSetting</name>
     <message>
@@ -4296,10 +4304,6 @@ Yine de işlensin mi?</translation>
         <source>Saved to the cloud</source>
         <translation>Buluta kaydedildi</translation>
     </message>
-<message>
-        <source>Save successfully</source>
-        <translation>Başarıyla kaydedildi</translation>
-    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4453,61 +4457,6 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
-    </message>
-</context>
-<context>
-    <name>FocusErrorText</name>
-    <message>
-        <source>Timeout: the media service did not answer.</source>
-        <translation>Zaman aşımı: medya hizmeti yanıt vermedi.</translation>
-    </message>
-    <message>
-        <source>Timeout: the configuration service did not answer.</source>
-        <translation>Zaman aşımı: yapılandırma hizmeti yanıt vermedi.</translation>
-    </message>
-    <message>
-        <source>Timeout: the device management service did not answer.</source>
-        <translation>Zaman aşımı: cihaz yönetimi hizmeti yanıt vermedi.</translation>
-    </message>
-    <message>
-        <source>Timeout: the alarm service did not answer.</source>
-        <translation>Zaman aşımı: alarm hizmeti yanıt vermedi.</translation>
-    </message>
-    <message>
-        <source>The jog move did not reach its target position.</source>
-        <translation>Elle hareket hedef konuma ulaşmadı.</translation>
-    </message>
-    <message>
-        <source>The camera exposure could not be set.</source>
-        <translation>Kamera pozlaması ayarlanamadı.</translation>
-    </message>
-    <message>
-        <source>The focus indicator spot was not detected.</source>
-        <translation>Odak gösterge noktası algılanmadı.</translation>
-    </message>
-    <message>
-        <source>The camera could not take a photo.</source>
-        <translation>Kamera fotoğraf çekemedi.</translation>
-    </message>
-    <message>
-        <source>Unknown error in the offline autofocus.</source>
-        <translation>Çevrimdışı otomatik odaklamada bilinmeyen hata.</translation>
-    </message>
-    <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
-        <translation>Çevrimdışı otomatik odaklama: makinenin kapağı kapalı değil.</translation>
-    </message>
-    <message>
-        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Donanım sınırı tetiklendi. Makine ani duruşta konumunu kaybetmiş olabilir; yeniden sıfırlama şiddetle önerilir.</translation>
-    </message>
-    <message>
-        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Hareket sırasında sıfırlandı. Makine ani duruşta konumunu kaybetmiş olabilir; yeniden sıfırlama şiddetle önerilir.</translation>
-    </message>
-    <message>
-        <source>Unknown error code: %1</source>
-        <translation>Bilinmeyen hata kodu: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AccountButton</name>
@@ -53,11 +54,7 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
-<message>
-        <source>Calibrating the focus probe…</source>
-        <translation>正在校准对焦探针…</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>ArrangeMenu</name>
     <message>
@@ -445,11 +442,7 @@ Switch to the USB connection?</source>
         <source>Extract contours</source>
         <translation>提取轮廓</translation>
     </message>
-<message>
-        <source>Trace Image</source>
-        <translation>图片描摹</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
@@ -505,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>删除材料</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>删除“%1”吗？</translation>
     </message>
     <message>
@@ -929,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>安装的场镜或激光器不正确。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>请插入雕刻机的 USB 密钥。</translation>
     </message>
     <message>
@@ -941,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>回原点失败。请检查激光头是否被阻挡，然后重新回原点。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>未找到雕刻机的端口。请检查连接线。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>雕刻机的端口被其他程序占用或没有权限。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>雕刻机的端口已打开。</translation>
     </message>
     <message>
@@ -957,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻机已拔出。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>雕刻机的端口报告错误 %1。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>雕刻机上报的未切透位置在完成前中断。</translation>
     </message>
     <message>
@@ -1495,16 +1488,67 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
         <translation>固件 %1 已可用于您的雕刻机（当前为 %2）。现在更新吗？</translation>
     </message>
-<message>
-        <source>The firmware update was cancelled.</source>
-        <translation>固件更新已取消。</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FocusCalibController</name>
     <message>
         <source>no details</source>
         <translation>无详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>超时：媒体服务未响应。</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>超时：配置服务未响应。</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>超时：设备管理服务未响应。</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>超时：报警服务未响应。</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>点动未到达目标位置。</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>无法设置相机曝光。</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>未检测到对焦指示光斑。</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>相机无法拍照。</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>离线自动对焦发生未知错误。</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
+        <translation>离线自动对焦：机器防护罩未关闭。</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>已触发硬限位。机器位置可能因突然停止而丢失，强烈建议重新归位。</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>运动过程中被重置。机器位置可能因突然停止而丢失，强烈建议重新归位。</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>未知错误码：%1</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1558,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>触发了硬限位开关。机器立即停止，位置可能已丢失；请重新回原点。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>运动目标超出机器行程（软限位）。位置已保留，可以解除警报。</translation>
     </message>
     <message>
@@ -1561,19 +1605,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G 代码字缺少字母。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G 代码字的数值缺失或不是有效数字。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' 系统命令无法识别或不受支持。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; 系统命令无法识别或不受支持。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>在需要正值的地方给出了负值。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>控制器设置中未启用回原点。</translation>
     </message>
     <message>
@@ -1581,12 +1625,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>步进脉冲时间必须大于 3 微秒。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>读取控制器 EEPROM 失败，其设置已恢复为默认值。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>此 '$' 命令仅在控制器空闲时可用。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>此 &apos;$&apos; 命令仅在控制器空闲时可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1613,12 +1657,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>构建信息或启动行过长，无法保存。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>点动目标超出机器行程，已忽略此次点动。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>点动命令缺少 '='，或包含点动不允许的 G 代码。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>点动命令缺少 &apos;=&apos;，或包含点动不允许的 G 代码。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1677,7 +1721,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 和 G3 圆弧需要至少一个平面内的轴字。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>运动命令的目标无效。</translation>
     </message>
     <message>
@@ -1719,7 +1763,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>新手指南</translation>
     </message>
     <message>
@@ -1742,11 +1786,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻机没有发送照片。请检查其是否已连接并开机，然后重新拍照。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>无法读取雕刻机的照片。请重新拍照；如果仍然失败，请将雕刻机关机再开机。</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>雕刻机的照片未能及时送达。请检查连接，然后重新拍照。</translation>
     </message>
 </context>
@@ -2153,11 +2197,7 @@ Engrave anyway?</source>
         <source>Current position</source>
         <translation>当前位置</translation>
     </message>
-<message>
-        <source>Current Location</source>
-        <translation>当前位置</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>JogPad</name>
     <message>
@@ -2472,7 +2512,7 @@ Engrave anyway?</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
     </message>
     <message>
@@ -2724,7 +2764,7 @@ Engrave anyway?</source>
         <translation>在此修改</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>机型的默认值</translation>
     </message>
 </context>
@@ -2735,7 +2775,7 @@ Engrave anyway?</source>
         <translation>删除图片</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>从我的图片中删除“%1”吗？</translation>
     </message>
     <message>
@@ -2872,22 +2912,18 @@ Engrave anyway?</source>
         <translation>白色部分的雕刻功率；仅用于灰度模式</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>显示图片设置</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>收起图片设置</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>图片边缘锐化的强度；0 表示不锐化</translation>
     </message>
-<message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>在图片上均衡对比度的分块数；0 表示不处理</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreviewDialog</name>
     <message>
@@ -3224,15 +3260,7 @@ Engrave anyway?</source>
         <source>took %1, estimated %2</source>
         <translation>用时 %1，预计 %2</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>运动中被复位。Grbl 无法保证位置，可能已丢步。强烈建议重新回原点。位于该行或其附近。</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3547,19 +3575,7 @@ Engrave anyway?</source>
         <source>Step 3: Select the sample material and fill it</source>
         <translation>第 3 步：选择样本材料并填充</translation>
     </message>
-<message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>第一步 将工件放在工作台上并拍照</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>第二步 将设计放在照片中的一个工件上</translation>
-    </message>
-    <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>第三步 选择样本材料并填充</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SupCutDialog</name>
     <message>
@@ -3671,7 +3687,7 @@ Engrave anyway?</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>在雕刻机屏幕上移动 Z 轴，直到对焦条雕刻最清晰，然后应用补偿。</translation>
     </message>
     <message>
@@ -3762,7 +3778,7 @@ Engrave anyway?</source>
         <translation>对焦后获取 Z 轴数值失败！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距离补偿成功，请点击“下一步”</translation>
     </message>
     <message>
@@ -3774,7 +3790,7 @@ Engrave anyway?</source>
         <translation>请先进行在线对焦。</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>雕刻机自身的服务未及时响应。请关机再开机后重试。</translation>
     </message>
     <message>
@@ -3782,7 +3798,7 @@ Engrave anyway?</source>
         <translation>激光头未到达其位置。请检查是否有物体阻挡。</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>无法设置相机曝光。</translation>
     </message>
     <message>
@@ -3798,11 +3814,11 @@ Engrave anyway?</source>
         <translation>盖子已打开。请关闭后重试。</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>触发了限位开关；激光头位置可能已丢失。请让雕刻机回原点。</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>雕刻机在运动中被复位；激光头位置可能已丢失。请让雕刻机回原点。</translation>
     </message>
     <message>
@@ -3810,15 +3826,15 @@ Engrave anyway?</source>
         <translation>未知错误（%1）。</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>雕刻机的相机未能拍照。请检查雕刻机是否已连接，然后重试。</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>此木板不属于本次校准。</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>请输入木板厚度（毫米）。</translation>
     </message>
     <message>
@@ -3826,11 +3842,11 @@ Engrave anyway?</source>
         <translation>请先通过网络连接雕刻机。</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>雕刻机的连接尚未就绪。请稍候再试。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>无法读取雕刻机的照片。请检查相机是否被遮挡，然后重试。</translation>
     </message>
     <message>
@@ -3850,14 +3866,10 @@ Engrave anyway?</source>
         <translation>仍在对焦，请稍候。</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>无法读取雕刻机的 Z 轴位置。请重试。</translation>
     </message>
-<message>
-        <source>: %1 (Code: %2)</source>
-        <translation>：%1（错误码：%2）</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgApplication</name>
     <message>
@@ -3916,11 +3928,7 @@ Engrave anyway?</source>
         <source>%1 was not found</source>
         <translation>找不到 %1</translation>
     </message>
-<message>
-        <source>File parsing failed</source>
-        <translation>文件解析失败</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgCameraArgumentSetting</name>
     <message>
@@ -4296,10 +4304,6 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation>已保存到云端</translation>
     </message>
-<message>
-        <source>Save successfully</source>
-        <translation>保存成功</translation>
-    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4453,61 +4457,6 @@ Engrave anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>FocusErrorText</name>
-    <message>
-        <source>Timeout: the media service did not answer.</source>
-        <translation>超时：媒体服务未响应。</translation>
-    </message>
-    <message>
-        <source>Timeout: the configuration service did not answer.</source>
-        <translation>超时：配置服务未响应。</translation>
-    </message>
-    <message>
-        <source>Timeout: the device management service did not answer.</source>
-        <translation>超时：设备管理服务未响应。</translation>
-    </message>
-    <message>
-        <source>Timeout: the alarm service did not answer.</source>
-        <translation>超时：报警服务未响应。</translation>
-    </message>
-    <message>
-        <source>The jog move did not reach its target position.</source>
-        <translation>点动未到达目标位置。</translation>
-    </message>
-    <message>
-        <source>The camera exposure could not be set.</source>
-        <translation>无法设置相机曝光。</translation>
-    </message>
-    <message>
-        <source>The focus indicator spot was not detected.</source>
-        <translation>未检测到对焦指示光斑。</translation>
-    </message>
-    <message>
-        <source>The camera could not take a photo.</source>
-        <translation>相机无法拍照。</translation>
-    </message>
-    <message>
-        <source>Unknown error in the offline autofocus.</source>
-        <translation>离线自动对焦发生未知错误。</translation>
-    </message>
-    <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
-        <translation>离线自动对焦：机器防护罩未关闭。</translation>
-    </message>
-    <message>
-        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>已触发硬限位。机器位置可能因突然停止而丢失，强烈建议重新归位。</translation>
-    </message>
-    <message>
-        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>运动过程中被重置。机器位置可能因突然停止而丢失，强烈建议重新归位。</translation>
-    </message>
-    <message>
-        <source>Unknown error code: %1</source>
-        <translation>未知错误码：%1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AccountButton</name>
@@ -53,11 +54,7 @@
         <source>Close</source>
         <translation>關閉</translation>
     </message>
-<message>
-        <source>Calibrating the focus probe…</source>
-        <translation>正在校準對焦探針…</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>ArrangeMenu</name>
     <message>
@@ -445,11 +442,7 @@ Switch to the USB connection?</source>
         <source>Extract contours</source>
         <translation>提取輪廓</translation>
     </message>
-<message>
-        <source>Trace Image</source>
-        <translation>圖片描圖</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CustomMaterialDialog</name>
     <message>
@@ -505,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>刪除材料</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>刪除「%1」嗎？</translation>
     </message>
     <message>
@@ -929,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>安裝的場鏡或雷射器不正確。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>請插入雕刻機的 USB 金鑰。</translation>
     </message>
     <message>
@@ -941,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>回原點失敗。請檢查雷射頭是否被阻擋，然後重新回原點。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>未找到雕刻機的連接埠。請檢查傳輸線。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>雕刻機的連接埠被其他程式佔用或沒有權限。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>雕刻機的連接埠已開啟。</translation>
     </message>
     <message>
@@ -957,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻機已拔出。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>雕刻機的連接埠報告錯誤 %1。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>雕刻機上報的未切透位置在完成前中斷。</translation>
     </message>
     <message>
@@ -1495,16 +1488,67 @@ Further errors of this job are counted and told when it ends.</source>
         <source>Firmware %1 is ready for your engraver, which has %2. Update it now?</source>
         <translation>韌體 %1 已可用於您的雕刻機（目前為 %2）。現在更新嗎？</translation>
     </message>
-<message>
-        <source>The firmware update was cancelled.</source>
-        <translation>韌體更新已取消。</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>FocusCalibController</name>
     <message>
         <source>no details</source>
         <translation>無詳細資訊</translation>
+    </message>
+</context>
+<context>
+    <name>FocusErrorText</name>
+    <message>
+        <source>Timeout: the media service did not answer.</source>
+        <translation>逾時：媒體服務未回應。</translation>
+    </message>
+    <message>
+        <source>Timeout: the configuration service did not answer.</source>
+        <translation>逾時：設定服務未回應。</translation>
+    </message>
+    <message>
+        <source>Timeout: the device management service did not answer.</source>
+        <translation>逾時：裝置管理服務未回應。</translation>
+    </message>
+    <message>
+        <source>Timeout: the alarm service did not answer.</source>
+        <translation>逾時：警報服務未回應。</translation>
+    </message>
+    <message>
+        <source>The jog move did not reach its target position.</source>
+        <translation>寸動未到達目標位置。</translation>
+    </message>
+    <message>
+        <source>The camera exposure could not be set.</source>
+        <translation>無法設定相機曝光。</translation>
+    </message>
+    <message>
+        <source>The focus indicator spot was not detected.</source>
+        <translation>未偵測到對焦指示光斑。</translation>
+    </message>
+    <message>
+        <source>The camera could not take a photo.</source>
+        <translation>相機無法拍照。</translation>
+    </message>
+    <message>
+        <source>Unknown error in the offline autofocus.</source>
+        <translation>離線自動對焦發生未知錯誤。</translation>
+    </message>
+    <message>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
+        <translation>離線自動對焦：機器防護罩未關閉。</translation>
+    </message>
+    <message>
+        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>已觸發硬限位。機器位置可能因突然停止而遺失，強烈建議重新歸位。</translation>
+    </message>
+    <message>
+        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
+        <translation>運動過程中被重置。機器位置可能因突然停止而遺失，強烈建議重新歸位。</translation>
+    </message>
+    <message>
+        <source>Unknown error code: %1</source>
+        <translation>未知錯誤碼：%1</translation>
     </message>
 </context>
 <context>
@@ -1514,7 +1558,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>觸發了硬限位開關。機器立即停止，位置可能已遺失；請重新回原點。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>運動目標超出機器行程（軟限位）。位置已保留，可以解除警報。</translation>
     </message>
     <message>
@@ -1561,19 +1605,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G 代碼字缺少字母。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G 代碼字的數值缺少或不是有效數字。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' 系統命令無法識別或不受支援。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; 系統命令無法識別或不受支援。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>在需要正值的地方給出了負值。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>控制器設定中未啟用回原點。</translation>
     </message>
     <message>
@@ -1581,12 +1625,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>步進脈衝時間必須大於 3 微秒。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>讀取控制器 EEPROM 失敗，其設定已恢復為預設值。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>此 '$' 命令僅在控制器閒置時可用。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>此 &apos;$&apos; 命令僅在控制器閒置時可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1613,12 +1657,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>建置資訊或啟動行過長，無法儲存。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>寸動目標超出機器行程，已忽略此次寸動。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>寸動命令缺少 '='，或包含寸動不允許的 G 代碼。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>寸動命令缺少 &apos;=&apos;，或包含寸動不允許的 G 代碼。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1677,7 +1721,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 和 G3 圓弧需要至少一個平面內的軸字。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>運動命令的目標無效。</translation>
     </message>
     <message>
@@ -1719,7 +1763,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>新手指南</translation>
     </message>
     <message>
@@ -1742,11 +1786,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻機沒有傳送照片。請檢查其是否已連線並開機，然後重新拍照。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>無法讀取雕刻機的照片。請重新拍照；如果仍然失敗，請將雕刻機關機再開機。</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>雕刻機的照片未能及時送達。請檢查連線，然後重新拍照。</translation>
     </message>
 </context>
@@ -2153,11 +2197,7 @@ Engrave anyway?</source>
         <source>Current position</source>
         <translation>目前位置</translation>
     </message>
-<message>
-        <source>Current Location</source>
-        <translation>目前位置</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>JogPad</name>
     <message>
@@ -2472,7 +2512,7 @@ Engrave anyway?</source>
         <translation>說明(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
     </message>
     <message>
@@ -2724,7 +2764,7 @@ Engrave anyway?</source>
         <translation>在此修改</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>機型的預設值</translation>
     </message>
 </context>
@@ -2735,7 +2775,7 @@ Engrave anyway?</source>
         <translation>刪除圖片</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>從我的圖片中刪除「%1」嗎？</translation>
     </message>
     <message>
@@ -2872,22 +2912,18 @@ Engrave anyway?</source>
         <translation>白色部分的雕刻功率；僅用於灰階模式</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>顯示圖片設定</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>收起圖片設定</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>圖片邊緣銳化的強度；0 表示不銳化</translation>
     </message>
-<message>
-        <source>Tiles across the picture whose contrast is evened out; 0 for none</source>
-        <translation>在圖片上均衡對比度的分塊數；0 表示不處理</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>PreviewDialog</name>
     <message>
@@ -3224,15 +3260,7 @@ Engrave anyway?</source>
         <source>took %1, estimated %2</source>
         <translation>用時 %1，預計 %2</translation>
     </message>
-<message>
-        <source>ALARM:3</source>
-        <translation>ALARM:3</translation>
-    </message>
-    <message>
-        <source>Reset during motion. Grbl cannot guarantee position. Stepper loss may occur. It is strongly recommended to re-home. Located at or near the line.</source>
-        <translation>運動中被重設。Grbl 無法保證位置，可能已丟步。強烈建議重新回原點。位於該行或其附近。</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SaveOfferDialog</name>
     <message>
@@ -3547,19 +3575,7 @@ Engrave anyway?</source>
         <source>Step 3: Select the sample material and fill it</source>
         <translation>第 3 步：選擇樣本材料並填充</translation>
     </message>
-<message>
-        <source>step1 Put the workpieces on the bed and take a photo</source>
-        <translation>第一步 將工件放在工作台上並拍照</translation>
-    </message>
-    <message>
-        <source>step2 Place the design on one of the workpieces in the photo</source>
-        <translation>第二步 將設計放在照片中的其中一個工件上</translation>
-    </message>
-    <message>
-        <source>step3 Select the sample material and fill it</source>
-        <translation>第三步 選擇樣本材料並填充</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>SupCutDialog</name>
     <message>
@@ -3671,7 +3687,7 @@ Engrave anyway?</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>在雕刻機螢幕上移動 Z 軸，直到對焦條雕刻最清晰，然後套用補償。</translation>
     </message>
     <message>
@@ -3762,7 +3778,7 @@ Engrave anyway?</source>
         <translation>對焦後取得 Z 軸數值失敗！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距離補償成功，請點選「下一步」</translation>
     </message>
     <message>
@@ -3774,7 +3790,7 @@ Engrave anyway?</source>
         <translation>請先進行線上對焦。</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>雕刻機自身的服務未及時回應。請關機再開機後重試。</translation>
     </message>
     <message>
@@ -3782,7 +3798,7 @@ Engrave anyway?</source>
         <translation>雷射頭未到達其位置。請檢查是否有物體阻擋。</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>無法設定相機曝光。</translation>
     </message>
     <message>
@@ -3798,11 +3814,11 @@ Engrave anyway?</source>
         <translation>蓋子已打開。請關閉後重試。</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>觸發了限位開關；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>雕刻機在運動中被重設；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
     </message>
     <message>
@@ -3810,15 +3826,15 @@ Engrave anyway?</source>
         <translation>未知錯誤（%1）。</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>雕刻機的相機未能拍照。請檢查雕刻機是否已連線，然後重試。</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>此木板不屬於本次校準。</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>請輸入木板厚度（公釐）。</translation>
     </message>
     <message>
@@ -3826,11 +3842,11 @@ Engrave anyway?</source>
         <translation>請先透過網路連線雕刻機。</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>雕刻機的連線尚未就緒。請稍候再試。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>無法讀取雕刻機的照片。請檢查相機是否被遮擋，然後重試。</translation>
     </message>
     <message>
@@ -3850,14 +3866,10 @@ Engrave anyway?</source>
         <translation>仍在對焦，請稍候。</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>無法讀取雕刻機的 Z 軸位置。請重試。</translation>
     </message>
-<message>
-        <source>: %1 (Code: %2)</source>
-        <translation>：%1（錯誤碼：%2）</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgApplication</name>
     <message>
@@ -3916,11 +3928,7 @@ Engrave anyway?</source>
         <source>%1 was not found</source>
         <translation>找不到 %1</translation>
     </message>
-<message>
-        <source>File parsing failed</source>
-        <translation>檔案解析失敗</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>VgCameraArgumentSetting</name>
     <message>
@@ -4296,10 +4304,6 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation>已儲存到雲端</translation>
     </message>
-<message>
-        <source>Save successfully</source>
-        <translation>儲存成功</translation>
-    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4453,61 +4457,6 @@ Engrave anyway?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>FocusErrorText</name>
-    <message>
-        <source>Timeout: the media service did not answer.</source>
-        <translation>逾時：媒體服務未回應。</translation>
-    </message>
-    <message>
-        <source>Timeout: the configuration service did not answer.</source>
-        <translation>逾時：設定服務未回應。</translation>
-    </message>
-    <message>
-        <source>Timeout: the device management service did not answer.</source>
-        <translation>逾時：裝置管理服務未回應。</translation>
-    </message>
-    <message>
-        <source>Timeout: the alarm service did not answer.</source>
-        <translation>逾時：警報服務未回應。</translation>
-    </message>
-    <message>
-        <source>The jog move did not reach its target position.</source>
-        <translation>寸動未到達目標位置。</translation>
-    </message>
-    <message>
-        <source>The camera exposure could not be set.</source>
-        <translation>無法設定相機曝光。</translation>
-    </message>
-    <message>
-        <source>The focus indicator spot was not detected.</source>
-        <translation>未偵測到對焦指示光斑。</translation>
-    </message>
-    <message>
-        <source>The camera could not take a photo.</source>
-        <translation>相機無法拍照。</translation>
-    </message>
-    <message>
-        <source>Unknown error in the offline autofocus.</source>
-        <translation>離線自動對焦發生未知錯誤。</translation>
-    </message>
-    <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
-        <translation>離線自動對焦：機器防護罩未關閉。</translation>
-    </message>
-    <message>
-        <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>已觸發硬限位。機器位置可能因突然停止而遺失，強烈建議重新歸位。</translation>
-    </message>
-    <message>
-        <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>運動過程中被重置。機器位置可能因突然停止而遺失，強烈建議重新歸位。</translation>
-    </message>
-    <message>
-        <source>Unknown error code: %1</source>
-        <translation>未知錯誤碼：%1</translation>
     </message>
 </context>
 </TS>
