@@ -4,6 +4,7 @@
 
 #include "../QtPrinters.h"
 
+#include <QElapsedTimer>
 
 #include <cstdio>
 #include <functional>
@@ -134,12 +135,17 @@ TEST_F(DeviceJob, CommandTextsGoOutByteForByte)
 TEST_F(DeviceJob, ProgressAndRemainingTimeFollowTheJob)
 {
     QSignalSpy progress(&device, &Device::processChanged);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
 
     startSlowJob(20000, slowJob(60));
 
-    // Sixty 10 mm moves at 10 mm/s, each reversing, so each from rest to rest: 60.3 s in all.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return device.restTime() >= 55; }, serialWaitMs));
-    EXPECT_LE(device.restTime(), 61);
+    // Sixty 10 mm moves at 10 mm/s, each reversing, so each from rest to rest: 60.3 s in all. The
+    // countdown shows once the estimate is made, less the time the job has run by then.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device.restTime() > 0; }, serialWaitMs));
+    const int shown = device.restTime();
+    EXPECT_LE(shown, 61);
+    EXPECT_GE(shown + sinceStart.elapsed() / 1000 + 1, 55) << shown;
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.process() > 0.2 && device.process() < 1.0; }, serialWaitMs));
     ASSERT_TRUE(waitForStatus(device, Device::READY));
     EXPECT_DOUBLE_EQ(device.process(), 0.0);
