@@ -160,8 +160,6 @@ public:
     QList<VgShape*> importImage(const QImage& picture);
     QList<VgShape*> importImage(VgImage* image);
     QList<VgShape*> importSvg(const QString& path);
-    // bounds, when given, receives the united bounds of the shapes' outlines.
-    QList<VgShape*> importDxf(const QString& path, QRectF* bounds = nullptr);
     // The picture editing dialogs' result: a new picture shape filling box (work millimetres),
     // added and selected as one undo step with the Image layer made for it. False, adding
     // nothing, for a null picture or an empty box.

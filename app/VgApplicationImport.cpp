@@ -503,17 +503,6 @@ QList<VgShape*> VgApplication::importSvg(const QString& path)
     return shapes;
 }
 
-QList<VgShape*> VgApplication::importDxf(const QString& path, QRectF* bounds)
-{
-    WkDxfHelper reader;
-    if (reader.load(path, d->project, d->canvas.data()) != WkDxfHelper::Read)
-        return {};
-    d->layerModel->itemReset();
-    if (bounds)
-        *bounds = reader.shapesBounds();
-    return reader.getShapes();
-}
-
 void VgApplication::adjustShapes(const QList<VgShape*>& shapes)
 {
     adjustShapes(shapes, cursorOnCanvas());

@@ -1,6 +1,8 @@
 #include "AppObjectFixture.h"
 
 #include "document/VgImage.h"
+#include "document/WkProject.h"
+#include "import/WkDxfHelper.h"
 #include "import/WkSvgHelper.h"
 #include "tests/import/EzdxfReport.h"
 
@@ -134,7 +136,10 @@ TEST_F(ExportCommandsTest, DxfReadsBackThroughBothReaders)
     const QJsonObject report = ezdxfReport(folder.filePath("design.dxf"));
     EXPECT_EQ(report.value("outlines").toArray().size(), 2);
 
-    const QList<VgShape*> shapes = app()->importDxf(folder.filePath("design.dxf"));
+    WkProject readBack;
+    WkDxfHelper reader;
+    ASSERT_EQ(reader.load(folder.filePath("design.dxf"), &readBack), WkDxfHelper::Read);
+    const QList<VgShape*> shapes = reader.getShapes();
     ASSERT_EQ(shapes.size(), 2);
     EXPECT_NEAR(shapes.first()->getPath().boundingRect().width(), 40, 1e-6);
     qDeleteAll(shapes);
