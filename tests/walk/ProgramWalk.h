@@ -140,6 +140,25 @@ protected:
         return width >= 800 && height >= 600;
     }
 
+    // The networked engraver at address is looked for again at the start, as after an earlier use.
+    void rememberEngraver(const QString& address)
+    {
+        const QString conf = env.value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/Scorvane/conf");
+        ASSERT_TRUE(QDir().mkpath(conf));
+        QFile history(conf + QStringLiteral("/NetConnectHistory.json"));
+        ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+        history.write("{\"ipList\": [\"" + address.toLatin1() + "\"]}");
+    }
+
+    // The program's output so far.
+    QString output() const
+    {
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+    // The program's output so far holds this line or part of a line.
+    bool logSays(const QString& text) const { return output().contains(text); }
+
     // The window as the screen shows it.
     QImage shot() const { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(window); }
     QImage canvasInk() const { return inkMask(shot(), layout.canvas); }

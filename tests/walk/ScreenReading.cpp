@@ -1,6 +1,7 @@
 #include "ScreenReading.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace walk {
@@ -13,6 +14,9 @@ bool isTitleBar(QRgb pixel) { return qGray(pixel) < 60; }
 bool isWhite(QRgb pixel) { return qGray(pixel) >= 250; }
 bool isButtonGrey(QRgb pixel) { return qGray(pixel) >= 200 && qGray(pixel) < 245; }
 bool isBright(QRgb pixel) { return qGray(pixel) >= 230; }
+// The account button's grey on the title bar; the highlighted button's dark on the panel.
+bool isTitleButtonGrey(QRgb pixel) { return qGray(pixel) >= 100 && qGray(pixel) < 160; }
+bool isHighlightedButton(QRgb pixel) { return qGray(pixel) >= 40 && qGray(pixel) < 80; }
 
 // The right panel (layers, engraver) beside the canvas is this wide at most.
 constexpr int rightPanelWidth = 340;
@@ -98,6 +102,7 @@ WindowLayout readLayout(const QImage& window)
     layout.propertyBarText = QRect(QPoint(0, bands.at(1).first), QPoint(textRight - 1, bands.at(1).second));
     // Below the ruler along the top, right of the one along the left, above the origin mark.
     layout.canvas = QRect(QPoint(40, layout.propertyBarText.bottom() + 40), QPoint(textRight - 1, window.height() - 100));
+    layout.foot = QRect(QPoint(0, layout.canvas.bottom() + 1), QPoint(textRight - 1, window.height() - 1));
     // The close button's cross is the first light mark from the right edge of the title bar.
     const int middle = layout.titleBarHeight / 2;
     for (int x = window.width() - 2; x > window.width() / 2; --x) {
@@ -127,6 +132,60 @@ QPoint firstPropertyField(const QImage& window, const WindowLayout& layout)
     for (const QPair<int, int>& field : joined(white, strokeGap)) {
         if (field.second - field.first >= 30)
             return QPoint((field.first + field.second) / 2, y);
+    }
+    return {};
+}
+
+QPoint accountButton(const QImage& window, const WindowLayout& layout)
+{
+    // Its label and symbol cut its grey into pieces; the menus' letters never make a long run.
+    constexpr int labelStroke = 12;
+    constexpr int minimumWidth = 40;
+    const int y = layout.titleBarHeight / 2;
+    const auto grey = runs(0, window.width() / 2, [&](int x) { return isTitleButtonGrey(window.pixel(x, y)); });
+    for (const QPair<int, int>& button : joined(grey, labelStroke)) {
+        if (button.second - button.first >= minimumWidth)
+            return QPoint((button.first + button.second) / 2, y);
+    }
+    return {};
+}
+
+QImage titleBarStart(const QImage& window, const WindowLayout& layout)
+{
+    return window.copy(0, 0, window.width() / 2, layout.titleBarHeight);
+}
+
+int changedPixels(const QImage& from, const QImage& to)
+{
+    // More than anti-aliasing or a cursor's blink moves.
+    constexpr int clearDifference = 40;
+    int changed = 0;
+    for (int y = 0; y < std::min(from.height(), to.height()); ++y) {
+        for (int x = 0; x < std::min(from.width(), to.width()); ++x)
+            changed += std::abs(qGray(from.pixel(x, y)) - qGray(to.pixel(x, y))) > clearDifference ? 1 : 0;
+    }
+    return changed;
+}
+
+QRect rightPanel(const QImage& window)
+{
+    return QRect(window.width() - rightPanelWidth, 0, rightPanelWidth, window.height());
+}
+
+QPoint lowestDarkButton(const QImage& window, const QRect& area)
+{
+    // Wider than a layer's colour box or a letter.
+    constexpr int minimumWidth = 60;
+    for (int y = area.bottom(); y > area.top(); --y) {
+        for (const QPair<int, int>& run : runs(area.left(), area.right() + 1, [&](int x) { return isHighlightedButton(window.pixel(x, y)); })) {
+            if (run.second - run.first < minimumWidth)
+                continue;
+            const int x = run.first + 2;
+            int top = y;
+            while (top > area.top() && isHighlightedButton(window.pixel(x, top - 1)))
+                --top;
+            return QPoint((run.first + run.second) / 2, (top + y) / 2);
+        }
     }
     return {};
 }
