@@ -46,6 +46,17 @@ int changedPixels(const QImage& from, const QImage& to);
 QPoint lowestDarkButton(const QImage& window, const QRect& area);
 QRect rightPanel(const QImage& window);
 
+// The rightmost light grey button within area (the canvas's Camera button in the window's foot);
+// null when none.
+QPoint rightmostGreyButton(const QImage& window, const QRect& area);
+// The buttons on the white of a panel or dialog within area, row by row from the top, each row's
+// middles left to right.
+QList<QList<QPoint>> buttonRows(const QImage& window, const QRect& area);
+// Pixels of the theme's green, in which a good state (a camera connected) is written, within area.
+int greenPixels(const QImage& window, const QRect& area);
+// The bounds of the pixels that differ clearly between two pictures of the same size.
+QRect changedArea(const QImage& from, const QImage& to);
+
 // The switches of the first layer of the layer list (output, show, air, parameters), on the row of
 // its colour box, left to right; empty when no layer row is found.
 QList<QPoint> layerSwitches(const QImage& window, const WindowLayout& layout);
