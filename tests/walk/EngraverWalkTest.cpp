@@ -110,23 +110,15 @@ TEST_P(CameraWalk, aPhotoTheCameraCannotGiveIsExplainedAndTheCalibrationCloses)
     ASSERT_FALSE(camera.isNull()) << "no Camera button";
     click(camera);
     // Its buttons, once they stand still (the panel slides in) and the camera is shown connected.
-    QList<QPoint> panelButtons;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    const QList<QPoint> panelButtons = steady([&](const QImage& open) {
         // Left of the engraver's panel, which changes with the engraver's state meanwhile.
-        const QImage open = shot();
         const QRect beside = QRect(QPoint(0, 0), rightPanel(open).bottomLeft() - QPoint(1, 0));
         const QRect panel = changedArea(closed, open) & beside;
-        if (greenPixels(open, panel) < connectedLabel)
-            return false;
-        for (const QList<QPoint>& row : buttonRows(open, panel)) {
-            if (row.size() >= 3) {
-                const bool still = row == panelButtons;
-                panelButtons = row;
-                return still;
-            }
-        }
-        return false;
-    }, stepWaitMs)) << "no camera panel showing the camera connected, with Take Photo, Adjust and Camera Calibration";
+        const QList<QList<QPoint>> rows = greenPixels(open, panel) < connectedLabel ? QList<QList<QPoint>>() : buttonRows(open, panel);
+        const auto buttons = std::find_if(rows.begin(), rows.end(), [](const QList<QPoint>& row) { return row.size() >= 3; });
+        return buttons == rows.end() ? QList<QPoint>() : *buttons;
+    });
+    ASSERT_FALSE(panelButtons.isEmpty()) << "no camera panel showing the camera connected, with Take Photo, Adjust and Camera Calibration";
 
     // Take Photo.
     const QImage quietFoot = inkMask(shot(), layout.foot);
@@ -137,8 +129,7 @@ TEST_P(CameraWalk, aPhotoTheCameraCannotGiveIsExplainedAndTheCalibrationCloses)
     // Camera Calibration, its first Get Image, and its Close.
     click(panelButtons.at(2));
     ASSERT_TRUE(QTest::qWaitFor([this] { return dimmed(); }, stepWaitMs)) << "no calibration dialog";
-    const QImage calibration = shot();
-    const QList<QList<QPoint>> rows = buttonRows(calibration, dialogBox(calibration).adjusted(4, 4, -4, -4));
+    const QList<QList<QPoint>> rows = steady([](const QImage& window) { return buttonRows(window, dialogBox(window).adjusted(4, 4, -4, -4)); });
     const auto getImage = std::find_if(rows.begin(), rows.end(), [](const QList<QPoint>& row) { return row.size() >= 3; });
     ASSERT_NE(getImage, rows.end()) << "no Get Image buttons";
     const int explained = timesExplained();

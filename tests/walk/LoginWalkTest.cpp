@@ -99,13 +99,13 @@ TEST_F(LoginWalk, aLoginInTheBrowserComesBackThroughTheDesktopsLinkHandling)
     ASSERT_FALSE(account.isNull()) << "no account button in the title bar";
     click(account);
     ASSERT_TRUE(QTest::qWaitFor([this] { return dimmed(); }, stepWaitMs)) << "no login dialog";
-    const QImage dialog = shot();
-    const QPoint webLogin = lowestDarkButton(dialog, dialogBox(dialog));
+    const QPoint webLogin = steady([](const QImage& window) { return lowestDarkButton(window, dialogBox(window)); });
     ASSERT_FALSE(webLogin.isNull()) << "no web login in the dialog";
     click(webLogin);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return browserSaw().contains(QStringLiteral("vektan://login?code=walker")); }, stepWaitMs))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return browserSaw().contains(QStringLiteral("vektan://login?code=walker")); }, startWaitMs))
         << "the browser was not sent to the login page: " << browserSaw().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return logSays(QStringLiteral("account logged in")); }, stepWaitMs))
+    // A second start of the program hands the link over: on a loaded machine it may take its while.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return logSays(QStringLiteral("account logged in")); }, startWaitMs))
         << "the link the desktop opened did not log the running program in";
 
     // The dialog is gone and the title bar names the account.
