@@ -72,6 +72,7 @@ protected:
         if (HasFailure() && qEnvironmentVariableIsSet("SCORVANE_WALK_SHOTS") && program.state() == QProcess::Running)
             shot().save(QDir(qEnvironmentVariable("SCORVANE_WALK_SHOTS"))
                             .filePath(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                          .replace(QLatin1Char('/'), QLatin1Char('-'))
                                       + QStringLiteral(".png")));
         if (program.state() != QProcess::NotRunning) {
             program.kill();

@@ -158,8 +158,8 @@ TEST_F(ProgramWalk, theOfferedFirmwareIsTakenFromTheKeyboardAndFollowedToItsEnd)
         << "the engraver was not connected or no newer firmware was fetched";
     // The offer comes over the middle of the window once the engraver allows an update; a loaded
     // machine may take long to make it and to draw it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logSays("firmware update dialog shown: offer"); }, startWaitMs))
-        << "no offer of V1.3.0 made";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logSays("firmware update dialog shown: offer V1.2.3 -> V1.3.0"); }, startWaitMs))
+        << "no offer naming the installed V1.2.3 and the offered V1.3.0";
     ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(before, canvasInk()) > 400; }, startWaitMs)) << "no offer drawn";
     EXPECT_FALSE(dimmed()) << "the offer leaves the window usable";
     // Its first button is Update.
