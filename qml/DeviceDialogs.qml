@@ -27,6 +27,7 @@ Item {
         if (shown || queue.length === 0)
             return
         shown = queue.shift()
+        console.info("message shown:", shown.title + ":", shown.text)
         const dialog = messageDialog.made()
         dialog.title = shown.title
         dialog.text = shown.text

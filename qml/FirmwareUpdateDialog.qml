@@ -93,7 +93,10 @@ Dialog {
     }
 
     focus: true
-    onOpened: content.forceActiveFocus()
+    onOpened: {
+        console.info("firmware update dialog shown:", stage, installedVersion, "->", offeredVersion)
+        content.forceActiveFocus()
+    }
 
     onDeviceChanged: {
         if (stage !== "running")

@@ -53,6 +53,7 @@ Dialog {
         }
         function onLoginBrowserUrlFailed(error) { dialog.showNetworkError() }
         function onUserInfoReceived(userInfo) {
+            console.info("account logged in")
             if (dialog.reporter)
                 dialog.reporter.reportCommonEvent(AnalyticsReporter.LoginSuccessEvent)
         }

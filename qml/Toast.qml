@@ -24,6 +24,8 @@ Label {
         return Math.max(holdMs, 3000, 60 * text.length)
     }
     function show(text, holdMs) {
+        // A user's log tells what they were told.
+        console.info("notice shown:", text)
         toast.text = text
         toast.visible = true
         hideTimer.interval = readingTime(text, holdMs)

@@ -72,6 +72,7 @@ protected:
         if (HasFailure() && qEnvironmentVariableIsSet("SCORVANE_WALK_SHOTS") && program.state() == QProcess::Running)
             shot().save(QDir(qEnvironmentVariable("SCORVANE_WALK_SHOTS"))
                             .filePath(QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                          .replace(QLatin1Char('/'), QLatin1Char('-'))
                                       + QStringLiteral(".png")));
         if (program.state() != QProcess::NotRunning) {
             program.kill();
@@ -140,6 +141,41 @@ protected:
         return width >= 800 && height >= 600;
     }
 
+    // The networked engraver at address is looked for again at the start, as after an earlier use.
+    void rememberEngraver(const QString& address)
+    {
+        const QString conf = env.value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/Scorvane/conf");
+        ASSERT_TRUE(QDir().mkpath(conf));
+        QFile history(conf + QStringLiteral("/NetConnectHistory.json"));
+        ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+        history.write("{\"ipList\": [\"" + address.toLatin1() + "\"]}");
+    }
+
+    // The program's output so far.
+    QString output() const
+    {
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+    // The program's output so far holds this line or part of a line.
+    bool logSays(const QString& text) const { return output().contains(text); }
+
+    // What find reads off the window once two pictures in turn agree on it (a dialog or panel may
+    // still be moving in); empty when they did not within the step's bound.
+    template <typename Reading>
+    auto steady(const Reading& find) -> decltype(find(QImage()))
+    {
+        using Found = decltype(find(QImage()));
+        Found last{};
+        const bool agreed = QTest::qWaitFor([&] {
+            const Found now = find(shot());
+            const bool same = now == last && now != Found{};
+            last = now;
+            return same;
+        }, stepWaitMs);
+        return agreed ? last : Found{};
+    }
+
     // The window as the screen shows it.
     QImage shot() const { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(window); }
     QImage canvasInk() const { return inkMask(shot(), layout.canvas); }
@@ -152,18 +188,24 @@ protected:
 
     QString screenX(const QPoint& at) const { return QString::number(window.x() + at.x()); }
     QString screenY(const QPoint& at) const { return QString::number(window.y() + at.y()); }
-    void moveTo(const QPoint& at) { xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), screenX(at), screenY(at)}); }
+    void moveTo(const QPoint& at)
+    {
+        // xdotool's --sync waits for a motion, which a move to where the pointer is never makes.
+        const QByteArray where = xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+        if (where.contains("X=" + screenX(at).toLatin1() + "\nY=" + screenY(at).toLatin1() + "\n"))
+            return;
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), screenX(at), screenY(at)});
+    }
     void click(const QPoint& at)
     {
-        ASSERT_FALSE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), screenX(at), screenY(at),
-                              QStringLiteral("click"), QStringLiteral("1")})
-                         .isEmpty());
+        moveTo(at);
+        ASSERT_FALSE(xdotool({QStringLiteral("click"), QStringLiteral("1")}).isEmpty());
     }
     void drag(const QPoint& from, const QPoint& to)
     {
         const QPoint middle = (from + to) / 2;
-        ASSERT_FALSE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), screenX(from), screenY(from),
-                              QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"), screenX(middle),
+        moveTo(from);
+        ASSERT_FALSE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"), screenX(middle),
                               screenY(middle), QStringLiteral("mousemove"), screenX(to), screenY(to), QStringLiteral("mouseup"),
                               QStringLiteral("1")})
                          .isEmpty());

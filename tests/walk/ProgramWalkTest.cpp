@@ -4,6 +4,7 @@
 // back by the recovery and closed with a save; a firmware update offered and followed to its end
 // against the fakes. Every wait is for something seen: the window, its pixels, a file, a fake's
 // answer or the end of the process.
+#include "FakePeer.h"
 #include "ProgramWalk.h"
 
 #include <QEventLoop>
@@ -19,33 +20,6 @@
 namespace programwalk {
 
 using namespace walk;
-
-// A fake peer as a newcomer starts it by hand, ended with the test.
-class FakePeer
-{
-public:
-    explicit FakePeer(const QString& program, const QStringList& arguments = {})
-    {
-        process.setProgram(QStringLiteral(SCORVANE_BINARY_DIR "/tests/fakes/") + program);
-        process.setArguments(arguments);
-        process.start();
-    }
-    ~FakePeer()
-    {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    // Its first line, which says where it listens; empty when it could not listen.
-    QString firstLine()
-    {
-        if (!QTest::qWaitFor([this] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, stepWaitMs))
-            return {};
-        return QString::fromUtf8(process.readLine()).trimmed();
-    }
-
-private:
-    QProcess process;
-};
 
 // The body of a GET on loopback; empty when it failed.
 QByteArray fetch(const QString& url)
@@ -165,28 +139,28 @@ TEST_F(ProgramWalk, theOfferedFirmwareIsTakenFromTheKeyboardAndFollowedToItsEnd)
     FakePeer cloud(QStringLiteral("cloud/scorvane-fake-cloud"),
                    {QStringLiteral("--api-port"), QStringLiteral("0"), QStringLiteral("--account-port"), QStringLiteral("0"),
                     QStringLiteral("--file-port"), QStringLiteral("0")});
-    const QString base = QRegularExpression(QStringLiteral("(http://127\\.0\\.0\\.1:\\d+/)")).match(cloud.firstLine()).captured(1);
+    const QString base = QRegularExpression(QStringLiteral("(http://127\\.0\\.0\\.1:\\d+/)")).match(cloud.firstLine(stepWaitMs)).captured(1);
     ASSERT_FALSE(base.isEmpty()) << "the fake cloud did not start";
     env.insert(QStringLiteral("SCORVANE_FIRMWARE_SERVICE_BASE"), base);
     FakePeer engraver(QStringLiteral("netengraver/scorvane-fake-net-engraver"));
-    if (engraver.firstLine().isEmpty())
+    if (engraver.firstLine(stepWaitMs).isEmpty())
         GTEST_SKIP() << "the networked engraver's port on 127.0.0.2 is taken";
+    ASSERT_NO_FATAL_FAILURE(rememberEngraver(QStringLiteral("127.0.0.2")));
     const QString dataDir = dir.filePath(QStringLiteral("home/.local/share/Scorvane"));
-    ASSERT_TRUE(QDir(dataDir).mkpath(QStringLiteral("conf")));
-    QFile history(dataDir + QStringLiteral("/conf/NetConnectHistory.json"));
-    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
-    history.write(R"({"ipList": ["127.0.0.2"]})");
-    history.close();
     const QString version = QStringLiteral("http://127.0.0.2:8080/system/getCurVersion");
     ASSERT_TRUE(fetch(version).contains("V1.2.3"));
 
     ASSERT_NO_FATAL_FAILURE(start());
+    // The empty canvas, before the engraver is connected.
+    const QImage before = canvasInk();
     const QDir packages(dataDir + QStringLiteral("/FirmwarePackage/QM22-Pro"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !packages.entryList(QDir::Files).isEmpty(); }, startWaitMs))
         << "the engraver was not connected or no newer firmware was fetched";
-    // The offer comes over the middle of the window once the engraver allows an update.
-    const QImage before = canvasInk();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(before, canvasInk()) > 400; }, stepWaitMs)) << "no offer shown";
+    // The offer comes over the middle of the window once the engraver allows an update; a loaded
+    // machine may take long to make it and to draw it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logSays("firmware update dialog shown: offer V1.2.3 -> V1.3.0"); }, startWaitMs))
+        << "no offer naming the installed V1.2.3 and the offered V1.3.0";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inkAdded(before, canvasInk()) > 400; }, startWaitMs)) << "no offer drawn";
     EXPECT_FALSE(dimmed()) << "the offer leaves the window usable";
     // Its first button is Update.
     keys(QStringLiteral("Tab"));

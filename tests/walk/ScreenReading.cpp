@@ -1,6 +1,9 @@
 #include "ScreenReading.h"
 
+#include <QVector>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace walk {
@@ -13,6 +16,9 @@ bool isTitleBar(QRgb pixel) { return qGray(pixel) < 60; }
 bool isWhite(QRgb pixel) { return qGray(pixel) >= 250; }
 bool isButtonGrey(QRgb pixel) { return qGray(pixel) >= 200 && qGray(pixel) < 245; }
 bool isBright(QRgb pixel) { return qGray(pixel) >= 230; }
+// The account button's grey on the title bar; the highlighted button's dark on the panel.
+bool isTitleButtonGrey(QRgb pixel) { return qGray(pixel) >= 100 && qGray(pixel) < 160; }
+bool isHighlightedButton(QRgb pixel) { return qGray(pixel) >= 40 && qGray(pixel) < 80; }
 
 // The right panel (layers, engraver) beside the canvas is this wide at most.
 constexpr int rightPanelWidth = 340;
@@ -98,6 +104,7 @@ WindowLayout readLayout(const QImage& window)
     layout.propertyBarText = QRect(QPoint(0, bands.at(1).first), QPoint(textRight - 1, bands.at(1).second));
     // Below the ruler along the top, right of the one along the left, above the origin mark.
     layout.canvas = QRect(QPoint(40, layout.propertyBarText.bottom() + 40), QPoint(textRight - 1, window.height() - 100));
+    layout.foot = QRect(QPoint(0, layout.canvas.bottom() + 1), QPoint(textRight - 1, window.height() - 1));
     // The close button's cross is the first light mark from the right edge of the title bar.
     const int middle = layout.titleBarHeight / 2;
     for (int x = window.width() - 2; x > window.width() / 2; --x) {
@@ -127,6 +134,144 @@ QPoint firstPropertyField(const QImage& window, const WindowLayout& layout)
     for (const QPair<int, int>& field : joined(white, strokeGap)) {
         if (field.second - field.first >= 30)
             return QPoint((field.first + field.second) / 2, y);
+    }
+    return {};
+}
+
+QPoint accountButton(const QImage& window, const WindowLayout& layout)
+{
+    // Its label and symbol cut its grey into pieces; the menus' letters never make a long run.
+    constexpr int labelStroke = 12;
+    constexpr int minimumWidth = 40;
+    const int y = layout.titleBarHeight / 2;
+    const auto grey = runs(0, window.width() / 2, [&](int x) { return isTitleButtonGrey(window.pixel(x, y)); });
+    for (const QPair<int, int>& button : joined(grey, labelStroke)) {
+        if (button.second - button.first >= minimumWidth)
+            return QPoint((button.first + button.second) / 2, y);
+    }
+    return {};
+}
+
+QImage titleBarStart(const QImage& window, const WindowLayout& layout)
+{
+    return window.copy(0, 0, window.width() / 2, layout.titleBarHeight);
+}
+
+namespace {
+
+// More than anti-aliasing or a cursor's blink moves.
+bool clearlyDiffers(QRgb from, QRgb to)
+{
+    constexpr int clearDifference = 40;
+    return std::abs(qGray(from) - qGray(to)) > clearDifference;
+}
+
+// Buttons are wider than any letter or mark.
+constexpr int buttonMinimumWidth = 40;
+
+} // namespace
+
+int changedPixels(const QImage& from, const QImage& to)
+{
+    int changed = 0;
+    for (int y = 0; y < std::min(from.height(), to.height()); ++y) {
+        for (int x = 0; x < std::min(from.width(), to.width()); ++x)
+            changed += clearlyDiffers(from.pixel(x, y), to.pixel(x, y)) ? 1 : 0;
+    }
+    return changed;
+}
+
+QRect changedArea(const QImage& from, const QImage& to)
+{
+    QRect area;
+    for (int y = 0; y < std::min(from.height(), to.height()); ++y) {
+        for (int x = 0; x < std::min(from.width(), to.width()); ++x) {
+            if (clearlyDiffers(from.pixel(x, y), to.pixel(x, y)))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+int greenPixels(const QImage& window, const QRect& area)
+{
+    constexpr int lead = 60;
+    int green = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = window.pixel(x, y);
+            green += qGreen(pixel) > qRed(pixel) + lead && qGreen(pixel) > qBlue(pixel) + lead ? 1 : 0;
+        }
+    }
+    return green;
+}
+
+QPoint rightmostGreyButton(const QImage& window, const QRect& area)
+{
+    for (int y = area.bottom(); y > area.top(); --y) {
+        // The label's letters cut the button's grey.
+        const auto grey = joined(runs(area.left(), area.right() + 1, [&](int x) { return isButtonGrey(window.pixel(x, y)); }), labelGap);
+        if (!grey.isEmpty() && grey.last().second - grey.last().first >= buttonMinimumWidth) {
+            const int x = grey.last().first + 2;
+            int top = y;
+            while (top > area.top() && isButtonGrey(window.pixel(x, top - 1)))
+                --top;
+            return QPoint((grey.last().first + grey.last().second) / 2, (top + y) / 2);
+        }
+    }
+    return {};
+}
+
+QList<QList<QPoint>> buttonRows(const QImage& window, const QRect& area)
+{
+    // On a white ground a button is a run of anything but white; its letters do not cut it.
+    const auto buttonsOn = [&](int y) {
+        QList<QPair<int, int>> buttons;
+        for (const QPair<int, int>& run : runs(area.left(), area.right() + 1, [&](int x) { return !isWhite(window.pixel(x, y)); })) {
+            if (run.second - run.first >= buttonMinimumWidth)
+                buttons.append(run);
+        }
+        return buttons;
+    };
+    QList<QList<QPoint>> rows;
+    int bandTop = -1;
+    int bandCount = 0;
+    for (int y = area.top(); y <= area.bottom() + 1; ++y) {
+        const int count = y <= area.bottom() ? buttonsOn(y).size() : 0;
+        if (count == bandCount)
+            continue;
+        if (bandCount > 0) {
+            const int middle = (bandTop + y - 1) / 2;
+            QList<QPoint> row;
+            for (const QPair<int, int>& button : buttonsOn(middle))
+                row.append(QPoint((button.first + button.second) / 2, middle));
+            rows.append(row);
+        }
+        bandTop = y;
+        bandCount = count;
+    }
+    return rows;
+}
+
+QRect rightPanel(const QImage& window)
+{
+    return QRect(window.width() - rightPanelWidth, 0, rightPanelWidth, window.height());
+}
+
+QPoint lowestDarkButton(const QImage& window, const QRect& area)
+{
+    // Wider than a layer's colour box or a letter.
+    constexpr int minimumWidth = 60;
+    for (int y = area.bottom(); y > area.top(); --y) {
+        for (const QPair<int, int>& run : runs(area.left(), area.right() + 1, [&](int x) { return isHighlightedButton(window.pixel(x, y)); })) {
+            if (run.second - run.first < minimumWidth)
+                continue;
+            const int x = run.first + 2;
+            int top = y;
+            while (top > area.top() && isHighlightedButton(window.pixel(x, top - 1)))
+                --top;
+            return QPoint((run.first + run.second) / 2, (top + y) / 2);
+        }
     }
     return {};
 }
@@ -176,14 +321,34 @@ bool isDimmed(const QImage& window, const WindowLayout& layout)
 
 QRect dialogBox(const QImage& window)
 {
-    QRect box;
-    for (int y = 0; y < window.height(); y += 2) {
-        for (int x = 0; x < window.width(); x += 2) {
-            if (isWhite(window.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
+    // Rows and columns mostly white; a notice's white letters over the dimming are too few.
+    constexpr int step = 2;
+    QVector<int> rows(window.height() / step + 1);
+    QVector<int> columns(window.width() / step + 1);
+    for (int y = 0; y < window.height(); y += step) {
+        for (int x = 0; x < window.width(); x += step) {
+            if (isWhite(window.pixel(x, y))) {
+                ++rows[y / step];
+                ++columns[x / step];
+            }
         }
     }
-    return box;
+    const auto span = [](const QVector<int>& counts) {
+        const int fullest = *std::max_element(counts.begin(), counts.end());
+        int first = -1, last = -1;
+        for (int i = 0; i < counts.size(); ++i) {
+            if (fullest > 0 && counts.at(i) * 3 >= fullest) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        return qMakePair(first * step, last * step);
+    };
+    const QPair<int, int> vertical = span(rows);
+    const QPair<int, int> horizontal = span(columns);
+    if (vertical.first < 0 || horizontal.first < 0)
+        return {};
+    return QRect(QPoint(horizontal.first, vertical.first), QPoint(horizontal.second, vertical.second));
 }
 
 namespace {

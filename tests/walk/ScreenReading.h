@@ -23,6 +23,8 @@ struct WindowLayout
     QRect canvas;
     // The close button of the title bar.
     QPoint closeButton;
+    // Below the canvas and left of the right panel, where the window's notices show.
+    QRect foot;
     bool valid() const { return titleBarHeight > 0 && !toolBarText.isEmpty() && !propertyBarText.isEmpty(); }
 };
 WindowLayout readLayout(const QImage& window);
@@ -32,6 +34,28 @@ QList<QPoint> toolBarButtons(const QImage& window, const WindowLayout& layout);
 // The first entry field of the property bar (white while a selection can be edited); null
 // while there is none.
 QPoint firstPropertyField(const QImage& window, const WindowLayout& layout);
+
+// The account button of the title bar, the first grey button on its dark; null when none is found.
+QPoint accountButton(const QImage& window, const WindowLayout& layout);
+// The title bar's left half: the menus and the account button.
+QImage titleBarStart(const QImage& window, const WindowLayout& layout);
+// Pixels that differ clearly between two pictures of the same size.
+int changedPixels(const QImage& from, const QImage& to);
+// The lowest dark (highlighted) button within area; null when none. In the right panel it is the
+// job's Start, in the login dialog its web login.
+QPoint lowestDarkButton(const QImage& window, const QRect& area);
+QRect rightPanel(const QImage& window);
+
+// The rightmost light grey button within area (the canvas's Camera button in the window's foot);
+// null when none.
+QPoint rightmostGreyButton(const QImage& window, const QRect& area);
+// The buttons on the white of a panel or dialog within area, row by row from the top, each row's
+// middles left to right.
+QList<QList<QPoint>> buttonRows(const QImage& window, const QRect& area);
+// Pixels of the theme's green, in which a good state (a camera connected) is written, within area.
+int greenPixels(const QImage& window, const QRect& area);
+// The bounds of the pixels that differ clearly between two pictures of the same size.
+QRect changedArea(const QImage& from, const QImage& to);
 
 // The switches of the first layer of the layer list (output, show, air, parameters), on the row of
 // its colour box, left to right; empty when no layer row is found.

@@ -35,7 +35,10 @@ int main(int argc, char** argv)
     const QCommandLineOption updated(QStringLiteral("updated-version"),
                                      QStringLiteral("firmware version after an update (V1.3.0, the fake cloud's offer)"),
                                      QStringLiteral("version"), QStringLiteral("V1.3.0"));
-    parser.addOptions({address, httpPort, wsPort, noPong, model, updated});
+    const QCommandLineOption camera(QStringLiteral("camera"),
+                                    QStringLiteral("what the camera gives: photos, garbage (bytes of no picture) or refusals"),
+                                    QStringLiteral("kind"), QStringLiteral("photos"));
+    parser.addOptions({address, httpPort, wsPort, noPong, model, updated, camera});
     parser.process(app);
 
     const QHostAddress host(parser.value(address));
@@ -47,9 +50,18 @@ int main(int argc, char** argv)
     engraver.setAnswersPings(!parser.isSet(noPong));
     engraver.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", parser.value(model)}});
     engraver.updateState([&](fakes::NetEngraverState& s) { s.otaVersion = parser.value(updated); });
+    const QString cameraKind = parser.value(camera);
+    if (cameraKind != QLatin1String("photos") && cameraKind != QLatin1String("garbage") && cameraKind != QLatin1String("refusals")) {
+        std::fprintf(stderr, "--camera takes photos, garbage or refusals\n");
+        return 2;
+    }
     // Its camera sees the bed: real photos of the size asked for.
     auto frames = std::make_shared<BedFrames>();
-    engraver.setEndpoint("/media/getCapturePhoto", [frames](const fakes::HttpRequest& request, fakes::NetEngraverState&) {
+    engraver.setEndpoint("/media/getCapturePhoto", [frames, cameraKind](const fakes::HttpRequest& request, fakes::NetEngraverState&) {
+        if (cameraKind == QLatin1String("refusals"))
+            return fakes::NetEngraverAnswer{1, QJsonValue(), std::nullopt};
+        if (cameraKind == QLatin1String("garbage"))
+            return fakes::NetEngraverAnswer{0, QJsonValue(), QByteArray(4096, '\x5a')};
         const QJsonObject asked = QJsonDocument::fromJson(request.body).object();
         return fakes::NetEngraverAnswer{0, QJsonValue(), frames->next(asked.value(QStringLiteral("width")).toInt(1920),
                                                                        asked.value(QStringLiteral("height")).toInt(1080))};
