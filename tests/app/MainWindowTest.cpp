@@ -1705,9 +1705,9 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     QRectF burnt;
     QPointF from;
     for (const GcodeSegment& move : reader.parseProgram(std::string_view(text.constData(), static_cast<size_t>(text.size())))) {
-        if (move.mode == 1 && move.power > 0)
-            burnt = burnt.united(QRectF(from, move.point).normalized());
-        from = move.point;
+        if (move.mode() == 1 && move.power() > 0)
+            burnt = burnt.united(QRectF(from, move.point()).normalized());
+        from = move.point();
     }
     ASSERT_GT(reader.totalTime(), 0);
     // The stars lie beside the rectangle: the engraving spans all three.
