@@ -497,6 +497,12 @@ TEST_F(MainWindow, ExportGCodeWritesTheJobToTheChosenFile)
     EXPECT_TRUE(program.contains("G1")) << program.left(200).toStdString();
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
     EXPECT_FALSE(app()->isGCodeTaskBusy());
+    const auto timeShown = [&toast] {
+        return std::any_of(toast.begin(), toast.end(), [](const QList<QVariant>& shown) {
+            return shown.value(0).toString().contains(QStringLiteral("Estimated time:"));
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(timeShown, 20000)) << "the job's time follows the saved file";
 }
 
 TEST_F(MainWindow, ExportGCodeStopsWithANoticeWhenItHasNothingToWriteOrIsBusy)
