@@ -382,8 +382,10 @@ public:
     Q_INVOKABLE void saveCGcode(const QString& fileurl, const QJSValue& callback);
     // Generates the job and writes it as a plain program file (path or file URL) on the
     // generation's thread, replacing the file whole; the callback gets whether it was written.
-    // False, and no callback, while another generation runs.
-    Q_INVOKABLE bool saveGCodeFile(const QString& fileurl, const QJSValue& callback);
+    // Then estimated, if given, gets the saved program's run time in whole seconds (-1 when it was
+    // not written or cannot be read back). False, and no callback, while another generation runs.
+    Q_INVOKABLE bool saveGCodeFile(const QString& fileurl, const QJSValue& callback,
+                                   const QJSValue& estimated = QJSValue());
     Q_INVOKABLE void requesShowToast(const QString& msg, int interval);
     Q_INVOKABLE bool isEmpty() const;
     // Also true after an edit that the undo history does not hold (cut order, power, lock, image

@@ -16,8 +16,11 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QJSValue>
+#include <QThreadPool>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
@@ -79,20 +82,39 @@ int estimatedFileSeconds(const QString& fileurl, const MotionSettings& settings)
 
 } // namespace vgAppContainerDetail
 
-bool VgApplication::saveGCodeFile(const QString& fileurl, const QJSValue& callback)
+bool VgApplication::saveGCodeFile(const QString& fileurl, const QJSValue& callback, const QJSValue& estimated)
 {
     const int id = QmlUtils::registerCallback(callback);
+    const int estimateId = QmlUtils::registerCallback(estimated);
     WkGCode* writer = gcode();
     const MotionSettings motion = jobDesign().motion;
-    const auto save = [this, writer, fileurl, id, motion](const std::shared_ptr<JobSnapshot>& job, WkProject* live) {
+    const auto save = [this, writer, fileurl, id, estimateId, motion](const std::shared_ptr<JobSnapshot>& job,
+                                                                     WkProject* live) {
         // On the pool thread: a large program goes into the file as it is written, without the GUI
-        // waiting and without being held whole; its time is read back from the file.
+        // waiting and without being held whole. The user hears of the file as soon as it is in
+        // place; its time, read back from the file, takes a raster job seconds more and follows.
         const bool saved = JobSnapshot::save(job, *writer, live, fileurl);
-        answerScript(id, {saved, saved ? vgAppContainerDetail::estimatedFileSeconds(fileurl, motion) : -1});
+        answerScript(id, {saved}, [this, saved, fileurl, estimateId, motion] {
+            if (estimateId < 0)
+                return;
+            if (!saved) {
+                answerScript(estimateId, {-1});
+                return;
+            }
+            auto* watcher = new QFutureWatcher<int>(d->taskContext);
+            connect(watcher, &QFutureWatcherBase::finished, d->taskContext, [this, watcher, estimateId] {
+                answerScript(estimateId, {watcher->result()});
+                watcher->deleteLater();
+            });
+            watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [fileurl, motion] {
+                return vgAppContainerDetail::estimatedFileSeconds(fileurl, motion);
+            }));
+        });
     };
     const bool started = execJobTask(save);
     if (!started) {
         QmlUtils::takeCallback(id);
+        QmlUtils::takeCallback(estimateId);
         qWarning() << "VgApplication::saveGCodeFile busy";
     }
     return started;

@@ -534,7 +534,7 @@ void GcodeParser::completeSegment(Segments& segments)
     const double time = m_feed != 0.0 ? length / m_feed : 0.0;
     m_totalLength += length;
     m_totalTime += time / 1000.0;
-    segments.push_back(GcodeSegment{m_motionMode, m_position, m_feed, m_power, length});
+    segments.push_back(GcodeSegment(m_motionMode, m_position, m_feed, m_power, length));
     m_deltaX = 0.0;
     m_deltaY = 0.0;
 }

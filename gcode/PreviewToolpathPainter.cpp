@@ -15,7 +15,7 @@ const QColor& travelColour()
 
 bool isTravel(const GcodeSegment& segment)
 {
-    return segment.mode == 0 || segment.power <= 0.0;
+    return segment.mode() == 0 || segment.power() <= 0.0;
 }
 
 // A cut shows its power as an opaque grey level: the many rows of a picture that fall on one
@@ -24,7 +24,7 @@ QColor strokeColour(const GcodeSegment& segment)
 {
     if (isTravel(segment))
         return travelColour();
-    const double light = 1.0 - qBound(0.0, segment.power, 1.0);
+    const double light = 1.0 - segment.power();
     return QColor::fromRgbF(light, light, light);
 }
 
@@ -74,20 +74,23 @@ void PreviewToolpathPainter::paint(QPainter& painter, const std::vector<GcodeSeg
     using namespace previewToolpathDetail;
     if (view.size.isEmpty())
         return;
+    // The moves keep their lengths in single precision, whose sum may pass the reader's total by
+    // a few parts in ten million: a play position at the total still reaches the last move's end.
+    const double reach = position + qAbs(position) * 1e-6;
     // Played back, or seen otherwise: the kept moves are no longer the ones to show.
-    if (!m_valid || view != m_view || position < m_drawnLength || m_drawn > segments.size())
+    if (!m_valid || view != m_view || reach < m_drawnLength || m_drawn > segments.size())
         restart(view);
 
-    if (m_drawn < segments.size() && m_drawnLength + segments[m_drawn].length <= position) {
+    if (m_drawn < segments.size() && m_drawnLength + segments[m_drawn].length() <= reach) {
         QPainter behind(&m_behind);
         behind.setRenderHint(QPainter::Antialiasing);
         QColor current;
         for (; m_drawn < segments.size(); ++m_drawn) {
             const GcodeSegment& segment = segments[m_drawn];
-            const double reached = m_drawnLength + segment.length;
-            if (position < reached)
+            const double reached = m_drawnLength + segment.length();
+            if (reach < reached)
                 break;
-            const QPointF end = segment.point + view.offset;
+            const QPointF end = segment.point() + view.offset;
             if (shown(segment, view.showTravel)) {
                 const QColor colour = strokeColour(segment);
                 if (colour != current) {
@@ -106,10 +109,10 @@ void PreviewToolpathPainter::paint(QPainter& painter, const std::vector<GcodeSeg
 
     // The play position lies on this segment: the part behind the head, then the head.
     const GcodeSegment& segment = segments[m_drawn];
-    const QPointF end = segment.point + view.offset;
+    const QPointF end = segment.point() + view.offset;
     QPointF head = end;
-    if (segment.length > 0.0) {
-        const double ahead = qBound(0.0, (m_drawnLength + segment.length - position) / segment.length, 1.0);
+    if (segment.length() > 0.0) {
+        const double ahead = qBound(0.0, (m_drawnLength + segment.length() - position) / segment.length(), 1.0);
         head = m_head + (end - m_head) * (1.0 - ahead);
     }
     painter.save();

@@ -174,13 +174,14 @@ MenuBar {
     }
 
     function exportGCodeTo(path) {
-        const started = vgApplication.saveGCodeFile(path, function(written, estimatedSeconds) {
+        const started = vgApplication.saveGCodeFile(path, function(written) {
             if (!written)
                 vgApplication.requesShowToast(qsTr("The G-code could not be written to %1").arg(path), 3000)
-            else if (estimatedSeconds >= 0)
-                vgApplication.requesShowToast(qsTr("G-code saved to %1. Estimated time: %2").arg(path).arg(Rules.restTimeText(estimatedSeconds)), 4000)
             else
                 vgApplication.requesShowToast(qsTr("G-code saved to %1").arg(path), 3000)
+        }, function(estimatedSeconds) {
+            if (estimatedSeconds >= 0)
+                vgApplication.requesShowToast(qsTr("G-code saved to %1. Estimated time: %2").arg(path).arg(Rules.restTimeText(estimatedSeconds)), 4000)
         })
         if (!started)
             vgApplication.requesShowToast(qsTr("A G-code generation is still running; try again shortly."), 3000)

@@ -9,14 +9,16 @@
 // page_faults, the minor faults the import itself took (most of its memory's first touches), and
 // cpu_entities_per_s, the rate over the CPU time the import took, which a busy machine's waits for
 // a core leave out; main_thread_cpu_entities_per_s the same over the CPU time of the thread that
-// imports alone, without the helper threads working beside it.
+// imports alone: making the shapes and placing them, not the pool thread that reads the drawing.
 // With --import-once FILE the program is the child that imports and reports one line of JSON.
 #include "DxfDrawings.h"
 #include "app/VgApplication.h"
 #include "canvas/VgCanvas.h"
 #include "document/WkProject.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,6 +90,9 @@ int importOnce(const char* program, const QString& path)
     QElapsedTimer clock;
     clock.start();
     const bool imported = app.import(path, false, 0);
+    // The drawing is read on the pool; its shapes come on this thread once it is whole.
+    while (app.dxfImportProgress() != -1)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // A drawing larger than the work area waits for the user's answer to the size warning: taken
     // as "keep the size", which places it like any other import.
     app.resizeImg(false);

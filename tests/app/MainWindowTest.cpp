@@ -497,6 +497,12 @@ TEST_F(MainWindow, ExportGCodeWritesTheJobToTheChosenFile)
     EXPECT_TRUE(program.contains("G1")) << program.left(200).toStdString();
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
     EXPECT_FALSE(app()->isGCodeTaskBusy());
+    const auto timeShown = [&toast] {
+        return std::any_of(toast.begin(), toast.end(), [](const QList<QVariant>& shown) {
+            return shown.value(0).toString().contains(QStringLiteral("Estimated time:"));
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(timeShown, 20000)) << "the job's time follows the saved file";
 }
 
 TEST_F(MainWindow, ExportGCodeStopsWithANoticeWhenItHasNothingToWriteOrIsBusy)
@@ -1705,9 +1711,9 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     QRectF burnt;
     QPointF from;
     for (const GcodeSegment& move : reader.parseProgram(std::string_view(text.constData(), static_cast<size_t>(text.size())))) {
-        if (move.mode == 1 && move.power > 0)
-            burnt = burnt.united(QRectF(from, move.point).normalized());
-        from = move.point;
+        if (move.mode() == 1 && move.power() > 0)
+            burnt = burnt.united(QRectF(from, move.point()).normalized());
+        from = move.point();
     }
     ASSERT_GT(reader.totalTime(), 0);
     // The stars lie beside the rectangle: the engraving spans all three.

@@ -53,15 +53,10 @@ struct ReferenceReader
 
     void complete()
     {
-        GcodeSegment s;
-        s.mode = mode;
-        s.point = position;
-        s.feed = feed;
-        s.power = power;
-        s.length = (dy == 0 ? dx : dx == 0 ? dy : std::sqrt(dx * dx + dy * dy)) * (metric ? 1 : 25.4);
-        totalLength += s.length;
-        totalTime += (feed != 0 ? s.length / feed : 0) / 1000;
-        segments.push_back(s);
+        const double length = (dy == 0 ? dx : dx == 0 ? dy : std::sqrt(dx * dx + dy * dy)) * (metric ? 1 : 25.4);
+        totalLength += length;
+        totalTime += (feed != 0 ? length / feed : 0) / 1000;
+        segments.push_back(GcodeSegment(mode, position, feed, power, length));
         dx = dy = 0;
     }
 
@@ -103,12 +98,12 @@ void expectSameSegments(const std::vector<GcodeSegment>& expected, const Segment
     for (size_t i = 0; i < expected.size(); ++i) {
         const GcodeSegment& e = expected[i];
         const GcodeSegment& a = actual[int(i)];
-        EXPECT_TRUE(e.mode == a.mode && same(e.point.x(), a.point.x()) && same(e.point.y(), a.point.y())
-                    && same(e.feed, a.feed) && same(e.power, a.power) && same(e.length, a.length))
+        EXPECT_TRUE(e.mode() == a.mode() && same(e.point().x(), a.point().x()) && same(e.point().y(), a.point().y())
+                    && same(e.feed(), a.feed()) && same(e.power(), a.power()) && same(e.length(), a.length()))
             << which << " segment " << i;
-        const QColor colour = e.mode == 0 || e.power == 0 ? QColor("#75DFED")
-                                                           : QColor::fromRgbF(0, 0, 0, qBound(0.0, e.power, 1.0));
-        EXPECT_TRUE(a.color() == colour && same(a.time(), e.feed != 0 ? e.length / e.feed : 0))
+        const QColor colour = e.mode() == 0 || e.power() == 0 ? QColor("#75DFED")
+                                                               : QColor::fromRgbF(0, 0, 0, e.power());
+        EXPECT_TRUE(a.color() == colour && same(a.time(), e.feed() != 0 ? e.length() / e.feed() : 0))
             << which << " segment " << i;
     }
 }

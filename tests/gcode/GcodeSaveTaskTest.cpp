@@ -59,12 +59,14 @@ TEST_F(GcodeSaveTaskTest, TheExportedFileHoldsTheProgramTheJobGenerates)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("job.gcode"));
     QJSEngine engine;
-    const QJSValue callback =
-        engine.evaluate(QStringLiteral("var saved = null; var seconds = null; (function (ok, s) { saved = ok; seconds = s; })"));
-    ASSERT_TRUE(app()->saveGCodeFile(QUrl::fromLocalFile(path).toString(), callback));
+    const QJSValue callback = engine.evaluate(QStringLiteral("var saved = null; (function (ok) { saved = ok; })"));
+    const QJSValue estimated = engine.evaluate(QStringLiteral("var seconds = null; (function (s) { seconds = s; })"));
+    ASSERT_TRUE(app()->saveGCodeFile(QUrl::fromLocalFile(path).toString(), callback, estimated));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.globalObject().property("saved").isNull(); }, 60000));
     EXPECT_TRUE(engine.globalObject().property("saved").toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !app()->isGCodeTaskBusy(); }, 60000));
+    // The file is in place when the answer comes: its time is read back from it afterwards.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.globalObject().property("seconds").isNull(); }, 60000));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == generated);

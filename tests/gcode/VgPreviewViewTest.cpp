@@ -147,6 +147,26 @@ TEST(VgPreviewView, HeadMarkerOnlyWhilePlayingAndTravelsCanBeHidden)
     EXPECT_EQ(countPixels(render(view), travel), 0);
 }
 
+// Moves keep their lengths in single precision: their sum passes the reader's total on a long
+// job of short moves, and the end of the job must still show no head.
+TEST(VgPreviewView, ALongJobOfShortMovesEndsWithoutTheHead)
+{
+    QStringList program = {"G90", "G0X10Y10", "G91", "G1F6000"};
+    for (int row = 0; row < 40; ++row) {
+        for (int i = 0; i < 500; ++i)
+            program << (row % 2 == 0 ? QStringLiteral("G1X0.1S500") : QStringLiteral("G1X-0.1S500"));
+        program << QStringLiteral("G1Y0.1S0");
+    }
+    program << "G1";
+    VgPreviewView view;
+    showProgram(view, program);
+    double kept = 0.0;
+    for (const GcodeSegment& segment : view.segments())
+        kept += segment.length();
+    ASSERT_GT(kept, view.totalLength()) << "the case this covers";
+    EXPECT_EQ(countPixels(render(view), QColor(QStringLiteral("#2f2f2f"))), 0);
+}
+
 // A picture's rows lie far closer than a pixel: each shows its power as a grey level, however
 // many rows fall on one pixel.
 TEST(VgPreviewView, PowerShowsAsAGreyLevelWhereRowsOverlap)
