@@ -302,8 +302,7 @@ private:
         const QString nested = property(clip, QStringLiteral("clip-path"));
         if (!nested.isEmpty())
             geometry.attributes.append(QStringLiteral("clip-path"), nested);
-        geometry.children.append(sentinel(++m_serial, SvgEffectSentinel::GeometrySpace));
-        geometry.children += clip.children;
+        geometry.children = clip.children;
         QString rule = property(clip, QStringLiteral("clip-rule"));
         if (rule.isEmpty())
             rule = QStringLiteral("nonzero");
@@ -315,8 +314,7 @@ private:
     {
         writeSentinel(SvgEffectSentinel::MaskBegin, boundingBoxUnits(mask, "maskContentUnits", "userSpaceOnUse") ? 1 : 0);
         Node geometry = group(QString());
-        geometry.children.append(sentinel(++m_serial, SvgEffectSentinel::GeometrySpace));
-        geometry.children += mask.children;
+        geometry.children = mask.children;
         write(geometry, depth, QString());
         writeSentinel(SvgEffectSentinel::Content);
     }

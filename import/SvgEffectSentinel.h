@@ -15,11 +15,10 @@ struct SvgEffectSentinel
         ClipBegin = 1,     // a: 1 when the clip's units are the content's bounding box
         MaskBegin = 2,     // a: as for ClipBegin
         MarkersBegin = 3,
-        GeometrySpace = 4, // the coordinates the clip or mask geometry is written in
-        Content = 5,       // the shapes the effect applies to follow
-        MarkerBegin = 6,   // a: position (0 start, 1 mid, 2 end); b: orientation mode; c: angle
-        MarkerEnd = 7,
-        End = 8
+        Content = 4,     // the shapes the effect applies to follow
+        MarkerBegin = 5, // a: position (0 start, 1 mid, 2 end), plus 4 in stroke widths; b: orientation; c: angle
+        MarkerEnd = 6,
+        End = 7
     };
     // How a marker turns: a fixed angle, along the path, or along it and reversed at the start.
     enum Orientation

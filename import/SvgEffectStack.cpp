@@ -51,15 +51,10 @@ void SvgEffectStack::mark(const SvgEffectSentinel& sentinel, const QTransform& t
         Frame frame;
         frame.kind = sentinel.kind;
         frame.boundingBoxUnits = sentinel.a != 0;
-        frame.geometrySpace = transform;
         frame.space = transform;
         m_frames.push_back(frame);
         break;
     }
-    case SvgEffectSentinel::GeometrySpace:
-        if (!m_frames.empty())
-            m_frames.back().geometrySpace = transform;
-        break;
     case SvgEffectSentinel::Content:
         if (!m_frames.empty()) {
             Frame& frame = m_frames.back();
@@ -72,7 +67,7 @@ void SvgEffectStack::mark(const SvgEffectSentinel& sentinel, const QTransform& t
         if (!m_frames.empty() && m_frames.back().kind == SvgEffectSentinel::MarkersBegin) {
             Frame& frame = m_frames.back();
             frame.marker = sentinel;
-            frame.geometrySpace = transform;
+            frame.markerSpace = transform;
             frame.geometry.clear();
             frame.collecting = true;
         }
@@ -97,7 +92,8 @@ void SvgEffectStack::mark(const SvgEffectSentinel& sentinel, const QTransform& t
 
 QPainterPath SvgEffectStack::area(const Frame& frame, const QList<WkSvgRecord>& content) const
 {
-    // Geometry in the bounding box's units is drawn in a unit square that the box stretches.
+    // Geometry in the bounding box's units is drawn in a unit square that the box stretches;
+    // the clip's own transform applies inside that square, as rsvg and browsers do.
     QTransform box;
     if (frame.boundingBoxUnits) {
         const QTransform toSpace = frame.space.inverted();
@@ -107,7 +103,7 @@ QPainterPath SvgEffectStack::area(const Frame& frame, const QList<WkSvgRecord>& 
                 bounds |= (record.transform * toSpace).map(record.path).boundingRect();
         }
         const QTransform unit(bounds.width(), 0, 0, bounds.height(), bounds.x(), bounds.y());
-        box = frame.geometrySpace.inverted() * unit * frame.geometrySpace;
+        box = frame.space.inverted() * unit * frame.space;
     }
     QPainterPath covered;
     covered.setFillRule(Qt::WindingFill);
@@ -177,7 +173,7 @@ void SvgEffectStack::placeMarker(const Frame& frame)
         first = 1;
         last = vertices.size() - 2;
     }
-    const QTransform fromGeometry = frame.geometrySpace.inverted();
+    const QTransform fromGeometry = frame.markerSpace.inverted();
     for (int i = first; i <= last; ++i) {
         const SvgMarkerVertex& vertex = vertices.at(i);
         qreal angle = frame.marker.c;

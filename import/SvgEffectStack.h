@@ -27,8 +27,8 @@ private:
         SvgEffectSentinel::Kind kind = SvgEffectSentinel::None;
         bool boundingBoxUnits = false;
         bool collecting = true; // records go to geometry
-        QTransform geometrySpace;
-        QTransform space; // of the element the effect applies to
+        QTransform space;        // of the element the effect applies to
+        QTransform markerSpace;  // where the marker being collected was begun
         QList<WkSvgRecord> geometry;
         int contentStart = 0;
         SvgEffectSentinel marker; // the marker being collected

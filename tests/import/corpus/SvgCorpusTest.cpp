@@ -44,6 +44,27 @@ const Package kPackages[] = {
     {"emelfm2-svg-icons", "/usr/share/pixmaps/emelfm2", "", 40},
 };
 
+struct Exception
+{
+    const char* file;
+    const char* reason;
+};
+
+// Files whose reference is wrong: the import follows the SVG standard there.
+const Exception kExceptions[] = {
+    {"clip-group-nested.svg", "rsvg-convert 2.54 ignores a clip path set on a clipPath element or on its children, which "
+                              "SVG 1.1 intersects with the clip"},
+};
+
+const char* exceptionFor(const QString& path)
+{
+    for (const Exception& exception : kExceptions) {
+        if (QFileInfo(path).fileName() == QLatin1String(exception.file))
+            return exception.reason;
+    }
+    return nullptr;
+}
+
 constexpr double kMinOverlap = 0.97;
 constexpr double kMinTextOverlap = 0.80;
 constexpr int kSide = 400; // pixels of the longer page side
@@ -201,10 +222,14 @@ TEST_P(SvgCorpus, importsCoverWhatRsvgDraws)
         ++compared;
         texts += hasText;
         const double threshold = hasText ? kMinTextOverlap : kMinOverlap;
-        if (!hasText)
+        if (!hasText && !exceptionFor(path))
             lowest = std::min(lowest, figure);
         if (figure >= threshold)
             continue;
+        if (const char* reason = exceptionFor(path)) {
+            std::cout << "  excepted " << path.toStdString() << " overlap " << figure << ": " << reason << "\n";
+            continue;
+        }
         // SVG_CORPUS_DUMP=<folder> keeps both pictures of each file that falls short.
         const QString dump = qEnvironmentVariable("SVG_CORPUS_DUMP");
         if (!dump.isEmpty()) {
