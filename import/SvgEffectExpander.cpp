@@ -32,6 +32,8 @@ struct Node
 
 // Effects referring to effects: a cycle stops here.
 constexpr int kMaxDepth = 8;
+// Deeper documents are written as they are: the expansion recurses along the elements.
+constexpr int kMaxNesting = 512;
 
 QString localName(const QString& name)
 {
@@ -242,8 +244,6 @@ private:
     void writeWrapped(const Node& node, const Effects& effects, int depth, const QString& clipRule)
     {
         QString transform = attribute(node, QStringLiteral("transform"));
-        Node element = node;
-        element.attributes = strippedAttributes(node, true);
         if (localName(node.name) == QLatin1String("use")) {
             const double x = numberOr(attribute(node, QStringLiteral("x")), 0), y = numberOr(attribute(node, QStringLiteral("y")), 0);
             if (x != 0 || y != 0)
@@ -263,7 +263,7 @@ private:
             writeSentinel(SvgEffectSentinel::MarkersBegin);
             writeSentinel(SvgEffectSentinel::Content);
         }
-        writePlain(element, element.attributes, depth, clipRule);
+        writePlain(node, strippedAttributes(node, true), depth, clipRule);
         if (effects.anyMarker()) {
             for (int position = 0; position < 3; ++position) {
                 if (effects.markers[position])
@@ -379,6 +379,8 @@ bool readTree(const QByteArray& document, Node* root)
             Node node;
             node.name = reader.qualifiedName().toString();
             node.attributes = reader.attributes();
+            if (open.size() > kMaxNesting)
+                return false;
             open.last()->children.append(node);
             open.append(&open.last()->children.last());
             break;

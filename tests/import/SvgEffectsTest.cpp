@@ -123,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                      + kSquare + " clip-path=\"url(#half)\"/>",
                  kDisc / 2},
         AreaCase{"unknownClipIsIgnored", kSquare + " clip-path=\"url(#none)\"/>", 10000},
+        AreaCase{"clipCycleEnds",
+                 "<clipPath id=\"c\" clip-path=\"url(#c)\"><rect width=\"50\" height=\"100\"/></clipPath>" + kSquare
+                     + " clip-path=\"url(#c)\"/>",
+                 5000},
+        // A blur or a shadow has no outline to cut: the shape comes in unfiltered.
+        AreaCase{"filterIsLeftOut",
+                 "<filter id=\"f\"><feGaussianBlur stdDeviation=\"5\"/></filter>" + kSquare + " filter=\"url(#f)\"/>", 10000},
         AreaCase{"definitionsAloneDrawNothing",
                  "<clipPath id=\"c\"><rect width=\"10\" height=\"10\"/></clipPath><mask id=\"m\"><rect width=\"20\" height=\"20\" "
                  "fill=\"white\"/></mask><marker id=\"k\"><rect width=\"3\" height=\"3\"/></marker>",
