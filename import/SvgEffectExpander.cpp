@@ -107,6 +107,14 @@ double numberOr(const QString& text, double fallback)
     return ok && !t.isEmpty() && std::isfinite(value) ? value : fallback;
 }
 
+// A use's x or y in user units (0 when not given); false for other units.
+bool offset(const Node& node, const QString& name, double* value)
+{
+    const QString text = attribute(node, name);
+    *value = numberOr(text, 0);
+    return text.trimmed().isEmpty() || numberOr(text, 1) == *value;
+}
+
 QString number(double value)
 {
     return QString::number(value, 'g', 12);
@@ -144,7 +152,7 @@ public:
         if (effects.any() && depth < kMaxDepth && local != QLatin1String("svg"))
             writeWrapped(node, effects, depth + 1, clipRule);
         else
-            writePlain(node, effects.any() ? strippedAttributes(node, false) : node.attributes, depth, clipRule);
+            writePlain(node, effects.any() ? strippedAttributes(node, {}) : node.attributes, depth, clipRule);
     }
 
 private:
@@ -181,19 +189,13 @@ private:
         return effects;
     }
 
-    // The attributes without the effects (and, for the wrapped element, without what its
-    // wrapper takes over: id, transform and a use's offset).
-    static QXmlStreamAttributes strippedAttributes(const Node& node, bool wrapped)
+    // The attributes without the effects and without those the wrapper takes over.
+    static QXmlStreamAttributes strippedAttributes(const Node& node, const QStringList& wrapperTakes)
     {
         static const QStringList effectNames{QStringLiteral("clip-path"), QStringLiteral("mask"), QStringLiteral("marker"),
                                              QStringLiteral("marker-start"), QStringLiteral("marker-mid"),
                                              QStringLiteral("marker-end")};
-        QStringList taken = effectNames;
-        if (wrapped) {
-            taken << QStringLiteral("id") << QStringLiteral("transform");
-            if (localName(node.name) == QLatin1String("use"))
-                taken << QStringLiteral("x") << QStringLiteral("y");
-        }
+        const QStringList taken = effectNames + wrapperTakes;
         QXmlStreamAttributes out;
         for (const QXmlStreamAttribute& a : node.attributes) {
             const QString name = a.qualifiedName().toString();
@@ -232,7 +234,7 @@ private:
         }
         if (!clipRule.isEmpty()) {
             // Clip geometry is the area of its shapes, whatever their paint.
-            m_writer->writeAttribute(QStringLiteral("style"), attribute(node, QStringLiteral("style"))
+            m_writer->writeAttribute(QStringLiteral("style"), attributes.value(QLatin1String("style")).toString()
                                                                   + QStringLiteral(";fill:#000000;fill-opacity:1;stroke:none;opacity:1;fill-rule:")
                                                                   + rule);
         }
@@ -244,8 +246,11 @@ private:
     void writeWrapped(const Node& node, const Effects& effects, int depth, const QString& clipRule)
     {
         QString transform = attribute(node, QStringLiteral("transform"));
-        if (localName(node.name) == QLatin1String("use")) {
-            const double x = numberOr(attribute(node, QStringLiteral("x")), 0), y = numberOr(attribute(node, QStringLiteral("y")), 0);
+        QStringList wrapperTakes{QStringLiteral("id"), QStringLiteral("transform")};
+        // A use's offset lies inside the coordinates of its effects; one in other units stays.
+        double x = 0, y = 0;
+        if (localName(node.name) == QLatin1String("use") && offset(node, QStringLiteral("x"), &x) && offset(node, QStringLiteral("y"), &y)) {
+            wrapperTakes << QStringLiteral("x") << QStringLiteral("y");
             if (x != 0 || y != 0)
                 transform += QStringLiteral(" translate(%1 %2)").arg(number(x), number(y));
         }
@@ -263,7 +268,7 @@ private:
             writeSentinel(SvgEffectSentinel::MarkersBegin);
             writeSentinel(SvgEffectSentinel::Content);
         }
-        writePlain(node, strippedAttributes(node, true), depth, clipRule);
+        writePlain(node, strippedAttributes(node, wrapperTakes), depth, clipRule);
         if (effects.anyMarker()) {
             for (int position = 0; position < 3; ++position) {
                 if (effects.markers[position])
