@@ -32,11 +32,12 @@ struct Package
     int sample;
 };
 
-// Flags, icon themes in several styles, clip-art-like illustrated icons, and drawings made for
-// the import's own mends (page units, patterns, pictures' aspect).
+// Every flag (most are clipped to their page), icon themes in several styles, clip-art-like
+// illustrated icons, and drawings made for the import's own mends (page units, patterns,
+// pictures' aspect, clip paths, masks, markers and filters).
 const Package kPackages[] = {
     {"hand-made", SCORVANE_TEST_DATA_DIR "/import/svg-corpus", "", 100},
-    {"iso-flags-svg", "/usr/share/iso-flags-svg/country-4x3", "", 90},
+    {"iso-flags-svg", "/usr/share/iso-flags-svg/country-4x3", "", 262},
     {"bootstrap-icons", "/usr/share/bootstrap-icons/svg", "", 70},
     {"tango-icon-theme", "/usr/share/icons/Tango/scalable", "", 70},
     {"sugar-icon-theme", "/usr/share/icons/sugar", "", 50},
