@@ -169,6 +169,13 @@ TEST(SvgClip, aClippedStrokeStaysALineCutAtTheClip)
     EXPECT_NEAR(lineLength(outlines[2]), 10, 1e-6);
 }
 
+TEST(SvgClip, aVeryDeepDrawingComesInWithoutItsEffects)
+{
+    const QByteArray open = QByteArray("<g>").repeated(2000), close = QByteArray("</g>").repeated(2000);
+    const QList<WkSvgRecord> outlines = outlinesOf(kDiscClip + open + kSquare + " clip-path=\"url(#disc)\"/>" + close);
+    EXPECT_NEAR(filledArea(outlines), 10000, 50);
+}
+
 struct MarkerCase
 {
     const char* name;
