@@ -1,5 +1,6 @@
 #include "import/WkSvgHelper.h"
 
+#include "import/SvgEffectExpander.h"
 #include "import/SvgLength.h"
 #include "import/SvgSanitizer.h"
 #include "import/WkSvgPaintEngine.h"
@@ -69,11 +70,12 @@ bool WkSvgHelper::render(const QString& fileName)
         return false;
     }
     // Only the document itself is rendered: the renderer never sees a reference to another file.
-    const QByteArray document = SvgSanitizer::sanitize(file.readAll(), &m_error);
+    QByteArray document = SvgSanitizer::sanitize(file.readAll(), &m_error);
     if (document.isEmpty()) {
         m_error = QStringLiteral("%1 is not a readable SVG document: %2").arg(fileName, m_error);
         return false;
     }
+    document = SvgEffectExpander::expand(document);
     QSvgRenderer renderer;
     if (!renderer.load(document)) {
         m_error = QStringLiteral("%1 is not an SVG document the renderer accepts").arg(fileName);

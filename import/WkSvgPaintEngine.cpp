@@ -16,6 +16,8 @@ WkSvgPaintEngine::WkSvgPaintEngine()
 bool WkSvgPaintEngine::begin(QPaintDevice* device)
 {
     m_device = static_cast<WkSvgHelper*>(device);
+    m_effects = std::make_unique<SvgEffectStack>(&m_device->m_records);
+    m_lastSentinel = 0;
     return true;
 }
 
@@ -133,7 +135,7 @@ void WkSvgPaintEngine::drawTextItem(const QPointF& point, const QTextItem& textI
     record.text = textItem.text();
     record.font = textItem.font();
     record.position = m_transform.map(point);
-    m_device->m_records.append(record);
+    m_effects->add(record);
 }
 
 void WkSvgPaintEngine::drawImage(const QRectF& rect, const QImage& image, const QRectF& source,
@@ -144,7 +146,7 @@ void WkSvgPaintEngine::drawImage(const QRectF& rect, const QImage& image, const 
     record.transform = m_transform;
     record.image = image.copy(QRect(int(source.x()), int(source.y()), int(source.width()), int(source.height())));
     record.rect = m_transform.mapRect(rect);
-    m_device->m_records.append(record);
+    m_effects->add(record);
 }
 
 QPaintEngine::Type WkSvgPaintEngine::type() const
@@ -152,33 +154,50 @@ QPaintEngine::Type WkSvgPaintEngine::type() const
     return QPaintEngine::SVG;
 }
 
+void WkSvgPaintEngine::flushPending()
+{
+    WkSvgHelper::PendingItem& pending = m_device->m_pending;
+    // A path of fewer than two points draws nothing; a stroked blank text run gives one.
+    if (pending.path.elementCount() < 2)
+        return;
+    // Qt's renderer leaves unstroked outlines (glyph runs among them) with a solid pen
+    // without brush: such a pen draws nothing, so the fill decides the colour.
+    const bool stroked = pending.pen.style() != Qt::NoPen && pending.pen.brush().style() != Qt::NoBrush;
+    const bool filled = pending.brush.style() != Qt::NoBrush;
+    QColor colour = stroked ? pending.pen.color() : pending.brush.color();
+    // A gradient or a picture has no single colour: such an outline goes to black, as a
+    // colour nobody set would.
+    if (!colour.isValid())
+        colour = Qt::black;
+    if (stroked || filled) {
+        WkSvgRecord record;
+        record.kind = WkSvgRecord::Outline;
+        record.path = pending.path;
+        record.transform = pending.transform;
+        record.colour = colour;
+        record.stroke = stroked ? pending.pen : QPen(Qt::NoPen);
+        record.fill = pending.brush;
+        record.opacity = pending.opacity;
+        m_effects->add(record);
+    }
+}
+
 void WkSvgPaintEngine::addItem(const QPainterPath& path, const QTransform& transform)
 {
     WkSvgHelper::PendingItem& pending = m_device->m_pending;
-    const bool repeated = pending.path == path && pending.transform == transform;
-    // A path of fewer than two points draws nothing; a stroked blank text run gives one.
-    if (pending.path.elementCount() >= 2 && !repeated) {
-        // Qt's renderer leaves unstroked outlines (glyph runs among them) with a solid pen
-        // without brush: such a pen draws nothing, so the fill decides the colour.
-        const bool stroked = pending.pen.style() != Qt::NoPen && pending.pen.brush().style() != Qt::NoBrush;
-        const bool filled = pending.brush.style() != Qt::NoBrush;
-        QColor colour = stroked ? pending.pen.color() : pending.brush.color();
-        // A gradient or a picture has no single colour: such an outline goes to black, as a
-        // colour nobody set would.
-        if (!colour.isValid())
-            colour = Qt::black;
-        if (stroked || filled) {
-            WkSvgRecord record;
-            record.kind = WkSvgRecord::Outline;
-            record.path = pending.path;
-            record.transform = pending.transform;
-            record.colour = colour;
-            record.stroke = stroked ? pending.pen : QPen(Qt::NoPen);
-            record.fill = pending.brush;
-            record.opacity = pending.opacity;
-            m_device->m_records.append(record);
-        }
+    const SvgEffectSentinel sentinel = SvgEffectSentinel::read(path);
+    if (sentinel.kind != SvgEffectSentinel::None) {
+        flushPending();
+        pending = WkSvgHelper::PendingItem();
+        if (sentinel.serial != m_lastSentinel)
+            m_effects->mark(sentinel, transform);
+        m_lastSentinel = sentinel.serial;
+        return;
     }
+    m_lastSentinel = 0;
+    const bool repeated = pending.path == path && pending.transform == transform;
+    if (!repeated)
+        flushPending();
     const QPen pen = painter() ? painter()->pen() : QPen();
     const QBrush brush = painter() ? painter()->brush() : QBrush();
     // Qt's renderer fills an outline and then strokes it in a second call: the one record

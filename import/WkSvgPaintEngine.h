@@ -1,9 +1,13 @@
 #pragma once
 // The paint engine of the SVG recording device: every drawing call of Qt's SVG renderer is
 // turned into a record of an outline, a text run or a bitmap.
+#include "import/SvgEffectStack.h"
+
 #include <QPaintEngine>
 #include <QSize>
 #include <QTransform>
+
+#include <memory>
 
 class WkSvgHelper;
 
@@ -40,8 +44,13 @@ public:
     int resolution() const { return m_resolution; }
 
 private:
+    // The pending outline becomes a record.
+    void flushPending();
+
     QSize m_size{-1, -1};
     int m_resolution = 72;
     WkSvgHelper* m_device = nullptr;
     QTransform m_transform;
+    std::unique_ptr<SvgEffectStack> m_effects;
+    int m_lastSentinel = 0; // serial of the mark painted last, which the renderer may paint again
 };

@@ -1,7 +1,8 @@
 // Real SVG files from Debian packages (installed by scripts/packages.txt for the tests), each
 // imported and compared with rsvg-convert's rendering at the same size by the area both cover.
 // Strokes are compared as the area the pen covers; files holding text are compared apart,
-// since the fonts differ.
+// since the fonts differ. Clip paths, masks and markers are applied by the import and held to
+// the same bound.
 #include "import/WkSvgHelper.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -29,17 +32,39 @@ struct Package
     int sample;
 };
 
-// Flags, icon themes in several styles, clip-art-like illustrated icons, and drawings made for
-// the import's own mends (page units, patterns, pictures' aspect).
+// Every flag (most are clipped to their page), icon themes in several styles, clip-art-like
+// illustrated icons, and drawings made for the import's own mends (page units, patterns,
+// pictures' aspect, clip paths, masks, markers and filters).
 const Package kPackages[] = {
     {"hand-made", SCORVANE_TEST_DATA_DIR "/import/svg-corpus", "", 100},
-    {"iso-flags-svg", "/usr/share/iso-flags-svg/country-4x3", "", 90},
+    {"iso-flags-svg", "/usr/share/iso-flags-svg/country-4x3", "", 262},
     {"bootstrap-icons", "/usr/share/bootstrap-icons/svg", "", 70},
     {"tango-icon-theme", "/usr/share/icons/Tango/scalable", "", 70},
     {"sugar-icon-theme", "/usr/share/icons/sugar", "", 50},
     {"adwaita-icon-theme", "/usr/share/icons/Adwaita/scalable", "", 50},
     {"emelfm2-svg-icons", "/usr/share/pixmaps/emelfm2", "", 40},
 };
+
+struct Exception
+{
+    const char* file;
+    const char* reason;
+};
+
+// Files whose reference is wrong: the import follows the SVG standard there.
+const Exception kExceptions[] = {
+    {"clip-group-nested.svg", "rsvg-convert 2.54 ignores a clip path set on a clipPath element or on its children, which "
+                              "SVG 1.1 intersects with the clip"},
+};
+
+const char* exceptionFor(const QString& path)
+{
+    for (const Exception& exception : kExceptions) {
+        if (QFileInfo(path).fileName() == QLatin1String(exception.file))
+            return exception.reason;
+    }
+    return nullptr;
+}
 
 constexpr double kMinOverlap = 0.97;
 constexpr double kMinTextOverlap = 0.80;
@@ -137,16 +162,17 @@ double overlap(const QImage& a, const QImage& b)
     return either == 0 ? 1.0 : double(both) / double(either);
 }
 
-// Clipping, masks, filters and markers are Qt's renderer's gaps (an outline comes in whole, a
-// blur as its sharp shape, a line without its arrowheads): a file using one is compared apart.
-const char* unappliedEffect(const QByteArray& document)
+// A filter is a raster effect (a blur, a shadow) with no outline for a laser to cut: the import
+// keeps the unfiltered shapes, so a filtered drawing is held to rsvg's rendering of the same
+// file with its filters taken out.
+QByteArray withoutFilters(const QByteArray& document)
 {
-    for (const char* effect : {"clip-path", "mask", "filter", "marker-start", "marker-mid", "marker-end"}) {
-        const QByteArray name(effect);
-        if (document.contains(name + "=") || document.contains(name + ":"))
-            return effect;
-    }
-    return nullptr;
+    static const QRegularExpression attribute(QStringLiteral("\\sfilter\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+    static const QRegularExpression declaration(QStringLiteral("(?<![-\\w])filter\\s*:\\s*[^;\"'}]*;?"));
+    QString text = QString::fromUtf8(document);
+    text.remove(attribute);
+    text.remove(declaration);
+    return text.toUtf8();
 }
 
 void PrintTo(const Package& package, std::ostream* out)
@@ -165,7 +191,8 @@ TEST_P(SvgCorpus, importsCoverWhatRsvgDraws)
         << "rsvg-convert (librsvg2-bin) is not installed";
     const QStringList files = sampleOf(package);
     ASSERT_GE(files.size(), std::min(package.sample, 5)) << package.name << " is not installed: " << package.folder;
-    int shortfalls = 0, compared = 0, texts = 0, apart = 0;
+    int shortfalls = 0, compared = 0, texts = 0, filtered = 0;
+    QTemporaryDir unfiltered;
     double lowest = 1;
     for (const QString& path : files) {
         WkSvgHelper helper;
@@ -175,28 +202,33 @@ TEST_P(SvgCorpus, importsCoverWhatRsvgDraws)
         const double pixelsPerMm = kSide / std::max(page.width(), page.height());
         const QSize size(std::max(1, int(std::lround(page.width() * pixelsPerMm))),
                          std::max(1, int(std::lround(page.height() * pixelsPerMm))));
-        QString error;
-        const QImage expected = reference(path, size, &error);
-        ASSERT_FALSE(expected.isNull()) << path.toStdString() << ": " << error.toStdString();
-        ASSERT_EQ(expected.size(), size) << path.toStdString();
         QFile source(path);
         source.open(QIODevice::ReadOnly);
         const QByteArray bytes = source.readAll();
+        QString referencePath = path;
+        const QByteArray sharp = withoutFilters(bytes);
+        if (sharp != bytes) {
+            ++filtered;
+            referencePath = unfiltered.filePath(QFileInfo(path).fileName());
+            QFile copy(referencePath);
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(sharp) == sharp.size()) << referencePath.toStdString();
+        }
+        QString error;
+        const QImage expected = reference(referencePath, size, &error);
+        ASSERT_FALSE(expected.isNull()) << path.toStdString() << ": " << error.toStdString();
+        ASSERT_EQ(expected.size(), size) << path.toStdString();
         bool hasText = bytes.contains("<text");
         const QImage ours = imported(helper, size, pixelsPerMm, &hasText);
         const double figure = overlap(ours, expected);
         ++compared;
         texts += hasText;
         const double threshold = hasText ? kMinTextOverlap : kMinOverlap;
-        const char* effect = unappliedEffect(bytes);
-        if (!hasText && !effect)
+        if (!hasText && !exceptionFor(path))
             lowest = std::min(lowest, figure);
         if (figure >= threshold)
             continue;
-        if (effect) {
-            ++apart;
-            std::cout << "  apart " << path.toStdString() << " overlap " << figure << ": " << effect
-                      << ", which the import does not apply\n";
+        if (const char* reason = exceptionFor(path)) {
+            std::cout << "  excepted " << path.toStdString() << " overlap " << figure << ": " << reason << "\n";
             continue;
         }
         // SVG_CORPUS_DUMP=<folder> keeps both pictures of each file that falls short.
@@ -209,8 +241,9 @@ TEST_P(SvgCorpus, importsCoverWhatRsvgDraws)
         ++shortfalls;
         std::cout << "  short " << path.toStdString() << " overlap " << figure << (hasText ? " (text)" : "") << "\n";
     }
-    std::cout << package.name << ": " << compared << " files, " << texts << " with text, " << apart
-              << " apart for effects, " << shortfalls << " short; lowest overlap of the others " << lowest << "\n";
+    std::cout << package.name << ": " << compared << " files, " << texts << " with text, " << filtered
+              << " against their unfiltered rendering, " << shortfalls << " short; lowest overlap without text " << lowest
+              << "\n";
     EXPECT_EQ(shortfalls, 0);
 }
 
