@@ -2554,6 +2554,25 @@ Trotzdem gravieren?</translation>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Automatische Materialerkennung</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Auf der Arbeitsfläche wurde das Material „%1“ (Code %2) erkannt. Seine Einstellungen verwenden?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Für die aktuelle Ebene</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Für alle Ebenen</translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3928,6 +3947,29 @@ Trotzdem gravieren?</translation>
     <message>
         <source>%1 was not found</source>
         <translation>%1 wurde nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>Der Code auf der Arbeitsfläche ist kein Materialcode.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>Zum Code %1 ist kein Material bekannt.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>Der Materialdienst hat für den Code %1 eine unlesbare Antwort gesendet.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>Der Materialdienst hat für den Code %1 nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>Das Material zum Code %1 konnte nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>

@@ -2551,6 +2551,25 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3924,6 +3943,29 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>%1 was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

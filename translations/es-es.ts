@@ -2554,6 +2554,25 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Identificación automática del material</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Se ha encontrado el material «%1» (código %2) en la base. ¿Usar sus ajustes?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Para la capa actual</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Para todas las capas</translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3928,6 +3947,29 @@ Engrave anyway?</source>
     <message>
         <source>%1 was not found</source>
         <translation>No se encontró %1</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>El código de la base no es un código de material.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>No se conoce ningún material con el código %1.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>El servicio de materiales envió una respuesta ilegible para el código %1.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>El servicio de materiales no respondió a tiempo para el código %1.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>No se pudo obtener el material del código %1: %2</translation>
     </message>
 </context>
 <context>

@@ -2554,6 +2554,25 @@ Graver quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Identification automatique du matériau</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Le matériau « %1 » (code %2) a été trouvé sur le plateau. Utiliser ses réglages ?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Pour le calque actuel</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Pour tous les calques</translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3928,6 +3947,29 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>%1 was not found</source>
         <translation>%1 est introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>Le code sur le plateau n’est pas un code de matériau.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>Aucun matériau n’est connu pour le code %1.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>Le service des matériaux a envoyé une réponse illisible pour le code %1.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>Le service des matériaux n’a pas répondu à temps pour le code %1.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>Le matériau du code %1 n’a pas pu être récupéré : %2</translation>
     </message>
 </context>
 <context>

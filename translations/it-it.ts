@@ -2554,6 +2554,25 @@ Incidere comunque?</translation>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Identificazione automatica del materiale</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Sul piano è stato trovato il materiale «%1» (codice %2). Usare le sue impostazioni?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Per il livello attuale</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Per tutti i livelli</translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3928,6 +3947,29 @@ Incidere comunque?</translation>
     <message>
         <source>%1 was not found</source>
         <translation>%1 non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>Il codice sul piano non è un codice di materiale.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>Nessun materiale noto per il codice %1.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>Il servizio materiali ha inviato una risposta illeggibile per il codice %1.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>Il servizio materiali non ha risposto in tempo per il codice %1.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>Impossibile ottenere il materiale del codice %1: %2</translation>
     </message>
 </context>
 <context>

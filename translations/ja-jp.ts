@@ -2553,6 +2553,25 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>素材の自動識別</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>作業台で素材「%1」（コード %2）が見つかりました。その設定を使いますか？</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>現在のレイヤーに</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>すべてのレイヤーに</translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3927,6 +3946,29 @@ Engrave anyway?</source>
     <message>
         <source>%1 was not found</source>
         <translation>%1 が見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>作業台のコードは素材コードではありません。</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>コード %1 の素材は見つかりません。</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>素材サービスからのコード %1 の応答を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>素材サービスがコード %1 に時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>コード %1 の素材を取得できませんでした: %2</translation>
     </message>
 </context>
 <context>

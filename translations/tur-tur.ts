@@ -2553,6 +2553,25 @@ Yine de işlensin mi?</translation>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Otomatik Malzeme Tanıma</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Tablada “%1” malzemesi (kod %2) bulundu. Ayarları kullanılsın mı?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Geçerli katman için</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Tüm katmanlar için</translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3927,6 +3946,29 @@ Yine de işlensin mi?</translation>
     <message>
         <source>%1 was not found</source>
         <translation>%1 bulunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>Tabladaki kod bir malzeme kodu değil.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>%1 kodu için bilinen bir malzeme yok.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>Malzeme hizmeti %1 kodu için okunamayan bir yanıt gönderdi.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>Malzeme hizmeti %1 kodu için zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>%1 kodunun malzemesi alınamadı: %2</translation>
     </message>
 </context>
 <context>

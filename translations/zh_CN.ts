@@ -2553,6 +2553,25 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>自动识别材料</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>在工作台上识别到材料“%1”（编码 %2）。是否使用它的参数？</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>用于当前图层</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>用于所有图层</translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3927,6 +3946,29 @@ Engrave anyway?</source>
     <message>
         <source>%1 was not found</source>
         <translation>找不到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>工作台上的码不是材料码。</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>没有与编码 %1 对应的材料。</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>材料服务对编码 %1 的回复无法读取。</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>材料服务未能及时回复编码 %1。</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>无法获取编码 %1 的材料：%2</translation>
     </message>
 </context>
 <context>

@@ -2553,6 +2553,25 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>自動識別材料</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>在工作台上識別到材料「%1」（編碼 %2）。是否使用它的參數？</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>用於目前圖層</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>用於所有圖層</translation>
+    </message>
+</context>
+<context>
     <name>MaterialPanel</name>
     <message>
         <source>My materials</source>
@@ -3927,6 +3946,29 @@ Engrave anyway?</source>
     <message>
         <source>%1 was not found</source>
         <translation>找不到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>工作台上的碼不是材料碼。</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>沒有與編碼 %1 對應的材料。</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>材料服務對編碼 %1 的回覆無法讀取。</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>材料服務未能及時回覆編碼 %1。</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>無法取得編碼 %1 的材料：%2</translation>
     </message>
 </context>
 <context>

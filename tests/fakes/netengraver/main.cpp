@@ -35,7 +35,10 @@ int main(int argc, char** argv)
     const QCommandLineOption updated(QStringLiteral("updated-version"),
                                      QStringLiteral("firmware version after an update (V1.3.0, the fake cloud's offer)"),
                                      QStringLiteral("version"), QStringLiteral("V1.3.0"));
-    parser.addOptions({address, httpPort, wsPort, noPong, model, updated});
+    const QCommandLineOption materialCode(QStringLiteral("material-code"),
+                                          QStringLiteral("text of a material code lying on the bed as a QR code"),
+                                          QStringLiteral("text"));
+    parser.addOptions({address, httpPort, wsPort, noPong, model, updated, materialCode});
     parser.process(app);
 
     const QHostAddress host(parser.value(address));
@@ -47,8 +50,8 @@ int main(int argc, char** argv)
     engraver.setAnswersPings(!parser.isSet(noPong));
     engraver.scriptAnswer("/system/getDeviceModel", 0, QJsonObject{{"deviceModel", parser.value(model)}});
     engraver.updateState([&](fakes::NetEngraverState& s) { s.otaVersion = parser.value(updated); });
-    // Its camera sees the bed: real photos of the size asked for.
-    auto frames = std::make_shared<BedFrames>();
+    // Its camera sees the bed: real photos of the size asked for, with a material code when asked.
+    auto frames = std::make_shared<BedFrames>(parser.value(materialCode));
     engraver.setEndpoint("/media/getCapturePhoto", [frames](const fakes::HttpRequest& request, fakes::NetEngraverState&) {
         const QJsonObject asked = QJsonDocument::fromJson(request.body).object();
         return fakes::NetEngraverAnswer{0, QJsonValue(), frames->next(asked.value(QStringLiteral("width")).toInt(1920),
