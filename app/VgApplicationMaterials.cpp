@@ -69,7 +69,7 @@ bool VgApplicationMaterials::chinese() const
 
 void VgApplicationMaterials::initMaterialsDatabase(const QString& installedPath)
 {
-    qDebug() << "初始化材料库数据库...";
+    qDebug() << "loading the material library...";
     app->setMaterialsDatabase(MaterialLibrary::load(userDatabasePath(), installedPath));
     app->webCommon()->requestMaterialsDatabase(
         [self = QPointer<VgApplicationMaterials>(this)](bool ok, const QJsonObject& reply) {
@@ -82,20 +82,20 @@ void VgApplicationMaterials::takeCloudDatabase(bool ok, const QJsonObject& reply
 {
     QString why;
     if (!ok || reply.isEmpty()) {
-        qWarning() << "材料库下载失败，使用本地降级策略";
+        qWarning() << "material library download failed, the local copy is used";
         return;
     }
     // Parameters outside what a laser can be given would be applied to the user's layers as they
     // are: such a database is refused whole and the local copy kept.
     if (!MaterialLibrary::isAcceptable(reply, &why)) {
-        qWarning() << "材料库下载失败，使用本地降级策略:" << why;
+        qWarning() << "material library download failed, the local copy is used:" << why;
         return;
     }
     app->setMaterialsDatabase(reply);
     if (MaterialLibrary::save(userDatabasePath(), reply))
-        qDebug() << "材料库下载并保存成功:" << userDatabasePath();
+        qDebug() << "material library downloaded and saved:" << userDatabasePath();
     else
-        qWarning() << "无法保存材料库文件:" << userDatabasePath();
+        qWarning() << "cannot save the material library file:" << userDatabasePath();
     if (MaterialImageCache* cache = app->materialImageCache())
         QMetaObject::invokeMethod(cache, "initMaterialImageCache", Qt::QueuedConnection,
                                   Q_ARG(QJsonArray, reply.value(QStringLiteral("data")).toArray()));
@@ -118,7 +118,7 @@ QString VgApplicationMaterials::buildCustomMaterialJson(const QJsonObject& recor
 {
     const QJsonObject own = app->customMaterials()->localDatabase();
     if (own.isEmpty() || !own.contains(QStringLiteral("data"))) {
-        qWarning() << "customMaterialsDatabase为空或无效";
+        qWarning() << "customMaterialsDatabase empty or invalid";
         return {};
     }
     return CustomMaterialRecords::selectionDocument(record, app->materialsDatabase(), thickness, size,
