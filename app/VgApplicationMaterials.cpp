@@ -32,8 +32,6 @@ namespace {
 // Custom materials have no name code of their own: they get keys counting down from here, clear
 // of the library's positive codes.
 constexpr int firstCustomNameKey = -1;
-// A material code scanned again within this time after the user applied it is the same sticker.
-constexpr qint64 repeatedScanMs = 2000;
 
 
 double materialsNumberOf(const QJsonValue& value)
@@ -266,8 +264,9 @@ void VgApplicationMaterials::reqMaterialCode(const QString& scanned)
     if (flagStatus == 0)
         return;
     // A sticker that was answered (applied, refused or failed) and stays on the bed is scanned
-    // again each second: it is the same scan until it has been out of sight for a while.
-    if (scanned == lastMaterialUrl && qrUrlTimer.isValid() && qrUrlTimer.restart() < repeatedScanMs)
+    // again each second, or every few seconds on a busy computer: it is the same scan until it
+    // has been out of sight for a while.
+    if (scanned == lastMaterialUrl && qrUrlTimer.isValid() && qrUrlTimer.restart() < repeatHoldMs)
         return;
     if (btnStatus != 1)
         flagStatus = 0;

@@ -54,6 +54,9 @@ public:
     int scanFlag() const { return flagStatus; }
     // How long a material request may go without a byte of its answer.
     void setAnswerTimeout(int milliseconds) { answerTimeoutMs = milliseconds; }
+    // How long an answered code must be out of sight before a scan of it counts again.
+    void setRepeatHold(int milliseconds) { repeatHoldMs = milliseconds; }
+    static constexpr int kRepeatHoldMs = 10000;
 
     // "lang" of the single-material request by language index, and of the name list by code.
     static QString materialLanguage(int language);
@@ -87,4 +90,5 @@ private:
     QString lastMaterialUrl;
     QElapsedTimer qrUrlTimer;
     int answerTimeoutMs = 15000;
+    int repeatHoldMs = kRepeatHoldMs;
 };

@@ -2057,6 +2057,7 @@ protected:
         app()->deviceCtl()->setCurrConfigIdx(profile);
         app()->webCommon()->setAddresses(savedAddresses);
         app()->materials()->setAnswerTimeout(15000);
+        app()->materials()->setRepeatHold(VgApplicationMaterials::kRepeatHoldMs);
         app()->setBtnStatus(0);
         app()->setFlagstatus(1);
         app()->reqMaterialNo();
@@ -2184,7 +2185,7 @@ TEST_F(MaterialCodeWindow, AScanThatNamesNoMaterialSaysWhyAndScanningGoesOn)
         SCOPED_TRACE(scan.onTheBed);
         toasts.clear();
         lay(QString::fromLatin1(scan.onTheBed));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.isEmpty(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.contains(QString::fromLatin1(scan.told)); }, 20000)) << toasts.join('\n').toStdString();
         EXPECT_EQ(toasts, QStringList{QString::fromLatin1(scan.told)});
         EXPECT_EQ(offer(), nullptr);
         // Told once while the code stays on the bed.

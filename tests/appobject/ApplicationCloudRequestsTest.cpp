@@ -2,6 +2,7 @@
 // scan rules, the languages, the names merged into the project, and the SVG upload.
 #include "shell/SystemConfigCtl.h"
 #include "app/VgApplication.h"
+#include "app/VgApplicationMaterials.h"
 #include "cloud/CloudAddresses.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"
@@ -45,7 +46,11 @@ protected:
         application()->setFlagstatus(1);
         application()->reqMaterialNo();
     }
-    void TearDown() override { application()->webCommon()->setAddresses(saved); }
+    void TearDown() override
+    {
+        application()->webCommon()->setAddresses(saved);
+        application()->materials()->setRepeatHold(VgApplicationMaterials::kRepeatHoldMs);
+    }
 
     QStringList requestedCodes()
     {
@@ -102,10 +107,11 @@ TEST_F(ApplicationCloudRequests, aScanWithoutACodeOrAFailedFetchSaysWhyAndLetsSc
     EXPECT_EQ(requestedCodes().size(), 1);
     // The refused sticker still in sight is the same scan; once out of sight for a while it is
     // taken again.
+    application()->materials()->setRepeatHold(300);
     application()->reqMaterialCode("https://m.test/x?code=5");
     QElapsedTimer away;
     away.start();
-    ASSERT_TRUE(eventually([&] { return away.elapsed() > 2100; }));
+    ASSERT_TRUE(eventually([&] { return away.elapsed() > 400; }));
     application()->reqMaterialCode("https://m.test/x?code=5");
     EXPECT_TRUE(eventually([&] { return requestedCodes().size() == 2; }));
 }
