@@ -85,6 +85,8 @@ void VgApplication::initEdges()
     connect(m, &VgApplicationMaterials::materialThumbnailChanged, this, &VgApplication::materialThumbnailChanged);
     connect(m, &VgApplicationMaterials::requestUpdateMaterialParams, this, &VgApplication::requestUpdateMaterialParams);
     connect(m, &VgApplicationMaterials::newQRCode, this, &VgApplication::newQRCode);
+    connect(m, &VgApplicationMaterials::materialScanFailed, this,
+            [this](const QString& message) { requesShowToast(message, 5000); });
     connect(customMaterials(), &CustomMaterials::customMaterialRefresh, this, &VgApplication::customMaterialRefresh);
     connect(systemConfig(), &SystemConfigCtl::onLanguageChanged, this, &VgApplication::transStringChanged);
     connect(e->updateCheck, &UpdateCheck::alreadyLatest, this, &VgApplication::alreadyLatest);

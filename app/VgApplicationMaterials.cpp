@@ -32,8 +32,6 @@ namespace {
 // Custom materials have no name code of their own: they get keys counting down from here, clear
 // of the library's positive codes.
 constexpr int firstCustomNameKey = -1;
-// A material code scanned again within this time after the user applied it is the same sticker.
-constexpr qint64 repeatedScanMs = 2000;
 
 
 double materialsNumberOf(const QJsonValue& value)
@@ -69,7 +67,7 @@ bool VgApplicationMaterials::chinese() const
 
 void VgApplicationMaterials::initMaterialsDatabase(const QString& installedPath)
 {
-    qDebug() << "初始化材料库数据库...";
+    qDebug() << "loading the material library...";
     app->setMaterialsDatabase(MaterialLibrary::load(userDatabasePath(), installedPath));
     app->webCommon()->requestMaterialsDatabase(
         [self = QPointer<VgApplicationMaterials>(this)](bool ok, const QJsonObject& reply) {
@@ -82,20 +80,20 @@ void VgApplicationMaterials::takeCloudDatabase(bool ok, const QJsonObject& reply
 {
     QString why;
     if (!ok || reply.isEmpty()) {
-        qWarning() << "材料库下载失败，使用本地降级策略";
+        qWarning() << "material library download failed, the local copy is used";
         return;
     }
     // Parameters outside what a laser can be given would be applied to the user's layers as they
     // are: such a database is refused whole and the local copy kept.
     if (!MaterialLibrary::isAcceptable(reply, &why)) {
-        qWarning() << "材料库下载失败，使用本地降级策略:" << why;
+        qWarning() << "material library download failed, the local copy is used:" << why;
         return;
     }
     app->setMaterialsDatabase(reply);
     if (MaterialLibrary::save(userDatabasePath(), reply))
-        qDebug() << "材料库下载并保存成功:" << userDatabasePath();
+        qDebug() << "material library downloaded and saved:" << userDatabasePath();
     else
-        qWarning() << "无法保存材料库文件:" << userDatabasePath();
+        qWarning() << "cannot save the material library file:" << userDatabasePath();
     if (MaterialImageCache* cache = app->materialImageCache())
         QMetaObject::invokeMethod(cache, "initMaterialImageCache", Qt::QueuedConnection,
                                   Q_ARG(QJsonArray, reply.value(QStringLiteral("data")).toArray()));
@@ -118,7 +116,7 @@ QString VgApplicationMaterials::buildCustomMaterialJson(const QJsonObject& recor
 {
     const QJsonObject own = app->customMaterials()->localDatabase();
     if (own.isEmpty() || !own.contains(QStringLiteral("data"))) {
-        qWarning() << "customMaterialsDatabase为空或无效";
+        qWarning() << "customMaterialsDatabase empty or invalid";
         return {};
     }
     return CustomMaterialRecords::selectionDocument(record, app->materialsDatabase(), thickness, size,
@@ -265,26 +263,30 @@ void VgApplicationMaterials::reqMaterialCode(const QString& scanned)
 {
     if (flagStatus == 0)
         return;
-    if (btnStatus == 1) {
-        if (scanned == lastMaterialUrl) {
-            const qint64 since = qrUrlTimer.isValid() ? qrUrlTimer.restart() : repeatedScanMs;
-            if (since < repeatedScanMs)
-                return;
-        }
-    } else {
+    // A sticker that was answered (applied, refused or failed) and stays on the bed is scanned
+    // again each second, or every few seconds on a busy computer: it is the same scan until it
+    // has been out of sight for a while.
+    if (scanned == lastMaterialUrl && qrUrlTimer.isValid() && qrUrlTimer.restart() < repeatHoldMs)
+        return;
+    if (btnStatus != 1)
         flagStatus = 0;
-        lastMaterialUrl.clear();
-    }
     lastMaterialUrl = scanned;
+    qrUrlTimer.invalidate();
     const QStringList parts = scanned.split(QLatin1Char('?'));
     const QStringList query = parts.size() >= 2 ? parts.at(1).split(QLatin1Char('=')) : QStringList();
     if (query.size() < 2) {
-        // No dialog will open, and only the dialog lets scanning go on: it goes on at once.
-        flagStatus = 1;
+        scanEnded(tr("The code on the bed is not a material code."));
         return;
     }
     qDebug() << "code:" << query.at(1);
     reqMaterial(query.at(1));
+}
+
+void VgApplicationMaterials::scanEnded(const QString& message)
+{
+    flagStatus = 1;
+    qrUrlTimer.start();
+    emit materialScanFailed(message);
 }
 
 void VgApplicationMaterials::reqMaterialNo()
@@ -312,6 +314,7 @@ QString VgApplicationMaterials::nameListLanguage(const QString& transString)
 QNetworkRequest VgApplicationMaterials::cloudRequest(const QString& path) const
 {
     QNetworkRequest request(QUrl(app->webCommon()->getNewBaseUrl() + path));
+    request.setTransferTimeout(answerTimeoutMs);
     request.setRawHeader("zone", app->transString().replace(QLatin1Char('_'), QLatin1Char('-')).toUtf8());
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("QtWebEngine"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -319,28 +322,33 @@ QNetworkRequest VgApplicationMaterials::cloudRequest(const QString& path) const
 }
 
 void VgApplicationMaterials::getCloud(const QString& path, std::function<void(const QJsonObject&)> handler,
-                                      std::function<void()> failed) const
+                                      std::function<void(CloudFailure, const QString&)> failed) const
 {
+    QElapsedTimer asked;
+    asked.start();
+    const int timeoutMs = answerTimeoutMs;
     httpGetRequest(
         network, cloudRequest(path),
         [handler, failed](const QString& body) {
             QJsonObject reply;
             if (!jsonObjectFromText(body, &reply)) {
                 qDebug() << "Response is Empty or not a vaild json";
-                failed();
+                failed(CloudFailure::Unreadable, QString());
                 return;
             }
             const int code = reply.value(QStringLiteral("code")).toInt();
             if (code != 1) {
                 qDebug() << "Response is Error: " << code;
-                failed();
+                failed(CloudFailure::Refused, QString());
                 return;
             }
             handler(reply);
         },
-        [failed](const QString& error) {
+        [failed, asked, timeoutMs](const QString& error) {
             qDebug() << "Error::::::: " << error;
-            failed();
+            // A transfer timeout ends the reply as cancelled; only the clock tells it apart (its
+            // timer is coarse and may fire a little early).
+            failed(asked.elapsed() >= timeoutMs * 9 / 10 ? CloudFailure::TimedOut : CloudFailure::Network, error);
         },
         true, "UTF-8");
 }
@@ -349,16 +357,29 @@ void VgApplicationMaterials::reqMaterial(const QString& code)
 {
     const QString path = QStringLiteral("pc-api/materialUsers/get/") + QString::fromLatin1(QUrl::toPercentEncoding(code))
         + QStringLiteral("?lang=") + materialLanguage(app->systemConfig()->language());
-    // No dialog opens after a failure, and only the dialog lets scanning go on: it goes on here.
     const QPointer<VgApplicationMaterials> self(this);
     getCloud(path, [this](const QJsonObject& reply) {
         const QJsonObject material = reply.value(QStringLiteral("data")).toObject();
         emit newQRCode(QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Compact)),
                        material.value(QStringLiteral("materialCode")).toString(),
                        material.value(QStringLiteral("name")).toString());
-    }, [self] {
-        if (self)
-            self->flagStatus = 1;
+    }, [self, code](CloudFailure failure, const QString& detail) {
+        if (!self)
+            return;
+        switch (failure) {
+        case CloudFailure::Refused:
+            self->scanEnded(tr("No material is known for the code %1.").arg(code));
+            break;
+        case CloudFailure::Unreadable:
+            self->scanEnded(tr("The material service sent an unreadable answer for the code %1.").arg(code));
+            break;
+        case CloudFailure::TimedOut:
+            self->scanEnded(tr("The material service did not answer in time for the code %1.").arg(code));
+            break;
+        case CloudFailure::Network:
+            self->scanEnded(tr("The material for the code %1 could not be fetched: %2").arg(code, detail));
+            break;
+        }
     });
 }
 
@@ -376,5 +397,5 @@ void VgApplicationMaterials::updateMaterialNameMap()
     getCloud(path, [this](const QJsonObject& reply) {
         app->project()->setMapName(MaterialLibrary::nameTableFromEnumList(reply.value(QStringLiteral("data")).toArray()));
         emit materialStringChanged();
-    }, [] {});
+    }, [](CloudFailure, const QString&) {});
 }

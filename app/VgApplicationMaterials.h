@@ -52,6 +52,11 @@ public:
     void startQrUrlTimer() { qrUrlTimer.start(); }
     void resetCustomNameCounter() { customNameCounter = 0; }
     int scanFlag() const { return flagStatus; }
+    // How long a material request may go without a byte of its answer.
+    void setAnswerTimeout(int milliseconds) { answerTimeoutMs = milliseconds; }
+    // How long an answered code must be out of sight before a scan of it counts again.
+    void setRepeatHold(int milliseconds) { repeatHoldMs = milliseconds; }
+    static constexpr int kRepeatHoldMs = 10000;
 
     // "lang" of the single-material request by language index, and of the name list by code.
     static QString materialLanguage(int language);
@@ -62,14 +67,20 @@ signals:
     void materialThumbnailChanged();
     void requestUpdateMaterialParams(int index);
     void newQRCode(const QString& json, const QString& code, const QString& name);
+    // A scanned text led to no material, in words for the user.
+    void materialScanFailed(const QString& message);
 
 private:
+    enum class CloudFailure { Network, TimedOut, Unreadable, Refused };
+
     bool chinese() const;
     double powerAt(int index) const;
     QNetworkRequest cloudRequest(const QString& path) const;
     // Hands a parsed reply with "code" 1 to the handler; anything else is logged.
     void getCloud(const QString& path, std::function<void(const QJsonObject&)> handler,
-                  std::function<void()> failed) const;
+                  std::function<void(CloudFailure failure, const QString& detail)> failed) const;
+    // Scanning goes on after a scan that opens no dialog; the same text stays settled while in sight.
+    void scanEnded(const QString& message);
 
     VgApplication* app;
     QNetworkAccessManager* network;
@@ -78,4 +89,6 @@ private:
     int flagStatus = 1;
     QString lastMaterialUrl;
     QElapsedTimer qrUrlTimer;
+    int answerTimeoutMs = 15000;
+    int repeatHoldMs = kRepeatHoldMs;
 };

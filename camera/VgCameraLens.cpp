@@ -107,7 +107,7 @@ void VgCamera::genCamerMatirx(std::function<void(bool)> done)
             record.CameraMatrix = model->cameraMatrix.clone();
             record.DistCoeffs = model->distCoeffs.clone();
             record.NewCameraMatrix = model->newCameraMatrix.clone();
-            std::cout << "\n相机内参 = " << record.CameraMatrix << "\n畸变参数 = " << record.DistCoeffs << std::endl;
+            std::cout << "\ncamera matrix = " << record.CameraMatrix << "\ndistortion coefficients = " << record.DistCoeffs << std::endl;
             camera->d->stampLaser(record);
             if (done)
                 done(true);

@@ -300,7 +300,7 @@ void VgSelectPrivate::leftPress(const QPointF& p, Qt::KeyboardModifiers mods)
         groupEditMode = false;
     } else if (groupEditMode) {
         if (enteredGroup && hoverShape.data() == anchorGroup.data()) {
-            qDebug() << QStringLiteral("是组中的元素yes");
+            qDebug() << QStringLiteral("is in a group");
             // The last member under the pointer wins.
             for (VgShape* member : enteredGroup->originShapes()) {
                 if (hits(member, p)) {

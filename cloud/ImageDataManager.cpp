@@ -158,7 +158,7 @@ void ImageDataManager::queryImages(int sortType, int collectType, const QString&
                                    bool showOnlyCollected)
 {
     if (collectType != 0 && collectType != 1) {
-        qWarning() << "ImageDataManager: 无效的collectType:" << collectType;
+        qWarning() << "ImageDataManager: invalid collectType:" << collectType;
         return;
     }
     const int query = ++d->queryNumber;
@@ -171,7 +171,7 @@ void ImageDataManager::queryImages(int sortType, int collectType, const QString&
         if (!self || self->d->queryNumber != query)
             return;
         if (ids.isEmpty())
-            qDebug() << "ImageDataManager: 未获取到收藏图片数据，可能网络错误或本地文件不存在";
+            qDebug() << "ImageDataManager: no collected images (network error or no local file)";
         self->setCollectedImageIds(ids);
         const QSet<int> wanted(ids.cbegin(), ids.cend());
         self->showQuery(sortType, searchText, category, showOnlyCollected ? &wanted : nullptr);
@@ -276,13 +276,13 @@ void ImageDataManager::loadMyImagesFromLocal(const QString& userEmail)
     const QString path = myImagesFile(d->appDir(), userEmail);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "ImageDataManager: 无法打开我的图片JSON文件:" << path;
+        qWarning() << "ImageDataManager: cannot open the my-images JSON file:" << path;
         return;
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "ImageDataManager: JSON解析错误:" << error.errorString();
+        qWarning() << "ImageDataManager: JSON parse error:" << error.errorString();
         return;
     }
     d->myImages.clear();
@@ -310,7 +310,7 @@ void ImageDataManager::loadMyImagesFromLocal(const QString& userEmail)
                 });
         d->myImageOrder.append(id);
     }
-    qDebug() << "ImageDataManager: 我的图片加载完成，共" << d->myImageOrder.size() << "张";
+    qDebug() << "ImageDataManager: my images loaded, count" << d->myImageOrder.size() << "pictures";
     emit myImagesListChanged();
     emit myImagesCountChanged();
 }
@@ -352,7 +352,7 @@ void ImageDataManager::saveMyImagesToLocal(const QString& userEmail)
 {
     const QString folder = vg::util::personalFolder(d->appDir(), userEmail);
     if (!QDir(folder).exists() && !vg::util::makePrivateFolder(folder)) {
-        qWarning() << "ImageDataManager: 无法创建目录:" << folder;
+        qWarning() << "ImageDataManager: cannot create the folder:" << folder;
         return;
     }
     QJsonArray elements;
@@ -373,7 +373,7 @@ void ImageDataManager::saveMyImagesToLocal(const QString& userEmail)
     const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("data"), elements}}).toJson(QJsonDocument::Compact);
     if (!file.open(QIODevice::WriteOnly) || !vg::util::makeFilePrivate(file) || file.write(text) != text.size() ||
         !file.commit())
-        qWarning() << "ImageDataManager: 无法写入个人图片JSON文件:" << path;
+        qWarning() << "ImageDataManager: cannot write the my-images JSON file:" << path;
 }
 
 void ImageDataManager::setCollectedImageIds(const QList<int>& imageIds)

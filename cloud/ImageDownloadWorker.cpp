@@ -252,16 +252,16 @@ void ImageDownloadWorker::onJsonDownloadFinished()
 bool ImageDownloadWorkerPrivate::isStale(const QString& id, const QString& md5) const
 {
     if (!md5Map.contains(id)) {
-        qDebug() << "ImageDownloadWorker: 本地无MD5记录，需要下载 ID:" << id;
+        qDebug() << "ImageDownloadWorker: no local MD5 record, downloading ID:" << id;
         return true;
     }
     const QString stored = md5Map.value(id).toString();
     if (stored != md5) {
-        qDebug() << "ImageDownloadWorker: MD5不匹配，需要下载 ID:" << id << "本地:" << stored << "远程:" << md5;
+        qDebug() << "ImageDownloadWorker: MD5 differs, downloading ID:" << id << "local:" << stored << "remote:" << md5;
         return true;
     }
     if (!QFileInfo::exists(svgPath(id))) {
-        qDebug() << "ImageDownloadWorker: 本地文件不存在，需要下载 ID:" << id;
+        qDebug() << "ImageDownloadWorker: no local file, downloading ID:" << id;
         return true;
     }
     return false;
@@ -463,26 +463,26 @@ void ImageDownloadWorkerPrivate::loadMd5()
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "ImageDownloadWorker: 无法读取MD5文件:" << path << "错误:" << file.errorString();
+        qWarning() << "ImageDownloadWorker: cannot read the MD5 file:" << path << "error:" << file.errorString();
         return;
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "ImageDownloadWorker: MD5文件解析错误:" << error.errorString();
+        qWarning() << "ImageDownloadWorker: MD5 file parse error:" << error.errorString();
         return;
     }
     md5Map = document.object();
-    qDebug() << "ImageDownloadWorker: 加载MD5数据，共" << md5Map.size() << "条记录";
+    qDebug() << "ImageDownloadWorker: MD5 data loaded, count" << md5Map.size() << "records";
 }
 
 void ImageDownloadWorkerPrivate::saveMd5()
 {
     const QString path = md5Path();
     if (imageWorkerDetail::writeWholeFile(path, QJsonDocument(md5Map).toJson(QJsonDocument::Indented)))
-        qDebug() << "ImageDownloadWorker: 保存MD5数据到:" << path;
+        qDebug() << "ImageDownloadWorker: MD5 data saved to:" << path;
     else
-        qWarning() << "ImageDownloadWorker: 无法保存MD5文件:" << path;
+        qWarning() << "ImageDownloadWorker: cannot save the MD5 file:" << path;
 }
 
 void ImageDownloadWorkerPrivate::onModel(std::function<void(ImageDataManager*)> call)

@@ -76,18 +76,18 @@ void MaterialImageCachePrivate::loadBookkeeping()
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "无法读取MD5文件:" << bookkeepingPath << "错误:" << file.errorString();
+        qWarning() << "cannot read the MD5 file:" << bookkeepingPath << "error:" << file.errorString();
         return;
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "解析MD5文件失败:" << error.errorString();
+        qWarning() << "MD5 file unreadable:" << error.errorString();
         return;
     }
     vg::VisibleMutexLocker lock(&mutex);
     bookkeeping = document.object();
-    qDebug() << "加载本地MD5数据，材料数量:" << bookkeeping.size();
+    qDebug() << "local MD5 data loaded, materials:" << bookkeeping.size();
 }
 
 void MaterialImageCachePrivate::saveBookkeeping() const
@@ -97,10 +97,10 @@ void MaterialImageCachePrivate::saveBookkeeping() const
     QSaveFile file(bookkeepingPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(bookkeeping).toJson(QJsonDocument::Indented)) < 0 ||
         !file.commit()) {
-        qWarning() << "无法保存MD5文件:" << bookkeepingPath << "错误:" << file.errorString();
+        qWarning() << "cannot save the MD5 file:" << bookkeepingPath << "error:" << file.errorString();
         return;
     }
-    qDebug() << "保存MD5数据到:" << bookkeepingPath;
+    qDebug() << "MD5 data saved to:" << bookkeepingPath;
 }
 
 bool MaterialImageCachePrivate::isStale(const QString& name, const QString& md5) const
@@ -120,7 +120,7 @@ void MaterialImageCachePrivate::startDownload(const QString& name, const QString
     const QUrl source(url, QUrl::TolerantMode);
     const QString scheme = source.scheme().toLower();
     if (!source.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        qWarning() << "无效的图片URL:" << url;
+        qWarning() << "invalid picture URL:" << url;
         return;
     }
     QStringList takenByOthers;
@@ -144,7 +144,7 @@ void MaterialImageCachePrivate::startDownload(const QString& name, const QString
     pendingList.append(wrapper);
     pending.insert(raw, Download{name, md5, fileName});
     gate.deliver(wrapper, [this, raw](const CloudReply& reply) { finishDownload(raw, reply); });
-    qDebug().noquote() << "开始下载材料图片:" << name << "URL:" << vg::util::loggedUrl(source.toString());
+    qDebug().noquote() << "downloading material picture:" << name << "URL:" << vg::util::loggedUrl(source.toString());
 }
 
 void MaterialImageCachePrivate::finishDownload(HttpManagerReplyWrapper* raw, const CloudReply& reply)
@@ -159,18 +159,18 @@ void MaterialImageCachePrivate::finishDownload(HttpManagerReplyWrapper* raw, con
         return;
     const Download download = pending.take(raw);
     if (reply.failed() || reply.httpStatus < 200 || reply.httpStatus >= 300) {
-        qWarning() << "下载材料图片失败:" << download.name << "错误:"
+        qWarning() << "material picture download failed:" << download.name << "error:"
                    << (reply.failed() ? reply.errorText : QStringLiteral("HTTP status %1").arg(reply.httpStatus));
         return;
     }
     if (reply.body.isEmpty()) {
-        qWarning() << "下载的图片数据为空:" << download.name;
+        qWarning() << "downloaded picture data empty:" << download.name;
         return;
     }
     const QString path = imageFolder + QLatin1Char('/') + download.fileName;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(reply.body) != reply.body.size() || !file.commit()) {
-        qWarning() << "无法创建图片文件:" << path << "错误:" << file.errorString();
+        qWarning() << "cannot create the picture file:" << path << "error:" << file.errorString();
         return;
     }
     QString previous;
@@ -184,16 +184,16 @@ void MaterialImageCachePrivate::finishDownload(HttpManagerReplyWrapper* raw, con
                                         QDateTime::currentDateTime().toString(Qt::ISODate)}});
     }
     saveBookkeeping();
-    qDebug() << "材料图片下载完成:" << download.name << "保存到:" << path;
+    qDebug() << "material picture downloaded:" << download.name << "saved to:" << path;
     // The old picture goes only now that its successor is on disk.
     if (!previous.isEmpty() && previous != download.fileName) {
         const QString oldPath = imageFolder + QLatin1Char('/') + previous;
         if (!QFile::exists(oldPath))
             return;
         if (QFile::remove(oldPath))
-            qDebug() << "删除旧图片文件:" << oldPath;
+            qDebug() << "old picture file removed:" << oldPath;
         else
-            qWarning() << "无法删除旧图片文件:" << oldPath;
+            qWarning() << "cannot remove the old picture file:" << oldPath;
     }
 }
 
@@ -223,7 +223,7 @@ void MaterialImageCache::initMaterialImageCache(const QJsonArray& materialsData)
     if (d->stopped)
         return;
     try {
-        qDebug() << "开始初始化材料图片缓存，材料数量:" << materialsData.size();
+        qDebug() << "material picture cache starting, materials:" << materialsData.size();
         qDebug() << "subThread ID:" << QThread::currentThreadId();
         QSet<QString> seen;
         for (const QJsonValue& type : materialsData) {
@@ -245,7 +245,7 @@ void MaterialImageCache::initMaterialImageCache(const QJsonArray& materialsData)
                     continue;
                 seen.insert(name);
                 if (d->isStale(name, md5)) {
-                    qDebug() << "需要下载材料图片:" << name;
+                    qDebug() << "material picture to download:" << name;
                     d->startDownload(name, thumbnail, md5);
                 }
             }

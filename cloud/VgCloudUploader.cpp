@@ -276,13 +276,13 @@ void VgCloudUploader::uploadProjectFile(const QString& filePath)
     if (d->isCloudProject()) {
         name = d->cloudInfo().fileName;
         if (name.isEmpty()) {
-            qWarning() << "云存储文件名为空！";
+            qWarning() << "cloud file name empty";
             name = QStringLiteral("untitled");
         }
         if (!name.endsWith(QLatin1String(".vnx")))
             name += QStringLiteral(".vnx");
     } else {
-        qDebug() << "编辑保存";
+        qDebug() << "edit saved";
         name = d->fileName;
     }
     uploadProjectFile(filePath, name);
@@ -331,13 +331,13 @@ void VgCloudUploader::resetFileId()
 {
     d->fileId = 0;
     emit fileIdChanged();
-    qDebug() << "VgCloudUploader: 文件ID已重置为0";
+    qDebug() << "VgCloudUploader: file id reset to 0";
 }
 
 void VgCloudUploader::resetTargetId()
 {
     d->targetId = 0;
-    qDebug() << "VgCloudUploader: 目标ID已重置为0";
+    qDebug() << "VgCloudUploader: target id reset to 0";
 }
 
 void VgCloudUploader::resetFileName()

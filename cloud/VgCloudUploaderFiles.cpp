@@ -12,6 +12,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -76,13 +77,13 @@ void VgCloudUploaderPrivate::executeProjectFileStep(const QVariantMap& stepParam
     const QString name = stepParams.value(QStringLiteral("fileName")).toString();
     fileName = name;
     if (!QFileInfo::exists(path)) {
-        qDebug() << "文件不存在:" << path;
-        done(false, QStringLiteral("文件不存在:") + path);
+        qDebug() << "file not found:" << path;
+        done(false, QCoreApplication::translate("VgCloudUploader", "The file does not exist: ") + path);
         return;
     }
     if (!QFile(path).open(QIODevice::ReadOnly)) {
-        qDebug() << "无法打开文件:" << path;
-        done(false, QStringLiteral("无法打开文件"));
+        qDebug() << "cannot open the file:" << path;
+        done(false, QCoreApplication::translate("VgCloudUploader", "The file cannot be opened"));
         return;
     }
     projectFileSize = VgCloudUploader::fileSizeOf(path);
@@ -98,15 +99,15 @@ void VgCloudUploaderPrivate::executeProjectFileStep(const QVariantMap& stepParam
     }
     const QString session = sessionId();
     if (session.isEmpty()) {
-        qDebug() << "用户未登录";
-        done(false, QStringLiteral("用户未登录"));
+        qDebug() << "not logged in";
+        done(false, QCoreApplication::translate("VgCloudUploader", "Not logged in"));
         return;
     }
     auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     auto* body = new QFile(path, multipart.get());
     if (!body->open(QIODevice::ReadOnly)) {
-        qDebug() << "无法打开上传文件:" << path;
-        done(false, QStringLiteral("无法打开上传文件"));
+        qDebug() << "cannot open the upload file:" << path;
+        done(false, QCoreApplication::translate("VgCloudUploader", "The file to upload cannot be opened"));
         return;
     }
     addFormField(multipart.get(), "module", "space-file-draft");
@@ -115,25 +116,25 @@ void VgCloudUploaderPrivate::executeProjectFileStep(const QVariantMap& stepParam
     sendFile(multipart.release(), [this, done](const CloudReply& reply) {
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
-            qDebug() << "网络错误:" << envelope.errorText;
+            qDebug() << "network error:" << envelope.errorText;
             emit q->uploadError(VgCloudUploader::tr("Network request failed"));
-            done(false, QStringLiteral("网络错误:") + envelope.errorText);
+            done(false, QCoreApplication::translate("VgCloudUploader", "Network error: ") + envelope.errorText);
         } else if (envelope.kind == CloudEnvelope::ParseFailure) {
-            qDebug() << "响应数据解析失败";
-            done(false, QStringLiteral("响应数据解析失败"));
+            qDebug() << "answer unreadable";
+            done(false, QCoreApplication::translate("VgCloudUploader", "The server's answer could not be read"));
         } else if (!envelope.succeeded()) {
-            qDebug() << "文件上传失败:" << envelope.msg;
-            done(false, QStringLiteral("文件上传失败:") + envelope.msg);
+            qDebug() << "file upload failed:" << envelope.msg;
+            done(false, QCoreApplication::translate("VgCloudUploader", "File upload failed: ") + envelope.msg);
         } else {
             const QString url = envelope.data.toObject().value(QStringLiteral("fileUrl")).toString();
             if (url.isEmpty()) {
-                qDebug() << "文件上传成功但未返回文件URL";
-                done(false, QStringLiteral("文件上传成功但未返回文件URL"));
+                qDebug() << "file uploaded but no file URL returned";
+                done(false, QCoreApplication::translate("VgCloudUploader", "The file was uploaded but the server gave no address for it"));
                 return;
             }
-            qDebug() << "文件上传成功，URL:" << url;
+            qDebug() << "file uploaded, URL:" << url;
             projectFileUrl = url;
-            done(true, QStringLiteral("文件上传成功"));
+            done(true, QCoreApplication::translate("VgCloudUploader", "File uploaded"));
         }
     });
 }
@@ -143,8 +144,8 @@ void VgCloudUploaderPrivate::executeThumbnailStep(const QVariantMap& stepParams,
     const bool suppressPopup = stepParams.value(QStringLiteral("suppressNetworkErrorPopup")).toBool();
     WkProject* current = project();
     if (!current) {
-        qDebug() << "当前没有项目，无法生成缩略图";
-        done(false, QStringLiteral("当前没有项目，无法生成缩略图"));
+        qDebug() << "no project, no thumbnail made";
+        done(false, QCoreApplication::translate("VgCloudUploader", "There is no design to make a thumbnail of"));
         return;
     }
     QRectF bounds;
@@ -156,22 +157,22 @@ void VgCloudUploaderPrivate::executeThumbnailStep(const QVariantMap& stepParams,
     QByteArray big;
     VgThumbnailGenerator thumbnails;
     if (!thumbnails.generate(current, bounds, QSize(200, 200), QSize(400, 400), small, big) || big.isEmpty()) {
-        qDebug() << "生成大缩略图失败";
-        done(false, QStringLiteral("生成大缩略图失败"));
+        qDebug() << "large thumbnail failed";
+        done(false, QCoreApplication::translate("VgCloudUploader", "The thumbnail could not be made"));
         return;
     }
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
     if (!createStepFile(QStringLiteral("thumbnail_%1_XXXXXX.png").arg(stamp),
                         std::string_view(big.constData(), static_cast<size_t>(big.size())))) {
-        qDebug() << "无法创建缩略图临时文件:" << tempFolder;
-        done(false, QStringLiteral("无法创建缩略图临时文件"));
+        qDebug() << "cannot create the temporary thumbnail file:" << tempFolder;
+        done(false, QCoreApplication::translate("VgCloudUploader", "The thumbnail's temporary file could not be created"));
         return;
     }
     auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     auto* body = new QFile(stepFile->fileName(), multipart.get());
     if (!body->open(QIODevice::ReadOnly)) {
-        qDebug() << "无法打开缩略图文件:" << stepFile->fileName();
-        endStep(done, false, QStringLiteral("无法打开缩略图文件:"));
+        qDebug() << "cannot open the thumbnail file:" << stepFile->fileName();
+        endStep(done, false, QCoreApplication::translate("VgCloudUploader", "The thumbnail file cannot be opened: "));
         return;
     }
     addFormField(multipart.get(), "module", "space-file-draft");
@@ -179,18 +180,18 @@ void VgCloudUploaderPrivate::executeThumbnailStep(const QVariantMap& stepParams,
     sendFile(multipart.release(), [this, done, suppressPopup](const CloudReply& reply) {
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
-            qDebug() << "缩略图上传网络错误:" << envelope.errorText;
+            qDebug() << "thumbnail upload network error:" << envelope.errorText;
             if (!suppressPopup)
                 emit q->uploadError(VgCloudUploader::tr("Network request failed"));
-            endStep(done, false, QStringLiteral("缩略图上传网络错误:") + envelope.errorText);
+            endStep(done, false, QCoreApplication::translate("VgCloudUploader", "Network error while uploading the thumbnail: ") + envelope.errorText);
         } else if (envelope.succeeded()) {
             thumbnailUrl = envelope.data.toObject().value(QStringLiteral("fileUrl")).toString();
-            qDebug() << "缩略图上传成功, URL:" << thumbnailUrl;
-            endStep(done, true, QStringLiteral("缩略图上传成功, URL:") + thumbnailUrl);
+            qDebug() << "thumbnail uploaded, URL:" << thumbnailUrl;
+            endStep(done, true, QCoreApplication::translate("VgCloudUploader", "Thumbnail uploaded, address: ") + thumbnailUrl);
         } else {
             const QString message = envelope.object.value(QStringLiteral("message")).toString();
-            qDebug() << "缩略图上传失败:" << message;
-            endStep(done, false, QStringLiteral("缩略图上传失败:") + message);
+            qDebug() << "thumbnail upload failed:" << message;
+            endStep(done, false, QCoreApplication::translate("VgCloudUploader", "Thumbnail upload failed: ") + message);
         }
     });
 }
@@ -198,8 +199,8 @@ void VgCloudUploaderPrivate::executeThumbnailStep(const QVariantMap& stepParams,
 void VgCloudUploaderPrivate::executeGCodeStep(const QVariantMap&, const UploadCallback& done)
 {
     if (!source || !source->canGenerateGCode()) {
-        qDebug() << "G代码上传失败: 缺少必要的项目或画布对象";
-        done(false, QStringLiteral("G代码上传失败: 缺少必要的项目或画布对象"));
+        qDebug() << "G-code upload failed: no project or canvas";
+        done(false, QCoreApplication::translate("VgCloudUploader", "G-code upload failed: there is no design"));
         return;
     }
     // The program comes on a pool thread and only crosses to this thread through the gate.
@@ -208,8 +209,8 @@ void VgCloudUploaderPrivate::executeGCodeStep(const QVariantMap&, const UploadCa
         post([this, program, done] { uploadGCode(program, done); });
     });
     if (!generator) {
-        qDebug() << "G代码生成启动失败";
-        done(false, QStringLiteral("G代码生成启动失败"));
+        qDebug() << "G-code generation could not start";
+        done(false, QCoreApplication::translate("VgCloudUploader", "The G-code could not be generated"));
     }
 }
 
@@ -220,15 +221,15 @@ void VgCloudUploaderPrivate::uploadGCode(const GcodeProgram& program, const Uplo
         endStep(done, false, message);
     };
     if (program.isEmpty()) {
-        qDebug() << "G代码生成失败: 生成的G代码为空";
-        fail(QStringLiteral("G代码生成失败: 生成的G代码为空"));
+        qDebug() << "G-code generation failed: the G-code is empty";
+        fail(QCoreApplication::translate("VgCloudUploader", "G-code generation failed: the G-code is empty"));
         return;
     }
     const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
     // The file holds the program's UTF-8 lines as they are, read in place.
     if (!createStepFile(QStringLiteral("gcode_%1_XXXXXX.gcode").arg(stamp), program.lines().joined())) {
-        qDebug() << "G代码上传失败: 无法创建临时G代码文件";
-        fail(QStringLiteral("G代码上传失败: 无法创建临时G代码文件"));
+        qDebug() << "G-code upload failed: cannot create the temporary G-code file";
+        fail(QCoreApplication::translate("VgCloudUploader", "G-code upload failed: the temporary G-code file could not be created"));
         return;
     }
     gcodeFileSize = VgCloudUploader::fileSizeOf(stepFile->fileName());
@@ -244,41 +245,41 @@ void VgCloudUploaderPrivate::uploadGCode(const GcodeProgram& program, const Uplo
     }
     const QString session = sessionId();
     if (session.isEmpty()) {
-        qDebug() << "用户未登录";
-        fail(QStringLiteral("G代码上传失败: 用户未登录"));
+        qDebug() << "not logged in";
+        fail(QCoreApplication::translate("VgCloudUploader", "G-code upload failed: not logged in"));
         return;
     }
     auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     auto* body = new QFile(stepFile->fileName(), multipart.get());
     if (!body->open(QIODevice::ReadOnly)) {
-        qDebug() << "G代码上传失败: 无法打开G代码文件";
-        fail(QStringLiteral("G代码上传失败: 无法打开G代码文件"));
+        qDebug() << "G-code upload failed: cannot open the G-code file";
+        fail(QCoreApplication::translate("VgCloudUploader", "G-code upload failed: the G-code file cannot be opened"));
         return;
     }
     addFormField(multipart.get(), "module", "space-file-draft");
     addFormField(multipart.get(), "userId", session.toLatin1());
     addFormFile(multipart.get(), "file", QStringLiteral("gcode_%1.gcode").arg(stamp), "application/octet-stream", body);
     sendFile(multipart.release(), [this, fail, done](const CloudReply& reply) {
-        qDebug() << "G代码上传finished信号触发!";
+        qDebug() << "G-code upload finished";
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
-            qDebug() << "G代码上传网络错误:" << envelope.errorText;
+            qDebug() << "G-code upload network error:" << envelope.errorText;
             emit q->uploadError(VgCloudUploader::tr("Network request failed"));
-            fail(QStringLiteral("G代码上传网络错误:") + envelope.errorText);
+            fail(QCoreApplication::translate("VgCloudUploader", "Network error while uploading the G-code: ") + envelope.errorText);
         } else if (envelope.succeeded()) {
             gcodeUrl = envelope.data.toObject().value(QStringLiteral("fileUrl")).toString();
-            qDebug() << "G代码上传成功, URL:" << gcodeUrl;
-            qDebug() << "所有文件上传完成:";
-            qDebug() << "  项目文件URL:" << projectFileUrl;
-            qDebug() << "  缩略图URL:" << thumbnailUrl;
-            qDebug() << "  G代码URL:" << gcodeUrl;
+            qDebug() << "G-code uploaded, URL:" << gcodeUrl;
+            qDebug() << "all files uploaded:";
+            qDebug() << "  project file URL:" << projectFileUrl;
+            qDebug() << "  thumbnail URL:" << thumbnailUrl;
+            qDebug() << "  G-code URL:" << gcodeUrl;
             releaseGenerator();
-            endStep(done, true, QStringLiteral("G代码上传成功"));
+            endStep(done, true, QCoreApplication::translate("VgCloudUploader", "G-code uploaded"));
         } else {
             const QString message = envelope.object.value(QStringLiteral("message")).toString();
-            qDebug() << "G代码上传失败:" << message;
-            fail(QStringLiteral("G代码上传失败:") + message);
+            qDebug() << "G-code upload failed:" << message;
+            fail(QCoreApplication::translate("VgCloudUploader", "G-code upload failed: ") + message);
         }
     });
-    qDebug() << "G代码上传请求已发送，等待响应...";
+    qDebug() << "G-code upload sent, waiting for the answer...";
 }

@@ -5,6 +5,7 @@
 #include "cloud/WebCommon.h"
 #include "net/HttpManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QUrl>
@@ -52,7 +53,7 @@ void VgCloudUploaderPrivate::sendRecord(const QJsonObject& body, const char* lab
         qWarning() << "VgCloudUploader: no session; the registration goes without one";
     const QByteArray text = QJsonDocument(body).toJson(QJsonDocument::Compact);
     qDebug().noquote() << label << vg::util::loggedUrl(url);
-    qDebug().noquote() << "请求参数:" << vg::util::loggedBody(text);
+    qDebug().noquote() << "request parameters:" << vg::util::loggedBody(text);
     track(transport->post(url, text, headers), std::move(handler));
 }
 
@@ -60,17 +61,17 @@ void VgCloudUploaderPrivate::answerCloudSpace(const CloudReply& reply, bool clou
 {
     const CloudEnvelope envelope = CloudEnvelope::read(reply);
     if (envelope.kind == CloudEnvelope::TransportFailure) {
-        qInfo() << "云空间上传网络错误:" << envelope.errorText;
+        qInfo() << "cloud upload network error:" << envelope.errorText;
         emit q->uploadError(VgCloudUploader::tr("Network request failed"));
-        done(false, cloudVariant ? QStringLiteral("云空间上传网络错误:") + envelope.errorText
+        done(false, cloudVariant ? QCoreApplication::translate("VgCloudUploader", "Network error while saving to the cloud: ") + envelope.errorText
                                  : QStringLiteral("Cloud file upload failed."));
         return;
     }
-    qDebug().noquote() << "云空间上传响应:" << vg::util::loggedBody(reply.body);
+    qDebug().noquote() << "cloud upload answer:" << vg::util::loggedBody(reply.body);
     if (envelope.kind == CloudEnvelope::ParseFailure) {
-        qInfo() << "云空间上传响应解析失败:" << envelope.errorText;
+        qInfo() << "cloud upload answer unreadable:" << envelope.errorText;
         if (cloudVariant) {
-            done(false, QStringLiteral("云空间上传响应解析失败:") + envelope.errorText);
+            done(false, QCoreApplication::translate("VgCloudUploader", "The cloud's answer to the save could not be read: ") + envelope.errorText);
         } else {
             emit q->uploadError(VgCloudUploader::tr("Cloud file upload failed."));
             done(false, QStringLiteral("Cloud file upload failed."));
@@ -78,14 +79,14 @@ void VgCloudUploaderPrivate::answerCloudSpace(const CloudReply& reply, bool clou
         return;
     }
     if (!envelope.succeeded()) {
-        qDebug() << "云空间上传失败:" << envelope.msg;
+        qDebug() << "cloud upload failed:" << envelope.msg;
         if (envelope.msg == uploaderRecordDetail::fileNameExists)
             emit q->uploadError(uploaderRecordDetail::translatedNameExists());
-        done(false, QStringLiteral("云空间上传失败:") + envelope.msg);
+        done(false, QCoreApplication::translate("VgCloudUploader", "Saving to the cloud failed: ") + envelope.msg);
         return;
     }
     fileId = cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
-    qDebug() << "云空间上传成功, 文件ID:" << fileId;
+    qDebug() << "cloud upload done, file id:" << fileId;
     emit q->fileIdChanged();
     emit q->uploadSuccess(VgCloudUploader::tr("Saved to the cloud"));
     done(true, QStringLiteral("Saved to the cloud"));
@@ -96,43 +97,43 @@ void VgCloudUploaderPrivate::answerRecentFiles(const CloudReply& reply, bool cle
 {
     const CloudEnvelope envelope = CloudEnvelope::read(reply);
     if (envelope.kind == CloudEnvelope::TransportFailure) {
-        qInfo() << "最近打开上传网络错误:" << envelope.errorText;
+        qInfo() << "recent-files upload network error:" << envelope.errorText;
         if (!suppressPopup)
             emit q->uploadError(VgCloudUploader::tr("Network request failed"));
-        done(false, QStringLiteral("最近打开上传网络错误:") + envelope.errorText);
+        done(false, QCoreApplication::translate("VgCloudUploader", "Network error while recording the recent file: ") + envelope.errorText);
         return;
     }
-    qDebug().noquote() << "最近打开上传响应:" << vg::util::loggedBody(reply.body);
+    qDebug().noquote() << "recent-files upload answer:" << vg::util::loggedBody(reply.body);
     if (envelope.kind == CloudEnvelope::ParseFailure) {
-        qInfo() << "最近打开上传响应解析失败:" << envelope.errorText;
-        done(false, QStringLiteral("最近打开上传响应解析失败:") + envelope.errorText);
+        qInfo() << "recent-files upload answer unreadable:" << envelope.errorText;
+        done(false, QCoreApplication::translate("VgCloudUploader", "The cloud's answer for the recent file could not be read: ") + envelope.errorText);
         return;
     }
     if (!envelope.succeeded()) {
-        qInfo() << "最近打开上传失败:" << envelope.msg;
-        done(false, QStringLiteral("最近打开上传失败:") + envelope.msg);
+        qInfo() << "recent-files upload failed:" << envelope.msg;
+        done(false, QCoreApplication::translate("VgCloudUploader", "Recording the recent file failed: ") + envelope.msg);
         return;
     }
     targetId = cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
-    qDebug() << "最近打开上传成功, 文件ID:" << targetId;
+    qDebug() << "recent-files upload done, file id:" << targetId;
     projectFileUrl.clear();
     thumbnailUrl.clear();
     if (clearGCode)
         gcodeUrl.clear();
-    done(true, QStringLiteral("最近打开上传成功, 文件ID:") + QString::number(targetId));
+    done(true, QCoreApplication::translate("VgCloudUploader", "Recent file recorded, file id: ") + QString::number(targetId));
 }
 
 void VgCloudUploaderPrivate::executeCloudSpaceStep(const QVariantMap&, const UploadCallback& done)
 {
     using namespace uploaderRecordDetail;
     if (projectFileUrl.isEmpty() || thumbnailUrl.isEmpty() || gcodeUrl.isEmpty()) {
-        qDebug() << "上传到云空间失败: 缺少必要的文件URL";
-        done(false, QStringLiteral("上传到云空间失败: 缺少必要的文件URL"));
+        qDebug() << "cloud upload failed: a file URL is missing";
+        done(false, QCoreApplication::translate("VgCloudUploader", "Saving to the cloud failed: a file address is missing"));
         return;
     }
     if (sessionId().isEmpty()) {
-        qWarning() << "SessionId为空，可能影响云空间上传";
-        done(false, QStringLiteral("SessionId为空，影响云空间上传"));
+        qWarning() << "no session id, the cloud upload may fail";
+        done(false, QCoreApplication::translate("VgCloudUploader", "Not logged in: the design cannot be saved to the cloud"));
         return;
     }
     QJsonObject body = recordBody("draft");
@@ -146,7 +147,7 @@ void VgCloudUploaderPrivate::executeCloudSpaceStep(const QVariantMap&, const Upl
         body.insert(QStringLiteral("fileId"), fileId);
         putNonZero(body, "targetDraftFileId", targetId);
     }
-    sendRecord(body, "开始上传到云空间:", false,
+    sendRecord(body, "saving to the cloud:", false,
                [this, done](const CloudReply& reply) { answerCloudSpace(reply, false, done); });
 }
 
@@ -167,11 +168,11 @@ QJsonObject VgCloudUploaderPrivate::cloudEntryBody(const char* scene, const QStr
 void VgCloudUploaderPrivate::executeCloudSpaceStepForCloudProject(const QVariantMap&, const UploadCallback& done)
 {
     if (sessionId().isEmpty()) {
-        qWarning() << "SessionId为空，可能影响云空间上传";
-        done(false, QStringLiteral("SessionId为空，可能影响云空间上传"));
+        qWarning() << "no session id, the cloud upload may fail";
+        done(false, QCoreApplication::translate("VgCloudUploader", "Not logged in: the design cannot be saved to the cloud"));
         return;
     }
-    sendRecord(cloudEntryBody("draft", fileName), "开始上传到云空间（云存储项目）:", false,
+    sendRecord(cloudEntryBody("draft", fileName), "saving to the cloud (cloud project):", false,
                [this, done](const CloudReply& reply) { answerCloudSpace(reply, true, done); });
 }
 
@@ -179,8 +180,8 @@ void VgCloudUploaderPrivate::executeRecentFilesStep(const QVariantMap&, const Up
 {
     using namespace uploaderRecordDetail;
     if (sessionId().isEmpty()) {
-        qWarning() << "SessionId为空，可能影响最近打开上传";
-        done(false, QStringLiteral("SessionId为空，可能影响最近打开上传:"));
+        qWarning() << "no session id, the recent-files upload may fail";
+        done(false, QCoreApplication::translate("VgCloudUploader", "Not logged in: the recent file cannot be recorded"));
         return;
     }
     QJsonObject body = recordBody("recent");
@@ -195,18 +196,18 @@ void VgCloudUploaderPrivate::executeRecentFilesStep(const QVariantMap&, const Up
         putAddresses(body, projectFileUrl, thumbnailUrl, gcodeUrl);
         body.insert(QStringLiteral("fileId"), targetId != 0 ? targetId : fileId);
     }
-    sendRecord(body, "开始上传到最近打开:", false,
+    sendRecord(body, "recording the recent file:", false,
                [this, done](const CloudReply& reply) { answerRecentFiles(reply, true, false, done); });
 }
 
 void VgCloudUploaderPrivate::executeRecentFilesStepForCloudProject(const QVariantMap&, const UploadCallback& done)
 {
     if (sessionId().isEmpty()) {
-        qWarning() << "SessionId为空，可能影响最近打开上传";
-        done(false, QStringLiteral("SessionId为空，可能影响最近打开上传:"));
+        qWarning() << "no session id, the recent-files upload may fail";
+        done(false, QCoreApplication::translate("VgCloudUploader", "Not logged in: the recent file cannot be recorded"));
         return;
     }
-    sendRecord(cloudEntryBody("recent", fileName), "开始上传到最近打开（云存储项目）:", false,
+    sendRecord(cloudEntryBody("recent", fileName), "recording the recent file (cloud project):", false,
                [this, done](const CloudReply& reply) { answerRecentFiles(reply, true, false, done); });
 }
 
@@ -216,8 +217,8 @@ void VgCloudUploaderPrivate::executeRecentFilesStepForLocalFile(const QVariantMa
     const QString name = stepParams.value(QStringLiteral("fileName")).toString();
     const bool suppressPopup = stepParams.value(QStringLiteral("suppressNetworkErrorPopup")).toBool();
     if (sessionId().isEmpty()) {
-        qWarning() << "SessionId为空，可能影响最近打开上传";
-        done(false, QStringLiteral("SessionId为空，可能影响最近打开上传"));
+        qWarning() << "no session id, the recent-files upload may fail";
+        done(false, QCoreApplication::translate("VgCloudUploader", "Not logged in: the recent file cannot be recorded"));
         return;
     }
     QJsonObject body = recordBody("recent");
@@ -225,7 +226,7 @@ void VgCloudUploaderPrivate::executeRecentFilesStepForLocalFile(const QVariantMa
     body.insert(QStringLiteral("vnxPath"), projectFileUrl);
     body.insert(QStringLiteral("vnxImage"), thumbnailUrl);
     putNonZero(body, "fileId", targetId);
-    sendRecord(body, "开始上传到最近打开:", false, [this, done, suppressPopup](const CloudReply& reply) {
+    sendRecord(body, "recording the recent file:", false, [this, done, suppressPopup](const CloudReply& reply) {
         answerRecentFiles(reply, false, suppressPopup, done);
     });
 }
@@ -242,16 +243,16 @@ void VgCloudUploader::uploadCloudRecentFiles()
             putNonZero(body, "targetDraftFileId", info.targetDraftFileId);
             putAddresses(body, info.vnxPath, info.vnxImage, info.gcodePath);
         }
-        d->sendRecord(body, "开始上传到最近打开:", true, [](const CloudReply& reply) {
+        d->sendRecord(body, "recording the recent file:", true, [](const CloudReply& reply) {
             const CloudEnvelope envelope = CloudEnvelope::read(reply);
             if (envelope.kind == CloudEnvelope::TransportFailure)
-                qDebug() << "最近打开上传网络错误:" << envelope.errorText;
+                qDebug() << "recent-files upload network error:" << envelope.errorText;
             else if (envelope.kind == CloudEnvelope::ParseFailure)
-                qDebug() << "最近打开上传响应解析失败:" << envelope.errorText;
+                qDebug() << "recent-files upload answer unreadable:" << envelope.errorText;
             else if (envelope.succeeded())
-                qDebug() << "最近打开上传成功, 文件ID:" << cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
+                qDebug() << "recent-files upload done, file id:" << cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
             else
-                qDebug() << "最近打开上传失败:" << envelope.msg;
+                qDebug() << "recent-files upload failed:" << envelope.msg;
         });
     });
 }
@@ -262,18 +263,18 @@ void VgCloudUploader::cloudSpaceUploadToCloudSpace()
         using namespace uploaderRecordDetail;
         const CloudFileInfo info = d->cloudInfo();
         const QJsonObject body = d->cloudEntryBody("draft", info.targetDraftFileId != 0 ? info.fileName : d->fileName);
-        d->sendRecord(body, "开始上传到云空间（云存储项目）:", true, [this](const CloudReply& reply) {
+        d->sendRecord(body, "saving to the cloud (cloud project):", true, [this](const CloudReply& reply) {
             const CloudEnvelope envelope = CloudEnvelope::read(reply);
             if (envelope.kind == CloudEnvelope::TransportFailure) {
-                qDebug() << "云空间上传网络错误:" << envelope.errorText;
+                qDebug() << "cloud upload network error:" << envelope.errorText;
             } else if (envelope.kind == CloudEnvelope::ParseFailure) {
-                qDebug() << "云空间上传响应解析失败:" << envelope.errorText;
+                qDebug() << "cloud upload answer unreadable:" << envelope.errorText;
             } else if (envelope.succeeded()) {
-                qDebug() << "云空间上传成功, 文件ID:" << cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
+                qDebug() << "cloud upload done, file id:" << cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
                 emit uploadSuccess(tr("Saved to the cloud"));
                 cloudSpaceUploadToRecent();
             } else {
-                qDebug() << "云空间上传失败:" << envelope.msg;
+                qDebug() << "cloud upload failed:" << envelope.msg;
                 if (envelope.msg == fileNameExists)
                     emit uploadError(translatedNameExists());
             }
@@ -285,19 +286,19 @@ void VgCloudUploader::cloudSpaceUploadToRecent()
 {
     d->runDirect([this] {
         const QJsonObject body = d->cloudEntryBody("recent", d->cloudInfo().fileName);
-        d->sendRecord(body, "开始上传到最近打开（云存储项目）:", true, [this](const CloudReply& reply) {
+        d->sendRecord(body, "recording the recent file (cloud project):", true, [this](const CloudReply& reply) {
             const CloudEnvelope envelope = CloudEnvelope::read(reply);
             if (envelope.kind == CloudEnvelope::TransportFailure) {
-                qDebug() << "最近打开上传网络错误:" << envelope.errorText;
+                qDebug() << "recent-files upload network error:" << envelope.errorText;
             } else if (envelope.kind == CloudEnvelope::ParseFailure) {
-                qDebug() << "最近打开上传响应解析失败:" << envelope.errorText;
+                qDebug() << "recent-files upload answer unreadable:" << envelope.errorText;
             } else if (envelope.succeeded()) {
-                qDebug() << "最近打开上传成功, 文件ID:" << cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
+                qDebug() << "recent-files upload done, file id:" << cloudRecordId(envelope.data.toObject().value(QStringLiteral("fileId")));
                 d->projectFileUrl.clear();
                 d->thumbnailUrl.clear();
                 d->gcodeUrl.clear();
             } else {
-                qDebug() << "最近打开上传失败:" << envelope.msg;
+                qDebug() << "recent-files upload failed:" << envelope.msg;
             }
         });
     });

@@ -280,7 +280,7 @@ void VgUser::getBrowserLoginUrl()
 void VgUser::getUserInfo(const QString& sessionId)
 {
     if (sessionId.isEmpty()) {
-        emit userInfoFailed(QStringLiteral("SessionId为空"));
+        emit userInfoFailed(QCoreApplication::translate("VgUser", "Not logged in"));
         return;
     }
     // A session id may come from any program that opens the link: only a login started here counts.
@@ -294,22 +294,22 @@ void VgUser::getUserInfo(const QString& sessionId)
                                 : QString());
     HttpHeaders headers = VgUserPrivate::agentHeaders();
     headers.insert("sessionId", sessionId.toLatin1());
-    qDebug().noquote() << "请求用户信息:" << vg::util::loggedUrl(url.toString());
+    qDebug().noquote() << "requesting user information:" << vg::util::loggedUrl(url.toString());
     d->send(url, headers, [this, sessionId](const CloudEnvelope& envelope) {
         QString error;
         if (envelope.kind == CloudEnvelope::TransportFailure)
-            error = QStringLiteral("获取用户信息网络错误: %1").arg(envelope.errorText);
+            error = QCoreApplication::translate("VgUser", "Network error while getting the account: %1").arg(envelope.errorText);
         else if (envelope.kind == CloudEnvelope::ParseFailure)
-            error = QStringLiteral("用户信息JSON解析错误: %1").arg(envelope.errorText);
+            error = QCoreApplication::translate("VgUser", "The account information could not be read: %1").arg(envelope.errorText);
         else if (!envelope.succeeded())
-            error = QStringLiteral("获取用户信息失败: %1 - %2").arg(envelope.code).arg(envelope.msg);
+            error = QCoreApplication::translate("VgUser", "Getting the account failed: %1 - %2").arg(envelope.code).arg(envelope.msg);
         if (!error.isEmpty()) {
             qWarning().noquote() << error;
             emit userInfoFailed(error);
             return;
         }
         const QJsonObject info = envelope.data.toObject();
-        qDebug() << "用户信息获取成功:";
+        qDebug() << "user information received:";
         d->browserLoginPending = false;
         setSessionId(sessionId);
         setUserName(info.value(QStringLiteral("userName")).toString());

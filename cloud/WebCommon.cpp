@@ -56,7 +56,7 @@ bool WebCommonPrivate::signedJsonHeaders(HttpHeaders* headers) const
 {
     const QString session = sessionId();
     if (session.isEmpty()) {
-        qWarning() << "SessionId为空，登出操作失败";
+        qWarning() << "no session id, logout failed";
         return false;
     }
     *headers = jsonHeaders();
@@ -110,28 +110,28 @@ QString WebCommonPrivate::copyIntoTmp(const QString& source, const QString& name
     const QString folder = tmpFolder();
     if (!QDir(folder).exists()) {
         if (!vg::util::makePrivateFolder(folder)) {
-            qWarning() << "无法创建tmp目录:" << folder;
+            qWarning() << "cannot create the tmp folder:" << folder;
             return {};
         }
-        qDebug() << "创建tmp目录成功:" << folder;
+        qDebug() << "tmp folder created:" << folder;
     }
     const QString target = folder + QLatin1Char('/') + name;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        qWarning() << context << "无法打开源文件:" << source;
+        qWarning() << context << "cannot open the source file:" << source;
         return {};
     }
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly) || !vg::util::makeFilePrivate(out)) {
-        qWarning() << context << "无法创建目标文件:" << target;
+        qWarning() << context << "cannot create the target file:" << target;
         return {};
     }
     const QByteArray bytes = in.readAll();
     if (out.write(bytes) != bytes.size() || !out.commit()) {
-        qWarning() << context << "文件复制失败，写入字节数不匹配";
+        qWarning() << context << "file copy failed, bytes written do not match";
         return {};
     }
-    qDebug() << context << "文件复制到tmp目录成功:" << target;
+    qDebug() << context << "file copied to the tmp folder:" << target;
     return target;
 }
 
@@ -298,12 +298,12 @@ QString WebCommon::buildApiUrl(const QString& endpoint, const QString& targetPor
     // Services on a base written as an address listen on ports of their own.
     if (base.contains(dottedAddress) && !targetPort.isEmpty()) {
         const QString rewritten = QString(base).replace(port, QLatin1Char(':') + targetPort + QLatin1Char('/'));
-        qDebug().noquote() << "API URL端口替换：" << vg::util::loggedUrl(base) + QStringLiteral(" -> ") +
+        qDebug().noquote() << "API URL port replaced:" << vg::util::loggedUrl(base) + QStringLiteral(" -> ") +
                                                          vg::util::loggedUrl(rewritten);
         base = rewritten;
     }
     const QString url = base + endpoint;
-    qDebug().noquote() << "构建API URL：" << vg::util::loggedUrl(url);
+    qDebug().noquote() << "API URL built:" << vg::util::loggedUrl(url);
     return url;
 }
 
@@ -349,28 +349,28 @@ void WebCommon::loginOut()
     const QString url = buildApiUrlByService(QStringLiteral("account-api"), QStringLiteral("/user/logout"));
     const QString session = d->sessionId();
     if (session.isEmpty()) {
-        qWarning() << "SessionId为空，登出操作失败";
+        qWarning() << "no session id, logout failed";
         return;
     }
     HttpHeaders headers = d->jsonHeaders();
     headers.insert("sessionId", session.toLatin1());
     qInfo() << "Sending the logout request";
-    qDebug().noquote() << "登出请求URL:" << vg::util::loggedUrl(url);
+    qDebug().noquote() << "logout request URL:" << vg::util::loggedUrl(url);
     const QByteArray body =
         QJsonDocument(QJsonObject{{QStringLiteral("sessionId"), session}}).toJson(QJsonDocument::Compact);
     d->track(d->transport->post(url, body, headers), [](const CloudReply& reply) {
         if (reply.failed()) {
-            qWarning().noquote() << QStringLiteral("登出网络错误: %1").arg(reply.errorText);
+            qWarning().noquote() << QStringLiteral("logout network error: %1").arg(reply.errorText);
             return;
         }
-        qDebug().noquote() << "登出响应数据:" << vg::util::loggedBody(reply.body);
+        qDebug().noquote() << "logout answer:" << vg::util::loggedBody(reply.body);
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind != CloudEnvelope::Answer)
-            qWarning().noquote() << QStringLiteral("登出响应JSON解析错误: %1").arg(envelope.errorText);
+            qWarning().noquote() << QStringLiteral("logout answer JSON parse error: %1").arg(envelope.errorText);
         else if (envelope.succeeded())
-            qInfo() << "登出成功";
+            qInfo() << "logged out";
         else
-            qWarning().noquote() << QStringLiteral("登出API错误: %1 - %2").arg(envelope.code).arg(envelope.msg);
+            qWarning().noquote() << QStringLiteral("logout API error: %1 - %2").arg(envelope.code).arg(envelope.msg);
     });
 }
 
@@ -382,7 +382,7 @@ void WebCommon::initUserConnections()
         // Whatever runs for the previous state (a fetch, a sync chain) ends with it.
         const int generation = ++d->syncGeneration;
         if (!d->loggedIn()) {
-            qDebug() << "用户退出登录，清空云端材料数据";
+            qDebug() << "logged out, cloud materials cleared";
             if (d->materials)
                 d->materials->setCloudMaterials(QJsonObject());
             emit cloudMaterialUpdate();
@@ -392,10 +392,10 @@ void WebCommon::initUserConnections()
             if (generation != d->syncGeneration)
                 return;
             if (!ok) {
-                qWarning() << "更新自定义材料失败";
+                qWarning() << "custom material update failed";
                 return;
             }
-            qDebug() << "登录后自定义材料下载成功";
+            qDebug() << "custom materials downloaded after login";
             if (d->materials)
                 d->materials->setCloudMaterials(result);
             emit cloudMaterialUpdate();

@@ -114,7 +114,7 @@ bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
     // Nothing is requested for a file that cannot be written.
     if (!state->file || !state->file->open(QIODevice::WriteOnly) ||
         (intoTmp && !vg::util::makeFilePrivate(*state->file))) {
-        qWarning() << "无法打开文件进行写入:" << localFilePath << (state->file ? state->file->errorString() : QString());
+        qWarning() << "cannot open the file for writing:" << localFilePath << (state->file ? state->file->errorString() : QString());
         return false;
     }
 
@@ -147,7 +147,7 @@ bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
 
     vg::VisibleMutexLocker lock(&state->mutex);
     if (!state->finished) {
-        qDebug() << "请求超时";
+        qDebug() << "request timed out";
         wrapper->abort();
     } else {
         // What the transport kept back after the last readyRead.
@@ -155,10 +155,10 @@ bool WebCommon::downloadFile(const QString& url, const QString& localFilePath)
         const int status = state->reply.httpStatus;
         const bool complete = !state->reply.failed() && !state->tooLarge && status >= 200 && status < 300;
         if (complete && state->file->commit()) {
-            qDebug() << "文件下载成功并保存到:" << path;
+            qDebug() << "file downloaded and saved to:" << path;
             return true;
         }
-        qWarning() << "下载文件时发生错误:"
+        qWarning() << "error while downloading the file:"
                    << (state->reply.failed() ? state->reply.errorText
                        : state->tooLarge     ? QStringLiteral("more than %1 bytes").arg(maxDownloadBytes)
                        : complete            ? QStringLiteral("not saved: %1").arg(state->file->errorString())
@@ -195,7 +195,7 @@ bool WebCommon::saveSvg(const QString& content)
     vg::util::makePrivateFolder(d->tmpFolder());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << "无法打开文件进行写入:" << QUrl::fromLocalFile(path).toString();
+        qDebug() << "cannot open the file for writing:" << QUrl::fromLocalFile(path).toString();
         return false;
     }
     file.write(content.toUtf8());
@@ -228,27 +228,27 @@ QString WebCommon::createUniqueFileForUpload(const QString& sourcePath)
     const QString folder = d->tmpFolder();
     if (!QDir(folder).exists()) {
         if (!vg::util::makePrivateFolder(folder)) {
-            qWarning() << "无法创建临时目录:" << folder;
+            qWarning() << "cannot create the temporary folder:" << folder;
             return {};
         }
-        qDebug() << "创建临时目录:" << folder;
+        qDebug() << "temporary folder created:" << folder;
     }
     const QString id = QUuid::createUuid().toString().remove(QRegularExpression(QStringLiteral("[{}\\-]")));
     const QString name = QStringLiteral("upload_%1.%2").arg(id, QFileInfo(sourcePath).suffix());
     const QString path = folder + QLatin1Char('/') + name;
-    qDebug() << "生成唯一文件路径:" << path;
+    qDebug() << "unique file path:" << path;
     if (!QFile::copy(sourcePath, path)) {
-        qWarning() << "文件复制失败: from" << sourcePath << "to" << path;
+        qWarning() << "file copy failed: from" << sourcePath << "to" << path;
         if (!QFile::exists(path))
             return {};
-        qDebug() << "目标文件已存在，尝试删除后重新复制";
+        qDebug() << "target file exists, removing it and copying again";
         QFile::remove(path);
         if (!QFile::copy(sourcePath, path)) {
-            qWarning() << "重新复制仍然失败";
+            qWarning() << "copying again failed too";
             return {};
         }
     }
-    qDebug() << "文件复制成功:" << path;
+    qDebug() << "file copied:" << path;
     return path;
 }
 
@@ -257,15 +257,15 @@ void WebCommon::cleanupUploadTempFile(const QString& path)
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).fileName().startsWith(QLatin1String("upload_"))) {
-        qDebug() << "跳过清理，不是上传临时文件:" << path;
+        qDebug() << "not an upload temporary file, not cleaned:" << path;
         return;
     }
     if (!QFile::exists(path)) {
-        qDebug() << "临时文件不存在，无需清理:" << path;
+        qDebug() << "temporary file absent, nothing to clean:" << path;
         return;
     }
     if (QFile::remove(path))
-        qDebug() << "临时文件清理成功:" << path;
+        qDebug() << "temporary file removed:" << path;
     else
-        qWarning() << "临时文件清理失败:" << path;
+        qWarning() << "temporary file cleanup failed:" << path;
 }

@@ -41,7 +41,7 @@ void WebCommon::collectImage(int imageId, int collectType)
     qInfo().noquote() << "Collect URL:" << vg::util::loggedUrl(url);
     const QString session = d->sessionId();
     if (session.isEmpty()) {
-        qWarning() << "SessionId为空，收藏操作失败";
+        qWarning() << "no session id, collecting failed";
         emit collectImageFailed(imageId, collectType, tr("User is not logged in"));
         return;
     }
@@ -50,27 +50,27 @@ void WebCommon::collectImage(int imageId, int collectType)
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("collectType"), collectType},
                                                       {QStringLiteral("imageId"), imageId}})
                                 .toJson(QJsonDocument::Compact);
-    qInfo().noquote() << "收藏请求JSON:" << body;
+    qInfo().noquote() << "collect request JSON:" << body;
     d->track(d->transport->post(url, body, headers), [this, imageId, collectType](const CloudReply& reply) {
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
-            qWarning() << "收藏网络请求失败:" << envelope.errorText;
+            qWarning() << "collect network error:" << envelope.errorText;
             emit collectImageFailed(imageId, collectType, tr("Network error. Please try again later"));
             return;
         }
-        qInfo().noquote() << "收藏响应:" << vg::util::loggedBody(reply.body);
+        qInfo().noquote() << "collect answer:" << vg::util::loggedBody(reply.body);
         if (envelope.kind == CloudEnvelope::ParseFailure) {
-            qWarning() << "收藏响应JSON解析失败:" << envelope.errorText;
+            qWarning() << "collect answer unreadable:" << envelope.errorText;
             emit collectImageFailed(imageId, collectType, tr("Response data parsing failed"));
             return;
         }
         if (!envelope.succeeded()) {
-            qWarning() << "收藏操作失败: code =" << envelope.code << "msg =" << envelope.msg;
+            qWarning() << "collecting failed: code =" << envelope.code << "msg =" << envelope.msg;
             emit collectImageFailed(imageId, collectType,
                                     envelope.msg.isEmpty() ? tr("Collect operation failed") : envelope.msg);
             return;
         }
-        qInfo() << "收藏操作成功: imageId =" << imageId << "collectType =" << collectType;
+        qInfo() << "collected: imageId =" << imageId << "collectType =" << collectType;
         // The stored list is brought up to date before the popup hears of the change.
         requestCollectedImages([this, imageId, collectType](const QList<int>&) {
             emit collectImageSuccess(imageId, collectType);
@@ -80,10 +80,10 @@ void WebCommon::collectImage(int imageId, int collectType)
 
 void WebCommon::requestCollectedImages(IdsCallback done)
 {
-    qInfo() << "WebCommon::requestCollectedImages: 开始获取用户收藏图片";
+    qInfo() << "WebCommon::requestCollectedImages: requesting the user's collected images";
     const QString session = d->sessionId();
     if (session.isEmpty()) {
-        qWarning() << "用户未登录，无法获取收藏图片";
+        qWarning() << "not logged in, no collected images";
         done({});
         return;
     }
@@ -92,7 +92,7 @@ void WebCommon::requestCollectedImages(IdsCallback done)
     HttpHeaders headers = d->jsonHeaders();
     headers.insert("sessionId", session.toLatin1());
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("collectType"), 1}}).toJson(QJsonDocument::Compact);
-    qDebug().noquote() << "获取收藏图片请求JSON:" << body;
+    qDebug().noquote() << "collected images request JSON:" << body;
 
     const WebCommonPrivate::Wrapper wrapper = d->transport->post(url, body, headers);
     // The answer and the limit race; the first settles the request and the other is ignored.
@@ -102,7 +102,7 @@ void WebCommon::requestCollectedImages(IdsCallback done)
         if (*settled)
             return;
         *settled = true;
-        qWarning() << "获取收藏图片网络请求失败: no answer within" << limitMs << "ms";
+        qWarning() << "collected images network error: no answer within" << limitMs << "ms";
         if (const WebCommonPrivate::Wrapper late = weak.lock())
             late->abort();
         done(loadCollectedImagesFromLocal());
@@ -119,16 +119,16 @@ QList<int> WebCommonPrivate::collectedIdsFrom(const CloudReply& reply)
 {
     const CloudEnvelope envelope = CloudEnvelope::read(reply);
     if (envelope.kind == CloudEnvelope::TransportFailure) {
-        qWarning() << "获取收藏图片网络请求失败:" << envelope.errorText;
+        qWarning() << "collected images network error:" << envelope.errorText;
         return q->loadCollectedImagesFromLocal();
     }
-    qDebug().noquote() << "获取收藏图片响应:" << vg::util::loggedBody(reply.body);
+    qDebug().noquote() << "collected images answer:" << vg::util::loggedBody(reply.body);
     if (envelope.kind == CloudEnvelope::ParseFailure) {
-        qWarning() << "收藏图片响应JSON解析失败:" << envelope.errorText;
+        qWarning() << "collected images answer unreadable:" << envelope.errorText;
         return q->loadCollectedImagesFromLocal();
     }
     if (!envelope.succeeded()) {
-        qWarning() << "获取收藏图片失败: code =" << envelope.code << "msg =" << envelope.msg;
+        qWarning() << "collected images request failed: code =" << envelope.code << "msg =" << envelope.msg;
         return q->loadCollectedImagesFromLocal();
     }
     const QString folder = personalFolder();
@@ -137,37 +137,37 @@ QList<int> WebCommonPrivate::collectedIdsFrom(const CloudReply& reply)
         QSaveFile file(path);
         if (vg::util::makePrivateFolder(folder) && file.open(QIODevice::WriteOnly) &&
             vg::util::makeFilePrivate(file) && file.write(reply.body) == reply.body.size() && file.commit())
-            qDebug() << "收藏图片数据保存到本地:" << path;
+            qDebug() << "collected images saved to disk:" << path;
         else
-            qWarning() << "无法写入收藏图片JSON文件:" << path;
+            qWarning() << "cannot write the collected images JSON file:" << path;
     }
     const QList<int> ids = collectionDetail::idsOf(envelope.data);
-    qDebug() << "获取收藏图片成功，共" << ids.size() << "张";
+    qDebug() << "collected images received, count" << ids.size() << "pictures";
     return ids;
 }
 
 QList<int> WebCommon::loadCollectedImagesFromLocal() const
 {
-    qDebug() << "WebCommon::loadCollectedImagesFromLocal: 尝试从本地加载收藏图片数据";
+    qDebug() << "WebCommon::loadCollectedImagesFromLocal: loading the collected images from disk";
     const QString folder = d->personalFolder();
     if (folder.isEmpty()) {
-        qWarning() << "用户邮箱为空，无法加载本地收藏图片数据";
+        qWarning() << "no user e-mail, local collected images not loaded";
         return {};
     }
     const QString path = collectionDetail::collectedImagesPath(folder);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "无法打开本地收藏图片JSON文件:" << path;
+        qWarning() << "cannot open the local collected images JSON file:" << path;
         return {};
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "本地收藏图片JSON解析错误:" << error.errorString();
+        qWarning() << "local collected images JSON parse error:" << error.errorString();
         return {};
     }
     const QList<int> ids = collectionDetail::idsOf(document.object().value(QStringLiteral("data")));
-    qDebug() << "从本地加载收藏图片数据成功，共" << ids.size() << "张";
+    qDebug() << "collected images loaded from disk, count" << ids.size() << "pictures";
     return ids;
 }
 
@@ -175,12 +175,12 @@ bool WebCommon::importImageToProject(int imageId)
 {
     const QString source = vg::util::svgLibraryFolder(d->appDir) + QStringLiteral("/%1.svg").arg(imageId);
     if (!QFileInfo::exists(source)) {
-        qDebug() << "本地SVG文件不存在:" << source;
+        qDebug() << "local SVG file not found:" << source;
         return false;
     }
     const QString target = d->copyIntoTmp(source, QStringLiteral("_tmp_.svg"), "importImageToProject:");
     if (target.isEmpty())
         return false;
-    qDebug() << "导入图片到工程:" << target;
+    qDebug() << "picture imported into the project:" << target;
     return d->importer ? d->importer(target) : false;
 }

@@ -4,6 +4,7 @@
 #include "cloud/FormData.h"
 #include "cloud/WebCommonPrivate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -15,22 +16,22 @@ void WebCommon::uploadSVGToImageLibrary(const QString& filePath)
 {
     qDebug() << "WebCommon::uploadSVGToImageLibrary: filePath =" << filePath;
     if (d->sessionId().isEmpty()) {
-        qWarning() << "用户未登录，无法上传到图像库";
+        qWarning() << "not logged in, no upload to the image library";
         emit uploadSVGToImageLibraryFailed(tr("User is not logged in, please log in first and try again"));
         return;
     }
     if (filePath.isEmpty() || !QFileInfo::exists(filePath)) {
-        qWarning() << "SVG文件不存在:" << filePath;
+        qWarning() << "SVG file not found:" << filePath;
         emit uploadSVGToImageLibraryFailed(tr("File does not exist") + filePath);
         return;
     }
     const QString tempPath = createUniqueFileForUpload(filePath);
     if (tempPath.isEmpty()) {
-        qWarning() << "创建唯一文件失败:" << filePath;
+        qWarning() << "cannot create a unique file:" << filePath;
         emit uploadSVGToImageLibraryFailed(tr("File processing failed"));
         return;
     }
-    qDebug() << "开始第一步：上传SVG文件获取URL，使用唯一路径:" << tempPath;
+    qDebug() << "step one: uploading the SVG file for its URL, unique path:" << tempPath;
     d->uploadSvgFile(tempPath);
 }
 
@@ -51,7 +52,7 @@ void WebCommonPrivate::uploadSvgFile(const QString& tempPath)
     }
     const QString session = sessionId();
     if (session.isEmpty()) {
-        qWarning() << "SessionId为空，上传失败";
+        qWarning() << "no session id, upload failed";
         failSvgUpload(path, WebCommon::tr("User is not logged in"));
         return;
     }
@@ -78,19 +79,19 @@ void WebCommonPrivate::uploadSvgFile(const QString& tempPath)
         qDebug().noquote() << "SVG Upload response:" << vg::util::loggedBody(reply.body);
         if (envelope.kind == CloudEnvelope::ParseFailure) {
             qWarning() << "Failed to parse SVG upload response JSON:" << envelope.errorText;
-            failSvgUpload(path, QStringLiteral("响应解析失败"));
+            failSvgUpload(path, QCoreApplication::translate("WebCommon", "The server's answer could not be read"));
             return;
         }
         if (!envelope.succeeded()) {
             qWarning() << "SVG Upload failed with code:" << envelope.code << "msg:" << envelope.msg;
-            failSvgUpload(path, QStringLiteral("文件上传失败: %1").arg(envelope.msg));
+            failSvgUpload(path, QCoreApplication::translate("WebCommon", "File upload failed: %1").arg(envelope.msg));
             return;
         }
         const QString fileUrl = envelope.data.toObject().value(QStringLiteral("fileUrl")).toString();
         // An image registered without an address could never be shown or fetched.
         if (fileUrl.isEmpty()) {
             qWarning() << "SVG Upload answered without a fileUrl";
-            failSvgUpload(path, QStringLiteral("文件上传成功但未返回文件URL"));
+            failSvgUpload(path, QCoreApplication::translate("WebCommon", "The file was uploaded but the server gave no address for it"));
             return;
         }
         qDebug() << "SVG Upload successful, fileUrl:" << fileUrl;
@@ -106,7 +107,7 @@ void WebCommonPrivate::registerImageToLibrary(const QString& imageName, const QS
     qDebug().noquote() << "Register Image URL:" << vg::util::loggedUrl(url);
     const QString session = sessionId();
     if (session.isEmpty()) {
-        qWarning() << "SessionId为空，注册图像失败";
+        qWarning() << "no session id, image registration failed";
         failSvgUpload(tempPath, WebCommon::tr("User is not logged in"));
         return;
     }
@@ -116,26 +117,26 @@ void WebCommonPrivate::registerImageToLibrary(const QString& imageName, const QS
                                                       {QStringLiteral("imageUrl"), imageUrl},
                                                       {QStringLiteral("imageUrlResize"), QStringLiteral("test")}})
                                 .toJson(QJsonDocument::Compact);
-    qDebug().noquote() << "注册图像请求JSON:" << body;
+    qDebug().noquote() << "image registration request JSON:" << body;
     track(transport->post(url, body, headers), [this, imageName, tempPath](const CloudReply& reply) {
         q->cleanupUploadTempFile(tempPath);
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
-            qWarning() << "注册图像网络请求失败:" << envelope.errorText;
+            qWarning() << "image registration network error:" << envelope.errorText;
             emit q->uploadSVGToImageLibraryFailed(WebCommon::tr("Network error. Please try again later"));
             return;
         }
-        qDebug().noquote() << "注册图像响应:" << vg::util::loggedBody(reply.body);
+        qDebug().noquote() << "image registration answer:" << vg::util::loggedBody(reply.body);
         if (envelope.kind == CloudEnvelope::ParseFailure) {
-            qWarning() << "注册图像响应JSON解析失败:" << envelope.errorText;
-            emit q->uploadSVGToImageLibraryFailed(QStringLiteral("图像注册响应解析失败"));
+            qWarning() << "image registration answer unreadable:" << envelope.errorText;
+            emit q->uploadSVGToImageLibraryFailed(QCoreApplication::translate("WebCommon", "The image library's answer could not be read"));
         } else if (envelope.succeeded()) {
-            qDebug() << "图像注册到图像库成功: imageName =" << imageName;
+            qDebug() << "image registered in the image library: imageName =" << imageName;
             emit q->uploadSVGToImageLibrarySuccess(imageName);
         } else {
-            qWarning() << "图像注册失败: code =" << envelope.code << "msg =" << envelope.msg;
+            qWarning() << "image registration failed: code =" << envelope.code << "msg =" << envelope.msg;
             emit q->uploadSVGToImageLibraryFailed(
-                QStringLiteral("图像注册失败: %1").arg(envelope.msg.isEmpty() ? QStringLiteral("未知错误") : envelope.msg));
+                QCoreApplication::translate("WebCommon", "The image could not be added to the library: %1").arg(envelope.msg.isEmpty() ? QCoreApplication::translate("WebCommon", "Unknown error") : envelope.msg));
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "cloud/FormData.h"
 #include "cloud/WebCommonPrivate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -49,12 +50,12 @@ void WebCommonPrivate::uploadImage(const QString& filePath, StepDone done)
     };
     if (!QFile::exists(path)) {
         qWarning() << "Material image file does not exist:" << path;
-        fail(QStringLiteral("文件不存在: %1").arg(path));
+        fail(QCoreApplication::translate("WebCommon", "The file does not exist: %1").arg(path));
         return;
     }
     const QString session = sessionId();
     if (session.isEmpty()) {
-        qWarning() << "SessionId为空，上传失败";
+        qWarning() << "no session id, upload failed";
         fail(WebCommon::tr("User is not logged in"));
         return;
     }
@@ -62,7 +63,7 @@ void WebCommonPrivate::uploadImage(const QString& filePath, StepDone done)
     auto* file = new QFile(path, multipart.get());
     if (!file->open(QIODevice::ReadOnly)) {
         qWarning() << "Cannot open file:" << path;
-        fail(QStringLiteral("无法打开文件: %1").arg(path));
+        fail(QCoreApplication::translate("WebCommon", "The file cannot be opened: %1").arg(path));
         return;
     }
     addFormField(multipart.get(), "module", "material");
@@ -76,13 +77,13 @@ void WebCommonPrivate::uploadImage(const QString& filePath, StepDone done)
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
             qWarning() << "Upload request failed:" << envelope.errorText;
-            fail(QStringLiteral("网络请求失败: %1").arg(envelope.errorText));
+            fail(QCoreApplication::translate("WebCommon", "Network request failed: %1").arg(envelope.errorText));
             return;
         }
         qDebug().noquote() << "Upload response:" << vg::util::loggedBody(reply.body);
         if (envelope.kind == CloudEnvelope::ParseFailure) {
             qWarning() << "Failed to parse upload response JSON:" << envelope.errorText;
-            fail(QStringLiteral("响应数据解析失败"));
+            fail(QCoreApplication::translate("WebCommon", "The server's answer could not be read"));
         } else if (envelope.succeeded()) {
             const QString fileUrl = envelope.data.toObject().value(QStringLiteral("fileUrl")).toString();
             qDebug() << "Upload successful, fileUrl:" << fileUrl;
@@ -91,7 +92,7 @@ void WebCommonPrivate::uploadImage(const QString& filePath, StepDone done)
                 done(true, fileUrl);
         } else {
             qWarning() << "Upload failed with code:" << envelope.code << "msg:" << envelope.msg;
-            fail(WebCommon::tr("材料图片上传云端失败") + WebCommon::tr("%1").arg(envelope.msg));
+            fail(WebCommon::tr("Uploading the material picture to the cloud failed") + WebCommon::tr("%1").arg(envelope.msg));
         }
     });
 }
@@ -103,37 +104,37 @@ QString WebCommon::copyMaterialImage(const QString& sourcePath)
     const QString source = QUrl(sourcePath).toLocalFile();
     const QString suffix = QFileInfo(source).suffix().toLower();
     if (!accepted.contains(suffix)) {
-        qDebug() << "不支持的图片格式:" << suffix;
+        qDebug() << "unsupported picture format:" << suffix;
         return {};
     }
     const QString folder = d->materialImageFolder();
     if (!QDir(folder).exists()) {
         if (!vg::util::makePrivateFolder(folder)) {
-            qDebug() << "无法创建目录:" << folder;
+            qDebug() << "cannot create the folder:" << folder;
             return {};
         }
-        qDebug() << "创建目录成功:" << folder;
+        qDebug() << "folder created:" << folder;
     }
     const QString destination = newPicturePath(folder, suffix);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly) || in.size() > maxPictureBytes) {
-        qDebug() << "无法打开源文件:" << source;
+        qDebug() << "cannot open the source file:" << source;
         return {};
     }
     QFile out(destination);
     if (!out.open(QIODevice::WriteOnly)) {
-        qDebug() << "无法创建目标文件:" << destination;
+        qDebug() << "cannot create the target file:" << destination;
         return {};
     }
     const QByteArray bytes = in.readAll();
     const qint64 written = out.write(bytes);
     out.close();
     if (written != bytes.size()) {
-        qDebug() << "文件复制失败，写入字节数不匹配";
+        qDebug() << "file copy failed, bytes written do not match";
         out.remove();
         return {};
     }
-    qDebug() << "图片复制成功:" << destination;
+    qDebug() << "picture copied:" << destination;
     if (d->loggedIn())
         uploadMaterialImage(destination);
     return QUrl::fromLocalFile(destination).toString();
@@ -146,20 +147,20 @@ bool WebCommon::deleteLocalMaterialImage(const QString& imagePath)
     const QString path = QUrl(imagePath).toLocalFile();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        qDebug() << "本地图片文件不存在:" << path;
+        qDebug() << "local picture file not found:" << path;
         return true;
     }
     // Only the pictures this client stored: a path from the interface never reaches other files.
     const QString folder = QFileInfo(d->materialImageFolder()).canonicalFilePath();
     if (folder.isEmpty() || QFileInfo(info.canonicalFilePath()).absolutePath() != folder || !info.isFile()) {
-        qWarning() << "不在材料图片目录中，不删除:" << path;
+        qWarning() << "not in the material picture folder, not deleted:" << path;
         return false;
     }
     if (QFile::remove(path)) {
-        qDebug() << "本地图片删除成功:" << path;
+        qDebug() << "local picture removed:" << path;
         return true;
     }
-    qDebug() << "本地图片删除失败:" << path;
+    qDebug() << "local picture removal failed:" << path;
     return false;
 }
 
@@ -171,40 +172,40 @@ QString WebCommon::saveImageDataToLocalFile(const QString& imageDataUrl)
         {QStringLiteral("image/bmp"), QStringLiteral("bmp")},
     };
     if (!imageDataUrl.startsWith(QLatin1String("data:image/"))) {
-        qWarning() << "saveImageDataToLocalFile: 不是图片data URL";
+        qWarning() << "saveImageDataToLocalFile: not a picture data URL";
         return {};
     }
     const int marker = imageDataUrl.indexOf(QLatin1String("base64,"));
     if (marker < 0) {
-        qWarning() << "saveImageDataToLocalFile: data URL没有base64前缀";
+        qWarning() << "saveImageDataToLocalFile: data URL without base64 prefix";
         return {};
     }
     // The character before "base64," is the ";" of a well-formed data URL.
     const QString mediaType = imageDataUrl.mid(5, qMax(0, marker - 6));
     if (!extensions.contains(mediaType)) {
-        qWarning() << "saveImageDataToLocalFile: 不支持的图片格式:" << mediaType;
+        qWarning() << "saveImageDataToLocalFile: unsupported picture format:" << mediaType;
         return {};
     }
     const QByteArray bytes = QByteArray::fromBase64(imageDataUrl.mid(marker + 7).toLatin1());
     const QString folder = d->materialImageFolder();
     if (!ensurePictureFolder(folder)) {
-        qWarning() << "saveImageDataToLocalFile: 无法创建目录" << folder;
+        qWarning() << "saveImageDataToLocalFile: cannot create the folder" << folder;
         return {};
     }
     const QString path = newPicturePath(folder, extensions.value(mediaType));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "saveImageDataToLocalFile: 无法写入文件" << path;
+        qWarning() << "saveImageDataToLocalFile: cannot write the file" << path;
         return {};
     }
     const qint64 written = file.write(bytes);
     file.close();
     if (written != bytes.size()) {
-        qWarning() << "saveImageDataToLocalFile: 写入字节数不匹配" << path;
+        qWarning() << "saveImageDataToLocalFile: bytes written do not match" << path;
         file.remove();
         return {};
     }
-    qDebug() << "图片数据保存成功:" << path << "格式:" << mediaType;
+    qDebug() << "picture data saved:" << path << "format:" << mediaType;
     return QUrl::fromLocalFile(path).toString();
 }
 

@@ -51,32 +51,32 @@ void WebCommon::uploadLocalOnlyMaterials()
         d->materials ? d->materials->cloudMaterials().value(QStringLiteral("data")).toArray() : QJsonArray();
     const QJsonArray list = missingFrom(local, namesOf(cloud), true);
     if (list.isEmpty()) {
-        qDebug() << "没有需要上传的本地材料";
+        qDebug() << "no local materials to upload";
         return;
     }
-    qDebug() << "发现" << list.size() << "个本地独有材料需要上传";
+    qDebug() << "found" << list.size() << "local-only materials to upload";
     d->uploadStep(list, 0, generation);
 }
 
 void WebCommon::addCloudOnlyMaterials()
 {
     if (!d->materials) {
-        qDebug() << "没有需要添加到本地的云端材料";
+        qDebug() << "no cloud materials to add locally";
         return;
     }
     const QJsonArray local = d->materials->localDatabase().value(QStringLiteral("data")).toArray();
     const QJsonArray cloud = d->materials->cloudMaterials().value(QStringLiteral("data")).toArray();
     const QJsonArray list = missingFrom(cloud, namesOf(local), false);
     if (list.isEmpty()) {
-        qDebug() << "没有需要添加到本地的云端材料";
+        qDebug() << "no cloud materials to add locally";
         return;
     }
-    qDebug() << "发现" << list.size() << "个云端独有材料需要添加到本地";
+    qDebug() << "found" << list.size() << "cloud-only materials to add locally";
     for (const QJsonValue& record : list) {
         if (d->materials->addCustomMaterial(record.toObject()))
-            qDebug() << "成功添加云端材料到本地:" << materialName(record);
+            qDebug() << "cloud material added locally:" << materialName(record);
         else
-            qWarning() << "添加云端材料到本地失败:" << materialName(record);
+            qWarning() << "adding a cloud material locally failed:" << materialName(record);
     }
     emit cloudMaterialUpdate();
 }
@@ -89,16 +89,16 @@ void WebCommon::uploadNextMaterial(const QJsonArray& list, int index)
 void WebCommonPrivate::uploadStep(const QJsonArray& list, int index, int generation)
 {
     if (generation != syncGeneration) {
-        qDebug() << "材料同步已结束：登录状态已改变";
+        qDebug() << "material sync ended: the login changed";
         return;
     }
     if (index >= list.size()) {
-        qDebug() << "所有本地材料上传完成";
+        qDebug() << "all local materials uploaded";
         return;
     }
     QJsonObject record = list.at(index).toObject();
     const QString image = record.value(QStringLiteral("materialImg")).toString();
-    qDebug() << "开始上传材料:" << materialName(record);
+    qDebug() << "uploading material:" << materialName(record);
 
     // Each step waits for its own requests, and the next one starts from the event loop, so
     // failures reported at once never nest the steps.
@@ -108,9 +108,9 @@ void WebCommonPrivate::uploadStep(const QJsonArray& list, int index, int generat
     };
     auto saved = [next](bool ok, const QString& message) {
         if (ok)
-            qDebug() << "材料上传成功:" << message;
+            qDebug() << "material uploaded:" << message;
         else
-            qWarning() << "材料上传失败:" << message;
+            qWarning() << "material upload failed:" << message;
         next();
     };
     // The service gives the material an id of its own.
@@ -121,7 +121,7 @@ void WebCommonPrivate::uploadStep(const QJsonArray& list, int index, int generat
     }
     uploadImage(image, [this, record, saved, next, generation](bool ok, const QString& fileUrlOrError) mutable {
         if (!ok) {
-            qWarning() << "材料图片上传失败，跳过该材料";
+            qWarning() << "material picture upload failed, material skipped";
             next();
             return;
         }

@@ -4,6 +4,7 @@
 #include "cloud/CustomMaterials.h"
 #include "cloud/WebCommonPrivate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 
@@ -67,7 +68,7 @@ bool WebCommon::deleteCustomMaterial(qint64 id, MessageCallback callback)
     if (d->deletingMaterialIds.value(id)) {
         qWarning() << "Material with id" << id << "is already being deleted";
         if (callback)
-            callback(false, QStringLiteral("正在删除中，请稍候"));
+            callback(false, QCoreApplication::translate("WebCommon", "Deleting, please wait"));
         return true;
     }
     d->deletingMaterialIds[id] = true;
@@ -89,11 +90,11 @@ bool WebCommon::deleteCustomMaterial(qint64 id, MessageCallback callback)
         } else {
             qDebug().noquote() << "Delete response:" << vg::util::loggedBody(reply.body);
             if (envelope.kind == CloudEnvelope::ParseFailure) {
-                message = QStringLiteral("响应数据解析失败");
+                message = QCoreApplication::translate("WebCommon", "The server's answer could not be read");
                 qWarning() << "Failed to parse delete response JSON:" << envelope.errorText;
                 emit deleteCloudMaterialFail(envelope.errorText);
             } else if (envelope.succeeded()) {
-                message = QStringLiteral("删除成功");
+                message = QCoreApplication::translate("WebCommon", "Deleted");
                 qDebug() << "Material deleted successfully, id:" << id;
                 d->refreshAfterChange(nullptr);
             } else {
@@ -131,13 +132,13 @@ void WebCommonPrivate::saveMaterial(const QJsonObject& record, StepDone done)
         QString failure;
         if (envelope.kind == CloudEnvelope::TransportFailure) {
             qWarning() << "Save request failed:" << envelope.errorText;
-            failure = QStringLiteral("网络请求失败: %1").arg(envelope.errorText);
+            failure = QCoreApplication::translate("WebCommon", "Network request failed: %1").arg(envelope.errorText);
             emit q->materialSaveFailed(failure);
         } else {
             qDebug().noquote() << "Save response:" << vg::util::loggedBody(reply.body);
             if (envelope.kind == CloudEnvelope::ParseFailure) {
                 qWarning() << "Failed to parse save response JSON:" << envelope.errorText;
-                failure = QStringLiteral("响应数据解析失败");
+                failure = QCoreApplication::translate("WebCommon", "The server's answer could not be read");
                 emit q->materialSaveFailed(failure);
             } else if (envelope.succeeded()) {
                 qDebug() << "Material save successful, downloading updated data...";
@@ -145,7 +146,7 @@ void WebCommonPrivate::saveMaterial(const QJsonObject& record, StepDone done)
                 return;
             } else {
                 qWarning() << "Material save failed with code:" << envelope.code << "msg:" << envelope.msg;
-                failure = envelope.msg.isEmpty() ? QStringLiteral("保存失败") : envelope.msg;
+                failure = envelope.msg.isEmpty() ? QCoreApplication::translate("WebCommon", "Saving failed") : envelope.msg;
                 emit q->materialSaveFinished(false, failure);
             }
         }
@@ -168,23 +169,23 @@ void WebCommon::updateCustomMaterial(const QJsonObject& materialData)
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
             qWarning() << "Update request failed:" << envelope.errorText;
-            emit materialUpdateFailed(QStringLiteral("网络请求失败: %1").arg(envelope.errorText));
+            emit materialUpdateFailed(QCoreApplication::translate("WebCommon", "Network request failed: %1").arg(envelope.errorText));
             return;
         }
         qDebug().noquote() << "Update response:" << vg::util::loggedBody(reply.body);
         if (envelope.kind == CloudEnvelope::ParseFailure) {
             qWarning() << "Failed to parse update response JSON:" << envelope.errorText;
-            emit materialUpdateFailed(QStringLiteral("响应数据解析失败"));
+            emit materialUpdateFailed(QCoreApplication::translate("WebCommon", "The server's answer could not be read"));
             return;
         }
         qInfo() << "Material update response - code:" << envelope.code << "msg:" << envelope.msg;
         if (envelope.succeeded()) {
             qDebug() << "Material update successful";
             d->refreshAfterChange(nullptr);
-            emit materialUpdateFinished(true, QStringLiteral("更新成功"));
+            emit materialUpdateFinished(true, QCoreApplication::translate("WebCommon", "Updated"));
         } else {
             qWarning() << "Material update failed with code:" << envelope.code << "msg:" << envelope.msg;
-            emit materialUpdateFinished(false, envelope.msg.isEmpty() ? QStringLiteral("更新失败") : envelope.msg);
+            emit materialUpdateFinished(false, envelope.msg.isEmpty() ? QCoreApplication::translate("WebCommon", "Updating failed") : envelope.msg);
         }
     });
 }
@@ -192,7 +193,7 @@ void WebCommon::updateCustomMaterial(const QJsonObject& materialData)
 void WebCommonPrivate::refreshAfterChange(StepDone done)
 {
     const bool sent = fetchCustomMaterials([this, done](bool ok, const QJsonObject& result) {
-        const QString message = ok ? QStringLiteral("保存成功") : QStringLiteral("保存成功但刷新失败");
+        const QString message = ok ? QCoreApplication::translate("WebCommon", "Saved") : QCoreApplication::translate("WebCommon", "Saved, but the list could not be refreshed");
         if (ok) {
             qDebug() << "Custom materials data downloaded successfully after save";
             if (materials)
@@ -207,5 +208,5 @@ void WebCommonPrivate::refreshAfterChange(StepDone done)
     });
     // Logged out meanwhile: nothing is fetched, and a sync step still learns how its save went.
     if (!sent && done)
-        done(true, QStringLiteral("保存成功但刷新失败"));
+        done(true, QCoreApplication::translate("WebCommon", "Saved, but the list could not be refreshed"));
 }

@@ -6,6 +6,7 @@
 #include "cloud/ImageDataManager.h"
 #include "cloud/WebCommonPrivate.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -47,10 +48,10 @@ struct MyImagesRun
 
 void WebCommon::requestMyImages()
 {
-    qInfo() << "WebCommon::requestMyImages: 获取用户自定义图像";
+    qInfo() << "WebCommon::requestMyImages: requesting the user's own images";
     const QString session = d->sessionId();
     if (session.isEmpty()) {
-        qWarning() << "用户未登录，无法获取自定义图像";
+        qWarning() << "not logged in, no user images";
         emit myImagesFailed(tr("User is not logged in, please log in first and try again"));
         return;
     }
@@ -62,31 +63,31 @@ void WebCommon::requestMyImages()
     d->track(d->transport->get(url, headers), [this](const CloudReply& reply) {
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
-            qWarning() << "获取用户自定义图像网络请求失败:" << envelope.errorText;
+            qWarning() << "user images network error:" << envelope.errorText;
             d->tryLoadMyImagesFromLocal(tr("Network error. Please try again later"));
             return;
         }
         qInfo().noquote() << "My Images response:" << vg::util::loggedBody(reply.body);
         if (envelope.kind == CloudEnvelope::ParseFailure) {
-            qWarning() << "用户自定义图像响应JSON解析失败:" << envelope.errorText;
+            qWarning() << "user images answer unreadable:" << envelope.errorText;
             d->tryLoadMyImagesFromLocal(tr("Response data parsing failed"));
             return;
         }
         if (!envelope.succeeded()) {
-            qWarning() << "获取用户自定义图像失败: code =" << envelope.code << "msg =" << envelope.msg;
+            qWarning() << "user images request failed: code =" << envelope.code << "msg =" << envelope.msg;
             d->tryLoadMyImagesFromLocal(tr("Failed to obtain") + envelope.msg);
             return;
         }
         const QJsonArray images = envelope.data.toArray();
-        qInfo() << "获取用户自定义图像成功，共" << images.size() << "张图片";
+        qInfo() << "user images received, count" << images.size() << "pictures";
         const QString folder = d->personalFolder();
         if (folder.isEmpty()) {
-            qWarning() << "用户邮箱为空，无法保存我的图片";
+            qWarning() << "no user e-mail, my images not saved";
             emit myImagesFailed(tr("User information is incomplete"));
             return;
         }
         if (!QDir(folder).exists() && !vg::util::makePrivateFolder(folder)) {
-            qWarning() << "无法创建用户目录:" << folder;
+            qWarning() << "cannot create the user folder:" << folder;
             emit myImagesFailed(tr("Unable to create user directory"));
             return;
         }
@@ -97,7 +98,7 @@ void WebCommon::requestMyImages()
 void WebCommonPrivate::downloadMyImages(const QJsonArray& images, const QString& userFolder)
 {
     using myImagesDetail::MyImagesRun;
-    qInfo() << "WebCommon::downloadMyImages: 开始下载" << images.size() << "张图片到" << userFolder;
+    qInfo() << "WebCommon::downloadMyImages: download started" << images.size() << "pictures to" << userFolder;
     if (images.isEmpty()) {
         saveMyImagesToLocal(images);
         return;
@@ -123,13 +124,13 @@ void WebCommonPrivate::downloadMyImages(const QJsonArray& images, const QString&
             userFolder + QLatin1Char('/') +
             vg::util::myImageFileName(element.value(QStringLiteral("imageName")).toString(), imageUrl);
         if (QFileInfo(path).size() > 0) {
-            qInfo() << "图片文件已存在，跳过下载:" << path;
+            qInfo() << "picture file present, not downloaded:" << path;
             complete();
             continue;
         }
-        qInfo() << "图片文件不存在，需要下载:" << path;
+        qInfo() << "picture file absent, downloading:" << path;
         if (!vg::util::isWebAddress(imageUrl)) {
-            qWarning() << "图片下载失败: not a web address" << vg::util::loggedUrl(imageUrl);
+            qWarning() << "picture download failed: not a web address" << vg::util::loggedUrl(imageUrl);
             run->anyFailed = true;
             complete();
             continue;
@@ -138,15 +139,15 @@ void WebCommonPrivate::downloadMyImages(const QJsonArray& images, const QString&
             transport->get(imageUrl, {}, 0, vg::util::ReplyLimits::file(myImagesDetail::maxImageBytes));
         track(image, [run, path, complete](const CloudReply& reply) {
             if (reply.failed()) {
-                qWarning() << "图片下载失败:" << reply.errorText;
+                qWarning() << "picture download failed:" << reply.errorText;
                 run->anyFailed = true;
             } else if (reply.body.size() > myImagesDetail::maxImageBytes ||
                        !myImagesDetail::writeWhole(path, reply.body)) {
                 // Nothing short stays behind: the image counts as missing and is fetched again.
-                qWarning() << "无法保存图片文件:" << path;
+                qWarning() << "cannot save the picture file:" << path;
                 run->anyFailed = true;
             } else {
-                qInfo() << "图片下载成功:" << path;
+                qInfo() << "picture downloaded:" << path;
             }
             complete();
         });
@@ -159,11 +160,11 @@ void WebCommonPrivate::saveMyImagesToLocal(const QJsonArray& images)
     const QString path = myImagesDetail::myImagesListPath(vg::util::personalFolder(appDir, address));
     const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("data"), images}}).toJson(QJsonDocument::Indented);
     if (address.isEmpty() || !myImagesDetail::writeWhole(path, text)) {
-        qWarning() << "无法保存空的我的图片JSON文件:" << path;
+        qWarning() << "cannot save the empty my-images JSON file:" << path;
         emit q->myImagesFailed(WebCommon::tr("Unable to save image data"));
         return;
     }
-    qInfo() << "用户没有自定义图片，保存空JSON文件:" << path;
+    qInfo() << "no user images, empty JSON file saved:" << path;
     if (imageLibrary)
         imageLibrary->loadMyImagesFromLocal(address);
     emit q->myImagesSuccess();
@@ -171,15 +172,15 @@ void WebCommonPrivate::saveMyImagesToLocal(const QJsonArray& images)
 
 void WebCommonPrivate::tryLoadMyImagesFromLocal(const QString& reason)
 {
-    qDebug() << "WebCommon::tryLoadMyImagesFromLocal: 尝试加载本地数据，原错误:" << reason;
+    qDebug() << "WebCommon::tryLoadMyImagesFromLocal: loading the local data, after the error:" << reason;
     const QString address = email();
     const QString path = myImagesDetail::myImagesListPath(vg::util::personalFolder(appDir, address));
     if (address.isEmpty() || !QFileInfo::exists(path)) {
-        qWarning() << "本地数据不存在，返回原错误:" << reason;
+        qWarning() << "no local data, reporting the error:" << reason;
         emit q->myImagesFailed(reason);
         return;
     }
-    qDebug() << "本地数据存在，加载本地数据:" << path;
+    qDebug() << "local data present, loading it:" << path;
     if (imageLibrary)
         imageLibrary->loadMyImagesFromLocal(address);
     emit q->myImagesSuccess();
@@ -191,50 +192,50 @@ void WebCommon::deleteMyImage(const QString& imageId, const QString& imageUrl)
     qInfo() << "WebCommon::deleteMyImage: imageId =" << imageId << "imageUrl =" << imageUrl;
     const QString session = d->sessionId();
     if (session.isEmpty()) {
-        qWarning() << "用户未登录，无法删除自定义图像";
+        qWarning() << "not logged in, cannot remove the user image";
         emit deleteMyImageFailed(imageId, tr("User is not logged in, please log in first and try again"));
         return;
     }
     if (imageId.isEmpty()) {
-        qWarning() << "图像ID为空，无法删除";
-        emit deleteMyImageFailed(imageId, QStringLiteral("图像ID无效"));
+        qWarning() << "no image id, cannot delete";
+        emit deleteMyImageFailed(imageId, QCoreApplication::translate("WebCommon", "The image id is not valid"));
         return;
     }
     const QString url = QUrl::fromUserInput(buildApiUrlByService(QStringLiteral("pc-api"), QStringLiteral("/imageUsers/delById")))
                             .toString();
     qInfo().noquote() << "Delete My Image URL:" << vg::util::loggedUrl(url);
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("id"), imageId}}).toJson(QJsonDocument::Compact);
-    qDebug().noquote() << "删除图像请求JSON:" << body;
+    qDebug().noquote() << "image deletion request JSON:" << body;
     HttpHeaders headers = d->jsonHeaders();
     headers.insert("sessionId", session.toLatin1());
     d->track(d->transport->post(url, body, headers), [this, imageId, imageUrl](const CloudReply& reply) {
         const CloudEnvelope envelope = CloudEnvelope::read(reply);
         if (envelope.kind == CloudEnvelope::TransportFailure) {
-            qWarning() << "删除图像网络请求失败:" << envelope.errorText;
+            qWarning() << "image deletion network error:" << envelope.errorText;
             emit deleteMyImageFailed(imageId, tr("Network error. Please try again later"));
             return;
         }
-        qDebug().noquote() << "删除图像响应:" << vg::util::loggedBody(reply.body);
+        qDebug().noquote() << "image deletion answer:" << vg::util::loggedBody(reply.body);
         if (envelope.kind == CloudEnvelope::ParseFailure) {
-            qWarning() << "删除图像响应JSON解析失败:" << envelope.errorText;
+            qWarning() << "image deletion answer unreadable:" << envelope.errorText;
             emit deleteMyImageFailed(imageId, tr("Response data parsing failed"));
             return;
         }
         if (!envelope.succeeded()) {
-            qWarning() << "删除用户自定义图像失败: code =" << envelope.code << "msg =" << envelope.msg;
+            qWarning() << "user image deletion failed: code =" << envelope.code << "msg =" << envelope.msg;
             emit deleteMyImageFailed(imageId, tr("Failed to delete") +
                                                   tr("%1").arg(envelope.msg.isEmpty() ? tr("unknown error") : envelope.msg));
             return;
         }
-        qDebug() << "删除用户自定义图像成功: imageId =" << imageId;
+        qDebug() << "user image deleted: imageId =" << imageId;
         const QString path = imageUrl.isEmpty() ? QString() : QUrl(imageUrl).toLocalFile();
         if (!path.isEmpty() && QFileInfo::exists(path)) {
             if (QFile::remove(path))
-                qDebug() << "本地文件删除成功:" << path;
+                qDebug() << "local file removed:" << path;
             else
-                qWarning() << "本地文件删除失败:" << path;
+                qWarning() << "local file removal failed:" << path;
         } else if (!imageUrl.isEmpty()) {
-            qDebug() << "本地文件不存在，无需删除:" << path;
+            qDebug() << "local file absent, nothing to remove:" << path;
         }
         emit deleteMyImageSuccess(imageId, imageUrl);
     });
@@ -243,13 +244,13 @@ void WebCommon::deleteMyImage(const QString& imageId, const QString& imageUrl)
 void WebCommon::importCustomImageToProject(const QString& imageUrl, const QString& thumbnail)
 {
     qDebug() << "WebCommon::importCustomImageToProject: imageUrl =" << imageUrl << "thumbnail =" << thumbnail;
-    qDebug() << "转换后的本地路径:" << QUrl(imageUrl).toLocalFile();
+    qDebug() << "converted local path:" << QUrl(imageUrl).toLocalFile();
     if (d->isCustomImageCached(imageUrl)) {
-        qDebug() << "自定义图像已缓存，直接导入:" << QUrl(imageUrl).toLocalFile();
+        qDebug() << "user image cached, imported directly:" << QUrl(imageUrl).toLocalFile();
         d->importCachedImageToProject(imageUrl);
         return;
     }
-    qDebug() << "自定义图像未缓存，开始异步下载:" << vg::util::loggedUrl(thumbnail);
+    qDebug() << "user image not cached, downloading:" << vg::util::loggedUrl(thumbnail);
     d->downloadCustomImageAsync(thumbnail, imageUrl);
 }
 
@@ -257,51 +258,51 @@ bool WebCommonPrivate::isCustomImageCached(const QString& imageUrl) const
 {
     const QString path = QUrl(imageUrl).toLocalFile();
     const bool cached = !path.isEmpty() && QFileInfo(path).size() > 0;
-    qDebug() << "自定义图像缓存检查 - 路径:" << path << "缓存状态:" << cached;
+    qDebug() << "user image cache check - path:" << path << "cache state:" << cached;
     return cached;
 }
 
 void WebCommonPrivate::downloadCustomImageAsync(const QString& remoteUrl, const QString& localUrl)
 {
-    qDebug() << "WebCommon::downloadCustomImageAsync: 开始异步下载" << vg::util::loggedUrl(remoteUrl) << "到" << localUrl;
+    qDebug() << "WebCommon::downloadCustomImageAsync: download started" << vg::util::loggedUrl(remoteUrl) << "to" << localUrl;
     if (!vg::util::isWebAddress(remoteUrl)) {
-        qWarning() << "自定义图像下载失败: not a web address";
-        emit q->customImageImportFailed(QStringLiteral("下载失败: %1").arg(QStringLiteral("not a web address")));
+        qWarning() << "user image download failed: not a web address";
+        emit q->customImageImportFailed(QCoreApplication::translate("WebCommon", "Download failed: %1").arg(QStringLiteral("not a web address")));
         return;
     }
     const Wrapper image = transport->get(QUrl::fromUserInput(remoteUrl).toString(), agentHeaders(), 0,
                                          vg::util::ReplyLimits::file(myImagesDetail::maxImageBytes));
     track(image, [this, localUrl](const CloudReply& reply) {
         if (reply.failed()) {
-            qWarning() << "自定义图像下载失败:" << reply.errorText;
-            emit q->customImageImportFailed(QStringLiteral("下载失败: %1").arg(reply.errorText));
+            qWarning() << "user image download failed:" << reply.errorText;
+            emit q->customImageImportFailed(QCoreApplication::translate("WebCommon", "Download failed: %1").arg(reply.errorText));
             return;
         }
-        qDebug() << "自定义图像下载完成，数据大小:" << reply.body.size();
+        qDebug() << "user image downloaded, bytes:" << reply.body.size();
         const QString path = QUrl(localUrl).toLocalFile();
         // The folder is the account's and is not made here: a missing one means the account's
         // files are gone.
         if (path.isEmpty() || !QDir(QFileInfo(path).absolutePath()).exists()) {
-            qWarning() << "无法创建自定义图像文件:" << path;
-            emit q->customImageImportFailed(QStringLiteral("无法创建本地文件"));
+            qWarning() << "cannot create the user image file:" << path;
+            emit q->customImageImportFailed(QCoreApplication::translate("WebCommon", "The local file could not be created"));
             return;
         }
         if (reply.body.size() > myImagesDetail::maxImageBytes || !myImagesDetail::writeWhole(path, reply.body)) {
-            qWarning() << "自定义图像保存不完整:" << path << "期望:" << reply.body.size();
-            emit q->customImageImportFailed(QStringLiteral("图像保存失败"));
+            qWarning() << "user image saved incompletely:" << path << "expected:" << reply.body.size();
+            emit q->customImageImportFailed(QCoreApplication::translate("WebCommon", "The image could not be saved"));
             return;
         }
-        qDebug() << "自定义图像保存成功:" << path;
+        qDebug() << "user image saved:" << path;
         importCachedImageToProject(localUrl);
     });
 }
 
 void WebCommonPrivate::importCachedImageToProject(const QString& localUrl)
 {
-    qDebug() << "WebCommon::importCachedImageToProject: 导入缓存图像" << localUrl;
+    qDebug() << "WebCommon::importCachedImageToProject: importing the cached image" << localUrl;
     const QString source = QUrl(localUrl).toLocalFile();
     if (source.isEmpty() || !QFileInfo::exists(source)) {
-        qWarning() << "缓存图像文件不存在:" << source;
+        qWarning() << "cached image file not found:" << source;
         return;
     }
     // The copy keeps the picture's own kind, so that the import reads it as what it is.
@@ -311,10 +312,10 @@ void WebCommonPrivate::importCachedImageToProject(const QString& localUrl)
     if (target.isEmpty())
         return;
     if (importer && importer(target)) {
-        qDebug() << "自定义图像导入项目成功";
+        qDebug() << "user image imported into the project";
         emit q->customImageImportSuccess();
     } else {
-        qWarning() << "自定义图像导入项目失败";
-        emit q->customImageImportFailed(QStringLiteral("图像导入失败"));
+        qWarning() << "user image import into the project failed";
+        emit q->customImageImportFailed(QCoreApplication::translate("WebCommon", "The image could not be imported"));
     }
 }

@@ -257,7 +257,7 @@ public slots:
     bool open();
     void disconnect();
     // One request line; the bytes queued, 0 when not let through, -1 when the port is closed.
-    qlonglong req(const QString& request, bool force = false);
+    Q_INVOKABLE qlonglong req(const QString& request, bool force = false);
     qlonglong reqHex(char byte);
 
     // Jobs and framing.

@@ -75,12 +75,12 @@ bool DevicePrivate::sendSupCutRequest(const QString& consoleText, const QString&
 
 void Device::inquireDevSupCutStatus()
 {
-    d->sendSupCutRequest(tr("查询路径补切开关状态:") + QStringLiteral("$$,170"), QStringLiteral("$$,170"));
+    d->sendSupCutRequest(tr("Query re-cut switch state:") + QStringLiteral("$$,170"), QStringLiteral("$$,170"));
 }
 
 void Device::inquireDevSupCutSpeedPower()
 {
-    d->sendSupCutRequest(tr("查询路径补切速度功率:") + QStringLiteral("$$"), QStringLiteral("$$"));
+    d->sendSupCutRequest(tr("Query re-cut speed and power:") + QStringLiteral("$$"), QStringLiteral("$$"));
 }
 
 void Device::setRawPath(const QList<QPainterPath>& rawPaths)

@@ -382,7 +382,7 @@ void HttpDevice::handleWebSocketMessage(const QByteArray& message)
     // Parsed once, here; the state takes the document.
     const QJsonDocument document = QJsonDocument::fromJson(message);
     if (document.isNull()) {
-        qWarning() << "无效的WebSocket JSON消息";
+        qWarning() << "invalid WebSocket JSON message";
         return;
     }
     if (d->state)

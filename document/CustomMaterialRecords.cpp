@@ -51,7 +51,7 @@ QJsonArray CustomMaterialRecords::mergedWithProject(const QJsonArray& records, c
         const QJsonValue id = projectRecord.value(QStringLiteral("id"));
         const QString name = projectRecord.value(QStringLiteral("nameCode")).toString();
         if (name.isEmpty()) {
-            qDebug() << "跳过nameCode为空的材料对象，ID:" << id.toVariant().toString();
+            qDebug() << "material without nameCode skipped, ID:" << id.toVariant().toString();
             continue;
         }
         bool known = false;
@@ -60,7 +60,7 @@ QJsonArray CustomMaterialRecords::mergedWithProject(const QJsonArray& records, c
         if (known)
             continue;
         merged.append(fromProjectRecord(projectRecord));
-        qDebug() << "添加项目材料到自定义材料库，ID:" << id.toVariant().toString() << "nameCode:" << name;
+        qDebug() << "project material added to the custom materials, ID:" << id.toVariant().toString() << "nameCode:" << name;
     }
     return merged;
 }
@@ -109,10 +109,10 @@ QJsonObject CustomMaterialRecords::fromProjectRecord(const QJsonObject& old)
 QString CustomMaterialRecords::recordPowerText(const QJsonObject& paramEntry)
 {
     const QJsonValue power = paramEntry.value(QStringLiteral("power"));
-    qDebug() << "power字段类型:" << int(power.type()) << "power字段值:" << power.toVariant();
+    qDebug() << "power field type:" << int(power.type()) << "power value:" << power.toVariant();
     QString converted;
     if (power.isUndefined()) {
-        qWarning() << "power字段未定义";
+        qWarning() << "power field missing";
         converted = QStringLiteral("10W");
     } else if (power.isString()) {
         const QString text = power.toString();
@@ -130,7 +130,7 @@ QString CustomMaterialRecords::recordPowerText(const QJsonObject& paramEntry)
             if (isNumber) {
                 converted = recordWattText(watts) + QLatin1Char('W');
             } else {
-                qWarning() << "无法识别的power值:" << text;
+                qWarning() << "unrecognised power value:" << text;
                 converted = QStringLiteral("10W");
             }
         }
@@ -139,7 +139,7 @@ QString CustomMaterialRecords::recordPowerText(const QJsonObject& paramEntry)
     } else {
         converted = QString::number(power.toInt()) + QLatin1Char('W');
     }
-    qDebug() << "转换后的power值:" << converted;
+    qDebug() << "converted power value:" << converted;
     return converted;
 }
 
@@ -158,13 +158,13 @@ QString CustomMaterialRecords::selectionDocument(const QJsonObject& record, cons
                                                  bool chinese)
 {
     if (record.isEmpty()) {
-        qWarning() << "输入的自定义材料数据为空";
+        qWarning() << "the custom material data is empty";
         return {};
     }
     const bool hasLibrary = !library.isEmpty() && library.contains(QStringLiteral("data"));
     const QString name = record.value(QStringLiteral("materialName")).toString();
     if (name.isEmpty()) {
-        qWarning() << "自定义材料名称为空";
+        qWarning() << "custom material name empty";
         return {};
     }
     QJsonArray params;

@@ -34,7 +34,7 @@ QJsonObject MaterialLibrary::load(const QString& userPath, const QString& instal
     // A user copy that is no JSON object is the installed copy's to replace: nothing is kept aside.
     const JsonFile::Content user = JsonFile::read(userPath, JsonFile::IfDamaged::Leave);
     if (user.document.isObject()) {
-        qDebug() << "从用户目录加载材料库成功:" << userPath;
+        qDebug() << "material library loaded from the user folder:" << userPath;
         if (source)
             *source = QStringLiteral("user");
         return user.document.object();
@@ -42,13 +42,13 @@ QJsonObject MaterialLibrary::load(const QString& userPath, const QString& instal
     const JsonFile::Content installed = JsonFile::read(installedPath, JsonFile::IfDamaged::Leave);
     if (installed.document.isObject()) {
         if (JsonFile::write(userPath, installed.bytes))
-            qDebug() << "从安装目录拷贝材料库到用户目录:" << userPath;
-        qDebug() << "从安装目录加载材料库成功:" << installedPath;
+            qDebug() << "material library copied from the installation folder to the user folder:" << userPath;
+        qDebug() << "material library loaded from the installation folder:" << installedPath;
         if (source)
             *source = QStringLiteral("installed");
         return installed.document.object();
     }
-    qWarning() << "无法加载材料库，使用空数据库";
+    qWarning() << "material library unreadable, an empty one is used";
     if (source)
         source->clear();
     return {};
@@ -156,7 +156,7 @@ QString MaterialLibrary::selectionDocument(const QJsonObject& database, int name
                                            const QString& size, bool applyToAllLayers, bool chinese)
 {
     if (database.isEmpty() || !database.contains(libraryDataKey)) {
-        qWarning() << "materialsDatabase为空或无效";
+        qWarning() << "materialsDatabase empty or invalid";
         return {};
     }
     for (const QJsonValue& categoryValue : database.value(libraryDataKey).toArray()) {
@@ -199,7 +199,7 @@ QString MaterialLibrary::selectionDocument(const QJsonObject& database, int name
             return QString::fromUtf8(QJsonDocument(selection).toJson(QJsonDocument::Compact));
         }
     }
-    qWarning() << "未找到材料nameCode:" << nameCode;
+    qWarning() << "material nameCode not found:" << nameCode;
     return {};
 }
 

@@ -789,20 +789,20 @@ void WkProject::lookupDatabaseParams(int nameCode, double thickness, const QStri
 {
     const QJsonObject database = d->materialsDatabaseSource ? d->materialsDatabaseSource() : QJsonObject();
     if (database.isEmpty()) {
-        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("materialsDatabase为空");
+        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("materialsDatabase empty");
         return;
     }
     if (database.value(QStringLiteral("data")).toArray().isEmpty()) {
-        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("materialsDatabase.data为空");
+        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("materialsDatabase.data empty");
         return;
     }
     QVector<VgLayerParam> found;
     if (WkMaterialLookup::findInDatabase(database, nameCode, thickness, powerText, &found)) {
         result = found;
-        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("从本地材料数据库找到匹配参数，nameCode:") << nameCode
+        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("parameters found in the local material library, nameCode:") << nameCode
                            << "thickness:" << thickness << "power:" << powerText;
     } else {
-        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("在本地材料数据库中未找到匹配参数，nameCode:")
+        qDebug().noquote() << VG_LOG_PREFIX << QStringLiteral("no parameters in the local material library, nameCode:")
                            << nameCode << "thickness:" << thickness << "power:" << powerText;
     }
 }

@@ -47,18 +47,18 @@ QVariantList CalibrationItems::of(int deviceType, const FlasherDeviceInfo& recor
                               record.qm44FocusConfigUploadDuration};
     switch (deviceType) {
     case vg::device::VektanQ7:
-        return {calibrationItem("相机标定", "相机参数", QStringLiteral("camera"), F::Camera, camera, false)};
+        return {calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Camera calibration"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Camera parameters"), QStringLiteral("camera"), F::Camera, camera, false)};
     case vg::device::VektanQ7Pro:
-        return {calibrationItem("相机标定", "相机参数", QStringLiteral("camera"), F::Camera, camera, true),
-                calibrationItem("对焦标定", "对焦参数", QStringLiteral("QM22PROFocus"), F::QM22PROFocus, focus, true)};
+        return {calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Camera calibration"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Camera parameters"), QStringLiteral("camera"), F::Camera, camera, true),
+                calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Focus calibration"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Focus parameters"), QStringLiteral("QM22PROFocus"), F::QM22PROFocus, focus, true)};
     case vg::device::VektanR5:
         // The laser-head, field-lens, alignment and surface tasks keep no state of their own.
-        return {calibrationItem("激光头校准", "激光头校准", QStringLiteral("LaserHead"), F::LaserHead, camera, true),
-                calibrationItem("对焦校准", "对焦校准", QStringLiteral("QM44Focus"), F::QM44Focus, qm44Focus, true),
-                calibrationItem("相机标定", "相机参数", QStringLiteral("Camera"), F::Camera, camera, true),
-                calibrationItem("场镜校准", "场镜校准", QStringLiteral("Fieldlens"), F::Fieldlens, camera, true),
-                calibrationItem("相机对齐", "相机对齐", QStringLiteral("Cameraalignment"), F::Cameraalignment, camera, true),
-                calibrationItem("曲面校准", "曲面校准", QStringLiteral("Surfacecalibration"), F::Surfacecalibration, camera, true)};
+        return {calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Laser head calibration"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Laser head calibration"), QStringLiteral("LaserHead"), F::LaserHead, camera, true),
+                calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Focus calibration"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Focus calibration"), QStringLiteral("QM44Focus"), F::QM44Focus, qm44Focus, true),
+                calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Camera calibration"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Camera parameters"), QStringLiteral("Camera"), F::Camera, camera, true),
+                calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Field lens calibration"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Field lens calibration"), QStringLiteral("Fieldlens"), F::Fieldlens, camera, true),
+                calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Camera alignment"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Camera alignment"), QStringLiteral("Cameraalignment"), F::Cameraalignment, camera, true),
+                calibrationItem(QT_TRANSLATE_NOOP("FirmwareFlasher", "Surface calibration"), QT_TRANSLATE_NOOP("FirmwareFlasher", "Surface calibration"), QStringLiteral("Surfacecalibration"), F::Surfacecalibration, camera, true)};
     default:
         return {};
     }

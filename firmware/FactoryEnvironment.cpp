@@ -2,14 +2,15 @@
 
 #include "firmware/UsbInstanceScan.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 FactoryEnvironment::FactoryEnvironment(QObject* parent)
     : QObject(parent)
-    , m_servers{{QStringLiteral("测试环境"), QStringLiteral(SCORVANE_FACTORY_TEST_SERVER)},
-                {QStringLiteral("预发布环境"), QStringLiteral(SCORVANE_FACTORY_PRERELEASE_SERVER)},
-                {QStringLiteral("正式环境"), QStringLiteral(SCORVANE_FACTORY_PRODUCTION_SERVER)},
-                {QStringLiteral("正式环境加速代理"), QStringLiteral(SCORVANE_FACTORY_PROXY_SERVER)}}
+    , m_servers{{QCoreApplication::translate("FactoryEnvironment", "Test environment"), QStringLiteral(SCORVANE_FACTORY_TEST_SERVER)},
+                {QCoreApplication::translate("FactoryEnvironment", "Pre-release environment"), QStringLiteral(SCORVANE_FACTORY_PRERELEASE_SERVER)},
+                {QCoreApplication::translate("FactoryEnvironment", "Production environment"), QStringLiteral(SCORVANE_FACTORY_PRODUCTION_SERVER)},
+                {QCoreApplication::translate("FactoryEnvironment", "Production environment (accelerated proxy)"), QStringLiteral(SCORVANE_FACTORY_PROXY_SERVER)}}
     , m_appDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
     , m_usbSource(&UsbInstanceScan::presentInstanceIds)
 {

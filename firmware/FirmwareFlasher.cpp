@@ -13,6 +13,7 @@
 #include "firmware/UsbInstanceScan.h"
 #include "net/HttpManagerReplyWrapper.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -128,7 +129,7 @@ void FirmwareFlasher::refresh(const QJSValue& callback)
     auto* device = qobject_cast<vg::device::HttpDevice*>(currentConnection());
     if (!device) {
         QmlUtils::invokeMethod(this, d->refreshCallbackId,
-                               {false, QStringLiteral("仅支持HTTP设备"), 1});
+                               {false, QCoreApplication::translate("FirmwareFlasher", "Only networked engravers are supported"), 1});
         return;
     }
     d->deviceType = device->deviceType();
@@ -183,7 +184,7 @@ void FirmwareFlasher::updateDeviceInfo()
     d->deliver(wrapper, [this](const CloudReply& reply, bool current) {
         bool ok = false;
         if (reply.failed()) {
-            d->messages << QStringLiteral("设备信息获取失败:") + d->deviceHost + QLatin1Char('/') + reply.errorText;
+            d->messages << QCoreApplication::translate("FirmwareFlasher", "Could not get the device information: ") + d->deviceHost + QLatin1Char('/') + reply.errorText;
         } else {
             QJsonParseError parse{};
             const QJsonObject object = QJsonDocument::fromJson(reply.body, &parse).object();
@@ -192,7 +193,7 @@ void FirmwareFlasher::updateDeviceInfo()
             if (ok && current)
                 FlasherJson::readIdentity(object.value(QStringLiteral("payload")).toObject(), d->record);
             else if (!ok)
-                d->messages << QStringLiteral("错误码：%1%2").arg(code).arg(
+                d->messages << QCoreApplication::translate("FirmwareFlasher", "Error code: %1%2").arg(code).arg(
                     parse.error == QJsonParseError::NoError ? QString() : QLatin1Char('/') + parse.errorString());
         }
         if (current) {
@@ -213,11 +214,11 @@ void FirmwareFlasher::flashSerialNumber(const QString& value, const QJSValue& ca
     const bool focusFlashed = d->deviceType == vg::device::VektanR5 ? d->record.qm44FocusConfigFlashed
                                                                      : d->record.focusConfigFlashed;
     if (!focusFlashed) {
-        QmlUtils::invokeMethod(this, callbackId, {0, QStringLiteral("SN烧录失败，对焦参数未烧录")});
+        QmlUtils::invokeMethod(this, callbackId, {0, QCoreApplication::translate("FirmwareFlasher", "Flashing the SN failed; the focus parameters were not flashed")});
         return;
     }
     if (!d->record.cameraConfigFlashed) {
-        QmlUtils::invokeMethod(this, callbackId, {0, QStringLiteral("SN烧录失败，相机参数未烧录")});
+        QmlUtils::invokeMethod(this, callbackId, {0, QCoreApplication::translate("FirmwareFlasher", "Flashing the SN failed; the camera parameters were not flashed")});
         return;
     }
     const QByteArray body = QByteArrayLiteral("{ \"sn\": ") + flasherJsonString(value) + QByteArrayLiteral(" }");
@@ -230,7 +231,7 @@ void FirmwareFlasher::flashSerialNumber(const QString& value, const QJSValue& ca
         } else {
             ok = FlasherJson::errorcode(FlasherJson::objectOf(reply.body)) == 0;
             if (!ok)
-                message = QStringLiteral("烧录失败");
+                message = QCoreApplication::translate("FirmwareFlasher", "Flashing failed");
         }
         if (current) {
             d->record.snUploadDuration =

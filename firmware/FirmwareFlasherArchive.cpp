@@ -8,6 +8,7 @@
 #include "firmware/FocusFileUpload.h"
 #include "net/HttpManagerReplyWrapper.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,16 +28,16 @@ void FirmwareFlasher::uploadFiles(int callbackId, QStringList messages)
                                      {{QByteArrayLiteral("Content-Disposition"), QByteArrayLiteral("cameraConfig.txt")}});
     d->deliver(wrapper, [this, callbackId, messages](const CloudReply& reply, bool) {
         if (reply.failed()) {
-            failChain(callbackId, messages, tr("相机标定文件获取失败: %1").arg(reply.errorText));
+            failChain(callbackId, messages, tr("Could not get the camera calibration file: %1").arg(reply.errorText));
             return;
         }
         if (reply.body.isEmpty()) {
-            failChain(callbackId, messages, QStringLiteral("相机配置文件为空"));
+            failChain(callbackId, messages, QCoreApplication::translate("FirmwareFlasher", "The camera settings file is empty"));
             return;
         }
         // A file that is itself JSON without an errorcode is taken as the file.
         if (FlasherJson::integer(FlasherJson::objectOf(reply.body), QStringLiteral("errorcode"), 0) != 0) {
-            failChain(callbackId, messages, QStringLiteral("相机标定数据未上传"));
+            failChain(callbackId, messages, QCoreApplication::translate("FirmwareFlasher", "The camera calibration data has not been uploaded"));
             return;
         }
         downloadFocusFiles(callbackId, messages, reply.body);
@@ -48,7 +49,7 @@ void FirmwareFlasher::downloadFocusFiles(int callbackId, QStringList messages, c
     validateAndGetFocusConfig([this, callbackId, messages, cameraConfig](bool ok, const QByteArray& focusConfig,
                                                                           const QString& error) {
         if (!ok) {
-            failChain(callbackId, messages, tr("自动对焦参数未标定: %1").arg(error));
+            failChain(callbackId, messages, tr("Autofocus parameters are not calibrated: %1").arg(error));
             return;
         }
         // Removed with everything in it when the last holder lets go, whatever the outcome.
@@ -59,13 +60,13 @@ void FirmwareFlasher::downloadFocusFiles(int callbackId, QStringList messages, c
             || !FocusFileArchive::write({{QStringLiteral("cameraConfig.txt"), cameraConfig},
                                          {QStringLiteral("param_line.yml"), focusConfig}},
                                         archivePath, 0, FocusFileArchive::CompleteArchive)) {
-            failChain(callbackId, messages, QStringLiteral("压缩文件创建失败"));
+            failChain(callbackId, messages, QCoreApplication::translate("FirmwareFlasher", "The archive could not be created"));
             return;
         }
         auto* archive = new QFile(archivePath);
         if (!archive->open(QIODevice::ReadOnly)) {
             delete archive;
-            failChain(callbackId, messages, QStringLiteral("无法读取压缩文件"));
+            failChain(callbackId, messages, QCoreApplication::translate("FirmwareFlasher", "The archive cannot be read"));
             return;
         }
         QHttpMultiPart* form = FocusFileUpload::streamed(QStringLiteral("focus_files.zip"), archive);
@@ -76,18 +77,18 @@ void FirmwareFlasher::downloadFocusFiles(int callbackId, QStringList messages, c
             [this, callbackId, messages, workFolder](const CloudReply& reply, bool) mutable {
                 workFolder.reset();
                 if (reply.failed()) {
-                    failChain(callbackId, messages, QStringLiteral("文件上传网络错误: %1").arg(reply.errorText));
+                    failChain(callbackId, messages, QCoreApplication::translate("FirmwareFlasher", "Network error while uploading the file: %1").arg(reply.errorText));
                     return;
                 }
                 const QJsonObject object = FlasherJson::objectOf(reply.body);
                 if (!FlasherJson::cloudAccepted(object)) {
                     failChain(callbackId, messages,
-                              QStringLiteral("文件上传失败: %1").arg(FlasherJson::cloudMessage(object)));
+                              QCoreApplication::translate("FirmwareFlasher", "File upload failed: %1").arg(FlasherJson::cloudMessage(object)));
                     return;
                 }
                 const QString url = FlasherJson::cloudData(object).value(QStringLiteral("fileUrl")).toString();
                 if (url.isEmpty()) {
-                    failChain(callbackId, messages, QStringLiteral("文件上传成功但未返回文件URL"));
+                    failChain(callbackId, messages, QCoreApplication::translate("FirmwareFlasher", "The file was uploaded but the server gave no address for it"));
                     return;
                 }
                 reportFocusFiles(callbackId, messages, url);
@@ -106,9 +107,9 @@ void FirmwareFlasher::reportFocusFiles(int callbackId, QStringList messages, con
         d->transport->post(d->serverUrl(QStringLiteral("/pc-api/ota/focusFiles/save")), FlasherJson::body(report));
     d->deliver(wrapper, [this, callbackId, messages](const CloudReply& reply, bool) mutable {
         if (reply.failed())
-            messages << QStringLiteral("文件上报网络错误: %1").arg(reply.errorText);
+            messages << QCoreApplication::translate("FirmwareFlasher", "Network error while reporting the file: %1").arg(reply.errorText);
         else if (const QJsonObject object = FlasherJson::objectOf(reply.body); !FlasherJson::cloudAccepted(object))
-            messages << QStringLiteral("文件上报失败: %1").arg(FlasherJson::cloudMessage(object));
+            messages << QCoreApplication::translate("FirmwareFlasher", "Reporting the file failed: %1").arg(FlasherJson::cloudMessage(object));
         QmlUtils::invokeMethod(this, callbackId, {messages.isEmpty(), messages.join(QLatin1Char('\n'))});
     });
 }

@@ -9,6 +9,7 @@
 #include "firmware/FocusConfigCheck.h"
 #include "net/HttpManagerReplyWrapper.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -37,7 +38,7 @@ void FirmwareFlasher::flashCameraConfig(int callbackId, QStringList messages)
     const QJsonDocument document = environment().cameraDocument();
     // An empty document would wipe the engraver's calibration.
     if (document.isNull() || document.isEmpty()) {
-        messages << tr("没有可烧录的相机标定配置");
+        messages << tr("There is no camera calibration to flash");
         flashFocusConfig(callbackId, messages);
         return;
     }
@@ -45,7 +46,7 @@ void FirmwareFlasher::flashCameraConfig(int callbackId, QStringList messages)
     auto wrapper = d->transport->post(d->deviceUrl(QStringLiteral("/work/upload?action=camera")),
                                       document.toJson(QJsonDocument::Indented));
     d->deliver(wrapper, [this, callbackId, messages](const CloudReply& reply, bool current) mutable {
-        finishUpload(reply, current, QStringLiteral("相机标定配置烧录失败"),
+        finishUpload(reply, current, QCoreApplication::translate("FirmwareFlasher", "Flashing the camera calibration failed"),
                      &FlasherDeviceInfo::cameraConfigUploadDuration, messages);
         flashFocusConfig(callbackId, messages);
     });
@@ -58,7 +59,7 @@ void FirmwareFlasher::flashFocusConfig(int callbackId, QStringList messages)
     };
     QFile file(environment().appDir() + QStringLiteral("/conf/camera/offlineAutoFocus.yml"));
     if (!file.open(QIODevice::ReadOnly)) {
-        messages << QStringLiteral("未发现离线定焦配置");
+        messages << QCoreApplication::translate("FirmwareFlasher", "No offline focus settings were found");
         callBack(messages);
         return;
     }
@@ -67,14 +68,14 @@ void FirmwareFlasher::flashFocusConfig(int callbackId, QStringList messages)
     // A file that fails the test would leave the engraver focusing wrongly.
     QString error;
     if (!FocusConfigCheck::check(bytes, error)) {
-        messages << QStringLiteral("离线定焦配置校验失败: ") + error;
+        messages << QCoreApplication::translate("FirmwareFlasher", "The offline focus settings are not valid: ") + error;
         callBack(messages);
         return;
     }
     d->restartClock();
     auto wrapper = d->transport->post(d->deviceUrl(QStringLiteral("/work/upload?action=focus")), bytes);
     d->deliver(wrapper, [this, callBack, messages](const CloudReply& reply, bool current) mutable {
-        finishUpload(reply, current, QStringLiteral("离线定焦配置烧录失败"),
+        finishUpload(reply, current, QCoreApplication::translate("FirmwareFlasher", "Flashing the offline focus settings failed"),
                      &FlasherDeviceInfo::focusConfigUploadDuration, messages);
         callBack(messages);
     });
@@ -105,7 +106,7 @@ void FirmwareFlasher::updateCameraConfigState()
     d->deliver(wrapper, [this](const CloudReply& reply, bool current) {
         bool ok = false;
         if (reply.failed()) {
-            d->messages << QStringLiteral("相机标定配置获取失败");
+            d->messages << QCoreApplication::translate("FirmwareFlasher", "Could not get the camera calibration");
         } else {
             const int code = FlasherJson::integer(FlasherJson::objectOf(reply.body), QStringLiteral("errorcode"), 0);
             ok = code == 0;
@@ -113,7 +114,7 @@ void FirmwareFlasher::updateCameraConfigState()
             if (ok && current && !reply.body.isEmpty())
                 d->record.cameraConfigFlashed = true;
             if (!ok)
-                d->messages << QStringLiteral("错误码：%1").arg(code);
+                d->messages << QCoreApplication::translate("FirmwareFlasher", "Error code: %1").arg(code);
         }
         if (current) {
             d->record.cameraConfigDownloadDuration = checkDownloadLabel(ok, d->elapsedMs(), d->messages);
@@ -130,9 +131,9 @@ void FirmwareFlasher::updateFocusConfigState()
     validateAndGetFocusConfig([this, sentIn](bool ok, const QByteArray& bytes, const QString&) {
         const bool current = sentIn == d->generation;
         if (bytes.isEmpty())
-            d->messages << QStringLiteral("离线定焦配置获取失败");
+            d->messages << QCoreApplication::translate("FirmwareFlasher", "Could not get the offline focus settings");
         else if (!ok)
-            d->messages << QStringLiteral("自动对焦参数校验失败");
+            d->messages << QCoreApplication::translate("FirmwareFlasher", "The autofocus parameters are not valid");
         if (current) {
             d->record.focusConfigFlashed = ok;
             d->record.focusConfigDownloadDuration = checkDownloadLabel(ok, d->elapsedMs(), d->messages);
@@ -149,13 +150,13 @@ void FirmwareFlasher::updateQM44FocusConfigState()
     d->deliver(wrapper, [this](const CloudReply& reply, bool current) {
         bool ok = false;
         if (reply.failed()) {
-            d->messages << QStringLiteral("相机标定配置获取失败");
+            d->messages << QCoreApplication::translate("FirmwareFlasher", "Could not get the camera calibration");
         } else {
             const QJsonDocument document = QJsonDocument::fromJson(reply.body);
             if (!document.isObject()) {
                 if (current)
                     d->record.qm44FocusConfigFlashed = false;
-                d->messages << QStringLiteral("QM44对焦配置解析失败(非JSON对象)");
+                d->messages << QCoreApplication::translate("FirmwareFlasher", "The QM44 focus settings could not be read (not a JSON object)");
             } else {
                 const QJsonObject root = document.object();
                 const int code = FlasherJson::integer(root, QStringLiteral("errorcode"), 0);
@@ -169,10 +170,10 @@ void FirmwareFlasher::updateQM44FocusConfigState()
                 if (current)
                     d->record.qm44FocusConfigFlashed = !updateTime.isEmpty();
                 if (updateTime.isEmpty())
-                    d->messages << QStringLiteral("QM44对焦配置未标记更新(updateTime为空或缺失)");
+                    d->messages << QCoreApplication::translate("FirmwareFlasher", "The QM44 focus settings are not marked as updated (updateTime empty or missing)");
                 ok = code == 0;
                 if (!ok)
-                    d->messages << QStringLiteral("错误码：%1").arg(code);
+                    d->messages << QCoreApplication::translate("FirmwareFlasher", "Error code: %1").arg(code);
             }
         }
         if (current) {
@@ -188,11 +189,11 @@ void FirmwareFlasher::validateAndGetFocusConfig(FocusConfigDone done)
     auto wrapper = d->transport->get(d->deviceUrl(QStringLiteral("/work/download")), checkDownloadHeaders("param_line.yml"));
     d->deliver(wrapper, [done](const CloudReply& reply, bool) {
         if (reply.failed()) {
-            done(false, {}, tr("离线定焦配置获取失败: %1").arg(reply.errorText));
+            done(false, {}, tr("Could not get the offline focus settings: %1").arg(reply.errorText));
             return;
         }
         if (reply.body.isEmpty()) {
-            done(false, {}, QStringLiteral("离线定焦配置文件为空"));
+            done(false, {}, QCoreApplication::translate("FirmwareFlasher", "The offline focus settings file is empty"));
             return;
         }
         QString error;

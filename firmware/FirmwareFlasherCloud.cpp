@@ -8,6 +8,7 @@
 #include "firmware/FlasherTimingLabel.h"
 #include "net/HttpManagerReplyWrapper.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QUrl>
 
@@ -27,7 +28,7 @@ void FirmwareFlasher::updateIoTState()
     d->deliver(wrapper, [this](const CloudReply& reply, bool current) {
         bool found = false;
         if (reply.failed()) {
-            d->messages << QStringLiteral("IoT配置获取失败");
+            d->messages << QCoreApplication::translate("FirmwareFlasher", "Could not get the IoT settings");
         } else {
             const QJsonObject object = FlasherJson::objectOf(reply.body);
             found = FlasherJson::cloudAccepted(object)
@@ -55,7 +56,7 @@ void FirmwareFlasher::updateServerState()
     d->deliver(wrapper, [this](const CloudReply& reply, bool current) {
         bool present = false;
         if (reply.failed()) {
-            d->messages << QStringLiteral("后台配置获取失败");
+            d->messages << QCoreApplication::translate("FirmwareFlasher", "Could not get the server settings");
         } else {
             const QJsonObject object = FlasherJson::objectOf(reply.body);
             present = FlasherJson::cloudAccepted(object)
@@ -117,7 +118,7 @@ void FirmwareFlasher::uploadIoTConfig(int callbackId, QStringList messages)
     auto wrapper =
         d->transport->post(d->serverUrl(QStringLiteral("/iot-api/iot/device-info/upload")), FlasherJson::body(request));
     d->deliver(wrapper, [this, callbackId, messages](const CloudReply& reply, bool current) mutable {
-        const bool ok = cloudUploadSucceeded(reply, QStringLiteral("IoT上报失败: "), messages);
+        const bool ok = cloudUploadSucceeded(reply, QCoreApplication::translate("FirmwareFlasher", "IoT report failed: "), messages);
         if (current) {
             d->record.ioTUploadDuration = cloudUploadLabel(ok, d->elapsedMs(), messages);
             emit deviceInfoChanged();
@@ -135,7 +136,7 @@ void FirmwareFlasher::uploadServerConfig(int callbackId, QStringList messages)
     auto wrapper = d->transport->post(d->serverUrl(QStringLiteral("/iot-api/iot/set-calibration-value")),
                                       FlasherJson::body(request));
     d->deliver(wrapper, [this, callbackId, messages](const CloudReply& reply, bool current) mutable {
-        const bool ok = cloudUploadSucceeded(reply, QStringLiteral("配置上报失败: "), messages);
+        const bool ok = cloudUploadSucceeded(reply, QCoreApplication::translate("FirmwareFlasher", "Settings report failed: "), messages);
         if (current) {
             d->record.serverUploadDuration = cloudUploadLabel(ok, d->elapsedMs(), messages);
             emit deviceInfoChanged();
@@ -156,7 +157,7 @@ void FirmwareFlasher::restoreFactoryIoT(int callbackId, QStringList messages)
     auto wrapper =
         d->transport->post(d->serverUrl(QStringLiteral("/iot-api/iot/reset-to-factory")), FlasherJson::body(request));
     d->deliver(wrapper, [this, callbackId, messages](const CloudReply& reply, bool) mutable {
-        const bool ok = cloudUploadSucceeded(reply, QStringLiteral("IoT恢复出厂失败: "), messages);
+        const bool ok = cloudUploadSucceeded(reply, QCoreApplication::translate("FirmwareFlasher", "IoT factory reset failed: "), messages);
         restoreFactoryDevice(callbackId, messages, ok);
     });
 }
@@ -175,7 +176,7 @@ void FirmwareFlasher::restoreFactoryDevice(int callbackId, QStringList messages,
         } else {
             restored = FlasherJson::errorcode(FlasherJson::objectOf(reply.body)) == 0;
             if (!restored)
-                messages << QStringLiteral("设备恢复出厂失败");
+                messages << QCoreApplication::translate("FirmwareFlasher", "Factory reset of the device failed");
         }
         // An engraver restored while the cloud still holds its record is not back in the factory state.
         QmlUtils::invokeMethod(this, callbackId, {restored && ioTReset, messages});

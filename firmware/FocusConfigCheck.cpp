@@ -2,20 +2,22 @@
 
 #include "focus/OfflineFocusFile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 bool FocusConfigCheck::check(const QByteArray& bytes, QString& error)
 {
     const std::optional<vg::focus::OfflineFocusParams> params = vg::focus::parseOfflineFocus(QString::fromUtf8(bytes));
     if (!params) {
-        error = QStringLiteral("YAML文件格式错误，无法解析所有必需参数");
+        error = QCoreApplication::translate("FirmwareFlasher", "The YAML file is malformed; not every required parameter could be read");
         return false;
     }
     if (vg::focus::isValidOfflineFocus(*params))
         return true;
     const vg::focus::OfflineFocusParams& p = *params;
-    error = QStringLiteral("参数校验失败: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, "
-                           "focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14")
+    error = QCoreApplication::translate("FirmwareFlasher", "Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, "
+                                                           "scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], "
+                                                           "offsetX=%13, offsetY=%14")
                 .arg(p.k, 0, 'g')
                 .arg(p.b, 0, 'g')
                 .arg(p.initialX, 0, 'g')
@@ -39,6 +41,6 @@ bool FocusConfigCheck::looksLikeYaml(const QByteArray& bytes, QString& error)
     const QString text = QString::fromUtf8(bytes);
     if (text.contains(QLatin1Char(':')) || text.contains(QLatin1Char('-')))
         return true;
-    error = QStringLiteral("对焦配置文件格式不正确");
+    error = QCoreApplication::translate("FirmwareFlasher", "The focus settings file has the wrong form");
     return false;
 }

@@ -6,6 +6,7 @@
 #include "device/HttpDevice.h"
 #include "device/HttpDeviceDriver.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 
@@ -30,7 +31,7 @@ QString qm44FailureText(const vgd::HttpResponse& response)
     QString text = response.payload.toString();
     if (text.isEmpty() && (response.payload.type() == QVariant::Map || response.payload.type() == QVariant::List))
         text = QString::fromUtf8(QJsonDocument::fromVariant(response.payload).toJson(QJsonDocument::Compact));
-    const QString shown = text.isEmpty() ? QStringLiteral("未知错误") : text;
+    const QString shown = text.isEmpty() ? QCoreApplication::translate("QM44Calib", "Unknown error") : text;
     qDebug() << "Error: Code =" << response.errorcode << ", Message =" << shown;
     return shown;
 }
@@ -91,9 +92,9 @@ void QM44Calib::laserHeadStep(int index)
             done = ok;
             doing = false;
             if (ok)
-                emit successStep(tr("激光头校准第%1步成功").arg(index));
+                emit successStep(tr("Laser head calibration step %1 succeeded").arg(index));
             else
-                emit errorStep(tr("激光头校准第%1步失败，错误码为%2,错误信息为%3")
+                emit errorStep(tr("Laser head calibration step %1 failed, error code %2, error message: %3")
                                    .arg(index)
                                    .arg(response.errorcode)
                                    .arg(qm44FailureText(response)));
@@ -120,9 +121,9 @@ void QM44Calib::focusCalibStep()
             m_flags.focusCalib = ok;
             m_flags.focusCalibIsDoing = false;
             if (ok)
-                emit successStep(tr("自动对焦校准成功！"));
+                emit successStep(tr("Autofocus calibration succeeded!"));
             else
-                emit errorStep(tr("自动对焦校准失败！"));
+                emit errorStep(tr("Autofocus calibration failed!"));
             emit calibInfoChanged();
         });
     });
@@ -144,9 +145,9 @@ void QM44Calib::focusdStep()
             m_flags.focus = ok;
             m_flags.focusIsDoing = false;
             if (ok)
-                emit successStep(tr("自动对焦成功！"));
+                emit successStep(tr("Autofocus succeeded!"));
             else
-                emit errorStep(tr("自动对焦失败！"));
+                emit errorStep(tr("Autofocus failed!"));
             emit calibInfoChanged();
         });
     });

@@ -14,6 +14,7 @@
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -134,7 +135,7 @@ void UserFirmwareFlasher::refresh(const QJSValue& callback)
     if (takeCurrentHost())
         updateDeviceInfo(callbackId);
     else
-        QmlUtils::invokeMethod(this, callbackId, {false, QStringLiteral("仅支持HTTP设备"), 1});
+        QmlUtils::invokeMethod(this, callbackId, {false, QCoreApplication::translate("UserFirmwareFlasher", "Only networked engravers are supported"), 1});
 }
 
 void UserFirmwareFlasher::refreshDeviceInfo()
@@ -145,9 +146,9 @@ void UserFirmwareFlasher::refreshDeviceInfo()
 void UserFirmwareFlasher::updateDeviceInfo(int callbackId)
 {
     if (!takeCurrentHost()) {
-        qDebug() << "UserFirmwareFlasher: 仅支持HTTP设备";
+        qDebug() << "UserFirmwareFlasher: only networked engravers are supported";
         if (callbackId >= 0)
-            QmlUtils::invokeMethod(this, callbackId, {false, QStringLiteral("仅支持HTTP设备"), 1});
+            QmlUtils::invokeMethod(this, callbackId, {false, QCoreApplication::translate("UserFirmwareFlasher", "Only networked engravers are supported"), 1});
         return;
     }
     auto wrapper = d->transport->get(deviceUrl(QStringLiteral("/system/basicInfo")), {},
@@ -156,7 +157,7 @@ void UserFirmwareFlasher::updateDeviceInfo(int callbackId)
         bool ok = false;
         QString error;
         if (reply.failed()) {
-            error = QStringLiteral("设备信息获取失败: %1").arg(reply.errorText);
+            error = QCoreApplication::translate("UserFirmwareFlasher", "Could not get the device information: %1").arg(reply.errorText);
         } else {
             const QJsonObject object = FlasherJson::objectOf(reply.body);
             const int code = FlasherJson::errorcode(object);
@@ -164,9 +165,9 @@ void UserFirmwareFlasher::updateDeviceInfo(int callbackId)
             if (ok)
                 FlasherJson::readIdentity(object.value(QStringLiteral("payload")).toObject(), d->record);
             else
-                error = QStringLiteral("设备信息获取失败，错误码: %1").arg(code);
+                error = QCoreApplication::translate("UserFirmwareFlasher", "Could not get the device information, error code: %1").arg(code);
         }
-        qDebug().noquote() << "UserFirmwareFlasher:" << (ok ? QStringLiteral("设备信息获取成功") : error);
+        qDebug().noquote() << "UserFirmwareFlasher:" << (ok ? QStringLiteral("device information received") : error);
         emit deviceInfoChanged();
         if (callbackId >= 0)
             answer(callbackId, ok, error);
@@ -178,21 +179,21 @@ void UserFirmwareFlasher::uploadFiles(const QJSValue& callback)
     const int callbackId = QmlUtils::registerCallback(callback);
     // The engraver may have changed since the dialog opened.
     if (!takeCurrentHost()) {
-        answer(callbackId, false, QStringLiteral("设备地址为空"));
+        answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The device has no address"));
         return;
     }
     auto wrapper = d->transport->get(deviceUrl(QStringLiteral("/work/download")), userDownloadHeaders("cameraConfig.txt"));
     d->deliver(wrapper, [this, callbackId](const CloudReply& reply) {
         if (reply.failed()) {
-            answer(callbackId, false, QStringLiteral("相机配置文件下载失败"));
+            answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The camera settings file could not be downloaded"));
             return;
         }
         if (reply.body.isEmpty()) {
-            answer(callbackId, false, QStringLiteral("相机配置文件为空"));
+            answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The camera settings file is empty"));
             return;
         }
         if (FlasherJson::integer(FlasherJson::objectOf(reply.body), QStringLiteral("errorcode"), 0) != 0) {
-            answer(callbackId, false, QStringLiteral("相机标定数据未上传"));
+            answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The camera calibration data has not been uploaded"));
             return;
         }
         const QByteArray cameraConfig = reply.body;
@@ -217,12 +218,12 @@ void UserFirmwareFlasher::uploadArchive(int callbackId, const QByteArray& camera
         || !FocusFileArchive::write({{QStringLiteral("cameraConfig.txt"), cameraConfig},
                                      {QStringLiteral("param_line.yml"), focusConfig}},
                                     archivePath, 9, FocusFileArchive::DiscardArchive)) {
-        answer(callbackId, false, QStringLiteral("创建ZIP文件失败"));
+        answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The ZIP file could not be created"));
         return;
     }
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        answer(callbackId, false, QStringLiteral("无法读取ZIP文件"));
+        answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The ZIP file cannot be read"));
         return;
     }
     const QByteArray archive = file.readAll();
@@ -233,26 +234,26 @@ void UserFirmwareFlasher::uploadArchive(int callbackId, const QByteArray& camera
         wrapper,
         [this, callbackId](const CloudReply& reply) {
             if (reply.failed()) {
-                answer(callbackId, false, tr("文件上传失败: %1").arg(reply.errorText));
+                answer(callbackId, false, tr("File upload failed: %1").arg(reply.errorText));
                 return;
             }
             const QJsonDocument document = QJsonDocument::fromJson(reply.body);
             if (!document.isObject()) {
-                answer(callbackId, false, QStringLiteral("上传响应JSON格式错误"));
+                answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The upload answer is not valid JSON"));
                 return;
             }
             const QJsonObject object = document.object();
             if (!object.value(QStringLiteral("data")).isObject()) {
-                answer(callbackId, false, QStringLiteral("上传响应格式错误"));
+                answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The upload answer has the wrong form"));
                 return;
             }
             if (!FlasherJson::cloudAccepted(object)) {
-                answer(callbackId, false, tr("文件上传失败: %1").arg(FlasherJson::cloudMessage(object)));
+                answer(callbackId, false, tr("File upload failed: %1").arg(FlasherJson::cloudMessage(object)));
                 return;
             }
             const QString url = FlasherJson::cloudData(object).value(QStringLiteral("fileUrl")).toString();
             if (url.isEmpty()) {
-                answer(callbackId, false, QStringLiteral("上传响应中缺少URL"));
+                answer(callbackId, false, QCoreApplication::translate("UserFirmwareFlasher", "The upload answer has no address"));
                 return;
             }
             reportArchive(callbackId, url);
@@ -270,9 +271,9 @@ void UserFirmwareFlasher::reportArchive(int callbackId, const QString& archiveUr
     d->deliver(wrapper, [this, callbackId](const CloudReply& reply) {
         QString message;
         if (reply.failed())
-            message = QStringLiteral("文件上报网络错误: %1").arg(reply.errorText);
+            message = QCoreApplication::translate("UserFirmwareFlasher", "Network error while reporting the file: %1").arg(reply.errorText);
         else if (const QJsonObject object = FlasherJson::objectOf(reply.body); !FlasherJson::cloudAccepted(object))
-            message = QStringLiteral("文件上报失败: %1").arg(FlasherJson::cloudMessage(object));
+            message = QCoreApplication::translate("UserFirmwareFlasher", "Reporting the file failed: %1").arg(FlasherJson::cloudMessage(object));
         answer(callbackId, message.isEmpty(), message);
     });
 }
@@ -282,11 +283,11 @@ void UserFirmwareFlasher::validateAndGetFocusConfig(FocusConfigDone done)
     auto wrapper = d->transport->get(deviceUrl(QStringLiteral("/work/download")), userDownloadHeaders("param_line.yml"));
     d->deliver(wrapper, [done](const CloudReply& reply) {
         if (reply.failed()) {
-            done(false, {}, QStringLiteral("对焦配置文件下载失败"));
+            done(false, {}, QCoreApplication::translate("UserFirmwareFlasher", "The focus settings file could not be downloaded"));
             return;
         }
         if (reply.body.isEmpty()) {
-            done(false, {}, QStringLiteral("对焦配置文件为空"));
+            done(false, {}, QCoreApplication::translate("UserFirmwareFlasher", "The focus settings file is empty"));
             return;
         }
         QString error;
@@ -305,7 +306,7 @@ void UserFirmwareFlasher::downloadFocusFiles(const QJSValue& callback)
             QmlUtils::invokeMethod(this, callback, {ok, text});
     };
     if (!takeCurrentHost()) {
-        callBack(false, QStringLiteral("设备地址为空"));
+        callBack(false, QCoreApplication::translate("UserFirmwareFlasher", "The device has no address"));
         return;
     }
     validateAndGetFocusConfig([this, callBack](bool ok, const QByteArray&, const QString& error) {
@@ -315,7 +316,7 @@ void UserFirmwareFlasher::downloadFocusFiles(const QJSValue& callback)
         }
         auto wrapper = d->transport->get(deviceUrl(QStringLiteral("/focus/download")));
         d->deliver(wrapper, [callBack](const CloudReply& reply) {
-            callBack(!reply.failed(), reply.failed() ? QStringLiteral("下载焦点文件失败") : QString::fromUtf8(reply.body));
+            callBack(!reply.failed(), reply.failed() ? QCoreApplication::translate("UserFirmwareFlasher", "The focus file could not be downloaded") : QString::fromUtf8(reply.body));
         });
     });
 }
@@ -329,6 +330,6 @@ void UserFirmwareFlasher::reportFocusFiles(const QJSValue& callback)
         const bool ok = !reply.failed() && FlasherJson::cloudAccepted(FlasherJson::objectOf(reply.body));
         if (callback.isCallable())
             QmlUtils::invokeMethod(this, callback,
-                                   {ok, ok ? QString::fromUtf8(reply.body) : QStringLiteral("报告焦点文件失败")});
+                                   {ok, ok ? QString::fromUtf8(reply.body) : QCoreApplication::translate("UserFirmwareFlasher", "The focus file could not be reported")});
     });
 }

@@ -37,7 +37,7 @@ QByteArray defaultFocusCameraSettingsText()
     return QByteArrayLiteral("; CameraConfig\n"
                              "; Type: CameraType (e.g.,800W,1300W)\n"
                              "Type=800W\n")
-           + QStringLiteral("; BoardThickness: 木板厚度配置 (mm)\n").toUtf8()
+           + QStringLiteral("; BoardThickness: board thickness (mm)\n").toUtf8()
            + QByteArrayLiteral("BoardThickness1=0\n"
                                "BoardThickness2=3\n"
                                "BoardThickness3=6\n"

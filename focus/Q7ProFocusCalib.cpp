@@ -4,6 +4,8 @@
 
 #include "shell/ItemAnnouncer.h"
 
+#include <QCoreApplication>
+
 Q7ProFocusCalib::Q7ProFocusCalib(QObject* parent)
     : FocusCalibController(Flavor{{0, 3, 6, 9, 12, 15}, 300, true}, parent)
 {
@@ -23,83 +25,83 @@ void Q7ProFocusCalib::turnOffLight()
 
 QString Q7ProFocusCalib::focusFailureText(int code, int result) const
 {
-    return tr("自动对焦失败errorCode %1,").arg(code) + vg::focus::mcuErrorText(result);
+    return tr("Autofocus failed, error code %1, ").arg(code) + vg::focus::mcuErrorText(result);
 }
 
 QString Q7ProFocusCalib::text(Text id) const
 {
     switch (id) {
     case Text::ExposureOutOfRange:
-        return QStringLiteral("请输入1~1000");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Enter 1 to 1000");
     case Text::ExposureSet:
-        return QStringLiteral("设置曝光成功");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Exposure set");
     case Text::ExposureFailed:
-        return QStringLiteral("设置曝光度失败: %1 (Code: %2)");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Setting the exposure failed: %1 (Code: %2)");
     case Text::LightOff:
-        return QStringLiteral("关灯成功");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Light off");
     case Text::LightOffFailed:
-        return QStringLiteral("关灯失败: %1 (Code: %2)");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Turning the light off failed: %1 (Code: %2)");
     case Text::PhotoTaken:
-        return QStringLiteral("拍照成功");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Photo taken");
     case Text::PhotoFailed:
-        return QStringLiteral("拍照失败: %1 (Code: %2)");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Taking the photo failed: %1 (Code: %2)");
     case Text::SpotFound:
-        return QStringLiteral("标定成功");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Calibrated");
     case Text::SpotMissing:
-        return QStringLiteral("未检测到光斑");
+        return QCoreApplication::translate("Q7ProFocusCalib", "No spot detected");
     case Text::SpotReadError:
-        return QStringLiteral("读取配置文件错误");
+        return QCoreApplication::translate("Q7ProFocusCalib", "The settings file could not be read");
     case Text::SpotCorrectionError:
-        return QStringLiteral("去畸变错误");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Undistortion error");
     case Text::SpotException:
     case Text::FitException:
-        return QStringLiteral("代码异常");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Internal error");
     case Text::SpotOther:
-        return QStringLiteral("未知异常");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Unknown error");
     case Text::SlotUnmeasured:
-        return QStringLiteral("请先完成所有厚度的标定");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Calibrate every thickness first");
     case Text::FitDone:
-        return QStringLiteral("生成标定文件成功");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Calibration file generated");
     case Text::FitErrorTooLarge:
-        return QStringLiteral("拟合误差过大");
+        return QCoreApplication::translate("Q7ProFocusCalib", "The fitting error is too large");
     case Text::FitReadError:
-        return QStringLiteral("读取配置参数错误");
+        return QCoreApplication::translate("Q7ProFocusCalib", "The settings could not be read");
     case Text::FitOther:
-        return QStringLiteral("标定失败:(Code: %1)");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Calibration failed (Code: %1)");
     case Text::UploadDone:
-        return QStringLiteral("上传成功");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Uploaded");
     case Text::UploadFailed:
-        return QStringLiteral("上传失败");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Upload failed");
     case Text::FocusDone:
-        return QStringLiteral("请通过机器屏幕的Z轴移动，配合多级定焦条，来调整定焦效果！");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!");
     case Text::FocusZFailed:
-        return QStringLiteral("获取对焦后的Z轴值失败！");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Could not read the Z value after focusing!");
     case Text::CompensationDone:
-        return QStringLiteral("YML补偿成功");
+        return QCoreApplication::translate("Q7ProFocusCalib", "YML compensation done");
     case Text::CompensationFailed:
-        return QStringLiteral("YML补偿失败(Code: %1)");
+        return QCoreApplication::translate("Q7ProFocusCalib", "YML compensation failed (Code: %1)");
     case Text::CompensationBeforeFocus:
-        return QStringLiteral("请先在线对焦");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Run the online focus first");
     case Text::InvalidSlot:
-        return QStringLiteral("无效的标定序号");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Invalid calibration number");
     case Text::InvalidThickness:
-        return QStringLiteral("非法输入");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Invalid input");
     case Text::NoEngraver:
-        return QStringLiteral("当前设备为空");
+        return QCoreApplication::translate("Q7ProFocusCalib", "No device is connected");
     case Text::EngraverNotReady:
-        return QStringLiteral("设备连接未初始化");
+        return QCoreApplication::translate("Q7ProFocusCalib", "The device connection is not ready");
     case Text::PhotoUnreadable:
-        return QStringLiteral("转成cv::Mat失败");
+        return QCoreApplication::translate("Q7ProFocusCalib", "The photo could not be read");
     case Text::PhotoNotSaved:
-        return QStringLiteral("不能保存图片%1");
+        return QCoreApplication::translate("Q7ProFocusCalib", "The picture %1 could not be saved");
     case Text::CalibrationFileMissing:
-        return QStringLiteral("标定文件offlineAutoFocus.yml不存在");
+        return QCoreApplication::translate("Q7ProFocusCalib", "The calibration file offlineAutoFocus.yml does not exist");
     case Text::CalibrationFileUnreadable:
-        return QStringLiteral("标定文件offlineAutoFocus.yml打开失败");
+        return QCoreApplication::translate("Q7ProFocusCalib", "The calibration file offlineAutoFocus.yml cannot be opened");
     case Text::FocusRunning:
-        return QStringLiteral("对焦任务正在执行中，请稍候...");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Focusing is running, please wait...");
     case Text::ZReadFailed:
-        return QStringLiteral("读取当前Z轴失败!");
+        return QCoreApplication::translate("Q7ProFocusCalib", "Could not read the current Z value!");
     }
     return {};
 }

@@ -49,12 +49,12 @@ void handleFinish(const HttpClientRequestState& state, QNetworkReply* reply, con
 {
     if (reply->error() != QNetworkReply::NoError) {
         if (state.debug)
-            qDebug().noquote() << QStringLiteral("[结束finish] 失败fail: %1").arg(errorText);
+            qDebug().noquote() << QStringLiteral("[finish] fail: %1").arg(errorText);
         if (state.fail)
             state.fail(errorText, int(reply->error()));
     } else {
         if (state.debug)
-            qDebug().noquote() << QStringLiteral("[结束finish] 成功success: %1")
+            qDebug().noquote() << QStringLiteral("[finish] success: %1")
                                       .arg(vg::util::loggedBody(successText.toUtf8()));
         if (state.success)
             state.success(successText);
@@ -159,9 +159,9 @@ QNetworkRequest HttpClientPrivate::createRequest(HttpClientMethod method)
     if (method == HttpClientMethod::GET && !params.isEmpty())
         address += QLatin1Char('?') + params.toString(QUrl::FullyEncoded);
     if (debug) {
-        qDebug().noquote() << "[网址url]" << vg::util::loggedUrl(address);
+        qDebug().noquote() << "[url]" << vg::util::loggedUrl(address);
         if (jsonRequest)
-            qDebug().noquote() << "[参数json]" << vg::util::loggedBody(json.toUtf8());
+            qDebug().noquote() << "[parameters json]" << vg::util::loggedBody(json.toUtf8());
         else if (formRequest || method == HttpClientMethod::UPLOAD)
             logParams();
     }
@@ -181,7 +181,7 @@ void HttpClientPrivate::logParams() const
     const auto items = params.queryItems(QUrl::FullyDecoded);
     for (const auto& item : items) {
         const QString value = vg::util::isSecretName(item.first) ? QStringLiteral("***") : item.second;
-        text += (text.isEmpty() ? QStringLiteral("[参数param] %1=%2\n") : QStringLiteral("       %1=%2\n"))
+        text += (text.isEmpty() ? QStringLiteral("[param] %1=%2\n") : QStringLiteral("       %1=%2\n"))
                     .arg(item.first, value);
     }
     if (!text.isEmpty())
@@ -246,7 +246,7 @@ void HttpClientPrivate::upload(const QStringList& paths, const QByteArray& data)
             continue;
         auto* file = new QFile(path, multipart);
         if (!file->open(QIODevice::ReadOnly)) {
-            refuseFile(QStringLiteral("打开文件失败[%2]: %1").arg(path, file->errorString()));
+            refuseFile(QStringLiteral("cannot open the file [%2]: %1").arg(path, file->errorString()));
             delete multipart;
             return;
         }
@@ -270,7 +270,7 @@ bool HttpClientPrivate::download(const QString& savePath, HttpClientMethod metho
 {
     auto file = std::make_shared<QFile>(savePath);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return refuseFile(QStringLiteral("[错误] 打开文件出错: %1").arg(savePath));
+        return refuseFile(QStringLiteral("[error] cannot open the file: %1").arg(savePath));
     const HttpClientRequestState state = takeState();
     const QNetworkRequest request = createRequest(method);
     QNetworkReply* reply = method == HttpClientMethod::GET ? state.manager->get(request)

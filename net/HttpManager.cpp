@@ -292,7 +292,7 @@ std::shared_ptr<HttpManagerReplyWrapper> HttpManager::sendMultipart(const QByteA
         QNetworkReply* reply = result->reply();
         connect(reply, &QNetworkReply::uploadProgress, reply, [prefix](qint64 sent, qint64 total) {
             if (total > 0)
-                qDebug().noquote() << QStringLiteral("[%1] - 上传进度：%2% (已发送 %3 / 总 %4 字节)")
+                qDebug().noquote() << QStringLiteral("[%1] - upload progress: %2% (%3 of %4 bytes sent)")
                                           .arg(prefix)
                                           .arg(int(double(sent) / double(total) * 100))
                                           .arg(sent)

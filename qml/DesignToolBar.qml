@@ -105,7 +105,7 @@ ToolBar {
             sourceComponent: Component {
                 ToolButton {
                     objectName: "firmwareFlasherButton"
-                    text: qsTr("固件烧录")
+                    text: qsTr("Firmware Flashing")
                     onClicked: {
                         firmwareFlasherLoader.active = true
                         firmwareFlasherLoader.item.open()

@@ -347,6 +347,23 @@ ApplicationWindow {
         function onOnSvgAddToMineSuccess() { vgApplication.requesShowToast(qsTr("Image added successfully"), 5000) }
     }
 
+    // A material code read by the camera on the bed: the engraver beeps and the material is offered,
+    // unless an offer is already open.
+    FirstUse {
+        id: materialCodeDialog
+        document: "MaterialCodeDialog.qml"
+    }
+    Connections {
+        target: vgApplication
+        function onNewQRCode(json, code, name) {
+            if (materialCodeDialog.item && materialCodeDialog.item.visible)
+                return
+            if (deviceCtl.currDevice)
+                deviceCtl.currDevice.req("$B1,500,500")
+            materialCodeDialog.made().offer(json, code, name)
+        }
+    }
+
     // A login comes back from the browser through the program's link, with a code or a session id.
     // The dialog is made when the account service first answers a request for the login page (or
     // a login comes back first); from then on it follows the account itself.

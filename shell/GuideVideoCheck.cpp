@@ -77,15 +77,15 @@ void GuideVideoCheck::start(QNetworkAccessManager* manager, const QString& path,
                 return;
             }
             if (digest.isEmpty())
-                qInfo() << "无法打开" << videoPath;
+                qInfo() << "cannot open" << videoPath;
             else
-                qInfo() << "MD5校验不通过" << digest;
+                qInfo() << "MD5 check failed" << digest;
             download();
         });
         return;
     }
     if (!vg::util::makePrivateFolder(QFileInfo(videoPath).absolutePath())) {
-        qWarning() << "无法构建目录" << QFileInfo(videoPath).absolutePath();
+        qWarning() << "cannot make the folder" << QFileInfo(videoPath).absolutePath();
         fail();
         return;
     }
@@ -97,12 +97,12 @@ void GuideVideoCheck::download()
     delete temporary;
     temporary = new QFile(videoPath + QStringLiteral(".tmp"));
     if (!temporary->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "无法打开文件" << videoPath;
+        qWarning() << "cannot open the file" << videoPath;
         fail();
         return;
     }
     vg::util::makeFilePrivate(*temporary);
-    qInfo().noquote() << "开始下载 \nsave:" << videoPath << "\ndownload:" << url;
+    qInfo().noquote() << "download started \nsave:" << videoPath << "\ndownload:" << url;
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     reply = network->get(request);
@@ -137,7 +137,7 @@ void GuideVideoCheck::onFinished()
         temporary->write(finished->readAll());
     temporary->close();
     if (error != QNetworkReply::NoError) {
-        qWarning() << "下载失败" << error;
+        qWarning() << "download failed" << error;
         fail();
         return;
     }
@@ -145,18 +145,18 @@ void GuideVideoCheck::onFinished()
     digestOf(temporaryPath, [this, temporaryPath](const QString& digest) {
         if (digest != expectedMd5) {
             // A damaged or wrong download never replaces the video.
-            qWarning() << "下载失败: MD5校验不通过" << digest;
+            qWarning() << "download failed: MD5 check failed" << digest;
             QFile::remove(temporaryPath);
             fail();
             return;
         }
         QFile::remove(videoPath);
         if (!QFile::rename(temporaryPath, videoPath)) {
-            qWarning() << "下载失败: cannot move the video to" << videoPath;
+            qWarning() << "download failed: cannot move the video to" << videoPath;
             fail();
             return;
         }
-        qInfo() << "下载完成";
+        qInfo() << "download finished";
         setPercent(100);
     });
 }

@@ -68,7 +68,7 @@ UrlSchemeRequest decodeUrlScheme(const QString& url, const FileFetcher& fetch)
             QJsonObject shown = data;
             shown.insert(QStringLiteral("u"), redactUrlQueries(downloadUrl));
             // Whatever else the link carries may name a secret too.
-            qWarning() << "解码后的完整JSON数据:"
+            qWarning() << "decoded JSON data:"
                        << loggedBody(QJsonDocument(shown).toJson(QJsonDocument::Compact));
         }
         message.insert(QStringLiteral("type"), QStringLiteral("openFile"));

@@ -199,17 +199,17 @@ QJsonObject Utils::readJsonFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "无法打开文件进行读取:" << file.errorString();
+        qDebug() << "cannot open the file for reading:" << file.errorString();
         return {};
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qDebug() << "JSON解析错误:" << error.errorString();
+        qDebug() << "JSON parse error:" << error.errorString();
         return {};
     }
     if (!document.isObject()) {
-        qDebug() << "JSON数据不是一个对象";
+        qDebug() << "JSON data is not an object";
         return {};
     }
     return document.object();
@@ -219,7 +219,7 @@ int Utils::writeJsonToFile(const QString& path, const QJsonObject& object)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qDebug() << "writeJsonToFile" << "无法写入" << path << ":" << file.errorString();
+        qDebug() << "writeJsonToFile" << "cannot write" << path << ":" << file.errorString();
         return file.error();
     }
     file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));

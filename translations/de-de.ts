@@ -645,7 +645,7 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Gesamten Arbeitsbereich anzeigen</translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Firmware aufspielen</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Referenzfahrt</translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>Abfrage Nachschneiden ein/aus:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>Abfrage Geschwindigkeit und Leistung für das Nachschneiden:</translation>
     </message>
     <message>
@@ -1133,6 +1133,25 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     </message>
 </context>
 <context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation>Testumgebung</translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation>Vorabversionsumgebung</translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation>Produktionsumgebung</translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
+        <translation>Produktionsumgebung (beschleunigter Proxy)</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>User feedback</source>
@@ -1311,70 +1330,242 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>Die Kamerakalibrierdatei konnte nicht abgerufen werden: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>Die Autofokus-Parameter sind nicht kalibriert: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>Keine Kamerakalibrierung zum Aufspielen vorhanden</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>Die Offline-Fokuskonfiguration konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation>Kamerakalibrierung</translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation>Kameraparameter</translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation>Fokuskalibrierung</translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation>Fokusparameter</translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation>Laserkopfkalibrierung</translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation>Feldlinsenkalibrierung</translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation>Kameraausrichtung</translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation>Oberflächenkalibrierung</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Nur Gravierer im Netzwerk werden unterstützt</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation>Die Geräteinformationen konnten nicht abgerufen werden: </translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation>Fehlercode: %1%2</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation>Aufspielen der SN fehlgeschlagen; die Fokusparameter wurden nicht aufgespielt</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation>Aufspielen der SN fehlgeschlagen; die Kameraparameter wurden nicht aufgespielt</translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation>Aufspielen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>Die Kameraeinstellungsdatei ist leer</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>Die Kamerakalibrierdaten wurden nicht hochgeladen</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>Das Archiv konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>Das Archiv kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation>Netzwerkfehler beim Hochladen der Datei: %1</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>Datei-Upload fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Die Datei wurde hochgeladen, aber der Server nannte keine Adresse dafür</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Netzwerkfehler beim Melden der Datei: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>Melden der Datei fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation>Aufspielen der Kamerakalibrierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation>Keine Offline-Fokuseinstellungen gefunden</translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation>Die Offline-Fokuseinstellungen sind ungültig: </translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation>Aufspielen der Offline-Fokuseinstellungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation>Die Kamerakalibrierung konnte nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation>Die Offline-Fokuseinstellungen konnten nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation>Die Autofokusparameter sind ungültig</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation>Die QM44-Fokuseinstellungen konnten nicht gelesen werden (kein JSON-Objekt)</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation>Die QM44-Fokuseinstellungen sind nicht als aktualisiert markiert (updateTime leer oder fehlt)</translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation>Die Datei der Offline-Fokuseinstellungen ist leer</translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation>Die IoT-Einstellungen konnten nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation>Die Servereinstellungen konnten nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation>IoT-Meldung fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation>Melden der Einstellungen fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation>IoT-Zurücksetzen fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation>Zurücksetzen des Geräts auf Werkseinstellungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation>Die YAML-Datei ist fehlerhaft; nicht jeder nötige Parameter konnte gelesen werden</translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation>Parameterprüfung fehlgeschlagen: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation>Die Fokuseinstellungsdatei hat das falsche Format</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Firmware aufspielen</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation> (läuft)</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>Bitte verbinden Sie zuerst das Gerät</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1. Produktionscodes schreiben</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>Barcodescanner</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>Nicht verbunden</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>SN-Code</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>Von Hand oder mit dem Barcodescanner eingeben</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>Geschrieben</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>Nicht geschrieben</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>DN-Code</translation>
     </message>
     <message>
@@ -1382,51 +1573,51 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>MAC</translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2. Geräteinformationen</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>SN schreiben</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>Gerätekalibrierung</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>Datenabgleich mit der Cloud-Plattform</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>Serveradresse</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>IoT-Meldestatus:</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>Hochgeladen</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>Nicht hochgeladen</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>Konfigurations-Meldestatus:</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>Werkszustand herstellen</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>Daten hochladen</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>Gerät und Cloud-Einträge werden auf den Werkszustand zurückgesetzt. Fortfahren?</translation>
     </message>
 </context>
@@ -1992,79 +2183,79 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>Autofokus-Kalibrierwerkzeug</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>Die Kalibrierparameter sind fehlerhaft. Bitte kalibrieren Sie erneut!</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>Aktueller Kameratyp:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>Belichtung</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>1 bis 1000 eingeben</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>Setzen</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Mit „Setzen“ wird das Licht ausgeschaltet, initZ initialisiert und die Belichtung eingestellt</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>Die Zusatzbeleuchtung bleibt die ganze Zeit aus. Bitte lassen Sie den Deckel geschlossen!</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1. Kalibrieren</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>Dicke:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>Kalibrieren</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>Kalibrierdatei erzeugen</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2. Online-Fokussierung</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>Online fokussieren</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3. Yml-Kompensation</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>Yml-Kompensation</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4. In die Firmware schreiben</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>In die Firmware schreiben</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Hinweis</translation>
     </message>
 </context>
@@ -2551,6 +2742,25 @@ Trotzdem gravieren?</translation>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-Code gespeichert unter %1. Geschätzte Dauer: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Automatische Materialerkennung</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Auf der Arbeitsfläche wurde das Material „%1“ (Code %2) erkannt. Seine Einstellungen verwenden?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Für die aktuelle Ebene</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Für alle Ebenen</translation>
     </message>
 </context>
 <context>
@@ -3101,85 +3311,229 @@ Trotzdem gravieren?</translation>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>Autofokus fehlgeschlagen, Fehlercode %1, </translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation>1 bis 1000 eingeben</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation>Belichtung eingestellt</translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation>Einstellen der Belichtung fehlgeschlagen: %1 (Code: %2)</translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation>Licht aus</translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation>Ausschalten des Lichts fehlgeschlagen: %1 (Code: %2)</translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation>Foto aufgenommen</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation>Aufnahme des Fotos fehlgeschlagen: %1 (Code: %2)</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibriert</translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation>Kein Lichtpunkt erkannt</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation>Fehler bei der Entzerrung</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation>Zuerst jede Dicke kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation>Kalibrierdatei erzeugt</translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation>Der Anpassungsfehler ist zu groß</translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation>Kalibrierung fehlgeschlagen (Code: %1)</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Hochgeladen</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation>Hochladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation>Den Fokus über die Z-Achse am Bildschirm der Maschine mit dem mehrstufigen Fokusstreifen einstellen!</translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation>Der Z-Wert nach dem Fokussieren konnte nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation>YML-Ausgleich erledigt</translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation>YML-Ausgleich fehlgeschlagen (Code: %1)</translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation>Zuerst die Online-Fokussierung ausführen</translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation>Ungültige Kalibriernummer</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation>Kein Gerät verbunden</translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation>Die Geräteverbindung ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation>Das Foto konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation>Das Bild %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation>Die Kalibrierdatei offlineAutoFocus.yml existiert nicht</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation>Die Kalibrierdatei offlineAutoFocus.yml kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation>Fokussierung läuft, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation>Der aktuelle Z-Wert konnte nicht gelesen werden!</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>Laserkopf-Kalibrierung: Schritt %1 erfolgreich</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>Laserkopf-Kalibrierung: Schritt %1 fehlgeschlagen, Fehlercode %2, Fehlermeldung: %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>Autofokus-Kalibrierung erfolgreich!</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>Autofokus-Kalibrierung fehlgeschlagen!</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>Autofokus erfolgreich!</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>Autofokus fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>QM44-Kalibrierung</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>Bitte wählen Sie die gewünschte Kalibrierung</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>Kalibrierung beginnt...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>In Arbeit...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>Kalibrierung starten</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>Kalibrierung läuft...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>Fokussierung läuft...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>Autofokus kalibrieren</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>Autofokus</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>Aktueller Fortschritt</translation>
     </message>
 </context>
@@ -3260,6 +3614,25 @@ Trotzdem gravieren?</translation>
     <message>
         <source>took %1, estimated %2</source>
         <translation>Dauer %1, geschätzt %2</translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation>Laden fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation>Der Videodecoder konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation>Der Audiodecoder konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
+        <translation>Der Audio-Resampler konnte nicht eingerichtet werden</translation>
     </message>
 </context>
 <context>
@@ -3633,8 +4006,80 @@ Trotzdem gravieren?</translation>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>Hochladen der Datei fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Nur Gravierer im Netzwerk werden unterstützt</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation>Die Geräteinformationen konnten nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation>Die Geräteinformationen konnten nicht abgerufen werden, Fehlercode: %1</translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation>Das Gerät hat keine Adresse</translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation>Die Kameraeinstellungsdatei konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>Die Kameraeinstellungsdatei ist leer</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>Die Kamerakalibrierdaten wurden nicht hochgeladen</translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation>Die ZIP-Datei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation>Die ZIP-Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation>Die Antwort auf den Upload ist kein gültiges JSON</translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation>Die Antwort auf den Upload hat das falsche Format</translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation>Die Antwort auf den Upload enthält keine Adresse</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Netzwerkfehler beim Melden der Datei: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>Melden der Datei fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation>Die Fokuseinstellungsdatei konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation>Die Fokuseinstellungsdatei ist leer</translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation>Die Fokusdatei konnte nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation>Die Fokusdatei konnte nicht gemeldet werden</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +4373,29 @@ Trotzdem gravieren?</translation>
     <message>
         <source>%1 was not found</source>
         <translation>%1 wurde nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>Der Code auf der Arbeitsfläche ist kein Materialcode.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>Zum Code %1 ist kein Material bekannt.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>Der Materialdienst hat für den Code %1 eine unlesbare Antwort gesendet.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>Der Materialdienst hat für den Code %1 nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>Das Material zum Code %1 konnte nicht geladen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -4305,6 +4773,146 @@ Trotzdem gravieren?</translation>
         <source>Saved to the cloud</source>
         <translation>In der Cloud gespeichert</translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation>Die Datei existiert nicht: </translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>Die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation>Die hochzuladende Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation>Netzwerkfehler: </translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation>Datei-Upload fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Die Datei wurde hochgeladen, aber der Server nannte keine Adresse dafür</translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation>Datei hochgeladen</translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation>Es gibt keinen Entwurf für eine Vorschau</translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation>Die Vorschau konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation>Die temporäre Vorschaudatei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation>Die Vorschaudatei kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation>Netzwerkfehler beim Hochladen der Vorschau: </translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation>Vorschau hochgeladen, Adresse: </translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation>Hochladen der Vorschau fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation>G-Code-Upload fehlgeschlagen: es gibt keinen Entwurf</translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation>Der G-Code konnte nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation>G-Code-Erzeugung fehlgeschlagen: der G-Code ist leer</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation>G-Code-Upload fehlgeschlagen: die temporäre G-Code-Datei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation>G-Code-Upload fehlgeschlagen: nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation>G-Code-Upload fehlgeschlagen: die G-Code-Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation>Netzwerkfehler beim Hochladen des G-Codes: </translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation>G-Code hochgeladen</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation>G-Code-Upload fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation>Netzwerkfehler beim Speichern in der Cloud: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation>Die Antwort der Cloud zum Speichern konnte nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation>Speichern in der Cloud fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation>Netzwerkfehler beim Eintragen der zuletzt geöffneten Datei: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation>Die Antwort der Cloud zur zuletzt geöffneten Datei konnte nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation>Eintragen der zuletzt geöffneten Datei fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation>Zuletzt geöffnete Datei eingetragen, Datei-ID: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation>Speichern in der Cloud fehlgeschlagen: eine Dateiadresse fehlt</translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation>Nicht angemeldet: der Entwurf kann nicht in der Cloud gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation>Nicht angemeldet: die zuletzt geöffnete Datei kann nicht eingetragen werden</translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4334,6 +4942,25 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Line engraving</source>
         <translation>Liniengravur</translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation>Netzwerkfehler beim Abruf des Kontos: %1</translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation>Die Kontoinformationen konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
+        <translation>Abruf des Kontos fehlgeschlagen: %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -4371,7 +4998,7 @@ Trotzdem gravieren?</translation>
         <translation>Datei kann nicht geöffnet werden:</translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>Materialbild konnte nicht in die Cloud hochgeladen werden</translation>
     </message>
     <message>
@@ -4405,6 +5032,90 @@ Trotzdem gravieren?</translation>
     <message>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>Datei-Upload fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Die Datei wurde hochgeladen, aber der Server nannte keine Adresse dafür</translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation>Die Antwort der Bildbibliothek konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation>Das Bild konnte nicht zur Bibliothek hinzugefügt werden: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>Die Datei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation>Netzwerkanfrage fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation>Wird gelöscht, bitte warten</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation>Gespeichert, aber die Liste konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation>Die Bild-ID ist ungültig</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation>Die lokale Datei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
+        <translation>Das Bild konnte nicht importiert werden</translation>
     </message>
 </context>
 <context>

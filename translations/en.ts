@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>Calibrating the focus probe… The engraver finishes it by itself and it cannot be stopped from here; this window may be closed.</source>
@@ -169,14 +169,14 @@
     <name>AutoFocusButton</name>
     <message>
         <source>Autofocus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Autofocus</translation>
     </message>
 </context>
 <context>
     <name>AutoFocusDialog</name>
     <message>
         <source>Autofocus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Autofocus</translation>
     </message>
     <message>
         <source>Device disconnected</source>
@@ -644,7 +644,7 @@ Switch to the USB connection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Firmware Flashing</translation>
     </message>
     <message>
@@ -695,11 +695,11 @@ Switch to the USB connection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>Query re-cut switch state:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>Query re-cut speed and power:</translation>
     </message>
     <message>
@@ -973,7 +973,7 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Not connected</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1036,7 +1036,7 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Set</translation>
     </message>
     <message>
         <source>Flame detection</source>
@@ -1127,6 +1127,25 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Job-time estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1309,70 +1328,242 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>Could not get the camera calibration file: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>Autofocus parameters are not calibrated: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>There is no camera calibration to flash</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>Could not get the offline focus settings: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation type="unfinished">File upload failed: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Firmware Flashing</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation> (working)</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>Please connect the device first</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1. Flash production codes</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>Barcode scanner</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>Connected</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>Not connected</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>SN</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>Type it or scan it with the barcode scanner</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>Flashed</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>Not flashed</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>DN</translation>
     </message>
     <message>
@@ -1380,51 +1571,51 @@ Further errors of this job are counted and told when it ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2. Device information</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>Flash SN</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>Device calibration</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>Cloud platform sync</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>Server address</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>IoT report status:</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>Uploaded</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>Not uploaded</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>Configuration report status:</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>Factory Reset</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>Upload Data</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>The device and its cloud records will be reset to factory state. Continue?</translation>
     </message>
 </context>
@@ -1990,79 +2181,79 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>Autofocus Calibration Tool</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>The calibration parameters are wrong. Please calibrate again!</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>Current camera type:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>Exposure</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>Enter 1 to 1000</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>Set</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>The fill light stays off throughout. Keep the lid closed!</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1. Calibration</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>Thickness:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>Calibrate</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>Generate Calibration File</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2. Online focus</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>Online Focus</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3. YML compensation</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>YML Compensation</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4. Write to firmware</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>Write to Firmware</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Notice</translation>
     </message>
 </context>
@@ -2142,7 +2333,7 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -2547,6 +2738,25 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For all layers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3098,85 +3308,229 @@ Engrave anyway?</source>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>Autofocus failed, error code %1, </translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation type="unfinished">Enter 1 to 1000</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation type="unfinished">Uploaded</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>Laser head calibration step %1 succeeded</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>Laser head calibration step %1 failed, error code %2, error message: %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>Autofocus calibration succeeded!</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>Autofocus calibration failed!</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>Autofocus succeeded!</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>Autofocus failed!</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>QM44 Calibration</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>Choose the calibration to run</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>Starting calibration...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>Working...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>Start Calibration</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>Next</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>Calibrating...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>Focusing...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>Autofocus Calibration</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>Autofocus</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>Live progress</translation>
     </message>
 </context>
@@ -3256,6 +3610,25 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>took %1, estimated %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3630,8 +4003,80 @@ Engrave anyway?</source>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>File upload failed: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3658,7 +4103,7 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Online Focus</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Online Focus</translation>
     </message>
     <message>
         <source>Distance Compensation</source>
@@ -3682,7 +4127,7 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Next</translation>
     </message>
     <message>
         <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
@@ -3928,6 +4373,29 @@ Engrave anyway?</source>
     </message>
 </context>
 <context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VgCameraArgumentSetting</name>
     <message>
         <source>Camera Settings</source>
@@ -4003,7 +4471,7 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Calibrate</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4098,7 +4566,7 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Exposure</translation>
     </message>
     <message>
         <source>Score %1</source>
@@ -4229,7 +4697,7 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Connected</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -4302,6 +4770,146 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4330,6 +4938,25 @@ Engrave anyway?</source>
     <name>VgPreviewArray</name>
     <message>
         <source>Line engraving</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4368,7 +4995,7 @@ Engrave anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>Uploading the material picture to the cloud failed</translation>
     </message>
     <message>
@@ -4401,6 +5028,90 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation type="unfinished">File upload failed: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

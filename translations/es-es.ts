@@ -645,7 +645,7 @@ Switch to the USB connection?</source>
         <translation>Mostrar toda el área de trabajo</translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Carga de firmware</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ Switch to the USB connection?</source>
         <translation>Ir a inicio</translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>Consulta de si el corte complementario está activado:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>Consulta de velocidad y potencia del corte complementario:</translation>
     </message>
     <message>
@@ -1133,6 +1133,25 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     </message>
 </context>
 <context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation>Entorno de pruebas</translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation>Entorno de prelanzamiento</translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation>Entorno de producción</translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
+        <translation>Entorno de producción (proxy acelerado)</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>User feedback</source>
@@ -1311,70 +1330,242 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>No se ha podido obtener el archivo de calibración de la cámara: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>Los parámetros del enfoque automático no están calibrados: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>No hay ninguna calibración de cámara que escribir</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>No se ha podido obtener la configuración de enfoque sin conexión: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation>Calibración de la cámara</translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation>Parámetros de la cámara</translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation>Calibración del enfoque</translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation>Parámetros de enfoque</translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation>Calibración del cabezal láser</translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation>Calibración de la lente de campo</translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation>Alineación de la cámara</translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation>Calibración de superficie</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Solo se admiten grabadoras en red</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation>No se pudo obtener la información del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation>Código de error: %1%2</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation>La grabación del SN falló; no se grabaron los parámetros de enfoque</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation>La grabación del SN falló; no se grabaron los parámetros de la cámara</translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation>La grabación falló</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>El archivo de configuración de la cámara está vacío</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>Los datos de calibración de la cámara no se han subido</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>No se pudo crear el archivo comprimido</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>No se puede leer el archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation>Error de red al subir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>La subida del archivo falló: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>El archivo se subió, pero el servidor no dio su dirección</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Error de red al informar del archivo: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>No se pudo informar del archivo: %1</translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation>La grabación de la calibración de la cámara falló</translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation>No se encontró la configuración de enfoque sin conexión</translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation>La configuración de enfoque sin conexión no es válida: </translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation>La grabación de la configuración de enfoque sin conexión falló</translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation>No se pudo obtener la calibración de la cámara</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>Código de error: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation>No se pudo obtener la configuración de enfoque sin conexión</translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation>Los parámetros de enfoque automático no son válidos</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation>No se pudo leer la configuración de enfoque QM44 (no es un objeto JSON)</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation>La configuración de enfoque QM44 no está marcada como actualizada (updateTime vacío o ausente)</translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation>El archivo de configuración de enfoque sin conexión está vacío</translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation>No se pudo obtener la configuración IoT</translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation>No se pudo obtener la configuración del servidor</translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation>El informe IoT falló: </translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation>El informe de la configuración falló: </translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation>El restablecimiento IoT falló: </translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation>El restablecimiento de fábrica del dispositivo falló</translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation>El archivo YAML está mal formado; no se pudieron leer todos los parámetros necesarios</translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation>La comprobación de parámetros falló: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation>El archivo de configuración de enfoque tiene un formato incorrecto</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Carga de firmware</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation>(en curso)</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>Conecte primero el dispositivo</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1. Escritura de los códigos de producción</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>Lector de códigos</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>Conectado</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>No conectado</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>Código SN</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>Escríbalo o léalo con el lector de códigos</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>Escrito</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>Sin escribir</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>Código DN</translation>
     </message>
     <message>
@@ -1382,51 +1573,51 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>MAC</translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2. Información del dispositivo</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>Escribir SN</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>Calibración del dispositivo</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>Sincronización con la nube</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>Dirección del servidor</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>Estado del informe IoT:</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>Subido</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>Sin subir</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>Estado del informe de configuración:</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>Restablecer de fábrica</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>Subir datos</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>El dispositivo y sus registros en la nube volverán al estado de fábrica. ¿Desea continuar?</translation>
     </message>
 </context>
@@ -1992,79 +2183,79 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>Herramienta de calibración del enfoque automático</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>Los parámetros de calibración son incorrectos. Vuelva a calibrar.</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>Tipo de cámara actual:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>Exposición</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>Introduzca un valor de 1 a 1000</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Pulse «Aplicar» para apagar la luz, inicializar initZ y ajustar la exposición</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>La luz auxiliar permanece apagada durante todo el proceso; mantenga la tapa cerrada.</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1. Calibración</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>Grosor:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>Calibrar</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>Generar archivo de calibración</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2. Enfoque en línea</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>Enfoque en línea</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3. Compensación Yml</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>Compensación Yml</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4. Escribir en el firmware</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>Escribir en el firmware</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Aviso</translation>
     </message>
 </context>
@@ -2551,6 +2742,25 @@ Engrave anyway?</source>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code guardado en %1. Tiempo estimado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Identificación automática del material</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Se ha encontrado el material «%1» (código %2) en la base. ¿Usar sus ajustes?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Para la capa actual</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Para todas las capas</translation>
     </message>
 </context>
 <context>
@@ -3101,85 +3311,229 @@ Engrave anyway?</source>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>Error de enfoque automático, código de error %1,</translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation>Introduzca de 1 a 1000</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation>Exposición ajustada</translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation>No se pudo ajustar la exposición: %1 (código: %2)</translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation>Luz apagada</translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation>No se pudo apagar la luz: %1 (código: %2)</translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation>Foto tomada</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation>No se pudo tomar la foto: %1 (código: %2)</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrado</translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation>No se detectó ningún punto</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>No se pudo leer el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation>Error de corrección de distorsión</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation>Calibre primero todos los grosores</translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation>Archivo de calibración generado</translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation>El error de ajuste es demasiado grande</translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>No se pudo leer la configuración</translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation>La calibración falló (código: %1)</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Subido</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation>La subida falló</translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation>¡Ajuste el enfoque moviendo el eje Z en la pantalla de la máquina con la barra de enfoque de varios niveles!</translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation>¡No se pudo leer el valor Z tras enfocar!</translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation>Compensación YML realizada</translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation>La compensación YML falló (código: %1)</translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation>Ejecute primero el enfoque en línea</translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation>Número de calibración no válido</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Entrada no válida</translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation>No hay ningún dispositivo conectado</translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation>La conexión con el dispositivo no está lista</translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation>No se pudo leer la foto</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation>No se pudo guardar la imagen %1</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation>El archivo de calibración offlineAutoFocus.yml no existe</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation>No se puede abrir el archivo de calibración offlineAutoFocus.yml</translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation>El enfoque está en curso, espere...</translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation>¡No se pudo leer el valor Z actual!</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>Paso %1 de la calibración del cabezal láser completado</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>Error en el paso %1 de la calibración del cabezal láser; código de error %2, mensaje: %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>Calibración del enfoque automático completada.</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>Error en la calibración del enfoque automático.</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>Enfoque automático completado.</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>Error en el enfoque automático.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>Calibración QM44</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>Elija la calibración que desea realizar</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>Iniciando la calibración...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>En curso...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>Iniciar calibración</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>Calibrando...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>Enfocando...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>Calibración del enfoque automático</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>Enfoque automático</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>Progreso en tiempo real</translation>
     </message>
 </context>
@@ -3260,6 +3614,25 @@ Engrave anyway?</source>
     <message>
         <source>took %1, estimated %2</source>
         <translation>tardó %1, estimado %2</translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation>La carga falló: </translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation>No se pudo abrir el decodificador de vídeo</translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation>No se pudo abrir el decodificador de audio</translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
+        <translation>No se pudo configurar el remuestreador de audio</translation>
     </message>
 </context>
 <context>
@@ -3633,8 +4006,80 @@ Engrave anyway?</source>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>No se ha podido subir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Solo se admiten grabadoras en red</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation>No se pudo obtener la información del dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation>No se pudo obtener la información del dispositivo, código de error: %1</translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation>El dispositivo no tiene dirección</translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation>No se pudo descargar el archivo de configuración de la cámara</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>El archivo de configuración de la cámara está vacío</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>Los datos de calibración de la cámara no se han subido</translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation>No se pudo crear el archivo ZIP</translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation>No se puede leer el archivo ZIP</translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation>La respuesta de la subida no es JSON válido</translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation>La respuesta de la subida tiene un formato incorrecto</translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation>La respuesta de la subida no tiene dirección</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Error de red al informar del archivo: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>No se pudo informar del archivo: %1</translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation>No se pudo descargar el archivo de configuración de enfoque</translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation>El archivo de configuración de enfoque está vacío</translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation>No se pudo descargar el archivo de enfoque</translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation>No se pudo informar del archivo de enfoque</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +4373,29 @@ Engrave anyway?</source>
     <message>
         <source>%1 was not found</source>
         <translation>No se encontró %1</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>El código de la base no es un código de material.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>No se conoce ningún material con el código %1.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>El servicio de materiales envió una respuesta ilegible para el código %1.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>El servicio de materiales no respondió a tiempo para el código %1.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>No se pudo obtener el material del código %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4305,6 +4773,146 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation>Guardado en la nube</translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation>El archivo no existe: </translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>No ha iniciado sesión</translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation>No se puede abrir el archivo que se va a subir</translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation>Error de red: </translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>No se pudo leer la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation>La subida del archivo falló: </translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>El archivo se subió, pero el servidor no dio su dirección</translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation>Archivo subido</translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation>No hay ningún diseño del que crear una miniatura</translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation>No se pudo crear la miniatura</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation>No se pudo crear el archivo temporal de la miniatura</translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation>No se puede abrir el archivo de la miniatura: </translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation>Error de red al subir la miniatura: </translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation>Miniatura subida, dirección: </translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation>No se pudo subir la miniatura: </translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation>La subida del código G falló: no hay diseño</translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation>No se pudo generar el código G</translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation>La generación del código G falló: el código G está vacío</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation>La subida del código G falló: no se pudo crear el archivo temporal de código G</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation>La subida del código G falló: no ha iniciado sesión</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation>La subida del código G falló: no se puede abrir el archivo de código G</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation>Error de red al subir el código G: </translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation>Código G subido</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation>La subida del código G falló: </translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation>Error de red al guardar en la nube: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation>No se pudo leer la respuesta de la nube al guardado: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation>No se pudo guardar en la nube: </translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation>Error de red al registrar el archivo reciente: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation>No se pudo leer la respuesta de la nube sobre el archivo reciente: </translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation>No se pudo registrar el archivo reciente: </translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation>Archivo reciente registrado, id del archivo: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation>No se pudo guardar en la nube: falta la dirección de un archivo</translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation>No ha iniciado sesión: el diseño no se puede guardar en la nube</translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation>No ha iniciado sesión: no se puede registrar el archivo reciente</translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4334,6 +4942,25 @@ Engrave anyway?</source>
     <message>
         <source>Line engraving</source>
         <translation>Grabado de líneas</translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>No ha iniciado sesión</translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation>Error de red al obtener la cuenta: %1</translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation>No se pudo leer la información de la cuenta: %1</translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
+        <translation>No se pudo obtener la cuenta: %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -4371,7 +4998,7 @@ Engrave anyway?</source>
         <translation>No se puede abrir el archivo</translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>No se ha podido subir la imagen del material a la nube</translation>
     </message>
     <message>
@@ -4405,6 +5032,90 @@ Engrave anyway?</source>
     <message>
         <source>unknown error</source>
         <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>No se pudo leer la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>La subida del archivo falló: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>El archivo se subió, pero el servidor no dio su dirección</translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation>No se pudo leer la respuesta de la biblioteca de imágenes</translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation>No se pudo añadir la imagen a la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>El archivo no existe: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>No se puede abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation>La solicitud de red falló: %1</translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation>Eliminando, espere</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation>No se pudo actualizar</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation>Guardado, pero no se pudo actualizar la lista</translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation>El id de la imagen no es válido</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>La descarga falló: %1</translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation>No se pudo crear el archivo local</translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation>No se pudo guardar la imagen</translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
+        <translation>No se pudo importar la imagen</translation>
     </message>
 </context>
 <context>

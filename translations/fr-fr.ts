@@ -645,7 +645,7 @@ Passer à la connexion USB&#xa0;?</translation>
         <translation>Afficher toute la zone de travail</translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Programmer le micrologiciel</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ Passer à la connexion USB&#xa0;?</translation>
         <translation>Prise d&apos;origine</translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>Interrogation de l&apos;état de la recoupe&#xa0;:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>Interrogation de la vitesse et de la puissance de recoupe&#xa0;:</translation>
     </message>
     <message>
@@ -1133,6 +1133,25 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
 </context>
 <context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation>Environnement de test</translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation>Environnement de préproduction</translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation>Environnement de production</translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
+        <translation>Environnement de production (proxy accéléré)</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>User feedback</source>
@@ -1311,70 +1330,242 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>Impossible d&apos;obtenir le fichier d&apos;étalonnage de la caméra&#xa0;: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>Paramètres d&apos;autofocus non étalonnés&#xa0;: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>Aucun étalonnage de caméra à programmer</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>Impossible d&apos;obtenir la configuration de mise au point hors ligne&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation>Étalonnage de la caméra</translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation>Paramètres de la caméra</translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation>Étalonnage de la mise au point</translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation>Paramètres de mise au point</translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation>Étalonnage de la tête laser</translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation>Étalonnage de la lentille de champ</translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation>Alignement de la caméra</translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation>Étalonnage de surface</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Seuls les graveurs en réseau sont pris en charge</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation>Impossible d’obtenir les informations de l’appareil : </translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation>Code d’erreur : %1%2</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation>Échec du flashage du SN ; les paramètres de mise au point n’ont pas été flashés</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation>Échec du flashage du SN ; les paramètres de la caméra n’ont pas été flashés</translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation>Échec du flashage</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>Le fichier de réglages de la caméra est vide</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>Les données d’étalonnage de la caméra n’ont pas été envoyées</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>L’archive n’a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>L’archive ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation>Erreur réseau lors de l’envoi du fichier : %1</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>Échec de l’envoi du fichier : %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Le fichier a été envoyé, mais le serveur n’a pas donné son adresse</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Erreur réseau lors du signalement du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>Échec du signalement du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation>Échec du flashage de l’étalonnage de la caméra</translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation>Aucun réglage de mise au point hors ligne trouvé</translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation>Les réglages de mise au point hors ligne ne sont pas valides : </translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation>Échec du flashage des réglages de mise au point hors ligne</translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation>Impossible d’obtenir l’étalonnage de la caméra</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>Code d’erreur : %1</translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation>Impossible d’obtenir les réglages de mise au point hors ligne</translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation>Les paramètres de mise au point automatique ne sont pas valides</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation>Les réglages de mise au point QM44 n’ont pas pu être lus (pas un objet JSON)</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation>Les réglages de mise au point QM44 ne sont pas marqués comme mis à jour (updateTime vide ou absent)</translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation>Le fichier des réglages de mise au point hors ligne est vide</translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation>Impossible d’obtenir les réglages IoT</translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation>Impossible d’obtenir les réglages du serveur</translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation>Échec du rapport IoT : </translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation>Échec du rapport des réglages : </translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation>Échec de la réinitialisation IoT : </translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation>Échec de la réinitialisation d’usine de l’appareil</translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation>Le fichier YAML est mal formé ; tous les paramètres requis n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation>Échec de la vérification des paramètres : k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation>Le fichier de réglages de mise au point n’a pas la bonne forme</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Programmer le micrologiciel</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation> (en cours)</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>Veuillez d&apos;abord connecter l&apos;appareil</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1. Écriture des codes de production</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>Lecteur de codes-barres</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>Connecté</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>Non connecté</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>Code SN</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>Saisie manuelle ou par lecteur de codes-barres</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>Écrit</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>Non écrit</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>Code DN</translation>
     </message>
     <message>
@@ -1382,51 +1573,51 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <translation>MAC</translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2. Informations de l&apos;appareil</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>Écrire le SN</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>Étalonnage de l&apos;appareil</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>Synchronisation avec la plateforme cloud</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>Adresse du serveur</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>État du rapport IoT&#xa0;:</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>Envoyé</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>Non envoyé</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>État du rapport de configuration&#xa0;:</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>Réinitialisation d&apos;usine</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>Envoyer les données</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>L&apos;appareil et ses données dans le cloud seront remis à l&apos;état d&apos;usine. Continuer&#xa0;?</translation>
     </message>
 </context>
@@ -1992,79 +2183,79 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>Outil d&apos;étalonnage de l&apos;autofocus</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>Les paramètres d&apos;étalonnage sont incorrects, veuillez refaire l&apos;étalonnage&#xa0;!</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>Type de caméra actuel&#xa0;:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>Exposition</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>Saisir 1 à 1000</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>Définir</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Cliquez sur «&#xa0;Définir&#xa0;» pour éteindre l&apos;éclairage, initialiser initZ et régler l&apos;exposition</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>L&apos;éclairage d&apos;appoint reste éteint pendant toute l&apos;opération&#xa0;; gardez le couvercle fermé&#xa0;!</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1. Étalonnage</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>Épaisseur&#xa0;:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>Étalonner</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>Générer le fichier d&apos;étalonnage</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2. Mise au point en ligne</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>Mise au point en ligne</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3. Compensation Yml</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>Compensation Yml</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4. Écriture dans le micrologiciel</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>Écrire dans le micrologiciel</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Information</translation>
     </message>
 </context>
@@ -2551,6 +2742,25 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code enregistré dans %1. Durée estimée : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Identification automatique du matériau</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Le matériau « %1 » (code %2) a été trouvé sur le plateau. Utiliser ses réglages ?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Pour le calque actuel</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Pour tous les calques</translation>
     </message>
 </context>
 <context>
@@ -3101,85 +3311,229 @@ Graver quand même&#xa0;?</translation>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>Échec de l&apos;autofocus, code d&apos;erreur %1, </translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation>Saisissez de 1 à 1000</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation>Exposition réglée</translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation>Échec du réglage de l’exposition : %1 (code : %2)</translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation>Lumière éteinte</translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation>Échec de l’extinction de la lumière : %1 (code : %2)</translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation>Photo prise</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation>Échec de la prise de photo : %1 (code : %2)</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibré</translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation>Aucun point détecté</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>Le fichier de réglages n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation>Erreur de correction de la distorsion</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation>Calibrez d’abord chaque épaisseur</translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation>Fichier d’étalonnage généré</translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation>L’erreur d’ajustement est trop grande</translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>Les réglages n’ont pas pu être lus</translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation>Échec de l’étalonnage (code : %1)</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation>Échec de l’envoi</translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation>Réglez la mise au point en déplaçant l’axe Z sur l’écran de la machine, avec la barre de mise au point à plusieurs niveaux !</translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation>Impossible de lire la valeur Z après la mise au point !</translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation>Compensation YML effectuée</translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation>Échec de la compensation YML (code : %1)</translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation>Lancez d’abord la mise au point en ligne</translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation>Numéro d’étalonnage non valide</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Saisie non valide</translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation>Aucun appareil n’est connecté</translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation>La connexion à l’appareil n’est pas prête</translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation>La photo n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation>L’image %1 n’a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation>Le fichier d’étalonnage offlineAutoFocus.yml n’existe pas</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation>Le fichier d’étalonnage offlineAutoFocus.yml ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation>Mise au point en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation>Impossible de lire la valeur Z actuelle !</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>Étalonnage de la tête laser&#xa0;: étape %1 réussie</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>Étalonnage de la tête laser&#xa0;: échec de l&apos;étape %1, code d&apos;erreur %2, message&#xa0;: %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>Étalonnage de l&apos;autofocus réussi&#xa0;!</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>Échec de l&apos;étalonnage de l&apos;autofocus&#xa0;!</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>Autofocus réussi&#xa0;!</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>Échec de l&apos;autofocus&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>Étalonnage QM44</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>Veuillez choisir l&apos;étalonnage à effectuer</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>Début de l&apos;étalonnage...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>Opération en cours...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>Démarrer l&apos;étalonnage</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>Étalonnage en cours...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>Mise au point en cours...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>Étalonner l&apos;autofocus</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>Autofocus</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>Démarrer</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>Progression en direct</translation>
     </message>
 </context>
@@ -3260,6 +3614,25 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>took %1, estimated %2</source>
         <translation>durée %1, estimée %2</translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation>Échec du chargement : </translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation>Le décodeur vidéo n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation>Le décodeur audio n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
+        <translation>Le rééchantillonneur audio n’a pas pu être configuré</translation>
     </message>
 </context>
 <context>
@@ -3633,8 +4006,80 @@ Graver quand même&#xa0;?</translation>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>Échec de l&apos;envoi du fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Seuls les graveurs en réseau sont pris en charge</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation>Impossible d’obtenir les informations de l’appareil : %1</translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation>Impossible d’obtenir les informations de l’appareil, code d’erreur : %1</translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation>L’appareil n’a pas d’adresse</translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation>Le fichier de réglages de la caméra n’a pas pu être téléchargé</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>Le fichier de réglages de la caméra est vide</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>Les données d’étalonnage de la caméra n’ont pas été envoyées</translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation>Le fichier ZIP n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation>Le fichier ZIP ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation>La réponse à l’envoi n’est pas un JSON valide</translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation>La réponse à l’envoi n’a pas la bonne forme</translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation>La réponse à l’envoi n’a pas d’adresse</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Erreur réseau lors du signalement du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>Échec du signalement du fichier : %1</translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation>Le fichier de réglages de mise au point n’a pas pu être téléchargé</translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation>Le fichier de réglages de mise au point est vide</translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation>Le fichier de mise au point n’a pas pu être téléchargé</translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation>Le fichier de mise au point n’a pas pu être signalé</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +4373,29 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>%1 was not found</source>
         <translation>%1 est introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>Le code sur le plateau n’est pas un code de matériau.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>Aucun matériau n’est connu pour le code %1.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>Le service des matériaux a envoyé une réponse illisible pour le code %1.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>Le service des matériaux n’a pas répondu à temps pour le code %1.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>Le matériau du code %1 n’a pas pu être récupéré : %2</translation>
     </message>
 </context>
 <context>
@@ -4305,6 +4773,146 @@ Graver quand même&#xa0;?</translation>
         <source>Saved to the cloud</source>
         <translation>Enregistré dans le cloud</translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation>Le fichier n’existe pas : </translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>Le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation>Le fichier à envoyer ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation>Erreur réseau : </translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>La réponse du serveur n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation>Échec de l’envoi du fichier : </translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Le fichier a été envoyé, mais le serveur n’a pas donné son adresse</translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation>Fichier envoyé</translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation>Il n’y a pas de dessin dont faire une miniature</translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation>La miniature n’a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation>Le fichier temporaire de la miniature n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation>Le fichier de la miniature ne peut pas être ouvert : </translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation>Erreur réseau lors de l’envoi de la miniature : </translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation>Miniature envoyée, adresse : </translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation>Échec de l’envoi de la miniature : </translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation>Échec de l’envoi du G-code : il n’y a pas de dessin</translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation>Le G-code n’a pas pu être généré</translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation>Échec de la génération du G-code : le G-code est vide</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation>Échec de l’envoi du G-code : le fichier G-code temporaire n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation>Échec de l’envoi du G-code : non connecté</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation>Échec de l’envoi du G-code : le fichier G-code ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation>Erreur réseau lors de l’envoi du G-code : </translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation>G-code envoyé</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation>Échec de l’envoi du G-code : </translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation>Erreur réseau lors de l’enregistrement dans le cloud : </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation>La réponse du cloud à l’enregistrement n’a pas pu être lue : </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation>Échec de l’enregistrement dans le cloud : </translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation>Erreur réseau lors de l’enregistrement du fichier récent : </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation>La réponse du cloud pour le fichier récent n’a pas pu être lue : </translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation>Échec de l’enregistrement du fichier récent : </translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation>Fichier récent enregistré, identifiant : </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation>Échec de l’enregistrement dans le cloud : l’adresse d’un fichier manque</translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation>Non connecté : le dessin ne peut pas être enregistré dans le cloud</translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation>Non connecté : le fichier récent ne peut pas être enregistré</translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4334,6 +4942,25 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>Line engraving</source>
         <translation>Gravure au trait</translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation>Erreur réseau lors de l’obtention du compte : %1</translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation>Les informations du compte n’ont pas pu être lues : %1</translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
+        <translation>Échec de l’obtention du compte : %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -4371,7 +4998,7 @@ Graver quand même&#xa0;?</translation>
         <translation>Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>Échec de l&apos;envoi de l&apos;image du matériau vers le cloud</translation>
     </message>
     <message>
@@ -4405,6 +5032,90 @@ Graver quand même&#xa0;?</translation>
     <message>
         <source>unknown error</source>
         <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>La réponse du serveur n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>Échec de l’envoi du fichier : %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Le fichier a été envoyé, mais le serveur n’a pas donné son adresse</translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation>La réponse de la bibliothèque d’images n’a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation>L’image n’a pas pu être ajoutée à la bibliothèque : %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>Le fichier n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Le fichier ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation>Échec de la requête réseau : %1</translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation>Suppression en cours, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Mis à jour</translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation>Enregistré, mais la liste n’a pas pu être actualisée</translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation>L’identifiant de l’image n’est pas valide</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Échec du téléchargement : %1</translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation>Le fichier local n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation>L’image n’a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
+        <translation>L’image n’a pas pu être importée</translation>
     </message>
 </context>
 <context>

@@ -645,7 +645,7 @@ Passare alla connessione USB?</translation>
         <translation>Mostra l&apos;intera area di lavoro</translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Scrittura del firmware</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ Passare alla connessione USB?</translation>
         <translation>Homing</translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>Richiesta dello stato del taglio supplementare:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>Richiesta di velocità e potenza del taglio supplementare:</translation>
     </message>
     <message>
@@ -1133,6 +1133,25 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
 </context>
 <context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation>Ambiente di prova</translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation>Ambiente di pre-rilascio</translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation>Ambiente di produzione</translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
+        <translation>Ambiente di produzione (proxy accelerato)</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>User feedback</source>
@@ -1311,70 +1330,242 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>Impossibile ottenere il file di calibrazione della fotocamera: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>I parametri della messa a fuoco automatica non sono calibrati: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>Nessuna calibrazione della fotocamera da scrivere</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>Impossibile ottenere la configurazione della messa a fuoco offline: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation>Calibrazione della fotocamera</translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation>Parametri della fotocamera</translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation>Calibrazione della messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation>Parametri di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation>Calibrazione della testa laser</translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation>Calibrazione della lente di campo</translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation>Allineamento della fotocamera</translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation>Calibrazione della superficie</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Sono supportati solo gli incisori in rete</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation>Impossibile ottenere le informazioni del dispositivo: </translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation>Codice di errore: %1%2</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation>Scrittura del SN non riuscita; i parametri di messa a fuoco non sono stati scritti</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation>Scrittura del SN non riuscita; i parametri della fotocamera non sono stati scritti</translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation>Scrittura non riuscita</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>Il file delle impostazioni della fotocamera è vuoto</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>I dati di calibrazione della fotocamera non sono stati caricati</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>Impossibile creare l’archivio</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>Impossibile leggere l’archivio</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation>Errore di rete durante il caricamento del file: %1</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>Caricamento del file non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Il file è stato caricato, ma il server non ha fornito il suo indirizzo</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Errore di rete durante la segnalazione del file: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>Segnalazione del file non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation>Scrittura della calibrazione della fotocamera non riuscita</translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation>Nessuna impostazione di messa a fuoco offline trovata</translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation>Le impostazioni di messa a fuoco offline non sono valide: </translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation>Scrittura delle impostazioni di messa a fuoco offline non riuscita</translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation>Impossibile ottenere la calibrazione della fotocamera</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>Codice di errore: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation>Impossibile ottenere le impostazioni di messa a fuoco offline</translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation>I parametri dell’autofocus non sono validi</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation>Impossibile leggere le impostazioni di messa a fuoco QM44 (non è un oggetto JSON)</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation>Le impostazioni di messa a fuoco QM44 non risultano aggiornate (updateTime vuoto o mancante)</translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation>Il file delle impostazioni di messa a fuoco offline è vuoto</translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation>Impossibile ottenere le impostazioni IoT</translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation>Impossibile ottenere le impostazioni del server</translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation>Segnalazione IoT non riuscita: </translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation>Segnalazione delle impostazioni non riuscita: </translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation>Ripristino IoT non riuscito: </translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation>Ripristino di fabbrica del dispositivo non riuscito</translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation>Il file YAML non è valido; non tutti i parametri richiesti sono stati letti</translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation>Controllo dei parametri non riuscito: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation>Il file delle impostazioni di messa a fuoco ha un formato errato</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Scrittura del firmware</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation>(in corso)</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>Collega prima il dispositivo</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1. Scrittura dei codici di produzione</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>Lettore di codici</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>Connesso</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>Non connesso</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>Codice SN</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>Digitalo o leggilo con il lettore di codici</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>Scritto</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>Non scritto</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>Codice DN</translation>
     </message>
     <message>
@@ -1382,51 +1573,51 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <translation>MAC</translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2. Informazioni sul dispositivo</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>Scrivi SN</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>Calibrazione del dispositivo</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>Sincronizzazione con il cloud</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>Indirizzo del server</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>Stato della segnalazione IoT:</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>Caricato</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>Non caricato</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>Stato della segnalazione della configurazione:</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>Ripristino di fabbrica</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>Carica i dati</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>Il dispositivo e i suoi dati nel cloud torneranno allo stato di fabbrica. Continuare?</translation>
     </message>
 </context>
@@ -1992,79 +2183,79 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>Strumento di calibrazione della messa a fuoco automatica</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>I parametri di calibrazione sono errati. Ripeti la calibrazione.</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>Tipo di fotocamera attuale:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>Esposizione</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>Inserisci un valore da 1 a 1000</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>Imposta</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Premi «Imposta» per spegnere la luce, inizializzare initZ e impostare l&apos;esposizione</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>La luce ausiliaria resta spenta per tutto il tempo: tieni il coperchio chiuso.</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1. Calibrazione</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>Spessore:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>Calibra</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>Genera il file di calibrazione</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2. Messa a fuoco online</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>Messa a fuoco online</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3. Compensazione Yml</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>Compensazione Yml</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4. Scrittura nel firmware</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>Scrivi nel firmware</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Avviso</translation>
     </message>
 </context>
@@ -2551,6 +2742,25 @@ Incidere comunque?</translation>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code salvato in %1. Tempo stimato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Identificazione automatica del materiale</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Sul piano è stato trovato il materiale «%1» (codice %2). Usare le sue impostazioni?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Per il livello attuale</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Per tutti i livelli</translation>
     </message>
 </context>
 <context>
@@ -3101,85 +3311,229 @@ Incidere comunque?</translation>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>Messa a fuoco automatica non riuscita, codice di errore %1,</translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation>Inserire da 1 a 1000</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation>Esposizione impostata</translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation>Impostazione dell’esposizione non riuscita: %1 (codice: %2)</translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation>Luce spenta</translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation>Spegnimento della luce non riuscito: %1 (codice: %2)</translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation>Foto scattata</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation>Scatto della foto non riuscito: %1 (codice: %2)</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrato</translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation>Nessun punto rilevato</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>Impossibile leggere il file delle impostazioni</translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation>Errore di correzione della distorsione</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Errore interno</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation>Calibrare prima tutti gli spessori</translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation>File di calibrazione generato</translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation>L’errore di adattamento è troppo grande</translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>Impossibile leggere le impostazioni</translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation>Calibrazione non riuscita (codice: %1)</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Caricato</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation>Caricamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation>Regolare la messa a fuoco muovendo l’asse Z sullo schermo della macchina con la barra di messa a fuoco multilivello!</translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation>Impossibile leggere il valore Z dopo la messa a fuoco!</translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation>Compensazione YML eseguita</translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation>Compensazione YML non riuscita (codice: %1)</translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation>Eseguire prima la messa a fuoco online</translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation>Numero di calibrazione non valido</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Valore non valido</translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation>Nessun dispositivo collegato</translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation>La connessione al dispositivo non è pronta</translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation>Impossibile leggere la foto</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation>Impossibile salvare l’immagine %1</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation>Il file di calibrazione offlineAutoFocus.yml non esiste</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation>Impossibile aprire il file di calibrazione offlineAutoFocus.yml</translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation>Messa a fuoco in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation>Impossibile leggere il valore Z attuale!</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>Passo %1 della calibrazione della testa laser riuscito</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>Passo %1 della calibrazione della testa laser non riuscito; codice di errore %2, messaggio: %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>Calibrazione della messa a fuoco automatica riuscita.</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>Calibrazione della messa a fuoco automatica non riuscita.</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>Messa a fuoco automatica riuscita.</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>Messa a fuoco automatica non riuscita.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>Calibrazione QM44</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>Scegli la calibrazione da eseguire</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>Avvio della calibrazione...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>In corso...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>Avvia la calibrazione</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>Calibrazione in corso...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>Messa a fuoco in corso...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>Calibrazione della messa a fuoco automatica</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>Messa a fuoco automatica</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>Avvia</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>Avanzamento in tempo reale</translation>
     </message>
 </context>
@@ -3260,6 +3614,25 @@ Incidere comunque?</translation>
     <message>
         <source>took %1, estimated %2</source>
         <translation>ha richiesto %1, stimato %2</translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation>Caricamento non riuscito: </translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation>Impossibile aprire il decodificatore video</translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation>Impossibile aprire il decodificatore audio</translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
+        <translation>Impossibile configurare il ricampionatore audio</translation>
     </message>
 </context>
 <context>
@@ -3633,8 +4006,80 @@ Incidere comunque?</translation>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>Caricamento del file non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Sono supportati solo gli incisori in rete</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation>Impossibile ottenere le informazioni del dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation>Impossibile ottenere le informazioni del dispositivo, codice di errore: %1</translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation>Il dispositivo non ha un indirizzo</translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation>Impossibile scaricare il file delle impostazioni della fotocamera</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>Il file delle impostazioni della fotocamera è vuoto</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>I dati di calibrazione della fotocamera non sono stati caricati</translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation>Impossibile creare il file ZIP</translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation>Impossibile leggere il file ZIP</translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation>La risposta al caricamento non è un JSON valido</translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation>La risposta al caricamento ha un formato errato</translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation>La risposta al caricamento non ha un indirizzo</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Errore di rete durante la segnalazione del file: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>Segnalazione del file non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation>Impossibile scaricare il file delle impostazioni di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation>Il file delle impostazioni di messa a fuoco è vuoto</translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation>Impossibile scaricare il file di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation>Impossibile segnalare il file di messa a fuoco</translation>
     </message>
 </context>
 <context>
@@ -3928,6 +4373,29 @@ Incidere comunque?</translation>
     <message>
         <source>%1 was not found</source>
         <translation>%1 non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>Il codice sul piano non è un codice di materiale.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>Nessun materiale noto per il codice %1.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>Il servizio materiali ha inviato una risposta illeggibile per il codice %1.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>Il servizio materiali non ha risposto in tempo per il codice %1.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>Impossibile ottenere il materiale del codice %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4305,6 +4773,146 @@ Incidere comunque?</translation>
         <source>Saved to the cloud</source>
         <translation>Salvato nel cloud</translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation>Il file non esiste: </translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>Impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>Accesso non effettuato</translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation>Impossibile aprire il file da caricare</translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation>Errore di rete: </translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>Impossibile leggere la risposta del server</translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation>Caricamento del file non riuscito: </translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Il file è stato caricato, ma il server non ha fornito il suo indirizzo</translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation>File caricato</translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation>Non c’è un progetto di cui creare la miniatura</translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation>Impossibile creare la miniatura</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation>Impossibile creare il file temporaneo della miniatura</translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation>Impossibile aprire il file della miniatura: </translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation>Errore di rete durante il caricamento della miniatura: </translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation>Miniatura caricata, indirizzo: </translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation>Caricamento della miniatura non riuscito: </translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation>Caricamento del G-code non riuscito: nessun progetto</translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation>Impossibile generare il G-code</translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation>Generazione del G-code non riuscita: il G-code è vuoto</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation>Caricamento del G-code non riuscito: impossibile creare il file G-code temporaneo</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation>Caricamento del G-code non riuscito: accesso non effettuato</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation>Caricamento del G-code non riuscito: impossibile aprire il file G-code</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation>Errore di rete durante il caricamento del G-code: </translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation>G-code caricato</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation>Caricamento del G-code non riuscito: </translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation>Errore di rete durante il salvataggio nel cloud: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation>Impossibile leggere la risposta del cloud al salvataggio: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation>Salvataggio nel cloud non riuscito: </translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation>Errore di rete durante la registrazione del file recente: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation>Impossibile leggere la risposta del cloud per il file recente: </translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation>Registrazione del file recente non riuscita: </translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation>File recente registrato, ID del file: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation>Salvataggio nel cloud non riuscito: manca l’indirizzo di un file</translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation>Accesso non effettuato: il progetto non può essere salvato nel cloud</translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation>Accesso non effettuato: il file recente non può essere registrato</translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4334,6 +4942,25 @@ Incidere comunque?</translation>
     <message>
         <source>Line engraving</source>
         <translation>Incisione a linee</translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>Accesso non effettuato</translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation>Errore di rete durante il recupero dell’account: %1</translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation>Impossibile leggere le informazioni dell’account: %1</translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
+        <translation>Impossibile ottenere l’account: %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -4371,7 +4998,7 @@ Incidere comunque?</translation>
         <translation>Impossibile aprire il file</translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>Impossibile caricare nel cloud l&apos;immagine del materiale</translation>
     </message>
     <message>
@@ -4405,6 +5032,90 @@ Incidere comunque?</translation>
     <message>
         <source>unknown error</source>
         <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>Impossibile leggere la risposta del server</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>Caricamento del file non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Il file è stato caricato, ma il server non ha fornito il suo indirizzo</translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation>Impossibile leggere la risposta della libreria di immagini</translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation>Impossibile aggiungere l’immagine alla libreria: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>Il file non esiste: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation>Richiesta di rete non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation>Eliminazione in corso, attendere</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Eliminato</translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation>Salvato, ma l’elenco non è stato aggiornato</translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation>L’ID dell’immagine non è valido</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Download non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation>Impossibile creare il file locale</translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation>Impossibile salvare l’immagine</translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
+        <translation>Impossibile importare l’immagine</translation>
     </message>
 </context>
 <context>

@@ -645,7 +645,7 @@ USB 接続に切り替えますか？</translation>
         <translation>作業エリア全体を表示</translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>ファームウェア書き込み</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ USB 接続に切り替えますか？</translation>
         <translation>原点復帰</translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>再カットのオン/オフ状態を照会:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>再カットの速度と出力を照会:</translation>
     </message>
     <message>
@@ -1133,6 +1133,25 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
 </context>
 <context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation>テスト環境</translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation>プレリリース環境</translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation>本番環境</translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
+        <translation>本番環境（高速プロキシ）</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>User feedback</source>
@@ -1311,70 +1330,242 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>カメラのキャリブレーションファイルを取得できませんでした: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>オートフォーカスのパラメーターがキャリブレーションされていません: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>書き込めるカメラのキャリブレーション設定がありません</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>オフライン固定焦点の設定を取得できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation>カメラ校正</translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation>カメラパラメーター</translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation>フォーカス校正</translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation>フォーカスパラメーター</translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation>レーザーヘッド校正</translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation>フィールドレンズ校正</translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation>カメラの位置合わせ</translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation>曲面校正</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>ネットワーク接続の彫刻機のみ対応しています</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation>デバイス情報を取得できませんでした: </translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation>エラーコード: %1%2</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation>SN の書き込みに失敗しました。フォーカスパラメーターは書き込まれていません</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation>SN の書き込みに失敗しました。カメラパラメーターは書き込まれていません</translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation>書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>カメラ設定ファイルが空です</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>カメラ校正データがアップロードされていません</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>アーカイブを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>アーカイブを読み取れません</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation>ファイルのアップロード中のネットワークエラー: %1</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>ファイルのアップロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>ファイルはアップロードされましたが、サーバーがアドレスを返しませんでした</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>ファイルの報告中のネットワークエラー: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>ファイルの報告に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation>カメラ校正の書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation>オフラインのフォーカス設定が見つかりません</translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation>オフラインのフォーカス設定が無効です: </translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation>オフラインのフォーカス設定の書き込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation>カメラ校正を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>エラーコード: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation>オフラインのフォーカス設定を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation>オートフォーカスのパラメーターが無効です</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation>QM44 のフォーカス設定を読み取れませんでした（JSON オブジェクトではありません）</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation>QM44 のフォーカス設定が更新済みになっていません（updateTime が空か欠落）</translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation>オフラインのフォーカス設定ファイルが空です</translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation>IoT 設定を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation>サーバー設定を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation>IoT レポートに失敗しました: </translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation>設定の報告に失敗しました: </translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation>IoT の工場出荷時リセットに失敗しました: </translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation>デバイスの工場出荷時リセットに失敗しました</translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation>YAML ファイルの形式が正しくありません。必要なパラメーターをすべて読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation>パラメーターの確認に失敗しました: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation>フォーカス設定ファイルの形式が正しくありません</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>ファームウェア書き込み</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation>（処理中）</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>先にデバイスを接続してください</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1. 製造コードの書き込み</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>バーコードスキャナー</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>接続済み</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>未接続</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>SN コード</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>手入力またはバーコードスキャナーで入力</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>書き込み済み</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>未書き込み</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>DN コード</translation>
     </message>
     <message>
@@ -1382,51 +1573,51 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2. デバイス情報</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>SN 書き込み</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>デバイスのキャリブレーション</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>クラウドプラットフォームとのデータ同期</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>サーバーアドレス</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>IoT 報告状態：</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>アップロード済み</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>未アップロード</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>設定の報告状態：</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>工場出荷時に戻す</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>データをアップロード</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>デバイスとクラウドの記録が工場出荷時の状態に戻ります。続行しますか？</translation>
     </message>
 </context>
@@ -1992,79 +2183,79 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>オートフォーカス キャリブレーションツール</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>キャリブレーションのパラメーターが正しくありません。もう一度キャリブレーションしてください！</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>現在のカメラの種類:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>露出</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>1～1000 を入力してください</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>設定</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>「設定」ボタンをクリックすると、ライトを消し、initZ を初期化し、露出を設定します</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>作業中は補助ライトが消灯します。カバーを閉じたままにしてください！</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1. キャリブレーション</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>厚さ:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>キャリブレーション</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>キャリブレーションファイルを生成</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2. オンラインフォーカス</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>オンラインフォーカス</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3. Yml 補正</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>Yml 補正</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4. ファームウェアへ書き込み</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>ファームウェアへ書き込み</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>お知らせ</translation>
     </message>
 </context>
@@ -2550,6 +2741,25 @@ Engrave anyway?</source>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G コードを %1 に保存しました。見積もり時間: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>素材の自動識別</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>作業台で素材「%1」（コード %2）が見つかりました。その設定を使いますか？</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>現在のレイヤーに</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>すべてのレイヤーに</translation>
     </message>
 </context>
 <context>
@@ -3100,85 +3310,229 @@ Engrave anyway?</source>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>オートフォーカスに失敗しました。エラーコード %1,</translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation>1～1000 を入力してください</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation>露出を設定しました</translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation>露出を設定できませんでした: %1（コード: %2）</translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation>ライトを消しました</translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation>ライトを消せませんでした: %1（コード: %2）</translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation>写真を撮りました</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation>写真を撮れませんでした: %1（コード: %2）</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>校正しました</translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation>スポットが検出されません</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>設定ファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation>歪み補正エラー</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部エラー</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation>先にすべての厚さを校正してください</translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation>校正ファイルを作成しました</translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation>フィッティング誤差が大きすぎます</translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>設定を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation>校正に失敗しました（コード: %1）</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>アップロードしました</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation>アップロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation>マシンの画面で Z 軸を動かし、多段フォーカスバーでフォーカスを調整してください！</translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation>フォーカス後の Z 値を読み取れませんでした！</translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation>YML 補正が完了しました</translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation>YML 補正に失敗しました（コード: %1）</translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation>先にオンラインフォーカスを実行してください</translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation>無効な校正番号</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>無効な入力</translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation>デバイスが接続されていません</translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation>デバイスの接続の準備ができていません</translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation>写真を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation>画像 %1 を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation>校正ファイル offlineAutoFocus.yml がありません</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation>校正ファイル offlineAutoFocus.yml を開けません</translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation>フォーカス中です。お待ちください...</translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation>現在の Z 値を読み取れませんでした！</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>レーザーヘッドのキャリブレーション ステップ %1 が成功しました</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>レーザーヘッドのキャリブレーション ステップ %1 に失敗しました。エラーコード: %2、エラー内容: %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>オートフォーカスのキャリブレーションに成功しました！</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>オートフォーカスのキャリブレーションに失敗しました！</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>オートフォーカスに成功しました！</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>オートフォーカスに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>QM44 キャリブレーション</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>実行するキャリブレーション項目を選択してください</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>キャリブレーションを開始しています...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>処理中...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>キャリブレーション開始</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>キャリブレーション中...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>フォーカス調整中...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>オートフォーカスのキャリブレーション</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>オートフォーカス</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>開始</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>リアルタイムの進行状況</translation>
     </message>
 </context>
@@ -3259,6 +3613,25 @@ Engrave anyway?</source>
     <message>
         <source>took %1, estimated %2</source>
         <translation>所要時間 %1、見積もり %2</translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation>読み込みに失敗しました: </translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation>映像デコーダーを開けませんでした</translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation>音声デコーダーを開けませんでした</translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
+        <translation>音声リサンプラーを設定できませんでした</translation>
     </message>
 </context>
 <context>
@@ -3632,8 +4005,80 @@ Engrave anyway?</source>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>ファイルをアップロードできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>ネットワーク接続の彫刻機のみ対応しています</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation>デバイス情報を取得できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation>デバイス情報を取得できませんでした。エラーコード: %1</translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation>デバイスにアドレスがありません</translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation>カメラ設定ファイルをダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>カメラ設定ファイルが空です</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>カメラ校正データがアップロードされていません</translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation>ZIP ファイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation>ZIP ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation>アップロードの応答が有効な JSON ではありません</translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation>アップロードの応答の形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation>アップロードの応答にアドレスがありません</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>ファイルの報告中のネットワークエラー: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>ファイルの報告に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation>フォーカス設定ファイルをダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation>フォーカス設定ファイルが空です</translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation>フォーカスファイルをダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation>フォーカスファイルを報告できませんでした</translation>
     </message>
 </context>
 <context>
@@ -3927,6 +4372,29 @@ Engrave anyway?</source>
     <message>
         <source>%1 was not found</source>
         <translation>%1 が見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>作業台のコードは素材コードではありません。</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>コード %1 の素材は見つかりません。</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>素材サービスからのコード %1 の応答を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>素材サービスがコード %1 に時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>コード %1 の素材を取得できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4772,146 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation>クラウドに保存しました</translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation>ファイルがありません: </translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>ログインしていません</translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation>アップロードするファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation>ネットワークエラー: </translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>サーバーの応答を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation>ファイルのアップロードに失敗しました: </translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>ファイルはアップロードされましたが、サーバーがアドレスを返しませんでした</translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation>ファイルをアップロードしました</translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation>サムネイルを作るデザインがありません</translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation>サムネイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation>サムネイルの一時ファイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation>サムネイルファイルを開けません: </translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation>サムネイルのアップロード中のネットワークエラー: </translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation>サムネイルをアップロードしました。アドレス: </translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation>サムネイルのアップロードに失敗しました: </translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation>G コードのアップロードに失敗しました: デザインがありません</translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation>G コードを生成できませんでした</translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation>G コードの生成に失敗しました: G コードが空です</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation>G コードのアップロードに失敗しました: 一時 G コードファイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation>G コードのアップロードに失敗しました: ログインしていません</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation>G コードのアップロードに失敗しました: G コードファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation>G コードのアップロード中のネットワークエラー: </translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation>G コードをアップロードしました</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation>G コードのアップロードに失敗しました: </translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation>クラウドへの保存中のネットワークエラー: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation>保存に対するクラウドの応答を読み取れませんでした: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation>クラウドへの保存に失敗しました: </translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation>最近使ったファイルの記録中のネットワークエラー: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation>最近使ったファイルに対するクラウドの応答を読み取れませんでした: </translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation>最近使ったファイルを記録できませんでした: </translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation>最近使ったファイルを記録しました。ファイル ID: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation>クラウドへの保存に失敗しました: ファイルのアドレスがありません</translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation>ログインしていません: デザインをクラウドに保存できません</translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation>ログインしていません: 最近使ったファイルを記録できません</translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4333,6 +4941,25 @@ Engrave anyway?</source>
     <message>
         <source>Line engraving</source>
         <translation>ライン彫刻</translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>ログインしていません</translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation>アカウント取得中のネットワークエラー: %1</translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation>アカウント情報を読み取れませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
+        <translation>アカウントを取得できませんでした: %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -4370,7 +4997,7 @@ Engrave anyway?</source>
         <translation>ファイルを開けません:</translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>素材の画像をクラウドにアップロードできませんでした</translation>
     </message>
     <message>
@@ -4404,6 +5031,90 @@ Engrave anyway?</source>
     <message>
         <source>unknown error</source>
         <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>サーバーの応答を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>ファイルのアップロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>ファイルはアップロードされましたが、サーバーがアドレスを返しませんでした</translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation>画像ライブラリの応答を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation>画像をライブラリに追加できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>ファイルがありません: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation>ネットワーク要求に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation>削除中です。お待ちください</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>削除しました</translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>更新しました</translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存しました</translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation>保存しましたが、一覧を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation>画像 ID が無効です</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>ダウンロードに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation>ローカルファイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation>画像を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
+        <translation>画像を読み込めませんでした</translation>
     </message>
 </context>
 <context>

@@ -645,7 +645,7 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Tüm çalışma alanını göster</translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Ürün yazılımı yükleme</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Ana konuma dönüş</translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>Yeniden kesim açık/kapalı durumu sorgusu:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>Yeniden kesim hız ve güç sorgusu:</translation>
     </message>
     <message>
@@ -1133,6 +1133,25 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     </message>
 </context>
 <context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation>Test ortamı</translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation>Ön sürüm ortamı</translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation>Üretim ortamı</translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
+        <translation>Üretim ortamı (hızlandırılmış vekil)</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>User feedback</source>
@@ -1311,70 +1330,242 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>Kamera kalibrasyon dosyası alınamadı: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>Otomatik odak parametreleri kalibre edilmemiş: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>Yüklenecek kamera kalibrasyon yapılandırması yok</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>Çevrimdışı sabit odak yapılandırması alınamadı: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation>Kamera kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation>Kamera parametreleri</translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation>Odak kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation>Odak parametreleri</translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation>Lazer kafası kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation>Alan merceği kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation>Kamera hizalama</translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation>Yüzey kalibrasyonu</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Yalnızca ağa bağlı oymacılar desteklenir</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation>Cihaz bilgisi alınamadı: </translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation>Hata kodu: %1%2</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation>SN yazılamadı; odak parametreleri yazılmadı</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation>SN yazılamadı; kamera parametreleri yazılmadı</translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation>Yazma başarısız</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>Kamera ayar dosyası boş</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>Kamera kalibrasyon verileri yüklenmedi</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>Arşiv oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>Arşiv okunamıyor</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation>Dosya yüklenirken ağ hatası: %1</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>Dosya yükleme başarısız: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Dosya yüklendi, ancak sunucu adresini vermedi</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Dosya bildirilirken ağ hatası: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>Dosya bildirilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation>Kamera kalibrasyonu yazılamadı</translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation>Çevrimdışı odak ayarı bulunamadı</translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation>Çevrimdışı odak ayarları geçersiz: </translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation>Çevrimdışı odak ayarları yazılamadı</translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation>Kamera kalibrasyonu alınamadı</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>Hata kodu: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation>Çevrimdışı odak ayarları alınamadı</translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation>Otomatik odak parametreleri geçersiz</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation>QM44 odak ayarları okunamadı (JSON nesnesi değil)</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation>QM44 odak ayarları güncellendi olarak işaretlenmemiş (updateTime boş veya yok)</translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation>Çevrimdışı odak ayar dosyası boş</translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation>IoT ayarları alınamadı</translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation>Sunucu ayarları alınamadı</translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation>IoT raporu başarısız: </translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation>Ayar raporu başarısız: </translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation>IoT fabrika sıfırlaması başarısız: </translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation>Cihazın fabrika ayarlarına sıfırlanması başarısız</translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation>YAML dosyası bozuk; gerekli parametrelerin tümü okunamadı</translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation>Parametre denetimi başarısız: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation>Odak ayar dosyasının biçimi yanlış</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>Ürün yazılımı yükleme</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation>(işlem sürüyor)</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>Lütfen önce cihazı bağlayın</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1. Üretim kodlarının yazılması</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>Barkod okuyucu</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>Bağlı</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>Bağlı değil</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>SN kodu</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>Elle veya barkod okuyucuyla girin</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>Yazıldı</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>Yazılmadı</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>DN kodu</translation>
     </message>
     <message>
@@ -1382,51 +1573,51 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>MAC</translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2. Cihaz bilgileri</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>SN yaz</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>Cihaz kalibrasyonu</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>Bulut platformu veri eşitleme</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>Sunucu adresi</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>IoT bildirim durumu:</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>Yüklendi</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>Yüklenmedi</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>Yapılandırma bildirim durumu:</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>Fabrika ayarlarına dön</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>Veri yükle</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>Cihaz ve buluttaki kayıtlar fabrika durumuna döndürülecek. Devam edilsin mi?</translation>
     </message>
 </context>
@@ -1992,79 +2183,79 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>Otomatik odak kalibrasyon aracı</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>Kalibrasyon parametreleri hatalı, lütfen yeniden kalibre edin!</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>Geçerli kamera türü:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>Pozlama</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>Lütfen 1–1000 arası bir değer girin</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>Ayarla</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Işığı kapatmak, initZ’yi başlatmak ve pozlamayı ayarlamak için “Ayarla” düğmesine tıklayın</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>Dolgu ışığı işlem boyunca kapalı kalır, lütfen kapağı kapalı tutun!</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1. Kalibrasyon</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>Kalınlık:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>Kalibre et</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>Kalibrasyon dosyası oluştur</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2. Çevrimiçi odaklama</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>Çevrimiçi odaklama</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3. Yml düzeltmesi</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>Yml düzeltmesi</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4. Ürün yazılımına yaz</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>Ürün yazılımına yaz</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>Bilgi</translation>
     </message>
 </context>
@@ -2550,6 +2741,25 @@ Yine de işlensin mi?</translation>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G kodu %1 konumuna kaydedildi. Tahmini süre: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>Otomatik Malzeme Tanıma</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>Tablada “%1” malzemesi (kod %2) bulundu. Ayarları kullanılsın mı?</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>Geçerli katman için</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>Tüm katmanlar için</translation>
     </message>
 </context>
 <context>
@@ -3100,85 +3310,229 @@ Yine de işlensin mi?</translation>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>Otomatik odaklama başarısız, hata kodu %1,</translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation>1 ile 1000 arası girin</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation>Pozlama ayarlandı</translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation>Pozlama ayarlanamadı: %1 (Kod: %2)</translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation>Işık kapatıldı</translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation>Işık kapatılamadı: %1 (Kod: %2)</translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation>Fotoğraf çekildi</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation>Fotoğraf çekilemedi: %1 (Kod: %2)</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibre edildi</translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation>Nokta algılanmadı</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>Ayar dosyası okunamadı</translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation>Bozulma düzeltme hatası</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Dahili hata</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation>Önce her kalınlığı kalibre edin</translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation>Kalibrasyon dosyası oluşturuldu</translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation>Uydurma hatası çok büyük</translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>Ayarlar okunamadı</translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation>Kalibrasyon başarısız (Kod: %1)</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Yüklendi</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation>Yükleme başarısız</translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation>Odağı, makinenin ekranından Z eksenini çok seviyeli odak çubuğuyla hareket ettirerek ayarlayın!</translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation>Odaklamadan sonra Z değeri okunamadı!</translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation>YML dengelemesi tamamlandı</translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation>YML dengelemesi başarısız (Kod: %1)</translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation>Önce çevrimiçi odaklamayı çalıştırın</translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation>Geçersiz kalibrasyon numarası</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Geçersiz giriş</translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation>Bağlı cihaz yok</translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation>Cihaz bağlantısı hazır değil</translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation>Fotoğraf okunamadı</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation>%1 resmi kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation>offlineAutoFocus.yml kalibrasyon dosyası yok</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation>offlineAutoFocus.yml kalibrasyon dosyası açılamıyor</translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation>Odaklama sürüyor, lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation>Geçerli Z değeri okunamadı!</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>Lazer kafası kalibrasyonunun %1. adımı başarılı</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>Lazer kafası kalibrasyonunun %1. adımı başarısız; hata kodu: %2, hata mesajı: %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>Otomatik odak kalibrasyonu başarılı!</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>Otomatik odak kalibrasyonu başarısız!</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>Otomatik odaklama başarılı!</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>Otomatik odaklama başarısız!</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>QM44 kalibrasyonu</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>Lütfen yapılacak kalibrasyonu seçin</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>Kalibrasyon başlatılıyor...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>İşlem sürüyor...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>Kalibrasyonu başlat</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>İleri</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>Kalibre ediliyor...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>Odaklanıyor...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>Otomatik odak kalibrasyonu</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>Otomatik odak</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>Başlat</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>Anlık ilerleme</translation>
     </message>
 </context>
@@ -3259,6 +3613,25 @@ Yine de işlensin mi?</translation>
     <message>
         <source>took %1, estimated %2</source>
         <translation>%1 sürdü, tahmin %2</translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation>Yükleme başarısız: </translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation>Video kod çözücüsü açılamadı</translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation>Ses kod çözücüsü açılamadı</translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
+        <translation>Ses yeniden örnekleyici kurulamadı</translation>
     </message>
 </context>
 <context>
@@ -3632,8 +4005,80 @@ Yine de işlensin mi?</translation>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>Dosya yüklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>Yalnızca ağa bağlı oymacılar desteklenir</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation>Cihaz bilgisi alınamadı: %1</translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation>Cihaz bilgisi alınamadı, hata kodu: %1</translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation>Cihazın adresi yok</translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation>Kamera ayar dosyası indirilemedi</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>Kamera ayar dosyası boş</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>Kamera kalibrasyon verileri yüklenmedi</translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation>ZIP dosyası oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation>ZIP dosyası okunamıyor</translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation>Yükleme yanıtı geçerli JSON değil</translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation>Yükleme yanıtının biçimi yanlış</translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation>Yükleme yanıtında adres yok</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>Dosya bildirilirken ağ hatası: %1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>Dosya bildirilemedi: %1</translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation>Odak ayar dosyası indirilemedi</translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation>Odak ayar dosyası boş</translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation>Odak dosyası indirilemedi</translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation>Odak dosyası bildirilemedi</translation>
     </message>
 </context>
 <context>
@@ -3927,6 +4372,29 @@ Yine de işlensin mi?</translation>
     <message>
         <source>%1 was not found</source>
         <translation>%1 bulunamadı</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>Tabladaki kod bir malzeme kodu değil.</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>%1 kodu için bilinen bir malzeme yok.</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>Malzeme hizmeti %1 kodu için okunamayan bir yanıt gönderdi.</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>Malzeme hizmeti %1 kodu için zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>%1 kodunun malzemesi alınamadı: %2</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4772,146 @@ Yine de işlensin mi?</translation>
         <source>Saved to the cloud</source>
         <translation>Buluta kaydedildi</translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation>Dosya yok: </translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>Dosya açılamıyor</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>Oturum açılmadı</translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation>Yüklenecek dosya açılamıyor</translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation>Ağ hatası: </translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>Sunucunun yanıtı okunamadı</translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation>Dosya yükleme başarısız: </translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Dosya yüklendi, ancak sunucu adresini vermedi</translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation>Dosya yüklendi</translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation>Küçük resmi yapılacak tasarım yok</translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation>Küçük resim oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation>Küçük resmin geçici dosyası oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation>Küçük resim dosyası açılamıyor: </translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation>Küçük resim yüklenirken ağ hatası: </translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation>Küçük resim yüklendi, adres: </translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation>Küçük resim yüklenemedi: </translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation>G kodu yüklenemedi: tasarım yok</translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation>G kodu oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation>G kodu oluşturulamadı: G kodu boş</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation>G kodu yüklenemedi: geçici G kodu dosyası oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation>G kodu yüklenemedi: oturum açılmadı</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation>G kodu yüklenemedi: G kodu dosyası açılamıyor</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation>G kodu yüklenirken ağ hatası: </translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation>G kodu yüklendi</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation>G kodu yüklenemedi: </translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation>Buluta kaydedilirken ağ hatası: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation>Bulutun kaydetme yanıtı okunamadı: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation>Buluta kaydetme başarısız: </translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation>Son dosya kaydedilirken ağ hatası: </translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation>Bulutun son dosya yanıtı okunamadı: </translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation>Son dosya kaydedilemedi: </translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation>Son dosya kaydedildi, dosya kimliği: </translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation>Buluta kaydetme başarısız: bir dosya adresi eksik</translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation>Oturum açılmadı: tasarım buluta kaydedilemiyor</translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation>Oturum açılmadı: son dosya kaydedilemiyor</translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4333,6 +4941,25 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Line engraving</source>
         <translation>Çizgi kazıma</translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>Oturum açılmadı</translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation>Hesap alınırken ağ hatası: %1</translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation>Hesap bilgisi okunamadı: %1</translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
+        <translation>Hesap alınamadı: %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -4370,7 +4997,7 @@ Yine de işlensin mi?</translation>
         <translation>Dosya açılamıyor:</translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>Malzeme resmi buluta yüklenemedi</translation>
     </message>
     <message>
@@ -4404,6 +5031,90 @@ Yine de işlensin mi?</translation>
     <message>
         <source>unknown error</source>
         <translation>bilinmeyen hata</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>Sunucunun yanıtı okunamadı</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>Dosya yükleme başarısız: %1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>Dosya yüklendi, ancak sunucu adresini vermedi</translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation>Resim kitaplığının yanıtı okunamadı</translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation>Resim kitaplığa eklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>Dosya yok: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>Dosya açılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation>Ağ isteği başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation>Siliniyor, lütfen bekleyin</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Silindi</translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation>Kaydetme başarısız</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Güncellendi</translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation>Güncelleme başarısız</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Kaydedildi</translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation>Kaydedildi, ancak liste yenilenemedi</translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation>Resim kimliği geçersiz</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>İndirme başarısız: %1</translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation>Yerel dosya oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation>Resim kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
+        <translation>Resim içe aktarılamadı</translation>
     </message>
 </context>
 <context>

@@ -645,7 +645,7 @@ Switch to the USB connection?</source>
         <translation>显示整个工作区域</translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>固件烧录</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ Switch to the USB connection?</source>
         <translation>回原点</translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>查询路径补切开关状态:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>查询路径补切速度功率:</translation>
     </message>
     <message>
@@ -1133,6 +1133,25 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
 </context>
 <context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation>测试环境</translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation>预发布环境</translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation>正式环境</translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
+        <translation>正式环境加速代理</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>User feedback</source>
@@ -1311,70 +1330,242 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>相机标定文件获取失败: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>自动对焦参数未标定: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>没有可烧录的相机标定配置</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>离线定焦配置获取失败: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation>相机标定</translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation>相机参数</translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation>对焦标定</translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation>对焦参数</translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation>激光头校准</translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation>场镜校准</translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation>相机对齐</translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation>曲面校准</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>仅支持网络连接的雕刻机</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation>获取设备信息失败：</translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation>错误码：%1%2</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation>SN 烧录失败，对焦参数未烧录</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation>SN 烧录失败，相机参数未烧录</translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation>烧录失败</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>相机配置文件为空</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>相机标定数据未上传</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>压缩文件创建失败</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>无法读取压缩文件</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation>文件上传网络错误：%1</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>文件上传失败：%1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>文件已上传，但服务器未返回其地址</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>文件上报网络错误：%1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>文件上报失败：%1</translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation>相机标定配置烧录失败</translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation>未发现离线定焦配置</translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation>离线定焦配置校验失败：</translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation>离线定焦配置烧录失败</translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation>获取相机标定配置失败</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>错误码：%1</translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation>获取离线定焦配置失败</translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation>自动对焦参数校验失败</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation>QM44 对焦配置解析失败（非 JSON 对象）</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation>QM44 对焦配置未标记更新（updateTime 为空或缺失）</translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation>离线定焦配置文件为空</translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation>获取 IoT 配置失败</translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation>获取后台配置失败</translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation>IoT 上报失败：</translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation>配置上报失败：</translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation>IoT 恢复出厂失败：</translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation>设备恢复出厂失败</translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation>YAML 文件格式错误，无法解析所有必需参数</translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation>参数校验失败：k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation>对焦配置文件格式不正确</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>固件烧录</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation>（正在操作）</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>请先连接设备</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1、生产码烧录</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>扫码枪</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>已连接</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>未连接</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>SN码</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>手动输入或者扫码枪输入</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>已烧录</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>未烧录</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>DN码</translation>
     </message>
     <message>
@@ -1382,51 +1573,51 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2、设备信息</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>SN烧录</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>设备标定</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>云平台数据同步</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>服务器地址</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>IoT上报状态：</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>已上传</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>未上传</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>配置上报状态：</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>恢复出厂</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>数据上传</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>设备与云端记录将恢复到出厂状态，是否继续？</translation>
     </message>
 </context>
@@ -1992,79 +2183,79 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>自动对焦标定工具</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>标定参数有误，请重新标定！</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>当前相机类型:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>曝光</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>请输入1~1000</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>设置</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>点击“设置”按钮关灯、初始化initZ、设置曝光</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>全程补光灯关闭，请保持关盖！</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1、标定</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>厚度:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>标定</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>生成标定文件</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2、在线对焦</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>在线对焦</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3、Yml补偿</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>Yml补偿</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4、注入固件</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>注入固件</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>提示</translation>
     </message>
 </context>
@@ -2550,6 +2741,25 @@ Engrave anyway?</source>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G 代码已保存到 %1。预计时间：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>自动识别材料</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>在工作台上识别到材料“%1”（编码 %2）。是否使用它的参数？</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>用于当前图层</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>用于所有图层</translation>
     </message>
 </context>
 <context>
@@ -3100,85 +3310,229 @@ Engrave anyway?</source>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>自动对焦失败，错误码 %1，</translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation>请输入 1~1000</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation>设置曝光成功</translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation>设置曝光失败：%1（代码：%2）</translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation>关灯成功</translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation>关灯失败：%1（代码：%2）</translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation>拍照成功</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation>拍照失败：%1（代码：%2）</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>标定成功</translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation>未检测到光斑</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>读取配置文件错误</translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation>去畸变错误</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部错误</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation>请先完成所有厚度的标定</translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation>标定文件已生成</translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation>拟合误差过大</translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>读取配置参数错误</translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation>标定失败（代码：%1）</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>上传成功</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation>上传失败</translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation>请通过机器屏幕的 Z 轴移动，配合多级定焦条，来调整定焦效果！</translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation>获取对焦后的 Z 轴值失败！</translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation>YML 补偿成功</translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation>YML 补偿失败（代码：%1）</translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation>请先在线对焦</translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation>无效的标定序号</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>非法输入</translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation>当前没有设备</translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation>设备连接未初始化</translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation>无法读取照片</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation>不能保存图片%1</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation>标定文件 offlineAutoFocus.yml 不存在</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation>标定文件 offlineAutoFocus.yml 打开失败</translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation>对焦任务正在执行中，请稍候...</translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation>读取当前 Z 轴失败！</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>激光头校准第 %1 步成功</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>激光头校准第 %1 步失败，错误码为 %2，错误信息为 %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>自动对焦校准成功！</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>自动对焦校准失败！</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>自动对焦成功！</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>自动对焦失败！</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>QM44标定</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>请选择要进行的标定项目</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>开始校准...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>操作中...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>开始校准</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>校准中...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>对焦中...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>自动对焦校准</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>自动对焦</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>开始</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>实时进展</translation>
     </message>
 </context>
@@ -3259,6 +3613,25 @@ Engrave anyway?</source>
     <message>
         <source>took %1, estimated %2</source>
         <translation>用时 %1，预计 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation>加载失败：</translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation>视频解码器打开失败</translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation>音频解码器打开失败</translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
+        <translation>音频重采样初始化失败</translation>
     </message>
 </context>
 <context>
@@ -3632,8 +4005,80 @@ Engrave anyway?</source>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>文件上传失败: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>仅支持网络连接的雕刻机</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation>获取设备信息失败：%1</translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation>获取设备信息失败，错误码：%1</translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation>设备地址为空</translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation>相机配置文件下载失败</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>相机配置文件为空</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>相机标定数据未上传</translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation>创建 ZIP 文件失败</translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation>无法读取 ZIP 文件</translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation>上传响应 JSON 格式错误</translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation>上传响应格式错误</translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation>上传响应中缺少地址</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>文件上报网络错误：%1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>文件上报失败：%1</translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation>对焦配置文件下载失败</translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation>对焦配置文件为空</translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation>下载焦点文件失败</translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation>报告焦点文件失败</translation>
     </message>
 </context>
 <context>
@@ -3927,6 +4372,29 @@ Engrave anyway?</source>
     <message>
         <source>%1 was not found</source>
         <translation>找不到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>工作台上的码不是材料码。</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>没有与编码 %1 对应的材料。</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>材料服务对编码 %1 的回复无法读取。</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>材料服务未能及时回复编码 %1。</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>无法获取编码 %1 的材料：%2</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4772,146 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation>已保存到云端</translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation>文件不存在：</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>用户未登录</translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation>无法打开要上传的文件</translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation>网络错误：</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>服务器的回复无法读取</translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation>文件上传失败：</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>文件已上传，但服务器未返回其地址</translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation>文件上传成功</translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation>当前没有设计，无法生成缩略图</translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation>生成缩略图失败</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation>无法创建缩略图临时文件</translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation>无法打开缩略图文件：</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation>缩略图上传网络错误：</translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation>缩略图上传成功，地址：</translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation>缩略图上传失败：</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation>G 代码上传失败：没有设计</translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation>G 代码生成启动失败</translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation>G 代码生成失败：生成的 G 代码为空</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation>G 代码上传失败：无法创建临时 G 代码文件</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation>G 代码上传失败：用户未登录</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation>G 代码上传失败：无法打开 G 代码文件</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation>G 代码上传网络错误：</translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation>G 代码上传成功</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation>G 代码上传失败：</translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation>保存到云端时网络错误：</translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation>无法读取云端对保存的回复：</translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation>保存到云端失败：</translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation>记录最近文件时网络错误：</translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation>无法读取云端对最近文件的回复：</translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation>记录最近文件失败：</translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation>最近文件已记录，文件 ID：</translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation>保存到云端失败：缺少文件地址</translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation>未登录：无法将设计保存到云端</translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation>未登录：无法记录最近文件</translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4333,6 +4941,25 @@ Engrave anyway?</source>
     <message>
         <source>Line engraving</source>
         <translation>线条雕刻</translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>用户未登录</translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation>获取用户信息网络错误：%1</translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation>用户信息解析错误：%1</translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
+        <translation>获取用户信息失败：%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -4370,7 +4997,7 @@ Engrave anyway?</source>
         <translation>无法打开文件</translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>材料图片上传云端失败</translation>
     </message>
     <message>
@@ -4404,6 +5031,90 @@ Engrave anyway?</source>
     <message>
         <source>unknown error</source>
         <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>服务器的回复无法读取</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>文件上传失败：%1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>文件已上传，但服务器未返回其地址</translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation>图像注册响应解析失败</translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation>图像注册失败：%1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>无法打开文件：%1</translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation>网络请求失败：%1</translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation>正在删除，请稍候</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>删除成功</translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation>保存成功，但列表刷新失败</translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation>图像 ID 无效</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>下载失败：%1</translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation>无法创建本地文件</translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation>图像保存失败</translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
+        <translation>图像导入失败</translation>
     </message>
 </context>
 <context>

@@ -645,7 +645,7 @@ Switch to the USB connection?</source>
         <translation>顯示整個工作區域</translation>
     </message>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>韌體燒錄</translation>
     </message>
     <message>
@@ -696,11 +696,11 @@ Switch to the USB connection?</source>
         <translation>回原點</translation>
     </message>
     <message>
-        <source>查询路径补切开关状态:</source>
+        <source>Query re-cut switch state:</source>
         <translation>查詢路徑補切開關狀態:</translation>
     </message>
     <message>
-        <source>查询路径补切速度功率:</source>
+        <source>Query re-cut speed and power:</source>
         <translation>查詢路徑補切速度功率:</translation>
     </message>
     <message>
@@ -1133,6 +1133,25 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
 </context>
 <context>
+    <name>FactoryEnvironment</name>
+    <message>
+        <source>Test environment</source>
+        <translation>測試環境</translation>
+    </message>
+    <message>
+        <source>Pre-release environment</source>
+        <translation>預發布環境</translation>
+    </message>
+    <message>
+        <source>Production environment</source>
+        <translation>正式環境</translation>
+    </message>
+    <message>
+        <source>Production environment (accelerated proxy)</source>
+        <translation>正式環境加速代理</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackDialog</name>
     <message>
         <source>User feedback</source>
@@ -1311,70 +1330,242 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>FirmwareFlasher</name>
     <message>
-        <source>相机标定文件获取失败: %1</source>
+        <source>Could not get the camera calibration file: %1</source>
         <translation>相機校正檔案取得失敗: %1</translation>
     </message>
     <message>
-        <source>自动对焦参数未标定: %1</source>
+        <source>Autofocus parameters are not calibrated: %1</source>
         <translation>自動對焦參數未校正: %1</translation>
     </message>
     <message>
-        <source>没有可烧录的相机标定配置</source>
+        <source>There is no camera calibration to flash</source>
         <translation>沒有可燒錄的相機校正設定</translation>
     </message>
     <message>
-        <source>离线定焦配置获取失败: %1</source>
+        <source>Could not get the offline focus settings: %1</source>
         <translation>離線定焦設定取得失敗: %1</translation>
+    </message>
+    <message>
+        <source>Camera calibration</source>
+        <translation>相機校正</translation>
+    </message>
+    <message>
+        <source>Camera parameters</source>
+        <translation>相機參數</translation>
+    </message>
+    <message>
+        <source>Focus calibration</source>
+        <translation>對焦校正</translation>
+    </message>
+    <message>
+        <source>Focus parameters</source>
+        <translation>對焦參數</translation>
+    </message>
+    <message>
+        <source>Laser head calibration</source>
+        <translation>雷射頭校正</translation>
+    </message>
+    <message>
+        <source>Field lens calibration</source>
+        <translation>場鏡校正</translation>
+    </message>
+    <message>
+        <source>Camera alignment</source>
+        <translation>相機對齊</translation>
+    </message>
+    <message>
+        <source>Surface calibration</source>
+        <translation>曲面校正</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>僅支援網路連線的雕刻機</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: </source>
+        <translation>取得裝置資訊失敗：</translation>
+    </message>
+    <message>
+        <source>Error code: %1%2</source>
+        <translation>錯誤碼：%1%2</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the focus parameters were not flashed</source>
+        <translation>SN 燒錄失敗，對焦參數未燒錄</translation>
+    </message>
+    <message>
+        <source>Flashing the SN failed; the camera parameters were not flashed</source>
+        <translation>SN 燒錄失敗，相機參數未燒錄</translation>
+    </message>
+    <message>
+        <source>Flashing failed</source>
+        <translation>燒錄失敗</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>相機設定檔為空</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>相機校正資料未上傳</translation>
+    </message>
+    <message>
+        <source>The archive could not be created</source>
+        <translation>壓縮檔建立失敗</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read</source>
+        <translation>無法讀取壓縮檔</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the file: %1</source>
+        <translation>檔案上傳網路錯誤：%1</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>檔案上傳失敗：%1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>檔案已上傳，但伺服器未傳回其位址</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>檔案回報網路錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>檔案回報失敗：%1</translation>
+    </message>
+    <message>
+        <source>Flashing the camera calibration failed</source>
+        <translation>相機校正設定燒錄失敗</translation>
+    </message>
+    <message>
+        <source>No offline focus settings were found</source>
+        <translation>未發現離線定焦設定</translation>
+    </message>
+    <message>
+        <source>The offline focus settings are not valid: </source>
+        <translation>離線定焦設定校驗失敗：</translation>
+    </message>
+    <message>
+        <source>Flashing the offline focus settings failed</source>
+        <translation>離線定焦設定燒錄失敗</translation>
+    </message>
+    <message>
+        <source>Could not get the camera calibration</source>
+        <translation>取得相機校正設定失敗</translation>
+    </message>
+    <message>
+        <source>Error code: %1</source>
+        <translation>錯誤碼：%1</translation>
+    </message>
+    <message>
+        <source>Could not get the offline focus settings</source>
+        <translation>取得離線定焦設定失敗</translation>
+    </message>
+    <message>
+        <source>The autofocus parameters are not valid</source>
+        <translation>自動對焦參數校驗失敗</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings could not be read (not a JSON object)</source>
+        <translation>QM44 對焦設定解析失敗（非 JSON 物件）</translation>
+    </message>
+    <message>
+        <source>The QM44 focus settings are not marked as updated (updateTime empty or missing)</source>
+        <translation>QM44 對焦設定未標記更新（updateTime 為空或缺失）</translation>
+    </message>
+    <message>
+        <source>The offline focus settings file is empty</source>
+        <translation>離線定焦設定檔為空</translation>
+    </message>
+    <message>
+        <source>Could not get the IoT settings</source>
+        <translation>取得 IoT 設定失敗</translation>
+    </message>
+    <message>
+        <source>Could not get the server settings</source>
+        <translation>取得後台設定失敗</translation>
+    </message>
+    <message>
+        <source>IoT report failed: </source>
+        <translation>IoT 回報失敗：</translation>
+    </message>
+    <message>
+        <source>Settings report failed: </source>
+        <translation>設定回報失敗：</translation>
+    </message>
+    <message>
+        <source>IoT factory reset failed: </source>
+        <translation>IoT 恢復原廠失敗：</translation>
+    </message>
+    <message>
+        <source>Factory reset of the device failed</source>
+        <translation>裝置恢復原廠失敗</translation>
+    </message>
+    <message>
+        <source>The YAML file is malformed; not every required parameter could be read</source>
+        <translation>YAML 檔案格式錯誤，無法解析所有必要參數</translation>
+    </message>
+    <message>
+        <source>Parameter check failed: k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</source>
+        <translation>參數校驗失敗：k=%1, b=%2, initialX=%3, initialY=%4, scale=%5, dist=%6, initZ=%7, focusD=%8, RoI=[%9,%10,%11,%12], offsetX=%13, offsetY=%14</translation>
+    </message>
+    <message>
+        <source>The focus settings file has the wrong form</source>
+        <translation>對焦設定檔格式不正確</translation>
     </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
     <message>
-        <source>固件烧录</source>
+        <source>Firmware Flashing</source>
         <translation>韌體燒錄</translation>
     </message>
     <message>
-        <source>（正在操作）</source>
+        <source> (working)</source>
         <translation>（正在操作）</translation>
     </message>
     <message>
-        <source>请先连接设备</source>
+        <source>Please connect the device first</source>
         <translation>請先連線裝置</translation>
     </message>
     <message>
-        <source>1、生产码烧录</source>
+        <source>1. Flash production codes</source>
         <translation>1、生產碼燒錄</translation>
     </message>
     <message>
-        <source>扫码枪</source>
+        <source>Barcode scanner</source>
         <translation>掃描槍</translation>
     </message>
     <message>
-        <source>已连接</source>
+        <source>Connected</source>
         <translation>已連線</translation>
     </message>
     <message>
-        <source>未连接</source>
+        <source>Not connected</source>
         <translation>未連線</translation>
     </message>
     <message>
-        <source>SN码</source>
+        <source>SN</source>
         <translation>SN碼</translation>
     </message>
     <message>
-        <source>手动输入或者扫码枪输入</source>
+        <source>Type it or scan it with the barcode scanner</source>
         <translation>手動輸入或者掃描槍輸入</translation>
     </message>
     <message>
-        <source>已烧录</source>
+        <source>Flashed</source>
         <translation>已燒錄</translation>
     </message>
     <message>
-        <source>未烧录</source>
+        <source>Not flashed</source>
         <translation>未燒錄</translation>
     </message>
     <message>
-        <source>DN码</source>
+        <source>DN</source>
         <translation>DN碼</translation>
     </message>
     <message>
@@ -1382,51 +1573,51 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>MAC</translation>
     </message>
     <message>
-        <source>2、设备信息</source>
+        <source>2. Device information</source>
         <translation>2、裝置資訊</translation>
     </message>
     <message>
-        <source>SN烧录</source>
+        <source>Flash SN</source>
         <translation>SN燒錄</translation>
     </message>
     <message>
-        <source>设备标定</source>
+        <source>Device calibration</source>
         <translation>裝置校正</translation>
     </message>
     <message>
-        <source>云平台数据同步</source>
+        <source>Cloud platform sync</source>
         <translation>雲端平台資料同步</translation>
     </message>
     <message>
-        <source>服务器地址</source>
+        <source>Server address</source>
         <translation>伺服器位址</translation>
     </message>
     <message>
-        <source>IoT上报状态：</source>
+        <source>IoT report status:</source>
         <translation>IoT上報狀態：</translation>
     </message>
     <message>
-        <source>已上传</source>
+        <source>Uploaded</source>
         <translation>已上傳</translation>
     </message>
     <message>
-        <source>未上传</source>
+        <source>Not uploaded</source>
         <translation>未上傳</translation>
     </message>
     <message>
-        <source>配置上报状态：</source>
+        <source>Configuration report status:</source>
         <translation>設定上報狀態：</translation>
     </message>
     <message>
-        <source>恢复出厂</source>
+        <source>Factory Reset</source>
         <translation>恢復出廠</translation>
     </message>
     <message>
-        <source>数据上传</source>
+        <source>Upload Data</source>
         <translation>資料上傳</translation>
     </message>
     <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
+        <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>裝置與雲端記錄將恢復到出廠狀態，是否繼續？</translation>
     </message>
 </context>
@@ -1992,79 +2183,79 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>InfraredCalibration</name>
     <message>
-        <source>自动对焦标定工具</source>
+        <source>Autofocus Calibration Tool</source>
         <translation>自動對焦校正工具</translation>
     </message>
     <message>
-        <source>标定参数有误，请重新标定！</source>
+        <source>The calibration parameters are wrong. Please calibrate again!</source>
         <translation>校正參數有誤，請重新校正！</translation>
     </message>
     <message>
-        <source>当前相机类型:</source>
+        <source>Current camera type:</source>
         <translation>目前相機類型:</translation>
     </message>
     <message>
-        <source>曝光</source>
+        <source>Exposure</source>
         <translation>曝光</translation>
     </message>
     <message>
-        <source>请输入1~1000</source>
+        <source>Enter 1 to 1000</source>
         <translation>請輸入1~1000</translation>
     </message>
     <message>
-        <source>设置</source>
+        <source>Set</source>
         <translation>設定</translation>
     </message>
     <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>點選「設定」按鈕關燈、初始化initZ、設定曝光</translation>
     </message>
     <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
+        <source>The fill light stays off throughout. Keep the lid closed!</source>
         <translation>全程補光燈關閉，請保持關蓋！</translation>
     </message>
     <message>
-        <source>1、标定</source>
+        <source>1. Calibration</source>
         <translation>1、校正</translation>
     </message>
     <message>
-        <source>厚度:</source>
+        <source>Thickness:</source>
         <translation>厚度:</translation>
     </message>
     <message>
-        <source>标定</source>
+        <source>Calibrate</source>
         <translation>校正</translation>
     </message>
     <message>
-        <source>生成标定文件</source>
+        <source>Generate Calibration File</source>
         <translation>產生校正檔案</translation>
     </message>
     <message>
-        <source>2、在线对焦</source>
+        <source>2. Online focus</source>
         <translation>2、線上對焦</translation>
     </message>
     <message>
-        <source>在线对焦</source>
+        <source>Online Focus</source>
         <translation>線上對焦</translation>
     </message>
     <message>
-        <source>3、Yml补偿</source>
+        <source>3. YML compensation</source>
         <translation>3、Yml補償</translation>
     </message>
     <message>
-        <source>Yml补偿</source>
+        <source>YML Compensation</source>
         <translation>Yml補償</translation>
     </message>
     <message>
-        <source>4、注入固件</source>
+        <source>4. Write to firmware</source>
         <translation>4、注入韌體</translation>
     </message>
     <message>
-        <source>注入固件</source>
+        <source>Write to Firmware</source>
         <translation>注入韌體</translation>
     </message>
     <message>
-        <source>提示</source>
+        <source>Notice</source>
         <translation>提示</translation>
     </message>
 </context>
@@ -2550,6 +2741,25 @@ Engrave anyway?</source>
     <message>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G 代碼已儲存到 %1。預計時間：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCodeDialog</name>
+    <message>
+        <source>Automatic Material Identification</source>
+        <translation>自動識別材料</translation>
+    </message>
+    <message>
+        <source>The material “%1” (code %2) was found on the bed. Use its settings?</source>
+        <translation>在工作台上識別到材料「%1」（編碼 %2）。是否使用它的參數？</translation>
+    </message>
+    <message>
+        <source>For the current layer</source>
+        <translation>用於目前圖層</translation>
+    </message>
+    <message>
+        <source>For all layers</source>
+        <translation>用於所有圖層</translation>
     </message>
 </context>
 <context>
@@ -3100,85 +3310,229 @@ Engrave anyway?</source>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
-        <source>自动对焦失败errorCode %1,</source>
+        <source>Autofocus failed, error code %1, </source>
         <translation>自動對焦失敗，錯誤碼 %1，</translation>
+    </message>
+    <message>
+        <source>Enter 1 to 1000</source>
+        <translation>請輸入 1~1000</translation>
+    </message>
+    <message>
+        <source>Exposure set</source>
+        <translation>設定曝光成功</translation>
+    </message>
+    <message>
+        <source>Setting the exposure failed: %1 (Code: %2)</source>
+        <translation>設定曝光失敗：%1（代碼：%2）</translation>
+    </message>
+    <message>
+        <source>Light off</source>
+        <translation>關燈成功</translation>
+    </message>
+    <message>
+        <source>Turning the light off failed: %1 (Code: %2)</source>
+        <translation>關燈失敗：%1（代碼：%2）</translation>
+    </message>
+    <message>
+        <source>Photo taken</source>
+        <translation>拍照成功</translation>
+    </message>
+    <message>
+        <source>Taking the photo failed: %1 (Code: %2)</source>
+        <translation>拍照失敗：%1（代碼：%2）</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>校正成功</translation>
+    </message>
+    <message>
+        <source>No spot detected</source>
+        <translation>未偵測到光斑</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>讀取設定檔錯誤</translation>
+    </message>
+    <message>
+        <source>Undistortion error</source>
+        <translation>去畸變錯誤</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>內部錯誤</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>Calibrate every thickness first</source>
+        <translation>請先完成所有厚度的校正</translation>
+    </message>
+    <message>
+        <source>Calibration file generated</source>
+        <translation>校正檔案已產生</translation>
+    </message>
+    <message>
+        <source>The fitting error is too large</source>
+        <translation>擬合誤差過大</translation>
+    </message>
+    <message>
+        <source>The settings could not be read</source>
+        <translation>讀取設定參數錯誤</translation>
+    </message>
+    <message>
+        <source>Calibration failed (Code: %1)</source>
+        <translation>校正失敗（代碼：%1）</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>上傳成功</translation>
+    </message>
+    <message>
+        <source>Upload failed</source>
+        <translation>上傳失敗</translation>
+    </message>
+    <message>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
+        <translation>請透過機器螢幕移動 Z 軸，配合多級定焦條，來調整定焦效果！</translation>
+    </message>
+    <message>
+        <source>Could not read the Z value after focusing!</source>
+        <translation>取得對焦後的 Z 軸值失敗！</translation>
+    </message>
+    <message>
+        <source>YML compensation done</source>
+        <translation>YML 補償成功</translation>
+    </message>
+    <message>
+        <source>YML compensation failed (Code: %1)</source>
+        <translation>YML 補償失敗（代碼：%1）</translation>
+    </message>
+    <message>
+        <source>Run the online focus first</source>
+        <translation>請先線上對焦</translation>
+    </message>
+    <message>
+        <source>Invalid calibration number</source>
+        <translation>無效的校正序號</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>無效的輸入</translation>
+    </message>
+    <message>
+        <source>No device is connected</source>
+        <translation>目前沒有裝置</translation>
+    </message>
+    <message>
+        <source>The device connection is not ready</source>
+        <translation>裝置連線尚未就緒</translation>
+    </message>
+    <message>
+        <source>The photo could not be read</source>
+        <translation>無法讀取照片</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be saved</source>
+        <translation>無法儲存圖片%1</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml does not exist</source>
+        <translation>校正檔案 offlineAutoFocus.yml 不存在</translation>
+    </message>
+    <message>
+        <source>The calibration file offlineAutoFocus.yml cannot be opened</source>
+        <translation>校正檔案 offlineAutoFocus.yml 開啟失敗</translation>
+    </message>
+    <message>
+        <source>Focusing is running, please wait...</source>
+        <translation>對焦任務正在執行中，請稍候...</translation>
+    </message>
+    <message>
+        <source>Could not read the current Z value!</source>
+        <translation>讀取目前 Z 軸失敗！</translation>
     </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
-        <source>激光头校准第%1步成功</source>
+        <source>Laser head calibration step %1 succeeded</source>
         <translation>雷射頭校準第 %1 步成功</translation>
     </message>
     <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
+        <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
         <translation>雷射頭校準第 %1 步失敗，錯誤碼為 %2，錯誤資訊為 %3</translation>
     </message>
     <message>
-        <source>自动对焦校准成功！</source>
+        <source>Autofocus calibration succeeded!</source>
         <translation>自動對焦校準成功！</translation>
     </message>
     <message>
-        <source>自动对焦校准失败！</source>
+        <source>Autofocus calibration failed!</source>
         <translation>自動對焦校準失敗！</translation>
     </message>
     <message>
-        <source>自动对焦成功！</source>
+        <source>Autofocus succeeded!</source>
         <translation>自動對焦成功！</translation>
     </message>
     <message>
-        <source>自动对焦失败！</source>
+        <source>Autofocus failed!</source>
         <translation>自動對焦失敗！</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知錯誤</translation>
     </message>
 </context>
 <context>
     <name>QM44CalibrationDlg</name>
     <message>
-        <source>QM44标定</source>
+        <source>QM44 Calibration</source>
         <translation>QM44校正</translation>
     </message>
     <message>
-        <source>请选择要进行的标定项目</source>
+        <source>Choose the calibration to run</source>
         <translation>請選擇要進行的校正項目</translation>
     </message>
     <message>
-        <source>开始校准...</source>
+        <source>Starting calibration...</source>
         <translation>開始校準...</translation>
     </message>
     <message>
-        <source>操作中...</source>
+        <source>Working...</source>
         <translation>操作中...</translation>
     </message>
     <message>
-        <source>开始校准</source>
+        <source>Start Calibration</source>
         <translation>開始校準</translation>
     </message>
     <message>
-        <source>下一步</source>
+        <source>Next</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>校准中...</source>
+        <source>Calibrating...</source>
         <translation>校準中...</translation>
     </message>
     <message>
-        <source>对焦中...</source>
+        <source>Focusing...</source>
         <translation>對焦中...</translation>
     </message>
     <message>
-        <source>自动对焦校准</source>
+        <source>Autofocus Calibration</source>
         <translation>自動對焦校準</translation>
     </message>
     <message>
-        <source>自动对焦</source>
+        <source>Autofocus</source>
         <translation>自動對焦</translation>
     </message>
     <message>
-        <source>开始</source>
+        <source>Start</source>
         <translation>開始</translation>
     </message>
     <message>
-        <source>实时进展</source>
+        <source>Live progress</source>
         <translation>即時進度</translation>
     </message>
 </context>
@@ -3259,6 +3613,25 @@ Engrave anyway?</source>
     <message>
         <source>took %1, estimated %2</source>
         <translation>用時 %1，預計 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QmlMediaPlayer</name>
+    <message>
+        <source>Loading failed: </source>
+        <translation>載入失敗：</translation>
+    </message>
+    <message>
+        <source>The video decoder could not be opened</source>
+        <translation>視訊解碼器開啟失敗</translation>
+    </message>
+    <message>
+        <source>The audio decoder could not be opened</source>
+        <translation>音訊解碼器開啟失敗</translation>
+    </message>
+    <message>
+        <source>The audio resampler could not be set up</source>
+        <translation>音訊重新取樣初始化失敗</translation>
     </message>
 </context>
 <context>
@@ -3632,8 +4005,80 @@ Engrave anyway?</source>
 <context>
     <name>UserFirmwareFlasher</name>
     <message>
-        <source>文件上传失败: %1</source>
+        <source>File upload failed: %1</source>
         <translation>檔案上傳失敗: %1</translation>
+    </message>
+    <message>
+        <source>Only networked engravers are supported</source>
+        <translation>僅支援網路連線的雕刻機</translation>
+    </message>
+    <message>
+        <source>Could not get the device information: %1</source>
+        <translation>取得裝置資訊失敗：%1</translation>
+    </message>
+    <message>
+        <source>Could not get the device information, error code: %1</source>
+        <translation>取得裝置資訊失敗，錯誤碼：%1</translation>
+    </message>
+    <message>
+        <source>The device has no address</source>
+        <translation>裝置位址為空</translation>
+    </message>
+    <message>
+        <source>The camera settings file could not be downloaded</source>
+        <translation>相機設定檔下載失敗</translation>
+    </message>
+    <message>
+        <source>The camera settings file is empty</source>
+        <translation>相機設定檔為空</translation>
+    </message>
+    <message>
+        <source>The camera calibration data has not been uploaded</source>
+        <translation>相機校正資料未上傳</translation>
+    </message>
+    <message>
+        <source>The ZIP file could not be created</source>
+        <translation>建立 ZIP 檔案失敗</translation>
+    </message>
+    <message>
+        <source>The ZIP file cannot be read</source>
+        <translation>無法讀取 ZIP 檔案</translation>
+    </message>
+    <message>
+        <source>The upload answer is not valid JSON</source>
+        <translation>上傳回應 JSON 格式錯誤</translation>
+    </message>
+    <message>
+        <source>The upload answer has the wrong form</source>
+        <translation>上傳回應格式錯誤</translation>
+    </message>
+    <message>
+        <source>The upload answer has no address</source>
+        <translation>上傳回應中缺少位址</translation>
+    </message>
+    <message>
+        <source>Network error while reporting the file: %1</source>
+        <translation>檔案回報網路錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Reporting the file failed: %1</source>
+        <translation>檔案回報失敗：%1</translation>
+    </message>
+    <message>
+        <source>The focus settings file could not be downloaded</source>
+        <translation>對焦設定檔下載失敗</translation>
+    </message>
+    <message>
+        <source>The focus settings file is empty</source>
+        <translation>對焦設定檔為空</translation>
+    </message>
+    <message>
+        <source>The focus file could not be downloaded</source>
+        <translation>下載焦點檔案失敗</translation>
+    </message>
+    <message>
+        <source>The focus file could not be reported</source>
+        <translation>回報焦點檔案失敗</translation>
     </message>
 </context>
 <context>
@@ -3927,6 +4372,29 @@ Engrave anyway?</source>
     <message>
         <source>%1 was not found</source>
         <translation>找不到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>VgApplicationMaterials</name>
+    <message>
+        <source>The code on the bed is not a material code.</source>
+        <translation>工作台上的碼不是材料碼。</translation>
+    </message>
+    <message>
+        <source>No material is known for the code %1.</source>
+        <translation>沒有與編碼 %1 對應的材料。</translation>
+    </message>
+    <message>
+        <source>The material service sent an unreadable answer for the code %1.</source>
+        <translation>材料服務對編碼 %1 的回覆無法讀取。</translation>
+    </message>
+    <message>
+        <source>The material service did not answer in time for the code %1.</source>
+        <translation>材料服務未能及時回覆編碼 %1。</translation>
+    </message>
+    <message>
+        <source>The material for the code %1 could not be fetched: %2</source>
+        <translation>無法取得編碼 %1 的材料：%2</translation>
     </message>
 </context>
 <context>
@@ -4304,6 +4772,146 @@ Engrave anyway?</source>
         <source>Saved to the cloud</source>
         <translation>已儲存到雲端</translation>
     </message>
+    <message>
+        <source>The file does not exist: </source>
+        <translation>檔案不存在：</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>Not logged in</source>
+        <translation>使用者未登入</translation>
+    </message>
+    <message>
+        <source>The file to upload cannot be opened</source>
+        <translation>無法開啟要上傳的檔案</translation>
+    </message>
+    <message>
+        <source>Network error: </source>
+        <translation>網路錯誤：</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>伺服器的回覆無法讀取</translation>
+    </message>
+    <message>
+        <source>File upload failed: </source>
+        <translation>檔案上傳失敗：</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>檔案已上傳，但伺服器未傳回其位址</translation>
+    </message>
+    <message>
+        <source>File uploaded</source>
+        <translation>檔案上傳成功</translation>
+    </message>
+    <message>
+        <source>There is no design to make a thumbnail of</source>
+        <translation>目前沒有設計，無法產生縮圖</translation>
+    </message>
+    <message>
+        <source>The thumbnail could not be made</source>
+        <translation>產生縮圖失敗</translation>
+    </message>
+    <message>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
+        <translation>無法建立縮圖暫存檔</translation>
+    </message>
+    <message>
+        <source>The thumbnail file cannot be opened: </source>
+        <translation>無法開啟縮圖檔案：</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the thumbnail: </source>
+        <translation>縮圖上傳網路錯誤：</translation>
+    </message>
+    <message>
+        <source>Thumbnail uploaded, address: </source>
+        <translation>縮圖上傳成功，位址：</translation>
+    </message>
+    <message>
+        <source>Thumbnail upload failed: </source>
+        <translation>縮圖上傳失敗：</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: there is no design</source>
+        <translation>G 代碼上傳失敗：沒有設計</translation>
+    </message>
+    <message>
+        <source>The G-code could not be generated</source>
+        <translation>G 代碼產生啟動失敗</translation>
+    </message>
+    <message>
+        <source>G-code generation failed: the G-code is empty</source>
+        <translation>G 代碼產生失敗：產生的 G 代碼為空</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the temporary G-code file could not be created</source>
+        <translation>G 代碼上傳失敗：無法建立暫存 G 代碼檔案</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: not logged in</source>
+        <translation>G 代碼上傳失敗：使用者未登入</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: the G-code file cannot be opened</source>
+        <translation>G 代碼上傳失敗：無法開啟 G 代碼檔案</translation>
+    </message>
+    <message>
+        <source>Network error while uploading the G-code: </source>
+        <translation>G 代碼上傳網路錯誤：</translation>
+    </message>
+    <message>
+        <source>G-code uploaded</source>
+        <translation>G 代碼上傳成功</translation>
+    </message>
+    <message>
+        <source>G-code upload failed: </source>
+        <translation>G 代碼上傳失敗：</translation>
+    </message>
+    <message>
+        <source>Network error while saving to the cloud: </source>
+        <translation>儲存到雲端時網路錯誤：</translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
+        <translation>無法讀取雲端對儲存的回覆：</translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: </source>
+        <translation>儲存到雲端失敗：</translation>
+    </message>
+    <message>
+        <source>Network error while recording the recent file: </source>
+        <translation>記錄最近檔案時網路錯誤：</translation>
+    </message>
+    <message>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
+        <translation>無法讀取雲端對最近檔案的回覆：</translation>
+    </message>
+    <message>
+        <source>Recording the recent file failed: </source>
+        <translation>記錄最近檔案失敗：</translation>
+    </message>
+    <message>
+        <source>Recent file recorded, file id: </source>
+        <translation>最近檔案已記錄，檔案 ID：</translation>
+    </message>
+    <message>
+        <source>Saving to the cloud failed: a file address is missing</source>
+        <translation>儲存到雲端失敗：缺少檔案位址</translation>
+    </message>
+    <message>
+        <source>Not logged in: the design cannot be saved to the cloud</source>
+        <translation>未登入：無法將設計儲存到雲端</translation>
+    </message>
+    <message>
+        <source>Not logged in: the recent file cannot be recorded</source>
+        <translation>未登入：無法記錄最近檔案</translation>
+    </message>
 </context>
 <context>
     <name>VgEditNode</name>
@@ -4333,6 +4941,25 @@ Engrave anyway?</source>
     <message>
         <source>Line engraving</source>
         <translation>線條雕刻</translation>
+    </message>
+</context>
+<context>
+    <name>VgUser</name>
+    <message>
+        <source>Not logged in</source>
+        <translation>使用者未登入</translation>
+    </message>
+    <message>
+        <source>Network error while getting the account: %1</source>
+        <translation>取得使用者資訊網路錯誤：%1</translation>
+    </message>
+    <message>
+        <source>The account information could not be read: %1</source>
+        <translation>使用者資訊解析錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Getting the account failed: %1 - %2</source>
+        <translation>取得使用者資訊失敗：%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -4370,7 +4997,7 @@ Engrave anyway?</source>
         <translation>無法開啟檔案</translation>
     </message>
     <message>
-        <source>材料图片上传云端失败</source>
+        <source>Uploading the material picture to the cloud failed</source>
         <translation>材料圖片上傳雲端失敗</translation>
     </message>
     <message>
@@ -4404,6 +5031,90 @@ Engrave anyway?</source>
     <message>
         <source>unknown error</source>
         <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read</source>
+        <translation>伺服器的回覆無法讀取</translation>
+    </message>
+    <message>
+        <source>File upload failed: %1</source>
+        <translation>檔案上傳失敗：%1</translation>
+    </message>
+    <message>
+        <source>The file was uploaded but the server gave no address for it</source>
+        <translation>檔案已上傳，但伺服器未傳回其位址</translation>
+    </message>
+    <message>
+        <source>The image library&apos;s answer could not be read</source>
+        <translation>圖像註冊回應解析失敗</translation>
+    </message>
+    <message>
+        <source>The image could not be added to the library: %1</source>
+        <translation>圖像註冊失敗：%1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be opened: %1</source>
+        <translation>無法開啟檔案：%1</translation>
+    </message>
+    <message>
+        <source>Network request failed: %1</source>
+        <translation>網路請求失敗：%1</translation>
+    </message>
+    <message>
+        <source>Deleting, please wait</source>
+        <translation>正在刪除，請稍候</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>刪除成功</translation>
+    </message>
+    <message>
+        <source>Saving failed</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>更新成功</translation>
+    </message>
+    <message>
+        <source>Updating failed</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>儲存成功</translation>
+    </message>
+    <message>
+        <source>Saved, but the list could not be refreshed</source>
+        <translation>儲存成功，但清單重新整理失敗</translation>
+    </message>
+    <message>
+        <source>The image id is not valid</source>
+        <translation>圖像 ID 無效</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>下載失敗：%1</translation>
+    </message>
+    <message>
+        <source>The local file could not be created</source>
+        <translation>無法建立本機檔案</translation>
+    </message>
+    <message>
+        <source>The image could not be saved</source>
+        <translation>圖像儲存失敗</translation>
+    </message>
+    <message>
+        <source>The image could not be imported</source>
+        <translation>圖像匯入失敗</translation>
     </message>
 </context>
 <context>

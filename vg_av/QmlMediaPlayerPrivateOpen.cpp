@@ -14,6 +14,7 @@
 #include "vg_av/mxav/AudioResampler.h"
 #include "vg_av/mxav/MXAV_Global.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QStringList>
 #include <QUrl>
@@ -75,7 +76,7 @@ bool QmlMediaPlayerPrivate::open()
         const QString text = mxav::errorText(demuxer->lastError());
         qCritical("[%d] [%s] - open input end: %d(%s)", mxav::logTag(), MXAV_FUNC, demuxer->lastError(),
                   qUtf8Printable(text));
-        owner->setErrorString(QStringLiteral("加载失败：") + text);
+        owner->setErrorString(QCoreApplication::translate("QmlMediaPlayer", "Loading failed: ") + text);
     }
     owner->setLoading(false);
     if (m_abort || !demuxer->isLoaded()) {
@@ -94,7 +95,7 @@ bool QmlMediaPlayerPrivate::open()
         if (!mxav::openForStream(*m_videoDecoder, stream)) {
             qCritical("[%s] - video decoder open failed.", MXAV_FUNC);
             m_videoDecoder.reset();
-            error = QStringLiteral("视频解码器打开失败");
+            error = QCoreApplication::translate("QmlMediaPlayer", "The video decoder could not be opened");
         } else {
             m_videoTimeBase = stream->time_base;
             m_videoFrameRate = stream->avg_frame_rate;
@@ -110,7 +111,7 @@ bool QmlMediaPlayerPrivate::open()
         if (!mxav::openForStream(*m_audioDecoder, stream)) {
             qCritical("[%s] - audio decoder open failed.", MXAV_FUNC);
             m_audioDecoder.reset();
-            error = QStringLiteral("音频解码器打开失败");
+            error = QCoreApplication::translate("QmlMediaPlayer", "The audio decoder could not be opened");
         } else {
             const AVCodecContext* decoded = m_audioDecoder->codecContext();
             const int channels = decoded->ch_layout.nb_channels;
@@ -128,7 +129,7 @@ bool QmlMediaPlayerPrivate::open()
                 qCritical("[%s] - audio resample open failed.", MXAV_FUNC);
                 m_resampler.reset();
                 m_audioDecoder.reset();
-                error = QStringLiteral("音频重采样初始化失败");
+                error = QCoreApplication::translate("QmlMediaPlayer", "The audio resampler could not be set up");
             } else {
                 m_audioTimeBase = stream->time_base;
                 owner->setHasAudio(true);

@@ -14,7 +14,7 @@ Dialog {
     // Per row: 0 not calibrated, 1 spot found, 2 spot missing.
     property var rowStates: []
 
-    title: qsTr("自动对焦标定工具")
+    title: qsTr("Autofocus Calibration Tool")
     modal: true
     width: 720
     height: 640
@@ -38,7 +38,7 @@ Dialog {
         if (focusCalib.validateOfflineAutoFocusConfig())
             focusCalib.uploadFile()
         else
-            showMessage(qsTr("标定参数有误，请重新标定！"))
+            showMessage(qsTr("The calibration parameters are wrong. Please calibrate again!"))
     }
 
     Component.onCompleted: resetRows()
@@ -53,7 +53,7 @@ Dialog {
             dialog.showMessage(str)
         }
         function onErrorString(str) { dialog.showMessage(str) }
-        function onGenerateFileError() { dialog.showMessage(qsTr("标定参数有误，请重新标定！")) }
+        function onGenerateFileError() { dialog.showMessage(qsTr("The calibration parameters are wrong. Please calibrate again!")) }
         function onUpdateFocusProgress(progress) { focusProgress.value = progress }
         function onFocusStarted() { focusProgress.value = 0 }
         function onFocusFinished() { focusProgress.value = 0 }
@@ -64,52 +64,52 @@ Dialog {
         anchors.fill: parent
         spacing: 8
 
-        Label { text: qsTr("当前相机类型:") + " " + focusCalib.cameraType }
+        Label { text: qsTr("Current camera type:") + " " + focusCalib.cameraType }
         RowLayout {
-            Label { text: qsTr("曝光") }
+            Label { text: qsTr("Exposure") }
             TextField {
                 id: exposureField
                 objectName: "exposureField"
                 Layout.preferredWidth: 100
                 text: focusCalib.exposure
-                placeholderText: qsTr("请输入1~1000")
+                placeholderText: qsTr("Enter 1 to 1000")
                 validator: IntValidator { bottom: 1; top: 1000 }
             }
             Button {
                 objectName: "setExposure"
-                text: qsTr("设置")
+                text: qsTr("Set")
                 onClicked: {
                     focusCalib.setExposure(exposureField.text)
                     dialog.resetRows()
                 }
             }
         }
-        Label { text: qsTr("点击“设置”按钮关灯、初始化initZ、设置曝光") }
-        Label { text: qsTr("全程补光灯关闭，请保持关盖！"); color: Theme.warningText }
+        Label { text: qsTr("Click \"Set\" to turn the light off, initialize initZ and set the exposure") }
+        Label { text: qsTr("The fill light stays off throughout. Keep the lid closed!"); color: Theme.warningText }
 
-        Label { text: qsTr("1、标定"); font.bold: true }
+        Label { text: qsTr("1. Calibration"); font.bold: true }
         Repeater {
             objectName: "thicknessRows"
             model: focusCalib.boardThickness
             FocusThicknessRow {
-                thicknessLabel: qsTr("厚度:")
+                thicknessLabel: qsTr("Thickness:")
                 thickness: modelData
-                buttonText: qsTr("标定")
+                buttonText: qsTr("Calibrate")
                 calibrationState: dialog.rowStates[index] === undefined ? 0 : dialog.rowStates[index]
                 onCalibrate: focusCalib.calbration(index, thickness)
             }
         }
         Button {
             objectName: "generateFile"
-            text: qsTr("生成标定文件")
+            text: qsTr("Generate Calibration File")
             onClicked: focusCalib.generateFile()
         }
 
-        Label { text: qsTr("2、在线对焦"); font.bold: true }
+        Label { text: qsTr("2. Online focus"); font.bold: true }
         RowLayout {
             Button {
                 objectName: "onlineFocus"
-                text: qsTr("在线对焦")
+                text: qsTr("Online Focus")
                 onClicked: {
                     if (!focusCalib.isFocusing)
                         focusCalib.MCUFocus()
@@ -123,16 +123,16 @@ Dialog {
                 to: 100
             }
         }
-        Label { text: qsTr("3、Yml补偿"); font.bold: true }
+        Label { text: qsTr("3. YML compensation"); font.bold: true }
         Button {
             objectName: "ymlCompensation"
-            text: qsTr("Yml补偿")
+            text: qsTr("YML Compensation")
             onClicked: focusCalib.ymlCompensation()
         }
-        Label { text: qsTr("4、注入固件"); font.bold: true }
+        Label { text: qsTr("4. Write to firmware"); font.bold: true }
         Button {
             objectName: "uploadFile"
-            text: qsTr("注入固件")
+            text: qsTr("Write to Firmware")
             onClicked: dialog.upload()
         }
     }
@@ -144,7 +144,7 @@ Dialog {
         width: Theme.wideDialogWidth
         anchors.centerIn: parent
         modal: true
-        title: qsTr("提示")
+        title: qsTr("Notice")
         standardButtons: Dialog.Ok
         onClosed: messageText.text = ""
         Label {

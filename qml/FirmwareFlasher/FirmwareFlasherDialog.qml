@@ -13,7 +13,7 @@ Dialog {
     property bool busy: false
     readonly property var info: flasher.deviceInfo
 
-    title: qsTr("固件烧录") + (busy ? qsTr("（正在操作）") : "")
+    title: qsTr("Firmware Flashing") + (busy ? qsTr(" (working)") : "")
     modal: true
     width: 1100
     height: 560
@@ -40,7 +40,7 @@ Dialog {
             if (dialog.deviceConnected()) {
                 dialog.refresh()
             } else {
-                vgApplication.requesShowToast(qsTr("请先连接设备"), 5000)
+                vgApplication.requesShowToast(qsTr("Please connect the device first"), 5000)
                 dialog.close()
             }
         }
@@ -94,7 +94,7 @@ Dialog {
 
     onOpened: {
         if (!deviceConnected()) {
-            vgApplication.requesShowToast(qsTr("请先连接设备"), 5000)
+            vgApplication.requesShowToast(qsTr("Please connect the device first"), 5000)
             close()
             return
         }
@@ -111,29 +111,29 @@ Dialog {
         ColumnLayout {
             Layout.preferredWidth: 360
             Layout.alignment: Qt.AlignTop
-            Label { text: qsTr("1、生产码烧录"); font.bold: true }
+            Label { text: qsTr("1. Flash production codes"); font.bold: true }
             RowLayout {
-                Label { text: qsTr("扫码枪") }
+                Label { text: qsTr("Barcode scanner") }
                 Label {
                     objectName: "scannerState"
-                    text: flasher.scanDeviceConnected ? qsTr("已连接") : qsTr("未连接")
+                    text: flasher.scanDeviceConnected ? qsTr("Connected") : qsTr("Not connected")
                     color: flasher.scanDeviceConnected ? Theme.connectedText : Theme.disconnectedText
                 }
             }
             RowLayout {
-                Label { text: qsTr("SN码") }
+                Label { text: qsTr("SN") }
                 TextField {
                     id: snField
                     objectName: "snField"
                     Layout.fillWidth: true
-                    placeholderText: qsTr("手动输入或者扫码枪输入")
+                    placeholderText: qsTr("Type it or scan it with the barcode scanner")
                     text: dialog.info.serialNumber
                 }
-                Label { text: dialog.info.serialNumber !== "" ? qsTr("已烧录") : qsTr("未烧录") }
+                Label { text: dialog.info.serialNumber !== "" ? qsTr("Flashed") : qsTr("Not flashed") }
             }
-            Label { text: qsTr("DN码") + "  " + dialog.info.deviceNumber }
+            Label { text: qsTr("DN") + "  " + dialog.info.deviceNumber }
             Label { text: qsTr("MAC") + "  " + dialog.info.mac }
-            Label { text: qsTr("2、设备信息"); font.bold: true }
+            Label { text: qsTr("2. Device information"); font.bold: true }
             Label { text: "%1 / %2".arg(dialog.info.deviceModel).arg(dialog.info.firmwareVersion) }
             Label {
                 textFormat: Text.RichText
@@ -141,7 +141,7 @@ Dialog {
             }
             Button {
                 objectName: "flashSerialNumber"
-                text: qsTr("SN烧录")
+                text: qsTr("Flash SN")
                 onClicked: dialog.operate(function(done) { flasher.flashSerialNumber(snField.text, done) })
             }
         }
@@ -149,7 +149,7 @@ Dialog {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Label { text: qsTr("设备标定"); font.bold: true }
+            Label { text: qsTr("Device calibration"); font.bold: true }
             ListView {
                 objectName: "calibrationItems"
                 Layout.fillWidth: true
@@ -165,7 +165,7 @@ Dialog {
                         text: "%1 / %2".arg(modelData.downloadDuration).arg(modelData.uploadDuration)
                     }
                     Label {
-                        text: modelData.isCalibrated ? qsTr("已烧录") : qsTr("未烧录")
+                        text: modelData.isCalibrated ? qsTr("Flashed") : qsTr("Not flashed")
                         color: modelData.isCalibrated ? Theme.good : Theme.pendingText
                     }
                     Button {
@@ -199,9 +199,9 @@ Dialog {
         ColumnLayout {
             Layout.preferredWidth: 320
             Layout.alignment: Qt.AlignTop
-            Label { text: qsTr("云平台数据同步"); font.bold: true }
+            Label { text: qsTr("Cloud platform sync"); font.bold: true }
             RowLayout {
-                Label { text: qsTr("服务器地址") }
+                Label { text: qsTr("Server address") }
                 ComboBox {
                     id: serverChoice
                     objectName: "serverChoice"
@@ -214,30 +214,30 @@ Dialog {
                 }
             }
             RowLayout {
-                Label { text: qsTr("IoT上报状态：") }
+                Label { text: qsTr("IoT report status:") }
                 Label {
                     textFormat: Text.RichText
                     text: "%1 / %2".arg(dialog.info.ioTDownloadDuration).arg(dialog.info.ioTUploadDuration)
                 }
-                Label { text: dialog.info.ioTConfigUploaded ? qsTr("已上传") : qsTr("未上传") }
+                Label { text: dialog.info.ioTConfigUploaded ? qsTr("Uploaded") : qsTr("Not uploaded") }
             }
             RowLayout {
-                Label { text: qsTr("配置上报状态：") }
+                Label { text: qsTr("Configuration report status:") }
                 Label {
                     textFormat: Text.RichText
                     text: "%1 / %2".arg(dialog.info.serverDownloadDuration).arg(dialog.info.serverUploadDuration)
                 }
-                Label { text: dialog.info.serverConfigUploaded ? qsTr("已上传") : qsTr("未上传") }
+                Label { text: dialog.info.serverConfigUploaded ? qsTr("Uploaded") : qsTr("Not uploaded") }
             }
             RowLayout {
                 Button {
                     objectName: "restoreFactory"
-                    text: qsTr("恢复出厂")
+                    text: qsTr("Factory Reset")
                     onClicked: restoreConfirm.open()
                 }
                 Button {
                     objectName: "uploadConfig"
-                    text: qsTr("数据上传")
+                    text: qsTr("Upload Data")
                     onClicked: dialog.operate(function(done) { flasher.uploadConfig(done) })
                 }
             }
@@ -251,9 +251,9 @@ Dialog {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        title: qsTr("恢复出厂")
+        title: qsTr("Factory Reset")
         standardButtons: Dialog.Ok | Dialog.Cancel
-        Label { text: qsTr("设备与云端记录将恢复到出厂状态，是否继续？") }
+        Label { text: qsTr("The device and its cloud records will be reset to factory state. Continue?") }
         onAccepted: dialog.operate(function(done) { flasher.restoreFactory(done) })
     }
 }

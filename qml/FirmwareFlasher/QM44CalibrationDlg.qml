@@ -10,7 +10,7 @@ Dialog {
     id: dialog
     objectName: "qm44CalibrationDialog"
     property QM44Calib calib
-    readonly property string defaultTitle: qsTr("QM44标定")
+    readonly property string defaultTitle: qsTr("QM44 Calibration")
     readonly property var info: calib ? calib.calibInfo : ({})
 
     title: defaultTitle
@@ -53,7 +53,7 @@ Dialog {
         id: emptyPage
         Rectangle {
             color: Theme.page
-            Label { anchors.centerIn: parent; text: qsTr("请选择要进行的标定项目"); font.pixelSize: 16 }
+            Label { anchors.centerIn: parent; text: qsTr("Choose the calibration to run"); font.pixelSize: 16 }
         }
     }
     Component {
@@ -62,17 +62,17 @@ Dialog {
             objectName: "laserHeadPage"
             Label {
                 font.pixelSize: 30
-                text: dialog.info.laserHeadStep1IsDoing ? qsTr("开始校准...")
-                    : dialog.info.laserHeadStep2IsDoing ? qsTr("操作中...") : ""
+                text: dialog.info.laserHeadStep1IsDoing ? qsTr("Starting calibration...")
+                    : dialog.info.laserHeadStep2IsDoing ? qsTr("Working...") : ""
             }
             RowLayout {
                 Button {
-                    text: qsTr("开始校准")
+                    text: qsTr("Start Calibration")
                     enabled: !dialog.info.laserHeadStep1IsDoing && !dialog.info.laserHeadStep1
                     onClicked: dialog.calib.laserHeadStep(1)
                 }
                 Button {
-                    text: qsTr("下一步")
+                    text: qsTr("Next")
                     enabled: !!dialog.info.laserHeadStep1 && !dialog.info.laserHeadStep1IsDoing
                              && !dialog.info.laserHeadStep2IsDoing
                     onClicked: dialog.calib.laserHeadStep(2)
@@ -86,16 +86,16 @@ Dialog {
             objectName: "focusPage"
             Label {
                 font.pixelSize: 30
-                text: dialog.info.focusCalibIsDoing ? qsTr("校准中...") : dialog.info.focusIsDoing ? qsTr("对焦中...") : ""
+                text: dialog.info.focusCalibIsDoing ? qsTr("Calibrating...") : dialog.info.focusIsDoing ? qsTr("Focusing...") : ""
             }
             RowLayout {
                 Button {
-                    text: qsTr("自动对焦校准")
+                    text: qsTr("Autofocus Calibration")
                     enabled: !dialog.info.focusCalibIsDoing && !dialog.info.focusCalib
                     onClicked: dialog.calib.focusCalibStep()
                 }
                 Button {
-                    text: qsTr("自动对焦")
+                    text: qsTr("Autofocus")
                     enabled: !!dialog.info.focusCalib && !dialog.info.focusCalibIsDoing && !dialog.info.focusIsDoing
                     onClicked: dialog.calib.focusdStep()
                 }
@@ -115,9 +115,9 @@ Dialog {
         id: surfacePage
         ColumnLayout {
             objectName: "surfacePage"
-            Button { text: qsTr("开始") }
+            Button { text: qsTr("Start") }
             ProgressBar { Layout.fillWidth: true }
-            Label { text: qsTr("实时进展") }
+            Label { text: qsTr("Live progress") }
         }
     }
 }

@@ -22,7 +22,7 @@ int checkImage(const cv::Mat& image)
     if (!image.empty())
         return STATUS_OK;
     if (verbose)
-        std::cerr << "输入的图像为空，请检查" << std::endl;
+        std::cerr << "the input image is empty" << std::endl;
     return VXLOG_STATUS(STATUS_DATA_EMPTY_ERROR);
 }
 
@@ -34,7 +34,7 @@ int checkGrayImage(const cv::Mat& image)
     if (image.channels() == 1)
         return STATUS_OK;
     if (verbose)
-        std::cerr << "该函数仅适用于灰度图像（单通道图像），请传入合适的图像" << std::endl;
+        std::cerr << "only single-channel (grey) images are accepted" << std::endl;
     return VXLOG_STATUS(STATUS_DATA_FORMAT_ERROR);
 }
 

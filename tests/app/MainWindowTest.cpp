@@ -3,6 +3,12 @@
 #include "shell/SystemConfigCtl.h"
 #include "shell/UiLanguage.h"
 #include "app/VgApplication.h"
+#include "app/VgApplicationMaterials.h"
+#include "camera/VGCaptureController.h"
+#include "cloud/CloudAddresses.h"
+#include "cloud/WebCommon.h"
+#include "tests/camera/BarcodePictures.h"
+#include "tests/fakes/FakeCloudServer.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
@@ -35,6 +41,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -236,6 +243,21 @@ protected:
         const QPoint onPicture = canvas->getWorkTransformRect(canvas->getSelect()->getSelectBoundingRect()).toRectF().center().toPoint();
         chooseFromSelectionMenu(onPicture, actionName);
         return onPicture;
+    }
+    // Starts the networked engraver on loopback and connects it as the current engraver.
+    static bool connectNetEngraver(fakes::FakeNetEngraver& fake)
+    {
+        sharedHttpManager(QCoreApplication::instance())->start();
+        if (!fake.start())
+            return false;
+        vg::device::DeviceInfo info;
+        info.type = vg::device::VektanQ7Pro;
+        info.connectionKind = vg::device::HttpConnection;
+        info.networkAddress = vg::device::engraverNetworkAddress(fake.address().toString(), QString::number(fake.httpPort()),
+                                                                 QString(), fake.webSocketPort());
+        app()->deviceManager()->connectDevice(info);
+        DeviceCtl* machines = app()->deviceCtl();
+        return QTest::qWaitFor([&] { return machines->currDevice() && machines->currDevice()->status() == Device::READY; }, 15000);
     }
     // Each text under root fits its place, or is elided with the whole of it on hover, in every
     // language; the window's language is English again after.
@@ -1965,18 +1987,10 @@ TEST_F(MainWindow, AQuitRequestClosesThroughTheWindowsOwnCheck)
 // with the placing tool, on the networked engraver (loopback).
 TEST_F(MainWindow, TheHeadGoesToATypedPositionAndToAPlaceClickedOnTheCanvas)
 {
-    sharedHttpManager(QCoreApplication::instance())->start();
     fakes::FakeNetEngraver fake;
-    ASSERT_TRUE(fake.start());
     DeviceCtl* machines = app()->deviceCtl();
     const int profile = machines->currConfigIdx();
-    vg::device::DeviceInfo info;
-    info.type = vg::device::VektanQ7Pro;
-    info.connectionKind = vg::device::HttpConnection;
-    info.networkAddress = vg::device::engraverNetworkAddress(fake.address().toString(), QString::number(fake.httpPort()),
-                                                             QString(), fake.webSocketPort());
-    app()->deviceManager()->connectDevice(info);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return machines->currDevice() && machines->currDevice()->status() == Device::READY; }, 15000));
+    ASSERT_TRUE(connectNetEngraver(fake));
     const auto at = [&fake](double x, double y) {
         return QTest::qWaitFor([&] { return qAbs(fake.state().x - x) < 0.01 && qAbs(fake.state().y - y) < 0.01; }, 15000);
     };
@@ -2011,6 +2025,185 @@ TEST_F(MainWindow, TheHeadGoesToATypedPositionAndToAPlaceClickedOnTheCanvas)
     app()->deviceManager()->disconnectCurrentDevice();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !machines->currDevice() || machines->currDevice()->status() == Device::DISCONNECT; }, 15000));
     machines->setCurrConfigIdx(profile);
+}
+
+// The networked engraver's camera sees a material's QR code on the bed while the lid is open. The
+// window offers the material the cloud names for the code and applies it where the user says.
+class MaterialCodeWindow : public MainWindow
+{
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        ASSERT_TRUE(cloud.start());
+        savedAddresses = app()->webCommon()->addresses();
+        CloudAddresses addresses = savedAddresses;
+        addresses.apiBase = cloud.baseUrl();
+        app()->webCommon()->setAddresses(addresses);
+        QObject::connect(app(), &VgApplication::showToastMessage, &toastWatch,
+                         [this](const QString& text) { toasts << text; });
+
+        lay(QString());
+        profile = app()->deviceCtl()->currConfigIdx();
+        ASSERT_TRUE(connectNetEngraver(fake));
+        // The engraver reports its camera, then the lid opened.
+        auto* capture = app()->findChild<VGCaptureController*>();
+        ASSERT_NE(capture, nullptr);
+        fake.push(R"({"module":"camera","isExist":true})");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return capture->status() == CaptureStatus::Running; }, 15000));
+        fake.push(R"({"module":"safeDoor","curState":1})");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return capture->isScanning(); }, 15000));
+        toasts.clear();
+    }
+    void TearDown() override
+    {
+        fake.push(R"({"module":"safeDoor","curState":0})");
+        app()->deviceManager()->disconnectCurrentDevice();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !app()->deviceCtl()->currDevice() || app()->deviceCtl()->currDevice()->status() == Device::DISCONNECT; }, 15000));
+        app()->deviceCtl()->setCurrConfigIdx(profile);
+        app()->webCommon()->setAddresses(savedAddresses);
+        app()->materials()->setAnswerTimeout(15000);
+        app()->materials()->setRepeatHold(VgApplicationMaterials::kRepeatHoldMs);
+        app()->setBtnStatus(0);
+        app()->setFlagstatus(1);
+        app()->reqMaterialNo();
+        MainWindow::TearDown();
+    }
+
+    // What lies on the bed: a QR code of text, or nothing for an empty text, in a photo of the
+    // size this model's camera takes.
+    void lay(const QString& text)
+    {
+        QImage bed(3280, 2460, QImage::Format_RGB32);
+        bed.fill(QColor(120, 110, 100));
+        if (!text.isEmpty())
+            barcodePictures::drawCode(bed, text, QRect(1900, 1200, 600, 600));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        bed.save(&buffer, "JPG", 90);
+        fake.updateState([jpeg](fakes::NetEngraverState& s) { s.photo = jpeg; });
+    }
+    int photosTaken() const { return fake.requestPaths().count("/media/getCapturePhoto"); }
+    int materialRequests() const
+    {
+        const QList<fakes::HttpRequest> requests = cloud.requests();
+        return static_cast<int>(std::count_if(requests.cbegin(), requests.cend(), [](const fakes::HttpRequest& request) {
+            return request.path.startsWith("/pc-api/materialUsers/get/");
+        }));
+    }
+    QObject* offer() { return openPopup(QStringLiteral("materialCodeDialog")); }
+    bool offered() { return QTest::qWaitFor([this] { return offer() != nullptr; }, 20000); }
+    // A button of the open offer by its text, as the user sees it.
+    void answer(const QString& buttonText)
+    {
+        auto* footer = offer()->property("footer").value<QQuickItem*>();
+        ASSERT_NE(footer, nullptr);
+        click(findItemWhere(footer, [&](QQuickItem* item) {
+            return item->inherits("QQuickAbstractButton") && item->property("text").toString() == buttonText;
+        }));
+    }
+    // The scans go on for a few more photos.
+    void scanAFewTimes()
+    {
+        const int taken = photosTaken();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return photosTaken() >= taken + 3; }, 20000));
+    }
+
+    fakes::FakeNetEngraver fake;
+    fakes::FakeCloudServer cloud;
+    CloudAddresses savedAddresses;
+    int profile = 0;
+    QStringList toasts;
+};
+
+TEST_F(MaterialCodeWindow, AScannedMaterialIsOfferedAndAppliedToTheLayersChosen)
+{
+    app()->insertLayerAction(1);
+    app()->setCurrLayer(0);
+    const QList<VgLayer*> layers = app()->project()->layerList();
+    ASSERT_EQ(layers.size(), 2);
+    const QJsonObject walnut{{"name", "Walnut"}, {"materialCode", "M-17"}, {"materialType", "3"}, {"thickness", "3"},
+                             {"params", QJsonArray{QJsonObject{{"power", "10"}, {"cut", "10,100,1"}, {"engrave", "3000,30,1"}}}}};
+    const QJsonObject cork{{"name", "Cork"}, {"materialCode", "M-18"}, {"materialType", "5"}, {"thickness", "2"}};
+    cloud.answer("/pc-api/materialUsers/get/17", fakes::cloudReply(1, walnut));
+    cloud.answer("/pc-api/materialUsers/get/18", fakes::cloudReply(1, cork));
+
+    // Refused: the sticker that stays on the bed is not offered again.
+    lay(QStringLiteral("https://m.test/material?code=17"));
+    ASSERT_TRUE(offered());
+    EXPECT_TRUE(inPopup(offer(), QStringLiteral("materialCodeMessage"))->property("text").toString().contains("Walnut"));
+    EXPECT_TRUE(offer()->property("title").toString().contains("Material"));
+    answer(QStringLiteral("No"));
+    EXPECT_EQ(offer(), nullptr);
+    scanAFewTimes();
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_EQ(materialRequests(), 1);
+    EXPECT_EQ(app()->project()->getMapNameIndex("Walnut"), 0);
+
+    // Another sticker: offered at once, and taken for the current layer only.
+    lay(QStringLiteral("https://m.test/material?code=18"));
+    ASSERT_TRUE(offered());
+    answer(QStringLiteral("Yes"));
+    EXPECT_EQ(offer(), nullptr);
+    const int corkCode = app()->project()->getMapNameIndex("Cork");
+    EXPECT_NE(corkCode, 0);
+    EXPECT_EQ(layers.at(0)->getMaterialNameCode(), corkCode);
+    EXPECT_NE(layers.at(1)->getMaterialNameCode(), corkCode);
+    EXPECT_EQ(app()->getCurrLayerMaterialName(), "Cork");
+    // Applied and still lying there: the same material, not a new offer.
+    scanAFewTimes();
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_EQ(materialRequests(), 2);
+
+    // The first sticker again, now for all layers.
+    lay(QStringLiteral("https://m.test/material?code=17"));
+    ASSERT_TRUE(offered());
+    click(inPopup(offer(), QStringLiteral("materialCodeAllLayers")));
+    answer(QStringLiteral("Yes"));
+    const int walnutCode = app()->project()->getMapNameIndex("Walnut");
+    EXPECT_NE(walnutCode, 0);
+    for (VgLayer* layer : layers) {
+        EXPECT_EQ(layer->getMaterialNameCode(), walnutCode);
+        EXPECT_EQ(layer->getMaterialThickness(), 3.0);
+    }
+    EXPECT_TRUE(toasts.isEmpty()) << toasts.join('\n').toStdString();
+}
+
+// A scan that leads to no material says why, opens no offer and lets scanning go on.
+TEST_F(MaterialCodeWindow, AScanThatNamesNoMaterialSaysWhyAndScanningGoesOn)
+{
+    app()->materials()->setAnswerTimeout(800);
+    cloud.answer("/pc-api/materialUsers/get/404", fakes::cloudReply(0, QJsonValue(), QStringLiteral("not found")));
+    cloud.answer("/pc-api/materialUsers/get/77", fakes::delayed(fakes::cloudReply(1, QJsonObject{{"name", "Late"}}), 5000));
+    cloud.answer("/pc-api/materialUsers/get/88", fakes::rawReply("<html>busy</html>"));
+    const struct
+    {
+        const char* onTheBed;
+        const char* told;
+    } cases[] = {
+        {"https://m.test/no-query", "The code on the bed is not a material code."},
+        {"https://m.test/material?code=404", "No material is known for the code 404."},
+        {"https://m.test/material?code=77", "The material service did not answer in time for the code 77."},
+        {"https://m.test/material?code=88", "The material service sent an unreadable answer for the code 88."},
+    };
+    for (const auto& scan : cases) {
+        SCOPED_TRACE(scan.onTheBed);
+        toasts.clear();
+        lay(QString::fromLatin1(scan.onTheBed));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return toasts.contains(QString::fromLatin1(scan.told)); }, 20000)) << toasts.join('\n').toStdString();
+        EXPECT_EQ(toasts, QStringList{QString::fromLatin1(scan.told)});
+        EXPECT_EQ(offer(), nullptr);
+        // Told once while the code stays on the bed.
+        scanAFewTimes();
+        EXPECT_EQ(toasts.size(), 1);
+    }
+
+    // Scanning was not left blocked: a known material is offered next.
+    cloud.answer("/pc-api/materialUsers/get/19", fakes::cloudReply(1, QJsonObject{{"name", "Slate"}, {"materialCode", "M-19"}}));
+    lay(QStringLiteral("https://m.test/material?code=19"));
+    ASSERT_TRUE(offered());
+    answer(QStringLiteral("No"));
 }
 
 } // namespace mainWindowTest

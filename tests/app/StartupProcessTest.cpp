@@ -273,7 +273,7 @@ TEST(StartupProcess, backgroundWorkStartsOnceTheWindowIsDrawn)
     Output output;
     sandbox.start(program, {});
     const QByteArray shown = "main window shown";
-    const QList<QByteArray> later = {"初始化材料库数据库", "no guide video is published", "Initializing images database",
+    const QList<QByteArray> later = {"loading the material library", "no guide video is published", "Initializing images database",
                                      "Device name: \"Brimlode Vektan2\""};
     const bool all = waitFor([&] {
         output.take(program);

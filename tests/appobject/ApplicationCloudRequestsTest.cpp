@@ -2,6 +2,7 @@
 // scan rules, the languages, the names merged into the project, and the SVG upload.
 #include "shell/SystemConfigCtl.h"
 #include "app/VgApplication.h"
+#include "app/VgApplicationMaterials.h"
 #include "cloud/CloudAddresses.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -44,7 +46,11 @@ protected:
         application()->setFlagstatus(1);
         application()->reqMaterialNo();
     }
-    void TearDown() override { application()->webCommon()->setAddresses(saved); }
+    void TearDown() override
+    {
+        application()->webCommon()->setAddresses(saved);
+        application()->materials()->setRepeatHold(VgApplicationMaterials::kRepeatHoldMs);
+    }
 
     QStringList requestedCodes()
     {
@@ -88,17 +94,26 @@ TEST_F(ApplicationCloudRequests, aScannedCodeIsFetchedOnceUntilTheDialogAnswers)
     EXPECT_NE(application()->project()->getMapNameIndex("Walnut"), 0);
 }
 
-TEST_F(ApplicationCloudRequests, aScanWithoutACodeOrAFailedFetchLetsScanningGoOn)
+TEST_F(ApplicationCloudRequests, aScanWithoutACodeOrAFailedFetchSaysWhyAndLetsScanningGoOn)
 {
     server.answer("/pc-api/materialUsers/get/5", fakes::cloudReply(0));
+    QSignalSpy told(application(), &VgApplication::showToastMessage);
     application()->reqMaterialCode("no query here");
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.first().first().toString(), "The code on the bed is not a material code.");
     application()->reqMaterialCode("https://m.test/x?code=5");
-    ASSERT_TRUE(eventually([&] { return requestedCodes().size() == 1; }));
-    // Once the refusal is in, the same code is taken again.
-    EXPECT_TRUE(eventually([&] {
-        application()->reqMaterialCode("https://m.test/x?code=5");
-        return requestedCodes().size() == 2;
-    }));
+    ASSERT_TRUE(eventually([&] { return told.count() == 2; }));
+    EXPECT_EQ(told.last().first().toString(), "No material is known for the code 5.");
+    EXPECT_EQ(requestedCodes().size(), 1);
+    // The refused sticker still in sight is the same scan; once out of sight for a while it is
+    // taken again.
+    application()->materials()->setRepeatHold(300);
+    application()->reqMaterialCode("https://m.test/x?code=5");
+    QElapsedTimer away;
+    away.start();
+    ASSERT_TRUE(eventually([&] { return away.elapsed() > 400; }));
+    application()->reqMaterialCode("https://m.test/x?code=5");
+    EXPECT_TRUE(eventually([&] { return requestedCodes().size() == 2; }));
 }
 
 TEST_F(ApplicationCloudRequests, theNameListFillsTheProjectsNameTable)

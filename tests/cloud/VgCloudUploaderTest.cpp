@@ -196,15 +196,15 @@ TEST_F(VgCloudUploaderTest, stepRepliesEndTheFlowWithTheirTexts)
     };
     const fakes::HttpReply stored = fakes::cloudReply(1, QJsonObject{{"fileUrl", "https://f.test/x"}});
     const QList<Case> cases{
-        {{fakes::cloudReply(1, QJsonObject())}, {}, "文件上传成功但未返回文件URL", {}},
-        {{fakes::rawReply("not json")}, {}, "响应数据解析失败", {}},
-        {{fakes::jsonReply({{"msg", "x"}})}, {}, "文件上传失败:x", {}},
-        {{fakes::droppedReply()}, {}, "网络错误:", {"Network request failed"}},
-        {{stored, fakes::rawReply("not json")}, {}, "缩略图上传失败:", {}},
-        {{stored, stored, fakes::jsonReply({{"code", 0}, {"message", "disk full"}})}, {}, "G代码上传失败:disk full", {}},
+        {{fakes::cloudReply(1, QJsonObject())}, {}, "The file was uploaded but the server gave no address for it", {}},
+        {{fakes::rawReply("not json")}, {}, "The server's answer could not be read", {}},
+        {{fakes::jsonReply({{"msg", "x"}})}, {}, "File upload failed: x", {}},
+        {{fakes::droppedReply()}, {}, "Network error: ", {"Network request failed"}},
+        {{stored, fakes::rawReply("not json")}, {}, "Thumbnail upload failed: ", {}},
+        {{stored, stored, fakes::jsonReply({{"code", 0}, {"message", "disk full"}})}, {}, "G-code upload failed: disk full", {}},
         {{stored, stored, stored},
          fakes::cloudReply(0, QJsonValue(), "The file name already exists,please change the file name"),
-         "云空间上传失败:The file name already exists,please change the file name",
+         "Saving to the cloud failed: The file name already exists,please change the file name",
          {"The file name already exists,please change the file name"}},
         {{stored, stored, stored}, fakes::rawReply("{"), "Cloud file upload failed.", {"Cloud file upload failed."}},
     };

@@ -97,7 +97,7 @@ TEST_F(VgUserLogin, browserLoginAdoptsOnlyTheSessionItWaitsFor)
     user.getUserInfo("");
     user.getUserInfo("planted");
     ASSERT_EQ(failed.count(), 2);
-    EXPECT_EQ(failed.at(0).at(0).toString(), "SessionId为空");
+    EXPECT_EQ(failed.at(0).at(0).toString(), "Not logged in");
     EXPECT_EQ(server.requestCount(userInfoPath), 0);
 
     server.answer(loginUrlPath, fakes::cloudReply(1, QString("https://login.test/")));
@@ -121,5 +121,5 @@ TEST_F(VgUserLogin, browserLoginAdoptsOnlyTheSessionItWaitsFor)
     user.getBrowserLoginUrl();
     user.getUserInfo("slow");
     ASSERT_TRUE(eventually([&] { return failed.count() == 4; }));
-    EXPECT_TRUE(failed.at(3).at(0).toString().startsWith("获取用户信息网络错误: "));
+    EXPECT_TRUE(failed.at(3).at(0).toString().startsWith("Network error while getting the account: "));
 }

@@ -72,12 +72,12 @@ TEST_F(WebCommonImageLibraryUpload, failuresCarryTheirTextsAndLeaveNoCopy)
     };
     const Case cases[] = {
         // An address-less answer would register an image nobody can fetch.
-        {fakes::cloudReply(1, QJsonObject()), {}, "文件上传成功但未返回文件URL", 0},
-        {fakes::cloudReply(0), {}, "文件上传失败: ", 0},
-        {fakes::rawReply("oops"), {}, "响应解析失败", 0},
+        {fakes::cloudReply(1, QJsonObject()), {}, "The file was uploaded but the server gave no address for it", 0},
+        {fakes::cloudReply(0), {}, "File upload failed: ", 0},
+        {fakes::rawReply("oops"), {}, "The server's answer could not be read", 0},
         {fakes::droppedReply(), {}, "Network error. Please try again later", 0},
-        {stored, fakes::cloudReply(0), "图像注册失败: 未知错误", 1},
-        {stored, fakes::rawReply("oops"), "图像注册响应解析失败", 1},
+        {stored, fakes::cloudReply(0), "The image could not be added to the library: Unknown error", 1},
+        {stored, fakes::rawReply("oops"), "The image library's answer could not be read", 1},
     };
     for (const Case& c : cases) {
         server.clearRequests();

@@ -48,7 +48,7 @@ TEST_F(WebCommonMaterialImages, uploadFailuresCarryTheirTexts)
     const QString missing = appDir.path() + "/none.png";
     client.uploadMaterialImage(missing);
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed.takeFirst().at(0).toString(), "文件不存在: " + missing);
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), "The file does not exist: " + missing);
     client.uploadMaterialImage(picture("a.png"));
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.takeFirst().at(0).toString(), "User is not logged in");
@@ -56,8 +56,8 @@ TEST_F(WebCommonMaterialImages, uploadFailuresCarryTheirTexts)
 
     logIn();
     const std::pair<fakes::HttpReply, QString> cases[] = {
-        {fakes::cloudReply(0, QJsonValue(), "too big"), "材料图片上传云端失败too big"},
-        {fakes::rawReply("[]"), "响应数据解析失败"},
+        {fakes::cloudReply(0, QJsonValue(), "too big"), "Uploading the material picture to the cloud failedtoo big"},
+        {fakes::rawReply("[]"), "The server's answer could not be read"},
     };
     for (const auto& [reply, text] : cases) {
         server.answer(uploadPath, reply);

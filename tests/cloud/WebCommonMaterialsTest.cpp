@@ -72,7 +72,7 @@ TEST_F(WebCommonMaterials, deleteGuardHoldsOneRequestPerId)
     client.deleteCustomMaterial(42, second.callback());
     EXPECT_TRUE(second.called);
     EXPECT_FALSE(second.ok);
-    EXPECT_EQ(second.message, "正在删除中，请稍候");
+    EXPECT_EQ(second.message, "Deleting, please wait");
     ASSERT_TRUE(eventually([&] { return first.called; }));
     EXPECT_EQ(server.requests(deletePath).first().target, "/pc-api/materialUsers/delById?id=42");
     client.deleteCustomMaterial(42, third.callback());
@@ -103,7 +103,7 @@ TEST_F(WebCommonMaterials, deleteOutcomesReachTheCallbackAndTheFailureSignal)
         {fakes::cloudReply(0), false, "Failed to delete", ""},
         {fakes::cloudReply(3, QJsonValue(), "in use"), false, "in use", "in use"},
         {fakes::droppedReply(), false, "Network error. Please try again later", "Network error. Please try again later"},
-        {fakes::rawReply("<html>"), false, "响应数据解析失败", nullptr},
+        {fakes::rawReply("<html>"), false, "The server's answer could not be read", nullptr},
     };
     server.answer(listPath, fakes::cloudReply(1, QJsonArray{}));
     for (const Case& c : cases) {
@@ -125,8 +125,8 @@ TEST_F(WebCommonMaterials, deleteOutcomesReachTheCallbackAndTheFailureSignal)
     client.deleteCustomMaterial(7, answer.callback());
     ASSERT_TRUE(saved.wait(nettest::eventuallyMs));
     EXPECT_TRUE(answer.ok);
-    EXPECT_EQ(answer.message, "删除成功");
-    EXPECT_EQ(saved.at(0), QVariantList({true, QString("保存成功")}));
+    EXPECT_EQ(answer.message, "Deleted");
+    EXPECT_EQ(saved.at(0), QVariantList({true, QString("Saved")}));
 }
 
 TEST_F(WebCommonMaterials, saveAndUpdateReportWhatTheServiceSaid)
@@ -140,10 +140,10 @@ TEST_F(WebCommonMaterials, saveAndUpdateReportWhatTheServiceSaid)
     };
     const QList<Case> cases{
         {fakes::cloudReply(0, QJsonValue(), "M"), {}, {false, "M"}, {}},
-        {fakes::cloudReply(0), {}, {false, "保存失败"}, {}},
-        {fakes::rawReply("oops"), {}, {}, "响应数据解析失败"},
-        {fakes::cloudReply(1), fakes::cloudReply(0), {true, "保存成功但刷新失败"}, {}},
-        {fakes::cloudReply(1), fakes::cloudReply(1, QJsonArray{}), {true, "保存成功"}, {}},
+        {fakes::cloudReply(0), {}, {false, "Saving failed"}, {}},
+        {fakes::rawReply("oops"), {}, {}, "The server's answer could not be read"},
+        {fakes::cloudReply(1), fakes::cloudReply(0), {true, "Saved, but the list could not be refreshed"}, {}},
+        {fakes::cloudReply(1), fakes::cloudReply(1, QJsonArray{}), {true, "Saved"}, {}},
     };
     const QJsonObject record{{"materialName", "Oak"}, {"thickness", 3}};
     for (const Case& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(WebCommonMaterials, saveAndUpdateReportWhatTheServiceSaid)
             EXPECT_EQ(failed.at(0).at(0).toString(), c.failed);
         else
             EXPECT_EQ(finished.at(0), c.finished);
-        EXPECT_EQ(updated.count(), c.finished == QVariantList({true, "保存成功"}) ? 1 : 0);
+        EXPECT_EQ(updated.count(), c.finished == QVariantList({true, "Saved"}) ? 1 : 0);
     }
     const fakes::HttpRequest request = server.requests(savePath).first();
     EXPECT_EQ(request.header("Content-Type"), "application/json");
@@ -171,7 +171,7 @@ TEST_F(WebCommonMaterials, saveAndUpdateReportWhatTheServiceSaid)
     QObject::connect(&client, &WebCommon::materialSaveFinished, [&](bool, const QString& m) { order.push_back(m); });
     client.updateCustomMaterial({{"id", 9}, {"materialName", "Oak"}});
     ASSERT_TRUE(eventually([&] { return order.size() == 2; }));
-    EXPECT_EQ(order, (std::vector<QString>{"更新成功", "保存成功"}));
+    EXPECT_EQ(order, (std::vector<QString>{"Updated", "Saved"}));
 }
 
 // Local A and B against cloud B and C: A goes up without its local id, C comes down, B stays.

@@ -323,7 +323,7 @@ TEST_F(HttpConnect, pushesReachTheDevice)
     engraver.push("{broken");
     engraver.push(R"({"module":"printer","curState":64})");
     ASSERT_TRUE(eventually([&] { return state->status() == Device::BUSY; }));
-    EXPECT_EQ(log.linesContaining(QStringLiteral("无效的WebSocket JSON消息")).size(), 1);
+    EXPECT_EQ(log.linesContaining(QStringLiteral("invalid WebSocket JSON message")).size(), 1);
 }
 
 TEST_F(HttpConnect, progressAndPosition)

@@ -84,12 +84,12 @@ TEST_F(FactoryDialogsTest, TheProvisioningDialogNeedsAConnectedEngraver)
     auto* flasher = flasherDialog->findChild<FirmwareFlasher*>(QStringLiteral("flasher"));
     ASSERT_TRUE(flasher);
     EXPECT_EQ(flasher->serverAddress(), flasher->serverList().at(3).toMap().value("address").toString());
-    EXPECT_EQ(flasherDialog->property("title").toString(), QStringLiteral("固件烧录"));
+    EXPECT_EQ(flasherDialog->property("title").toString(), QStringLiteral("Firmware Flashing"));
 
     QMetaObject::invokeMethod(flasherDialog, "open");
     QObject* toasts = window->findChild<QObject*>(QStringLiteral("toasts"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts->property("messages").toList().isEmpty(); }, factoryWaitMs));
-    EXPECT_EQ(toasts->property("messages").toList(), QVariantList{QStringLiteral("请先连接设备")});
+    EXPECT_EQ(toasts->property("messages").toList(), QVariantList{QStringLiteral("Please connect the device first")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !flasherDialog->property("visible").toBool(); }, factoryWaitMs));
     EXPECT_EQ(engraver.requestCount(), 0);
 }
@@ -98,8 +98,8 @@ TEST_F(FactoryDialogsTest, TheCalibrationDialogShowsThePageItIsSwitchedTo)
 {
     QObject* calibration = dialog("calibrationDialog");
     QMetaObject::invokeMethod(calibration, "switchCalibration", Q_ARG(QVariant, int(FirmwareFlasher::QM44Focus)),
-                              Q_ARG(QVariant, QStringLiteral("对焦校准")));
-    EXPECT_EQ(calibration->property("title").toString(), QStringLiteral("对焦校准"));
+                              Q_ARG(QVariant, QStringLiteral("Focus calibration")));
+    EXPECT_EQ(calibration->property("title").toString(), QStringLiteral("Focus calibration"));
     auto* pages = calibration->findChild<QObject*>(QStringLiteral("calibrationPages"));
     ASSERT_TRUE(pages);
     auto* page = pages->property("currentItem").value<QObject*>();
@@ -108,6 +108,6 @@ TEST_F(FactoryDialogsTest, TheCalibrationDialogShowsThePageItIsSwitchedTo)
 
     QMetaObject::invokeMethod(calibration, "switchCalibration", Q_ARG(QVariant, int(FirmwareFlasher::Cameraalignment)),
                               Q_ARG(QVariant, QString()));
-    EXPECT_EQ(calibration->property("title").toString(), QStringLiteral("QM44标定"));
+    EXPECT_EQ(calibration->property("title").toString(), QStringLiteral("QM44 Calibration"));
     EXPECT_NE(pages->property("currentItem").value<QObject*>()->objectName(), QStringLiteral("focusPage"));
 }

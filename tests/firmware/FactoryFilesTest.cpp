@@ -87,11 +87,11 @@ TEST(FocusConfigCheck, RefusesValuesOnOrOutsideTheEnds)
     for (const auto& c : cases) {
         QString error;
         EXPECT_FALSE(FocusConfigCheck::check(focusFile(c.from, c.to), error)) << c.to.constData();
-        EXPECT_TRUE(error.startsWith(QStringLiteral("参数校验失败: k="))) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Parameter check failed: k="))) << error.toStdString();
     }
     QString error;
     FocusConfigCheck::check(focusFile("k: 0.55", "k: 0.5"), error);
-    EXPECT_EQ(error, QStringLiteral("参数校验失败: k=0.5, b=-0.1, initialX=1500, initialY=1400.5, scale=0.166, "
+    EXPECT_EQ(error, QStringLiteral("Parameter check failed: k=0.5, b=-0.1, initialX=1500, initialY=1400.5, scale=0.166, "
                                     "dist=260, initZ=-37, focusD=7, RoI=[1200,1300,300,250], offsetX=3.5, offsetY=-2"));
 }
 
@@ -101,11 +101,11 @@ TEST(FocusConfigCheck, AMissingParameterIsAFormatError)
                                    QByteArray("k: 0.55\n")}) {
         QString error;
         EXPECT_FALSE(FocusConfigCheck::check(focusFile(gone, ""), error)) << gone.constData();
-        EXPECT_EQ(error, QStringLiteral("YAML文件格式错误，无法解析所有必需参数"));
+        EXPECT_EQ(error, QStringLiteral("The YAML file is malformed; not every required parameter could be read"));
     }
     QString error;
     EXPECT_FALSE(FocusConfigCheck::check(focusFile("RoI: [ 1200, 1300, 300, 250 ]", "RoI: [1200, 1300, 300]"), error));
-    EXPECT_EQ(error, QStringLiteral("YAML文件格式错误，无法解析所有必需参数"));
+    EXPECT_EQ(error, QStringLiteral("The YAML file is malformed; not every required parameter could be read"));
 }
 
 TEST(CalibrationItems, EachModelGetsItsTasksInOrder)

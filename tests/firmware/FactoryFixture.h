@@ -86,10 +86,10 @@ protected:
                        {QStringLiteral("calibration"), qm44Record(QStringLiteral("2024-05-01 10:00"))}};
         });
         const QString cloudAddress = QStringLiteral("http://127.0.0.1:%1").arg(cloud.port());
-        environment.setServers({{QStringLiteral("测试环境"), QStringLiteral("http://127.0.0.1:1")},
-                                {QStringLiteral("预发布环境"), QStringLiteral("https://127.0.0.1:2")},
-                                {QStringLiteral("正式环境"), cloudAddress},
-                                {QStringLiteral("正式环境加速代理"), cloudAddress + QStringLiteral("/proxy")}});
+        environment.setServers({{QStringLiteral("Test environment"), QStringLiteral("http://127.0.0.1:1")},
+                                {QStringLiteral("Pre-release environment"), QStringLiteral("https://127.0.0.1:2")},
+                                {QStringLiteral("Production environment"), cloudAddress},
+                                {QStringLiteral("Production environment (accelerated proxy)"), cloudAddress + QStringLiteral("/proxy")}});
         environment.setCameraDocumentSource([] {
             return QJsonDocument(QJsonObject{{QStringLiteral("CameraConfig"), QJsonArray{QStringLiteral("record")}},
                                              {QStringLiteral("version"), 3}});

@@ -52,10 +52,10 @@ public:
         if (!appDir.isValid() || !engraver.start(QHostAddress(QStringLiteral("127.0.0.1"))) || !cloud.start())
             return false;
         const QString cloudAddress = QStringLiteral("http://127.0.0.1:%1").arg(cloud.port());
-        environment.setServers({{QStringLiteral("测试环境"), QStringLiteral("http://127.0.0.1:1")},
-                                {QStringLiteral("预发布环境"), QStringLiteral("https://127.0.0.1:2")},
-                                {QStringLiteral("正式环境"), cloudAddress},
-                                {QStringLiteral("正式环境加速代理"), cloudAddress}});
+        environment.setServers({{QStringLiteral("Test environment"), QStringLiteral("http://127.0.0.1:1")},
+                                {QStringLiteral("Pre-release environment"), QStringLiteral("https://127.0.0.1:2")},
+                                {QStringLiteral("Production environment"), cloudAddress},
+                                {QStringLiteral("Production environment (accelerated proxy)"), cloudAddress}});
         environment.setAppDir(appDir.path());
         environment.setUsbIdSource([] { return QStringList(); });
         // The dialogs' objects reach the engraver, the station's servers and the data folder as the

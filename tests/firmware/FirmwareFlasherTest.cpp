@@ -48,13 +48,13 @@ TEST_F(FlasherTest, OnlyANetworkedEngraverCanBeProvisioned)
 {
     flasher.refresh(calls.callback());
     ASSERT_TRUE(calls.waitFor(1));
-    EXPECT_EQ(calls.last(), (QVariantList{false, QStringLiteral("仅支持HTTP设备"), 1}));
+    EXPECT_EQ(calls.last(), (QVariantList{false, QStringLiteral("Only networked engravers are supported"), 1}));
 
     vg::device::SerialPortDevice serial(nullptr, 2, vg::device::DeviceInfo());
     manager.setCurrentDevice(&serial);
     flasher.refresh(calls.callback());
     ASSERT_TRUE(calls.waitFor(2));
-    EXPECT_EQ(calls.last(), (QVariantList{false, QStringLiteral("仅支持HTTP设备"), 1}));
+    EXPECT_EQ(calls.last(), (QVariantList{false, QStringLiteral("Only networked engravers are supported"), 1}));
     EXPECT_EQ(engraver.requestCount(), 0);
     useEngraver(8);
 }
@@ -93,7 +93,7 @@ TEST_F(FlasherTest, OtherModelsCheckTheFocusFileInstead)
     cloud.answer("/iot-api/iot/device-info/upload/check",
                  fakes::cloudReply(1, QJsonObject{{"existFlag", false}}, QStringLiteral("未注册")));
     // A failed check and an absent IoT record are shown, and the refresh goes on to its end.
-    EXPECT_EQ(refreshed(), (QVariantList{true, QStringLiteral("自动对焦参数校验失败\n未注册"), 0}));
+    EXPECT_EQ(refreshed(), (QVariantList{true, QStringLiteral("The autofocus parameters are not valid\n未注册"), 0}));
     EXPECT_EQ(downloadsAsked(), (QByteArrayList{"cameraConfig.txt", "param_line.yml"}));
     EXPECT_EQ(cloud.requestCount(), 2);
     const QVariantMap info = flasher.deviceInfo();
@@ -107,14 +107,14 @@ TEST_F(FlasherTest, AFailedStepEndsTheRefreshWithItsMessages)
 {
     useEngraver(8);
     engraver.scriptAnswer("/system/basicInfo", 5, QJsonValue());
-    EXPECT_EQ(refreshed(), (QVariantList{false, QStringLiteral("错误码：5"), 0}));
+    EXPECT_EQ(refreshed(), (QVariantList{false, QStringLiteral("Error code: 5"), 0}));
     EXPECT_EQ(engraver.requestPaths(), QList<QByteArray>{"/system/basicInfo"});
     EXPECT_TRUE(flasher.deviceInfo().value("snDownloadDuration").toString().startsWith(
         QStringLiteral("<span style=\"color: red\">↓ ")));
 
     engraver.script("/system/basicInfo", fakes::HttpReply{200, "not json"});
     const QString message = refreshed().value(1).toString();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("错误码：-1/"))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Error code: -1/"))) << message.toStdString();
 
     // A fresh engraver without a serial number stops at the IoT step, which asks nothing.
     engraver.clearScript("/system/basicInfo");
@@ -128,7 +128,7 @@ TEST_F(FlasherTest, ACameraFileIsFlashedOnlyWhenTheEngraverHandsItOut)
 {
     useEngraver(8);
     engraver.updateState([](fakes::NetEngraverState& s) { s.files.removeFirst(); });
-    EXPECT_EQ(refreshed().value(1).toString(), QStringLiteral("错误码：404"));
+    EXPECT_EQ(refreshed().value(1).toString(), QStringLiteral("Error code: 404"));
     EXPECT_FALSE(flasher.deviceInfo().value("cameraConfigFlashed").toBool());
 }
 
@@ -140,7 +140,7 @@ TEST_F(FlasherTest, TheSerialNumberGoesOutAsWrittenOnceBothCalibrationsAreThere)
     // On a QM44 the auto-focus record counts, not the focus file.
     flasher.flashSerialNumber(QStringLiteral("X"), calls.callback());
     ASSERT_TRUE(calls.waitFor(2));
-    EXPECT_EQ(calls.last(), (QVariantList{0, QStringLiteral("SN烧录失败，对焦参数未烧录")}));
+    EXPECT_EQ(calls.last(), (QVariantList{0, QStringLiteral("Flashing the SN failed; the focus parameters were not flashed")}));
 
     engraver.updateState(
         [](fakes::NetEngraverState& s) { s.files[2].second = qm44Record(QStringLiteral("2024-05-01")); });
@@ -160,9 +160,9 @@ TEST_F(FlasherTest, TheSerialNumberGoesOutAsWrittenOnceBothCalibrationsAreThere)
     engraver.scriptAnswer("/system/setSN", 2, QJsonValue());
     flasher.flashSerialNumber(number, calls.callback());
     ASSERT_TRUE(calls.waitFor(5));
-    EXPECT_EQ(calls.last(), (QVariantList{false, QStringLiteral("烧录失败")}));
+    EXPECT_EQ(calls.last(), (QVariantList{false, QStringLiteral("Flashing failed")}));
     EXPECT_EQ(flasher.deviceInfo().value("snUploadDuration").toString(),
-              QStringLiteral("<span style=\"color: red\">↑ 12ms 烧录失败</p>"));
+              QStringLiteral("<span style=\"color: red\">↑ 12ms Flashing failed</p>"));
 }
 
 TEST_F(FlasherTest, TheCalibrationValueIsAskedForByTheSameSerialNumber)
@@ -192,14 +192,14 @@ TEST_F(FlasherTest, RestoreAnswersFalseWhileTheCloudKeepsTheRecord)
     cloud.answer("/iot-api/iot/reset-to-factory", fakes::cloudReply(0, QJsonValue(), QStringLiteral("busy")));
     flasher.restoreFactory(calls.callback());
     ASSERT_TRUE(calls.waitFor(3));
-    EXPECT_EQ(calls.last(), (QVariantList{false, QVariantList{QStringLiteral("IoT恢复出厂失败: busy")}}));
+    EXPECT_EQ(calls.last(), (QVariantList{false, QVariantList{QStringLiteral("IoT factory reset failed: busy")}}));
     EXPECT_EQ(engraverRequests("/system/setDevRestore").size(), 2) << "the engraver is restored all the same";
 
     engraver.scriptAnswer("/system/setDevRestore", 1, QJsonValue());
     flasher.restoreFactory(calls.callback());
     ASSERT_TRUE(calls.waitFor(4));
-    EXPECT_EQ(calls.last(), (QVariantList{false, QVariantList{QStringLiteral("IoT恢复出厂失败: busy"),
-                                                              QStringLiteral("设备恢复出厂失败")}}));
+    EXPECT_EQ(calls.last(), (QVariantList{false, QVariantList{QStringLiteral("IoT factory reset failed: busy"),
+                                                              QStringLiteral("Factory reset of the device failed")}}));
 }
 
 TEST_F(FlasherTest, ResetEndsAPendingRefreshWithoutWritingIntoTheFreshRecord)
@@ -214,7 +214,7 @@ TEST_F(FlasherTest, ResetEndsAPendingRefreshWithoutWritingIntoTheFreshRecord)
     EXPECT_EQ(rebuilt.count(), 1);
     ASSERT_TRUE(calls.waitFor(2));
     EXPECT_EQ(calls.last().value(0), QVariant(false));
-    EXPECT_TRUE(calls.last().value(1).toString().startsWith(QStringLiteral("设备信息获取失败:")));
+    EXPECT_TRUE(calls.last().value(1).toString().startsWith(QStringLiteral("Could not get the device information: ")));
     QTest::qWait(50);
     for (const QVariant& value : flasher.deviceInfo())
         EXPECT_TRUE(value.toString().isEmpty() || value == QVariant(false)) << value.toString().toStdString();
@@ -227,7 +227,7 @@ TEST_F(FlasherTest, TheServerIsOneOfTheList)
     const QVariantList servers = flasher.serverList();
     ASSERT_EQ(servers.size(), 4);
     EXPECT_EQ(servers, flasher.serverList());
-    EXPECT_EQ(servers.at(3).toMap().value("name").toString(), QStringLiteral("正式环境加速代理"));
+    EXPECT_EQ(servers.at(3).toMap().value("name").toString(), QStringLiteral("Production environment (accelerated proxy)"));
     QSignalSpy changed(&flasher, &FirmwareFlasher::serverAddressChanged);
     flasher.setServerAddress(QStringLiteral("http://127.0.0.9:80"));
     EXPECT_TRUE(flasher.serverAddress().isEmpty());

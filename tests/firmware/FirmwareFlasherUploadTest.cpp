@@ -128,7 +128,7 @@ TEST_F(UploadTest, EarlierFailuresComeFirstInTheMessage)
 {
     cloud.answer("/iot-api/iot/device-info/upload", fakes::cloudReply(0, QJsonValue(), QStringLiteral("down")));
     cloud.answer("/pc-api/ota/focusFiles/save", fakes::cloudReply(0, QJsonValue(), QStringLiteral("nope")));
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("IoT上报失败: down\n文件上报失败: nope")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("IoT report failed: down\nReporting the file failed: nope")}));
     EXPECT_TRUE(flasher.deviceInfo().value("ioTUploadDuration").toString().contains(QStringLiteral("down")));
 }
 
@@ -136,20 +136,20 @@ TEST_F(UploadTest, AnArchiveStepThatFailsEndsTheChain)
 {
     const QStringList foldersBefore = workFolders();
     cloud.answer("/file-api/operation/upload", fakes::cloudReply(1, QJsonObject()));
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("文件上传成功但未返回文件URL")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("The file was uploaded but the server gave no address for it")}));
     cloud.answer("/file-api/operation/upload", fakes::cloudReply(0, QJsonValue(), QStringLiteral("full")));
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("文件上传失败: full")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("File upload failed: full")}));
     EXPECT_EQ(cloud.requestCount("/pc-api/ota/focusFiles/save"), 0);
     EXPECT_EQ(workFolders(), foldersBefore);
 
     engraver.updateState([](fakes::NetEngraverState& s) { s.files[1].second.replace("offsetY", "offsetZ"); });
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("自动对焦参数未标定: YAML文件格式错误，无法解析所有必需参数")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("Autofocus parameters are not calibrated: The YAML file is malformed; not every required parameter could be read")}));
 
     engraver.updateState([](fakes::NetEngraverState& s) {
         s.files[0].second = QByteArray("{\"errorcode\": 5}");
     });
     const int uploadsBefore = cloud.requestCount("/file-api/operation/upload");
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("相机标定数据未上传")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("The camera calibration data has not been uploaded")}));
     EXPECT_EQ(cloud.requestCount("/file-api/operation/upload"), uploadsBefore);
 }
 
@@ -172,5 +172,5 @@ TEST_F(UploadTest, FlashingSendsTheCameraRecordsAndACheckedFocusFile)
 
     QFile::remove(appDir.filePath(QStringLiteral("conf/camera/offlineAutoFocus.yml")));
     engraver.scriptAnswer("/work/upload", 1, QJsonValue());
-    EXPECT_EQ(flashed(), (QVariantList{false, QStringLiteral("相机标定配置烧录失败\n未发现离线定焦配置")}));
+    EXPECT_EQ(flashed(), (QVariantList{false, QStringLiteral("Flashing the camera calibration failed\nNo offline focus settings were found")}));
 }

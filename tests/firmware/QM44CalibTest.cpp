@@ -32,7 +32,7 @@ TEST_F(QM44CalibTest, ALaserHeadStepReportsTheEngraversAnswer)
     calib.laserHeadStep(1);
     EXPECT_TRUE(calib.getCalibInfo().value("laserHeadStep1IsDoing").toBool());
     ASSERT_TRUE(errors.wait(factoryWaitMs));
-    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("激光头校准第1步失败，错误码为3,错误信息为head blocked"));
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Laser head calibration step 1 failed, error code 3, error message: head blocked"));
     EXPECT_FALSE(calib.getCalibInfo().value("laserHeadStep1").toBool());
     EXPECT_FALSE(calib.getCalibInfo().value("laserHeadStep1IsDoing").toBool());
     const QList<fakes::HttpRequest> probes = engraverRequests("/work/probe");
@@ -42,7 +42,7 @@ TEST_F(QM44CalibTest, ALaserHeadStepReportsTheEngraversAnswer)
     engraver.clearScript("/work/probe");
     calib.laserHeadStep(1);
     ASSERT_TRUE(successes.wait(factoryWaitMs));
-    EXPECT_EQ(successes.at(0).at(0).toString(), QStringLiteral("激光头校准第1步成功"));
+    EXPECT_EQ(successes.at(0).at(0).toString(), QStringLiteral("Laser head calibration step 1 succeeded"));
     calib.laserHeadStep(2);
     ASSERT_TRUE(successes.wait(factoryWaitMs));
     const QVariantMap info = calib.getCalibInfo();
@@ -57,7 +57,7 @@ TEST_F(QM44CalibTest, ATransportFailureHasNoCodeAndAnUnknownError)
     engraver.script("/work/probe", fakes::HttpReply{500, QByteArray()});
     calib.laserHeadStep(2);
     ASSERT_TRUE(errors.wait(factoryWaitMs));
-    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("激光头校准第2步失败，错误码为0,错误信息为未知错误"));
+    EXPECT_EQ(errors.at(0).at(0).toString(), QStringLiteral("Laser head calibration step 2 failed, error code 0, error message: Unknown error"));
     EXPECT_FALSE(calib.getCalibInfo().value("laserHeadStep2IsDoing").toBool());
 }
 
@@ -80,12 +80,12 @@ TEST_F(QM44CalibTest, AutoFocusCalibrationClearsTheLastRun)
     QSignalSpy successes(&calib, &QM44Calib::successStep);
     calib.focusdStep();
     ASSERT_TRUE(successes.wait(factoryWaitMs));
-    EXPECT_EQ(successes.last().at(0).toString(), QStringLiteral("自动对焦成功！"));
+    EXPECT_EQ(successes.last().at(0).toString(), QStringLiteral("Autofocus succeeded!"));
     EXPECT_TRUE(calib.getCalibInfo().value("focus").toBool());
     calib.focusCalibStep();
     EXPECT_FALSE(calib.getCalibInfo().value("focus").toBool());
     ASSERT_TRUE(successes.wait(factoryWaitMs));
-    EXPECT_EQ(successes.last().at(0).toString(), QStringLiteral("自动对焦校准成功！"));
+    EXPECT_EQ(successes.last().at(0).toString(), QStringLiteral("Autofocus calibration succeeded!"));
     EXPECT_TRUE(calib.getCalibInfo().value("focusCalib").toBool());
     EXPECT_EQ(QJsonDocument::fromJson(engraverRequests("/work/probe").last().body).object(),
               (QJsonObject{{"focusType", 1}}));

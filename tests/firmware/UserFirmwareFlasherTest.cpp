@@ -61,28 +61,28 @@ TEST_F(UserToolTest, TheUploadCountsOnlyWithCodeOneAndAnAddress)
     useEngraver(3);
     cloud.answer("/file-api/operation/upload",
                  fakes::cloudReply(0, QJsonObject{{"fileUrl", "http://127.0.0.1/f.zip"}}, QStringLiteral("quota")));
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("文件上传失败: quota")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("File upload failed: quota")}));
     cloud.answer("/file-api/operation/upload", fakes::cloudReply(1, QJsonObject{{"fileUrl", ""}}));
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("上传响应中缺少URL")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("The upload answer has no address")}));
     cloud.answer("/file-api/operation/upload", fakes::rawReply("<html>"));
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("上传响应JSON格式错误")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("The upload answer is not valid JSON")}));
     EXPECT_EQ(cloud.requestCount("/pc-api/ota/focusFiles/save"), 0);
 
     answerEveryCloudRequest();
     cloud.answer("/pc-api/ota/focusFiles/save", fakes::cloudReply(0, QJsonValue(), QStringLiteral("later")));
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("文件上报失败: later")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("Reporting the file failed: later")}));
 }
 
 TEST_F(UserToolTest, EachUploadReadsFromTheEngraverConnectedNow)
 {
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("设备地址为空")}));
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("The device has no address")}));
     useEngraver(3);
     EXPECT_EQ(uploaded().value(0), QVariant(true));
 
     fakes::FakeNetEngraver second;
     ASSERT_TRUE(second.start(QHostAddress(QStringLiteral("127.0.0.2"))));
     useEngraver(3, second);
-    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("相机标定数据未上传")})) << "the second one holds no files";
+    EXPECT_EQ(uploaded(), (QVariantList{false, QStringLiteral("The camera calibration data has not been uploaded")})) << "the second one holds no files";
     EXPECT_EQ(second.requestPaths(), QList<QByteArray>{"/work/download"});
     EXPECT_EQ(tool->deviceUrl(QStringLiteral("/system/setSN")),
               QStringLiteral("http://127.0.0.2:%1/system/setSN").arg(second.httpPort()));
@@ -93,5 +93,5 @@ TEST_F(UserToolTest, WithoutANetworkedEngraverRefreshRefuses)
 {
     tool->refresh(calls.callback());
     ASSERT_TRUE(calls.waitFor(1));
-    EXPECT_EQ(calls.last(), (QVariantList{false, QStringLiteral("仅支持HTTP设备"), 1}));
+    EXPECT_EQ(calls.last(), (QVariantList{false, QStringLiteral("Only networked engravers are supported"), 1}));
 }

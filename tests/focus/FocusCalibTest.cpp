@@ -118,14 +118,14 @@ TEST_F(FocusCalib, ExposureOutsideItsRangeIsRefused)
     for (const char* refused : {"0", "1001", "abc", ""})
         factory->setExposure(QString::fromLatin1(refused));
     EXPECT_EQ(messages.texts.size(), 4);
-    EXPECT_EQ(messages.texts.count(QStringLiteral("请输入1~1000")), 4);
+    EXPECT_EQ(messages.texts.count(QStringLiteral("Enter 1 to 1000")), 4);
     QTest::qWait(100);
     EXPECT_EQ(engraver.requestCount(), 0);
     EXPECT_EQ(readFile(focusFile()), fittedFile);
 
     factory->setExposure(QStringLiteral("500"));
-    ASSERT_TRUE(messages.arrives(QStringLiteral("设置曝光成功")));
-    ASSERT_TRUE(messages.arrives(QStringLiteral("关灯成功")));
+    ASSERT_TRUE(messages.arrives(QStringLiteral("Exposure set")));
+    ASSERT_TRUE(messages.arrives(QStringLiteral("Light off")));
     EXPECT_EQ(engraver.state().exposure, 500);
     EXPECT_EQ(engraver.state().lightDuty, 0);
     EXPECT_EQ(factory->getExposure(), 300);
@@ -138,7 +138,7 @@ TEST_F(FocusCalib, FailedLightAnswerFillsItsPattern)
     Messages messages(factory.get());
     engraver.scriptAnswer("/device/setLight", 7, QJsonValue());
     factory->turnOffLight();
-    EXPECT_TRUE(messages.arrives(QStringLiteral("关灯失败: no details (Code: 7)")));
+    EXPECT_TRUE(messages.arrives(QStringLiteral("Turning the light off failed: no details (Code: 7)")));
 
     // In the wizard a light that stays on takes no photo.
     auto user = make<UserQ7ProFocusCalib>();
@@ -156,16 +156,16 @@ TEST_F(FocusCalib, CalibrationChecksItsArgumentsAndTheEngraver)
     factory->calbration(6, QStringLiteral("1"));
     factory->calbration(1, QStringLiteral("abc"));
     factory->calbration(1, QString());
-    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("无效的标定序号"), QStringLiteral("非法输入"), QStringLiteral("非法输入")}));
+    EXPECT_EQ(messages.texts, (QStringList{QStringLiteral("Invalid calibration number"), QStringLiteral("Invalid input"), QStringLiteral("Invalid input")}));
     EXPECT_EQ(factory->slotThickness(1), 3.0);
 
     vg::device::DeviceManager none;
     factory->setPeers(dir.path(), &none);
     factory->calbration(2, QStringLiteral("4.5"));
-    EXPECT_EQ(messages.texts.last(), QStringLiteral("当前设备为空"));
+    EXPECT_EQ(messages.texts.last(), QStringLiteral("No device is connected"));
     EXPECT_EQ(factory->slotThickness(2), 4.5) << "the thickness is recorded before the engraver is asked";
     factory->uploadFile();
-    EXPECT_EQ(messages.texts.last(), QStringLiteral("当前设备为空"));
+    EXPECT_EQ(messages.texts.last(), QStringLiteral("No device is connected"));
     QTest::qWait(100);
     EXPECT_EQ(engraver.requestCount(), 0);
 }
@@ -236,20 +236,20 @@ TEST_F(FocusCalib, SixPhotosGiveAFileThatPassesAndIsUploaded)
     servePhoto(spotPhoto(cv::Point(10, 10)));
     factory->calbration(0, QStringLiteral("0"));
     ASSERT_TRUE(eventually([&] { return measured.count() == 1; }));
-    EXPECT_EQ(measured.last().at(0).toString(), QStringLiteral("未检测到光斑"));
+    EXPECT_EQ(measured.last().at(0).toString(), QStringLiteral("No spot detected"));
     EXPECT_EQ(measured.last().at(2).toInt(), -1);
 
     const double thickness[] = {0, 3, 6, 9, 12, 15};
     for (int i = 0; i < 5; ++i)
         calibrate(*factory, measured, i, thickness[i]);
     factory->generateFile();
-    EXPECT_EQ(messages.texts.last(), QStringLiteral("请先完成所有厚度的标定"));
+    EXPECT_EQ(messages.texts.last(), QStringLiteral("Calibrate every thickness first"));
     EXPECT_EQ(readFile(focusFile()), vg::focus::defaultOfflineFocusText());
 
     calibrate(*factory, measured, 5, 15);
     factory->generateFile();
-    ASSERT_TRUE(messages.arrives(QStringLiteral("上传成功"))) << messages.texts.join('|').toStdString();
-    EXPECT_TRUE(messages.texts.contains(QStringLiteral("生成标定文件成功")));
+    ASSERT_TRUE(messages.arrives(QStringLiteral("Uploaded"))) << messages.texts.join('|').toStdString();
+    EXPECT_TRUE(messages.texts.contains(QStringLiteral("Calibration file generated")));
     EXPECT_TRUE(factory->validateOfflineAutoFocusConfig());
     const auto uploads = engraver.state().uploads;
     ASSERT_EQ(uploads.size(), 1);
@@ -261,7 +261,7 @@ TEST_F(FocusCalib, SixPhotosGiveAFileThatPassesAndIsUploaded)
 
     engraver.scriptAnswer("/work/upload", 5, QJsonValue());
     factory->uploadFile();
-    EXPECT_TRUE(messages.arrives(QStringLiteral("上传失败")));
+    EXPECT_TRUE(messages.arrives(QStringLiteral("Upload failed")));
 }
 
 TEST_F(FocusCalib, WizardCalibratesItsRowsThenGeneratesAndUploadsByItself)
@@ -314,8 +314,8 @@ TEST_F(FocusCalib, OnlineFocusFailureNamesTheEngraverResult)
     factory->MCUFocus();
     EXPECT_TRUE(factory->isFocusing());
     factory->MCUFocus();
-    EXPECT_EQ(factoryMessages.texts, QStringList{QStringLiteral("对焦任务正在执行中，请稍候...")});
-    ASSERT_TRUE(factoryMessages.arrives(QStringLiteral("自动对焦失败errorCode 0,The focus indicator spot was not detected.")));
+    EXPECT_EQ(factoryMessages.texts, QStringList{QStringLiteral("Focusing is running, please wait...")});
+    ASSERT_TRUE(factoryMessages.arrives(QStringLiteral("Autofocus failed, error code 0, The focus indicator spot was not detected.")));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(factory->isFocusing());
 
@@ -346,21 +346,21 @@ TEST_F(FocusCalib, CompensationMovesInitZByTheHeightChosenAfterFocusing)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(progress.count(), 2);
     EXPECT_EQ(progress.last().at(0).toDouble(), 100.0);
-    EXPECT_TRUE(messages.texts.contains(QStringLiteral("请通过机器屏幕的Z轴移动，配合多级定焦条，来调整定焦效果！")));
+    EXPECT_TRUE(messages.texts.contains(QStringLiteral("Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!")));
 
     engraver.scriptAnswer("/work/mpos", 0, QJsonObject{{"mpos", "<1.5,2.5,-28.75,0>"}});
     factory->ymlCompensation();
-    ASSERT_TRUE(messages.arrives(QStringLiteral("YML补偿成功"))) << messages.texts.join('|').toStdString();
+    ASSERT_TRUE(messages.arrives(QStringLiteral("YML compensation done"))) << messages.texts.join('|').toStdString();
     const auto params = vg::focus::parseOfflineFocus(QString::fromUtf8(readFile(focusFile())));
     ASSERT_TRUE(params);
     EXPECT_DOUBLE_EQ(params->initZ, -35.5);
 
     engraver.scriptAnswer("/work/mpos", 3, QJsonValue());
     factory->ymlCompensation();
-    EXPECT_TRUE(messages.arrives(QStringLiteral("读取当前Z轴失败!")));
+    EXPECT_TRUE(messages.arrives(QStringLiteral("Could not read the current Z value!")));
 
     engraver.clearScript("/work/mpos");
     QFile::remove(focusFile());
     factory->ymlCompensation();
-    EXPECT_TRUE(messages.arrives(QStringLiteral("YML补偿失败(Code: -2)")));
+    EXPECT_TRUE(messages.arrives(QStringLiteral("YML compensation failed (Code: -2)")));
 }

@@ -172,7 +172,7 @@ TEST(MediaPlayer, missingFileReportsTheLoadErrorWithoutFinishing)
     events.watch(&player);
     player.setSource(QStringLiteral("/nonexistent/guide.mp4"));
     ASSERT_TRUE(mediatest::waitUntil([&] { return events.order.contains(QStringLiteral("running:0")); }));
-    EXPECT_EQ(player.errorString(), QStringLiteral("加载失败：No such file or directory"));
+    EXPECT_EQ(player.errorString(), QStringLiteral("Loading failed: No such file or directory"));
     EXPECT_FALSE(player.running());
     QThread::msleep(50);
     QCoreApplication::processEvents();

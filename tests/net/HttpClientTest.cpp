@@ -177,7 +177,7 @@ TEST_F(HttpClientTest, localFilesThatCannotBeOpenedFailWithMinusOneAndSendNothin
     HttpClient uploading(server.url("/q"));
     upload.attach(uploading).upload(missing);
     ASSERT_EQ(upload.seen.size(), 1);
-    EXPECT_TRUE(upload.seen[0].startsWith(QStringLiteral("fail:-1:打开文件失败[")));
+    EXPECT_TRUE(upload.seen[0].startsWith(QStringLiteral("fail:-1:cannot open the file [")));
     EXPECT_TRUE(upload.seen[0].endsWith("]: " + missing));
 
     Calls download;
@@ -185,7 +185,7 @@ TEST_F(HttpClientTest, localFilesThatCannotBeOpenedFailWithMinusOneAndSendNothin
     download.attach(downloading);
     EXPECT_FALSE(downloading.sync_download(intoMissingFolder));
     downloading.get_download(intoMissingFolder);
-    const QString expected = QStringLiteral("fail:-1:[错误] 打开文件出错: %1").arg(intoMissingFolder);
+    const QString expected = QStringLiteral("fail:-1:[error] cannot open the file: %1").arg(intoMissingFolder);
     EXPECT_EQ(download.seen, (QStringList{expected, expected}));
     EXPECT_EQ(server.requestCount(), 0);
 }

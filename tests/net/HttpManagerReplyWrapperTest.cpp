@@ -148,9 +148,9 @@ TEST_F(ReplyWrapperTest, multipartUploadReportsItsProgressAndLogsIt)
     ASSERT_NE(sized, progress.crend());
     EXPECT_GT(sized->second, 512 * 1024);
     EXPECT_EQ(sized->first, sized->second);
-    const QStringList lines = log.linesContaining("[HttpManager::post] - 上传进度：");
+    const QStringList lines = log.linesContaining("[HttpManager::post] - upload progress: ");
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.last().startsWith("[HttpManager::post] - 上传进度：100% (已发送 ")) << lines.last().toStdString();
+    EXPECT_TRUE(lines.last().startsWith("[HttpManager::post] - upload progress: 100% (")) << lines.last().toStdString();
     EXPECT_GT(server.requests().first().body.count('u'), 512 * 1024 - 1);
 }
 

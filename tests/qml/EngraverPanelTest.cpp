@@ -1117,7 +1117,7 @@ TEST_F(OwnMaterialPicture, AFailedOrLateUploadIsToldAndTheLocalCopyIsKept)
     } cases[] = {
         // In the language a test before may have switched to.
         {"Refused", fakes::cloudReply(0, QJsonValue(), QStringLiteral("too big")), waitMs,
-         WebCommon::tr("材料图片上传云端失败") + QStringLiteral("too big")},
+         WebCommon::tr("Uploading the material picture to the cloud failed") + QStringLiteral("too big")},
         {"Late", fakes::delayed(fakes::cloudReply(1, QJsonObject{{"fileUrl", "http://localhost:1/late.png"}}), 3000), 300,
          QStringLiteral("The picture upload timed out; try again.")},
     };

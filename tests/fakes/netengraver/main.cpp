@@ -38,7 +38,10 @@ int main(int argc, char** argv)
     const QCommandLineOption camera(QStringLiteral("camera"),
                                     QStringLiteral("what the camera gives: photos, garbage (bytes of no picture) or refusals"),
                                     QStringLiteral("kind"), QStringLiteral("photos"));
-    parser.addOptions({address, httpPort, wsPort, noPong, model, updated, camera});
+    const QCommandLineOption materialCode(QStringLiteral("material-code"),
+                                          QStringLiteral("text of a material code lying on the bed as a QR code"),
+                                          QStringLiteral("text"));
+    parser.addOptions({address, httpPort, wsPort, noPong, model, updated, camera, materialCode});
     parser.process(app);
 
     const QHostAddress host(parser.value(address));
@@ -55,8 +58,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "--camera takes photos, garbage or refusals\n");
         return 2;
     }
-    // Its camera sees the bed: real photos of the size asked for.
-    auto frames = std::make_shared<BedFrames>();
+    // Its camera sees the bed: real photos of the size asked for, with a material code when asked.
+    auto frames = std::make_shared<BedFrames>(parser.value(materialCode));
     engraver.setEndpoint("/media/getCapturePhoto", [frames, cameraKind](const fakes::HttpRequest& request, fakes::NetEngraverState&) {
         if (cameraKind == QLatin1String("refusals"))
             return fakes::NetEngraverAnswer{1, QJsonValue(), std::nullopt};

@@ -54,7 +54,7 @@ TestCase {
     function test_focusItemOpensTheCalibration_data() {
         return [
             { tag: "engraver still there", status: 1, refreshes: 1, open: true, toasts: [] },
-            { tag: "engraver gone", status: 0, refreshes: 0, open: false, toasts: ["请先连接设备"] },
+            { tag: "engraver gone", status: 0, refreshes: 0, open: false, toasts: ["Please connect the device first"] },
         ]
     }
     function test_focusItemOpensTheCalibration(data) {
@@ -63,7 +63,7 @@ TestCase {
         itemButton("QM22PROFocus").clicked()
         const focusDialog = findChild(flasherDialog, "infraredCalibrationDialog")
         tryCompare(focusDialog, "opened", true)
-        compare(focusDialog.title, "自动对焦标定工具")
+        compare(focusDialog.title, "Autofocus Calibration Tool")
 
         const before = station.engraverRequests("/system/basicInfo")
         deviceCtl.currDevice.status = data.status

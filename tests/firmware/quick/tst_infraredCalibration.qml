@@ -49,7 +49,7 @@ TestCase {
         field.text = "500"
         mouseClick(findChild(dialog.contentItem, "setExposure"))
         compare(dialog.rowStates, [0, 0, 0, 0, 0, 0])
-        tryVerify(function() { return messages().indexOf("设置曝光成功") >= 0 && messages().indexOf("关灯成功") >= 0 })
+        tryVerify(function() { return messages().indexOf("Exposure set") >= 0 && messages().indexOf("Light off") >= 0 })
         compare(station.exposure(), 500)
         compare(station.lightDuty(), 0)
     }
@@ -61,13 +61,13 @@ TestCase {
         mouseClick(findChild(row, "calibrateButton"))
         tryCompare(row, "calibrationState", 1, 20000)
         verify(findChild(dialog, "messageBox").visible)
-        verify(messages().indexOf("标定成功") >= 0)
+        verify(messages().indexOf("Calibrated") >= 0)
     }
 
     function test_upload_data() {
         return [
-            { tag: "fitted file", fitted: true, sent: ["focus"], message: "上传成功" },
-            { tag: "file that fails", fitted: false, sent: [], message: "标定参数有误，请重新标定！" },
+            { tag: "fitted file", fitted: true, sent: ["focus"], message: "Uploaded" },
+            { tag: "file that fails", fitted: false, sent: [], message: "The calibration parameters are wrong. Please calibrate again!" },
         ]
     }
     function test_upload(data) {
@@ -84,7 +84,7 @@ TestCase {
         dialog.calib.focusError()
         compare(bar.value, 0)
         mouseClick(findChild(dialog.contentItem, "onlineFocus"))
-        tryVerify(function() { return messages().indexOf("请通过机器屏幕的Z轴移动，配合多级定焦条，来调整定焦效果！") >= 0 })
+        tryVerify(function() { return messages().indexOf("Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!") >= 0 })
         compare(bar.value, 0)
         compare(station.engraverRequests("/work/probe"), 1)
     }

@@ -115,7 +115,7 @@ TestCase {
     function test_done_data() {
         return [
             { tag: "fitted file", fitted: true, uploadsOk: true, sent: ["focus"], reports: 1, toast: "Upload successful" },
-            { tag: "upload refused", fitted: true, uploadsOk: false, sent: ["focus"], reports: 0, toast: "上传响应JSON格式错误" },
+            { tag: "upload refused", fitted: true, uploadsOk: false, sent: ["focus"], reports: 0, toast: "The upload answer is not valid JSON" },
             { tag: "file that fails", fitted: false, uploadsOk: true, sent: [], reports: 0, toast: "" },
         ]
     }

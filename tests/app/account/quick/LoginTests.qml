@@ -90,7 +90,7 @@ TestCase {
         compare(Steps.inPopup(testCase, dialog, "loginExplanation").text,
                 "Finish the login in your web browser; the program takes it over from there.")
         browser.handOver("vektan://login?code=guessed")
-        tryVerify(function() { return toastShown("Failed to get user information: 获取用户信息失败: 0 - invalid session") })
+        tryVerify(function() { return toastShown("Failed to get user information: Getting the account failed: 0 - invalid session") })
         verify(!user.loginStatus)
         browser.handOver("vektan://login?code=" + cloud.loginCode)
         tryCompare(user, "loginStatus", true)
