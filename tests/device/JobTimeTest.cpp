@@ -25,6 +25,8 @@ TEST_F(JobTime, TheControllersSettingsAreReadAtConnectionAndSayWhereTheyCameFrom
     options.settings[110] = "12000.000";
     options.settings[120] = "2500.000";
     options.settings[32] = "1";
+    options.settings.erase(111);
+    options.settings.erase(121);
     startFake(options);
     connectDevice();
     const MotionSettings settings = device.motionSettings();
@@ -32,11 +34,12 @@ TEST_F(JobTime, TheControllersSettingsAreReadAtConnectionAndSayWhereTheyCameFrom
     EXPECT_EQ(settings.acceleration(0), 2500.0);
     EXPECT_EQ(settings.origin(110), MotionSettings::Origin::Controller);
     EXPECT_EQ(settings.origin(111), MotionSettings::Origin::Model);
-    // Values not in the report come from the model's row (the Q7: 10000 mm/min, 2000 mm/s²);
+    // Values not in the report come from the model's row (the Q7: 6000 mm/min, 1000 mm/s²);
     // the reported ones stay.
     device.setDeviceType(vg::device::VektanQ7);
-    EXPECT_EQ(device.motionSettings().maxRate(1), 10000.0);
-    EXPECT_EQ(device.motionSettings().acceleration(1), 2000.0);
+    EXPECT_EQ(device.motionSettings().maxRate(1), 6000.0);
+    EXPECT_EQ(device.motionSettings().acceleration(1), 1000.0);
+    EXPECT_EQ(device.motionSettings().origin(121), MotionSettings::Origin::Model);
     EXPECT_EQ(device.motionSettings().maxRate(0), 12000.0);
     // The device settings see each with its origin, and a user's value holds.
     const QVariantList rows = device.motionSettingRows();
