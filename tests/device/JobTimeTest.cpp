@@ -9,6 +9,7 @@
 #include "gcode/GcodeProgram.h"
 #include "gcode/MotionEstimator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,4 +92,34 @@ TEST_F(JobTime, TheRemainingTimeFollowsTheTakenLinesAndTheEndTellsTheRealTime)
     EXPECT_GE(finished.at(0).at(1).toInt(), 1) << "thirty lines of 50 ms";
     EXPECT_EQ(finished.at(0).at(2).toInt(), int(std::lround(estimate.totalSeconds)));
     EXPECT_TRUE(device.bufferReqRsp().contains(QStringLiteral(", estimated 00:30"))) << device.bufferReqRsp().toStdString();
+}
+
+TEST_F(JobTime, AFrameShowsThePassTimeOfTheModelAndNoneOnceItEnds)
+{
+    // A 30 mm square at 10 mm/s under M4: about 12 s on the model, however fast the fake runs it.
+    const QStringList frame{QStringLiteral("G0X0Y0"), QStringLiteral("M4S10"),   QStringLiteral("G1X30F600"),
+                            QStringLiteral("G1Y30"),  QStringLiteral("G1X0"),    QStringLiteral("G1Y0"),
+                            QStringLiteral("M5"),     QStringLiteral("M2")};
+    fakes::FakeSerialOptions options;
+    options.lineExecutionUs = 20000;
+    startFake(options);
+    connectDevice();
+    QList<int> seen;
+    QObject::connect(&device, &Device::restTimeChanged, &device, [&] { seen << device.restTime(); });
+    device.setBorderGCodes(frame);
+    device.startBorder(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.status() == Device::BUSY; }, serialWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.status() == Device::READY; }, serialWaitMs * 4));
+
+    GcodeLines lines;
+    lines.append(QStringList{QStringLiteral("$x")} + frame);
+    const double seconds = MotionEstimator::estimate(lines, device.motionSettings()).totalSeconds;
+    EXPECT_NEAR(seconds, 12.0, 0.5);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), -1) << "estimating until the model is done";
+    // The pass's figure, less at most the side or so that ran before the model was done.
+    const int shown = *std::max_element(seen.begin(), seen.end());
+    EXPECT_LE(shown, int(std::ceil(seconds))) << ::testing::PrintToString(seen);
+    EXPECT_GE(shown, int(std::ceil(seconds)) - 3) << ::testing::PrintToString(seen);
+    EXPECT_EQ(device.restTime(), 0);
 }
