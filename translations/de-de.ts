@@ -2552,6 +2552,18 @@ Trotzdem gravieren?</translation>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-Code gespeichert unter %1. Geschätzte Dauer: %2</translation>
     </message>
+    <message>
+        <source>Design saved to %1</source>
+        <translation>Entwurf gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1</source>
+        <translation>Der Entwurf konnte nicht unter %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1. Estimated time: %2</source>
+        <translation>%1. Geschätzte Dauer: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>

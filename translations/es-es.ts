@@ -2552,6 +2552,18 @@ Engrave anyway?</source>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code guardado en %1. Tiempo estimado: %2</translation>
     </message>
+    <message>
+        <source>Design saved to %1</source>
+        <translation>Diseño guardado en %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1</source>
+        <translation>No se pudo guardar el diseño en %1</translation>
+    </message>
+    <message>
+        <source>%1. Estimated time: %2</source>
+        <translation>%1. Tiempo estimado: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>

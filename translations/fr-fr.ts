@@ -2552,6 +2552,18 @@ Graver quand même&#xa0;?</translation>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code enregistré dans %1. Durée estimée : %2</translation>
     </message>
+    <message>
+        <source>Design saved to %1</source>
+        <translation>Conception enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1</source>
+        <translation>Impossible d'enregistrer la conception dans %1</translation>
+    </message>
+    <message>
+        <source>%1. Estimated time: %2</source>
+        <translation>%1. Durée estimée : %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>

@@ -2552,6 +2552,18 @@ Incidere comunque?</translation>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code salvato in %1. Tempo stimato: %2</translation>
     </message>
+    <message>
+        <source>Design saved to %1</source>
+        <translation>Progetto salvato in %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1</source>
+        <translation>Impossibile salvare il progetto in %1</translation>
+    </message>
+    <message>
+        <source>%1. Estimated time: %2</source>
+        <translation>%1. Tempo stimato: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>

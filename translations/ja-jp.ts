@@ -2551,6 +2551,18 @@ Engrave anyway?</source>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G コードを %1 に保存しました。見積もり時間: %2</translation>
     </message>
+    <message>
+        <source>Design saved to %1</source>
+        <translation>デザインを %1 に保存しました</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1</source>
+        <translation>デザインを %1 に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1. Estimated time: %2</source>
+        <translation>%1。見積もり時間: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>

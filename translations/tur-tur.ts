@@ -2551,6 +2551,18 @@ Yine de işlensin mi?</translation>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G kodu %1 konumuna kaydedildi. Tahmini süre: %2</translation>
     </message>
+    <message>
+        <source>Design saved to %1</source>
+        <translation>Tasarım %1 konumuna kaydedildi</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1</source>
+        <translation>Tasarım %1 konumuna kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>%1. Estimated time: %2</source>
+        <translation>%1. Tahmini süre: %2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>

@@ -2551,6 +2551,18 @@ Engrave anyway?</source>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G 代碼已儲存到 %1。預計時間：%2</translation>
     </message>
+    <message>
+        <source>Design saved to %1</source>
+        <translation>設計已儲存到 %1</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1</source>
+        <translation>無法將設計儲存到 %1</translation>
+    </message>
+    <message>
+        <source>%1. Estimated time: %2</source>
+        <translation>%1。預計時間：%2</translation>
+    </message>
 </context>
 <context>
     <name>MaterialPanel</name>
