@@ -274,3 +274,29 @@ TEST_F(GcodeFrameTest, RelativeFramesReturnExactlyToTheirStart)
         }
     }
 }
+
+TEST_F(GcodeFrameTest, TheLiveContourFramesSubStepMovesStopTheControllerUnderM3)
+{
+    // A 10 mm square's contour, grown by 0.01 mm, on a networked engraver (M3, 80 steps/mm, so a
+    // step is 0.0125 mm). Each rounded corner is three moves of about 0.005 mm: one of them
+    // crosses a step on each axis and makes a diagonal block of one step (0.0177 mm); the other
+    // two make no step, and under M3 each empties the buffer. So every side and every corner
+    // block runs from rest to rest with its stop's delay: the rapid out, four corner blocks (a
+    // triangle along the diagonal at 1414 mm/s²), four 10 mm sides at 100 mm/s, the last ended by
+    // the footer's power change, and the rapid home at the program's end: ten stops, 25 ms each.
+    addRect(QRectF(100, 50, 10, 10));
+    placeOrigin(1);
+    WkGCode gcode;
+    followMachine(gcode);
+    gcode.setJobService(app()->jobService());
+    useConnection(4);
+    const QStringList live = gcode.genContourBorder(0, 0, 20, false);
+    ASSERT_TRUE(live.contains("G0X99.99Y250") && live.contains("G1X110.004Y250.009")) << ::testing::PrintToString(live);
+    using motionTest::run;
+    const double reach = std::hypot(99.9875, 250.0);
+    const double share = 250.0 / reach; // of Y, the axis that limits the rapid
+    const double rapid = run(reach, 0, 0, 100 / share, 1000 / share);
+    const double corner = run(0.0125 * std::sqrt(2.0), 0, 0, 100 * std::sqrt(2.0), 1000 * std::sqrt(2.0));
+    const double expected = 2 * rapid + 4 * corner + 4 * run(10, 0, 0, 100) + 10 * 0.025;
+    EXPECT_CLOSE(motionTest::estimateOf(live, motionTest::settings(25.0)).totalSeconds, expected);
+}
