@@ -96,7 +96,8 @@ bool readWords(std::string_view line, Words& words)
             ++p;
         double number = 0.0;
         p = readNumber(p, end, number);
-        if (!p)
+        // The controller takes no negative feed, dwell, power, line or tool number.
+        if (!p || (number < 0.0 && (c == 'F' || c == 'P' || c == 'S' || c == 'N' || c == 'T')))
             return false;
         if (c == 'G' && words.gCount < int(words.g.size()))
             words.g[size_t(words.gCount++)] = int(number);
@@ -235,6 +236,9 @@ void Reader::execute(const Words& words)
         ++m_result.unfedMoves;
         return;
     }
+    // A dwell without its time is refused whole too.
+    if (dwell && !words.hasLetter('P'))
+        return;
     const int previousMotion = m_motion;
     m_motion = motion;
     m_metric = metric;

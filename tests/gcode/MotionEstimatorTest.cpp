@@ -165,9 +165,11 @@ TEST(MotionEstimatorTest, EveryMoveCountsAndUnfedMovesAreReported)
 
 TEST(MotionEstimatorTest, UnreadableLinesChangeNothing)
 {
-    // The controller refuses these lines whole; the two good moves make one 100 mm run.
+    // The controller refuses these lines whole (among them a dwell without its time and negative
+    // numbers where it takes none); the two good moves make one 100 mm run.
     const MotionEstimate estimate =
-        estimateOf({"G1X50F6000", "G1X#1", "G1X-", "G1X1e999", "G1X7Y", "\xff\xfe", "(unclosed", "G1X100"});
+        estimateOf({"G1X50F6000", "G1X#1", "G1X-", "G1X1e999", "G1X7Y", "\xff\xfe", "(unclosed", "G4", "G4P-1",
+                    "G1X60F-100", "M4S-5", "G1X100"});
     EXPECT_CLOSE(estimate.totalSeconds, 1.1);
     EXPECT_CLOSE(estimate.travelMillimetres, 100.0);
 }
