@@ -388,6 +388,8 @@ TEST_F(HttpJob, aFrameShowsThePassTimeOfTheModelWhileItRuns)
     EXPECT_EQ(state->restTime(), 11) << "10 s at the feed and its ramps, the stops' delays";
     engraver.push(R"({"module":"printer","curState":64})");
     ASSERT_TRUE(eventually([&] { return state->status() == Device::BUSY; }));
+    // The engraver reports no progress for a frame: the clock runs the time down.
+    EXPECT_TRUE(eventually([&] { return state->restTime() == 10; }));
     engraver.push(R"({"module":"printer","curState":256})");
     ASSERT_TRUE(eventually([&] { return state->status() == Device::READY; }));
     EXPECT_EQ(state->restTime(), 0);
