@@ -386,6 +386,9 @@ public:
     // not written or cannot be read back). False, and no callback, while another generation runs.
     Q_INVOKABLE bool saveGCodeFile(const QString& fileurl, const QJSValue& callback,
                                    const QJSValue& estimated = QJSValue());
+    // The job's run time on the engraver's motion model, whole seconds (-1 for no job), made on
+    // the thread pool beside any generation and handed to the callback.
+    Q_INVOKABLE void estimateJobTime(const QJSValue& callback);
     Q_INVOKABLE void requesShowToast(const QString& msg, int interval);
     Q_INVOKABLE bool isEmpty() const;
     // Also true after an edit that the undo history does not hold (cut order, power, lock, image

@@ -134,3 +134,19 @@ void VgApplication::answerScript(int id, const QVariantList& arguments, const st
         },
         Qt::QueuedConnection);
 }
+
+void VgApplication::estimateJobTime(const QJSValue& callback)
+{
+    const int id = QmlUtils::registerCallback(callback);
+    const std::shared_ptr<JobSnapshot> job = takeJob(project(), getCanvas(), getPathPlanning());
+    const MotionSettings motion = jobDesign().motion;
+    // A writer of its own and no job list handed back: a job started meanwhile is not held up.
+    QtConcurrent::run(QThreadPool::globalInstance(), [this, id, job, motion] {
+        WkGCode writer;
+        const GcodeProgram program = JobSnapshot::generate(job, writer, nullptr);
+        const int seconds =
+            program.isEmpty() ? -1 : int(std::lround(MotionEstimator::estimate(program.lines(), motion).totalSeconds));
+        qInfo() << "VgApplication::estimateJobTime:" << seconds << "s";
+        answerScript(id, {seconds});
+    });
+}

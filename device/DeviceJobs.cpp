@@ -141,8 +141,24 @@ void Device::startBorder(bool cycleFlag)
         setStatus(BUSY);
         d->cycleFlag = cycleFlag;
         d->borderCache.clear();
-        d->linkStartProgram({GcodeProgram::fromLines(d->borderPass(true))});
+        d->startFramingPass(GcodeProgram::fromLines(d->borderPass(true)));
     });
+}
+
+void DevicePrivate::startFramingPass(const GcodeProgram& pass)
+{
+    linkStartProgram({pass});
+    // The pass's time, like a job's, runs down with the lines the controller takes.
+    estimateRestTime(pass);
+    countdownTimer.start();
+}
+
+void DevicePrivate::endFraming()
+{
+    ++jobGeneration;
+    countdownTimer.stop();
+    q->setRestTime(0);
+    q->setStatus(Device::READY);
 }
 
 QStringList DevicePrivate::borderPass(bool init)

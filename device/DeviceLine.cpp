@@ -213,6 +213,9 @@ void DevicePrivate::onLinkLines(const QStringList& lines, int programDone)
         q->setProcess(static_cast<double>(programDone) / jobLines);
         jobProgramDone = std::max(0, programDone - jobLeadLines);
         showRemainingTime();
+    } else if (status == Device::BUSY) {
+        jobProgramDone = programDone;
+        showRemainingTime();
     }
     for (const QString& line : lines)
         handleLine(line);
@@ -312,9 +315,9 @@ void DevicePrivate::handleLine(const QString& line)
         if (line == QLatin1String("[MSG:Pgm End]") && !framingReset) {
             appendConsole(QObject::tr("Task End ") + timeStamp() + QStringLiteral("<br>"));
             if (cycleFlag)
-                linkStartProgram({GcodeProgram::fromLines(borderPass(false))});
+                startFramingPass(GcodeProgram::fromLines(borderPass(false)));
             else
-                q->setStatus(Device::READY);
+                endFraming();
         } else if (banner) {
             // start() reset the controller to end the framing: return and run the job.
             framingReset = false;

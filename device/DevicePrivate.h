@@ -98,6 +98,9 @@ public:
     void endJob(const QString& label);
     void returnMove();
     QStringList borderPass(bool init);
+    // One framing pass sent, its time estimated; the end of framing with no time left.
+    void startFramingPass(const GcodeProgram& pass);
+    void endFraming();
     void afterStopReset();
     void finishStop();
     void homeAutomatically();

@@ -205,7 +205,9 @@ void Device::onAskHttpState(int code)
         return;
     // A running countdown keeps its phase: restarting it on every report would stop it from ever
     // ticking while the engraver reports more often than once a second.
-    if (*next == TASK && d->isEnableProgress && !d->countdownTimer.isActive())
+    // A frame's pass runs down by the clock alone: the engraver reports no progress for it.
+    const bool counting = (*next == TASK && d->isEnableProgress) || (*next == BUSY && d->jobEstimate.isValid());
+    if (counting && !d->countdownTimer.isActive())
         d->countdownTimer.start();
     if (*next == PAUSE && d->isEnableProgress)
         d->countdownTimer.stop();

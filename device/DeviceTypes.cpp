@@ -19,7 +19,10 @@ struct Row
     int defaultPowerIndex;
     float width;
     float height;
-    // X and Y: maximum rate ($110, $111) in mm/min, acceleration ($120, $121) in mm/s².
+    // X and Y: maximum rate ($110, $111) in mm/min, acceleration ($120, $121) in mm/s². No maker
+    // figure is known for any model: the rate is the device speed that frames and jogs run at, so
+    // the controller takes at least that; the acceleration is the controller's laser default. A
+    // serial engraver's own "$$" replaces both, and a user may change them in the device settings.
     float maxRate;
     float acceleration;
 };
@@ -29,14 +32,14 @@ const QList<Row>& rows()
     static const QList<Row> table = {
         {BLLaserVektan, "image/devices/BL-Laser_Vektan.png", "QM-11.*$", {5.0f, 7.5f, 10.0f}, 0, 400, 415, 6000, 1000},
         {BLLaserVektanPro, "image/devices/BL-Laser_Vektan_Pro.png", "QM11-Pro.*$", {10.0f}, 0, 400, 415, 6000, 1000},
-        {VektanQ7, "image/devices/Brimlode_Vektan_Q7.png", "QM22-MASTER.*$", {10.0f}, 0, 381, 305, 10000, 2000},
-        {VektanQ7Pro, "image/devices/Brimlode_Vektan_Q7_Pro.png", "QM22-MASTER.*$", {2.0f, 20.0f}, 1, 358, 268, 10000, 2000},
-        {Vektan2, "image/devices/Brimlode_Vektan2.png", "QM33-MASTER.*$", {12.0f, 22.0f, 40.0f}, 1, 400, 415, 10000, 2500},
+        {VektanQ7, "image/devices/Brimlode_Vektan_Q7.png", "QM22-MASTER.*$", {10.0f}, 0, 381, 305, 6000, 1000},
+        {VektanQ7Pro, "image/devices/Brimlode_Vektan_Q7_Pro.png", "QM22-MASTER.*$", {2.0f, 20.0f}, 1, 358, 268, 6000, 1000},
+        {Vektan2, "image/devices/Brimlode_Vektan2.png", "QM33-MASTER.*$", {12.0f, 22.0f, 40.0f}, 1, 400, 415, 6000, 1000},
         {Vektan2Pro, "image/devices/Brimlode_Vektan2_Pro.png", "QM33-Pro-MASTER.*$", {1.6f, 22.0f, 40.0f}, 1, 400,
-         415, 10000, 2500},
+         415, 6000, 1000},
         {Vektan2Pro60W, "image/devices/Brimlode_Vektan2_Pro.png", "QM33-Pro-MASTER.*$",
-         {1.6f, 22.0f, 40.0f, 60.0f}, 2, 400, 400, 10000, 2500},
-        {Vektan2ProS, "image/devices/Brimlode_Vektan2_Pro_S.png", "QM33-S-MASTER.*$", {22.0f, 40.0f}, 0, 355, 390, 10000, 2500},
+         {1.6f, 22.0f, 40.0f, 60.0f}, 2, 400, 400, 6000, 1000},
+        {Vektan2ProS, "image/devices/Brimlode_Vektan2_Pro_S.png", "QM33-S-MASTER.*$", {22.0f, 40.0f}, 0, 355, 390, 6000, 1000},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include "device/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"
+#include "gcode/GcodeProgram.h"
 #include "net/WebSocketClient.h"
 
 #include <QDebug>
@@ -284,7 +285,11 @@ void HttpDevice::startBorder(bool cycleFlag)
             }
             driver->workPreview([=](bool failed, const vgd::HttpResponse& response) {
                 if (vgd::succeeded(failed, response) && resultOf(response) == 0) {
-                    toState([](Device* state) { emit state->sigStopWaiting(); });
+                    // The time of one pass, however often the engraver repeats it.
+                    toState([pass = GcodeProgram::fromLines(lines)](Device* state) {
+                        state->estimateJob(pass);
+                        emit state->sigStopWaiting();
+                    });
                     return;
                 }
                 reportRefusal(toState, Device::Border, tr("Framing did not start: %1"), failed, response, restore);

@@ -96,7 +96,8 @@ bool readWords(std::string_view line, Words& words)
             ++p;
         double number = 0.0;
         p = readNumber(p, end, number);
-        if (!p)
+        // The controller takes no negative feed, dwell, power, line or tool number.
+        if (!p || (number < 0.0 && (c == 'F' || c == 'P' || c == 'S' || c == 'N' || c == 'T')))
             return false;
         if (c == 'G' && words.gCount < int(words.g.size()))
             words.g[size_t(words.gCount++)] = int(number);
@@ -235,6 +236,10 @@ void Reader::execute(const Words& words)
         ++m_result.unfedMoves;
         return;
     }
+    // A dwell without its time is refused whole too.
+    if (dwell && !words.hasLetter('P'))
+        return;
+    const int previousMotion = m_motion;
     m_motion = motion;
     m_metric = metric;
     m_absolute = absolute;
@@ -244,8 +249,8 @@ void Reader::execute(const Words& words)
     bool coolant = m_coolant;
     for (int i = 0; i < words.mCount; ++i) {
         switch (words.m[size_t(i)]) {
-        case 0:
-        case 1: pause = true; break;
+        // M1, the optional stop, is taken and ignored.
+        case 0: pause = true; break;
         case 2:
         case 30: end = true; break;
         case 3:
@@ -257,12 +262,15 @@ void Reader::execute(const Words& words)
         default: break;
         }
     }
-    if (words.hasLetter('S')) {
-        // Outside laser mode a new power with the spindle on waits for the motion to end.
-        if (!m_laserMode && m_spindle != 5 && words.of('S') != m_power)
-            m_planner.synchronize(m_tag);
+    // A new power with the laser on waits for the motion before it, except in laser mode on a
+    // line that moves. Under M3 in laser mode, a line without motion that turns the feed mode on
+    // or off waits too, so that the constant power starts or stops at that point.
+    const bool powerChanges = words.hasLetter('S') && words.of('S') != m_power;
+    const bool feedModeToggles = m_laserMode && !moves && m_spindle == 3 && (previousMotion == 1) != (m_motion == 1);
+    if ((powerChanges || feedModeToggles) && m_spindle != 5 && !(m_laserMode && moves))
+        m_planner.synchronize(m_tag);
+    if (words.hasLetter('S'))
         m_power = words.of('S');
-    }
     if (spindle != m_spindle) {
         m_planner.synchronize(m_tag);
         m_spindle = spindle;

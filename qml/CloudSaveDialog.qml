@@ -14,6 +14,8 @@ Dialog {
     property var project: null
     // Told why a login is asked for, and of each save that went through.
     property AnalyticsReporter reporter: null
+    // Tells the user the upload went through; the menu's form adds the job's estimated time.
+    property var tellSaved: function(message) { vgApplication.requesShowToast(message, 3000) }
     // The design is being written for the upload; the name it goes up under ("" keeps the last).
     property bool staging: false
     property string stagedName: ""
@@ -97,7 +99,7 @@ Dialog {
         }
         function onUploadSuccess(message) {
             dialog.resultShown = true
-            vgApplication.requesShowToast(message, 3000)
+            dialog.tellSaved(message)
             if (dialog.reporter)
                 dialog.reporter.reportCommonEvent(AnalyticsReporter.SaveCloudEvent)
         }

@@ -73,6 +73,22 @@ MenuBar {
         }
     }
 
+    // A saved design says its job's estimated time, as the G-code export does.
+    Connections {
+        target: bar.project
+        function onManualSaveFinish(path) { bar.reportSaved(qsTr("Design saved to %1").arg(path)) }
+        function onManualSaveFailed(path) {
+            vgApplication.requesShowToast(qsTr("The design could not be saved to %1").arg(path), 5000)
+        }
+    }
+    // The text of a save, with the job's time once the model has it (none for a design with no job).
+    function reportSaved(text) {
+        vgApplication.estimateJobTime(function(seconds) {
+            vgApplication.requesShowToast(seconds < 0 ? text
+                                                      : qsTr("%1. Estimated time: %2").arg(text).arg(Rules.restTimeText(seconds)), 4000)
+        })
+    }
+
     // Imported shapes larger than the work area wait for this answer.
     Connections {
         target: bar.canvas
@@ -265,7 +281,7 @@ MenuBar {
             text: qsTr("Save to &Cloud...")
             onTriggered: {
                 if (bar.cloudSaveDialog === null)
-                    bar.cloudSaveDialog = Qt.createComponent("CloudSaveDialog.qml").createObject(bar, { project: bar.project, reporter: bar.reporter })
+                    bar.cloudSaveDialog = Qt.createComponent("CloudSaveDialog.qml").createObject(bar, { project: bar.project, reporter: bar.reporter, tellSaved: bar.reportSaved })
                 bar.cloudSaveDialog.start()
             }
         }

@@ -1704,10 +1704,16 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     // Saved, replaced by a new design, and opened again: the same design.
     const QJsonObject made = designJson();
     ASSERT_EQ(made.value(QStringLiteral("shapes")).toArray().size(), 3) << QJsonDocument(made).toJson().left(300).toStdString();
+    QSignalSpy saveToast(app(), &VgApplication::showToastMessage);
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
     typeFile(dir.filePath(QStringLiteral("walk")));
     const QString saved = dir.filePath(QStringLiteral("walk.vnx"));
     ASSERT_TRUE(QFile::exists(saved));
+    // The save says the job's time on the controller's motion, the same as the export below says.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(saveToast, QStringLiteral("Design saved to")); }, 20000));
+    const QString savedText = saveToast.last().value(0).toString();
+    const int timeAt = savedText.indexOf(QLatin1String(". Estimated time: "));
+    ASSERT_GT(timeAt, 0) << savedText.toStdString();
     QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(openPopup(QStringLiteral("saveOfferDialog")), nullptr) << "nothing unsaved";
     ASSERT_TRUE(project->getShapes().isEmpty());
@@ -1726,6 +1732,7 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     clickMenuItem(QStringLiteral("fileMenu"), QStringLiteral("exportGCodeAction"));
     typeFile(dir.filePath(QStringLiteral("walk.gcode")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(toast, QStringLiteral("G-code saved to")); }, 20000));
+    EXPECT_TRUE(toast.last().value(0).toString().endsWith(savedText.mid(timeAt))) << toast.last().value(0).toString().toStdString();
     QFile program(dir.filePath(QStringLiteral("walk.gcode")));
     ASSERT_TRUE(program.open(QIODevice::ReadOnly));
     const QByteArray text = program.readAll();

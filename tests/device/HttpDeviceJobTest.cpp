@@ -375,6 +375,26 @@ TEST_F(HttpJob, framingThatDoesNotStartLeavesTheStatusAsItWas)
     }
 }
 
+TEST_F(HttpJob, aFrameShowsThePassTimeOfTheModelWhileItRuns)
+{
+    // 100 mm at 10 mm/s under M3, however often the engraver repeats the pass: about 10 s.
+    state->setBorderGCodes({QStringLiteral("G0X0Y0"), QStringLiteral("M3S10"), QStringLiteral("G1X100F600"),
+                            QStringLiteral("M5")});
+    QList<int> seen;
+    QObject::connect(state, &Device::restTimeChanged, state, [&] { seen << state->restTime(); });
+    device->startBorder(true);
+    ASSERT_TRUE(eventually([&] { return state->restTime() > 0; })) << ::testing::PrintToString(seen);
+    EXPECT_EQ(seen.first(), -1) << "estimating until the model is done";
+    EXPECT_EQ(state->restTime(), 11) << "10 s at the feed and its ramps, the stops' delays";
+    engraver.push(R"({"module":"printer","curState":64})");
+    ASSERT_TRUE(eventually([&] { return state->status() == Device::BUSY; }));
+    // The engraver reports no progress for a frame: the clock runs the time down.
+    EXPECT_TRUE(eventually([&] { return state->restTime() == 10; }));
+    engraver.push(R"({"module":"printer","curState":256})");
+    ASSERT_TRUE(eventually([&] { return state->status() == Device::READY; }));
+    EXPECT_EQ(state->restTime(), 0);
+}
+
 TEST_F(HttpJob, stoppingAndRestartingTheFrame)
 {
     QSignalSpy startWaiting(state, &Device::sigStartWaiting);

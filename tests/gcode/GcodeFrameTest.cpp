@@ -274,3 +274,60 @@ TEST_F(GcodeFrameTest, RelativeFramesReturnExactlyToTheirStart)
         }
     }
 }
+
+TEST_F(GcodeFrameTest, TheLiveContourFramesSubStepMovesStopTheControllerUnderM3)
+{
+    // A 10 mm square's contour, grown by 0.01 mm, on a networked engraver (M3, 80 steps/mm, so a
+    // step is 0.0125 mm). Each rounded corner is three moves of about 0.005 mm: one of them
+    // crosses a step on each axis and makes a diagonal block of one step (0.0177 mm); the other
+    // two make no step, and under M3 each empties the buffer. So every side and every corner
+    // block runs from rest to rest with its stop's delay: the rapid out, four corner blocks (a
+    // triangle along the diagonal at 1414 mm/s²), four 10 mm sides at 100 mm/s, the last ended by
+    // the footer's power change, and the rapid home at the program's end: ten stops, 25 ms each.
+    addRect(QRectF(100, 50, 10, 10));
+    placeOrigin(1);
+    WkGCode gcode;
+    followMachine(gcode);
+    gcode.setJobService(app()->jobService());
+    useConnection(4);
+    const QStringList live = gcode.genContourBorder(0, 0, 20, false);
+    ASSERT_TRUE(live.contains("G0X99.99Y250") && live.contains("G1X110.004Y250.009")) << ::testing::PrintToString(live);
+    using motionTest::run;
+    const double reach = std::hypot(99.9875, 250.0);
+    const double share = 250.0 / reach; // of Y, the axis that limits the rapid
+    const double rapid = run(reach, 0, 0, 100 / share, 1000 / share);
+    const double corner = run(0.0125 * std::sqrt(2.0), 0, 0, 100 * std::sqrt(2.0), 1000 * std::sqrt(2.0));
+    const double expected = 2 * rapid + 4 * corner + 4 * run(10, 0, 0, 100) + 10 * 0.025;
+    EXPECT_CLOSE(motionTest::estimateOf(live, motionTest::settings(25.0)).totalSeconds, expected);
+}
+
+TEST_F(GcodeFrameTest, TheSerialContourFrameRunsThroughItsCornerBlocksUnderM4)
+{
+    // The same contour on a serial engraver (M4): the sub-step moves make no stop, so the nine
+    // blocks (the rapid out, four sides, four one-step corner blocks) are planned together. A side
+    // meets a corner block at 45°: sin(67.5°) = 0.924, the turn's acceleration 1000 / 0.924,
+    // v² = 1082 · 0.01 · 0.924 / 0.076 = 131.4, so 11.46 mm/s. The first corner block, 0.0177 mm
+    // at 1414 mm/s², can lose only 2 · 1414 · 0.0177 = 50 (mm/s)², so the rapid hands it at most
+    // sqrt(181.4) = 13.47 mm/s. The last side ends at rest at the footer's power change (+25 ms),
+    // the rapid home runs from rest to rest, and M2 stops (+25 ms).
+    addRect(QRectF(100, 50, 10, 10));
+    placeOrigin(1);
+    WkGCode gcode;
+    followMachine(gcode);
+    gcode.setJobService(app()->jobService());
+    const QStringList serial = gcode.genContourBorder(0, 0, 20, false);
+    ASSERT_TRUE(serial.contains("M4") && serial.contains("G1X99.994Y250.008")) << ::testing::PrintToString(serial);
+    using motionTest::run;
+    const double reach = std::hypot(99.9875, 250.0);
+    const double share = 250.0 / reach;
+    const double step = 0.0125 * std::sqrt(2.0);
+    const double diagonalRate = 100 * std::sqrt(2.0);
+    const double diagonalAccel = 1000 * std::sqrt(2.0);
+    const double sinHalf = std::sqrt(0.5 * (1.0 + std::sqrt(0.5)));
+    const double v45 = std::sqrt(1000 / sinHalf * 0.01 * sinHalf / (1.0 - sinHalf));
+    const double handed = std::sqrt(v45 * v45 + 2 * diagonalAccel * step);
+    const double expected = run(reach, 0, handed, 100 / share, 1000 / share) + run(step, handed, v45, diagonalRate, diagonalAccel)
+                            + 3 * run(step, v45, v45, diagonalRate, diagonalAccel) + 3 * run(10, v45, v45, 100)
+                            + run(10, v45, 0, 100) + 0.025 + run(reach, 0, 0, 100 / share, 1000 / share) + 0.025;
+    EXPECT_CLOSE(motionTest::estimateOf(serial, motionTest::settings(25.0)).totalSeconds, expected);
+}

@@ -6,6 +6,7 @@
 
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
+#include "document/VgSubLayer.h"
 #include "gcode/GcodeAdapter.h"
 #include "gcode/WkGCode.h"
 
@@ -142,4 +143,42 @@ TEST_F(MotionEstimatorJobsTest, DitheredAndGreyRastersAreCappedByTheHeldBlocks)
         grey.at<uchar>(0, c) = uchar(2 * c);
     const QStringList greyLevels = rasterProgram(machine(), grey, 10.0, 6000, 0.0, 0.2);
     EXPECT_CLOSE(jobEstimate(greyLevels).totalSeconds, cappedRow(100, 0.1) + kLock + run(10.0, 0, 0, 100) + kLock);
+}
+
+TEST_F(MotionEstimatorJobsTest, MaterialTestCellsEachAtTheirOwnSpeed)
+{
+    // Two 10 mm line cells of a mixed layer: (0, 0) at 25 mm/s (F1500), then (20, 0) at 10 mm/s
+    // (F600). The first cell's four sides start at rest and turn through 90° corners at 5.84 mm/s,
+    // the last into the rapid to the second cell. That rapid, 20 mm at up to 100 mm/s, runs
+    // straight on into the second cell, so it leaves at the cell's feed, 10 mm/s. The second cell
+    // ends at rest at the footer's power change (+25 ms), then the 20 mm rapid home from rest to
+    // rest and M2 (+25 ms).
+    VgLayer layer;
+    setUpLayer(layer, VgLayer::Line, 1500, 1, false);
+    layer.setIsMixed(true);
+    VgSubLayer fast;
+    fast.setSpeed(1500);
+    fast.setPower(40);
+    VgSubLayer slow;
+    slow.setSpeed(600);
+    slow.setPower(80);
+    VgJobItem first;
+    first.outline = true;
+    first.layer = &layer;
+    first.subLayer = &fast;
+    first.path.addRect(QRectF(0, 0, 10, 10));
+    VgJobItem second = first;
+    second.subLayer = &slow;
+    second.path = QPainterPath();
+    second.path.addRect(QRectF(20, 0, 10, 10));
+    WkGCode gcode;
+    followMachine(gcode);
+    const QStringList program = gcode.genGCodes({first, second}, true, 1);
+    ASSERT_TRUE(program.contains("G1X10S400F1500") && program.contains("G1X30S800F600")) << ::testing::PrintToString(program);
+    const double firstCell = run(10, 0, vc, 25) + 3 * run(10, vc, vc, 25);
+    const double secondCell = run(10, 10, vc, 10) + 2 * run(10, vc, vc, 10) + run(10, vc, 0, 10);
+    const double expected = firstCell + run(20, vc, 10, 100) + secondCell + kLock + run(20, 0, 0, 100) + kLock;
+    const MotionEstimate estimate = jobEstimate(program);
+    EXPECT_CLOSE(estimate.totalSeconds, expected) << ::testing::PrintToString(program);
+    EXPECT_CLOSE(estimate.cutSeconds, firstCell + secondCell);
 }

@@ -123,6 +123,16 @@ TEST(MotionEstimatorTest, DwellsAndTheControllersStopsAreCounted)
         {"power change", {"M4S100", "G1X10F6000", "G1X20S900"}, straight + lock},
         // Outside laser mode the same change stops, each stop with its delay.
         {"power change, no laser mode", {"M4S100", "G1X10F6000", "G1X20S900"}, halves + 2 * lock},
+        // In laser mode a new power on a line that does not move stops; on a rapid that moves not.
+        {"power alone", {"M4S100", "G1X10F6000", "S900", "G1X20"}, halves + 2 * lock},
+        {"power on a rapid", {"M4S100", "G1X10F6000", "G0X20S0"}, straight + lock},
+        // Under M3 a line that leaves or enters the feed mode without moving stops; under M4 not.
+        {"feed mode off under M3", {"M3S500", "G1X10F6000", "G0", "G0X20"}, halves + 2 * lock},
+        {"feed mode on under M3", {"M3S500", "G0X10", "G1F6000", "G1X20"}, halves + 2 * lock},
+        {"feed mode off under M4", {"M4S500", "G1X10F6000", "G0", "G0X20"}, straight + lock},
+        // M1, the optional stop, is ignored; M0 stops.
+        {"optional stop", {"M4S500", "G1X10F6000", "M1", "G1X20"}, straight + lock},
+        {"pause", {"M4S500", "G1X10F6000", "M0", "G1X20"}, halves + 2 * lock},
         // Spindle and air changes empty the buffer.
         {"spindle change", {"M4S500", "G1X10F6000", "M3", "G1X20"}, halves + 2 * lock},
         {"air", {"M4S500", "G1X10F6000", "M8", "G1X20", "M9"}, halves + 2 * lock},
@@ -155,9 +165,11 @@ TEST(MotionEstimatorTest, EveryMoveCountsAndUnfedMovesAreReported)
 
 TEST(MotionEstimatorTest, UnreadableLinesChangeNothing)
 {
-    // The controller refuses these lines whole; the two good moves make one 100 mm run.
+    // The controller refuses these lines whole (among them a dwell without its time and negative
+    // numbers where it takes none); the two good moves make one 100 mm run.
     const MotionEstimate estimate =
-        estimateOf({"G1X50F6000", "G1X#1", "G1X-", "G1X1e999", "G1X7Y", "\xff\xfe", "(unclosed", "G1X100"});
+        estimateOf({"G1X50F6000", "G1X#1", "G1X-", "G1X1e999", "G1X7Y", "\xff\xfe", "(unclosed", "G4", "G4P-1",
+                    "G1X60F-100", "M4S-5", "G1X100"});
     EXPECT_CLOSE(estimate.totalSeconds, 1.1);
     EXPECT_CLOSE(estimate.travelMillimetres, 100.0);
 }

@@ -132,8 +132,13 @@ TEST_F(EngraverPanel, AirAndFanSpeedsGoToTheSerialEngraverOnApply)
 // is the user's and the estimate uses it.
 TEST_F(EngraverPanel, TheEstimatesSettingsAreShownWithTheirOriginAndCanBeChanged)
 {
+    // An engraver that reports no accelerations: those stay the model's.
+    fakes::FakeSerialOptions options = slowLines();
+    options.settings.erase(120);
+    options.settings.erase(121);
+    fakes::FakeSerialEngraver fake{options};
     showPanel();
-    connectSerialByMachine();
+    connectSerialByMachine(fake);
     openDeviceSettings();
     // The folded section is the dialog's last: scrolled to, then opened.
     QQuickItem* toggle = item(QStringLiteral("motionSettingsToggle"));

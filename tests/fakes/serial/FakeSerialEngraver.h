@@ -30,9 +30,10 @@ struct FakeSerialOptions
     int plannerBlocks = 15;       // motion lines queued before the parser waits
     bool makerErrors = true;      // the maker's "ERROR:NN" in place of the stock "error:N"
     bool keepByteLog = true;      // the byte logs of both directions
-    // "$$" settings; the maker's model defaults.
+    // "$$" settings; the maker's model defaults, the motion ones as the engraver models' table has them.
     std::map<int, std::string> settings = {
-        {0, "10"}, {10, "255"}, {100, "80.000"}, {101, "80.000"}, {102, "80.000"},
+        {0, "10"}, {1, "25"}, {10, "255"}, {11, "0.010"}, {32, "1"}, {100, "80.000"}, {101, "80.000"}, {102, "80.000"},
+        {110, "6000.000"}, {111, "6000.000"}, {112, "600.000"}, {120, "1000.000"}, {121, "1000.000"}, {122, "100.000"},
         {130, "400"}, {131, "415"}, {150, "10"}, {151, "100"}, {152, "30"},
         {170, "0"}, {171, "1.5"}, {172, "0.8"}, {173, "3"}, {180, "20"}, {181, "80"}};
     // "$I" lines before the "ok".

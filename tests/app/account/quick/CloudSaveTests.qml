@@ -36,6 +36,14 @@ TestCase {
     }
 
     function toastShown(text) { return Steps.toastShown(toasts, text) }
+    // A save's notice comes once the job's time is estimated, with that time behind it.
+    function savedShown() {
+        for (let i = 0; i < toasts.count; ++i) {
+            if (String(toasts.signalArguments[i][0]).startsWith("Saved to the cloud"))
+                return true
+        }
+        return false
+    }
 
     // Save to Cloud with the name typed into the dialog it asks with.
     function saveAs(name) {
@@ -53,7 +61,7 @@ TestCase {
         const dialog = saveAs("Coaster")
         verify(progressShown.count >= 1)
         verify(!Steps.windowItem(testCase, "cloudSaveProgress").visible)
-        verify(toastShown("Saved to the cloud"))
+        tryVerify(savedShown, 10000)
         compare(cloudUploader.fileId, 77)
         // The project, its thumbnail and its program, then the cloud space and the recent files.
         compare(cloud.requestCount("/file-api/operation/upload"), 3)
@@ -98,7 +106,7 @@ TestCase {
         Steps.logIn(testCase)
         saveAs("Coaster")
         verify(toastShown(data.toast), data.toast)
-        verify(!toastShown("Saved to the cloud"))
+        verify(!savedShown())
         compare(cloudUploader.fileId, 0)
     }
 
@@ -118,7 +126,7 @@ TestCase {
 
         finished.clear()
         saveAs("web")
-        verify(toastShown("Saved to the cloud"))
+        tryVerify(savedShown, 10000)
         compare(cloud.json("/pc-api/space-files/upload", 1).scene, "draft")
         compare(cloud.json("/pc-api/space-files/upload", 1).fileId, 41)
         compare(cloud.json("/pc-api/space-files/upload", 1).targetDraftFileId, 7)
