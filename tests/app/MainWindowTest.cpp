@@ -1731,7 +1731,13 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     QSignalSpy toast(app(), &VgApplication::showToastMessage);
     clickMenuItem(QStringLiteral("fileMenu"), QStringLiteral("exportGCodeAction"));
     typeFile(dir.filePath(QStringLiteral("walk.gcode")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(toast, QStringLiteral("G-code saved to")); }, 20000));
+    // The file is told first, its estimate once the written program has been read back.
+    const auto estimateShown = [&] {
+        return std::any_of(toast.begin(), toast.end(), [](const QList<QVariant>& shown) {
+            return shown.value(0).toString().contains(QLatin1String(". Estimated time: "));
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(estimateShown, 20000));
     EXPECT_TRUE(toast.last().value(0).toString().endsWith(savedText.mid(timeAt))) << toast.last().value(0).toString().toStdString();
     QFile program(dir.filePath(QStringLiteral("walk.gcode")));
     ASSERT_TRUE(program.open(QIODevice::ReadOnly));
