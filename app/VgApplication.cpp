@@ -125,6 +125,9 @@ namespace {
 // A living instance greets every start that connects to it at once; one that hangs does not.
 const QByteArray instanceGreeting = QByteArrayLiteral("Scorvane\n");
 constexpr int greetingWaitMs = 5000;
+// Shown from the first frame and connected to once the window is shown.
+constexpr vg::device::EDeviceType startEngraverType = vg::device::Vektan2;
+const QString startEngraverName = QStringLiteral("Brimlode Vektan2");
 
 bool greeted(QLocalSocket& socket)
 {
@@ -198,8 +201,8 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->deviceController = new vg::device::DeviceController(d->deviceManager, this);
     d->configFile = new SystemConfigFile(d->systemConfig, deviceProfilesSection(d->deviceCtl));
     SystemConfigFile::setInstance(d->configFile);
-    d->deviceCtl->setCurrConfigIdx(0);
     d->configFile->load(SystemConfigFile::defaultPath());
+    d->deviceCtl->showProfile(startEngraverName);
     initDeviceModels();
     d->isCutSelected = d->systemConfig->onlyEngraveSelectedGraphic();
     d->taskContext = new QObject(this);
@@ -348,6 +351,12 @@ QString VgApplication::getAppDir() const
 WkProject* VgApplication::project() const
 {
     return d->project;
+}
+
+void VgApplication::connectStartEngraver()
+{
+    d->deviceManager->tryConnect(startEngraverType, startEngraverName);
+    d->deviceManager->launchAutoScan();
 }
 
 vg::device::DeviceManager* VgApplication::deviceManager() const

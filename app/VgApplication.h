@@ -131,6 +131,8 @@ public:
     // material library (the local copy, then the cloud's), the guide video's check and download,
     // and the image library's download.
     void startBackgroundWork();
+    // Connects to the engraver the window shows from the start, and looks for others.
+    void connectStartEngraver();
     // True once the main window has shown its first frame: what that frame leaves out (the items of
     // the menu bar's menus) is made then.
     bool windowShown() const;

@@ -129,8 +129,7 @@ int main(int argc, char* argv[])
     const auto startBackground = [&app] {
         app.startBackgroundWork();
         app.deviceManager()->initUsbWatcher();
-        app.deviceManager()->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
-        app.deviceManager()->launchAutoScan();
+        app.connectStartEngraver();
     };
     if (app.windowShown())
         startBackground();

@@ -299,6 +299,17 @@ void DeviceCtl::refreshPowerIndex()
     setPowerIndex(offeredPowerIndex(m_currDevice ? m_currDevice->devicePower() : -1.0, m_currDevice));
 }
 
+void DeviceCtl::showProfile(const QString& displayName)
+{
+    const int index = getDeviceConfigIndex(displayName);
+    if (index < 0)
+        return;
+    setCurrConfigIdx(index);
+    const DeviceConfig* config = currentConfig();
+    setPowerTypes(config->powerTypes());
+    setPowerIndex(offeredPowerIndex(config->power(), nullptr));
+}
+
 int DeviceCtl::offeredPowerIndex(double power, const Device* state) const
 {
     if (m_powers.isEmpty())

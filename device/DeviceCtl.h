@@ -117,6 +117,9 @@ public:
     // Selects the current device's power, after a connection read it from the engraver; one the
     // profile does not offer selects one that it does.
     void refreshPowerIndex();
+    // Selects the named profile with its own laser power and kinds, as connecting to it does, so
+    // that the window shows from its first frame what a connection made later keeps.
+    void showProfile(const QString& displayName);
     // Work area of the current connection's model.
     Q_INVOKABLE void resetSize();
 

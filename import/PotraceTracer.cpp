@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <type_traits>
 #include <potracelib.h>
@@ -283,7 +284,7 @@ GreyImage PotraceTracer::edgeBitmap(const GreyImage& grey, double lowFraction, d
     return edges;
 }
 
-QList<QPainterPath> PotraceTracer::trace(const QImage& image)
+QList<QPainterPath> PotraceTracer::trace(const QImage& image, QPainterPath* all)
 {
     m_cutOff = false;
     if (image.isNull())
@@ -335,18 +336,18 @@ QList<QPainterPath> PotraceTracer::trace(const QImage& image)
             potrace_state_free(state);
         return {};
     }
-    const QList<QPainterPath> paths = stateToPaths(state);
+    const QList<QPainterPath> paths = stateToPaths(state, all);
     potrace_state_free(state);
     return paths;
 }
 
-QList<QPainterPath> PotraceTracer::stateToPaths(const potrace_state_s* state)
+QList<QPainterPath> PotraceTracer::stateToPaths(const potrace_state_s* state, QPainterPath* all)
 {
     if (!state->plist) {
         qWarning("Error: state->plist is null!");
         return {};
     }
-    return toPainterPaths(state->plist);
+    return toPainterPaths(state->plist, all);
 }
 
 QPainterPath PotraceTracer::toPainterPath(const potrace_curve_t& curve, QPolygonF& corners)
@@ -385,7 +386,7 @@ QPainterPath PotraceTracer::toPainterPath(const potrace_curve_t& curve, QPolygon
     return path;
 }
 
-QList<QPainterPath> PotraceTracer::toPainterPaths(const potrace_path_s* list)
+QList<QPainterPath> PotraceTracer::toPainterPaths(const potrace_path_s* list, QPainterPath* all)
 {
     // The next chain already lists every path, and child lists lead to curves further on: each
     // walk goes along the next chain from its first node, and at a node with children first
@@ -397,9 +398,18 @@ QList<QPainterPath> PotraceTracer::toPainterPaths(const potrace_path_s* list)
         const potrace_path_s* first;
         const potrace_path_s* node;
     };
+    int curves = 0;
+    qint64 elements = 0;
+    for (const potrace_path_s* node = list; node; node = node->next) {
+        ++curves;
+        elements += 2 + 3 * node->curve.n; // at most, as toPainterPath makes them
+    }
+    if (all)
+        all->reserve(int(std::min<qint64>(all->elementCount() + elements, std::numeric_limits<int>::max())));
     StartPoints starts;
     Walks finished;
     QList<QPainterPath> result;
+    result.reserve(curves);
     QPolygonF corners;
     std::vector<Walk> walks{{list, list}};
     while (!walks.empty()) {
@@ -414,8 +424,12 @@ QList<QPainterPath> PotraceTracer::toPainterPaths(const potrace_path_s* list)
             continue;
         }
         const potrace_curve_t& curve = node->curve;
-        if (curve.n > 0 && starts.insert({curve.c[curve.n - 1][2].x, curve.c[curve.n - 1][2].y}).second)
+        if (curve.n > 0 && starts.insert({curve.c[curve.n - 1][2].x, curve.c[curve.n - 1][2].y}).second) {
             result.append(toPainterPath(curve, corners));
+            // Added while its elements are still in the cache.
+            if (all)
+                all->addPath(result.constLast());
+        }
         walk.node = node->next;
         if (node->childlist && m_running)
             walks.push_back({node->childlist, node->childlist});

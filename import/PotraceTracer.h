@@ -36,8 +36,10 @@ public:
     void setRunning(bool running);
     bool isRunning() const;
 
-    // One closed path per traced curve; empty for a null image or a failed trace.
-    QList<QPainterPath> trace(const QImage& image);
+    // One closed path per traced curve; empty for a null image or a failed trace. With `all`,
+    // each path is also added to it as it is made, as QPainterPath::addPath would add them one by
+    // one afterwards: a dense picture's outlines are then read once, not again from cold memory.
+    QList<QPainterPath> trace(const QImage& image, QPainterPath* all = nullptr);
     // True when the last trace's conversion was stopped by the running flag before it had
     // converted every curve: its paths are then only part of the outline.
     bool wasCutOff() const { return m_cutOff; }
@@ -50,9 +52,9 @@ private:
     using StartPoints = std::set<std::pair<double, double>>;
     using Walks = std::set<const potrace_path_s*>;
 
-    QList<QPainterPath> stateToPaths(const potrace_state_s* state);
+    QList<QPainterPath> stateToPaths(const potrace_state_s* state, QPainterPath* all);
     // Every curve of potrace's path list once, as a closed path, in the order of its walks.
-    QList<QPainterPath> toPainterPaths(const potrace_path_s* list);
+    QList<QPainterPath> toPainterPaths(const potrace_path_s* list, QPainterPath* all);
     // corners is room for a corner-only outline's points, kept from one outline to the next.
     static QPainterPath toPainterPath(const potrace_curve_s& curve, QPolygonF& corners);
 

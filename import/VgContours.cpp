@@ -22,6 +22,15 @@ void VgContours::append(const QList<QPainterPath>& outlines)
         append(outline);
 }
 
+void VgContours::append(const QList<QPainterPath>& outlines, const QPainterPath& combined)
+{
+    if (m_path.elementCount() == 0)
+        m_path = combined;
+    else
+        m_path.addPath(combined);
+    m_paths.append(outlines);
+}
+
 void VgContours::clear()
 {
     m_path = QPainterPath();

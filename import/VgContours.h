@@ -18,6 +18,8 @@ public:
     void append(const QPainterPath& outline);
     // Appends many outlines, the path's room taken once for all of them.
     void append(const QList<QPainterPath>& outlines);
+    // Appends outlines whose combined path the caller has made already (PotraceTracer::trace).
+    void append(const QList<QPainterPath>& outlines, const QPainterPath& combined);
     void clear();
 
 private:

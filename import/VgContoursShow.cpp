@@ -42,6 +42,7 @@ bool assign(T& field, T value)
 struct TraceResult
 {
     QList<QPainterPath> paths;
+    QPainterPath combined; // the paths in one, made on the pool with them
     bool cutOff = false;
 };
 
@@ -218,7 +219,7 @@ void VgContoursShow::startTrace()
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         const TraceResult result = watcher->result();
         watcher->deleteLater();
-        installTrace(result.paths, result.cutOff);
+        installTrace(result.paths, result.combined, result.cutOff);
         if (d->tracePending) {
             d->tracePending = false;
             startTrace();
@@ -236,7 +237,7 @@ void VgContoursShow::startTrace()
         setLoading(true);
         emit controlTimer();
         TraceResult result;
-        result.paths = tracer.trace(picture);
+        result.paths = tracer.trace(picture, &result.combined);
         result.cutOff = tracer.wasCutOff();
         setLoading(false);
         emit controlTimer();
@@ -245,10 +246,10 @@ void VgContoursShow::startTrace()
     watcher->setFuture(d->trace);
 }
 
-void VgContoursShow::installTrace(const QList<QPainterPath>& paths, bool cutOff)
+void VgContoursShow::installTrace(const QList<QPainterPath>& paths, const QPainterPath& combined, bool cutOff)
 {
     d->result.clear();
-    d->result.append(paths);
+    d->result.append(paths, combined);
     if (cutOff)
         qWarning() << "Trace stopped by its time limit: the outline shows" << paths.size() << "curves, not all of them";
     if (d->cutOff != cutOff) {

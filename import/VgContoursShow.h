@@ -106,7 +106,7 @@ protected:
 
 private:
     void startTrace();
-    void installTrace(const QList<QPainterPath>& paths, bool cutOff);
+    void installTrace(const QList<QPainterPath>& paths, const QPainterPath& combined, bool cutOff);
     void startExtraction();
     void setLoading(bool loading);
 

@@ -4,11 +4,14 @@
 // - offscreen with the software scene graph, to the first frame ("main window shown");
 // - on an X server of its own (Xvfb, OpenGL in software), to the first frame that shows the whole
 //   window, once nothing the window creates asynchronously is still incubating ("main window
-//   complete").
+//   complete");
+// - on the same X server, to the last change of the screen as a user sees it: the screen is read
+//   back from that line on until it has stayed visibly the same for two seconds (ScreenWatch.h).
 // Each round starts both, in turns that alternate, so that a busy machine weighs on both alike;
 // the counters give the medians and the program's ratio to the floor. With SCORVANE_BENCH_BEFORE
 // naming another build of the program, each round starts that one too, for a before and after
 // measured in the same run.
+#include "ScreenWatch.h"
 #include "tests/walk/VirtualDisplay.h"
 
 #include <QCoreApplication>
@@ -31,7 +34,12 @@ struct Display
 {
     QString platform;
     QByteArray name; // the X display, empty offscreen
+    bool settled = false; // on to the screen's last change after the line
 };
+
+// The screen counts as settled once it has stayed the same this long.
+constexpr int settledQuietMs = 2000;
+constexpr int startLimitMs = 60000;
 
 // Milliseconds from the start of the process until it writes `line`; -1 when it never does.
 double timeStart(const QString& program, const Display& display, const QByteArray& line)
@@ -62,11 +70,15 @@ double timeStart(const QString& program, const Display& display, const QByteArra
     process.start(program, QStringList());
     QByteArray output;
     double ms = -1;
-    while (ms < 0 && clock.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
+    while (ms < 0 && clock.elapsed() < startLimitMs && process.state() != QProcess::NotRunning) {
         if (process.waitForReadyRead(100))
             output += process.readAll();
         if (output.contains(line))
             ms = double(clock.nsecsElapsed()) / 1e6;
+    }
+    if (ms >= 0 && display.settled) {
+        ScreenWatch screen(display.name);
+        ms = screen.lastChange(clock, settledQuietMs, startLimitMs);
     }
     process.terminate();
     if (!process.waitForFinished(5000)) {
@@ -151,7 +163,19 @@ void BM_StartupDrawnWindowXvfb(benchmark::State& state)
     startAgainstFloor(state, {QStringLiteral("xcb"), server.name()}, "main window complete", "whole window, Xvfb");
 }
 
+void BM_StartupSettledWindowXvfb(benchmark::State& state)
+{
+    const VirtualDisplay server(1600, 1000);
+    if (server.name().isEmpty()) {
+        state.SkipWithError("Xvfb did not start");
+        return;
+    }
+    startAgainstFloor(state, {QStringLiteral("xcb"), server.name(), true}, "main window complete",
+                      "settled window, Xvfb");
+}
+
 } // namespace
 
 BENCHMARK(BM_StartupFirstFrameOffscreen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupDrawnWindowXvfb)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupSettledWindowXvfb)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -16,8 +16,9 @@
 
 namespace trace_bench {
 
-// Opaque, as a picture loaded from a file: discs, rings and turned rectangles of many sizes.
-QImage shapesPicture()
+// Opaque, as a picture loaded from a file: discs, rings and turned rectangles of many sizes; the
+// dense one has many more, smaller shapes, and so many more outlines.
+QImage shapesPicture(bool dense)
 {
     QImage image(4000, 4000, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -25,9 +26,9 @@ QImage shapesPicture()
     painter.setPen(Qt::NoPen);
     std::mt19937 rng(3);
     std::uniform_real_distribution<double> position(0, 4000);
-    std::uniform_real_distribution<double> size(4, 70);
+    std::uniform_real_distribution<double> size(4, dense ? 16 : 70);
     std::uniform_real_distribution<double> angle(0, 90);
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < (dense ? 16000 : 3000); ++i) {
         const QPointF centre(position(rng), position(rng));
         const double r = size(rng);
         painter.setBrush(Qt::black);
@@ -85,11 +86,12 @@ struct Settings
     int threshold;
 };
 
-// Times tracing the picture (and, with install, handing the outlines to the preview's contour
-// list as the preview does when the trace ends) beside potrace's library call on its bitmap.
+// Times tracing the picture (and, with install, handing the outlines and their combined path to
+// the preview's contour list as the preview does when the trace ends) beside potrace's library
+// call on its bitmap. The argument picks the sparse picture (1,587 outlines) or the dense one.
 void compareWithPotrace(benchmark::State& state, const Settings& settings, bool install)
 {
-    const QImage image = shapesPicture();
+    const QImage image = shapesPicture(state.range(0) != 0);
     const ReferenceBitmap reference(image);
     potrace_param_t* param = potrace_param_default();
     param->turdsize = settings.turdsize;
@@ -109,10 +111,11 @@ void compareWithPotrace(benchmark::State& state, const Settings& settings, bool 
     size_t paths = 0;
     for (auto _ : state) {
         VgContours contours;
+        QPainterPath combined;
         auto const t0 = Clock::now();
-        const QList<QPainterPath> result = tracer.trace(image);
+        const QList<QPainterPath> result = tracer.trace(image, install ? &combined : nullptr);
         if (install)
-            contours.append(result);
+            contours.append(result, combined);
         auto const t1 = Clock::now();
         potrace_state_t* traced = potrace_trace(param, &reference.bm);
         potrace_state_free(traced);
@@ -146,5 +149,5 @@ void BM_TraceCommand4000Bitmap(benchmark::State& state)
 
 } // namespace trace_bench
 
-BENCHMARK(trace_bench::BM_Trace4000Bitmap)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(trace_bench::BM_TraceCommand4000Bitmap)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(trace_bench::BM_Trace4000Bitmap)->ArgName("dense")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(trace_bench::BM_TraceCommand4000Bitmap)->ArgName("dense")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -192,3 +192,34 @@ TEST(DeviceCtl, CurrentDeviceSelectsItsProfile)
     controller.setCurrDevice(&device);
     EXPECT_EQ(changed.count(), 1);
 }
+
+// The window shows the start engraver before the connection to it exists; the connection's state
+// then selects the same profile and power, so nothing on screen changes when it comes.
+TEST(DeviceCtl, AProfileShownBeforeConnectingStaysWhenTheConnectionArrives)
+{
+    const QString name = QStringLiteral("Brimlode Vektan2");
+    DeviceCtl controller;
+    controller.setCurrConfigIdx(0);
+    ASSERT_EQ(controller.powers().value(controller.powerIndex()), 7.5) << "another profile's row of powers";
+    controller.deviceConfigs().at(controller.getDeviceConfigIndex(name))->setPower(40);
+
+    controller.showProfile(name);
+    EXPECT_EQ(controller.displayName(), name);
+    EXPECT_EQ(controller.powers().value(controller.powerIndex()), 40.0) << "the profile's own power";
+    const QList<vg::device::LaserType> kinds = controller.powerTypes();
+
+    QSignalSpy profile(&controller, &DeviceCtl::currConfigIdxChanged);
+    QSignalSpy powers(&controller, &DeviceCtl::powersChanged);
+    Device connection;
+    connection.setProfileController(&controller);
+    connection.selectProfile(name);
+    controller.setCurrDevice(&connection);
+    EXPECT_EQ(controller.displayName(), name);
+    EXPECT_EQ(controller.powers().value(controller.powerIndex()), 40.0);
+    EXPECT_EQ(controller.powerTypes(), kinds);
+    EXPECT_EQ(profile.count(), 0);
+    EXPECT_EQ(powers.count(), 0);
+
+    controller.showProfile(QStringLiteral("no such engraver"));
+    EXPECT_EQ(controller.displayName(), name);
+}

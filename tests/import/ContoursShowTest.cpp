@@ -192,6 +192,10 @@ TEST(ContoursShow, potracePreviewTracesThePictureOnThePool)
     item.updatePath(); // asked again while tracing: runs after
     ASSERT_TRUE(QTest::qWaitFor([&] { return item.getContours()->getPaths().size() == 3; }, 10000))
         << item.getContours()->getPaths().size() << " outlines";
+    QRectF outlined;
+    for (const QPainterPath& outline : item.getContours()->getPaths())
+        outlined |= outline.boundingRect();
+    EXPECT_EQ(item.getContours()->getPath().boundingRect(), outlined) << "the preview draws all of them";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !item.getLoading(); }, 10000));
     EXPECT_FALSE(item.getCutOff());
 }
@@ -221,20 +225,27 @@ TEST(ContoursShow, outlinesAppendedTogetherAreTheOnesAppendedOneByOne)
     open.moveTo(1, 1);
     open.lineTo(5, 2);
     const QList<QPainterPath> outlines{square, disc, open, QPainterPath(), square};
+    QPainterPath combined;
+    for (const QPainterPath& outline : outlines)
+        combined.addPath(outline);
     VgContours together;
+    VgContours madeAhead; // the combined path made beforehand, as the trace makes it
     VgContours oneByOne;
     for (int round = 0; round < 2; ++round) {
         together.append(outlines);
+        madeAhead.append(outlines, combined);
         for (const QPainterPath& outline : outlines)
             oneByOne.append(outline);
     }
-    EXPECT_EQ(together.getPaths(), oneByOne.getPaths());
-    const QPainterPath a = together.getPath();
     const QPainterPath b = oneByOne.getPath();
-    ASSERT_EQ(a.elementCount(), b.elementCount());
-    for (int e = 0; e < a.elementCount(); ++e) {
-        const QPainterPath::Element x = a.elementAt(e);
-        const QPainterPath::Element y = b.elementAt(e);
-        EXPECT_TRUE(x.type == y.type && x.x == y.x && x.y == y.y) << e;
+    for (const VgContours* contours : {&together, &madeAhead}) {
+        EXPECT_EQ(contours->getPaths(), oneByOne.getPaths());
+        const QPainterPath a = contours->getPath();
+        ASSERT_EQ(a.elementCount(), b.elementCount());
+        for (int e = 0; e < a.elementCount(); ++e) {
+            const QPainterPath::Element x = a.elementAt(e);
+            const QPainterPath::Element y = b.elementAt(e);
+            EXPECT_TRUE(x.type == y.type && x.x == y.x && x.y == y.y) << e;
+        }
     }
 }

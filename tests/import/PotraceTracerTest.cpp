@@ -377,3 +377,35 @@ TEST(PotraceTracer, outlinesAreThePathsOfPotracesCurves)
         }
     }
 }
+
+// The combined path made during the trace is the one adding the outlines one by one afterwards
+// gives, element for element, with curves and corner-only outlines alike; a path it already held
+// stays in front.
+TEST(PotraceTracer, theCombinedPathMadeWhileTracingEqualsTheOutlinesAddedOneByOne)
+{
+    QImage img = ringsImage(6);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(10, 10), 6, 4);
+    }
+    PotraceTracer tracer;
+    for (const int corners : {0, 1}) {
+        tracer.setAlphamax(corners ? 0.0 : 1.0);
+        QPainterPath combined;
+        combined.addRect(0, 0, 1, 1);
+        QPainterPath expected = combined;
+        const QList<QPainterPath> outlines = tracer.trace(img, &combined);
+        ASSERT_GE(outlines.size(), 10);
+        for (const QPainterPath& outline : outlines)
+            expected.addPath(outline);
+        ASSERT_EQ(combined.elementCount(), expected.elementCount()) << corners;
+        for (int i = 0; i < expected.elementCount(); ++i) {
+            const QPainterPath::Element a = combined.elementAt(i);
+            const QPainterPath::Element b = expected.elementAt(i);
+            ASSERT_TRUE(a.type == b.type && a.x == b.x && a.y == b.y) << corners << " element " << i;
+        }
+        EXPECT_EQ(tracer.trace(img).size(), outlines.size()) << "without a combined path";
+    }
+}

@@ -66,6 +66,15 @@ TEST_F(QmlSetupTest, DocumentsReadEveryContextProperty)
         EXPECT_TRUE(engine()->rootContext()->contextProperty(name).isValid()) << name;
 }
 
+// The engraver the program connects to once the window is shown is the one the window starts on,
+// with that engraver's power: the engraver box does not change after the first frame.
+TEST_F(QmlSetupTest, TheWindowStartsOnTheEngraverConnectedToLater)
+{
+    const DeviceCtl* machines = app()->deviceCtl();
+    EXPECT_EQ(machines->displayName(), QStringLiteral("Brimlode Vektan2"));
+    EXPECT_EQ(machines->powers().value(machines->powerIndex()), 22.0);
+}
+
 TEST_F(QmlSetupTest, BuiltTypesAreCreatableUnderTheirModules)
 {
     struct Row
