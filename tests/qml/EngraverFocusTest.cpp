@@ -316,7 +316,8 @@ TEST_F(EngraverFocus, EveryFocusDialogHasAWayOutThatLeavesTheEngraverSafe)
     clickSettled(QStringLiteral("focusRepairCancel"));
     ASSERT_TRUE(eventually([&] { return item(QStringLiteral("focusRepairCancel")) == nullptr; }));
     EXPECT_TRUE(eventually([&] { return fake.state().lightDuty > 0; }));
-    EXPECT_EQ(status(), Device::READY);
+    // The engraver's own report of its state may come a poll after the light.
+    EXPECT_TRUE(eventually([&] { return status() == Device::READY; })) << status();
 }
 
 TEST_F(EngraverFocus, AFirmwarePackageChangedAfterItsDownloadIsNotSent)
