@@ -71,14 +71,20 @@ void DevicePrivate::estimateRestTime(const GcodeProgram& program)
     QObject::connect(watcher, &QFutureWatcher<MotionEstimate>::finished, q, [this, watcher, generation] {
         // A job that ended meanwhile moved the generation on.
         if (generation == jobGeneration) {
+            VG_TSAN_ACQUIRE(watcher);
             jobEstimate = watcher->result();
             showRemainingTime();
         }
         watcher->deleteLater();
     });
     const MotionSettings settings = motion;
-    watcher->setFuture(QtConcurrent::run(
-        vg::handedOver([program, settings] { return MotionEstimator::estimate(program.lines(), settings); })));
+    // The watcher's address marks the estimate's hand-over, which Qt makes under its own lock.
+    const void* handOver = watcher;
+    watcher->setFuture(QtConcurrent::run(vg::handedOver([program, settings, handOver] {
+        MotionEstimate estimate = MotionEstimator::estimate(program.lines(), settings);
+        VG_TSAN_RELEASE(handOver);
+        return estimate;
+    })));
 }
 
 void Device::estimateJob(const GcodeProgram& program)
