@@ -8,9 +8,11 @@
 #include "device/ExchangeQueue.h"
 #include "device/SerialLink.h"
 #include "device/TaskOtaUpdate.h"
+#include "gcode/MotionEstimate.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QFutureWatcher>
 #include <QThread>
 #include <QTimerEvent>
 
@@ -55,8 +57,10 @@ void DevicePrivate::ensureLink()
     link = new vg::device::SerialLink;
     link->moveToThread(linkThread);
     QObject::connect(link, &vg::device::SerialLink::received, q, [this](const QStringList& lines, int done) {
-        VG_TSAN_ACQUIRE(link);
+        const vg::device::SerialLink* from = link;
+        VG_TSAN_ACQUIRE(from);
         onLinkLines(lines, done);
+        VG_TSAN_RELEASE(from);
     });
     QObject::connect(link, &vg::device::SerialLink::portError, q, [this](int error) {
         VG_TSAN_ACQUIRE(link);
@@ -178,7 +182,14 @@ Device::Device(QObject* parent)
     d->connectSupCut();
 }
 
-Device::~Device() = default;
+Device::~Device()
+{
+#if defined(VG_TSAN_ENABLED)
+    // An estimate that came but was not heard yet is freed with its watcher, here.
+    for (const QObject* watcher : findChildren<QFutureWatcher<MotionEstimate>*>(QString(), Qt::FindDirectChildrenOnly))
+        VG_TSAN_ACQUIRE(watcher);
+#endif
+}
 
 Device* Device::adoptProbe(const Device& probe, QObject* parent)
 {

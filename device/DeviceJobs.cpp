@@ -69,9 +69,10 @@ void DevicePrivate::estimateRestTime(const GcodeProgram& program)
     q->setRestTime(-1);
     auto* watcher = new QFutureWatcher<MotionEstimate>(q);
     QObject::connect(watcher, &QFutureWatcher<MotionEstimate>::finished, q, [this, watcher, generation] {
+        // Whether read or not, the estimate is freed here.
+        VG_TSAN_ACQUIRE(watcher);
         // A job that ended meanwhile moved the generation on.
         if (generation == jobGeneration) {
-            VG_TSAN_ACQUIRE(watcher);
             jobEstimate = watcher->result();
             showRemainingTime();
         }
