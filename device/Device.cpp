@@ -8,11 +8,9 @@
 #include "device/ExchangeQueue.h"
 #include "device/SerialLink.h"
 #include "device/TaskOtaUpdate.h"
-#include "gcode/MotionEstimate.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QFutureWatcher>
 #include <QThread>
 #include <QTimerEvent>
 
@@ -182,14 +180,7 @@ Device::Device(QObject* parent)
     d->connectSupCut();
 }
 
-Device::~Device()
-{
-#if defined(VG_TSAN_ENABLED)
-    // An estimate that came but was not heard yet is freed with its watcher, here.
-    for (const QObject* watcher : findChildren<QFutureWatcher<MotionEstimate>*>(QString(), Qt::FindDirectChildrenOnly))
-        VG_TSAN_ACQUIRE(watcher);
-#endif
-}
+Device::~Device() = default;
 
 Device* Device::adoptProbe(const Device& probe, QObject* parent)
 {

@@ -12,6 +12,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -67,24 +68,24 @@ void DevicePrivate::estimateRestTime(const GcodeProgram& program)
     jobProgramDone = 0;
     jobClock.start();
     q->setRestTime(-1);
-    auto* watcher = new QFutureWatcher<MotionEstimate>(q);
-    QObject::connect(watcher, &QFutureWatcher<MotionEstimate>::finished, q, [this, watcher, generation] {
-        // Whether read or not, the estimate is freed here.
+    // The estimate travels in a box of its own: whichever side lets it go last frees it, and the
+    // watcher's address marks its hand-over, which Qt makes under its own lock.
+    const auto estimate = std::make_shared<MotionEstimate>();
+    auto* watcher = new QFutureWatcher<void>(q);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, q, [this, watcher, generation, estimate] {
         VG_TSAN_ACQUIRE(watcher);
         // A job that ended meanwhile moved the generation on.
         if (generation == jobGeneration) {
-            jobEstimate = watcher->result();
+            jobEstimate = *estimate;
             showRemainingTime();
         }
         watcher->deleteLater();
     });
     const MotionSettings settings = motion;
-    // The watcher's address marks the estimate's hand-over, which Qt makes under its own lock.
     const void* handOver = watcher;
-    watcher->setFuture(QtConcurrent::run(vg::handedOver([program, settings, handOver] {
-        MotionEstimate estimate = MotionEstimator::estimate(program.lines(), settings);
+    watcher->setFuture(QtConcurrent::run(vg::handedOver([program, settings, estimate, handOver] {
+        *estimate = MotionEstimator::estimate(program.lines(), settings);
         VG_TSAN_RELEASE(handOver);
-        return estimate;
     })));
 }
 
