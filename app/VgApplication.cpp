@@ -650,8 +650,10 @@ void VgApplication::clearProject()
     d->undoStack->clear();
     // A new design has nothing unsaved; the clean mark must not point at a deleted command.
     d->recordCleanCommand();
-    // The copies refer to the layers about to go.
+    // The copies refer to the layers about to go, and so may the canvas's hovered and edited shapes.
     keepCopies({});
+    if (d->canvas)
+        d->canvas->reset();
     d->project->clear();
     d->layerModel->itemReset();
     // The new design starts with the default material.

@@ -55,8 +55,10 @@ void DevicePrivate::ensureLink()
     link = new vg::device::SerialLink;
     link->moveToThread(linkThread);
     QObject::connect(link, &vg::device::SerialLink::received, q, [this](const QStringList& lines, int done) {
-        VG_TSAN_ACQUIRE(link);
+        const vg::device::SerialLink* from = link;
+        VG_TSAN_ACQUIRE(from);
         onLinkLines(lines, done);
+        VG_TSAN_RELEASE(from);
     });
     QObject::connect(link, &vg::device::SerialLink::portError, q, [this](int error) {
         VG_TSAN_ACQUIRE(link);

@@ -12,6 +12,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -67,18 +68,25 @@ void DevicePrivate::estimateRestTime(const GcodeProgram& program)
     jobProgramDone = 0;
     jobClock.start();
     q->setRestTime(-1);
-    auto* watcher = new QFutureWatcher<MotionEstimate>(q);
-    QObject::connect(watcher, &QFutureWatcher<MotionEstimate>::finished, q, [this, watcher, generation] {
+    // The estimate travels in a box of its own: whichever side lets it go last frees it, and the
+    // watcher's address marks its hand-over, which Qt makes under its own lock.
+    const auto estimate = std::make_shared<MotionEstimate>();
+    auto* watcher = new QFutureWatcher<void>(q);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, q, [this, watcher, generation, estimate] {
+        VG_TSAN_ACQUIRE(watcher);
         // A job that ended meanwhile moved the generation on.
         if (generation == jobGeneration) {
-            jobEstimate = watcher->result();
+            jobEstimate = *estimate;
             showRemainingTime();
         }
         watcher->deleteLater();
     });
     const MotionSettings settings = motion;
-    watcher->setFuture(QtConcurrent::run(
-        vg::handedOver([program, settings] { return MotionEstimator::estimate(program.lines(), settings); })));
+    const void* handOver = watcher;
+    watcher->setFuture(QtConcurrent::run(vg::handedOver([program, settings, estimate, handOver] {
+        *estimate = MotionEstimator::estimate(program.lines(), settings);
+        VG_TSAN_RELEASE(handOver);
+    })));
 }
 
 void Device::estimateJob(const GcodeProgram& program)

@@ -96,8 +96,17 @@ void DeviceScanWorker::filterDeviceInfo(const DeviceInfo& info)
 {
     if (m_stopping.loadAcquire() || m_seen.contains(info))
         return;
-    emit discovery(info);
+    toOwner([this, info] { emit discovery(info); });
     m_seen.insert(info);
+}
+
+void DeviceScanWorker::toOwner(std::function<void()> announce)
+{
+    QMetaObject::invokeMethod(&m_ownerSide, vg::handedOver([this, announce = std::move(announce)] {
+                                  if (!m_stopping.loadAcquire())
+                                      announce();
+                              }),
+                              Qt::QueuedConnection);
 }
 
 ScanCancellationPtr DeviceScanWorker::newBatchCancellation()
@@ -122,7 +131,7 @@ void DeviceScanWorker::replaceBatch(const QList<Entry>& scans)
     }
     for (const Entry& entry : scans)
         entry.scan->start();
-    emit batchStarted(flags);
+    toOwner([this, flags] { emit batchStarted(flags); });
 }
 
 void DeviceScanWorker::releaseScans()

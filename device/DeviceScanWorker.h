@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -36,8 +37,10 @@ public:
 signals:
     // A new batch for types, from any thread.
     void RequestModifyScanner(int type);
+    // On the owner's thread.
     void discovery(const vg::device::DeviceInfo& info);
-    // The scan flags of a batch that started, in the order its scanners were started.
+    // The scan flags of a batch that started, in the order its scanners were started; on the
+    // owner's thread.
     void batchStarted(const QList<int>& flags);
 
 private slots:
@@ -58,6 +61,8 @@ private:
     void releaseRetired(IDeviceScan* scan);
     // On the scan thread, as it ends.
     void finishRun();
+    // Runs announce on the owner's thread, unless the worker stops or goes first.
+    void toOwner(std::function<void()> announce);
 
     DiscoverySettings m_settings;
     QList<Entry> m_scans;
@@ -69,6 +74,9 @@ private:
     QAtomicInt m_stopping;
     QMutex m_cancellationMutex;
     ScanCancellationPtr m_cancellation;
+    // Stays on the owner's thread when the worker moves: what the scan found crosses through it,
+    // and its pending calls go with the worker.
+    QObject m_ownerSide;
 };
 
 } // namespace vg::device

@@ -1,15 +1,16 @@
 #include "device/ScanCancellation.h"
 
+#include "shell/ThreadHandOver.h"
+
 #include <QEventLoop>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QTimer>
 
 namespace vg::device {
 
 void ScanCancellation::cancel()
 {
-    QMutexLocker lock(&m_mutex);
+    vg::VisibleMutexLocker lock(&m_mutex);
     m_cancelled = true;
     // Queued: the loops live on the scan thread; a loop that ends meanwhile takes its event along.
     for (QEventLoop* loop : qAsConst(m_loops))
@@ -18,14 +19,14 @@ void ScanCancellation::cancel()
 
 bool ScanCancellation::isCancelled() const
 {
-    QMutexLocker lock(&m_mutex);
+    vg::VisibleMutexLocker lock(&m_mutex);
     return m_cancelled;
 }
 
 bool ScanCancellation::wait(QEventLoop& loop, int timeoutMs)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        vg::VisibleMutexLocker lock(&m_mutex);
         if (m_cancelled)
             return false;
         m_loops.append(&loop);
@@ -35,7 +36,7 @@ bool ScanCancellation::wait(QEventLoop& loop, int timeoutMs)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(timeoutMs);
     loop.exec();
-    QMutexLocker lock(&m_mutex);
+    vg::VisibleMutexLocker lock(&m_mutex);
     m_loops.removeOne(&loop);
     return !m_cancelled;
 }

@@ -357,6 +357,8 @@ void SerialLink::onReadyRead()
         m_sinceProgress.restart();
         VG_TSAN_RELEASE(this);
         emit received(forward, m_programDone);
+        // The receiver may be done with the lines already: this thread then frees what it read.
+        VG_TSAN_ACQUIRE(this);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/SerialPortWorker.h"
+#include "shell/ThreadHandOver.h"
 
 #include <QDebug>
 
@@ -22,6 +23,7 @@ SerialPortInfoCtl::~SerialPortInfoCtl()
     m_scanTimer.stop();
     for (auto& [name, worker] : m_workers) {
         worker->wait();
+        VG_TSAN_ACQUIRE(worker.get());
         Q_UNUSED(name)
     }
 }
@@ -59,6 +61,7 @@ void SerialPortInfoCtl::scanningSerialPort()
 
 void SerialPortInfoCtl::onPortProcessed(const QString& portname, Device* device)
 {
+    VG_TSAN_ACQUIRE(device);
     std::unique_ptr<Device> probe(device);
     if (probe && probe->hasProfile())
         m_devices[portname].reset(Device::adoptProbe(*probe));
@@ -66,6 +69,7 @@ void SerialPortInfoCtl::onPortProcessed(const QString& portname, Device* device)
     if (worker != m_workers.end()) {
         worker->second->quit();
         worker->second->wait();
+        VG_TSAN_ACQUIRE(worker->second.get());
         m_workers.erase(worker);
     }
 }

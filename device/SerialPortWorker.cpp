@@ -1,6 +1,7 @@
 #include "device/SerialPortWorker.h"
 
 #include "device/Device.h"
+#include "shell/ThreadHandOver.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -17,6 +18,8 @@ void SerialPortWorker::run()
 {
     if (!m_portName.isEmpty())
         processPort(m_portName);
+    // Seen by the owner behind its wait().
+    VG_TSAN_RELEASE(this);
 }
 
 void SerialPortWorker::processPort(const QString& portname)
@@ -41,6 +44,8 @@ void SerialPortWorker::processPort(const QString& portname)
     // Pushed from here: a thread that has ended cannot give its objects away.
     device->moveToThread(m_receiverThread);
     qDebug() << "processPort2";
+    // The probe crosses to the receiver through Qt's event queue.
+    VG_TSAN_RELEASE(device);
     emit portProcessed(portname, device);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Owns one QThread and one worker object moved into it. Stopping runs the worker's stop on its
 // thread, releases the worker there, then ends the thread and waits for it.
+#include "shell/ThreadHandOver.h"
+
 #include <QMetaObject>
 #include <QThread>
 #include <memory>
@@ -43,7 +45,7 @@ public:
         if (QThread::currentThread() == m_thread.get())
             call(worker);
         else
-            QMetaObject::invokeMethod(worker, [worker, call] { call(worker); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(worker, vg::handedOver([worker, call] { call(worker); }), Qt::QueuedConnection);
     }
 
     void stop()
@@ -55,7 +57,7 @@ public:
                 delete worker;
             };
             if (m_thread && m_thread->isRunning() && QThread::currentThread() != m_thread.get())
-                QMetaObject::invokeMethod(worker, finish, Qt::BlockingQueuedConnection);
+                QMetaObject::invokeMethod(worker, vg::handedOver(finish), Qt::BlockingQueuedConnection);
             else
                 finish();
         }

@@ -38,7 +38,8 @@ GcodeProgram GcodeProgram::fromLines(const QStringList& lines)
 
 const GcodeLines& GcodeProgram::lines() const
 {
-    static const GcodeLines none;
+    // Never destroyed: a pool thread may still read it while the program exits.
+    static const GcodeLines& none = *new GcodeLines;
     return m_lines ? *m_lines : none;
 }
 

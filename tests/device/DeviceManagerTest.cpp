@@ -23,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 
 using vg::device::ConnectTask;
 using vg::device::DeviceInfo;
@@ -36,9 +37,12 @@ namespace {
 constexpr int managerWaitMs = 10000;
 
 QStringList* managerLog = nullptr;
+// The serial link and the scanners log from their own threads.
+std::mutex managerLogMutex;
 
 void captureManagerMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 {
+    const std::lock_guard<std::mutex> lock(managerLogMutex);
     if (managerLog)
         managerLog->append(message);
 }
@@ -52,7 +56,7 @@ protected:
 
     void SetUp() override
     {
-        managerLog = &log;
+        setLog(&log);
         previousHandler = qInstallMessageHandler(captureManagerMessage);
         settings.discovery.ports = ports;
         settings.discovery.usbNetworkAddress = QStringLiteral("127.0.0.1");
@@ -66,7 +70,7 @@ protected:
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
-        managerLog = nullptr;
+        setLog(nullptr);
     }
 
     QString historyPath() const { return dir.filePath(QStringLiteral("conf/NetConnectHistory.json")); }
@@ -97,7 +101,21 @@ protected:
         return manager.currentDevice();
     }
 
-    int logged(const QString& text) const { return int(log.filter(text).size()); }
+    int logged(const QString& text) const
+    {
+        const std::lock_guard<std::mutex> lock(managerLogMutex);
+        return int(log.filter(text).size());
+    }
+    void clearLog()
+    {
+        const std::lock_guard<std::mutex> lock(managerLogMutex);
+        log.clear();
+    }
+    static void setLog(QStringList* to)
+    {
+        const std::lock_guard<std::mutex> lock(managerLogMutex);
+        managerLog = to;
+    }
 
     QTemporaryDir dir;
     DeviceCtl controller;
@@ -176,7 +194,7 @@ TEST_F(DeviceManagerTest, AConnectedNetworkedEngraverEntersTheHistoryAndIsLetGoO
     manager->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !overWifi->isConnected(); }, managerWaitMs)) << "the previous engraver is let go";
     // Were it still heard, its news would start a removal check of the new, portless engraver.
-    log.clear();
+    clearLog();
     emit overWifi->device()->onStatusChanged();
     EXPECT_EQ(logged(QStringLiteral("Device not available on check")), 0);
     manager->shutDown();
@@ -225,7 +243,7 @@ TEST_F(DeviceManagerTest, TheAutomaticScanFollowsWhatIsPluggedInElseTheHistory)
         ports->clear();
         if (c.vendor)
             ports->add(QStringLiteral("/dev/ttyFAKE0"), c.vendor, c.product, c.serialNumber);
-        log.clear();
+        clearLog();
         auto manager = makeManager();
         manager->launchAutoScan();
         for (const auto mode : {ConnectTask::SerialAuto, ConnectTask::IPAuto, ConnectTask::IPManual})
@@ -306,7 +324,7 @@ TEST_F(DeviceManagerTest, APulledSerialEngraverIsLookedForAndTakenBackWhenItRetu
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return connectedTo(engraver); }, managerWaitMs));
 
-    log.clear();
+    clearLog();
     ports->clear();
     engraver.pullCable();
     ASSERT_TRUE(QTest::qWaitFor([&] { return logged(QStringLiteral("Device not available on check, removing and launching scan")) == 1; },
@@ -353,7 +371,7 @@ TEST_F(DeviceManagerTest, AfterAFirmwareUpdateTheEngraverIsLookedForAfresh)
     auto networked = makeManager();
     IDeviceBase* current = connectOverWifi(*networked);
     ASSERT_TRUE(current);
-    log.clear();
+    clearLog();
     emit current->device()->sigFirmwareUpdateFinished();
     const QString scanLine = QStringLiteral("DeviceManager: has http usb device launch auto scan");
     QTest::qWait(50);

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace fakeProgramsTest {
@@ -93,35 +94,38 @@ TEST(FakePrograms, TheNetworkedFakesCameraAndFirmwareUpdateWorkByHand)
     driver.setHost(QStringLiteral("127.0.0.2:") + port);
 
     // Ten photos: the card in its nine places, then the bed, each a picture of the size asked for.
+    // The driver answers on the manager's thread: each flag is set after what it guards.
     for (int i = 0; i < 10; ++i) {
         QImage photo;
-        bool answered = false;
+        std::atomic<bool> answered{false};
         driver.mediaGetCapturePhoto(1280, 720, [&](bool failed, const vgd::HttpResponse&, QByteArray body) {
             if (!failed)
                 photo = QImage::fromData(body, "JPG");
             answered = true;
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, programWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load(); }, programWaitMs));
         EXPECT_EQ(photo.size(), QSize(1280, 720)) << i;
     }
 
-    bool started = false;
+    std::atomic<bool> started{false};
     driver.upgradeStartOTA([&](bool failed, const vgd::HttpResponse& r) { started = vgd::succeeded(failed, r); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return started; }, programWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, programWaitMs));
     int status = 0;
     for (int asked = 0; asked < 10 && status != 2; ++asked) {
-        bool answered = false;
+        std::atomic<bool> answered{false};
         driver.getOtaProgress([&](bool failed, const vgd::HttpResponse& r) {
             status = failed ? -1 : r.payload.toMap().value(QStringLiteral("status")).toInt();
             answered = true;
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, programWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered.load(); }, programWaitMs));
     }
     EXPECT_EQ(status, 2);
     QString version;
+    std::atomic<bool> versionAnswered{false};
     driver.systemGetCurVersion([&](bool failed, const vgd::HttpResponse& r) {
         version = failed ? QStringLiteral("failed") : r.payload.toMap().value(QStringLiteral("curversion")).toString();
+        versionAnswered = true;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !version.isEmpty(); }, programWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return versionAnswered.load(); }, programWaitMs));
     EXPECT_EQ(version, QStringLiteral("V1.3.0")) << "the version the fake cloud offers";
 }

@@ -12,6 +12,7 @@ PeerListener::PeerListener(const QString& name)
 {
     worker.setObjectName(name);
     anchor->moveToThread(&worker);
+    vg::markEndOf(&worker);
     worker.start();
 }
 
@@ -20,6 +21,8 @@ PeerListener::~PeerListener()
     close();
     worker.quit();
     worker.wait();
+    // The stack the caller lent to the thread's last calls is reused from here on.
+    VG_TSAN_ACQUIRE(&worker);
     delete anchor;
 }
 

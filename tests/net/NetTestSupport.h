@@ -14,6 +14,7 @@
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace nettest {
 
@@ -31,39 +32,47 @@ class LogCapture
 public:
     LogCapture()
     {
-        instance().store(this);
+        {
+            const std::lock_guard<std::mutex> lock(guard());
+            current() = this;
+        }
         previous = qInstallMessageHandler(&LogCapture::handle);
     }
     ~LogCapture()
     {
         qInstallMessageHandler(previous);
-        instance().store(nullptr);
+        // A thread inside handle() finishes its line before the capture goes.
+        const std::lock_guard<std::mutex> lock(guard());
+        current() = nullptr;
     }
 
     QStringList lines() const
     {
-        vg::VisibleMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(guard());
         return captured;
     }
     QStringList linesContaining(const QString& text) const { return lines().filter(text); }
 
 private:
-    // Read by whichever thread logs.
-    static std::atomic<LogCapture*>& instance()
+    // Held by whichever thread logs, and by the capture as it comes and goes.
+    static std::mutex& guard()
     {
-        static std::atomic<LogCapture*> current{nullptr};
-        return current;
+        static std::mutex mutex;
+        return mutex;
+    }
+    static LogCapture*& current()
+    {
+        static LogCapture* capture = nullptr;
+        return capture;
     }
     static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
     {
-        if (LogCapture* capture = instance().load()) {
-            vg::VisibleMutexLocker lock(&capture->mutex);
+        const std::lock_guard<std::mutex> lock(guard());
+        if (LogCapture* capture = current())
             capture->captured.append(message);
-        }
     }
 
     QtMessageHandler previous = nullptr;
-    mutable QMutex mutex;
     QStringList captured;
 };
 

@@ -1,10 +1,12 @@
 #include "AppObjectFixture.h"
 
+#include "canvas/VgSelect.h"
 #include "device/DeviceCtl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHoverEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -156,4 +158,25 @@ TEST_F(ProjectCommandsTest, ClearselectEmptiesTheSelection)
     project()->setSelectedShapes({square});
     app()->clearselect();
     EXPECT_TRUE(project()->getSelectedShapes().isEmpty());
+}
+
+// A shape that outlives the design (held elsewhere, as a removed shape is) must not stay under the
+// pointer: its layer goes with the design, and the next hover would touch that layer.
+TEST_F(ProjectCommandsTest, ClearingTheDesignLeavesNoShapeUnderThePointer)
+{
+    QObject holder;
+    Custom* square = addSquare(addLayer(VgLayer::Line), QRectF(10, 10, 20, 20));
+    square->setParent(&holder);
+    canvas->setState(QStringLiteral("Select"));
+    VgSelect* select = canvas->getSelect();
+    const QPointF centre = project()->getTransformWork().map(QPointF(20, 20));
+    QHoverEvent hover(QEvent::HoverMove, centre, centre);
+    QCoreApplication::sendEvent(select, &hover);
+    ASSERT_EQ(select->getHoverShape(), square);
+    project()->shapeList().removeAll(square);
+
+    app()->clearProject();
+    EXPECT_EQ(select->getHoverShape(), nullptr);
+    QHoverEvent away(QEvent::HoverMove, QPointF(-50, -50), centre);
+    QCoreApplication::sendEvent(select, &away);
 }
