@@ -1,7 +1,7 @@
 #include "app/VgApplicationMaterials.h"
 
-#include "shell/SystemConfigCtl.h"
-#include "shell/JsonHelpers.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/JsonHelpers.h"
 #include "app/VgApplication.h"
 #include "cloud/CustomMaterials.h"
 #include "cloud/MaterialImageCache.h"

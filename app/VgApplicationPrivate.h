@@ -1,6 +1,6 @@
 #pragma once
 // The state of the application object, shared by the files its operations are split over.
-#include "shell/SleepInhibitor.h"
+#include "app/shell/SleepInhibitor.h"
 #include "app/VgApplicationCloud.h"
 
 #include <QJsonObject>

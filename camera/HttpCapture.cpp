@@ -1,6 +1,6 @@
 #include "camera/HttpCapture.h"
 
-#include "shell/PrivateFiles.h"
+#include "app/shell/PrivateFiles.h"
 #include "camera/EngraverCameraRequests.h"
 #include "camera/EngraverCameraRules.h"
 #include "device/DiscoverySettings.h"

@@ -1,6 +1,6 @@
 #include "camera/VGCaptureController.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "camera/CaptureFactory.h"
 #include "camera/MaterialCodeScan.h"
 #include "camera/VGImageCaptureBase.h"

@@ -1,7 +1,7 @@
 // Lens calibration: the card's circle grid in each of nine photos, scored by its single-view
 // fit, and the lens model solved from all of them on the thread pool.
-#include "shell/QmlUtils.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/QmlUtils.h"
+#include "app/shell/ThreadHandOver.h"
 #include "camera/CardCalibration.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraPrivate.h"

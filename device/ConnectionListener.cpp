@@ -1,6 +1,6 @@
 #include "device/ConnectionListener.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/DeviceModelProbe.h"
 #include "device/DeviceTypes.h"
 

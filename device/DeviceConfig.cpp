@@ -1,6 +1,6 @@
 #include "device/DeviceConfig.h"
 
-#include "shell/JsonFieldList.h"
+#include "app/shell/JsonFieldList.h"
 
 #include <QRegularExpression>
 

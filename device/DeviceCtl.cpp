@@ -1,6 +1,6 @@
 #include "device/DeviceCtl.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceManager.h"

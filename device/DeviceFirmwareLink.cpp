@@ -3,7 +3,7 @@
 // into the Device's signals and status.
 #include "device/Device.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
 #include "device/DeviceTypes.h"

@@ -1,7 +1,7 @@
 // Device: jobs, framing, hold and resume, stop, homing, firing and the air settings.
 #include "device/Device.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/DeviceCtl.h"
 #include "device/DevicePrivate.h"
 #include "document/DesignEnums.h"

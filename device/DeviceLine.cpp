@@ -1,7 +1,7 @@
 // Device: the serial line and the reply dispatcher.
 #include "device/Device.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
 #include "device/DevicePrivate.h"
 #include "device/ExchangeQueue.h"

@@ -1,6 +1,6 @@
 #include "device/DeviceManager.h"
 
-#include "shell/FactoryMode.h"
+#include "app/shell/FactoryMode.h"
 #include "device/ConnectManager.h"
 #include "device/ConnectionHistory.h"
 #include "device/ConnectionListener.h"

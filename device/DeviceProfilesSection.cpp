@@ -1,7 +1,7 @@
 #include "device/DeviceProfilesSection.h"
 
-#include "shell/JsonFieldList.h"
-#include "shell/JsonHelpers.h"
+#include "app/shell/JsonFieldList.h"
+#include "app/shell/JsonHelpers.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 

@@ -1,6 +1,6 @@
 #include "device/DeviceScanWorker.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/IPAddressScan.h"
 #include "device/NetDeviceScan.h"
 #include "device/ScanTypes.h"

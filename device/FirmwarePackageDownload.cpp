@@ -1,6 +1,6 @@
 #include "device/FirmwarePackageDownload.h"
 
-#include "shell/PrivateFiles.h"
+#include "app/shell/PrivateFiles.h"
 #include "net/ReplyLimits.h"
 
 #include <QCryptographicHash>

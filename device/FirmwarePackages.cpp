@@ -1,8 +1,8 @@
 #include "device/FirmwarePackages.h"
 
-#include "shell/PrivateFiles.h"
-#include "shell/ThreadHandOver.h"
-#include "shell/Utils.h"
+#include "app/shell/PrivateFiles.h"
+#include "app/shell/ThreadHandOver.h"
+#include "app/shell/Utils.h"
 #include "device/FirmwarePackageDownload.h"
 #include "device/FirmwareVersion.h"
 

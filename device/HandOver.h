@@ -2,7 +2,7 @@
 // Hands work from an HTTP reply or a pool task to the thread of an object, where it runs later and
 // only if the object still exists by then. The check happens on that thread, where the object is
 // destroyed, and the work is posted to the thread's event dispatcher, which outlives the object.
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>

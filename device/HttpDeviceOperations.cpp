@@ -2,7 +2,7 @@
 // settings. Requests that carry a job or end the waiting indicator leave from pool tasks.
 #include "device/EngraverQuery.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"

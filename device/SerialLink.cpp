@@ -1,6 +1,6 @@
 #include "device/SerialLink.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/ExchangeReply.h"
 
 #include <QDebug>

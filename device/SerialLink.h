@@ -51,7 +51,7 @@ public slots:
 
 signals:
     // Each reaches the owner's thread by a queued connection, released on the link just before
-    // (shell/ThreadHandOver.h) for the receiver to acquire.
+    // (app/shell/ThreadHandOver.h) for the receiver to acquire.
 
     // Lines for the owner (trimmed, "<" and ">" read as "[" and "]"), with the program's count of
     // acknowledged lines. Acknowledgements of program lines are counted here, not forwarded.

@@ -1,7 +1,7 @@
 #include "device/TaskOtaUpdate.h"
 
-#include "shell/ThreadHandOver.h"
-#include "shell/Utils.h"
+#include "app/shell/ThreadHandOver.h"
+#include "app/shell/Utils.h"
 #include "device/HttpDeviceDriver.h"
 #include "device/FirmwareVersion.h"
 #include "device/OtaFrames.h"

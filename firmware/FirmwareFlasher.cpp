@@ -1,7 +1,7 @@
 #include "firmware/FirmwareFlasher.h"
 
-#include "shell/QmlUtils.h"
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/QmlUtils.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "device/DeviceManager.h"
 #include "gcode/EDeviceType.h"
 #include "device/HttpDevice.h"

@@ -1,6 +1,6 @@
 #include "firmware/QM44Calib.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "cloud/CloudReplyGate.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"

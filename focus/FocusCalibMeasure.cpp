@@ -5,7 +5,7 @@
 #include "focus/OfflineFocusFile.h"
 #include "focus/SpotPhoto.h"
 
-#include "shell/PrivateFiles.h"
+#include "app/shell/PrivateFiles.h"
 #include "device/HttpDeviceDriver.h"
 #include "source/algorithms/Algorithms.h"
 

@@ -3,7 +3,7 @@
 #include "focus/HttpInterfaceAutoFocus.h"
 #include "focus/QM33S.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
 #include "device/DeviceCtl.h"

@@ -2,7 +2,7 @@
 
 #include "focus/FocusErrorText.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 
 Q7ProFocusCalib::Q7ProFocusCalib(QObject* parent)
     : FocusCalibController(Flavor{{0, 3, 6, 9, 12, 15}, 300, true}, parent)

@@ -1,7 +1,7 @@
 #include "gcode/WkGCode.h"
 
-#include "shell/FactoryMode.h"
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/FactoryMode.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "gcode/EDeviceType.h"
 #include "document/DesignEnums.h"
 #include "document/VgJobItem.h"

@@ -19,7 +19,7 @@ import sys
 # have every sub-folder with sources listed, so that a new room cannot slip in unranked.
 LAYERS = [
     ("vision", [["source"]]),
-    ("shell", [["shell"]]),
+    ("shell", [["app/shell"]]),
     ("geometry", [["geometry"], ["imageedit"]]),
     ("document", [["document"]]),
     ("services", [["net", "vg_av", "import", "gcode"], ["device", "cloud"], ["focus", "camera", "autofill"],

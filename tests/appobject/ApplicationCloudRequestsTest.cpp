@@ -1,6 +1,6 @@
 // The material requests of the application object against the fake application service: the
 // scan rules, the languages, the names merged into the project, and the SVG upload.
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "cloud/CloudAddresses.h"
 #include "cloud/VgUser.h"

@@ -1,6 +1,6 @@
 // The edges of the application object: opening requests from the platform, other events left to
 // Qt, the quit work, and the 3D-to-2D program's output and layout.
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 
 #include <QCoreApplication>

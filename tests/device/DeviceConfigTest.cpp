@@ -1,4 +1,4 @@
-#include "shell/JsonFieldList.h"
+#include "app/shell/JsonFieldList.h"
 #include "device/DeviceConfig.h"
 
 #include <QJsonArray>

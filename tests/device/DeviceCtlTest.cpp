@@ -1,4 +1,4 @@
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/DeviceConfig.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"

@@ -1,7 +1,7 @@
 // Command exchanges nobody waits for, against the fake engraver on a pseudo-terminal.
 #include "SerialFixture.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/ExchangeReply.h"
 
 #include <QThread>

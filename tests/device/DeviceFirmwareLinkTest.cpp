@@ -4,7 +4,7 @@
 #include "SerialFixture.h"
 
 #include "../QtPrinters.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/FirmwareService.h"
 #include "device/OTAOnlineMatch.h"
 #include "device/TaskOtaUpdate.h"

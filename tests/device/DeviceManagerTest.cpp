@@ -5,7 +5,7 @@
 #include "FakeSerialPorts.h"
 #include "EngraverRecords.h"
 
-#include "shell/FactoryMode.h"
+#include "app/shell/FactoryMode.h"
 #include "device/ConnectManager.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"

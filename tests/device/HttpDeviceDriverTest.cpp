@@ -4,7 +4,7 @@
 
 #include "../QtPrinters.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/HttpDeviceDriver.h"
 #include "tests/net/NetTestSupport.h"
 

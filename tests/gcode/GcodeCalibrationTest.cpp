@@ -1,7 +1,7 @@
 #include "GcodeTestSupport.h"
 
-#include "shell/FactoryMode.h"
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/FactoryMode.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceConfig.h"

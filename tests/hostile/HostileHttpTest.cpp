@@ -19,7 +19,7 @@
 #include "net/HttpRequestHelpers.h"
 #include "net/ReplyLimits.h"
 #include "net/UncompressedNetworkAccessManager.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/net/NetTestSupport.h"
 

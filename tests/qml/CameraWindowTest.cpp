@@ -8,7 +8,7 @@
 #include "tests/fakes/camera/FakeCameraBackend.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "autofill/AutoFill.h"
 #include "camera/CameraManager.h"

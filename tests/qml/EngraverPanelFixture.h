@@ -5,9 +5,9 @@
 #include "tests/fakes/serial/FakeSerialEngraver.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "shell/ItemAnnouncer.h"
-#include "shell/SystemConfigCtl.h"
-#include "shell/UiLanguage.h"
+#include "app/shell/ItemAnnouncer.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/UiLanguage.h"
 #include "app/VgApplication.h"
 #include "camera/CameraManager.h"
 #include "canvas/VgCanvas.h"

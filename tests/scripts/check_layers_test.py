@@ -34,7 +34,7 @@ class LayerCheckTest(unittest.TestCase):
     def test_application_files_sit_above_everything(self):
         self.assertEqual(check_layers.layer_of("app/VgApplicationJobs.cpp"), "application")
         self.assertEqual(check_layers.layer_of("app/main.cpp"), "application")
-        self.assertEqual(check_layers.layer_of("shell/Logger.h"), "shell")
+        self.assertEqual(check_layers.layer_of("app/shell/Logger.h"), "shell")
         self.assertEqual(check_layers.layer_of("vg_av/mxav/Player.h"), "services")
 
 
@@ -43,9 +43,9 @@ class LayerCheckTest(unittest.TestCase):
         self.assertEqual(subprocess.run([sys.executable, script, FIXTURE], capture_output=True).returncode, 1)
         with tempfile.TemporaryDirectory() as root:
             files = {
-                "shell/Log.h": "",
-                "shell/Registry.h": "ServiceMap& serviceRegistry();\n",
-                "gcode/Program.h": '#include "shell/Log.h"\n',
+                "app/shell/Log.h": "",
+                "app/shell/Registry.h": "ServiceMap& serviceRegistry();\n",
+                "gcode/Program.h": '#include "app/shell/Log.h"\n',
                 "device/Link.cpp": '#include "gcode/Program.h"\n',
                 "firmware/Update.cpp": '#include "device/Link.h"\n#include "gcode/Program.h"\n',
                 "device/Link.h": "",
