@@ -49,7 +49,7 @@
 #include "firmware/QM44Calib.h"
 #include "firmware/UserFirmwareFlasher.h"
 #include "device/DevicePowerModel.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/DiscoverySettings.h"
 #include "device/ExtraSerialPort.h"
 #include "device/DeviceManager.h"

@@ -7,7 +7,7 @@
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/IDeviceBase.h"
 
 #include <QDebug>

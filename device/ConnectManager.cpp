@@ -1,6 +1,6 @@
 #include "device/ConnectManager.h"
 
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 
 #include <QDebug>
 #include <QTimer>

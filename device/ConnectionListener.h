@@ -3,7 +3,7 @@
 // at its USB network link's address, so the program can offer to switch a WiFi connection to USB.
 // The probe runs on the thread pool; at most one is watched at a time.
 #include "device/DiscoverySettings.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/ScanCancellation.h"
 
 #include <QFuture>

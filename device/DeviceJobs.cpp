@@ -5,7 +5,7 @@
 #include "device/DeviceCtl.h"
 #include "device/DevicePrivate.h"
 #include "document/DesignEnums.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "gcode/MotionEstimator.h"
 
 #include <QDebug>

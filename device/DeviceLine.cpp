@@ -9,7 +9,7 @@
 #include "device/HandOver.h"
 #include "device/TaskOtaUpdate.h"
 #include "document/DesignEnums.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "device/DeviceInfoModel.h"
 #include "device/DeviceInfoPool.h"
 #include "device/DeviceScanManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "device/IDeviceBase.h"
 #include "device/SerialPortDevice.h"

@@ -4,7 +4,7 @@
 // addresses that answered. GUI thread only; discoveries arrive there queued.
 #include "device/DeviceInfo.h"
 #include "device/DiscoverySettings.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/UsbDeviceInfo.h"
 
 #include <QMap>

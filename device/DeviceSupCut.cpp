@@ -4,7 +4,7 @@
 #include "device/Device.h"
 
 #include "device/DevicePrivate.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/MachineReading.h"
 #include "document/DesignEnums.h"
 #include "gcode/MachineSetup.h"

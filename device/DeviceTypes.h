@@ -1,7 +1,7 @@
 #pragma once
 // The type record of each supported model and the constant lookup tables shared by discovery,
 // the connections, the machine profiles, the camera and the G-code writer.
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "gcode/MotionSettings.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "device/DeviceModelProbe.h"
 #include "device/DeviceTypes.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 
 namespace vg::device {
 

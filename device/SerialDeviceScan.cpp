@@ -1,7 +1,7 @@
 #include "device/SerialDeviceScan.h"
 
 #include "device/DeviceTypes.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/UsbEngraverIds.h"
 
 #include <QDebug>

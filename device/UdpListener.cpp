@@ -1,7 +1,7 @@
 #include "device/UdpListener.h"
 
 #include "device/DeviceTypes.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "device/UsbDeviceInfo.h"
 
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/UsbEngraverIds.h"
 
 namespace vg::device {

@@ -1,6 +1,6 @@
 #include "device/UsbEngraverIds.h"
 
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/SerialPortEnumerator.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "device/UsbWatcher.h"
 
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/UsbEngraverIds.h"
 
 #include <QDebug>

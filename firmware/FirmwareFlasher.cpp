@@ -3,7 +3,7 @@
 #include "app/shell/QmlUtils.h"
 #include "app/shell/ItemAnnouncer.h"
 #include "device/DeviceManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "firmware/CalibrationItems.h"
 #include "firmware/FactoryEnvironment.h"

@@ -1,6 +1,6 @@
 #include "gcode/GcodeAdapter.h"
 
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "gcode/FixedPointText.h"
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"

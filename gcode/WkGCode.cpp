@@ -2,7 +2,7 @@
 
 #include "app/shell/FactoryMode.h"
 #include "app/shell/SystemConfigCtl.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "document/DesignEnums.h"
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"

@@ -22,8 +22,9 @@ LAYERS = [
     ("shell", [["app/shell"]]),
     ("geometry", [["geometry"], ["imageedit"]]),
     ("document", [["document"]]),
-    ("services", [["net", "vg_av", "import", "gcode"], ["device", "cloud"], ["focus", "camera", "autofill"],
-                  ["firmware"]]),
+    # The engraver models sit below the writers and the engravers, which both name them.
+    ("services", [["device/models"], ["net", "vg_av", "import", "gcode"], ["device", "cloud"],
+                  ["device/controller", "focus", "camera", "autofill"], ["firmware"]]),
     ("canvas", [["canvas"]]),
     ("application", [["app"]]),
 ]

@@ -5,7 +5,7 @@
 #include "device/DeviceInfoModel.h"
 #include "device/DeviceModel.h"
 #include "device/DevicePowerModel.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

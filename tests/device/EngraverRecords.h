@@ -3,7 +3,7 @@
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
 #include "device/DeviceInfo.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 
 #include <QTcpServer>
 

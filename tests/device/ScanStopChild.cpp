@@ -9,7 +9,7 @@
 
 #include "device/ConnectManager.h"
 #include "device/DeviceScanWorker.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/ScanTypes.h"
 
 #include <QCoreApplication>

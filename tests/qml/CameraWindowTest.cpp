@@ -23,7 +23,7 @@
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/WkProject.h"
 #include "imageedit/ImageConversion.h"

@@ -1,7 +1,7 @@
 // Runs the Qt Quick Test cases of the window's own script modules (tests/qml/quick), with the
 // engraver's named numbers registered as the program registers them.
 #include "device/Device.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 
 #include <QObject>
 #include <QtQml>
