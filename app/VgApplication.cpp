@@ -54,6 +54,8 @@
 #include "device/ExtraSerialPort.h"
 #include "device/DeviceManager.h"
 #include "device/OTAManager.h"
+#include "device/OTAOnlineMatch.h"
+#include "device/TaskOtaUpdate.h"
 #include "device/controller/DeviceController.h"
 #include "document/DesignEnums.h"
 #include "document/ShapeOperation.h"
@@ -196,6 +198,9 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->deviceCtl->setSettings(d->systemConfig);
     d->deviceManager->setProfileController(d->deviceCtl);
     d->deviceController = new vg::device::DeviceController(d->deviceManager, this);
+    d->otaManager = new vg::device::feature::OTAManager(this);
+    d->otaManager->followCurrentDevice(d->deviceManager);
+    d->deviceManager->setFirmwareTools({[] { return new TaskOtaUpdate; }, [] { return new OTAOnlineMatch; }});
     d->configFile = new SystemConfigFile(d->systemConfig, deviceProfilesSection(d->deviceCtl));
     SystemConfigFile::setInstance(d->configFile);
     d->deviceCtl->setCurrConfigIdx(0);
@@ -808,7 +813,7 @@ void VgApplication::setCanvas(VgCanvas* canvas)
 {
     d->canvas = canvas;
     // Firmware updates are offered only while the canvas shows.
-    d->deviceManager->otaManager()->setCanvasItem(canvas);
+    d->otaManager->setCanvasItem(canvas);
     if (!canvas)
         return;
     canvas->setPeers({d->project, d->undoStack, d->systemConfig, cursor(), d->layerModel, d->shapeOperation});

@@ -2,12 +2,12 @@
 
 #include "app/shell/ThreadHandOver.h"
 #include "device/DeviceConfig.h"
-#include "device/DeviceCtl.h"
+#include "device/DeviceProfiles.h"
 #include "device/DevicePrivate.h"
 #include "device/DeviceTypes.h"
 #include "device/ExchangeQueue.h"
 #include "device/SerialLink.h"
-#include "device/TaskOtaUpdate.h"
+#include "device/IFirmwareTransfer.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -573,12 +573,12 @@ bool Device::isPortOpen() const
     return d->portOpen;
 }
 
-void Device::setProfileController(DeviceCtl* controller)
+void Device::setProfiles(const DeviceProfiles& profiles)
 {
-    d->profiles = controller;
+    d->profiles = profiles;
 }
 
-DeviceCtl* Device::profileController() const
+const DeviceProfiles& Device::profiles() const
 {
     return d->profiles;
 }
@@ -586,11 +586,8 @@ DeviceCtl* Device::profileController() const
 void Device::selectProfile(const QString& displayName)
 {
     // The first profile of the name, as everywhere else that profiles are found by name.
-    if (const DeviceCtl* controller = d->profiles) {
-        const int index = controller->getDeviceConfigIndex(displayName);
-        if (index >= 0)
-            setConfig(controller->deviceConfigs().at(index));
-    }
+    if (DeviceConfig* config = d->profiles.byName(displayName))
+        setConfig(config);
     d->deviceType = vg::device::deviceModelByDisplayName(displayName, 0);
     qInfo() << "Device name:" << displayName << "| internal name:" << d->deviceType;
     d->takeModelMotion();

@@ -2,7 +2,6 @@
 #include "device/Device.h"
 
 #include "app/shell/ThreadHandOver.h"
-#include "device/DeviceCtl.h"
 #include "device/DevicePrivate.h"
 #include "document/DesignEnums.h"
 #include "device/models/EDeviceType.h"
@@ -276,8 +275,7 @@ void DevicePrivate::endJob(const QString& label)
 
 void DevicePrivate::returnMove()
 {
-    const DeviceCtl* controller = profiles;
-    if (controller && controller->isRotationInput() && deviceType == vg::device::VektanQ7)
+    if (profiles.rotationInput && deviceType == vg::device::VektanQ7)
         q->req(QStringLiteral("G90 G0 X%1 Z%2").arg(posX, 0, 'f', 3).arg(posZ, 0, 'f', 3));
     else
         q->req(QStringLiteral("G90 G0 X%1 Y%2").arg(posX, 0, 'f', 3).arg(posY, 0, 'f', 3));

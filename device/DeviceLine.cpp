@@ -7,7 +7,7 @@
 #include "device/ExchangeQueue.h"
 #include "device/GrblErrors.h"
 #include "device/HandOver.h"
-#include "device/TaskOtaUpdate.h"
+#include "device/IFirmwareTransfer.h"
 #include "document/DesignEnums.h"
 #include "device/models/EDeviceType.h"
 

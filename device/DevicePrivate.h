@@ -1,7 +1,7 @@
 #pragma once
 // Members and helpers of Device; shared by its sources, seen by nobody else.
 #include "device/Device.h"
-#include "device/DeviceCtl.h"
+#include "device/DeviceProfiles.h"
 #include "gcode/MotionEstimate.h"
 #include "gcode/MotionSettings.h"
 #include "gcode/OnlineSupCut.h"
@@ -19,9 +19,9 @@
 #include <optional>
 #include <memory>
 
-class OTAOnlineMatch;
+class IFirmwareMatch;
 class QThread;
-class TaskOtaUpdate;
+class IFirmwareTransfer;
 
 namespace vg::device {
 class ExchangeQueue;
@@ -132,7 +132,7 @@ public:
     void onOtaSendMsg(const QByteArray& bytes);
     void endFirmwareTransfer(bool backToReady);
     void releaseOtaTask();
-    OTAOnlineMatch* firmwareMatch();
+    IFirmwareMatch* firmwareMatch();
 
     // Status channel of a networked engraver: one handler per module.
     void handlePrinterModule(const QJsonObject& module);
@@ -144,7 +144,7 @@ public:
     void settleCameraStatus();
 
     Device* q;
-    QPointer<DeviceCtl> profiles;
+    DeviceProfiles profiles;
     DeviceConfig* config = nullptr;
     DeviceConfig* ownConfig = nullptr;
     QString console;
@@ -257,12 +257,12 @@ public:
     QString supCutLog;
     int lastSupCutProgress = 0;
 
-    std::function<TaskOtaUpdate*()> otaTaskFactory;
-    TaskOtaUpdate* otaTask = nullptr;
+    std::function<IFirmwareTransfer*()> otaTaskFactory;
+    IFirmwareTransfer* otaTask = nullptr;
     QThread* otaThread = nullptr;
     std::weak_ptr<vgd::HttpDeviceDriver> httpDriver;
     // Owned by the Device (a child).
-    OTAOnlineMatch* otaMatch = nullptr;
+    IFirmwareMatch* otaMatch = nullptr;
     bool otaMatchHandlersConnected = false;
     int firmwareMatchDelayMs = 2000;
     QMetaObject::Connection otaStatusConnection;

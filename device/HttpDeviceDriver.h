@@ -5,8 +5,6 @@
 // A reply counts as successful only when it did not fail and its errorcode is 0; one larger than
 // a JSON answer (a photo or the log: 32 MiB) or slower fails. Operations may be called from any
 // thread and overlap freely; the driver keeps no per-request state.
-#include "device/Device.h"
-
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -159,7 +157,8 @@ public:
     Q_INVOKABLE void mediaGetFramsizes(HttpFinishedFunc callback = {});
     Q_INVOKABLE void mediaGetVersion(HttpFinishedFunc callback = {});
     Q_INVOKABLE void getfireDetectLevel(HttpFinishedFunc callback = {});
-    Q_INVOKABLE void setfireDetectLevel(Device::FireDetectLevel level, HttpFinishedFunc callback = {});
+    // A Device::FireDetectLevel.
+    Q_INVOKABLE void setfireDetectLevel(int level, HttpFinishedFunc callback = {});
 
 private:
     std::shared_ptr<HttpDeviceDriverPrivate> d;

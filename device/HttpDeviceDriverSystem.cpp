@@ -212,7 +212,7 @@ void HttpDeviceDriver::getfireDetectLevel(HttpFinishedFunc callback)
     d->commonProcess(std::move(callback), d->get(QStringLiteral("/media/getFireDetect"), LogResponseLine));
 }
 
-void HttpDeviceDriver::setfireDetectLevel(Device::FireDetectLevel level, HttpFinishedFunc callback)
+void HttpDeviceDriver::setfireDetectLevel(int level, HttpFinishedFunc callback)
 {
     const QString text = vg::device::fireDetectLevelNames().byLevel.value(level);
     d->commonProcess(std::move(callback),

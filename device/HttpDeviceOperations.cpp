@@ -3,6 +3,7 @@
 #include "device/EngraverQuery.h"
 
 #include "app/shell/ThreadHandOver.h"
+#include "device/Device.h"
 #include "device/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"
@@ -308,7 +309,7 @@ void HttpDevice::restartBorder()
     d->driver->workRestart({});
 }
 
-void HttpDevice::setFireDetectLevel(Device::FireDetectLevel level)
+void HttpDevice::setFireDetectLevel(int level)
 {
     // The Device's level follows the engraver, not the request.
     d->driver->setfireDetectLevel(level, [](bool failed, const vgd::HttpResponse& response) {

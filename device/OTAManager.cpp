@@ -1,6 +1,7 @@
 #include "device/OTAManager.h"
 
-#include "device/Device.h"
+#include "app/shell/FactoryMode.h"
+#include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
 #include "device/OTAHttpController.h"
 
@@ -56,6 +57,16 @@ void OTAManager::setCanvasItem(QQuickItem* canvas)
     d->canvas = canvas;
 }
 
+void OTAManager::followCurrentDevice(vg::device::DeviceManager* devices)
+{
+    connect(devices, &DeviceManager::currDeviceChanged, this, [this, devices] {
+        // Factory mode sets engravers up; it does not offer them updates.
+        if (IDeviceBase* current = devices->currentDevice(); current && !factoryMode)
+            attachDevice(current);
+    });
+    connect(devices, &DeviceManager::currentDeviceReleased, this, &OTAManager::detachDevice);
+}
+
 void OTAManager::attachDevice(vg::device::IDeviceBase* device)
 {
     detachDevice();
@@ -94,15 +105,14 @@ void OTAManager::onCheckUpgradable(vg::device::IDeviceBase* device)
         d->controller->downloadPackage();
         return;
     }
-    Device* state = device->device();
-    if (!state)
+    if (!device->device())
         return;
-    if (state->status() == Device::READY) {
+    if (device->isReady()) {
         d->controller->checkUpgradable();
         return;
     }
     QPointer<vg::device::IDeviceBase> guarded(device);
-    OTAManagerPrivate::arm(d->checkStatusWait, connect(state, &Device::onStatusChanged, this, [this, guarded] {
+    OTAManagerPrivate::arm(d->checkStatusWait, connect(device, &IDeviceBase::deviceStatusChanged, this, [this, guarded] {
         QObject::disconnect(d->checkStatusWait);
         if (guarded)
             onCheckUpgradable(guarded);
@@ -120,17 +130,16 @@ void OTAManager::onUpgradable(const OTAMatch& match)
         }));
         return;
     }
-    Device* state = match.device->device();
-    if (!state)
+    if (!match.device->device())
         return;
-    if (state->status() != Device::READY) {
-        OTAManagerPrivate::arm(d->offerStatusWait, connect(state, &Device::onStatusChanged, this, [this, match] {
+    if (!match.device->isReady()) {
+        OTAManagerPrivate::arm(d->offerStatusWait, connect(match.device.data(), &IDeviceBase::deviceStatusChanged, this, [this, match] {
             QObject::disconnect(d->offerStatusWait);
             onUpgradable(match);
         }));
         return;
     }
-    if (state->hasNewFirmware())
+    if (match.device->hasNewFirmware())
         return;
     d->offer(match);
 }
@@ -141,9 +150,8 @@ void OTAManagerPrivate::offer(const OTAMatch& match)
         // The answer may come after the engraver went, or got an offer meanwhile.
         if (!allowed || !isCurrent(match.device))
             return;
-        Device* state = match.device->device();
-        if (state && !state->hasNewFirmware())
-            state->setNewFirmwareFile(match.filePath, match.md5, match.version);
+        if (!match.device->hasNewFirmware())
+            match.device->offerFirmware(match.filePath, match.md5, match.version);
     });
 }
 

@@ -14,6 +14,7 @@
 class QQuickItem;
 
 namespace vg::device {
+class DeviceManager;
 class IDeviceBase;
 }
 
@@ -35,6 +36,9 @@ public:
     // The design canvas: no offer while it is hidden. None: no such condition.
     void setCanvasItem(QQuickItem* canvas);
 
+    // Attaches each engraver that becomes current from now on (outside factory mode) and detaches
+    // the one released.
+    void followCurrentDevice(vg::device::DeviceManager* devices);
     // Replaces any engraver attached before.
     void attachDevice(vg::device::IDeviceBase* device);
     void detachDevice();

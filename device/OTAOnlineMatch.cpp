@@ -64,7 +64,7 @@ public:
 };
 
 OTAOnlineMatch::OTAOnlineMatch(QObject* parent)
-    : QObject(parent), d(std::make_unique<OTAOnlineMatchPrivate>(this))
+    : IFirmwareMatch(parent), d(std::make_unique<OTAOnlineMatchPrivate>(this))
 {
 }
 

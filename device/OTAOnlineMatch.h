@@ -5,6 +5,7 @@
 // exactly one matchSuccess or matchFail per match. An accepted answer for a model is kept and
 // reused by later checks of that model.
 #include "device/FirmwareService.h"
+#include "device/IFirmwareMatch.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,7 @@
 
 class OTAOnlineMatchPrivate;
 
-class OTAOnlineMatch : public QObject
+class OTAOnlineMatch : public IFirmwareMatch
 {
     Q_OBJECT
 public:
@@ -24,19 +25,11 @@ public:
 
     // Checks model's newest firmware against currentVersion and fetches it when newer. A check
     // while one runs is dropped.
-    virtual void match(const QString& model, const QString& currentVersion);
+    void match(const QString& model, const QString& currentVersion) override;
     // The version of the package the last check found ("V1.2.4"), empty when none.
-    QString offeredVersion() const;
+    QString offeredVersion() const override;
     // Why the last check ended without a package.
     QString errorString() const;
-
-signals:
-    // The absolute path of the verified newer firmware and its digest.
-    void matchSuccess(const QString& path, const QString& md5);
-    // Why there is none: "no firmware service" (its address was refused), the service's failure,
-    // a refused answer, "cur version is empty", "The current version is the latest", or the
-    // package's "create firmware dir error", "File download failed", "File MD5 validation failed".
-    void matchFail(const QString& text);
 
 private:
     std::unique_ptr<OTAOnlineMatchPrivate> d;

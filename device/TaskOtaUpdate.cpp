@@ -330,7 +330,7 @@ public:
 using Stage = TaskOtaUpdatePrivate::Stage;
 
 TaskOtaUpdate::TaskOtaUpdate(QObject* parent)
-    : QObject(parent), d(std::make_unique<TaskOtaUpdatePrivate>(this))
+    : IFirmwareTransfer(parent), d(std::make_unique<TaskOtaUpdatePrivate>(this))
 {
 }
 

@@ -9,18 +9,15 @@
 // pushes on its status channel, and a silence longer than a bound fails the update. Once the
 // engraver writes its flash it can no longer stop, and a cancel says so instead. Every slot is
 // called queued from the Device.
+#include "device/IFirmwareTransfer.h"
+
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <memory>
 
-namespace vgd {
-class HttpDeviceDriver;
-}
-
 class TaskOtaUpdatePrivate;
 
-class TaskOtaUpdate : public QObject
+class TaskOtaUpdate : public IFirmwareTransfer
 {
     Q_OBJECT
 public:
@@ -45,41 +42,25 @@ public:
     void setProgressPollInterval(int ms);
     void setFlashSilenceLimit(int ms);
     // The engraver's firmware version as its banner gave it; newer than V1.0.3 takes the file name first.
-    void setDeviceVersion(const QString& version);
+    void setDeviceVersion(const QString& version) override;
     // The networked engraver's interface that httpUpload uses.
-    void setHttpDriver(std::shared_ptr<vgd::HttpDeviceDriver> driver);
+    void setHttpDriver(std::shared_ptr<vgd::HttpDeviceDriver> driver) override;
     // The MD5 digest (hexadecimal) the package was verified against after its download. Both
     // uploads read the package once and send it only when those bytes still have it.
-    void setExpectedDigest(const QString& md5);
+    void setExpectedDigest(const QString& md5) override;
 
 public slots:
-    virtual void startUpload(const QString& filePath, const QString& deviceID);
-    virtual void httpUpload(const QString& filePath);
+    void startUpload(const QString& filePath, const QString& deviceID) override;
+    void httpUpload(const QString& filePath) override;
     // One read of the line; lines may be split across reads.
-    virtual void machineReply(const QByteArray& msg);
-    virtual void terminateUpdate();
-    virtual void cancelUpdate();
+    void machineReply(const QByteArray& msg) override;
+    void terminateUpdate() override;
+    void cancelUpdate() override;
     // What a networked engraver pushed on its status channel: 1 writing (with its percent), 2 done,
     // 3 failed.
-    virtual void engraverOtaStatus(int state, int progress);
+    void engraverOtaStatus(int state, int progress) override;
     // The line closed: a transfer that has not ended fails.
-    virtual void notifyIOStatus();
-
-signals:
-    void sigSendMsg(const QByteArray& fileData);
-    void sigSendProgress(float percent);
-    void sigUpdateFinished();
-    void sigUpdateFailed();
-    void sigUpdateCancel();
-    // A cancel came once the engraver had begun to write its flash: the update goes on.
-    void sigCancelRefused();
-    // The networked engraver said it has the new firmware; it restarts with it.
-    void sigEngraverUpdated();
-    // The networked engraver stopped answering while it wrote its flash; the update failed.
-    void sigEngraverSilent();
-    void sigUploadError(const QString& errorMsg);
-    // The package on disk no longer has its digest (or none was given); nothing was sent.
-    void sigPackageRefused();
+    void notifyIOStatus() override;
 
 private:
     friend class TaskOtaUpdatePrivate;

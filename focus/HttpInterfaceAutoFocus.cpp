@@ -1,5 +1,6 @@
 #include "focus/HttpInterfaceAutoFocus.h"
 
+#include "device/Device.h"
 #include "focus/NetEngraverLookup.h"
 
 #include "device/DeviceManager.h"

@@ -137,9 +137,11 @@ TEST_F(DeviceManagerTest, TheCurrentEngraverIsHandedToTheUpdateCheckOutsideFacto
         SCOPED_TRACE(factory);
         factoryMode = factory;
         auto manager = makeManager();
+        vg::device::feature::OTAManager updates;
+        updates.followCurrentDevice(manager.get());
         manager->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
         IDeviceBase* second = manager->tryConnect(vg::device::VektanQ7Pro, QStringLiteral("Q7 Pro"));
-        EXPECT_EQ(manager->otaManager()->attachedDevice(), factory ? nullptr : second);
+        EXPECT_EQ(updates.attachedDevice(), factory ? nullptr : second);
         manager->shutDown();
     }
     factoryMode = false;
