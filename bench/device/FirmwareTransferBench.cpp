@@ -6,7 +6,7 @@
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
 #include "device/DeviceConfig.h"
-#include "device/TaskOtaUpdate.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 
 #include "../QtPrinters.h"
 #include "app/shell/ThreadHandOver.h"
-#include "device/FirmwareService.h"
-#include "device/OTAOnlineMatch.h"
-#include "device/TaskOtaUpdate.h"
+#include "firmware/FirmwareService.h"
+#include "firmware/OTAOnlineMatch.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/MultipartParser.h"

@@ -11,7 +11,7 @@
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "device/UsbWatcherPlatform.h"
-#include "device/OTAManager.h"
+#include "firmware/OTAManager.h"
 #include "net/SharedHttpManager.h"
 #include "net/HttpManager.h"
 

@@ -1,4 +1,4 @@
-#include "device/OtaFrames.h"
+#include "firmware/OtaFrames.h"
 
 namespace vg::firmware {
 

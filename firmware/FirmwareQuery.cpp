@@ -1,4 +1,4 @@
-#include "device/FirmwareQuery.h"
+#include "firmware/FirmwareQuery.h"
 
 #include "net/ReplyLimits.h"
 

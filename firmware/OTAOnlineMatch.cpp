@@ -1,8 +1,8 @@
-#include "device/OTAOnlineMatch.h"
+#include "firmware/OTAOnlineMatch.h"
 
-#include "device/FirmwarePackages.h"
-#include "device/FirmwareQuery.h"
-#include "device/FirmwareVersion.h"
+#include "firmware/FirmwarePackages.h"
+#include "firmware/FirmwareQuery.h"
+#include "firmware/FirmwareVersion.h"
 #include "net/UncompressedNetworkAccessManager.h"
 
 #include <QNetworkAccessManager>

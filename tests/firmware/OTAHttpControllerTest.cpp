@@ -3,7 +3,7 @@
 #include "FirmwareServiceFixture.h"
 
 #include "../QtPrinters.h"
-#include "device/OTAHttpController.h"
+#include "firmware/OTAHttpController.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Where firmware may come from: the service and its packages over HTTPS, plain HTTP only on a
 // loopback address; a service address refused at start turns the online checks off.
-#include "device/FirmwareService.h"
-#include "device/OTAOnlineMatch.h"
+#include "firmware/FirmwareService.h"
+#include "firmware/OTAOnlineMatch.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "FirmwareServiceFixture.h"
 
 #include "../QtPrinters.h"
-#include "device/OTAOnlineMatch.h"
+#include "firmware/OTAOnlineMatch.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "device/FirmwareService.h"
+#include "firmware/FirmwareService.h"
 
 #include <QDebug>
 #include <QHostAddress>

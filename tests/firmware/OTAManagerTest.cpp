@@ -6,8 +6,8 @@
 #include "../device/EngraverRecords.h"
 
 #include "../QtPrinters.h"
-#include "device/OTAController.h"
-#include "device/OTAManager.h"
+#include "firmware/OTAController.h"
+#include "firmware/OTAManager.h"
 
 #include "device/HttpDevice.h"
 #include "net/HttpManager.h"

@@ -1,9 +1,9 @@
-#include "device/OTAHttpController.h"
+#include "firmware/OTAHttpController.h"
 
 #include "device/DeviceTypes.h"
 #include "device/IDeviceBase.h"
-#include "device/FirmwareQuery.h"
-#include "device/FirmwareVersion.h"
+#include "firmware/FirmwareQuery.h"
+#include "firmware/FirmwareVersion.h"
 
 #include <QDebug>
 #include <QMap>

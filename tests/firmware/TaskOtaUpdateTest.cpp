@@ -1,6 +1,6 @@
 // The serial firmware transfer: its frames, and the transfer driven by scripted engraver replies.
-#include "device/OtaFrames.h"
-#include "device/TaskOtaUpdate.h"
+#include "firmware/OtaFrames.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include "../QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "device/FirmwareVersion.h"
+#include "firmware/FirmwareVersion.h"
 
 #include <QRegularExpression>
 #include <QVector>

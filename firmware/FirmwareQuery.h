@@ -2,7 +2,7 @@
 // One question to the firmware service: the newest package for a model. The answer comes later on
 // the calling thread's event loop, never in a nested loop; a service that does not answer in time
 // counts as no answer.
-#include "device/FirmwareService.h"
+#include "firmware/FirmwareService.h"
 
 #include <QUrl>
 #include <functional>

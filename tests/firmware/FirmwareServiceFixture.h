@@ -5,7 +5,7 @@
 
 #include "device/Device.h"
 #include "device/SerialPortDevice.h"
-#include "device/FirmwareService.h"
+#include "firmware/FirmwareService.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
-#include "device/TaskOtaUpdate.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include "app/shell/ThreadHandOver.h"
 #include "app/shell/Utils.h"
 #include "device/HttpDeviceDriver.h"
-#include "device/FirmwareVersion.h"
-#include "device/OtaFrames.h"
+#include "firmware/FirmwareVersion.h"
+#include "firmware/OtaFrames.h"
 
 #include <QDebug>
 #include <QFile>

@@ -4,7 +4,7 @@
 // available verified in the package folder. Nothing waits: every step ends on the event loop, in
 // exactly one matchSuccess or matchFail per match. An accepted answer for a model is kept and
 // reused by later checks of that model.
-#include "device/FirmwareService.h"
+#include "firmware/FirmwareService.h"
 #include "device/IFirmwareMatch.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 // package is announced at once when it lies there with the stated digest, else downloaded (see
 // FirmwarePackageDownload) and announced once verified; the other files of its folder go then.
 // Lives on the thread that uses it.
-#include "device/FirmwareService.h"
+#include "firmware/FirmwareService.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "device/FirmwarePackageDownload.h"
+#include "firmware/FirmwarePackageDownload.h"
 
 #include "app/shell/PrivateFiles.h"
 #include "net/ReplyLimits.h"

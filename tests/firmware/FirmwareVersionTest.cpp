@@ -1,5 +1,5 @@
 // Version texts of engravers and of the firmware service, and the stored package name.
-#include "device/FirmwareVersion.h"
+#include "firmware/FirmwareVersion.h"
 
 #include "../QtPrinters.h"
 

@@ -1,9 +1,9 @@
-#include "device/OTAManager.h"
+#include "firmware/OTAManager.h"
 
 #include "app/shell/FactoryMode.h"
 #include "device/DeviceManager.h"
 #include "device/IDeviceBase.h"
-#include "device/OTAHttpController.h"
+#include "firmware/OTAHttpController.h"
 
 #include <QDebug>
 #include <QQuickItem>

@@ -1,8 +1,8 @@
-#include "device/OTAController.h"
+#include "firmware/OTAController.h"
 
 #include "device/IDeviceBase.h"
-#include "device/FirmwarePackages.h"
-#include "device/FirmwareVersion.h"
+#include "firmware/FirmwarePackages.h"
+#include "firmware/FirmwareVersion.h"
 #include "net/UncompressedNetworkAccessManager.h"
 
 #include <QNetworkAccessManager>

@@ -1,10 +1,10 @@
-#include "device/FirmwarePackages.h"
+#include "firmware/FirmwarePackages.h"
 
 #include "app/shell/PrivateFiles.h"
 #include "app/shell/ThreadHandOver.h"
 #include "app/shell/Utils.h"
-#include "device/FirmwarePackageDownload.h"
-#include "device/FirmwareVersion.h"
+#include "firmware/FirmwarePackageDownload.h"
+#include "firmware/FirmwareVersion.h"
 
 #include <QDebug>
 #include <QDir>

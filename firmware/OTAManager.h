@@ -5,7 +5,7 @@
 // package is offered (the engraver's hasNewFirmware and sigFirmwareUpdateShow) once the canvas is
 // visible, the engraver is ready and allows an update, and it has no offer yet. Nothing here waits:
 // every condition not met yet arms a wait for its change. Lives on the GUI thread.
-#include "device/FirmwareService.h"
+#include "firmware/FirmwareService.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // link: asks the firmware service for the model's newest package, compares its version with the
 // engraver's, and fetches a newer, acceptable package. The service is asked at most once per
 // controller, without blocking: the answer arrives on the event loop.
-#include "device/OTAController.h"
+#include "firmware/OTAController.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // The online firmware update of one engraver while it is the current one: the result of the last
 // check, the download of a newer package into the package folder, and the announcement of a
 // verified package. How a check is made belongs to the subclass. Lives on the GUI thread.
-#include "device/FirmwareService.h"
+#include "firmware/FirmwareService.h"
 
 #include <QMetaType>
 #include <QObject>

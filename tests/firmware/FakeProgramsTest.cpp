@@ -1,9 +1,9 @@
 // The fakes as a newcomer starts them by hand, each with one command: the fake cloud's firmware
 // service offers a newer, verifiable package, and the networked fake's camera gives real photos
 // of the size asked for and its firmware update runs to the end when asked for its progress.
-#include "device/FirmwareService.h"
+#include "firmware/FirmwareService.h"
 #include "device/HttpDeviceDriver.h"
-#include "device/OTAOnlineMatch.h"
+#include "firmware/OTAOnlineMatch.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 
