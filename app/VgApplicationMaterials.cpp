@@ -7,7 +7,7 @@
 #include "cloud/MaterialImageCache.h"
 #include "cloud/WebCommon.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "document/CustomMaterialRecords.h"
 #include "document/MaterialLibrary.h"

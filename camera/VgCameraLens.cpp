@@ -5,7 +5,7 @@
 #include "camera/CardCalibration.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraPrivate.h"
-#include "device/HandOver.h"
+#include "device/serial/HandOver.h"
 #include "imageedit/ImageConversion.h"
 
 #include <QDebug>

@@ -1,12 +1,12 @@
 #include "device/Device.h"
 
 #include "app/shell/ThreadHandOver.h"
-#include "device/DeviceConfig.h"
-#include "device/DeviceProfiles.h"
+#include "device/profiles/DeviceConfig.h"
+#include "device/profiles/DeviceProfiles.h"
 #include "device/DevicePrivate.h"
-#include "device/DeviceTypes.h"
-#include "device/ExchangeQueue.h"
-#include "device/SerialLink.h"
+#include "device/profiles/DeviceTypes.h"
+#include "device/serial/ExchangeQueue.h"
+#include "device/serial/SerialLink.h"
 #include "device/IFirmwareTransfer.h"
 
 #include <QDateTime>

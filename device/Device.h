@@ -3,7 +3,7 @@
 // the rest of the program reads of the engraver. For a serial engraver it also speaks the GRBL
 // dialect over its line (served on the line's own thread) and streams jobs and framing runs.
 // Lives on the thread that created it; its slots are invokable from QML.
-#include "device/ExchangeReply.h"
+#include "device/serial/ExchangeReply.h"
 #include "device/SupCutJob.h"
 #include "gcode/GcodeProgram.h"
 #include "gcode/MotionSettings.h"

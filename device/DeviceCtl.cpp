@@ -2,8 +2,8 @@
 
 #include "app/shell/SystemConfigCtl.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
-#include "device/DeviceTypes.h"
+#include "device/profiles/DeviceConfig.h"
+#include "device/profiles/DeviceTypes.h"
 #include "device/IConnectionControl.h"
 #include "device/IDeviceBase.h"
 #include "gcode/WkGCode.h"

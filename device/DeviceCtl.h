@@ -4,9 +4,9 @@
 // connection's state object and the selected power, holds the engrave kit, and hands the user's
 // connect commands to the device manager.
 #include "device/Device.h"
-#include "device/DeviceInfoModel.h"
-#include "device/DeviceProfiles.h"
-#include "device/LaserType.h"
+#include "device/discovery/DeviceInfoModel.h"
+#include "device/profiles/DeviceProfiles.h"
+#include "device/profiles/LaserType.h"
 
 #include <QList>
 #include <QMutex>

@@ -4,9 +4,9 @@
 #include "device/Device.h"
 
 #include "app/shell/ThreadHandOver.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DevicePrivate.h"
-#include "device/DeviceTypes.h"
+#include "device/profiles/DeviceTypes.h"
 #include "device/IFirmwareMatch.h"
 #include "device/IFirmwareTransfer.h"
 

@@ -3,7 +3,7 @@
 // only while the Device exists (its exchanges answer to it).
 #include "device/Device.h"
 
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DevicePrivate.h"
 
 #include <QDebug>

@@ -1,17 +1,17 @@
 #include "device/DeviceManager.h"
 
-#include "device/ConnectManager.h"
-#include "device/ConnectionHistory.h"
-#include "device/ConnectionListener.h"
+#include "device/discovery/ConnectManager.h"
+#include "device/discovery/ConnectionHistory.h"
+#include "device/discovery/ConnectionListener.h"
 #include "device/DeviceCtl.h"
-#include "device/DeviceInfoModel.h"
-#include "device/DeviceInfoPool.h"
-#include "device/DeviceScanManager.h"
+#include "device/discovery/DeviceInfoModel.h"
+#include "device/discovery/DeviceInfoPool.h"
+#include "device/discovery/DeviceScanManager.h"
 #include "device/models/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "device/IDeviceBase.h"
 #include "device/SerialPortDevice.h"
-#include "device/UsbWatcher.h"
+#include "device/discovery/UsbWatcher.h"
 
 #include <QDebug>
 #include <QTimer>

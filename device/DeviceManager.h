@@ -2,11 +2,11 @@
 // The one owner of the engraver connection: the current device, the connections built so far
 // (one per display name), the discovery machinery that finds engravers and the history of the
 // addresses that answered. GUI thread only; discoveries arrive there queued.
-#include "device/DeviceInfo.h"
-#include "device/DiscoverySettings.h"
+#include "device/discovery/DeviceInfo.h"
+#include "device/discovery/DiscoverySettings.h"
 #include "device/IConnectionControl.h"
 #include "device/models/EDeviceType.h"
-#include "device/UsbDeviceInfo.h"
+#include "device/discovery/UsbDeviceInfo.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 // Members and helpers of Device; shared by its sources, seen by nobody else.
 #include "device/Device.h"
-#include "device/DeviceProfiles.h"
+#include "device/profiles/DeviceProfiles.h"
 #include "gcode/MotionEstimate.h"
 #include "gcode/MotionSettings.h"
 #include "gcode/OnlineSupCut.h"

@@ -2,7 +2,7 @@
 
 #include "app/shell/JsonFieldList.h"
 #include "app/shell/JsonHelpers.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 
 #include <QJsonArray>

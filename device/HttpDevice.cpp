@@ -1,9 +1,9 @@
 #include "device/HttpDevice.h"
 
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
-#include "device/DeviceTypes.h"
-#include "device/EngraverQuery.h"
+#include "device/profiles/DeviceTypes.h"
+#include "device/http/EngraverQuery.h"
 #include "device/HttpDevicePrivate.h"
 #include "net/WebSocketClient.h"
 

@@ -1,10 +1,10 @@
 // What a networked engraver is asked to do: jobs, framing, jogging, homing, Z moves, firing and
 // settings. Requests that carry a job or end the waiting indicator leave from pool tasks.
-#include "device/EngraverQuery.h"
+#include "device/http/EngraverQuery.h"
 
 #include "app/shell/ThreadHandOver.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"
 #include "net/WebSocketClient.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Members and helpers of HttpDevice; shared by its sources, seen by nobody else.
 #include "device/Device.h"
-#include "device/HandOver.h"
+#include "device/serial/HandOver.h"
 #include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 #include <QPair>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "device/IDeviceBase.h"
 
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // homing, focus height, firing and the model's properties. SerialPortDevice drives a USB serial
 // engraver; the networked engraver has its own implementation. Each keeps the engraver's live
 // state in a Device it owns.
-#include "device/DeviceInfo.h"
-#include "device/DeviceTypes.h"
+#include "device/discovery/DeviceInfo.h"
+#include "device/profiles/DeviceTypes.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,8 +1,8 @@
 #include "device/MachineReading.h"
 
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
-#include "device/DeviceTypes.h"
+#include "device/profiles/DeviceConfig.h"
+#include "device/profiles/DeviceTypes.h"
 #include "device/IDeviceBase.h"
 
 namespace vg::device {

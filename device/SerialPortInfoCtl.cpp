@@ -1,7 +1,7 @@
 #include "device/SerialPortInfoCtl.h"
 
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/SerialPortWorker.h"
 

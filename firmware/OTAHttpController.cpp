@@ -1,6 +1,6 @@
 #include "firmware/OTAHttpController.h"
 
-#include "device/DeviceTypes.h"
+#include "device/profiles/DeviceTypes.h"
 #include "device/IDeviceBase.h"
 #include "firmware/FirmwareQuery.h"
 #include "firmware/FirmwareVersion.h"

@@ -4,7 +4,7 @@
 #include "cloud/CloudReplyGate.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 #include <QDebug>
 #include <QJsonDocument>

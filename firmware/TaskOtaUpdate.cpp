@@ -2,7 +2,7 @@
 
 #include "app/shell/ThreadHandOver.h"
 #include "app/shell/Utils.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "firmware/FirmwareVersion.h"
 #include "firmware/OtaFrames.h"
 

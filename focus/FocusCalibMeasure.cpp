@@ -6,7 +6,7 @@
 #include "focus/SpotPhoto.h"
 
 #include "app/shell/PrivateFiles.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "source/algorithms/Algorithms.h"
 
 #include <QDebug>

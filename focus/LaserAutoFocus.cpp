@@ -5,10 +5,10 @@
 
 #include "app/shell/ItemAnnouncer.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "device/HandOver.h"
+#include "device/serial/HandOver.h"
 
 #include <QTimer>
 

@@ -22,8 +22,11 @@ LAYERS = [
     ("shell", [["app/shell"]]),
     ("geometry", [["geometry"], ["imageedit"]]),
     ("document", [["document"]]),
-    # The engraver models sit below the writers and the engravers, which both name them.
-    ("services", [["device/models"], ["net", "vg_av", "import", "gcode"], ["device", "cloud"],
+    # The engraver models sit below the writers and the engravers, which both name them. The
+    # engravers' rooms (profiles, the serial link, the HTTP engraver, discovery) sit below the
+    # connections of device/ itself, which use them.
+    ("services", [["device/models"], ["net", "vg_av", "import", "gcode"], ["device/profiles"], ["device/serial"],
+                  ["device/http", "device/discovery"], ["device", "cloud"],
                   ["device/controller", "focus", "camera", "autofill"], ["firmware"]]),
     ("canvas", [["canvas"]]),
     ("application", [["app"]]),

@@ -5,7 +5,7 @@
 #include "FakeBootloader.h"
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "firmware/TaskOtaUpdate.h"
 
 #include <QCryptographicHash>

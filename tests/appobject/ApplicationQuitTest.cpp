@@ -3,8 +3,8 @@
 // system's sleep) after it, so that nothing is left running on a thread that has ended.
 #include "app/VgApplication.h"
 #include "device/DeviceCtl.h"
-#include "device/ConnectManager.h"
-#include "device/ConnectTask.h"
+#include "device/discovery/ConnectManager.h"
+#include "device/discovery/ConnectTask.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "net/HttpManager.h"

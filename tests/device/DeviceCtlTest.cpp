@@ -1,5 +1,5 @@
 #include "app/shell/SystemConfigCtl.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "gcode/WkGCode.h"

@@ -2,7 +2,7 @@
 #include "SerialFixture.h"
 
 #include "app/shell/ThreadHandOver.h"
-#include "device/ExchangeReply.h"
+#include "device/serial/ExchangeReply.h"
 
 #include <QThread>
 #include <chrono>

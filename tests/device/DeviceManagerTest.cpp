@@ -6,11 +6,11 @@
 #include "EngraverRecords.h"
 
 #include "app/shell/FactoryMode.h"
-#include "device/ConnectManager.h"
+#include "device/discovery/ConnectManager.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
-#include "device/UsbWatcherPlatform.h"
+#include "device/discovery/UsbWatcherPlatform.h"
 #include "firmware/OTAManager.h"
 #include "net/SharedHttpManager.h"
 #include "net/HttpManager.h"

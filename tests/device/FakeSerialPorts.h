@@ -2,7 +2,7 @@
 // A serial port list that tests fill: pseudo-terminal paths stand in for USB ports with the USB
 // ids, serial numbers and makers a test gives them.
 #include "app/shell/ThreadHandOver.h"
-#include "device/SerialPortEnumerator.h"
+#include "device/serial/SerialPortEnumerator.h"
 
 #include <QMutex>
 #include <memory>

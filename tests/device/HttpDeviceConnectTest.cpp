@@ -4,8 +4,8 @@
 
 #include "../QtPrinters.h"
 
-#include "device/DeviceConfig.h"
-#include "device/DeviceTypes.h"
+#include "device/profiles/DeviceConfig.h"
+#include "device/profiles/DeviceTypes.h"
 #include "net/WebSocketClient.h"
 #include "tests/net/NetTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include "../QtPrinters.h"
 
 #include "app/shell/ThreadHandOver.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "tests/net/NetTestSupport.h"
 
 #include <QJsonDocument>

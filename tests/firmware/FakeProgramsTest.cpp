@@ -2,7 +2,7 @@
 // service offers a newer, verifiable package, and the networked fake's camera gives real photos
 // of the size asked for and its firmware update runs to the end when asked for its progress.
 #include "firmware/FirmwareService.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "firmware/OTAOnlineMatch.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"

@@ -4,7 +4,7 @@
 #include "app/shell/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "gcode/WkGCode.h"
 
 using GcodeCalibrationTest = GcodeGlobalsTest;

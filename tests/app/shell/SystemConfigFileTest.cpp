@@ -1,7 +1,7 @@
 #include "SystemConfigTestFixture.h"
 
 #include "app/shell/JsonFieldList.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
