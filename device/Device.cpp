@@ -7,6 +7,7 @@
 #include "device/profiles/DeviceTypes.h"
 #include "device/serial/ExchangeQueue.h"
 #include "device/serial/SerialLink.h"
+#include "gcode/MachineSetup.h"
 #include "device/IFirmwareTransfer.h"
 
 #include <QDateTime>
@@ -581,6 +582,21 @@ void Device::setProfiles(const DeviceProfiles& profiles)
 const DeviceProfiles& Device::profiles() const
 {
     return d->profiles;
+}
+
+MachineSetup Device::machineSetup(int kit, double rotaryDiameter) const
+{
+    MachineSetup machine;
+    machine.kit = kit;
+    machine.rotaryDiameter = rotaryDiameter;
+    machine.hasDevice = true;
+    machine.deviceType = deviceType();
+    for (int axis = 1; axis <= 4; ++axis)
+        machine.stepsPerMm[static_cast<size_t>(axis - 1)] = stepsPerMm(axis);
+    const DeviceConfig* config = getConfig();
+    machine.motorisedZ = config && vg::device::deviceModelByDisplayName(config->displayName()) == vg::device::VektanQ7Pro;
+    machine.feed = getSpeed();
+    return machine;
 }
 
 void Device::selectProfile(const QString& displayName)

@@ -21,6 +21,7 @@
 
 class DeviceConfig;
 struct DeviceProfiles;
+struct MachineSetup;
 class QJsonDocument;
 class IFirmwareMatch;
 class IFirmwareTransfer;
@@ -230,6 +231,9 @@ public:
     // follows; without them the state keeps the built-in profile and moves over a flat bed.
     void setProfiles(const DeviceProfiles& profiles);
     const DeviceProfiles& profiles() const;
+    // The machine this state stands for (model, steps per mm, motorised head, feed), with the
+    // user's kit and chuck diameter; the connection's values stay at their defaults.
+    MachineSetup machineSetup(int kit, double rotaryDiameter) const;
 
 public slots:
     void selectProfile(const QString& displayName);
