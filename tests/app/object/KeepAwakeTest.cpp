@@ -8,7 +8,7 @@
 #include "device/HttpDevice.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
-#include "tests/appobject/ScreenSaverSession.h"
+#include "tests/app/object/ScreenSaverSession.h"
 #include "tests/device/ConnectAndWait.h"
 #include "tests/device/EngraverRecords.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"

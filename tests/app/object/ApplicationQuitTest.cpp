@@ -10,7 +10,7 @@
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"
 #include "tests/AppTestRun.h"
-#include "tests/appobject/ScreenSaverSession.h"
+#include "tests/app/object/ScreenSaverSession.h"
 #include "tests/device/ConnectAndWait.h"
 #include "tests/device/EngraverRecords.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
