@@ -50,6 +50,7 @@
 #include "firmware/UserFirmwareFlasher.h"
 #include "device/profiles/DevicePowerModel.h"
 #include "device/models/EDeviceType.h"
+#include "device/models/EngraverModels.h"
 #include "device/discovery/DiscoverySettings.h"
 #include "device/discovery/ExtraSerialPort.h"
 #include "device/DeviceManager.h"
@@ -524,6 +525,7 @@ void VgApplication::registerQmlEnums()
 {
     qmlRegisterUncreatableMetaObject(vg::device::staticMetaObject, "org.Vg.qml", 1, 0, "Engraver",
                                      QStringLiteral("Engraver only names numbers"));
+    vg::device::EngraverModels::registerQml();
     qmlRegisterUncreatableMetaObject(vg::design::staticMetaObject, "org.Vg.qml", 1, 0, "Design",
                                      QStringLiteral("Design only names numbers"));
 }

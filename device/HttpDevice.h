@@ -64,7 +64,7 @@ public:
     bool tryConnect() override;
     void disconnect() override;
     int deviceType() const override;
-    int connectionKind() const override { return 4; }
+    ConnectionKind connectionKind() const override { return HttpConnection; }
 
     void startEngrave() override;
     void pauseEngrave(bool pause) override;

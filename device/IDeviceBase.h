@@ -56,8 +56,7 @@ public:
     void connectThen(QObject* context, std::function<void(bool connected)> done);
     virtual void disconnect() = 0;
     virtual int deviceType() const = 0;
-    // 2 serial line, 4 HTTP.
-    virtual int connectionKind() const = 0;
+    virtual ConnectionKind connectionKind() const = 0;
 
     virtual void startEngrave() = 0;
     virtual void pauseEngrave(bool pause) = 0;
