@@ -55,10 +55,11 @@ void DevicePrivate::ensureLink()
     vg::markEndOf(linkThread);
     link = new vg::device::SerialLink;
     link->moveToThread(linkThread);
-    QObject::connect(link, &vg::device::SerialLink::received, q, [this](const QStringList& lines, int done) {
-        VG_TSAN_ACQUIRE(link);
-        onLinkLines(lines, done);
-    });
+    QObject::connect(link, &vg::device::SerialLink::received, q,
+                     [this](const QStringList& lines, const QVector<vg::device::StatusReport>& reports, int done) {
+                         VG_TSAN_ACQUIRE(link);
+                         onLinkLines(lines, reports, done);
+                     });
     QObject::connect(link, &vg::device::SerialLink::portError, q, [this](int error) {
         VG_TSAN_ACQUIRE(link);
         onPortError(error);

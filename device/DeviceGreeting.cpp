@@ -130,7 +130,7 @@ void DevicePrivate::initialize(std::function<void(bool greeted)> done)
             done(false);
             return;
         }
-        parseStatusReport(state);
+        parseStatusReport(vg::device::StatusReport::read(state));
         greetStep(QStringLiteral("$$\n"), settingsLimitMs, [this, done](const QString& settings) {
             if (settings.isEmpty()) {
                 done(false);

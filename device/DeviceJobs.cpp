@@ -133,7 +133,7 @@ void Device::startBorder(bool cycleFlag)
     d->framingAsked = true;
     exchange(QStringLiteral("?\n"), framingPositionMs, this, [this, cycleFlag](const vg::device::ExchangeReply& reply) {
         d->framingAsked = false;
-        d->parseStatusReport(reply.text());
+        d->parseStatusReport(vg::device::StatusReport::read(reply.text()));
         if (status() != READY || d->disableSendGcode)
             return;
         d->lastActivity = BUSY;

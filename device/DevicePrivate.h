@@ -2,6 +2,7 @@
 // Members and helpers of Device; shared by its sources, seen by nobody else.
 #include "device/Device.h"
 #include "device/profiles/DeviceProfiles.h"
+#include "device/serial/StatusReport.h"
 #include "gcode/MotionEstimate.h"
 #include "gcode/MotionSettings.h"
 #include "gcode/OnlineSupCut.h"
@@ -54,8 +55,8 @@ public:
     static QString timeStamp();
 
     // Replies, in the order the controller sent them.
-    void onLinkLines(const QStringList& lines, int programDone);
-    void handleLine(const QString& line);
+    void onLinkLines(const QStringList& lines, const QVector<vg::device::StatusReport>& reports, int programDone);
+    void handleLine(const QString& line, const vg::device::StatusReport& report);
     // true when an exchange took the line.
     bool handleReplyOutsideJob(const QString& line);
     void handleAlarmsAndErrors(const QString& line);
@@ -88,8 +89,8 @@ public:
     void readBuildInfo(const QString& info, const std::function<void(bool greeted)>& done);
     void finishInitialize(const QSizeF& area);
     // The machine position of a status report, announced; false when the text holds none.
-    bool takePosition(const QString& text);
-    void parseStatusReport(const QString& text);
+    bool takePosition(const vg::device::StatusReport& report);
+    void parseStatusReport(const vg::device::StatusReport& report);
     QSizeF parseSettings(const QString& text);
     void applyFirmwareInfo(const QString& text);
 

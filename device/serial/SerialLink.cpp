@@ -4,7 +4,6 @@
 #include "device/serial/ExchangeReply.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTimer>
 
@@ -39,18 +38,12 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-int reportedFreeBytes(const QString& report)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\|Bf:(\\d+),(\\d+)"));
-    const QRegularExpressionMatch match = pattern.match(report);
-    return match.hasMatch() ? match.captured(2).toInt() : -1;
-}
-
 } // namespace
 
 SerialLink::SerialLink(QObject* parent)
     : QObject(parent), m_writer([this](int error) { onPortError(error); })
 {
+    qRegisterMetaType<QVector<vg::device::StatusReport>>();
 }
 
 SerialLink::~SerialLink()
@@ -320,6 +313,7 @@ void SerialLink::onReadyRead()
         return;
     }
     QStringList forward;
+    QVector<StatusReport> reports;
     bool changed = false;
     // Sized once: a longer line comes in pieces, garbage either way.
     if (m_incoming.size() != maxLineBytes + 1)
@@ -339,11 +333,17 @@ void SerialLink::onReadyRead()
             continue;
         }
         const QByteArray raw(begin, int(end - begin));
-        if (raw.startsWith('<'))
-            m_window.report(reportedFreeBytes(QString::fromLatin1(raw)));
+        StatusReport report;
+        if (raw.startsWith('<')) {
+            report = StatusReport::read(QString::fromLatin1(raw));
+            m_window.report(report.freeBytes);
+        }
         QString line = QString::fromUtf8(raw);
         line.replace(QLatin1Char('<'), QLatin1Char('[')).replace(QLatin1Char('>'), QLatin1Char(']'));
+        const int forwarded = forward.size();
         changed = handleLine(line, forward) || changed;
+        if (forward.size() > forwarded)
+            reports.append(report);
     }
     if (m_port && !m_port->canReadLine() && m_port->bytesAvailable() > maxLineBytes)
         dropEndlessLine();
@@ -356,7 +356,7 @@ void SerialLink::onReadyRead()
         m_reportedDone = m_programDone;
         m_sinceProgress.restart();
         VG_TSAN_RELEASE(this);
-        emit received(forward, m_programDone);
+        emit received(forward, reports, m_programDone);
     }
 }
 

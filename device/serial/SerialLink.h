@@ -7,6 +7,7 @@
 #include "device/serial/PortWriter.h"
 #include "device/serial/ProgramCursor.h"
 #include "device/serial/SerialPortEnumerator.h"
+#include "device/serial/StatusReport.h"
 #include "device/serial/StreamWindow.h"
 
 #include <QByteArray>
@@ -53,9 +54,10 @@ signals:
     // Each reaches the owner's thread by a queued connection, released on the link just before
     // (app/shell/ThreadHandOver.h) for the receiver to acquire.
 
-    // Lines for the owner (trimmed, "<" and ">" read as "[" and "]"), with the program's count of
-    // acknowledged lines. Acknowledgements of program lines are counted here, not forwarded.
-    void received(const QStringList& lines, int programDone);
+    // Lines for the owner (trimmed, "<" and ">" read as "[" and "]"), each with its status report
+    // read here (empty for another line), and the program's count of acknowledged lines.
+    // Acknowledgements of program lines are counted here, not forwarded.
+    void received(const QStringList& lines, const QVector<vg::device::StatusReport>& reports, int programDone);
     // What arrived while raw.
     void rawReceived(const QByteArray& bytes);
     // The port reported an error; a lost device (unplugged, hung up) is reported once, as
