@@ -17,6 +17,8 @@
 #include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
+#include "firmware/OTAOnlineMatch.h"
+#include "firmware/TaskOtaUpdate.h"
 #include "device/HttpDevice.h"
 #include "device/serial/SerialPortEnumerator.h"
 #include "device/discovery/UsbWatcherPlatform.h"
@@ -149,6 +151,7 @@ protected:
         manager = std::make_unique<vg::device::DeviceManager>(settings);
         // The application's profile controller works with this manager, as with its own.
         manager->setProfileController(app()->deviceCtl());
+        manager->setFirmwareTools({[] { return new TaskOtaUpdate; }, [] { return new OTAOnlineMatch; }});
         app()->deviceCtl()->setDeviceManager(manager.get());
         // The user's firmware tool a dialog makes works on the test's engravers too (after the
         // application has handed it its own manager).
