@@ -2,27 +2,27 @@
 #include "app/VgApplicationPrivate.h"
 #include "app/FileFailureNotice.h"
 
-#include "shell/AutoSave.h"
-#include "shell/DisplayUnit.h"
+#include "app/shell/AutoSave.h"
+#include "app/shell/DisplayUnit.h"
 #include "app/VgApplicationJobService.h"
 #include "app/VgApplicationAwake.h"
-#include "shell/FactoryMode.h"
-#include "shell/FramelessWindowHelper.h"
-#include "shell/GuideVideo.h"
-#include "shell/ItemAnnouncer.h"
-#include "shell/LocalPeer.h"
-#include "shell/LogPrefix.h"
-#include "shell/PrivateFiles.h"
-#include "shell/QmlDragDropDisabler.h"
-#include "shell/ServiceRegistry.h"
-#include "shell/StartupArguments.h"
-#include "shell/SystemConfigCtl.h"
-#include "shell/SystemConfigFile.h"
-#include "shell/UpperToolbarModel.h"
+#include "app/shell/FactoryMode.h"
+#include "app/shell/FramelessWindowHelper.h"
+#include "app/shell/GuideVideo.h"
+#include "app/shell/ItemAnnouncer.h"
+#include "app/shell/LocalPeer.h"
+#include "app/shell/LogPrefix.h"
+#include "app/shell/PrivateFiles.h"
+#include "app/shell/QmlDragDropDisabler.h"
+#include "app/shell/ServiceRegistry.h"
+#include "app/shell/StartupArguments.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigFile.h"
+#include "app/shell/UpperToolbarModel.h"
 #include "app/VgApplicationCloud.h"
 #include "app/VgApplicationEdges.h"
-#include "shell/VgFontModel.h"
-#include "shell/WindowAgent.h"
+#include "app/shell/VgFontModel.h"
+#include "app/shell/WindowAgent.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvas.h"
 #include "cloud/AnalyticsReporter.h"
@@ -38,22 +38,25 @@
 #include "canvas/VgPreviewOffset.h"
 #include "canvas/VgSelect.h"
 #include "canvas/VgSmartFill.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceProfilesSection.h"
-#include "device/DeviceModel.h"
+#include "device/profiles/DeviceModel.h"
 #include "firmware/FactoryEnvironment.h"
 #include "gcode/MachineSetup.h"
 #include "firmware/FirmwareFlasher.h"
 #include "firmware/FirmwareQmlRegistrar.h"
 #include "firmware/QM44Calib.h"
 #include "firmware/UserFirmwareFlasher.h"
-#include "device/DevicePowerModel.h"
-#include "gcode/EDeviceType.h"
-#include "device/DiscoverySettings.h"
-#include "device/ExtraSerialPort.h"
+#include "device/profiles/DevicePowerModel.h"
+#include "device/models/EDeviceType.h"
+#include "device/models/EngraverModels.h"
+#include "device/discovery/DiscoverySettings.h"
+#include "device/discovery/ExtraSerialPort.h"
 #include "device/DeviceManager.h"
-#include "device/OTAManager.h"
+#include "firmware/OTAManager.h"
+#include "firmware/OTAOnlineMatch.h"
+#include "firmware/TaskOtaUpdate.h"
 #include "device/controller/DeviceController.h"
 #include "document/DesignEnums.h"
 #include "document/ShapeOperation.h"
@@ -199,6 +202,9 @@ VgApplication::VgApplication(int& argc, char** argv)
     d->deviceCtl->setSettings(d->systemConfig);
     d->deviceManager->setProfileController(d->deviceCtl);
     d->deviceController = new vg::device::DeviceController(d->deviceManager, this);
+    d->otaManager = new vg::device::feature::OTAManager(this);
+    d->otaManager->followCurrentDevice(d->deviceManager);
+    d->deviceManager->setFirmwareTools({[] { return new TaskOtaUpdate; }, [] { return new OTAOnlineMatch; }});
     d->configFile = new SystemConfigFile(d->systemConfig, deviceProfilesSection(d->deviceCtl));
     SystemConfigFile::setInstance(d->configFile);
     d->configFile->load(SystemConfigFile::defaultPath());
@@ -528,6 +534,7 @@ void VgApplication::registerQmlEnums()
 {
     qmlRegisterUncreatableMetaObject(vg::device::staticMetaObject, "org.Vg.qml", 1, 0, "Engraver",
                                      QStringLiteral("Engraver only names numbers"));
+    vg::device::EngraverModels::registerQml();
     qmlRegisterUncreatableMetaObject(vg::design::staticMetaObject, "org.Vg.qml", 1, 0, "Design",
                                      QStringLiteral("Design only names numbers"));
 }
@@ -819,7 +826,7 @@ void VgApplication::setCanvas(VgCanvas* canvas)
 {
     d->canvas = canvas;
     // Firmware updates are offered only while the canvas shows.
-    d->deviceManager->otaManager()->setCanvasItem(canvas);
+    d->otaManager->setCanvasItem(canvas);
     if (!canvas)
         return;
     canvas->setPeers({d->project, d->undoStack, d->systemConfig, cursor(), d->layerModel, d->shapeOperation});

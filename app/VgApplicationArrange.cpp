@@ -1,6 +1,6 @@
 // Arrange commands: the selected shapes aligned on the last one, spread with equal gaps,
 // mirrored or turned about their joint box, each command one undo step.
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "document/VgShape.h"

@@ -1,5 +1,5 @@
 // Boolean operations on the selection's outlines, and grouping: each command is one undo step.
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"

@@ -1,5 +1,5 @@
 // The photo files of the lens calibration dialog and the camera's flag for each position.
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "camera/VgCamera.h"

@@ -3,8 +3,8 @@
 // the frame of a centred rectangle; keeping the computer awake while an engraver works.
 #include "app/VgApplication.h"
 
-#include "shell/SleepInhibitor.h"
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SleepInhibitor.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "device/Device.h"

@@ -1,6 +1,6 @@
 // Copy, cut and paste: the application keeps its own copies of shapes; what another program
 // puts on the system clipboard (a picture, files, text) is pasted while it is the newer.
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"

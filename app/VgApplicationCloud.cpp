@@ -1,6 +1,6 @@
 #include "app/VgApplicationCloud.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "cloud/CloudProjectSource.h"
 #include "cloud/FeedbackReporter.h"

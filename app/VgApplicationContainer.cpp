@@ -2,7 +2,7 @@
 // its layers' materials: the program of the G-code task, written on the task's thread.
 #include "app/VgApplication.h"
 
-#include "shell/QmlUtils.h"
+#include "app/shell/QmlUtils.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "document/VgShape.h"

@@ -3,16 +3,16 @@
 // and quit requests, the quit sequence and the hooks between canvas and engraver.
 #include "app/VgApplicationEdges.h"
 
-#include "shell/FileHelpers.h"
-#include "shell/GuideVideo.h"
-#include "shell/GuideVideoCheck.h"
-#include "shell/SystemConfigCtl.h"
-#include "shell/SystemConfigFile.h"
-#include "shell/UiLanguage.h"
-#include "shell/JsonHelpers.h"
+#include "app/shell/FileHelpers.h"
+#include "app/shell/GuideVideo.h"
+#include "app/shell/GuideVideoCheck.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigFile.h"
+#include "app/shell/UiLanguage.h"
+#include "app/shell/JsonHelpers.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationMaterials.h"
-#include "shell/systemInfo.h"
+#include "app/shell/systemInfo.h"
 #include "camera/VgCamera.h"
 #include "canvas/VgCanvas.h"
 #include "cloud/CloudAddresses.h"
@@ -35,7 +35,7 @@
 #include "net/HttpRequestHelpers.h"
 #include "net/SharedHttpManager.h"
 #include "net/UncompressedNetworkAccessManager.h"
-#include "shell/InstalledFiles.h"
+#include "app/shell/InstalledFiles.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // The design written out as a PNG picture, an SVG drawing or a DXF drawing. What is drawn is
 // taken from the document on the GUI thread; painting, encoding and writing run on the pool, and
 // a file is replaced only once the new one is complete.
-#include "shell/FileHelpers.h"
-#include "shell/LogPrefix.h"
+#include "app/shell/FileHelpers.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"

@@ -1,7 +1,7 @@
 // The image panels' commands: the processing settings of the current image (one undo step each),
 // the engraving resolution and the minimum power of the current layer's images, and pictures
 // the dialogs show.
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "device/DeviceCtl.h"

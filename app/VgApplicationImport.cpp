@@ -1,6 +1,6 @@
 // Files and pictures coming into the current project: routed by suffix to the readers, split
 // into plain outlines, placed, and added as one undo step (or held for the too-large warning).
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "app/FileFailureNotice.h"

@@ -2,8 +2,8 @@
 // task that orders the shapes and writes the program on the thread pool.
 #include "app/VgApplication.h"
 
-#include "shell/QmlUtils.h"
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/QmlUtils.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "device/Device.h"

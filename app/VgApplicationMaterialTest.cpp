@@ -2,7 +2,7 @@
 // columns of rising power, with their labels, as one group on a mixed layer of its own.
 #include "app/VgApplication.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgPreviewArray.h"
 #include "document/VgGroup.h"

@@ -1,6 +1,6 @@
 // Inner and outer contours of the selection: the outline the offset preview painted becomes
 // new shapes beside the selected ones, in one undo step.
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The state of the application object, shared by the files its operations are split over.
-#include "shell/SleepInhibitor.h"
+#include "app/shell/SleepInhibitor.h"
 #include "app/VgApplicationCloud.h"
 
 #include <QJsonObject>
@@ -49,6 +49,9 @@ class WkProject;
 namespace vg::device {
 class DeviceController;
 class DeviceManager;
+namespace feature {
+class OTAManager;
+}
 }
 
 class VgApplicationPrivate
@@ -64,6 +67,7 @@ public:
     SystemConfigCtl* systemConfig = nullptr;
     DeviceCtl* deviceCtl = nullptr;
     vg::device::DeviceController* deviceController = nullptr;
+    vg::device::feature::OTAManager* otaManager = nullptr;
     DeviceModel* deviceModel = nullptr;
     DevicePowerModel* devicePowerModel = nullptr;
     SystemConfigFile* configFile = nullptr;

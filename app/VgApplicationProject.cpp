@@ -3,8 +3,8 @@
 // to a file of that name, and emptying the selection.
 #include "app/VgApplication.h"
 
-#include "shell/AutoSave.h"
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/AutoSave.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgSelect.h"

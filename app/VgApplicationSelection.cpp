@@ -1,6 +1,6 @@
 // What the property panels show of the selection (count, colours, kinds, the one selected
 // shape's cut order, power and lock) and the move of the selection to the layer of a colour.
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"

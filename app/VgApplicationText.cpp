@@ -1,6 +1,6 @@
 // Text commands (weld, curve angle) on the current text, each one undo step, and the processing
 // mode of a selected group's layer that the start page's example job switches.
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationPrivate.h"
 #include "canvas/VgCanvas.h"

@@ -1,6 +1,6 @@
 #include "camera/CameraConfigFile.h"
 
-#include "shell/PrivateFiles.h"
+#include "app/shell/PrivateFiles.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "camera/EngraverCameraRequests.h"
 
-#include "device/EngraverQuery.h"
+#include "device/http/EngraverQuery.h"
 
 namespace vg::camera::detail {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engraver camera's requests. Setting the exposure answers later, on a context's thread, so
 // the interface never waits for the engraver.
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 #include <QObject>
 #include <functional>

@@ -1,12 +1,12 @@
 #include "camera/HttpCapture.h"
 
-#include "shell/PrivateFiles.h"
+#include "app/shell/PrivateFiles.h"
 #include "camera/EngraverCameraRequests.h"
 #include "camera/EngraverCameraRules.h"
-#include "device/DiscoverySettings.h"
-#include "device/EngraverQuery.h"
-#include "device/HandOver.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/discovery/DiscoverySettings.h"
+#include "device/http/EngraverQuery.h"
+#include "device/serial/HandOver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 #include <QBuffer>
 #include <QDebug>

@@ -2,9 +2,9 @@
 
 #include "camera/EngraverConfigDocument.h"
 #include "device/DeviceManager.h"
-#include "device/HandOver.h"
+#include "device/serial/HandOver.h"
 #include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 #include <QDebug>
 #include <QJsonObject>

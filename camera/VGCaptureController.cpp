@@ -1,13 +1,13 @@
 #include "camera/VGCaptureController.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "camera/CaptureFactory.h"
 #include "camera/MaterialCodeScan.h"
 #include "camera/VGImageCaptureBase.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/IDeviceBase.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "camera/VGCaptureVideo.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "camera/VGCaptureController.h"
 #include "camera/VgCameraPosition.h"
 

@@ -8,7 +8,7 @@
 #include "camera/VgCameraConfigModel.h"
 #include "camera/VgCameraPrivate.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/IDeviceBase.h"
 
 #include <QDebug>

@@ -1,11 +1,11 @@
 // Lens calibration: the card's circle grid in each of nine photos, scored by its single-view
 // fit, and the lens model solved from all of them on the thread pool.
-#include "shell/QmlUtils.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/QmlUtils.h"
+#include "app/shell/ThreadHandOver.h"
 #include "camera/CardCalibration.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraPrivate.h"
-#include "device/HandOver.h"
+#include "device/serial/HandOver.h"
 #include "imageedit/ImageConversion.h"
 
 #include <QDebug>

@@ -6,7 +6,7 @@
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "device/IDeviceBase.h"
 #include "document/VgBackgroundGrid.h"

@@ -3,7 +3,7 @@
 #include "camera/CardCalibration.h"
 #include "camera/VgCamera.h"
 #include "camera/VgCameraPrivate.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "imageedit/ImageConversion.h"
 #include "source/tools/ImageCodecs.h"
 

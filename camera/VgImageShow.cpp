@@ -1,6 +1,6 @@
 #include "camera/VgImageShow.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "geometry/TransformAbout.h"
 
 #include <QCursor>

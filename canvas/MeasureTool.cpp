@@ -1,6 +1,6 @@
 #include "canvas/MeasureTool.h"
 
-#include "shell/DisplayUnit.h"
+#include "app/shell/DisplayUnit.h"
 
 #include <QCoreApplication>
 #include <QPainterPath>

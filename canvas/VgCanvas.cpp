@@ -1,8 +1,8 @@
 #include "canvas/VgCanvas.h"
 
-#include "shell/DisplayUnit.h"
-#include "shell/SystemConfigCtl.h"
-#include "shell/WorkerThread.h"
+#include "app/shell/DisplayUnit.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/WorkerThread.h"
 #include "autofill/AutoFill.h"
 #include "cloud/AnalyticsReporter.h"
 #include "canvas/VgCanvasPrivate.h"

@@ -1,7 +1,7 @@
 #include "canvas/VgCanvas.h"
 
-#include "shell/QmlUtils.h"
-#include "shell/WorkerThread.h"
+#include "app/shell/QmlUtils.h"
+#include "app/shell/WorkerThread.h"
 #include "autofill/AutoFill.h"
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgFillRun.h"

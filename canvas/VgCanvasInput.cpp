@@ -1,6 +1,6 @@
 #include "canvas/VgCanvas.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "cloud/AnalyticsReporter.h"
 #include "canvas/ToolPath.h"
 #include "canvas/VgCanvasPrivate.h"

@@ -1,6 +1,6 @@
 #include "canvas/VgCanvas.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "canvas/VgCanvasPrivate.h"
 #include "canvas/VgSelect.h"
 #include "document/Custom.h"

@@ -4,7 +4,7 @@
 #include "document/VgLayer.h"
 #include "document/VgShape.h"
 #include "geometry/PathUtils.h"
-#include "shell/AssignValue.h"
+#include "app/shell/AssignValue.h"
 
 #include <QFontMetrics>
 #include <QPainter>

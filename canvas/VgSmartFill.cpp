@@ -1,6 +1,6 @@
 #include "canvas/VgSmartFill.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "canvas/HandleScale.h"
 #include "canvas/VgCursor.h"
 #include "geometry/TransformAbout.h"

@@ -1,7 +1,7 @@
 #include "cloud/CloudReplyGate.h"
 
-#include "shell/Logger.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/Logger.h"
+#include "app/shell/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
 #include "net/ReplyLimits.h"
 

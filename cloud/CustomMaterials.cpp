@@ -1,6 +1,6 @@
 #include "cloud/CustomMaterials.h"
 
-#include "shell/JsonHelpers.h"
+#include "app/shell/JsonHelpers.h"
 #include "cloud/WebCommon.h"
 #include "document/CustomMaterialRecords.h"
 

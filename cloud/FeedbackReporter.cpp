@@ -1,6 +1,6 @@
 #include "cloud/FeedbackReporter.h"
 
-#include "shell/Utils.h"
+#include "app/shell/Utils.h"
 #include "cloud/CloudAddresses.h"
 #include "cloud/CloudEnvelope.h"
 #include "cloud/CloudReplyGate.h"

@@ -1,6 +1,6 @@
 #include "cloud/ImageDataManager.h"
 
-#include "shell/PrivateFiles.h"
+#include "app/shell/PrivateFiles.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"

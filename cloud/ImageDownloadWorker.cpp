@@ -1,8 +1,8 @@
 #include "cloud/ImageDownloadWorker.h"
 
-#include "shell/LogRedaction.h"
-#include "shell/ThreadHandOver.h"
-#include "shell/Logger.h"
+#include "app/shell/LogRedaction.h"
+#include "app/shell/ThreadHandOver.h"
+#include "app/shell/Logger.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/ImageDataManager.h"
 #include "net/ReplyLimits.h"

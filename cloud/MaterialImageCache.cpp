@@ -1,8 +1,8 @@
 #include "cloud/MaterialImageCache.h"
 
-#include "shell/LogRedaction.h"
-#include "shell/PrivateFiles.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/LogRedaction.h"
+#include "app/shell/PrivateFiles.h"
+#include "app/shell/ThreadHandOver.h"
 #include "cloud/CloudReplyGate.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"

@@ -1,6 +1,6 @@
 #include "cloud/MaterialImageCacheThread.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "cloud/MaterialImageCache.h"
 
 MaterialImageCacheThread::MaterialImageCacheThread(const QString& appDir)

@@ -1,6 +1,6 @@
 #include "cloud/VgCloudUploader.h"
 
-#include "shell/PrivateFiles.h"
+#include "app/shell/PrivateFiles.h"
 #include "cloud/CloudProjectSource.h"
 #include "cloud/VgCloudUploaderPrivate.h"
 #include "cloud/VgUser.h"

@@ -1,6 +1,6 @@
 #include "cloud/VgCloudUploader.h"
 
-#include "shell/LogRedaction.h"
+#include "app/shell/LogRedaction.h"
 #include "cloud/VgCloudUploaderPrivate.h"
 #include "cloud/WebCommon.h"
 #include "net/HttpManager.h"

@@ -1,6 +1,6 @@
 #include "cloud/VgUser.h"
 
-#include "shell/LogRedaction.h"
+#include "app/shell/LogRedaction.h"
 #include "cloud/CloudAddresses.h"
 #include "cloud/CloudEnvelope.h"
 #include "cloud/CloudReplyGate.h"

@@ -1,11 +1,11 @@
 #include "cloud/VgUserService.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"
 #include "document/VgShape.h"
 #include "document/WkProject.h"
-#include "shell/InstalledFiles.h"
+#include "app/shell/InstalledFiles.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "cloud/WebCommon.h"
 
-#include "shell/LogRedaction.h"
-#include "shell/PrivateFiles.h"
+#include "app/shell/LogRedaction.h"
+#include "app/shell/PrivateFiles.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/CustomMaterials.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommonPrivate.h"
 #include "net/HttpManagerReplyWrapper.h"
-#include "shell/InstalledFiles.h"
+#include "app/shell/InstalledFiles.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "cloud/WebCommon.h"
 
-#include "shell/LogRedaction.h"
-#include "shell/PrivateFiles.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/LogRedaction.h"
+#include "app/shell/PrivateFiles.h"
+#include "app/shell/ThreadHandOver.h"
 #include "cloud/WebCommonPrivate.h"
 #include "net/HttpManagerReplyWrapper.h"
 

@@ -1,7 +1,7 @@
 #include "cloud/WebCommon.h"
 
-#include "shell/LogRedaction.h"
-#include "shell/PrivateFiles.h"
+#include "app/shell/LogRedaction.h"
+#include "app/shell/PrivateFiles.h"
 #include "cloud/CloudPaths.h"
 #include "cloud/WebCommonPrivate.h"
 #include "net/HttpManagerReplyWrapper.h"

@@ -1,6 +1,6 @@
 #include "cloud/WebCommon.h"
 
-#include "shell/LogRedaction.h"
+#include "app/shell/LogRedaction.h"
 #include "cloud/FormData.h"
 #include "cloud/WebCommonPrivate.h"
 

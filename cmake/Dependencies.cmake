@@ -22,7 +22,7 @@ find_package(double-conversion REQUIRED)
 # Barcode reading (the material code on the bed) and writing (its tests).
 find_package(ZXing REQUIRED)
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
-# The font configuration, read beside the start (shell/FontconfigWarmUp.h).
+# The font configuration, read beside the start (app/shell/FontconfigWarmUp.h).
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
 # The DXF reader and the crash dumps' debug-information reader (libdw with libelf, and the bzip2

@@ -1,13 +1,14 @@
 #include "device/Device.h"
 
-#include "shell/ThreadHandOver.h"
-#include "device/DeviceConfig.h"
-#include "device/DeviceCtl.h"
+#include "app/shell/ThreadHandOver.h"
+#include "device/profiles/DeviceConfig.h"
+#include "device/profiles/DeviceProfiles.h"
 #include "device/DevicePrivate.h"
-#include "device/DeviceTypes.h"
-#include "device/ExchangeQueue.h"
-#include "device/SerialLink.h"
-#include "device/TaskOtaUpdate.h"
+#include "device/profiles/DeviceTypes.h"
+#include "device/serial/ExchangeQueue.h"
+#include "device/serial/SerialLink.h"
+#include "gcode/MachineSetup.h"
+#include "device/IFirmwareTransfer.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -54,12 +55,13 @@ void DevicePrivate::ensureLink()
     vg::markEndOf(linkThread);
     link = new vg::device::SerialLink;
     link->moveToThread(linkThread);
-    QObject::connect(link, &vg::device::SerialLink::received, q, [this](const QStringList& lines, int done) {
-        const vg::device::SerialLink* from = link;
-        VG_TSAN_ACQUIRE(from);
-        onLinkLines(lines, done);
-        VG_TSAN_RELEASE(from);
-    });
+    QObject::connect(link, &vg::device::SerialLink::received, q,
+                     [this](const QStringList& lines, const QVector<vg::device::StatusReport>& reports, int done) {
+                         const vg::device::SerialLink* from = link;
+                         VG_TSAN_ACQUIRE(from);
+                         onLinkLines(lines, reports, done);
+                         VG_TSAN_RELEASE(from);
+                     });
     QObject::connect(link, &vg::device::SerialLink::portError, q, [this](int error) {
         VG_TSAN_ACQUIRE(link);
         onPortError(error);
@@ -575,24 +577,36 @@ bool Device::isPortOpen() const
     return d->portOpen;
 }
 
-void Device::setProfileController(DeviceCtl* controller)
+void Device::setProfiles(const DeviceProfiles& profiles)
 {
-    d->profiles = controller;
+    d->profiles = profiles;
 }
 
-DeviceCtl* Device::profileController() const
+const DeviceProfiles& Device::profiles() const
 {
     return d->profiles;
+}
+
+MachineSetup Device::machineSetup(int kit, double rotaryDiameter) const
+{
+    MachineSetup machine;
+    machine.kit = kit;
+    machine.rotaryDiameter = rotaryDiameter;
+    machine.hasDevice = true;
+    machine.deviceType = deviceType();
+    for (int axis = 1; axis <= 4; ++axis)
+        machine.stepsPerMm[static_cast<size_t>(axis - 1)] = stepsPerMm(axis);
+    const DeviceConfig* config = getConfig();
+    machine.motorisedZ = config && vg::device::deviceModelByDisplayName(config->displayName()) == vg::device::VektanQ7Pro;
+    machine.feed = getSpeed();
+    return machine;
 }
 
 void Device::selectProfile(const QString& displayName)
 {
     // The first profile of the name, as everywhere else that profiles are found by name.
-    if (const DeviceCtl* controller = d->profiles) {
-        const int index = controller->getDeviceConfigIndex(displayName);
-        if (index >= 0)
-            setConfig(controller->deviceConfigs().at(index));
-    }
+    if (DeviceConfig* config = d->profiles.byName(displayName))
+        setConfig(config);
     d->deviceType = vg::device::deviceModelByDisplayName(displayName, 0);
     qInfo() << "Device name:" << displayName << "| internal name:" << d->deviceType;
     d->takeModelMotion();

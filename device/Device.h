@@ -3,7 +3,7 @@
 // the rest of the program reads of the engraver. For a serial engraver it also speaks the GRBL
 // dialect over its line (served on the line's own thread) and streams jobs and framing runs.
 // Lives on the thread that created it; its slots are invokable from QML.
-#include "device/ExchangeReply.h"
+#include "device/serial/ExchangeReply.h"
 #include "device/SupCutJob.h"
 #include "gcode/GcodeProgram.h"
 #include "gcode/MotionSettings.h"
@@ -20,10 +20,11 @@
 #include <optional>
 
 class DeviceConfig;
-class DeviceCtl;
+struct DeviceProfiles;
+struct MachineSetup;
 class QJsonDocument;
-class OTAOnlineMatch;
-class TaskOtaUpdate;
+class IFirmwareMatch;
+class IFirmwareTransfer;
 class DevicePrivate;
 class OnlineSupCut;
 
@@ -202,10 +203,11 @@ public:
     // The analysis of the engraver's report after a recorded job.
     OnlineSupCut* onlineSupCut() const;
 
-    // The firmware transfer and lookup this Device uses: a new transfer object per update (made
-    // without parent; the Device moves it to a thread of its own and owns it), and the lookup (owned).
-    void setFirmwareTransferFactory(std::function<TaskOtaUpdate*()> factory);
-    void setFirmwareMatch(OTAOnlineMatch* match);
+    // The firmware transfer and lookup this Device uses, handed in by the firmware update: a new
+    // transfer object per update (made without parent; the Device moves it to a thread of its own
+    // and owns it), and the lookup (owned). Without them there is no update and no lookup.
+    void setFirmwareTransferFactory(std::function<IFirmwareTransfer*()> factory);
+    void setFirmwareMatch(IFirmwareMatch* match);
     // A networked engraver's interface, which its firmware goes through (the engraver owns it).
     void setFirmwareHttpDriver(std::weak_ptr<vgd::HttpDeviceDriver> driver);
     // How long matchFirmware waits before it asks (2000 ms).
@@ -225,10 +227,13 @@ public:
     // bounds. Callable from any thread while the Device exists; nothing waits for the reply.
     void exchange(const QString& command, int timeoutMs, QObject* context, vg::device::ExchangeDone done);
 
-    // The profile list the state takes its profile from by name, and the kit choice a return move
-    // follows; without it the state keeps the built-in profile and moves over a flat bed.
-    void setProfileController(DeviceCtl* controller);
-    DeviceCtl* profileController() const;
+    // The profiles the state takes its profile from by name, and the kit choice a return move
+    // follows; without them the state keeps the built-in profile and moves over a flat bed.
+    void setProfiles(const DeviceProfiles& profiles);
+    const DeviceProfiles& profiles() const;
+    // The machine this state stands for (model, steps per mm, motorised head, feed), with the
+    // user's kit and chuck diameter; the connection's values stay at their defaults.
+    MachineSetup machineSetup(int kit, double rotaryDiameter) const;
 
 public slots:
     void selectProfile(const QString& displayName);

@@ -1,10 +1,10 @@
 #include "device/DeviceCtl.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
-#include "device/DeviceManager.h"
-#include "device/DeviceTypes.h"
+#include "device/profiles/DeviceConfig.h"
+#include "device/profiles/DeviceTypes.h"
+#include "device/IConnectionControl.h"
 #include "device/IDeviceBase.h"
 #include "gcode/WkGCode.h"
 
@@ -75,6 +75,22 @@ DeviceCtl::DeviceCtl(QObject* parent) : QObject(parent)
     setCurrConfigIdx(2);
     setPowerIndex(m_powers.indexOf(m_deviceConfigs.at(2)->power()));
     setWifiInfoModel(new vg::device::DeviceInfoModel);
+    // The current device reads copies: they follow every change.
+    const auto pushProfiles = [this] {
+        if (m_currDevice)
+            m_currDevice->setProfiles(profileValues());
+    };
+    connect(this, &DeviceCtl::deviceConfigsChanged, this, pushProfiles);
+    connect(this, &DeviceCtl::isRotationInputChanged, this, pushProfiles);
+}
+
+DeviceProfiles DeviceCtl::profileValues() const
+{
+    DeviceProfiles values;
+    for (DeviceConfig* config : m_deviceConfigs)
+        values.configs << config;
+    values.rotationInput = m_isRotationInput;
+    return values;
 }
 
 DeviceCtl::~DeviceCtl()
@@ -229,7 +245,7 @@ void DeviceCtl::setCurrDevice(Device* device)
         return;
     // The device finds its profiles and the kit choice here from now on.
     if (device)
-        device->setProfileController(this);
+        device->setProfiles(profileValues());
     const DeviceConfig* config = device ? device->getConfig() : nullptr;
     if (config) {
         const int index = getDeviceConfigIndex(config->displayName());
@@ -252,14 +268,15 @@ void DeviceCtl::setPowerTypes(const QList<vg::device::LaserType>& types)
     emit powerTypesChanged(types);
 }
 
-vg::device::DeviceManager* DeviceCtl::deviceManager() const
+vg::device::IConnectionControl* DeviceCtl::deviceManager() const
 {
-    return m_deviceManager;
+    return m_deviceManagerObject ? m_deviceManager : nullptr;
 }
 
-void DeviceCtl::setDeviceManager(vg::device::DeviceManager* manager)
+void DeviceCtl::setDeviceManager(vg::device::IConnectionControl* manager)
 {
     m_deviceManager = manager;
+    m_deviceManagerObject = manager ? manager->controlObject() : nullptr;
 }
 
 void DeviceCtl::setSettings(SystemConfigCtl* settings)
@@ -269,7 +286,7 @@ void DeviceCtl::setSettings(SystemConfigCtl* settings)
 
 Device* DeviceCtl::connectionState() const
 {
-    const vg::device::DeviceManager* manager = deviceManager();
+    const vg::device::IConnectionControl* manager = deviceManager();
     const vg::device::IDeviceBase* connection = manager ? manager->currentDevice() : nullptr;
     return connection ? connection->device() : nullptr;
 }
@@ -317,7 +334,7 @@ int DeviceCtl::offeredPowerIndex(double power, const Device* state) const
     QList<double> candidates{power};
     if (const DeviceConfig* profile = currentConfig())
         candidates << profile->power();
-    const vg::device::DeviceManager* manager = deviceManager();
+    const vg::device::IConnectionControl* manager = deviceManager();
     const vg::device::IDeviceBase* connection = manager ? manager->currentDevice() : nullptr;
     if (connection && state && connection->device() == state)
         candidates << connection->defaultPower();
@@ -405,7 +422,7 @@ bool DeviceCtl::setCurrConfigIdxByQml(int index)
 {
     if (index == m_currConfigIdx)
         return true;
-    vg::device::DeviceManager* manager = deviceManager();
+    vg::device::IConnectionControl* manager = deviceManager();
     if (!manager)
         return false;
     manager->disconnectCurrentDevice();
@@ -420,7 +437,7 @@ bool DeviceCtl::tryConnect()
     const DeviceConfig* config = currentConfig();
     const QString name = config ? config->displayName() : QString();
     const auto type = static_cast<vg::device::EDeviceType>(vg::device::deviceModelByDisplayName(name, 0));
-    vg::device::DeviceManager* manager = deviceManager();
+    vg::device::IConnectionControl* manager = deviceManager();
     vg::device::IDeviceBase* connection = manager ? manager->tryConnect(type, name) : nullptr;
     if (!connection)
         return false;
@@ -444,7 +461,7 @@ void DeviceCtl::takeConnectedPower(const vg::device::IDeviceBase& connection, bo
 
 bool DeviceCtl::tryDisconnect()
 {
-    if (vg::device::DeviceManager* manager = deviceManager()) {
+    if (vg::device::IConnectionControl* manager = deviceManager()) {
         if (vg::device::IDeviceBase* connection = manager->currentDevice())
             connection->disconnect();
     }
@@ -453,14 +470,14 @@ bool DeviceCtl::tryDisconnect()
 
 void DeviceCtl::resetSize()
 {
-    const vg::device::DeviceManager* manager = deviceManager();
+    const vg::device::IConnectionControl* manager = deviceManager();
     if (const vg::device::IDeviceBase* connection = manager ? manager->currentDevice() : nullptr)
         setSize(QSizeF(connection->canvasWidth(), connection->canvasHeight()));
 }
 
 void DeviceCtl::tryConnectByIP(const QString& ip)
 {
-    vg::device::DeviceManager* manager = deviceManager();
+    vg::device::IConnectionControl* manager = deviceManager();
     if (!manager)
         return;
     qDebug() << "ip:" << ip;
@@ -470,13 +487,13 @@ void DeviceCtl::tryConnectByIP(const QString& ip)
 void DeviceCtl::startWifiScan()
 {
     m_wifiInfoModel->setDeviceInfos({});
-    if (vg::device::DeviceManager* manager = deviceManager())
+    if (vg::device::IConnectionControl* manager = deviceManager())
         manager->controlWifiScan(0);
 }
 
 void DeviceCtl::stopWifiScan()
 {
-    if (vg::device::DeviceManager* manager = deviceManager())
+    if (vg::device::IConnectionControl* manager = deviceManager())
         manager->controlWifiScan(1);
 }
 
@@ -488,26 +505,26 @@ void DeviceCtl::restartWifiScan()
 
 void DeviceCtl::tryConnectByWifi(int index)
 {
-    vg::device::DeviceManager* manager = deviceManager();
+    vg::device::IConnectionControl* manager = deviceManager();
     if (!manager || index < 0 || index >= m_wifiInfoModel->count())
         return;
     const std::optional<vg::device::DeviceInfo> info = m_wifiInfoModel->deviceInfoAt(index);
     if (!info)
         return;
     // After the click that chose it has been handled.
-    QTimer::singleShot(0, manager, [manager, device = *info] { manager->connectDevice(device); });
+    QTimer::singleShot(0, manager->controlObject(), [manager, device = *info] { manager->connectDevice(device); });
 }
 
 void DeviceCtl::tryWifiToUsb()
 {
-    if (vg::device::DeviceManager* manager = deviceManager())
-        QTimer::singleShot(0, manager, [manager] { manager->connectUsbNetDevice(); });
+    if (vg::device::IConnectionControl* manager = deviceManager())
+        QTimer::singleShot(0, manager->controlObject(), [manager] { manager->connectUsbNetDevice(); });
 }
 
 void DeviceCtl::tryCancelWifiToUsb()
 {
-    if (vg::device::DeviceManager* manager = deviceManager())
-        QTimer::singleShot(0, manager, [manager] { manager->cancelUsbNetDevice(); });
+    if (vg::device::IConnectionControl* manager = deviceManager())
+        QTimer::singleShot(0, manager->controlObject(), [manager] { manager->cancelUsbNetDevice(); });
 }
 
 Device* DeviceCtl::newDevice()

@@ -4,8 +4,9 @@
 // connection's state object and the selected power, holds the engrave kit, and hands the user's
 // connect commands to the device manager.
 #include "device/Device.h"
-#include "device/DeviceInfoModel.h"
-#include "device/LaserType.h"
+#include "device/discovery/DeviceInfoModel.h"
+#include "device/profiles/DeviceProfiles.h"
+#include "device/profiles/LaserType.h"
 
 #include <QList>
 #include <QMutex>
@@ -20,7 +21,7 @@ class DeviceConfig;
 class SystemConfigCtl;
 
 namespace vg::device {
-class DeviceManager;
+class IConnectionControl;
 class IDeviceBase;
 }
 
@@ -66,7 +67,7 @@ public:
 
     // Peers the owner hands in: the connections the connect commands go to, and the settings a
     // rotary kit resets the start point of. Without them those commands do nothing.
-    void setDeviceManager(vg::device::DeviceManager* manager);
+    void setDeviceManager(vg::device::IConnectionControl* manager);
     void setSettings(SystemConfigCtl* settings);
 
     QList<DeviceConfig*> deviceConfigs() const { return m_deviceConfigs; }
@@ -136,6 +137,8 @@ public:
     Q_INVOKABLE int getCurentEngraveKit() const;
     // The first profile with the name (case-sensitive); -1 when none has it.
     Q_INVOKABLE int getDeviceConfigIndex(const QString& displayName) const;
+    // What a connection reads of the profiles, as a copy.
+    DeviceProfiles profileValues() const;
     Q_INVOKABLE void setPowerIndex(int index);
     // A rotary kit needs the workpiece's diameter before a job or framing run.
     Q_INVOKABLE bool checkEngraveReady();
@@ -184,7 +187,8 @@ signals:
     void showToast(const QString& text, int holdMs);
 
 private:
-    vg::device::DeviceManager* deviceManager() const;
+    // Null once the connections' object is gone.
+    vg::device::IConnectionControl* deviceManager() const;
     DeviceConfig* currentConfig() const;
     // The current connection's state object; null without a device manager or connection.
     Device* connectionState() const;
@@ -208,7 +212,8 @@ private:
         return true;
     }
 
-    QPointer<vg::device::DeviceManager> m_deviceManager;
+    vg::device::IConnectionControl* m_deviceManager = nullptr;
+    QPointer<QObject> m_deviceManagerObject;
     QPointer<SystemConfigCtl> m_settings;
     QList<vg::device::LaserType> m_powerTypes;
     vg::device::DeviceInfoModel* m_wifiInfoModel = nullptr;

@@ -3,12 +3,12 @@
 // into the Device's signals and status.
 #include "device/Device.h"
 
-#include "shell/ThreadHandOver.h"
-#include "device/DeviceConfig.h"
+#include "app/shell/ThreadHandOver.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DevicePrivate.h"
-#include "device/DeviceTypes.h"
-#include "device/OTAOnlineMatch.h"
-#include "device/TaskOtaUpdate.h"
+#include "device/profiles/DeviceTypes.h"
+#include "device/IFirmwareMatch.h"
+#include "device/IFirmwareTransfer.h"
 
 #include <QDebug>
 #include <QThread>
@@ -39,12 +39,12 @@ bool usesHttpFirmwarePath(const QString& displayName)
 
 } // namespace
 
-void Device::setFirmwareTransferFactory(std::function<TaskOtaUpdate*()> factory)
+void Device::setFirmwareTransferFactory(std::function<IFirmwareTransfer*()> factory)
 {
     d->otaTaskFactory = std::move(factory);
 }
 
-void Device::setFirmwareMatch(OTAOnlineMatch* match)
+void Device::setFirmwareMatch(IFirmwareMatch* match)
 {
     delete d->otaMatch;
     d->otaMatch = match;
@@ -63,19 +63,22 @@ void Device::setFirmwareMatchDelay(int ms)
     d->firmwareMatchDelayMs = ms;
 }
 
-OTAOnlineMatch* DevicePrivate::firmwareMatch()
+IFirmwareMatch* DevicePrivate::firmwareMatch()
 {
-    if (!otaMatch)
-        otaMatch = new OTAOnlineMatch(q);
     return otaMatch;
 }
 
 void Device::updateFirmware()
 {
+    if (!d->otaTaskFactory) {
+        qWarning() << "firmware update asked for, but no firmware transfer was handed in";
+        emit sigFirmwareUpdateFailed();
+        return;
+    }
     emit sigUploadFirmwareProgress(0);
     qInfo() << "request update firmware";
     d->releaseOtaTask();
-    d->otaTask = d->otaTaskFactory ? d->otaTaskFactory() : new TaskOtaUpdate;
+    d->otaTask = d->otaTaskFactory();
     d->otaThread = new QThread;
     d->otaThread->setObjectName(QStringLiteral("FirmwareTransfer"));
     vg::markEndOf(d->otaThread);
@@ -85,7 +88,7 @@ void Device::updateFirmware()
     // A networked engraver hands its Device its interface; a profile may also name the model.
     const bool httpPath = !d->httpDriver.expired() || (d->config && usesHttpFirmwarePath(d->config->displayName()));
     d->connectOtaTask(httpPath);
-    TaskOtaUpdate* task = d->otaTask;
+    IFirmwareTransfer* task = d->otaTask;
     const QString file = d->firmwareFile;
     task->setExpectedDigest(d->firmwareDigest);
     if (httpPath) {
@@ -104,42 +107,42 @@ void Device::updateFirmware()
 
 void DevicePrivate::connectOtaTask(bool httpPath)
 {
-    TaskOtaUpdate* task = otaTask;
-    QObject::connect(task, &TaskOtaUpdate::sigSendMsg, q, [this](const QByteArray& bytes) { onOtaSendMsg(bytes); });
-    QObject::connect(task, &TaskOtaUpdate::sigUpdateFinished, q, [this] {
+    IFirmwareTransfer* task = otaTask;
+    QObject::connect(task, &IFirmwareTransfer::sigSendMsg, q, [this](const QByteArray& bytes) { onOtaSendMsg(bytes); });
+    QObject::connect(task, &IFirmwareTransfer::sigUpdateFinished, q, [this] {
         emit q->sigFirmwareUpdateFinished();
         // The next connect greets the controller again: it restarted with the new firmware.
         initialized = false;
         q->setHasNewFirmware(false);
         endFirmwareTransfer(true);
     });
-    QObject::connect(task, &TaskOtaUpdate::sigUpdateFailed, q, [this] {
+    QObject::connect(task, &IFirmwareTransfer::sigUpdateFailed, q, [this] {
         emit q->sigFirmwareUpdateFailed();
         endFirmwareTransfer(true);
     });
-    QObject::connect(task, &TaskOtaUpdate::sigUpdateCancel, q, [this] {
+    QObject::connect(task, &IFirmwareTransfer::sigUpdateCancel, q, [this] {
         emit q->sigFirmwareUpdateCancel();
         endFirmwareTransfer(true);
     });
-    QObject::connect(task, &TaskOtaUpdate::sigPackageRefused, q, [this] {
+    QObject::connect(task, &IFirmwareTransfer::sigPackageRefused, q, [this] {
         // The package is not the one verified: it is not offered again until it is fetched anew.
         q->setHasNewFirmware(false);
         emit q->sigFirmwarePackageRefused();
         endFirmwareTransfer(true);
     });
-    QObject::connect(task, &TaskOtaUpdate::sigUploadError, q, [this](const QString& message) {
+    QObject::connect(task, &IFirmwareTransfer::sigUploadError, q, [this](const QString& message) {
         qDebug() << message;
         emit q->sigFirmwareUpdateFailed();
         endFirmwareTransfer(true);
     });
-    QObject::connect(task, &TaskOtaUpdate::sigSendProgress, q,
+    QObject::connect(task, &IFirmwareTransfer::sigSendProgress, q,
                      [this](float percent) { emit q->sigUploadFirmwareProgress(static_cast<int>(percent)); });
-    QObject::connect(task, &TaskOtaUpdate::sigCancelRefused, q, [this] { emit q->sigFirmwareUpdateCannotCancel(); });
-    QObject::connect(task, &TaskOtaUpdate::sigEngraverSilent, q, [this] {
+    QObject::connect(task, &IFirmwareTransfer::sigCancelRefused, q, [this] { emit q->sigFirmwareUpdateCannotCancel(); });
+    QObject::connect(task, &IFirmwareTransfer::sigEngraverSilent, q, [this] {
         emit q->sigFirmwareUpdateNoAnswer();
         endFirmwareTransfer(true);
     });
-    QObject::connect(task, &TaskOtaUpdate::sigEngraverUpdated, q, [this] {
+    QObject::connect(task, &IFirmwareTransfer::sigEngraverUpdated, q, [this] {
         emit q->sigFirmwareUpdateFinished();
         q->setHasNewFirmware(false);
         endFirmwareTransfer(false);
@@ -205,18 +208,20 @@ void Device::cancelUpdateFirmware()
 
 void Device::matchFirmware()
 {
-    OTAOnlineMatch* match = d->firmwareMatch();
+    IFirmwareMatch* match = d->firmwareMatch();
+    if (!match)
+        return;
     if (!d->otaMatchHandlersConnected) {
-        QObject::connect(match, &OTAOnlineMatch::matchSuccess, this, [this, match](const QString& path, const QString& md5) {
+        QObject::connect(match, &IFirmwareMatch::matchSuccess, this, [this, match](const QString& path, const QString& md5) {
             setNewFirmwareFile(path, md5, match->offeredVersion());
         });
-        QObject::connect(match, &OTAOnlineMatch::matchFail, this,
+        QObject::connect(match, &IFirmwareMatch::matchFail, this,
                          [](const QString& text) { qInfo() << "ota error:" << text; });
         d->otaMatchHandlersConnected = true;
     }
     QTimer::singleShot(d->firmwareMatchDelayMs, this, [this] {
         const QString code = firmwareModelCode(d->config ? d->config->patternStr() : QString());
-        if (!code.isEmpty())
+        if (!code.isEmpty() && d->firmwareMatch())
             d->firmwareMatch()->match(code, d->firmwareVersion);
     });
 }

@@ -3,7 +3,7 @@
 // only while the Device exists (its exchanges answer to it).
 #include "device/Device.h"
 
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DevicePrivate.h"
 
 #include <QDebug>
@@ -130,7 +130,7 @@ void DevicePrivate::initialize(std::function<void(bool greeted)> done)
             done(false);
             return;
         }
-        parseStatusReport(state);
+        parseStatusReport(vg::device::StatusReport::read(state));
         greetStep(QStringLiteral("$$\n"), settingsLimitMs, [this, done](const QString& settings) {
             if (settings.isEmpty()) {
                 done(false);

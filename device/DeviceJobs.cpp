@@ -1,11 +1,10 @@
 // Device: jobs, framing, hold and resume, stop, homing, firing and the air settings.
 #include "device/Device.h"
 
-#include "shell/ThreadHandOver.h"
-#include "device/DeviceCtl.h"
+#include "app/shell/ThreadHandOver.h"
 #include "device/DevicePrivate.h"
 #include "document/DesignEnums.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "gcode/MotionEstimator.h"
 
 #include <QDebug>
@@ -142,7 +141,7 @@ void Device::startBorder(bool cycleFlag)
     d->framingAsked = true;
     exchange(QStringLiteral("?\n"), framingPositionMs, this, [this, cycleFlag](const vg::device::ExchangeReply& reply) {
         d->framingAsked = false;
-        d->parseStatusReport(reply.text());
+        d->parseStatusReport(vg::device::StatusReport::read(reply.text()));
         if (status() != READY || d->disableSendGcode)
             return;
         d->lastActivity = BUSY;
@@ -300,8 +299,7 @@ void DevicePrivate::endJob(const QString& label)
 
 void DevicePrivate::returnMove()
 {
-    const DeviceCtl* controller = profiles;
-    if (controller && controller->isRotationInput() && deviceType == vg::device::VektanQ7)
+    if (profiles.rotationInput && deviceType == vg::device::VektanQ7)
         q->req(QStringLiteral("G90 G0 X%1 Z%2").arg(posX, 0, 'f', 3).arg(posZ, 0, 'f', 3));
     else
         q->req(QStringLiteral("G90 G0 X%1 Y%2").arg(posX, 0, 'f', 3).arg(posY, 0, 'f', 3));

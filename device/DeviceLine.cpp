@@ -1,15 +1,15 @@
 // Device: the serial line and the reply dispatcher.
 #include "device/Device.h"
 
-#include "shell/ThreadHandOver.h"
-#include "device/DeviceConfig.h"
+#include "app/shell/ThreadHandOver.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DevicePrivate.h"
-#include "device/ExchangeQueue.h"
-#include "device/GrblErrors.h"
-#include "device/HandOver.h"
-#include "device/TaskOtaUpdate.h"
+#include "device/serial/ExchangeQueue.h"
+#include "device/serial/GrblErrors.h"
+#include "device/serial/HandOver.h"
+#include "device/IFirmwareTransfer.h"
 #include "document/DesignEnums.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 
 #include <algorithm>
 
@@ -123,25 +123,22 @@ qlonglong Device::reqHex(char byte)
     return written;
 }
 
-bool DevicePrivate::takePosition(const QString& text)
+bool DevicePrivate::takePosition(const vg::device::StatusReport& report)
 {
-    static const QRegularExpression position(
-        QStringLiteral("(?:\\|MPos:)([-]?[\\d.]+),([-]?[\\d.]+),([-]?[\\d.]+)"));
-    const QRegularExpressionMatch match = position.match(text);
-    if (!match.hasMatch())
+    if (!report.hasPosition)
         return false;
-    posX = match.captured(1).toDouble();
-    posY = match.captured(2).toDouble();
-    posZ = match.captured(3).toDouble();
+    posX = report.x;
+    posY = report.y;
+    posZ = report.z;
     emit q->onPosXChanged();
     emit q->onPosYChanged();
     emit q->onPosZChanged();
     return true;
 }
 
-void DevicePrivate::parseStatusReport(const QString& text)
+void DevicePrivate::parseStatusReport(const vg::device::StatusReport& report)
 {
-    if (!takePosition(text))
+    if (!takePosition(report))
         return;
     isSetOrig = false;
     if (isSetFinish && config) {
@@ -206,7 +203,8 @@ void DevicePrivate::applyFirmwareInfo(const QString& text)
     }
 }
 
-void DevicePrivate::onLinkLines(const QStringList& lines, int programDone)
+void DevicePrivate::onLinkLines(const QStringList& lines, const QVector<vg::device::StatusReport>& reports,
+                                int programDone)
 {
     if ((status == Device::TASK || status == Device::PAUSE || status == Device::SUPCUT) && jobLines > 0
         && programDone <= jobLines) {
@@ -217,8 +215,8 @@ void DevicePrivate::onLinkLines(const QStringList& lines, int programDone)
         jobProgramDone = programDone;
         showRemainingTime();
     }
-    for (const QString& line : lines)
-        handleLine(line);
+    for (int i = 0; i < lines.size(); ++i)
+        handleLine(lines.at(i), reports.value(i));
 }
 
 void DevicePrivate::handleSettingLine(const QString& line)
@@ -241,10 +239,11 @@ void DevicePrivate::handleSettingLine(const QString& line)
     }
 }
 
-void DevicePrivate::handleLine(const QString& line)
+void DevicePrivate::handleLine(const QString& line, const vg::device::StatusReport& report)
 {
     qDebug() << "rsp: " << line;
-    if (line.startsWith(QLatin1Char('[')) && line.contains(QLatin1String("|MPos:")))
+    const bool statusReport = report.hasPosition;
+    if (statusReport)
         unansweredPolls = 0;
     if (stopping) {
         // The soft reset of stop: what comes before the banner belongs to the dropped work.
@@ -276,12 +275,11 @@ void DevicePrivate::handleLine(const QString& line)
                 q->setStatus(Device::HOLD);
         }
     }
-    const bool statusReport = line.startsWith(QLatin1Char('[')) && line.contains(QLatin1String("|MPos:"));
     if (s == Device::READY && (coordinatePolling || positionRefresh))
-        parseStatusReport(line);
+        parseStatusReport(report);
     else if (statusReport && coordinatePolling)
         // The reports polled during a job or a frame keep the head's position current too.
-        takePosition(line);
+        takePosition(report);
     // A requested position is final once the controller is no longer moving.
     if (positionRefresh && statusReport && !line.startsWith(QLatin1String("[Run"))
         && !line.startsWith(QLatin1String("[Jog")) && !line.startsWith(QLatin1String("[Home")))

@@ -1,19 +1,17 @@
 #include "device/DeviceManager.h"
 
-#include "shell/FactoryMode.h"
-#include "device/ConnectManager.h"
-#include "device/ConnectionHistory.h"
-#include "device/ConnectionListener.h"
+#include "device/discovery/ConnectManager.h"
+#include "device/discovery/ConnectionHistory.h"
+#include "device/discovery/ConnectionListener.h"
 #include "device/DeviceCtl.h"
-#include "device/DeviceInfoModel.h"
-#include "device/DeviceInfoPool.h"
-#include "device/DeviceScanManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/discovery/DeviceInfoModel.h"
+#include "device/discovery/DeviceInfoPool.h"
+#include "device/discovery/DeviceScanManager.h"
+#include "device/models/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "device/IDeviceBase.h"
 #include "device/SerialPortDevice.h"
-#include "device/UsbWatcher.h"
-#include "device/OTAManager.h"
+#include "device/discovery/UsbWatcher.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -39,7 +37,6 @@ DeviceManager::DeviceManager(DeviceManagerSettings settings, QObject* parent)
 {
     m_scanManager = std::make_unique<DeviceScanManager>(m_settings.discovery);
     connect(m_scanManager.get(), &DeviceScanManager::discovery, this, &DeviceManager::onDiscovery);
-    m_otaManager = std::make_unique<feature::OTAManager>();
     m_pool = std::make_unique<DeviceInfoPool>(m_settings.discovery.ports);
     m_connectManager = std::make_unique<ConnectManager>(m_settings.discovery);
     connect(m_connectManager.get(), &ConnectManager::discoverAndConnect, this, &DeviceManager::onDiscovery);
@@ -98,9 +95,12 @@ void DeviceManager::setCurrentDevice(IDeviceBase* device)
     m_current = device;
     if (DeviceCtl* controller = m_profiles.data(); controller && device->device())
         controller->setCurrDevice(device->device());
-    // Factory mode sets engravers up; it does not offer them updates.
-    if (!factoryMode)
-        m_otaManager->attachDevice(device);
+    if (Device* state = device->device()) {
+        if (m_firmware.transfer)
+            state->setFirmwareTransferFactory(m_firmware.transfer);
+        if (m_firmware.match)
+            state->setFirmwareMatch(m_firmware.match());
+    }
     wire(device);
     emit currDeviceChanged();
 }
@@ -108,6 +108,11 @@ void DeviceManager::setCurrentDevice(IDeviceBase* device)
 void DeviceManager::setProfileController(DeviceCtl* controller)
 {
     m_profiles = controller;
+}
+
+void DeviceManager::setFirmwareTools(FirmwareTools tools)
+{
+    m_firmware = std::move(tools);
 }
 
 DeviceCtl* DeviceManager::profileController() const
@@ -432,7 +437,6 @@ void DeviceManager::releaseCurrentDevice()
     if (!m_current)
         return;
     unwire(m_current);
-    m_otaManager->detachDevice();
     for (auto it = m_devices.begin(); it != m_devices.end(); ++it) {
         if (it.value() == m_current) {
             m_devices.erase(it);
@@ -443,6 +447,7 @@ void DeviceManager::releaseCurrentDevice()
     // Its pending network replies still point at it.
     m_current->deleteLater();
     m_current = nullptr;
+    emit currentDeviceReleased();
 }
 
 void DeviceManager::store(IDeviceBase* device, const QString& displayName)

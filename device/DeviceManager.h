@@ -2,20 +2,24 @@
 // The one owner of the engraver connection: the current device, the connections built so far
 // (one per display name), the discovery machinery that finds engravers and the history of the
 // addresses that answered. GUI thread only; discoveries arrive there queued.
-#include "device/DeviceInfo.h"
-#include "device/DiscoverySettings.h"
-#include "gcode/EDeviceType.h"
-#include "device/UsbDeviceInfo.h"
+#include "device/discovery/DeviceInfo.h"
+#include "device/discovery/DiscoverySettings.h"
+#include "device/IConnectionControl.h"
+#include "device/models/EDeviceType.h"
+#include "device/discovery/UsbDeviceInfo.h"
 
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class DeviceCtl;
+class IFirmwareMatch;
+class IFirmwareTransfer;
 
 namespace vg::device {
 
@@ -27,9 +31,14 @@ class DeviceScanManager;
 class IDeviceBase;
 class UsbWatcher;
 class UsbWatcherPlatform;
-namespace feature {
-class OTAManager;
-}
+
+// The firmware update's transfer and lookup, which the owner hands in: each engraver that becomes
+// current gets a lookup of its own and makes a transfer per update.
+struct FirmwareTools
+{
+    std::function<IFirmwareTransfer*()> transfer;
+    std::function<IFirmwareMatch*()> match;
+};
 
 struct DeviceManagerSettings
 {
@@ -45,7 +54,7 @@ struct DeviceManagerSettings
     int usbTickMs = 1000;
 };
 
-class DeviceManager : public QObject
+class DeviceManager : public QObject, public IConnectionControl
 {
     Q_OBJECT
     Q_PROPERTY(QStringList ipList READ ipList NOTIFY historyIpListChanged)
@@ -57,27 +66,29 @@ public:
     // The connection stored under displayName, else one built from the first engraver of the
     // type that discovery knows, else one of the type that a connect task looks for; it is made
     // current. The caller connects it.
-    virtual IDeviceBase* tryConnect(EDeviceType type, const QString& displayName);
-    IDeviceBase* currentDevice() const;
+    IDeviceBase* tryConnect(EDeviceType type, const QString& displayName) override;
+    IDeviceBase* currentDevice() const override;
     // Makes the connection current; the previous one is disconnected and no longer heard.
     void setCurrentDevice(IDeviceBase* device);
     // Disconnects the current connection when there is one; always true.
-    bool disconnectCurrentDevice();
+    bool disconnectCurrentDevice() override;
     // Stops every scan and connect task and disconnects; for the end of the program.
     void shutDown();
 
     // Connections the user asks for: by a typed address, to an engraver the WiFi scan found, over
     // the USB network link of an engraver now connected over WiFi (or not: cancelUsbNetDevice);
     // the WiFi scan (0 start, 1 stop, 2 restart).
-    virtual void tryConnectByIp(const QString& ip);
-    virtual void connectDevice(const DeviceInfo& info);
-    virtual void connectUsbNetDevice();
-    virtual void cancelUsbNetDevice();
-    virtual void controlWifiScan(int op);
+    void tryConnectByIp(const QString& ip) override;
+    void connectDevice(const DeviceInfo& info) override;
+    void connectUsbNetDevice() override;
+    void cancelUsbNetDevice() override;
+    void controlWifiScan(int op) override;
+    QObject* controlObject() override { return this; }
 
     // The profile controller the owner hands in: a connection made current becomes its current
     // state, new connections take their profiles from it, and it raises the user's dialogs.
     void setProfileController(DeviceCtl* controller);
+    void setFirmwareTools(FirmwareTools tools);
     DeviceCtl* profileController() const;
 
     // Starts listening to USB arrivals; once.
@@ -90,10 +101,11 @@ public:
     std::optional<EDeviceType> pendingUsbType() const { return m_pendingUsbType; }
     ConnectManager* connectManager() const { return m_connectManager.get(); }
     DeviceInfoPool* pool() const { return m_pool.get(); }
-    feature::OTAManager* otaManager() const { return m_otaManager.get(); }
 
 signals:
     void currDeviceChanged();
+    // The current connection was dropped for another; none is current until that one is.
+    void currentDeviceReleased();
     void historyIpListChanged(const QStringList& ipList);
 
 private slots:
@@ -122,11 +134,11 @@ private:
 
     DeviceManagerSettings m_settings;
     QPointer<DeviceCtl> m_profiles;
+    FirmwareTools m_firmware;
     QMap<QString, IDeviceBase*> m_devices;
     // Not owned where a caller hands the device in: a device deleted elsewhere leaves no dangling current one.
     QPointer<IDeviceBase> m_current;
     std::unique_ptr<DeviceScanManager> m_scanManager;
-    std::unique_ptr<feature::OTAManager> m_otaManager;
     std::unique_ptr<DeviceInfoPool> m_pool;
     std::unique_ptr<ConnectManager> m_connectManager;
     std::unique_ptr<ConnectionListener> m_listener;

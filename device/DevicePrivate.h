@@ -1,7 +1,8 @@
 #pragma once
 // Members and helpers of Device; shared by its sources, seen by nobody else.
 #include "device/Device.h"
-#include "device/DeviceCtl.h"
+#include "device/profiles/DeviceProfiles.h"
+#include "device/serial/StatusReport.h"
 #include "gcode/MotionEstimate.h"
 #include "gcode/MotionSettings.h"
 #include "gcode/OnlineSupCut.h"
@@ -19,9 +20,9 @@
 #include <optional>
 #include <memory>
 
-class OTAOnlineMatch;
+class IFirmwareMatch;
 class QThread;
-class TaskOtaUpdate;
+class IFirmwareTransfer;
 
 namespace vg::device {
 class ExchangeQueue;
@@ -54,8 +55,8 @@ public:
     static QString timeStamp();
 
     // Replies, in the order the controller sent them.
-    void onLinkLines(const QStringList& lines, int programDone);
-    void handleLine(const QString& line);
+    void onLinkLines(const QStringList& lines, const QVector<vg::device::StatusReport>& reports, int programDone);
+    void handleLine(const QString& line, const vg::device::StatusReport& report);
     // true when an exchange took the line.
     bool handleReplyOutsideJob(const QString& line);
     void handleAlarmsAndErrors(const QString& line);
@@ -88,8 +89,8 @@ public:
     void readBuildInfo(const QString& info, const std::function<void(bool greeted)>& done);
     void finishInitialize(const QSizeF& area);
     // The machine position of a status report, announced; false when the text holds none.
-    bool takePosition(const QString& text);
-    void parseStatusReport(const QString& text);
+    bool takePosition(const vg::device::StatusReport& report);
+    void parseStatusReport(const vg::device::StatusReport& report);
     QSizeF parseSettings(const QString& text);
     void applyFirmwareInfo(const QString& text);
 
@@ -135,7 +136,7 @@ public:
     void onOtaSendMsg(const QByteArray& bytes);
     void endFirmwareTransfer(bool backToReady);
     void releaseOtaTask();
-    OTAOnlineMatch* firmwareMatch();
+    IFirmwareMatch* firmwareMatch();
 
     // Status channel of a networked engraver: one handler per module.
     void handlePrinterModule(const QJsonObject& module);
@@ -147,7 +148,7 @@ public:
     void settleCameraStatus();
 
     Device* q;
-    QPointer<DeviceCtl> profiles;
+    DeviceProfiles profiles;
     DeviceConfig* config = nullptr;
     DeviceConfig* ownConfig = nullptr;
     QString console;
@@ -260,12 +261,12 @@ public:
     QString supCutLog;
     int lastSupCutProgress = 0;
 
-    std::function<TaskOtaUpdate*()> otaTaskFactory;
-    TaskOtaUpdate* otaTask = nullptr;
+    std::function<IFirmwareTransfer*()> otaTaskFactory;
+    IFirmwareTransfer* otaTask = nullptr;
     QThread* otaThread = nullptr;
     std::weak_ptr<vgd::HttpDeviceDriver> httpDriver;
     // Owned by the Device (a child).
-    OTAOnlineMatch* otaMatch = nullptr;
+    IFirmwareMatch* otaMatch = nullptr;
     bool otaMatchHandlersConnected = false;
     int firmwareMatchDelayMs = 2000;
     QMetaObject::Connection otaStatusConnection;

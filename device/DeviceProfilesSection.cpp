@@ -1,8 +1,8 @@
 #include "device/DeviceProfilesSection.h"
 
-#include "shell/JsonFieldList.h"
-#include "shell/JsonHelpers.h"
-#include "device/DeviceConfig.h"
+#include "app/shell/JsonFieldList.h"
+#include "app/shell/JsonHelpers.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 
 #include <QJsonArray>

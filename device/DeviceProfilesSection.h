@@ -1,7 +1,7 @@
 #pragma once
 // The machine profiles' part of the settings file, kept by the profile controller: stored
 // profiles are merged into the controller's list at load, and its list is written at save.
-#include "shell/SystemConfigFile.h"
+#include "app/shell/SystemConfigFile.h"
 
 class DeviceCtl;
 

@@ -4,8 +4,7 @@
 #include "device/Device.h"
 
 #include "device/DevicePrivate.h"
-#include "gcode/EDeviceType.h"
-#include "device/MachineReading.h"
+#include "device/models/EDeviceType.h"
 #include "document/DesignEnums.h"
 #include "gcode/MachineSetup.h"
 #include "gcode/OnlineSupCut.h"
@@ -119,7 +118,7 @@ int DevicePrivate::beginRecording()
     supCut->setCutSpeed(cutLayerSpeed);
     supCut->setAirFlag(cutLayerAir);
     // The re-cut follows the job's own coordinates, never a rotary axis.
-    supCut->setMachine(vg::device::machineFor(q, nullptr, vg::device::StandardPlate, 0.0));
+    supCut->setMachine(q->machineSetup(vg::device::StandardPlate, 0.0));
     return recordingWindowBytes;
 }
 

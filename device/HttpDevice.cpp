@@ -1,9 +1,9 @@
 #include "device/HttpDevice.h"
 
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
-#include "device/DeviceTypes.h"
-#include "device/EngraverQuery.h"
+#include "device/profiles/DeviceTypes.h"
+#include "device/http/EngraverQuery.h"
 #include "device/HttpDevicePrivate.h"
 #include "net/WebSocketClient.h"
 
@@ -55,7 +55,9 @@ HttpDevice::HttpDevice(QObject* parent, int deviceType, DeviceInfo info, DeviceC
     setTypeProfile(deviceTypeProfile(deviceType, TypeProfileRows::Http));
     d->state = new Device(this);
     setDevice(d->state);
-    d->state->setProfileController(profiles);
+    d->profiles = profiles;
+    if (profiles)
+        d->state->setProfiles(profiles->profileValues());
     d->state->selectProfile(typeProfile().displayName);
     d->driver = std::make_shared<vgd::HttpDeviceDriver>();
     d->state->setFirmwareHttpDriver(d->driver);
@@ -325,7 +327,7 @@ void HttpDevicePrivate::finishSetup()
         }
     }
     state->setDevicePower(power);
-    if (DeviceCtl* controller = state->profileController())
+    if (DeviceCtl* controller = profiles)
         controller->refreshPowerIndex();
     if (!state->hasPendingCameraStatus() && state->cameraStatus() == 0)
         state->setCameraStatusDelayed(2, 1000);

@@ -64,7 +64,7 @@ public:
     bool tryConnect() override;
     void disconnect() override;
     int deviceType() const override;
-    int connectionKind() const override { return 4; }
+    ConnectionKind connectionKind() const override { return HttpConnection; }
 
     void startEngrave() override;
     void pauseEngrave(bool pause) override;
@@ -90,7 +90,7 @@ public:
     // Asks again (within the query limit) only what is still unknown; empty values while not connected.
     void requestIdentity(QObject* context, std::function<void(const QString& sn, const QString& dn)> done) override;
     QString firmwareVersion() const override;
-    void setFireDetectLevel(Device::FireDetectLevel level) override;
+    void setFireDetectLevel(int level) override;
     void requestWorkProgress() override;
     // "isAllow" of the engraver's update query, within the query limit; false when not connected.
     void requestOtaAllowed(QObject* context, std::function<void(bool allowed)> done) override;

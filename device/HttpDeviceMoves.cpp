@@ -1,6 +1,6 @@
 // Moves of a networked engraver's head to given coordinates: relative jogs from the position the
 // engraver reports, one axis after the other, each sent once the previous one was answered.
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"
 

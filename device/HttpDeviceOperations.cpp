@@ -1,9 +1,10 @@
 // What a networked engraver is asked to do: jobs, framing, jogging, homing, Z moves, firing and
 // settings. Requests that carry a job or end the waiting indicator leave from pool tasks.
-#include "device/EngraverQuery.h"
+#include "device/http/EngraverQuery.h"
 
-#include "shell/ThreadHandOver.h"
-#include "device/DeviceConfig.h"
+#include "app/shell/ThreadHandOver.h"
+#include "device/Device.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/HttpDevice.h"
 #include "device/HttpDevicePrivate.h"
 #include "gcode/GcodeProgram.h"
@@ -313,7 +314,7 @@ void HttpDevice::restartBorder()
     d->driver->workRestart({});
 }
 
-void HttpDevice::setFireDetectLevel(Device::FireDetectLevel level)
+void HttpDevice::setFireDetectLevel(int level)
 {
     // The Device's level follows the engraver, not the request.
     d->driver->setfireDetectLevel(level, [](bool failed, const vgd::HttpResponse& response) {

@@ -1,14 +1,17 @@
 #pragma once
 // Members and helpers of HttpDevice; shared by its sources, seen by nobody else.
-#include "device/HandOver.h"
+#include "device/Device.h"
+#include "device/serial/HandOver.h"
 #include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 #include <QPair>
+#include <QPointer>
 #include <QTimer>
 #include <atomic>
 #include <optional>
 
+class DeviceCtl;
 class WebSocketClient;
 
 namespace vg::device {
@@ -68,6 +71,8 @@ public:
 
     HttpDevice* q;
     Device* state = nullptr;
+    // Told when the engraver named its power.
+    QPointer<DeviceCtl> profiles;
     WebSocketClient* socket = nullptr;
     std::shared_ptr<vgd::HttpDeviceDriver> driver;
     HandOver<HttpDevice> toSelf;

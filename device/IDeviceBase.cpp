@@ -1,6 +1,7 @@
 #include "device/IDeviceBase.h"
 
-#include "device/DeviceConfig.h"
+#include "device/Device.h"
+#include "device/profiles/DeviceConfig.h"
 
 #include <memory>
 
@@ -38,7 +39,32 @@ void IDeviceBase::setTypeProfile(const DeviceTypeProfile& profile)
     m_typeProfile = profile;
 }
 
-void IDeviceBase::setFireDetectLevel(Device::FireDetectLevel)
+void IDeviceBase::setDevice(Device* device)
+{
+    if (m_device)
+        QObject::disconnect(m_device, &Device::onStatusChanged, this, &IDeviceBase::deviceStatusChanged);
+    m_device = device;
+    if (device)
+        connect(device, &Device::onStatusChanged, this, &IDeviceBase::deviceStatusChanged);
+}
+
+bool IDeviceBase::isReady() const
+{
+    return m_device && m_device->status() == Device::READY;
+}
+
+bool IDeviceBase::hasNewFirmware() const
+{
+    return m_device && m_device->hasNewFirmware();
+}
+
+void IDeviceBase::offerFirmware(const QString& path, const QString& md5, const QString& version)
+{
+    if (m_device)
+        m_device->setNewFirmwareFile(path, md5, version);
+}
+
+void IDeviceBase::setFireDetectLevel(int)
 {
 }
 

@@ -3,9 +3,8 @@
 // homing, focus height, firing and the model's properties. SerialPortDevice drives a USB serial
 // engraver; the networked engraver has its own implementation. Each keeps the engraver's live
 // state in a Device it owns.
-#include "device/Device.h"
-#include "device/DeviceInfo.h"
-#include "device/DeviceTypes.h"
+#include "device/discovery/DeviceInfo.h"
+#include "device/profiles/DeviceTypes.h"
 
 #include <QList>
 #include <QMetaType>
@@ -13,6 +12,8 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+
+class Device;
 
 namespace vg::device {
 
@@ -55,8 +56,7 @@ public:
     void connectThen(QObject* context, std::function<void(bool connected)> done);
     virtual void disconnect() = 0;
     virtual int deviceType() const = 0;
-    // 2 serial line, 4 HTTP.
-    virtual int connectionKind() const = 0;
+    virtual ConnectionKind connectionKind() const = 0;
 
     virtual void startEngrave() = 0;
     virtual void pauseEngrave(bool pause) = 0;
@@ -95,12 +95,19 @@ public:
 
     // The state object of the connection; null until the implementation creates it.
     Device* device() const { return m_device; }
-    void setDevice(Device* device) { m_device = device; }
+    // Its status changes come as deviceStatusChanged from then on.
+    void setDevice(Device* device);
+    // What the firmware update asks of the state object, so that it needs none of it: whether the
+    // engraver is ready for an offer, whether one waits already, and the verified package offered.
+    bool isReady() const;
+    bool hasNewFirmware() const;
+    void offerFirmware(const QString& path, const QString& md5, const QString& version);
     const DeviceInfo& deviceInfo() const { return m_deviceInfo; }
     void setDeviceInfo(const DeviceInfo& info) { m_deviceInfo = info; }
 
     virtual QString firmwareVersion() const = 0;
-    virtual void setFireDetectLevel(Device::FireDetectLevel level);
+    // A Device::FireDetectLevel.
+    virtual void setFireDetectLevel(int level);
     virtual void requestWorkProgress();
     // Whether the engraver takes a firmware update now; done runs later on context's thread, once,
     // while context exists (false when the engraver refuses or does not answer). Called on this
@@ -121,6 +128,8 @@ signals:
     // A connection attempt ended.
     void connectFinished(bool connected);
     void coordinatesChanged(const vg::device::Coordinates& coordinates);
+    // The state object's status changed.
+    void deviceStatusChanged();
 
 protected:
     // A jog's distance: Shift moves five times as far, Ctrl a fifth as far.

@@ -1,4 +1,6 @@
 #include "device/SerialPortDevice.h"
+#include "device/Device.h"
+#include "device/DeviceCtl.h"
 
 #include <QDebug>
 
@@ -26,7 +28,8 @@ SerialPortDevice::SerialPortDevice(QObject* parent, int deviceType, DeviceInfo i
     auto* state = new Device(this);
     m_state = state;
     setDevice(state);
-    state->setProfileController(profiles);
+    if (profiles)
+        state->setProfiles(profiles->profileValues());
     state->selectProfile(typeProfile().displayName);
     state->setConnectionMethod(Device::USB);
     QObject::connect(state, &Device::onPosXChanged, this, &SerialPortDevice::reportPosition);

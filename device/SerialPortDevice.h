@@ -21,7 +21,7 @@ public:
     bool tryConnect() override;
     void disconnect() override;
     int deviceType() const override { return m_deviceType; }
-    int connectionKind() const override { return 2; }
+    ConnectionKind connectionKind() const override { return SerialConnection; }
     QString portName() const { return m_portName; }
 
     void startEngrave() override;

@@ -1,10 +1,10 @@
 #include "device/SerialPortInfoCtl.h"
 
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/SerialPortWorker.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 
 #include <QDebug>
 

@@ -3,7 +3,7 @@
 // product id, probes each new one on a thread of its own, keeps the engravers recognised on each
 // port, and drops DeviceCtl's current device when its port goes. The probes' error, lid and reset
 // reports come out of its own signals for the owner to pass on.
-#include "device/SerialPortEnumerator.h"
+#include "device/serial/SerialPortEnumerator.h"
 
 #include <QObject>
 #include <QSet>

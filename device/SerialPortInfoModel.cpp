@@ -1,6 +1,6 @@
 #include "device/SerialPortInfoModel.h"
 
-#include "device/ModelRoleNames.h"
+#include "device/profiles/ModelRoleNames.h"
 
 #include <QMetaEnum>
 

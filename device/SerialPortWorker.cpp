@@ -1,7 +1,7 @@
 #include "device/SerialPortWorker.h"
 
 #include "device/Device.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 
 #include <QDebug>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "document/CustomMaterialRecords.h"
 
-#include "shell/JsonFile.h"
+#include "app/shell/JsonFile.h"
 #include "document/MaterialLibrary.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "document/MaterialLibrary.h"
 
-#include "shell/JsonFile.h"
+#include "app/shell/JsonFile.h"
 
 #include <QDebug>
 #include <QJsonDocument>

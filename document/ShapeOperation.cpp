@@ -1,6 +1,6 @@
 #include "document/ShapeOperation.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "document/Custom.h"
 #include "document/ShapeOutline.h"
 #include "document/VgGroup.h"

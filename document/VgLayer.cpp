@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaEnum>
 #include <QtGlobal>
 
@@ -41,7 +42,21 @@ public:
     QString materialThumbnail;
     QVector<VgLayerParam> params;
     bool isMixed = false;
+    int textMode = 0;
+    double textSpeed = 0;
+    double textPower = 0;
+
+    void readTextRecord();
 };
+
+void VgLayerPrivate::readTextRecord()
+{
+    // A text that is no JSON object reads as an empty one.
+    const QJsonObject record = QJsonDocument::fromJson(origJsonValue.toUtf8()).object();
+    textMode = record.value(QStringLiteral("textMode")).toInt(0);
+    textSpeed = record.value(QStringLiteral("textSpeed")).toDouble();
+    textPower = record.value(QStringLiteral("textPower")).toDouble();
+}
 
 namespace vglayer_detail {
 
@@ -226,6 +241,31 @@ QString VgLayer::getOrigJsonValue() const
 void VgLayer::setOrigJsonValue(const QString& value)
 {
     d->origJsonValue = value;
+    d->readTextRecord();
+}
+
+int VgLayer::textMode() const
+{
+    return d->textMode;
+}
+
+double VgLayer::textSpeed() const
+{
+    return d->textSpeed;
+}
+
+double VgLayer::textPower() const
+{
+    return d->textPower;
+}
+
+void VgLayer::copySettingsFrom(const VgLayer& other)
+{
+    const QList<VgSubLayer*> cells = d->subLayers;
+    *d = *other.d;
+    d->subLayers = cells;
+    d->outlinePath = QPainterPath();
+    d->outlinePolygons.clear();
 }
 
 QColor VgLayer::getQColor() const
@@ -500,8 +540,10 @@ bool VgLayer::fromJson(const QJsonValue& value)
     d->fillInterval = o.value(QStringLiteral("fillInterval")).toDouble();
     d->dpi = o.value(QStringLiteral("dpi")).toDouble();
     d->isMixed = o.value(QStringLiteral("isMixed")).toBool();
-    if (d->isMixed)
+    if (d->isMixed) {
         d->origJsonValue = o.value(QStringLiteral("origJsonValue")).toString();
+        d->readTextRecord();
+    }
     d->pen.setColor(d->color);
     d->brush.setColor(d->color);
     applyBrushStyle();

@@ -71,6 +71,14 @@ public:
     void clearSubLayers();
     QString getOrigJsonValue() const;
     void setOrigJsonValue(const QString& value);
+    // A material-test grid's label record, read from its JSON once when it is set: the mode, speed
+    // and power its texts are engraved with (0 where the record names none).
+    int textMode() const;
+    double textSpeed() const;
+    double textPower() const;
+    // Takes every setting of other (not its sub-layers, nor the canvas's outline cache): the copy
+    // a job is written from.
+    void copySettingsFrom(const VgLayer& other);
     QColor getQColor() const;
 
     // Render cache, rebuilt by the canvas while needUpdate is set.

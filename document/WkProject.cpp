@@ -1,8 +1,8 @@
 #include "document/WkProject.h"
 
-#include "shell/LogPrefix.h"
-#include "shell/SystemConfigCtl.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/LogPrefix.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/ThreadHandOver.h"
 #include "document/DesignEnums.h"
 #include "document/VgGroup.h"
 #include "document/VgImage.h"

@@ -2,7 +2,7 @@
 // The design document: the ordered processing layers, the top-level shapes, the selection, the
 // view-to-work transform, title and save path, the cloud copy's identifiers and the material
 // information. One per application; it lives on the GUI thread.
-#include "shell/AutoSave.h"
+#include "app/shell/AutoSave.h"
 #include "document/CloudFileInfo.h"
 #include "document/VgJobItem.h"
 #include "document/VgLayerParam.h"

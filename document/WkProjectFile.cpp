@@ -1,6 +1,6 @@
 #include "document/WkProjectFile.h"
 
-#include "shell/FileHelpers.h"
+#include "app/shell/FileHelpers.h"
 
 #include <QFile>
 #include <QJsonDocument>

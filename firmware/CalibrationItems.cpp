@@ -1,6 +1,6 @@
 #include "firmware/CalibrationItems.h"
 
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "firmware/FirmwareFlasher.h"
 #include "firmware/FlasherDeviceInfo.h"
 

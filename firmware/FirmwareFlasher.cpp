@@ -1,9 +1,9 @@
 #include "firmware/FirmwareFlasher.h"
 
-#include "shell/QmlUtils.h"
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/QmlUtils.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "device/DeviceManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "device/HttpDevice.h"
 #include "firmware/CalibrationItems.h"
 #include "firmware/FactoryEnvironment.h"

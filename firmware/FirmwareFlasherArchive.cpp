@@ -1,6 +1,6 @@
 // The last stage of the factory upload chain: the engraver's camera and focus calibration files
 // are packed into one archive, uploaded to the chosen server's file service and registered there.
-#include "shell/QmlUtils.h"
+#include "app/shell/QmlUtils.h"
 #include "firmware/FirmwareFlasher.h"
 #include "firmware/FirmwareFlasherPrivate.h"
 #include "firmware/FlasherJson.h"

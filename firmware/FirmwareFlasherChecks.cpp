@@ -1,6 +1,6 @@
 // The calibration files of the factory provisioning object: flashing the camera and focus
 // configurations to the engraver, and the refresh steps that ask what the engraver holds.
-#include "shell/QmlUtils.h"
+#include "app/shell/QmlUtils.h"
 #include "firmware/FactoryEnvironment.h"
 #include "firmware/FirmwareFlasher.h"
 #include "firmware/FirmwareFlasherPrivate.h"

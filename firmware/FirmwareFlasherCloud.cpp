@@ -1,6 +1,6 @@
 // The cloud side of the factory provisioning object: the refresh steps that read the IoT record
 // and the calibration value, the upload chain that writes them, and the factory restore.
-#include "shell/QmlUtils.h"
+#include "app/shell/QmlUtils.h"
 #include "firmware/FactoryEnvironment.h"
 #include "firmware/FirmwareFlasher.h"
 #include "firmware/FirmwareFlasherPrivate.h"

@@ -1,10 +1,10 @@
 #include "firmware/QM44Calib.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "cloud/CloudReplyGate.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 #include <QCoreApplication>
 #include <QDebug>

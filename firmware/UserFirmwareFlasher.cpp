@@ -1,7 +1,7 @@
 #include "firmware/UserFirmwareFlasher.h"
 
-#include "shell/QmlUtils.h"
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/QmlUtils.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "cloud/CloudReplyGate.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"

@@ -5,7 +5,7 @@
 #include "focus/OfflineFocusFile.h"
 
 #include "device/DeviceManager.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 #include <QDebug>
 

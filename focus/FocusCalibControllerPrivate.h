@@ -3,7 +3,7 @@
 #include "focus/FocusCalibController.h"
 #include "focus/NetEngraverLookup.h"
 
-#include "device/HandOver.h"
+#include "device/serial/HandOver.h"
 
 #include <QPointer>
 #include <QString>

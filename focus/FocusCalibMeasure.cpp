@@ -5,8 +5,8 @@
 #include "focus/OfflineFocusFile.h"
 #include "focus/SpotPhoto.h"
 
-#include "shell/PrivateFiles.h"
-#include "device/HttpDeviceDriver.h"
+#include "app/shell/PrivateFiles.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "source/algorithms/Algorithms.h"
 
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include "focus/FocusCalibControllerPrivate.h"
 
 #include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "source/algorithms/Algorithms.h"
 
 #include <QDebug>

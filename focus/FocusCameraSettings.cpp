@@ -1,6 +1,6 @@
 #include "focus/FocusCameraSettings.h"
 
-#include "shell/PrivateFiles.h"
+#include "app/shell/PrivateFiles.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,11 +1,12 @@
 #include "focus/HttpInterfaceAutoFocus.h"
 
+#include "device/Device.h"
 #include "focus/NetEngraverLookup.h"
 
 #include "device/DeviceManager.h"
-#include "device/HandOver.h"
+#include "device/serial/HandOver.h"
 #include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 
 namespace vg::focus::detail {
 

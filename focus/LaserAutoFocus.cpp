@@ -3,12 +3,12 @@
 #include "focus/HttpInterfaceAutoFocus.h"
 #include "focus/QM33S.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "device/HandOver.h"
+#include "device/serial/HandOver.h"
 
 #include <QTimer>
 

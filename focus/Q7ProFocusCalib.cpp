@@ -2,7 +2,7 @@
 
 #include "focus/FocusErrorText.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 
 #include <QCoreApplication>
 

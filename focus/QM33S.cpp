@@ -1,7 +1,7 @@
 #include "focus/QM33S.h"
 
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 
 #include <QDebug>
 #include <QPointer>

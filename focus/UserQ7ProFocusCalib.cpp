@@ -1,6 +1,6 @@
 #include "focus/UserQ7ProFocusCalib.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 
 UserQ7ProFocusCalib::UserQ7ProFocusCalib(QObject* parent)
     : FocusCalibController(Flavor{{0, 3, 5, 7}, 150, false}, parent)

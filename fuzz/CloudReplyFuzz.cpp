@@ -6,7 +6,7 @@
 #include "cloud/CloudReplyGate.h"
 #include "cloud/UpdateCheck.h"
 #include "cloud/VgCloudUploaderPrivate.h"
-#include "shell/LogRedaction.h"
+#include "app/shell/LogRedaction.h"
 
 #include <QJsonObject>
 

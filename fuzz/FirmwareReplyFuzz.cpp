@@ -3,8 +3,8 @@
 // passes comes from an allowed host over http(s) and lands as a plain file in its model's folder,
 // where the package download puts it.
 #include "FuzzInput.h"
-#include "device/FirmwareService.h"
-#include "device/FirmwareVersion.h"
+#include "firmware/FirmwareService.h"
+#include "firmware/FirmwareVersion.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -2,7 +2,7 @@
 // or refuse, never crash; an accepted announcement points only at its sender, in the addresses the
 // HTTP driver and the status channel build from it.
 #include "FuzzInput.h"
-#include "device/UdpListener.h"
+#include "device/discovery/UdpListener.h"
 
 #include <QHostAddress>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "gcode/GcodeAdapter.h"
 
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "gcode/FixedPointText.h"
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
@@ -9,8 +9,6 @@
 #include "imageedit/ImageConversion.h"
 
 #include <QDebug>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMetaEnum>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -627,11 +625,10 @@ bool GcodeAdapter::genItem(VgJobItem item)
         power = static_cast<int>(item.subLayer->getPower() * 10);
     } else if (mixed) {
         passes = 1;
-        // A text that is no JSON object reads as an empty one: mode 0 with the layer's own values.
-        const QJsonObject record = QJsonDocument::fromJson(layer->getOrigJsonValue().toUtf8()).object();
-        const int mode = record.value(QStringLiteral("textMode")).toInt(0);
-        int textSpeed = static_cast<int>(record.value(QStringLiteral("textSpeed")).toDouble());
-        int textPower = static_cast<int>(record.value(QStringLiteral("textPower")).toDouble());
+        // Without a label record: mode 0 with the layer's own values.
+        const int mode = layer->textMode();
+        int textSpeed = static_cast<int>(layer->textSpeed());
+        int textPower = static_cast<int>(layer->textPower());
         if (textSpeed == 0)
             textSpeed = static_cast<int>(layer->getSpeedOfMode(mode));
         if (textPower == 0)

@@ -17,7 +17,7 @@ JobSnapshot::JobSnapshot(const QList<VgShape*>& shapes, const QList<VgLayer*>& l
         VgLayer*& copy = layerCopies[layer];
         if (!copy) {
             copy = new VgLayer(m_root.get());
-            copy->fromJson(layer->toJson());
+            copy->copySettingsFrom(*layer);
             m_originals.insert(copy, layer);
         }
         return copy;
@@ -52,6 +52,11 @@ JobSnapshot::~JobSnapshot() = default;
 const JobPlacement& JobSnapshot::placement() const
 {
     return m_placement;
+}
+
+const QList<VgLayer*>& JobSnapshot::layers() const
+{
+    return m_layers;
 }
 
 QList<VgJobItem> JobSnapshot::order() const

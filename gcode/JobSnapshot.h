@@ -38,6 +38,8 @@ public:
     JobSnapshot& operator=(const JobSnapshot&) = delete;
 
     const JobPlacement& placement() const;
+    // The copies of the project's layers, in their order.
+    const QList<VgLayer*>& layers() const;
     // Any thread: the job list in the planning order with its over-cuts; its items refer to
     // this snapshot's layers. Empty for an unknown planning mode.
     QList<VgJobItem> order() const;

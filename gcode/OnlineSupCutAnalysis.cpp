@@ -1,7 +1,7 @@
 // OnlineSupCut: the analysis on the thread pool and the re-cut program.
 #include "gcode/OnlineSupCut.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "gcode/GcodeAdapter.h"
 #include "geometry/PathFlatten.h"
 

@@ -11,8 +11,6 @@
 #include "geometry/PathUtils.h"
 #include "imageedit/ImageConversion.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineF>
 #include <QMap>
 #include <QVector>
@@ -30,8 +28,7 @@ int effectiveMode(const VgShape* shape)
     const VgLayer* layer = shape->getLayer();
     if (!layer->getIsMixed() || shape->getSubLayer())
         return layer->getMode();
-    const QJsonObject record = QJsonDocument::fromJson(layer->getOrigJsonValue().toUtf8()).object();
-    return record.value(QStringLiteral("textMode")).toInt(0);
+    return layer->textMode();
 }
 
 bool isPlainFill(const VgShape* shape)

@@ -1,6 +1,6 @@
 #include "gcode/VgPreviewView.h"
 
-#include "shell/QmlUtils.h"
+#include "app/shell/QmlUtils.h"
 #include "document/DesignEnums.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/VgJobItem.h"
@@ -8,7 +8,7 @@
 #include "gcode/GcodeJobService.h"
 #include "gcode/GcodeParser.h"
 #include "gcode/MotionEstimator.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "gcode/PreviewToolpathPainter.h"
 
 #include <QFutureWatcher>

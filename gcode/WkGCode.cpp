@@ -1,8 +1,8 @@
 #include "gcode/WkGCode.h"
 
-#include "shell/FactoryMode.h"
-#include "shell/SystemConfigCtl.h"
-#include "gcode/EDeviceType.h"
+#include "app/shell/FactoryMode.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "device/models/EDeviceType.h"
 #include "document/DesignEnums.h"
 #include "document/VgJobItem.h"
 #include "document/WkProject.h"

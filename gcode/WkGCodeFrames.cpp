@@ -2,7 +2,7 @@
 // will engrave so that the material can be positioned.
 #include "gcode/WkGCode.h"
 
-#include "shell/DisplayUnit.h"
+#include "app/shell/DisplayUnit.h"
 #include "document/VgGroup.h"
 #include "document/VgLayer.h"
 #include "document/VgShape.h"

@@ -1,6 +1,6 @@
 #include "geometry/SideBySidePath.h"
 
-#include "shell/SecondProcessor.h"
+#include "app/shell/SecondProcessor.h"
 
 #include <algorithm>
 #include <condition_variable>

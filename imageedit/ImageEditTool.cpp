@@ -1,6 +1,6 @@
 #include "imageedit/ImageEditTool.h"
 
-#include "shell/QmlUtils.h"
+#include "app/shell/QmlUtils.h"
 #include "geometry/TransformAbout.h"
 #include "imageedit/ImageEditToolPrivate.h"
 #include "imageedit/PaintedToolView.h"

@@ -2,7 +2,7 @@
 
 #include "import/DxfGroupSink.h"
 #include "import/DxfInputCheck.h"
-#include "shell/SecondProcessor.h"
+#include "app/shell/SecondProcessor.h"
 
 #include <condition_variable>
 #include <deque>

@@ -2,7 +2,7 @@
 
 #include "document/VgShape.h"
 #include "geometry/PathFlatten.h"
-#include "shell/SecondProcessor.h"
+#include "app/shell/SecondProcessor.h"
 
 #include <atomic>
 #include <memory>

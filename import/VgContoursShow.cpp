@@ -1,6 +1,6 @@
 #include "import/VgContoursShow.h"
 
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "import/ContourCurveFit.h"
 #include "import/ContourExtraction.h"
 #include "import/ContourSimilarity.h"

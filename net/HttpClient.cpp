@@ -1,6 +1,6 @@
 #include "net/HttpClient.h"
 
-#include "shell/LogRedaction.h"
+#include "app/shell/LogRedaction.h"
 #include "net/HeaderText.h"
 #include "net/ReplyLimits.h"
 #include "net/ReplyText.h"

@@ -1,7 +1,7 @@
 #include "net/HttpManager.h"
 
-#include "shell/LogRedaction.h"
-#include "shell/ThreadHandOver.h"
+#include "app/shell/LogRedaction.h"
+#include "app/shell/ThreadHandOver.h"
 #include "net/HttpManagerReplyWrapper.h"
 #include "net/UncompressedNetworkAccessManager.h"
 

@@ -1,6 +1,6 @@
 #include "net/HttpManagerReplyWrapper.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "net/FailedNetworkReply.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "net/ReplyLimits.h"
 
-#include "shell/LogRedaction.h"
+#include "app/shell/LogRedaction.h"
 
 #include <QDebug>
 #include <QList>

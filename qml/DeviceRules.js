@@ -158,9 +158,9 @@ function statusText(status) {
     }
 }
 
-// The models driven over HTTP rather than a serial line.
+// The models driven over HTTP rather than a serial line (the program's own rule).
 function isNetworked(deviceType) {
-    return deviceType === Vg.Engraver.VektanQ7Pro || deviceType === Vg.Engraver.VektanR5
+    return Vg.EngraverModels.isNetworked(deviceType)
 }
 
 // The networked models carry an assist light.

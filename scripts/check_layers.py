@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Keeps the program's folders in one-way layers: fails when a file includes a header of a higher
 layer or of a folder of its own layer that is not of a lower rank, when code below the application
-object fetches it from the Qt application instance, or when such code looks a peer up in the
-service registry instead of being handed it.
+object fetches it from the Qt application instance, when such code looks a peer up in the service
+registry instead of being handed it, or when a folder with sources has no place in the order.
 
 Usage: check_layers.py [source root]   (default: the folder above this script)
 Exit status 0 when the tree keeps the order, 1 with one line per fault otherwise.
@@ -14,33 +14,64 @@ import sys
 
 # Lowest first, each layer's folders in ranks, lowest first. A file may include headers of its own
 # folder, of a lower rank of its own layer and of the layers below it: folders of one rank know
-# nothing of each other, so no two folders can include each other.
+# nothing of each other, so no two folders can include each other. A folder is a path: a file
+# belongs to the longest one that holds it, and a folder that has sub-folders listed (rooms) must
+# have every sub-folder with sources listed, so that a new room cannot slip in unranked.
 LAYERS = [
     ("vision", [["source"]]),
-    ("shell", [["shell"]]),
+    ("shell", [["app/shell"]]),
     ("geometry", [["geometry"], ["imageedit"]]),
     ("document", [["document"]]),
-    ("services", [["net", "vg_av", "import", "gcode"], ["device", "cloud"], ["focus", "camera", "autofill"],
-                  ["firmware"]]),
+    # The engraver models sit below the writers and the engravers, which both name them. The
+    # engravers' rooms (profiles, the serial link, the HTTP engraver, discovery) sit below the
+    # connections of device/ itself, which use them.
+    ("services", [["device/models"], ["net", "vg_av", "import", "gcode"], ["device/profiles"], ["device/serial"],
+                  ["device/http", "device/discovery"], ["device", "cloud"],
+                  ["device/controller", "focus", "camera", "autofill"], ["firmware"]]),
     ("canvas", [["canvas"]]),
     ("application", [["app"]]),
 ]
 # Folders that are not part of the program (tests, benchmarks and fuzzers may reach anything).
-SKIPPED = {"tests", "bench", "fuzz", "build", "scripts", "cmake", "docs", "qml"}
+SKIPPED = {"tests", "bench", "fuzz", "build", "scripts", "cmake", "docs", "qml", "packaging", "translations"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
-APPLICATION_LOOKUP = re.compile(r"qobject_cast\s*<\s*(const\s+)?VgApplication\s*\*\s*>")
-REGISTRY_LOOKUP = re.compile(r"\b(findService|getService)\s*<")
+# Any cast to the application object, C++ or C style, is a fetch of it.
+APPLICATION_LOOKUP = re.compile(r"\b(qobject_cast|static_cast|dynamic_cast|reinterpret_cast)\s*<\s*(const\s+)?"
+                                r"VgApplication\s*\*\s*>|\(\s*(const\s+)?VgApplication\s*\*\s*\)")
+# The registry's helpers and the registry itself: whatever is done with the map is a lookup.
+REGISTRY_LOOKUP = re.compile(r"\b(findService|getService)\s*<|\bserviceRegistry\s*\(")
+REGISTRY_DECLARATION = re.compile(r"\bServiceMap\s*&\s*serviceRegistry\s*\(")
 QT_HEADER = re.compile(r"^(Qt[A-Za-z]+/)?Q[A-Za-z0-9]+$")
 
 RANK = {name: i for i, (name, _) in enumerate(LAYERS)}
 FOLDER_LAYER = {folder: name for name, ranks in LAYERS for rank in ranks for folder in rank}
 FOLDER_RANK = {folder: i for _, ranks in LAYERS for i, rank in enumerate(ranks) for folder in rank}
+ROOMED = {folder for folder in FOLDER_LAYER for other in FOLDER_LAYER if other.startswith(folder + "/")}
+
+
+def folder_of(path):
+    """The listed folder that holds path (the longest), or None."""
+    parts = path.split("/")[:-1]
+    for end in range(len(parts), 0, -1):
+        folder = "/".join(parts[:end])
+        if folder in FOLDER_LAYER:
+            return folder
+    return None
 
 
 def layer_of(path):
-    return FOLDER_LAYER.get(path.split("/", 1)[0])
+    return FOLDER_LAYER.get(folder_of(path))
+
+
+def unplaced_folder(path):
+    """The folder of path that the order does not place, or None."""
+    folder = folder_of(path)
+    if folder is None:
+        return path.split("/", 1)[0]
+    if folder in ROOMED and path.count("/") > folder.count("/") + 1:
+        return "/".join(path.split("/")[:folder.count("/") + 2])
+    return None
 
 
 def source_files(root):
@@ -66,17 +97,22 @@ def resolve(root, including, header):
 
 def check(root):
     faults = []
+    unplaced = set()
     for path in source_files(root):
-        own = layer_of(path)
-        if own is None:
+        folder = unplaced_folder(path)
+        if folder is not None:
+            if folder not in unplaced:
+                unplaced.add(folder)
+                faults.append(f"{folder}/: holds sources but has no place in the layer order; rank it in check_layers.py")
             continue
+        own = layer_of(path)
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             lines = f.read().splitlines()
         for number, line in enumerate(lines, 1):
             where = f"{path}:{number}"
             if own != "application" and APPLICATION_LOOKUP.search(line):
                 faults.append(f"{where}: fetches the application object; hand the peer in or signal upward")
-            if own != "application" and REGISTRY_LOOKUP.search(line):
+            if own != "application" and REGISTRY_LOOKUP.search(line) and not REGISTRY_DECLARATION.search(line):
                 faults.append(f"{where}: looks a peer up in the service registry; have its owner hand it in")
             match = INCLUDE.match(line)
             if not match:
@@ -98,7 +134,7 @@ def check(root):
             if RANK[theirs] > RANK[own]:
                 faults.append(f"{where}: {own} layer includes {target} of the higher {theirs} layer")
                 continue
-            mine, other = path.split("/", 1)[0], target.split("/", 1)[0]
+            mine, other = folder_of(path), folder_of(target)
             if own == "application" or mine == other or FOLDER_RANK[other] < FOLDER_RANK[mine]:
                 continue
             faults.append(f"{where}: {mine}/ includes {target}; {other}/ is not of a lower rank of the {own} layer")

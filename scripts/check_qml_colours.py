@@ -13,22 +13,56 @@ THEME = "Theme.qml"
 SUFFIXES = (".qml", ".js")
 HEX = re.compile(r"""["']#[0-9A-Fa-f]{3,8}["']""")
 CONSTRUCTED = re.compile(r"\bQt\.(rgba|rgb|hsla|hsva)\s*\(")
-# A named colour ("red", "transparent") can be any word: it counts where a colour property is bound.
-COLOUR_BINDING = re.compile(r"(^|[\s;{])([\w.]*[cC]olor|palette\.\w+)\s*:(.*)$")
+# A named colour ("red", "transparent") can be any word: it counts where a colour property is bound,
+# by its name (color, border.color, palette.*) or by its type (property color tint).
+COLOUR_BINDING = re.compile(r"(^|[\s;{])([\w.]*[cC]olor|palette\.\w+|property\s+color\s+\w+)\s*:(.*)$")
 WORD = re.compile(r"""["']([a-z]+)["']""")
+# A binding goes on to the next line while a bracket is open, its line ends in an operator or the
+# next line starts with one.
+OPEN_END = re.compile(r"([?:(\[{,+]|\|\||&&)\s*$")
+OPERATOR_START = re.compile(r"^\s*([?:]|\|\||&&)")
+
+
+def code_of(line):
+    return line.split("//", 1)[0]
+
+
+def depth_change(code):
+    return sum(code.count(c) for c in "([{") - sum(code.count(c) for c in ")]}")
+
+
+def binding_lines(lines, start, first):
+    """(index, code) of the lines a colour binding spans, from its first line's bound part on."""
+    spanned = [(start, first)]
+    depth = depth_change(first)
+    index = start
+    while index + 1 < len(lines):
+        code, following = spanned[-1][1], code_of(lines[index + 1])
+        if depth <= 0 and not OPEN_END.search(code) and not OPERATOR_START.match(following):
+            break
+        index += 1
+        spanned.append((index, following))
+        depth += depth_change(following)
+    return spanned
 
 
 def faults_in(text):
     """(line number, literal) of each colour written out in text."""
+    lines = text.splitlines()
     found = []
-    for number, line in enumerate(text.splitlines(), 1):
-        code = line.split("//", 1)[0]
-        literals = HEX.findall(code) + [m.group(0) for m in CONSTRUCTED.finditer(code)]
+    named = {}
+    for index, line in enumerate(lines):
+        code = code_of(line)
+        found += [(index + 1, literal) for literal in HEX.findall(code)]
+        found += [(index + 1, m.group(0)) for m in CONSTRUCTED.finditer(code)]
         binding = COLOUR_BINDING.search(code)
         if binding:
-            literals += ['"%s"' % word for word in WORD.findall(binding.group(3))]
-        found += [(number, literal) for literal in literals]
-    return found
+            for spanned, part in binding_lines(lines, index, binding.group(3)):
+                named.setdefault(spanned, set()).update(WORD.findall(part))
+    for index, words in named.items():
+        code = code_of(lines[index])
+        found += [(index + 1, '"%s"' % word) for word in sorted(words, key=code.find)]
+    return sorted(found, key=lambda fault: fault[0])
 
 
 def check(folder):

@@ -87,17 +87,30 @@ def includers(root, headers, candidates):
     return found
 
 
+def includes_header(source, header):
+    try:
+        with open(source, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return False
+    return any(os.path.basename(name) == os.path.basename(header) for name in INCLUDE.findall(text))
+
+
 def header_flags(flags, header):
-    """A header is parsed with the flags of its own source (same name), of a source beside it, or
-    of any source: a folder may hold the sources of several targets."""
+    """A header is parsed with the flags of its own source (same name), of a source beside it that
+    includes it, of any source beside it, or of any source: a folder may hold the sources of
+    several targets, not all of them with the libraries the header needs."""
     folder = os.path.dirname(header)
     stem = os.path.splitext(header)[0]
     for source, value in flags.items():
         if os.path.splitext(source)[0] == stem:
             return value
-    for source, value in flags.items():
-        if os.path.dirname(source) == folder:
+    beside = [(source, value) for source, value in flags.items() if os.path.dirname(source) == folder]
+    for source, value in beside:
+        if includes_header(source, header):
             return value
+    for source, value in beside:
+        return value
     return next(iter(flags.values()))
 
 

@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 lupdate_bin="$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)"
-sources=(app autofill camera canvas cloud device document firmware focus gcode geometry imageedit import net qml shell
+sources=(app autofill camera canvas cloud device document firmware focus gcode geometry imageedit import net qml
          source vg_av)
 # The program's language codes and the locale each one's plural rules follow.
 declare -A locales=([en]=en [zh_CN]=zh_CN [zh_TW]=zh_TW [de-de]=de_DE [es-es]=es_ES [fr-fr]=fr_FR [ja-jp]=ja_JP

@@ -1,6 +1,6 @@
 #include "vg_av/QmlMediaPlayer.h"
 
-#include "shell/Utils.h"
+#include "app/shell/Utils.h"
 #include "vg_av/QmlMediaPlayerPrivate.h"
 #include "vg_av/mxav/MXAV_Global.h"
 

@@ -3,7 +3,7 @@
 // source, runs the player's commands in order and reads packets; a decoder thread and a play thread
 // for each of video and audio turn packets into frames and hand them, paced by one clock, to the
 // outputs bound to the player. State that several threads share is atomic or locked.
-#include "shell/WorkerThread.h"
+#include "app/shell/WorkerThread.h"
 #include "vg_av/FrameQueue.h"
 
 #include <QSharedPointer>

@@ -56,6 +56,24 @@ void extractChannel(const AVFrame* frame, int channel, AVFrame*& single)
     single->best_effort_timestamp = frame->best_effort_timestamp;
 }
 
+// Sleeps out a frame that is early against the external clock (true: it was paced), and pulls the
+// clock to a frame more than a second behind it. sleepFor is the stream's pacing rule.
+bool paceFrame(Clock& external, qint64 position, double speed, int (*sleepFor)(qint64, double), const char* function)
+{
+    const qint64 master = external.get();
+    const qint64 diff = position - master;
+    const int sleep = sleepFor(diff, speed);
+    if (sleep >= 0) {
+        av_usleep(unsigned(sleep) * 1000);
+        return true;
+    }
+    if (diff < -1000) {
+        qInfo("[%s] - sync clock: %d --> %d", function, int(master), int(position));
+        external.set(position, 0);
+    }
+    return false;
+}
+
 } // namespace
 
 qint64 QmlMediaPlayerPrivate::videoStep(const AVFrame* frame) const
@@ -220,17 +238,8 @@ void QmlMediaPlayerPrivate::runVideoPlayThread()
         if (!stepOneFrame) {
             if (buffering || paused)
                 return FrameAction::Wait;
-            const qint64 master = external->get();
-            const qint64 diff = framePosition - master;
-            const int sleep = PlayerPacing::videoSleep(diff, speed);
-            if (sleep >= 0) {
-                av_usleep(unsigned(sleep) * 1000);
+            if (paceFrame(*external, framePosition, speed, &PlayerPacing::videoSleep, function.constData()))
                 return FrameAction::Paced;
-            }
-            if (diff < -1000) {
-                qInfo("[%s] - sync clock: %d --> %d", function.constData(), int(master), int(framePosition));
-                external->set(framePosition, 0);
-            }
             if (video.frames->size() > 1 && video.frames->nextSlot()->position < external->get())
                 return FrameAction::Drop; // late: its successor is due already
         }
@@ -287,18 +296,9 @@ void QmlMediaPlayerPrivate::runAudioPlayThread()
         restartClock(*external, framePosition, setsClock, m_audioSeek, function.constData());
         if (buffering || paused)
             return FrameAction::Wait;
-        const qint64 master = external->get();
-        const qint64 diff = framePosition - master;
         const double currentSpeed = speed;
-        const int sleep = PlayerPacing::audioSleep(diff, currentSpeed);
-        if (sleep >= 0) {
-            av_usleep(unsigned(sleep) * 1000);
+        if (paceFrame(*external, framePosition, currentSpeed, &PlayerPacing::audioSleep, function.constData()))
             return FrameAction::Paced;
-        }
-        if (diff < -1000) {
-            qInfo("[%s] - sync clock: %d --> %d", function.constData(), int(master), int(framePosition));
-            external->set(framePosition, 0);
-        }
         if (!qFuzzyCompare(currentSpeed, 1.0)) {
             tempo->process(slot.frame, currentSpeed);
             owner->deliverFrameA(tempo->frame());

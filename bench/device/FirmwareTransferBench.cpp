@@ -5,7 +5,8 @@
 #include "FakeBootloader.h"
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -53,6 +54,7 @@ TransferResult transfer(const QByteArray& image)
     DeviceConfig config;
     config.setDisplayName(QStringLiteral("Brimlode Vektan Q7"));
     Device device;
+    device.setFirmwareTransferFactory([] { return new TaskOtaUpdate; });
     device.setConfig(&config);
     if (!greet(device, QString::fromStdString(fake.portPath())))
         return result;

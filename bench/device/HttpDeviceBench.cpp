@@ -4,7 +4,7 @@
 #include "tests/device/ConnectAndWait.h"
 #include "device/Device.h"
 #include "device/HttpDevice.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "net/SharedHttpManager.h"
 #include "net/HttpManager.h"
 #include "net/WebSocketClient.h"

@@ -7,7 +7,7 @@
 #include "FakeSerialEngraver.h"
 #include "ThreadAllocations.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "gcode/GcodeProgram.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "document/commands/CurrImageCommand.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "document/VgImage.h"
 
 #include <QDebug>

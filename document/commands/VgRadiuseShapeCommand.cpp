@@ -1,6 +1,6 @@
 #include "document/commands/VgRadiuseShapeCommand.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "document/Custom.h"
 #include "document/VgLayer.h"
 #include "document/WkProject.h"

@@ -1,6 +1,6 @@
 #include "document/commands/VgTextWeldShapeCommand.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "document/VgText.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "document/commands/VgTransformShapeCommand.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "document/VgGroup.h"
 #include "document/WkProject.h"
 

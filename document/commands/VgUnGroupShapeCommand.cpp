@@ -1,6 +1,6 @@
 #include "document/commands/VgUnGroupShapeCommand.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "document/WkProject.h"
 
 #include <QDebug>

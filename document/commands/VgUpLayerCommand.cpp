@@ -1,6 +1,6 @@
 #include "document/commands/VgUpLayerCommand.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "document/VgLayerModel.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "document/commands/WkEraseImageCommand.h"
 
-#include "shell/LogPrefix.h"
+#include "app/shell/LogPrefix.h"
 #include "document/VgImage.h"
 
 #include <QDebug>

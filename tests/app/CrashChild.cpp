@@ -1,9 +1,9 @@
 // Arms the crash handler with the folder given as first argument, then crashes: by a null
 // write (no second argument), inside malloc while it holds its lock ("malloc"), or on the
 // logger's own thread while the logger's queue is full ("logger").
-#include "shell/Logger.h"
-#include "shell/ProgramConfig.h"
-#include "shell/QBreakpadHandler.h"
+#include "app/shell/Logger.h"
+#include "app/shell/ProgramConfig.h"
+#include "app/shell/QBreakpadHandler.h"
 
 #include <QCoreApplication>
 #include <atomic>

@@ -1,7 +1,7 @@
 // The main window as the program loads it, driven offscreen by synthesized input on its real
 // items. Any QML warning of the run fails it: they mean a broken binding or a missing name.
-#include "shell/SystemConfigCtl.h"
-#include "shell/UiLanguage.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/UiLanguage.h"
 #include "app/VgApplication.h"
 #include "app/VgApplicationMaterials.h"
 #include "camera/VGCaptureController.h"

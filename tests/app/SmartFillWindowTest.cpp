@@ -1,7 +1,7 @@
 // The smart fill as the main window offers it, driven offscreen by clicks on its real items: the
 // account from a loopback cloud, the bed photo handed in as the camera hands it, the local matcher
 // and the filling library against a loopback segmentation service. Any QML warning fails a test.
-#include "shell/UiLanguage.h"
+#include "app/shell/UiLanguage.h"
 #include "app/VgApplication.h"
 #include "autofill/AutoFill.h"
 #include "camera/CameraManager.h"

@@ -142,7 +142,7 @@ TEST(TranslationFiles, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
     QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
                           QStringLiteral("none"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,qml,js")};
     for (const char* folder : {"app", "autofill", "camera", "canvas", "cloud", "device", "document", "firmware", "focus",
-                               "gcode", "geometry", "imageedit", "import", "net", "qml", "shell", "source", "vg_av"})
+                               "gcode", "geometry", "imageedit", "import", "net", "qml", "source", "vg_av"})
         arguments << QLatin1String(folder);
     arguments << QStringLiteral("-ts") << gathered;
     lupdate.start(QStringLiteral("lupdate"), arguments);

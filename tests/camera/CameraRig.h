@@ -25,7 +25,7 @@ public:
         : SerialPortDevice(nullptr, deviceType, vg::device::DeviceInfo()), kind_(kind)
     {
     }
-    int connectionKind() const override { return kind_; }
+    vg::device::ConnectionKind connectionKind() const override { return static_cast<vg::device::ConnectionKind>(kind_); }
 
 private:
     int kind_;

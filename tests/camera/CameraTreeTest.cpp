@@ -1,5 +1,6 @@
 #include "camera/VgCamera.h"
 #include "camera/VgCameraConfigModel.h"
+#include "device/Device.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 

@@ -2,7 +2,7 @@
 // A canvas of 1000 x 800 pixels in a window, showing a cleared project on a 400 x 400 mm work
 // area fitted to the view (1.8125 pixels per millimetre), with an empty undo stack. The canvas
 // gets its peers from the test as the application hands them over: no application object.
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "canvas/VgCanvas.h"
 #include "canvas/VgCursor.h"
 #include "document/ShapeOperation.h"

@@ -1,6 +1,6 @@
 #include "tests/cloud/CloudTestSupport.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "cloud/CloudProjectSource.h"
 #include "cloud/VgCloudUploader.h"
 #include "gcode/GcodeProgram.h"

@@ -2,9 +2,9 @@
 // announcements on loopback.
 #include "EngraverRecords.h"
 
-#include "device/ConnectManager.h"
-#include "device/IConnectStrategy.h"
-#include "device/ScanTypes.h"
+#include "device/discovery/ConnectManager.h"
+#include "device/discovery/IConnectStrategy.h"
+#include "device/discovery/ScanTypes.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>

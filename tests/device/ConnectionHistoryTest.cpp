@@ -1,5 +1,5 @@
 // The connection history: its order, its limit of five and what it accepts from its file.
-#include "device/ConnectionHistory.h"
+#include "device/discovery/ConnectionHistory.h"
 
 #include <QDir>
 #include <QFile>

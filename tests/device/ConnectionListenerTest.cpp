@@ -1,7 +1,7 @@
 // The USB-network listener against the fake networked engraver, with the local addresses given.
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "device/ConnectionListener.h"
+#include "device/discovery/ConnectionListener.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

@@ -5,7 +5,7 @@
 
 #include "../QtPrinters.h"
 
-#include "device/GrblErrors.h"
+#include "device/serial/GrblErrors.h"
 #include "gcode/GcodeProgram.h"
 
 namespace {

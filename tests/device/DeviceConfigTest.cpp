@@ -1,5 +1,5 @@
-#include "shell/JsonFieldList.h"
-#include "device/DeviceConfig.h"
+#include "app/shell/JsonFieldList.h"
+#include "device/profiles/DeviceConfig.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

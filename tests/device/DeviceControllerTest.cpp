@@ -6,7 +6,7 @@
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "device/SerialPortDevice.h"
-#include "device/UsbWatcherPlatform.h"
+#include "device/discovery/UsbWatcherPlatform.h"
 #include "device/controller/DeviceController.h"
 #include "net/HttpManager.h"
 #include "net/SharedHttpManager.h"

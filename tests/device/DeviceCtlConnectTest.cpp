@@ -4,7 +4,7 @@
 
 #include "../QtPrinters.h"
 #include "device/DeviceCtl.h"
-#include "device/DeviceInfoModel.h"
+#include "device/discovery/DeviceInfoModel.h"
 #include "device/DeviceManager.h"
 #include "device/SerialPortDevice.h"
 

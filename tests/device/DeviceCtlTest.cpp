@@ -1,5 +1,5 @@
-#include "shell/SystemConfigCtl.h"
-#include "device/DeviceConfig.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "gcode/WkGCode.h"
@@ -19,7 +19,7 @@ TEST(DeviceCtl, ConstructionSelectsProfileTwo)
     EXPECT_EQ(controller.size(), QSizeF(400, 415));
     EXPECT_EQ(controller.powerIndex(), 1);
     ASSERT_NE(controller.currDevice(), nullptr);
-    EXPECT_EQ(controller.currDevice()->profileController(), &controller);
+    EXPECT_EQ(controller.currDevice()->profiles().configs.size(), 8);
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")), 5);
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("brimlode vektan q7")), -1);
 }
@@ -102,9 +102,23 @@ TEST(DeviceCtl, DuplicateNamesResolveToTheFirstProfile)
     controller.insertDeviceConfig(copy);
     EXPECT_EQ(controller.getDeviceConfigIndex(QStringLiteral("Brimlode Vektan Q7")), 5);
     Device device;
-    device.setProfileController(&controller);
+    device.setProfiles(controller.profileValues());
     device.selectProfile(QStringLiteral("Brimlode Vektan Q7"));
     EXPECT_EQ(device.getConfig(), controller.deviceConfigs().at(5));
+}
+
+TEST(DeviceCtl, TheCurrentDeviceTakesEveryChangeOfTheProfiles)
+{
+    DeviceCtl controller;
+    Device device;
+    controller.setCurrDevice(&device);
+    controller.setIsRotationInput(true);
+    EXPECT_TRUE(device.profiles().rotationInput);
+    auto* added = new DeviceConfig;
+    added->setDisplayName(QStringLiteral("Workshop profile"));
+    controller.insertDeviceConfig(added);
+    device.selectProfile(QStringLiteral("Workshop profile"));
+    EXPECT_EQ(device.getConfig(), added);
 }
 
 TEST(DeviceCtl, EditDeviceIsOneObjectOwnedByTheController)
@@ -186,7 +200,7 @@ TEST(DeviceCtl, CurrentDeviceSelectsItsProfile)
     QSignalSpy changed(&controller, &DeviceCtl::currDeviceChanged);
     controller.setCurrDevice(&device);
     EXPECT_EQ(controller.currDevice(), &device);
-    EXPECT_EQ(device.profileController(), &controller) << "the device finds its profiles there";
+    EXPECT_EQ(device.profiles().configs.size(), controller.deviceConfigs().size()) << "the device takes its profiles";
     EXPECT_EQ(controller.currConfigIdx(), 6);
     EXPECT_EQ(controller.powerTypes(), (QList<vg::device::LaserType>{1, 0}));
     controller.setCurrDevice(&device);

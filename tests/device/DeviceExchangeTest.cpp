@@ -1,8 +1,8 @@
 // Command exchanges nobody waits for, against the fake engraver on a pseudo-terminal.
 #include "SerialFixture.h"
 
-#include "shell/ThreadHandOver.h"
-#include "device/ExchangeReply.h"
+#include "app/shell/ThreadHandOver.h"
+#include "device/serial/ExchangeReply.h"
 
 #include <QThread>
 #include <chrono>

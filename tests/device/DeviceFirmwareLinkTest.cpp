@@ -4,10 +4,10 @@
 #include "SerialFixture.h"
 
 #include "../QtPrinters.h"
-#include "shell/ThreadHandOver.h"
-#include "device/FirmwareService.h"
-#include "device/OTAOnlineMatch.h"
-#include "device/TaskOtaUpdate.h"
+#include "app/shell/ThreadHandOver.h"
+#include "firmware/FirmwareService.h"
+#include "firmware/OTAOnlineMatch.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/MultipartParser.h"
@@ -22,8 +22,24 @@
 
 namespace {
 
-using DeviceFirmwareLink = DeviceFixture;
-using DeviceFirmwareHttp = NetEngraverFixture;
+// The firmware update hands each engraver its transfer; here the tests do.
+class DeviceFirmwareLink : public DeviceFixture
+{
+protected:
+    DeviceFirmwareLink() { device.setFirmwareTransferFactory([] { return new TaskOtaUpdate; }); }
+};
+
+class DeviceFirmwareHttp : public NetEngraverFixture
+{
+protected:
+    std::unique_ptr<vg::device::HttpDevice> connectedDevice()
+    {
+        auto engraver = NetEngraverFixture::connectedDevice();
+        if (engraver && engraver->device())
+            engraver->device()->setFirmwareTransferFactory([] { return new TaskOtaUpdate; });
+        return engraver;
+    }
+};
 
 // A transfer that only records how it was driven (on its own thread) and reports what it is told.
 class ScriptedTransfer : public TaskOtaUpdate
@@ -112,6 +128,16 @@ QString md5Of(const QString& path)
 }
 
 } // namespace
+
+TEST(DeviceFirmwareLinkHttp, WithoutATransferHandedInAnUpdateFailsAtOnce)
+{
+    Device device;
+    device.setNewFirmwareFile(QStringLiteral("/nonexistent/fw.bin"), QStringLiteral("00"));
+    QSignalSpy failed(&device, &Device::sigFirmwareUpdateFailed);
+    device.updateFirmware();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_NE(device.status(), Device::UPGRADE);
+}
 
 TEST(DeviceFirmwareLinkHttp, NetworkedModelsUploadThroughHttpAndFollowTheStatusChannel)
 {

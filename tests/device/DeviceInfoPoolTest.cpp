@@ -2,8 +2,8 @@
 #include "FakeSerialPorts.h"
 #include "tests/fakes/SilentListener.h"
 
-#include "device/DeviceInfoModel.h"
-#include "device/DeviceInfoPool.h"
+#include "device/discovery/DeviceInfoModel.h"
+#include "device/discovery/DeviceInfoPool.h"
 
 #include <QSignalSpy>
 #include <QElapsedTimer>

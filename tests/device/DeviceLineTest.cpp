@@ -3,7 +3,7 @@
 
 #include "../QtPrinters.h"
 
-#include "device/GrblErrors.h"
+#include "device/serial/GrblErrors.h"
 
 #include <QSet>
 

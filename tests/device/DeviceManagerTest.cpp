@@ -5,13 +5,13 @@
 #include "FakeSerialPorts.h"
 #include "EngraverRecords.h"
 
-#include "shell/FactoryMode.h"
-#include "device/ConnectManager.h"
+#include "app/shell/FactoryMode.h"
+#include "device/discovery/ConnectManager.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
-#include "device/UsbWatcherPlatform.h"
-#include "device/OTAManager.h"
+#include "device/discovery/UsbWatcherPlatform.h"
+#include "firmware/OTAManager.h"
 #include "net/SharedHttpManager.h"
 #include "net/HttpManager.h"
 
@@ -155,9 +155,11 @@ TEST_F(DeviceManagerTest, TheCurrentEngraverIsHandedToTheUpdateCheckOutsideFacto
         SCOPED_TRACE(factory);
         factoryMode = factory;
         auto manager = makeManager();
+        vg::device::feature::OTAManager updates;
+        updates.followCurrentDevice(manager.get());
         manager->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
         IDeviceBase* second = manager->tryConnect(vg::device::VektanQ7Pro, QStringLiteral("Q7 Pro"));
-        EXPECT_EQ(manager->otaManager()->attachedDevice(), factory ? nullptr : second);
+        EXPECT_EQ(updates.attachedDevice(), factory ? nullptr : second);
         manager->shutDown();
     }
     factoryMode = false;

@@ -1,11 +1,11 @@
 // The list models of the machine chooser, the power chooser and the WiFi scan.
 #include "../QtPrinters.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
-#include "device/DeviceInfoModel.h"
-#include "device/DeviceModel.h"
-#include "device/DevicePowerModel.h"
-#include "gcode/EDeviceType.h"
+#include "device/discovery/DeviceInfoModel.h"
+#include "device/profiles/DeviceModel.h"
+#include "device/profiles/DevicePowerModel.h"
+#include "device/models/EDeviceType.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

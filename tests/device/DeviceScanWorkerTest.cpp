@@ -5,10 +5,10 @@
 #include "SilentTerminal.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "device/DeviceScanManager.h"
-#include "device/DeviceScanWorker.h"
-#include "device/ScanTypes.h"
-#include "device/SerialMonitor.h"
+#include "device/discovery/DeviceScanManager.h"
+#include "device/discovery/DeviceScanWorker.h"
+#include "device/discovery/ScanTypes.h"
+#include "device/discovery/SerialMonitor.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "device/DeviceTypes.h"
+#include "device/profiles/DeviceTypes.h"
 
 #include <gtest/gtest.h>
 

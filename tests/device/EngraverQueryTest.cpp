@@ -4,7 +4,7 @@
 
 #include "../QtPrinters.h"
 
-#include "device/EngraverQuery.h"
+#include "device/http/EngraverQuery.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

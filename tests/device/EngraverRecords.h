@@ -2,8 +2,8 @@
 // Discovery records of the fake networked engraver, and a loopback port that refuses connections.
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "device/DeviceInfo.h"
-#include "gcode/EDeviceType.h"
+#include "device/discovery/DeviceInfo.h"
+#include "device/models/EDeviceType.h"
 
 #include <QTcpServer>
 

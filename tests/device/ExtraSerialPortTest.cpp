@@ -3,9 +3,9 @@
 #include "FakeSerialEngraver.h"
 #include "FakeSerialPorts.h"
 
-#include "device/ExtraSerialPort.h"
-#include "device/ScanTypes.h"
-#include "device/SerialDeviceScan.h"
+#include "device/discovery/ExtraSerialPort.h"
+#include "device/discovery/ScanTypes.h"
+#include "device/discovery/SerialDeviceScan.h"
 
 #include <QDir>
 #include <QFile>

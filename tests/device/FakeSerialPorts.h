@@ -1,8 +1,8 @@
 #pragma once
 // A serial port list that tests fill: pseudo-terminal paths stand in for USB ports with the USB
 // ids, serial numbers and makers a test gives them.
-#include "shell/ThreadHandOver.h"
-#include "device/SerialPortEnumerator.h"
+#include "app/shell/ThreadHandOver.h"
+#include "device/serial/SerialPortEnumerator.h"
 
 #include <QMutex>
 #include <memory>

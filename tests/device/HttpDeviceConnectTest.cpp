@@ -4,8 +4,8 @@
 
 #include "../QtPrinters.h"
 
-#include "device/DeviceConfig.h"
-#include "device/DeviceTypes.h"
+#include "device/profiles/DeviceConfig.h"
+#include "device/profiles/DeviceTypes.h"
 #include "net/WebSocketClient.h"
 #include "tests/net/NetTestSupport.h"
 
@@ -405,7 +405,7 @@ TEST_F(HttpConnect, typesWithoutARecordAndTheUsbDefault)
     EXPECT_EQ(log.linesContaining(QStringLiteral("Unknown device type: 6")).size(), 1);
     EXPECT_EQ(unknown.host(), vg::device::defaultDeviceAddress() + QStringLiteral(":8080"));
     EXPECT_EQ(unknown.device()->connectionMethod(), Device::USB);
-    EXPECT_EQ(unknown.connectionKind(), 4);
+    EXPECT_EQ(unknown.connectionKind(), vg::device::HttpConnection);
     HttpDevice known(nullptr, 3);
     EXPECT_EQ(known.displayName(), QStringLiteral("Brimlode Vektan Q7 Pro"));
     EXPECT_EQ(known.device()->isEnableProgress(), false);

@@ -4,8 +4,8 @@
 
 #include "../QtPrinters.h"
 
-#include "shell/ThreadHandOver.h"
-#include "device/HttpDeviceDriver.h"
+#include "app/shell/ThreadHandOver.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "tests/net/NetTestSupport.h"
 
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 
 #include "../QtPrinters.h"
 
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "tests/net/NetTestSupport.h"
 
 #include <QJsonDocument>

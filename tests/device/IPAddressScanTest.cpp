@@ -1,8 +1,8 @@
 // The IP probe against the fake networked engraver on loopback.
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "device/IPAddressScan.h"
-#include "device/ScanTypes.h"
+#include "device/discovery/IPAddressScan.h"
+#include "device/discovery/ScanTypes.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,7 +5,7 @@
 
 #include "../QtPrinters.h"
 
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "gcode/GcodeProgram.h"
 #include "gcode/MotionEstimator.h"
 

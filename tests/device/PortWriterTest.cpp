@@ -1,6 +1,6 @@
 // What goes out on a serial port leaves whole and in order, also when the port takes it a piece at
 // a time, and a write to a line that is gone is reported.
-#include "device/PortWriter.h"
+#include "device/serial/PortWriter.h"
 
 #include <QSerialPort>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The lines a program's parts put on the line, in order, each with one line end.
-#include "device/ProgramCursor.h"
+#include "device/serial/ProgramCursor.h"
 
 #include <gtest/gtest.h>
 

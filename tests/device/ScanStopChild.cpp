@@ -7,10 +7,10 @@
 #include "FakeSerialPorts.h"
 #include "SilentTerminal.h"
 
-#include "device/ConnectManager.h"
-#include "device/DeviceScanWorker.h"
-#include "gcode/EDeviceType.h"
-#include "device/ScanTypes.h"
+#include "device/discovery/ConnectManager.h"
+#include "device/discovery/DeviceScanWorker.h"
+#include "device/models/EDeviceType.h"
+#include "device/discovery/ScanTypes.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "FakeSerialEngraver.h"
 #include "FakeSerialPorts.h"
 
-#include "device/ScanTypes.h"
-#include "device/SerialDeviceScan.h"
+#include "device/discovery/ScanTypes.h"
+#include "device/discovery/SerialDeviceScan.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "ConnectAndWait.h"
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/IDeviceBase.h"
 
 #include <QSignalSpy>

@@ -36,7 +36,7 @@ TEST_F(SerialConnection, ConnectsWithTheGreetingOfItsModel)
     const Case cases[] = {{vg::device::BLLaserVektan, "?\n$$\n"}, {vg::device::Vektan2, "?\n$$\n$I\n$$\n"}};
     for (const Case& c : cases) {
         auto serial = connection(c.type);
-        EXPECT_EQ(serial->connectionKind(), 2);
+        EXPECT_EQ(serial->connectionKind(), vg::device::SerialConnection);
         EXPECT_FALSE(serial->isConnected());
         // The greeting is answered later.
         EXPECT_FALSE(serial->tryConnect());

@@ -3,7 +3,7 @@
 #include "FakeSerialPorts.h"
 #include "SerialFixture.h"
 
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/SerialPortInfoCtl.h"
 #include "device/SerialPortInfoModel.h"

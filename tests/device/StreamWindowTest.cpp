@@ -1,5 +1,5 @@
 // The count of bytes in flight to the controller's receive buffer, for both window modes.
-#include "device/StreamWindow.h"
+#include "device/serial/StreamWindow.h"
 
 #include <gtest/gtest.h>
 

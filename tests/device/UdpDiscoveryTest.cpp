@@ -1,7 +1,7 @@
 // Announcements of networked engravers, parsed and heard on loopback.
-#include "device/NetDeviceScan.h"
-#include "device/ScanTypes.h"
-#include "device/UdpListener.h"
+#include "device/discovery/NetDeviceScan.h"
+#include "device/discovery/ScanTypes.h"
+#include "device/discovery/UdpListener.h"
 
 #include <QHostAddress>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 #include "FakeSerialEngraver.h"
 #include "FakeSerialPorts.h"
 
-#include "device/UdevUsbMonitor.h"
-#include "device/UsbWatcher.h"
+#include "device/discovery/UdevUsbMonitor.h"
+#include "device/discovery/UsbWatcher.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ProjectFixture.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/DeviceCtl.h"
 #include "document/VgImage.h"
 #include "document/WkMaterialLookup.h"

@@ -1,6 +1,6 @@
 #include "tests/fakes/FakeHttpServer.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "tests/fakes/PeerListener.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "tests/fakes/PeerListener.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -4,8 +4,8 @@
 #include "../device/EngraverRecords.h"
 #include "../focus/SpotPhotos.h"
 
-#include "shell/FactoryMode.h"
-#include "shell/ItemAnnouncer.h"
+#include "app/shell/FactoryMode.h"
+#include "app/shell/ItemAnnouncer.h"
 #include "device/DeviceManager.h"
 #include "device/HttpDevice.h"
 #include "firmware/FactoryEnvironment.h"

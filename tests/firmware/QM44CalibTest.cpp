@@ -2,7 +2,7 @@
 #include "FactoryFixture.h"
 
 #include "../QtPrinters.h"
-#include "device/HttpDeviceDriver.h"
+#include "device/http/HttpDeviceDriver.h"
 #include "firmware/QM44Calib.h"
 
 #include <QSignalSpy>

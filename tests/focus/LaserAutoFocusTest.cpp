@@ -4,7 +4,7 @@
 #include "tests/device/NetEngraverFixture.h"
 #include "tests/device/SerialFixture.h"
 
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
 

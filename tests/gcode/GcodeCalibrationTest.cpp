@@ -1,10 +1,10 @@
 #include "GcodeTestSupport.h"
 
-#include "shell/FactoryMode.h"
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/FactoryMode.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "gcode/WkGCode.h"
 
 using GcodeCalibrationTest = GcodeGlobalsTest;

@@ -1,7 +1,7 @@
 #include "GcodeDesignFixture.h"
 #include "MotionTestSupport.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/IDeviceBase.h"

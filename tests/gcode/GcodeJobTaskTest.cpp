@@ -1,6 +1,6 @@
 #include "GcodeDesignFixture.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/DeviceCtl.h"
 #include "document/VgImage.h"
 #include "document/VgJobItem.h"

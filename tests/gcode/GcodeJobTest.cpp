@@ -1,7 +1,7 @@
 #include "GcodeTestSupport.h"
 
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "document/VgSubLayer.h"

@@ -2,7 +2,7 @@
 // taken from the writer once its lines sat on their pixels' centre lines. A digest that changes
 // means the program a user saves or sends has changed.
 #include "gcode/GcodeAdapter.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "gcode/MachineSetup.h"
 
 #include <QCryptographicHash>

@@ -18,7 +18,7 @@ public:
         : SerialPortDevice(nullptr, deviceType, vg::device::DeviceInfo()), m_kind(kind)
     {
     }
-    int connectionKind() const override { return m_kind; }
+    vg::device::ConnectionKind connectionKind() const override { return static_cast<vg::device::ConnectionKind>(m_kind); }
 
 private:
     int m_kind;

@@ -5,7 +5,7 @@
 #include "MemoryGrowth.h"
 
 #include "camera/HttpCapture.h"
-#include "device/UdpListener.h"
+#include "device/discovery/UdpListener.h"
 #include "net/WebSocketClient.h"
 #include "tests/device/NetEngraverFixture.h"
 #include "tests/fakes/FakeWebSocketPeer.h"

@@ -5,7 +5,7 @@
 
 #include "FakeSerialEngraver.h"
 #include "device/Device.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "gcode/GcodeProgram.h"
 #include "tests/device/ConnectAndWait.h"
 #include "tests/net/NetTestSupport.h"

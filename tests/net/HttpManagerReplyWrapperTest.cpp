@@ -1,4 +1,4 @@
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "net/FailedNetworkReply.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the network tests share: a capture of the log, a generous "eventually", and a record of
 // the finished callbacks that run on the HTTP manager's thread.
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 #include "net/HttpManager.h"
 #include "net/HttpManagerReplyWrapper.h"
 #include "tests/fakes/FakeHttpServer.h"

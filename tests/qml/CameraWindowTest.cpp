@@ -8,7 +8,7 @@
 #include "tests/fakes/camera/FakeCameraBackend.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "app/VgApplication.h"
 #include "autofill/AutoFill.h"
 #include "camera/CameraManager.h"
@@ -23,7 +23,7 @@
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
 #include "document/VgBackgroundGrid.h"
 #include "document/WkProject.h"
 #include "imageedit/ImageConversion.h"

@@ -2,7 +2,7 @@
 // offscreen against the networked fake: the offer, its progress, its cancel and its way out.
 #include "tests/qml/EngraverPanelFixture.h"
 
-#include "device/TaskOtaUpdate.h"
+#include "firmware/TaskOtaUpdate.h"
 
 #include <QCryptographicHash>
 #include <QFile>

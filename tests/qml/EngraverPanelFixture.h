@@ -5,21 +5,23 @@
 #include "tests/fakes/serial/FakeSerialEngraver.h"
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "shell/ItemAnnouncer.h"
-#include "shell/SystemConfigCtl.h"
-#include "shell/UiLanguage.h"
+#include "app/shell/ItemAnnouncer.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/UiLanguage.h"
 #include "app/VgApplication.h"
 #include "camera/CameraManager.h"
 #include "canvas/VgCanvas.h"
 #include "cloud/CloudAddresses.h"
 #include "cloud/VgUser.h"
 #include "cloud/WebCommon.h"
-#include "device/DeviceConfig.h"
+#include "device/profiles/DeviceConfig.h"
 #include "device/DeviceCtl.h"
 #include "device/DeviceManager.h"
+#include "firmware/OTAOnlineMatch.h"
+#include "firmware/TaskOtaUpdate.h"
 #include "device/HttpDevice.h"
-#include "device/SerialPortEnumerator.h"
-#include "device/UsbWatcherPlatform.h"
+#include "device/serial/SerialPortEnumerator.h"
+#include "device/discovery/UsbWatcherPlatform.h"
 #include "device/controller/DeviceController.h"
 #include "document/Custom.h"
 #include "document/VgLayer.h"
@@ -149,6 +151,7 @@ protected:
         manager = std::make_unique<vg::device::DeviceManager>(settings);
         // The application's profile controller works with this manager, as with its own.
         manager->setProfileController(app()->deviceCtl());
+        manager->setFirmwareTools({[] { return new TaskOtaUpdate; }, [] { return new OTAOnlineMatch; }});
         app()->deviceCtl()->setDeviceManager(manager.get());
         // The user's firmware tool a dialog makes works on the test's engravers too (after the
         // application has handed it its own manager).

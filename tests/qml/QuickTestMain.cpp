@@ -1,7 +1,8 @@
 // Runs the Qt Quick Test cases of the window's own script modules (tests/qml/quick), with the
 // engraver's named numbers registered as the program registers them.
 #include "device/Device.h"
-#include "gcode/EDeviceType.h"
+#include "device/models/EDeviceType.h"
+#include "device/models/EngraverModels.h"
 
 #include <QObject>
 #include <QtQml>
@@ -16,6 +17,7 @@ public:
         qmlRegisterUncreatableType<Device>("org.Vg.qml", 1, 0, "Device", QStringLiteral("names only"));
         qmlRegisterUncreatableMetaObject(vg::device::staticMetaObject, "org.Vg.qml", 1, 0, "Engraver",
                                          QStringLiteral("names only"));
+        vg::device::EngraverModels::registerQml();
     }
 };
 

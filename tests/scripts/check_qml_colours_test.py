@@ -19,10 +19,27 @@ class QmlColourCheckTest(unittest.TestCase):
             ("Label { text: qsTr(\"Hot\"); color: \"red\" }", ['"red"']),
             ("property var shade: Qt.rgba(0, 0, 0, 0.5)", ["Qt.rgba("]),
             ('readonly property color tint: "#cc202020"', ['"#cc202020"']),
+            ('property color tint: "red"', ['"red"']),
         ]
         for line, literals in cases:
             with self.subTest(line=line):
                 self.assertEqual([literal for _, literal in check_qml_colours.faults_in(line)], literals)
+
+    def test_a_named_colour_inside_a_multi_line_binding_is_found(self):
+        text = "\n".join([
+            "color: {",                               # 1
+            "    if (failed)",                        # 2
+            '        return "red"',                   # 3
+            "    return Theme.text",                  # 4
+            "}",                                      # 5
+            "border.color: active",                   # 6
+            "              ? Theme.accent",           # 7
+            "              : 'orange'",               # 8
+            "property color tint: warm ||",           # 9
+            '    "gold"',                             # 10
+            'state: "blue"',                          # 11
+        ])
+        self.assertEqual(check_qml_colours.faults_in(text), [(3, '"red"'), (8, '"orange"'), (10, '"gold"')])
 
     def test_theme_colours_and_other_strings_pass(self):
         text = "\n".join([
@@ -32,6 +49,10 @@ class QmlColourCheckTest(unittest.TestCase):
             'objectName: "colorPicker"',
             'color: row.entry.Color',
             '// color: "#ffffff" was the old look',
+            "color: {",
+            "    return Theme.text",
+            "}",
+            'text: "blue"',
         ])
         self.assertEqual(check_qml_colours.faults_in(text), [])
 

@@ -1,6 +1,6 @@
 #include "vg_av/mxav/AVDemuxer.h"
 
-#include "shell/Utils.h"
+#include "app/shell/Utils.h"
 #include "vg_av/mxav/AVDeviceLibrary.h"
 #include "vg_av/mxav/AVMediaIO.h"
 #include "vg_av/mxav/MXAV_Global.h"

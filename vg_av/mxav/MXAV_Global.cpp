@@ -1,8 +1,8 @@
 #include "vg_av/mxav/MXAV_Global.h"
 
-#include "shell/LogPrefix.h"
-#include "shell/Logger.h"
-#include "shell/Utils.h"
+#include "app/shell/LogPrefix.h"
+#include "app/shell/Logger.h"
+#include "app/shell/Utils.h"
 #include "vg_av/mxav/AVDeviceLibrary.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "tests/app/account/AccountBrowser.h"
 
-#include "shell/StartupArguments.h"
+#include "app/shell/StartupArguments.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "AppObjectFixture.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "document/WkProject.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "AppObjectFixture.h"
 
-#include "shell/SystemConfigCtl.h"
+#include "app/shell/SystemConfigCtl.h"
 #include "device/Device.h"
 #include "device/DeviceCtl.h"
 #include "device/SupCutJob.h"

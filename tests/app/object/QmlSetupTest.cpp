@@ -1,7 +1,7 @@
 #include "AppObjectFixture.h"
 
-#include "shell/SystemConfigCtl.h"
-#include "shell/UiLanguage.h"
+#include "app/shell/SystemConfigCtl.h"
+#include "app/shell/UiLanguage.h"
 #include "device/DeviceCtl.h"
 
 #include <QProcess>

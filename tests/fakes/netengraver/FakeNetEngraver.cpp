@@ -1,6 +1,6 @@
 #include "tests/fakes/netengraver/FakeNetEngraver.h"
 
-#include "shell/ThreadHandOver.h"
+#include "app/shell/ThreadHandOver.h"
 
 #include <QHash>
 #include <QJsonArray>

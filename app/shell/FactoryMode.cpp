@@ -1,0 +1,3 @@
+#include "app/shell/FactoryMode.h"
+
+bool factoryMode = false;

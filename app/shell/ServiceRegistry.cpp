@@ -1,0 +1,7 @@
+#include "app/shell/ServiceRegistry.h"
+
+ServiceMap& serviceRegistry()
+{
+    static ServiceMap map;
+    return map;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Probes the USB serial ports until stopped.
+#include "device/discovery/IConnectStrategy.h"
+
+namespace vg::device {
+
+class SerialAutoStrategy : public IConnectStrategy
+{
+    Q_OBJECT
+public:
+    SerialAutoStrategy();
+
+    void start(DeviceScanWorker* worker) override;
+    ConnectTask::ConnectMode mode() const override;
+};
+
+class SerialManualStrategy : public SerialAutoStrategy
+{
+public:
+    ConnectTask::ConnectMode mode() const override;
+};
+
+} // namespace vg::device

@@ -1,0 +1,22 @@
+#include "device/discovery/WiFiScanStrategy.h"
+
+#include "device/discovery/ScanTypes.h"
+
+namespace vg::device {
+
+WiFiScanStrategy::WiFiScanStrategy()
+    : IConnectStrategy({}, -1)
+{
+}
+
+void WiFiScanStrategy::start(DeviceScanWorker* worker)
+{
+    startScans(worker, UdpScanFlag, {});
+}
+
+ConnectTask::ConnectMode WiFiScanStrategy::mode() const
+{
+    return ConnectTask::WiFiScan;
+}
+
+} // namespace vg::device

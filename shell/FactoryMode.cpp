@@ -1,3 +1,0 @@
-#include "shell/FactoryMode.h"
-
-bool factoryMode = false;

@@ -1,7 +1,0 @@
-#include "shell/ServiceRegistry.h"
-
-ServiceMap& serviceRegistry()
-{
-    static ServiceMap map;
-    return map;
-}

@@ -1,0 +1,2 @@
+// The shell reaching up to the application object beside it.
+#include "app/Application.h"

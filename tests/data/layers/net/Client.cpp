@@ -1,0 +1,3 @@
+// The registry reached directly instead of through its helpers.
+#include "net/Peer.h"
+void g() { auto* socket = serviceRegistry().at("Socket"); }

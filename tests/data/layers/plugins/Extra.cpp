@@ -1,0 +1,2 @@
+// A new top-level folder that no layer holds.
+#include "geometry/Fine.h"

@@ -1,0 +1,1 @@
+// A second file of it: the folder is reported once.
