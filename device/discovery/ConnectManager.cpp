@@ -21,18 +21,18 @@ QUuid ConnectManager::startConnect(const ConnectRequest& request)
 {
     QVariantMap params;
     switch (request.mode) {
-    case ConnectTask::SerialAuto:
-    case ConnectTask::SerialManual:
-    case ConnectTask::IPAuto:
+    case ConnectMode::SerialAuto:
+    case ConnectMode::SerialManual:
+    case ConnectMode::IPAuto:
         break;
-    case ConnectTask::IPManual:
+    case ConnectMode::IPManual:
         params.insert(QStringLiteral("ip"), request.params.value(QStringLiteral("ip")).toString());
         break;
     default:
         qWarning() << "Unknown connect mode";
         return QUuid();
     }
-    const auto task = std::make_shared<ConnectTask>(ConnectTask::ConnectMode(request.mode), params, m_settings);
+    const auto task = std::make_shared<ConnectTask>(ConnectMode(request.mode), params, m_settings);
     const std::weak_ptr<ConnectTask> weak = task;
     const int wanted = request.deviceType;
     connect(task.get(), &ConnectTask::discovery, this,
@@ -45,22 +45,22 @@ QUuid ConnectManager::startConnect(const ConnectRequest& request)
 
 void ConnectManager::connectByIp(const QString& ip)
 {
-    startConnect({ConnectTask::IPManual, -1, {{QStringLiteral("ip"), ip}}});
+    startConnect({ConnectMode::IPManual, -1, {{QStringLiteral("ip"), ip}}});
 }
 
 void ConnectManager::connectByType(int deviceType)
 {
-    startConnect({isNetworkedModel(deviceType) ? ConnectTask::IPAuto : ConnectTask::SerialManual, deviceType, {}});
+    startConnect({isNetworkedModel(deviceType) ? ConnectMode::IPAuto : ConnectMode::SerialManual, deviceType, {}});
 }
 
 void ConnectManager::serialAutoConnect()
 {
-    startConnect({ConnectTask::SerialAuto, -1, {}});
+    startConnect({ConnectMode::SerialAuto, -1, {}});
 }
 
 void ConnectManager::ipAutoConnect()
 {
-    startConnect({ConnectTask::IPAuto, -1, {}});
+    startConnect({ConnectMode::IPAuto, -1, {}});
 }
 
 void ConnectManager::autoConnect()
@@ -71,7 +71,7 @@ void ConnectManager::autoConnect()
 
 QUuid ConnectManager::startWifiScan()
 {
-    const auto task = std::make_shared<ConnectTask>(ConnectTask::WiFiScan, QVariantMap(), m_settings);
+    const auto task = std::make_shared<ConnectTask>(ConnectMode::WiFiScan, QVariantMap(), m_settings);
     connect(task.get(), &ConnectTask::discovery, this, &ConnectManager::discovery);
     const std::weak_ptr<ConnectTask> weak = task;
     connect(task.get(), &ConnectTask::finished, this, [this, weak] { onTaskFinished(weak); });
@@ -82,13 +82,13 @@ QUuid ConnectManager::startWifiScan()
 
 void ConnectManager::stopWifiScan()
 {
-    if (const auto task = m_tasks.value(ConnectTask::idFor(ConnectTask::WiFiScan)))
+    if (const auto task = m_tasks.value(ConnectTask::idFor(ConnectMode::WiFiScan)))
         task->stop();
 }
 
 void ConnectManager::restartWifiScan()
 {
-    if (const auto task = m_tasks.value(ConnectTask::idFor(ConnectTask::WiFiScan)))
+    if (const auto task = m_tasks.value(ConnectTask::idFor(ConnectMode::WiFiScan)))
         task->restart();
 }
 
@@ -103,12 +103,12 @@ bool ConnectManager::stopTask(const QUuid& id)
 
 void ConnectManager::stopAutomatic()
 {
-    stopWhere([](int mode) { return mode == ConnectTask::SerialAuto || mode == ConnectTask::IPAuto; });
+    stopWhere([](int mode) { return mode == ConnectMode::SerialAuto || mode == ConnectMode::IPAuto; });
 }
 
 void ConnectManager::stopManual()
 {
-    stopWhere([](int mode) { return mode == ConnectTask::SerialManual || mode == ConnectTask::IPManual; });
+    stopWhere([](int mode) { return mode == ConnectMode::SerialManual || mode == ConnectMode::IPManual; });
 }
 
 void ConnectManager::stopConnecting()
@@ -125,7 +125,7 @@ void ConnectManager::stopAll()
         retire(task);
 }
 
-bool ConnectManager::hasTask(ConnectTask::ConnectMode mode) const
+bool ConnectManager::hasTask(ConnectMode mode) const
 {
     return m_tasks.contains(ConnectTask::idFor(mode));
 }
@@ -152,7 +152,7 @@ void ConnectManager::onTaskFinished(const std::weak_ptr<ConnectTask>& task)
     const std::shared_ptr<ConnectTask> finished = task.lock();
     if (!finished)
         return;
-    if (finished->mode() == ConnectTask::IPManual)
+    if (finished->mode() == ConnectMode::IPManual)
         emit discoveryError();
     // A task that was replaced meanwhile leaves its successor in place.
     if (m_tasks.value(finished->id()) == finished)

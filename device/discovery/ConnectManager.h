@@ -18,7 +18,7 @@ namespace vg::device {
 
 struct ConnectRequest
 {
-    int mode = ConnectTask::SerialAuto;
+    int mode = ConnectMode::SerialAuto;
     // The wanted model; -1 takes any.
     int deviceType = -1;
     // Only "ip" is read, and only for IPManual.
@@ -54,7 +54,7 @@ public:
     void stopAll();
 
     // Whether a task of mode is in the table (it may be stopped after its first find).
-    bool hasTask(ConnectTask::ConnectMode mode) const;
+    bool hasTask(ConnectMode mode) const;
 
 signals:
     void discoverAndConnect(const vg::device::DeviceInfo& info);

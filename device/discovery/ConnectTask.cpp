@@ -1,9 +1,8 @@
 #include "device/discovery/ConnectTask.h"
 
 #include "device/discovery/DeviceScanWorker.h"
-#include "device/discovery/IConnectStrategy.h"
+#include "device/discovery/ConnectStrategies.h"
 
-#include <QMetaEnum>
 
 namespace vg::device {
 
@@ -17,8 +16,7 @@ ConnectTask::~ConnectTask() = default;
 
 QUuid ConnectTask::idFor(ConnectMode mode)
 {
-    const char* name = QMetaEnum::fromType<ConnectMode>().valueToKey(mode);
-    return QUuid::createUuidV5(QUuid(), QString::fromLatin1(name ? name : ""));
+    return QUuid::createUuidV5(QUuid(), QString::fromLatin1(connectModeName(mode)));
 }
 
 void ConnectTask::run()
@@ -32,9 +30,9 @@ void ConnectTask::run()
     m_status = Running;
     connect(m_strategy.get(), &IConnectStrategy::discovery, this, &ConnectTask::onDiscovery);
     const std::weak_ptr<ConnectTask> self = weak_from_this();
-    connect(m_strategy.get(), &IConnectStrategy::finished, this, [self](int result) {
+    connect(m_strategy.get(), &IConnectStrategy::timedOut, this, [self] {
         if (const std::shared_ptr<ConnectTask> task = self.lock()) {
-            task->m_status = Status(result);
+            task->m_status = Timeout;
             emit task->finished();
         }
     });

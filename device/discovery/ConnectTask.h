@@ -1,6 +1,7 @@
 #pragma once
 // One run of a connect mode: a scan worker on its own thread and the strategy that drives it.
 // Tasks are shared objects; whatever waits on one holds it weakly.
+#include "device/discovery/ConnectMode.h"
 #include "device/discovery/DeviceInfo.h"
 #include "device/discovery/DiscoverySettings.h"
 
@@ -18,8 +19,6 @@ class ConnectTask : public QObject, public std::enable_shared_from_this<ConnectT
 {
     Q_OBJECT
 public:
-    enum ConnectMode { SerialAuto = 0, SerialManual = 1, IPAuto = 2, IPManual = 3, WiFiScan = 4, WiFiHistory = 5 };
-    Q_ENUM(ConnectMode)
     enum Status { Idle = 0, Running = 1, Timeout = 5 };
 
     ConnectTask(ConnectMode mode, QVariantMap params = {}, DiscoverySettings settings = {}, QObject* parent = nullptr);

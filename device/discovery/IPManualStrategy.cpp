@@ -26,9 +26,9 @@ void IPManualStrategy::stop(DeviceScanWorker* worker)
     IConnectStrategy::stop(worker);
 }
 
-ConnectTask::ConnectMode IPManualStrategy::mode() const
+ConnectMode IPManualStrategy::mode() const
 {
-    return ConnectTask::IPManual;
+    return ConnectMode::IPManual;
 }
 
 void IPManualStrategy::onDiscovery(const DeviceInfo& info)
@@ -39,7 +39,7 @@ void IPManualStrategy::onDiscovery(const DeviceInfo& info)
 
 void IPManualStrategy::onTimeout()
 {
-    emit finished(ConnectTask::Timeout);
+    emit timedOut();
 }
 
 IPAutoStrategy::IPAutoStrategy(const QString& usbNetworkAddress)
@@ -47,9 +47,9 @@ IPAutoStrategy::IPAutoStrategy(const QString& usbNetworkAddress)
 {
 }
 
-ConnectTask::ConnectMode IPAutoStrategy::mode() const
+ConnectMode IPAutoStrategy::mode() const
 {
-    return ConnectTask::IPAuto;
+    return ConnectMode::IPAuto;
 }
 
 } // namespace vg::device

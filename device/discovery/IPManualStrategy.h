@@ -16,7 +16,7 @@ public:
 
     void start(DeviceScanWorker* worker) override;
     void stop(DeviceScanWorker* worker) override;
-    ConnectTask::ConnectMode mode() const override;
+    ConnectMode mode() const override;
 
 public slots:
     void onDiscovery(const vg::device::DeviceInfo& info) override;
@@ -30,7 +30,7 @@ class IPAutoStrategy : public IPManualStrategy
 {
 public:
     explicit IPAutoStrategy(const QString& usbNetworkAddress);
-    ConnectTask::ConnectMode mode() const override;
+    ConnectMode mode() const override;
 };
 
 } // namespace vg::device

@@ -14,14 +14,14 @@ void SerialAutoStrategy::start(DeviceScanWorker* worker)
     startScans(worker, SerialScanFlag, params());
 }
 
-ConnectTask::ConnectMode SerialAutoStrategy::mode() const
+ConnectMode SerialAutoStrategy::mode() const
 {
-    return ConnectTask::SerialAuto;
+    return ConnectMode::SerialAuto;
 }
 
-ConnectTask::ConnectMode SerialManualStrategy::mode() const
+ConnectMode SerialManualStrategy::mode() const
 {
-    return ConnectTask::SerialManual;
+    return ConnectMode::SerialManual;
 }
 
 } // namespace vg::device

@@ -11,13 +11,13 @@ public:
     SerialAutoStrategy();
 
     void start(DeviceScanWorker* worker) override;
-    ConnectTask::ConnectMode mode() const override;
+    ConnectMode mode() const override;
 };
 
 class SerialManualStrategy : public SerialAutoStrategy
 {
 public:
-    ConnectTask::ConnectMode mode() const override;
+    ConnectMode mode() const override;
 };
 
 } // namespace vg::device

@@ -1,6 +1,7 @@
 #include "device/discovery/UsbWatcher.h"
 
 #include "device/models/EDeviceType.h"
+#include "device/discovery/SystemUsbPlatform.h"
 #include "device/discovery/UsbEngraverIds.h"
 
 #include <QDebug>
@@ -24,7 +25,7 @@ UsbWatcher::UsbWatcher(std::shared_ptr<UsbWatcherPlatform> platform, std::shared
     : QObject(parent), m_platform(std::move(platform)), m_ports(std::move(ports)), m_tickMs(tickMs)
 {
     if (!m_platform)
-        m_platform = UsbWatcherPlatform::createSystemPlatform(m_ports);
+        m_platform = createSystemUsbPlatform(m_ports);
     connect(m_platform.get(), &UsbWatcherPlatform::deviceAttached, this, &UsbWatcher::internalDeviceAttached);
     connect(m_platform.get(), &UsbWatcherPlatform::deviceDetached, this, &UsbWatcher::internalDeviceDetached);
     m_known = engraverScan();

@@ -14,9 +14,9 @@ void WiFiScanStrategy::start(DeviceScanWorker* worker)
     startScans(worker, UdpScanFlag, {});
 }
 
-ConnectTask::ConnectMode WiFiScanStrategy::mode() const
+ConnectMode WiFiScanStrategy::mode() const
 {
-    return ConnectTask::WiFiScan;
+    return ConnectMode::WiFiScan;
 }
 
 } // namespace vg::device

@@ -12,7 +12,7 @@ public:
     WiFiScanStrategy();
 
     void start(DeviceScanWorker* worker) override;
-    ConnectTask::ConnectMode mode() const override;
+    ConnectMode mode() const override;
 };
 
 } // namespace vg::device

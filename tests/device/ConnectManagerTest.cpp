@@ -3,7 +3,7 @@
 #include "EngraverRecords.h"
 
 #include "device/discovery/ConnectManager.h"
-#include "device/discovery/IConnectStrategy.h"
+#include "device/discovery/ConnectStrategies.h"
 #include "device/discovery/ScanTypes.h"
 
 #include <QElapsedTimer>
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 using vg::device::ConnectManager;
+using vg::device::ConnectMode;
 using vg::device::ConnectTask;
 using vg::device::DeviceInfo;
 
@@ -57,10 +58,10 @@ TEST_F(ConnectManagerTest, AnAddressThatNeverAnswersGivesOneErrorWhenItsTimeIsUp
     elapsed.start();
 
     manager.connectByIp(QStringLiteral("127.0.0.3"));
-    EXPECT_TRUE(manager.hasTask(ConnectTask::IPManual));
+    EXPECT_TRUE(manager.hasTask(ConnectMode::IPManual));
     ASSERT_TRUE(errors.wait(taskWaitMs));
     EXPECT_GE(elapsed.elapsed(), 4900);
-    EXPECT_FALSE(manager.hasTask(ConnectTask::IPManual));
+    EXPECT_FALSE(manager.hasTask(ConnectMode::IPManual));
     QTest::qWait(300);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(connects.size(), 0);
@@ -82,9 +83,9 @@ TEST_F(ConnectManagerTest, AnAnsweringAddressConnectsAndEndsItsScan)
     QTest::qWait(1200);
     EXPECT_EQ(errors.size(), 0);
     EXPECT_EQ(engraver.requestCount(), asked);
-    EXPECT_TRUE(manager.hasTask(ConnectTask::IPManual));
+    EXPECT_TRUE(manager.hasTask(ConnectMode::IPManual));
     manager.stopAll();
-    EXPECT_FALSE(manager.hasTask(ConnectTask::IPManual));
+    EXPECT_FALSE(manager.hasTask(ConnectMode::IPManual));
 }
 
 TEST_F(ConnectManagerTest, AFindOfAnotherTypeIsADiscoveryNotAConnection)
@@ -95,7 +96,7 @@ TEST_F(ConnectManagerTest, AFindOfAnotherTypeIsADiscoveryNotAConnection)
     QSignalSpy connects(&manager, &ConnectManager::discoverAndConnect);
 
     manager.connectByType(3);
-    EXPECT_TRUE(manager.hasTask(ConnectTask::IPAuto));
+    EXPECT_TRUE(manager.hasTask(ConnectMode::IPAuto));
     ASSERT_TRUE(found.wait(taskWaitMs));
     EXPECT_EQ(found.at(0).at(0).value<DeviceInfo>().type, 8);
     EXPECT_EQ(connects.size(), 0);
@@ -118,13 +119,13 @@ TEST_F(ConnectManagerTest, AnAddressTypedEarlierNeverConnectsAfterAnotherWasType
 TEST_F(ConnectManagerTest, ModesWithoutAConnectTaskAreRefused)
 {
     ConnectManager manager(settings);
-    for (int mode : {int(ConnectTask::WiFiScan), int(ConnectTask::WiFiHistory), 6, -1})
+    for (int mode : {int(ConnectMode::WiFiScan), int(ConnectMode::WiFiHistory), 6, -1})
         EXPECT_TRUE(manager.startConnect({mode, -1, {}}).isNull()) << mode;
-    for (int mode : {int(ConnectTask::WiFiHistory), 6})
+    for (int mode : {int(ConnectMode::WiFiHistory), 6})
         EXPECT_FALSE(vg::device::detail::CreateStrategy(mode, {}, settings)) << mode;
     // Every task of a mode has the mode's key.
-    EXPECT_EQ(ConnectTask::idFor(ConnectTask::IPAuto), ConnectTask(ConnectTask::IPAuto).id());
-    EXPECT_NE(ConnectTask::idFor(ConnectTask::IPAuto), ConnectTask::idFor(ConnectTask::IPManual));
+    EXPECT_EQ(ConnectTask::idFor(ConnectMode::IPAuto), ConnectTask(ConnectMode::IPAuto).id());
+    EXPECT_NE(ConnectTask::idFor(ConnectMode::IPAuto), ConnectTask::idFor(ConnectMode::IPManual));
 }
 
 TEST_F(ConnectManagerTest, TheWifiScanListsEveryAnnouncementUntilStopped)
@@ -151,7 +152,7 @@ TEST_F(ConnectManagerTest, TheWifiScanListsEveryAnnouncementUntilStopped)
     EXPECT_EQ(found.at(0).at(0).value<DeviceInfo>().connectionKind, 8);
 
     manager.stopWifiScan();
-    EXPECT_TRUE(manager.hasTask(ConnectTask::WiFiScan));
+    EXPECT_TRUE(manager.hasTask(ConnectMode::WiFiScan));
     announce(3);
     QTest::qWait(300);
     EXPECT_EQ(found.size(), 2);

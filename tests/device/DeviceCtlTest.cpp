@@ -225,7 +225,7 @@ TEST(DeviceCtl, AProfileShownBeforeConnectingStaysWhenTheConnectionArrives)
     QSignalSpy profile(&controller, &DeviceCtl::currConfigIdxChanged);
     QSignalSpy powers(&controller, &DeviceCtl::powersChanged);
     Device connection;
-    connection.setProfileController(&controller);
+    connection.setProfiles(controller.profileValues());
     connection.selectProfile(name);
     controller.setCurrDevice(&connection);
     EXPECT_EQ(controller.displayName(), name);

@@ -25,7 +25,7 @@
 #include <memory>
 #include <mutex>
 
-using vg::device::ConnectTask;
+using vg::device::ConnectMode;
 using vg::device::DeviceInfo;
 using vg::device::DeviceManager;
 using vg::device::DeviceManagerSettings;
@@ -134,18 +134,18 @@ TEST_F(DeviceManagerTest, OneDisplayNameGivesOneConnectionThatIsNotConnectedByTh
     IDeviceBase* first = manager->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->connectionKind(), vg::device::SerialConnection);
-    EXPECT_TRUE(manager->connectManager()->hasTask(ConnectTask::SerialManual));
+    EXPECT_TRUE(manager->connectManager()->hasTask(ConnectMode::SerialManual));
     manager->connectManager()->stopAll();
 
     EXPECT_EQ(manager->tryConnect(vg::device::Vektan2, QStringLiteral("Brimlode Vektan2")), first);
-    EXPECT_FALSE(manager->connectManager()->hasTask(ConnectTask::SerialManual)) << "the second call starts nothing";
+    EXPECT_FALSE(manager->connectManager()->hasTask(ConnectMode::SerialManual)) << "the second call starts nothing";
     EXPECT_EQ(changes.size(), 1);
 
     // A networked model waits on the configured USB network link, never on an unchecked address.
     IDeviceBase* networked = manager->tryConnect(vg::device::VektanQ7Pro, QStringLiteral("Q7 Pro"));
     ASSERT_TRUE(networked->deviceInfo().networkAddress);
     EXPECT_EQ(networked->deviceInfo().networkAddress->ip, QStringLiteral("127.0.0.1"));
-    EXPECT_TRUE(manager->connectManager()->hasTask(ConnectTask::IPAuto));
+    EXPECT_TRUE(manager->connectManager()->hasTask(ConnectMode::IPAuto));
     manager->shutDown();
 }
 
@@ -188,7 +188,7 @@ TEST_F(DeviceManagerTest, AConnectedNetworkedEngraverEntersTheHistoryAndIsLetGoO
 
     // The connected address again: nothing is started or replaced.
     manager->tryConnectByIp(QStringLiteral("127.0.0.2"));
-    EXPECT_FALSE(manager->connectManager()->hasTask(ConnectTask::IPManual));
+    EXPECT_FALSE(manager->connectManager()->hasTask(ConnectMode::IPManual));
     manager->connectDevice(networkRecordOf(wifi, vg::device::VektanQ7Pro));
     QTest::qWait(100);
     EXPECT_EQ(manager->currentDevice(), overWifi.data());
@@ -226,14 +226,14 @@ TEST_F(DeviceManagerTest, TheAutomaticScanFollowsWhatIsPluggedInElseTheHistory)
         QByteArray history;
         std::optional<quint16> vendor, product;
         QString serialNumber;
-        std::optional<ConnectTask::ConnectMode> started;
+        std::optional<ConnectMode> started;
         QString logLine;
     } cases[] = {
         {"networked model on USB", R"({"ipList":["127.0.0.2"]})", networkVendor, networkProduct, "QM22PRO",
-         ConnectTask::IPAuto, "DeviceManager: has http usb device launch auto scan"},
-        {"serial engraver on USB", {}, serialVendor, serialProduct, {}, ConnectTask::SerialAuto,
+         ConnectMode::IPAuto, "DeviceManager: has http usb device launch auto scan"},
+        {"serial engraver on USB", {}, serialVendor, serialProduct, {}, ConnectMode::SerialAuto,
          "DeviceManager: has serial device launch auto scan"},
-        {"WiFi address first", R"({"ipList":["127.0.0.2","127.0.0.1"]})", {}, {}, {}, ConnectTask::IPManual, {}},
+        {"WiFi address first", R"({"ipList":["127.0.0.2","127.0.0.1"]})", {}, {}, {}, ConnectMode::IPManual, {}},
         {"USB network link first", R"({"ipList":["127.0.0.1","127.0.0.2"]})", {}, {}, {}, std::nullopt, {}},
         {"no history", {}, {}, {}, {}, std::nullopt, {}},
     };
@@ -248,7 +248,7 @@ TEST_F(DeviceManagerTest, TheAutomaticScanFollowsWhatIsPluggedInElseTheHistory)
         clearLog();
         auto manager = makeManager();
         manager->launchAutoScan();
-        for (const auto mode : {ConnectTask::SerialAuto, ConnectTask::IPAuto, ConnectTask::IPManual})
+        for (const auto mode : {ConnectMode::SerialAuto, ConnectMode::IPAuto, ConnectMode::IPManual})
             EXPECT_EQ(manager->connectManager()->hasTask(mode), c.started == mode) << mode;
         if (!c.logLine.isEmpty())
             EXPECT_EQ(logged(c.logLine), 1);
@@ -265,8 +265,8 @@ TEST_F(DeviceManagerTest, OnlyATypedAddressThatNeverAnswersIsReported)
     QSignalSpy errors(&controller, &DeviceCtl::tryConnectByIPError);
 
     manager->launchAutoScan();
-    ASSERT_TRUE(manager->connectManager()->hasTask(ConnectTask::IPManual));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->connectManager()->hasTask(ConnectTask::IPManual); }, managerWaitMs));
+    ASSERT_TRUE(manager->connectManager()->hasTask(ConnectMode::IPManual));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->connectManager()->hasTask(ConnectMode::IPManual); }, managerWaitMs));
     QTest::qWait(100);
     EXPECT_EQ(errors.size(), 0) << "the user never typed the stale entry";
 
@@ -332,7 +332,7 @@ TEST_F(DeviceManagerTest, APulledSerialEngraverIsLookedForAndTakenBackWhenItRetu
     ASSERT_TRUE(QTest::qWaitFor([&] { return logged(QStringLiteral("Device not available on check, removing and launching scan")) == 1; },
                                 managerWaitMs));
     EXPECT_FALSE(manager->currentDevice()->isConnected());
-    EXPECT_TRUE(manager->connectManager()->hasTask(ConnectTask::SerialManual));
+    EXPECT_TRUE(manager->connectManager()->hasTask(ConnectMode::SerialManual));
 
     // Plugged in again it comes back on a new port, and the running task finds it.
     fakes::FakeSerialEngraver back;

@@ -113,7 +113,7 @@ TEST_F(ApplicationQuit, aDiscoveryStillLookingAtTheEndDoesNotHoldTheProgram)
 {
     vg::device::ConnectManager* connect = application()->deviceManager()->connectManager();
     connect->connectByType(2);
-    ASSERT_TRUE(connect->hasTask(vg::device::ConnectTask::SerialManual));
+    ASSERT_TRUE(connect->hasTask(vg::device::ConnectMode::SerialManual));
     // The hang this guards against comes after the test, as the application object ends.
     std::thread([] {
         std::this_thread::sleep_for(std::chrono::seconds(120));
