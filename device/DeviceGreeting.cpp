@@ -28,7 +28,7 @@ void Device::connect(const QString& portName)
     d->autoHomingLeft = 3;
     if (d->initialized) {
         // Greeted before on this line: a live controller only has to answer.
-        d->probeStatus(statusAttempts, [this](const QString& state) { d->endGreeting(!state.isEmpty()); });
+        d->probeStatus(statusAttempts, [this](const vg::device::ExchangeReply& reply) { d->endGreeting(!reply.text().isEmpty()); });
         return;
     }
     d->initialize([this](bool greeted) {
@@ -60,12 +60,13 @@ void Device::connectQM11(const QString& portName)
 {
     if (!d->beginGreeting(portName, false))
         return;
-    d->probeStatus(statusAttempts, [this](const QString& state) {
-        if (state.isEmpty()) {
+    d->probeStatus(statusAttempts, [this](const vg::device::ExchangeReply& reply) {
+        if (reply.text().isEmpty()) {
             d->endGreeting(false);
             return;
         }
-        d->greetStep(QStringLiteral("$$\n"), settingsLimitMs, [this](const QString& settings) {
+        d->greetStep(QStringLiteral("$$\n"), settingsLimitMs, [this](const vg::device::ExchangeReply& settingsReply) {
+            const QString settings = settingsReply.text();
             if (!settings.isEmpty())
                 d->parseSettings(settings);
             d->endGreeting(true);
@@ -103,40 +104,41 @@ void DevicePrivate::endGreeting(bool greeted)
     emit q->connectFinished(greeted);
 }
 
-void DevicePrivate::greetStep(const QString& command, int limitMs, std::function<void(const QString& reply)> next)
+void DevicePrivate::greetStep(const QString& command, int limitMs, std::function<void(const vg::device::ExchangeReply& reply)> next)
 {
     const int generation = greetingGeneration;
     q->exchange(command, limitMs, q, [this, generation, next = std::move(next)](const vg::device::ExchangeReply& reply) {
         // A disconnection meanwhile ended the greeting.
         if (generation == greetingGeneration)
-            next(reply.text());
+            next(reply);
     });
 }
 
-void DevicePrivate::probeStatus(int attempts, std::function<void(const QString& state)> next)
+void DevicePrivate::probeStatus(int attempts, std::function<void(const vg::device::ExchangeReply& reply)> next)
 {
-    greetStep(QStringLiteral("?\n"), statusLimitMs, [this, attempts, next = std::move(next)](const QString& state) {
-        if (state.isEmpty() && attempts > 1 && portOpen)
+    greetStep(QStringLiteral("?\n"), statusLimitMs, [this, attempts, next = std::move(next)](const vg::device::ExchangeReply& reply) {
+        if (reply.text().isEmpty() && attempts > 1 && portOpen)
             probeStatus(attempts - 1, next);
         else
-            next(state);
+            next(reply);
     });
 }
 
 void DevicePrivate::initialize(std::function<void(bool greeted)> done)
 {
-    probeStatus(statusAttempts, [this, done](const QString& state) {
-        if (state.isEmpty()) {
+    probeStatus(statusAttempts, [this, done](const vg::device::ExchangeReply& reply) {
+        if (reply.text().isEmpty()) {
             done(false);
             return;
         }
-        parseStatusReport(vg::device::StatusReport::read(state));
-        greetStep(QStringLiteral("$$\n"), settingsLimitMs, [this, done](const QString& settings) {
+        parseStatusReport(reply.report);
+        greetStep(QStringLiteral("$$\n"), settingsLimitMs, [this, done](const vg::device::ExchangeReply& settingsReply) {
+            const QString settings = settingsReply.text();
             if (settings.isEmpty()) {
                 done(false);
                 return;
             }
-            greetStep(QStringLiteral("$I\n"), infoLimitMs, [this, done](const QString& info) { readBuildInfo(info, done); });
+            greetStep(QStringLiteral("$I\n"), infoLimitMs, [this, done](const vg::device::ExchangeReply& info) { readBuildInfo(info.text(), done); });
         });
     });
 }
@@ -158,7 +160,8 @@ void DevicePrivate::readBuildInfo(const QString& info, const std::function<void(
         done(true);
         return;
     }
-    greetStep(QStringLiteral("$$\n"), settingsLimitMs, [this, done](const QString& settings) {
+    greetStep(QStringLiteral("$$\n"), settingsLimitMs, [this, done](const vg::device::ExchangeReply& reply) {
+        const QString settings = reply.text();
         if (settings.isEmpty()) {
             done(false);
             return;

@@ -141,7 +141,7 @@ void Device::startBorder(bool cycleFlag)
     d->framingAsked = true;
     exchange(QStringLiteral("?\n"), framingPositionMs, this, [this, cycleFlag](const vg::device::ExchangeReply& reply) {
         d->framingAsked = false;
-        d->parseStatusReport(vg::device::StatusReport::read(reply.text()));
+        d->parseStatusReport(reply.report);
         if (status() != READY || d->disableSendGcode)
             return;
         d->lastActivity = BUSY;
@@ -218,11 +218,11 @@ void DevicePrivate::sendResume()
     staleReportsLeft = reportsBeforeRequestTook;
 }
 
-bool DevicePrivate::takeHoldReport(const QString& line)
+bool DevicePrivate::takeHoldReport(const vg::device::StatusReport& report)
 {
-    if (!line.startsWith(QLatin1String("[Hold")))
+    if (!report.state.startsWith(QLatin1String("Hold")))
         return false;
-    holdComplete = !line.startsWith(QLatin1String("[Hold:1"));
+    holdComplete = report.state != QLatin1String("Hold:1");
     if (!resumeKept || status != Device::TASK)
         return false;
     if (holdComplete)

@@ -260,15 +260,15 @@ void DevicePrivate::handleLine(const QString& line, const vg::device::StatusRepo
     handleSettingLine(line);
 
     const int s = q->status();
-    const bool keptResume = takeHoldReport(line);
+    const bool keptResume = takeHoldReport(report);
     if ((s == Device::BUSY || s == Device::TASK || s == Device::PAUSE || s == Device::HOLD) && !keptResume
-        && !isStaleReport(line, s)) {
-        if (line.startsWith(QLatin1String("[Run"))) {
+        && !isStaleReport(report, s)) {
+        if (report.state == QLatin1String("Run")) {
             if (s == Device::PAUSE)
                 q->setStatus(Device::TASK);
             else if (s == Device::HOLD)
                 q->setStatus(Device::BUSY);
-        } else if (line.startsWith(QLatin1String("[Hold")) && s != Device::PAUSE) {
+        } else if (report.state.startsWith(QLatin1String("Hold")) && s != Device::PAUSE) {
             if (s == Device::TASK)
                 q->setStatus(Device::PAUSE);
             else if (s == Device::BUSY)
@@ -281,8 +281,8 @@ void DevicePrivate::handleLine(const QString& line, const vg::device::StatusRepo
         // The reports polled during a job or a frame keep the head's position current too.
         takePosition(report);
     // A requested position is final once the controller is no longer moving.
-    if (positionRefresh && statusReport && !line.startsWith(QLatin1String("[Run"))
-        && !line.startsWith(QLatin1String("[Jog")) && !line.startsWith(QLatin1String("[Home")))
+    if (positionRefresh && statusReport && report.state != QLatin1String("Run") && report.state != QLatin1String("Jog")
+        && report.state != QLatin1String("Home"))
         positionRefresh = false;
 
     const bool banner = line.contains(QLatin1String("Grbl"));
@@ -376,16 +376,16 @@ void DevicePrivate::handleRefusal(int number, bool duringJob, bool claimed)
     emit q->controllerError(number, meaning, duringJob);
 }
 
-bool DevicePrivate::isStaleReport(const QString& line, int status)
+bool DevicePrivate::isStaleReport(const vg::device::StatusReport& report, int status)
 {
     // GRBL answers a status query before it acts on a hold or resume that reached it in the same
     // turn of its main loop, and a query already on its way is answered from the old state too:
     // up to two reports after the user's request may still contradict it. One that does not
     // shows the request taken; a third contradicting one is the controller's own state.
-    if (staleReportsLeft == 0 || !line.startsWith(QLatin1Char('[')) || !line.contains(QLatin1Char('|')))
+    if (staleReportsLeft == 0 || !report.isReport())
         return false;
     const bool held = status == Device::PAUSE || status == Device::HOLD;
-    if (!line.startsWith(held ? QLatin1String("[Run") : QLatin1String("[Hold"))) {
+    if (held ? report.state != QLatin1String("Run") : !report.state.startsWith(QLatin1String("Hold"))) {
         staleReportsLeft = 0;
         return false;
     }

@@ -66,9 +66,9 @@ public:
     // A GRBL refusal: counted for a running job, told for a command nobody else waits for.
     void handleRefusal(int number, bool duringJob, bool claimed);
     // Whether a status report's Run or Hold contradicts a hold or resume the user just asked for.
-    bool isStaleReport(const QString& line, int status);
+    bool isStaleReport(const vg::device::StatusReport& report, int status);
     // A hold report; true when it belongs to the hold that a kept resume ends (nothing else reads it).
-    bool takeHoldReport(const QString& line);
+    bool takeHoldReport(const vg::device::StatusReport& report);
     void sendResume();
     void handleSettingLine(const QString& line);
     void onPortError(int error);
@@ -83,8 +83,8 @@ public:
     void endGreeting(bool greeted);
     // One exchange of the greeting; next gets the reply text (empty: none), unless the greeting
     // ended meanwhile.
-    void greetStep(const QString& command, int limitMs, std::function<void(const QString& reply)> next);
-    void probeStatus(int attempts, std::function<void(const QString& state)> next);
+    void greetStep(const QString& command, int limitMs, std::function<void(const vg::device::ExchangeReply& reply)> next);
+    void probeStatus(int attempts, std::function<void(const vg::device::ExchangeReply& reply)> next);
     void initialize(std::function<void(bool greeted)> done);
     void readBuildInfo(const QString& info, const std::function<void(bool greeted)>& done);
     void finishInitialize(const QSizeF& area);

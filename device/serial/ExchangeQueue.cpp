@@ -146,6 +146,7 @@ void ExchangeQueue::deliver(const Exchange& exchange, ExchangeReply reply)
 {
     if (!exchange.done)
         return;
+    reply.report = StatusReport::read(reply.text());
     exchange.caller([done = exchange.done, reply = std::move(reply)](QObject*) { done(reply); });
 }
 

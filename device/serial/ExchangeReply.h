@@ -1,5 +1,7 @@
 #pragma once
 // The outcome of one command exchange with a serial engraver, as its caller receives it.
+#include "device/serial/StatusReport.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,6 +21,8 @@ struct ExchangeReply
     Outcome outcome = Disconnected;
     // The reply's lines in order, its end included; what came before a time-out.
     QStringList lines;
+    // The status report the reply holds, read on the link's thread; empty where there is none.
+    StatusReport report;
 
     bool ended() const { return outcome == Answered || outcome == Refused; }
     // The lines joined with "<br>", as the console shows a reply.

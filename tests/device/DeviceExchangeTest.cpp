@@ -67,9 +67,10 @@ TEST_F(DeviceExchange, RepliesComeInOrderEachWithItsOwnLines)
     device.exchange("READ05:", 2000, &caller, received.under("read"));
     device.exchange("READ07:", 2000, &caller, received.under("refused"));
     device.exchange("$I\n", 2000, &caller, received.under("info"));
+    device.exchange("?\n", 2000, &caller, received.under("status"));
     EXPECT_TRUE(received.replies.empty()) << "nothing is handed over inside the call";
 
-    ASSERT_TRUE(received.waitFor(4));
+    ASSERT_TRUE(received.waitFor(5));
     const auto& r = received.replies;
     EXPECT_EQ(r[0].first, "write");
     EXPECT_EQ(r[0].second.outcome, ExchangeReply::Answered);
@@ -83,8 +84,12 @@ TEST_F(DeviceExchange, RepliesComeInOrderEachWithItsOwnLines)
     EXPECT_EQ(r[3].second.outcome, ExchangeReply::Answered);
     EXPECT_TRUE(r[3].second.lines.contains("ID:1A2B3C4D"));
     EXPECT_EQ(r[3].second.lines.last(), "ok");
+    EXPECT_FALSE(r[3].second.report.isReport());
+    // A status report in a reply comes read, on the line's own thread.
+    EXPECT_EQ(r[4].second.report.state, "Idle") << r[4].second.text().toStdString();
+    EXPECT_TRUE(r[4].second.report.hasPosition);
     // The commands went out one after another, each once the one before had its reply.
-    EXPECT_EQ(takeReceived(), writeCommand("05") + "READ05:READ07:$I\n");
+    EXPECT_EQ(takeReceived(), writeCommand("05") + "READ05:READ07:$I\n?\n");
 }
 
 TEST_F(DeviceExchange, ALateReplyIsNotTakenForTheNextOne)
