@@ -3,70 +3,19 @@
 
 #include "app/shell/ThreadHandOver.h"
 #include "gcode/GcodeAdapter.h"
+#include "geometry/ClipperPaths.h"
 #include "geometry/PathFlatten.h"
 
 #include <QDebug>
 #include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QThreadPool>
-#include <climits>
-#include <clipper.hpp>
 #include <cmath>
 #include <utility>
 
 namespace onlineSupCutDetail {
 
-// Hundredths of a millimetre: Clipper works on integers.
-constexpr double clipperScale = 100.0;
-
 using AnalysisResult = std::optional<QPainterPath>;
-
-bool fitsClipper(double millimetres)
-{
-    return std::fabs(millimetres * clipperScale) < INT_MAX;
-}
-
-ClipperLib::IntPoint toClipperPoint(const QPointF& p)
-{
-    return {static_cast<ClipperLib::cInt>(std::llround(p.x() * clipperScale)),
-            static_cast<ClipperLib::cInt>(std::llround(p.y() * clipperScale))};
-}
-
-// One polyline per sub-path of a flattened path; false when a point lies beyond Clipper's range.
-bool painterPathToPaths(const QPainterPath& path, ClipperLib::Paths& out)
-{
-    ClipperLib::Path current;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (!e.isMoveTo() && !e.isLineTo())
-            continue;
-        if (!fitsClipper(e.x) || !fitsClipper(e.y))
-            return false;
-        if (e.isMoveTo()) {
-            if (!current.empty())
-                out.push_back(std::move(current));
-            current.clear();
-            current.push_back(toClipperPoint(QPointF(e.x, e.y)));
-        } else if (!current.empty()) {
-            current.push_back(toClipperPoint(QPointF(e.x, e.y)));
-        }
-    }
-    if (!current.empty())
-        out.push_back(std::move(current));
-    return true;
-}
-
-// Polylines of at least two points as open sub-paths.
-void appendPaths(QPainterPath& out, const ClipperLib::Paths& paths)
-{
-    for (const ClipperLib::Path& polyline : paths) {
-        if (polyline.size() < 2)
-            continue;
-        out.moveTo(polyline.front().X / clipperScale, polyline.front().Y / clipperScale);
-        for (std::size_t i = 1; i < polyline.size(); ++i)
-            out.lineTo(polyline[i].X / clipperScale, polyline[i].Y / clipperScale);
-    }
-}
 
 QPainterPath circlePath(const QPointF& centre, double radius)
 {
@@ -100,39 +49,17 @@ std::optional<QPainterPath> OnlineSupCut::matchPathList(QList<QPainterPath> rawP
     QPainterPath all;
     for (const QPainterPath& path : qAsConst(rawPaths))
         all.addPath(path);
-    ClipperLib::Paths subjects;
-    ClipperLib::Paths discs;
-    bool inRange = painterPathToPaths(flattenPath(all), subjects);
+    // Overlapping discs are one area under the non-zero rule.
+    QPainterPath discs;
+    discs.setFillRule(Qt::WindingFill);
     for (const AbnormalPoint& point : qAsConst(points))
-        inRange = inRange && painterPathToPaths(circlePath(point.pos, discRadius), discs);
-    if (!inRange) {
-        qWarning() << "supplementary cut: a path or place lies beyond the clipping range";
+        discs.addPath(circlePath(point.pos, discRadius));
+    const std::optional<QPainterPath> pieces = linesInsideArea(flattenPath(all), discs);
+    if (!pieces) {
+        qWarning() << "supplementary cut: a path or place lies beyond the clipping range, or clipping failed";
         return std::nullopt;
     }
-    ClipperLib::Paths united;
-    ClipperLib::Paths closed;
-    ClipperLib::Paths open;
-    try {
-        ClipperLib::Clipper unite;
-        unite.AddPaths(discs, ClipperLib::ptSubject, true);
-        if (!unite.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero))
-            return std::nullopt;
-        ClipperLib::Clipper clip;
-        clip.AddPaths(subjects, ClipperLib::ptSubject, false);
-        clip.AddPaths(united, ClipperLib::ptClip, true);
-        ClipperLib::PolyTree tree;
-        if (!clip.Execute(ClipperLib::ctIntersection, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero))
-            return std::nullopt;
-        ClipperLib::ClosedPathsFromPolyTree(tree, closed);
-        ClipperLib::OpenPathsFromPolyTree(tree, open);
-    } catch (const ClipperLib::clipperException& e) {
-        qWarning() << "supplementary cut: clipping failed:" << e.what();
-        return std::nullopt;
-    }
-    QPainterPath pieces;
-    appendPaths(pieces, closed);
-    appendPaths(pieces, open);
-    if (pieces.isEmpty())
+    if (pieces->isEmpty())
         return std::nullopt;
     return pieces;
 }

@@ -292,6 +292,44 @@ QPainterPath fromClipperPath(ClipperLib::Path const& p, bool closed)
     return out;
 }
 
+std::optional<QPainterPath> linesInsideArea(QPainterPath const& lines, QPainterPath const& area)
+{
+    using namespace clipper_paths_detail;
+    if (!fitsClipperRange(lines) || !fitsClipperRange(area)) {
+        return std::nullopt;
+    }
+    ClipperLib::Clipper clipper;
+    ClipperLib::PolyTree tree;
+    ClipperLib::PolyFillType const fill = area.fillRule() == Qt::WindingFill ? ClipperLib::pftNonZero
+                                                                             : ClipperLib::pftEvenOdd;
+    try {
+        for (QPainterPath const& sub : splitPathIntoSubpaths(lines)) {
+            ClipperLib::Path const line = toClipperPath(sub);
+            if (line.size() > 1) {
+                clipper.AddPath(line, ClipperLib::ptSubject, false);
+            }
+        }
+        for (QPainterPath const& sub : splitPathIntoSubpaths(area)) {
+            ClipperLib::Path const ring = toClipperPath(sub);
+            if (ring.size() > 2) {
+                clipper.AddPath(ring, ClipperLib::ptClip, true);
+            }
+        }
+        if (!clipper.Execute(ClipperLib::ctIntersection, tree, ClipperLib::pftNonZero, fill)) {
+            return std::nullopt;
+        }
+    } catch (ClipperLib::clipperException const&) {
+        return std::nullopt;
+    }
+    ClipperLib::Paths open;
+    ClipperLib::OpenPathsFromPolyTree(tree, open);
+    QPainterPath inside;
+    for (ClipperLib::Path const& piece : open) {
+        inside.addPath(fromClipperPath(piece, false));
+    }
+    return inside;
+}
+
 bool isPathClosed(QPainterPath const& path)
 {
     int const n = path.elementCount();

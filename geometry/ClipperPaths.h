@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <clipper.hpp>
+#include <optional>
 
 // What an offset did. A caller that cuts the result must not cut anything but Done.
 enum class OffsetStatus {
@@ -18,6 +19,10 @@ enum class OffsetStatus {
 // One point (qRound(x * 1000), qRound(y * 1000)) per move and line element; curve elements are skipped.
 ClipperLib::Path toClipperPath(QPainterPath const& path);
 QPainterPath fromClipperPath(ClipperLib::Path const& p, bool closed);
+// The parts of the lines (each sub-path an open polyline, curves left out) inside the area (its
+// sub-paths closed polygons under the area's fill rule), as open polylines. Nothing when a point
+// lies out of range or the clipping fails.
+std::optional<QPainterPath> linesInsideArea(QPainterPath const& lines, QPainterPath const& area);
 // At least 3 elements and first and last points within 0.02 (manhattan).
 bool isPathClosed(QPainterPath const& path);
 

@@ -16,6 +16,4 @@ public:
     // The path as polygons within 0.005 of its curves, for paths in millimetres: Qt's own
     // path booleans flatten curves far more coarsely.
     static QPainterPath flattened(const QPainterPath& path);
-    // The parts of the lines of path that lie inside area, both in the same coordinates.
-    static QPainterPath linesInside(const QPainterPath& path, const QPainterPath& area);
 };

@@ -2,6 +2,8 @@
 // vanishing outlines, open lines, and the hatch rows of a Fill layer.
 #include "geometry/ClipperPaths.h"
 
+#include <QLineF>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -456,6 +458,50 @@ TEST(FillHatch, CurvesAreFlattenedFirst)
         EXPECT_LE(std::hypot(p.x(), p.y()), 5.001);
         EXPECT_GE(std::hypot(p.x(), p.y()), 4.99);
     }
+}
+
+double lengthOf(QPainterPath const& p)
+{
+    double length = 0;
+    for (int i = 1; i < p.elementCount(); i++) {
+        if (p.elementAt(i).isLineTo()) {
+            length += QLineF(p.elementAt(i - 1), p.elementAt(i)).length();
+        }
+    }
+    return length;
+}
+
+TEST(LinesInsideArea, TheFillRuleDecidesWhatIsInside)
+{
+    // A 20 mm square with a 10 mm square inside it, both the same way round.
+    QPainterPath area = square(0, 0, 20);
+    area.addPath(square(5, 5, 10));
+    QPainterPath const across = polyline({{-5, 10}, {25, 10}});
+    struct Case {
+        Qt::FillRule rule;
+        double length;
+        int pieces;
+    };
+    for (Case const& c : {Case{Qt::OddEvenFill, 10, 2}, Case{Qt::WindingFill, 20, 1}}) {
+        area.setFillRule(c.rule);
+        std::optional<QPainterPath> const inside = linesInsideArea(across, area);
+        ASSERT_TRUE(inside);
+        EXPECT_NEAR(lengthOf(*inside), c.length, 1e-3) << c.rule;
+        EXPECT_EQ(subpathCount(*inside), c.pieces) << c.rule;
+    }
+}
+
+TEST(LinesInsideArea, ClosedLinesOutsideOrOutOfRange)
+{
+    QPainterPath const area = square(0, 0, 10);
+    // A closed ring crossing the area keeps only its part inside, as an open line.
+    std::optional<QPainterPath> const ring = linesInsideArea(square(5, 2, 10), area);
+    ASSERT_TRUE(ring);
+    EXPECT_NEAR(lengthOf(*ring), 5 + 8, 1e-3);
+    std::optional<QPainterPath> const outside = linesInsideArea(polyline({{20, 0}, {30, 0}}), area);
+    ASSERT_TRUE(outside);
+    EXPECT_TRUE(outside->isEmpty());
+    EXPECT_FALSE(linesInsideArea(polyline({{0, 0}, {3e6, 0}}), area));
 }
 
 } // namespace clipper_paths_test
