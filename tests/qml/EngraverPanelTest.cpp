@@ -352,6 +352,8 @@ TEST_F(EngraverPanel, EachFrameKindSendsItsGeneratorsProgram)
         SCOPED_TRACE(k.kind);
         fake.updateState([](fakes::NetEngraverState& s) { s.lastUpload.clear(); });
         choose(QStringLiteral("frameKind"), QLatin1String(k.kind));
+        // Every text the time shows, so a pass that runs down quickly is still seen.
+        QSignalSpy shownTimes(item(QStringLiteral("restTime")), SIGNAL(textChanged(QString)));
         click(QStringLiteral("frameButton"));
         ASSERT_TRUE(eventually([&] { return !fake.state().lastUpload.isEmpty(); }));
         const QString uploaded = QString::fromUtf8(fake.state().lastUpload);
@@ -363,6 +365,15 @@ TEST_F(EngraverPanel, EachFrameKindSendsItsGeneratorsProgram)
         ASSERT_TRUE(eventually([&] { return status() == Device::BUSY; }));
         EXPECT_FALSE(enabled(QStringLiteral("jogUp")));
         EXPECT_FALSE(enabled(QStringLiteral("frameButton")));
+        const QRegularExpression passTime(QStringLiteral("^\\d\\d:\\d\\d$"));
+        EXPECT_TRUE(eventually([&] {
+            for (const QList<QVariant>& shown : qAsConst(shownTimes)) {
+                const QString time = shown.value(0).toString();
+                if (passTime.match(time).hasMatch() && time != QLatin1String("00:00"))
+                    return true;
+            }
+            return false;
+        })) << "the panel shows the frame's pass time";
         click(QStringLiteral("stopButton"));
         EXPECT_TRUE(eventually([&] { return requests(fake, "/work/stop") > 0; }));
         fake.clearRequests();
