@@ -81,11 +81,13 @@ MenuBar {
             vgApplication.requesShowToast(qsTr("The design could not be saved to %1").arg(path), 5000)
         }
     }
-    // The text of a save, with the job's time once the model has it (none for a design with no job).
+    // The save is told at once; the job's time follows once the model has it (none for a design
+    // with no job), since a large job takes a while to be made again for its estimate.
     function reportSaved(text) {
+        vgApplication.requesShowToast(text, 3000)
         vgApplication.estimateJobTime(function(seconds) {
-            vgApplication.requesShowToast(seconds < 0 ? text
-                                                      : qsTr("%1. Estimated time: %2").arg(text).arg(Rules.restTimeText(seconds)), 4000)
+            if (seconds >= 0)
+                vgApplication.requesShowToast(qsTr("%1. Estimated time: %2").arg(text).arg(Rules.restTimeText(seconds)), 4000)
         })
     }
 

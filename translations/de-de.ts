@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AccountButton</name>
@@ -497,7 +498,7 @@ Zur USB-Verbindung wechseln?</translation>
         <translation>Material löschen</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>„%1“ löschen?</translation>
     </message>
     <message>
@@ -663,11 +664,7 @@ Zur USB-Verbindung wechseln?</translation>
         <source>Put a copy of the design on every workpiece like it in the camera photo</source>
         <translation>Eine Kopie des Designs auf jedes gleiche Werkstück im Kamerafoto setzen</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Firmware aufspielen</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Device</name>
     <message>
@@ -710,15 +707,7 @@ Zur USB-Verbindung wechseln?</translation>
         <source>Task End </source>
         <translation>Auftrag beendet </translation>
     </message>
-<message>
-        <source>查询路径补切开关状态:</source>
-        <translation>Abfrage Nachschneiden ein/aus:</translation>
-    </message>
-    <message>
-        <source>查询路径补切速度功率:</source>
-        <translation>Abfrage Geschwindigkeit und Leistung für das Nachschneiden:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>DeviceCtl</name>
     <message>
@@ -933,7 +922,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Es ist die falsche Feldlinse oder der falsche Laser eingebaut.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Stecken Sie den USB-Schlüssel des Graviergeräts ein.</translation>
     </message>
     <message>
@@ -945,15 +934,15 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Referenzfahrt fehlgeschlagen. Prüfen Sie, dass nichts den Laserkopf blockiert, und wiederholen Sie die Referenzfahrt.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>Der Anschluss des Graviergeräts wurde nicht gefunden. Prüfen Sie das Kabel.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Der Anschluss des Graviergeräts wird von einem anderen Programm belegt, oder der Zugriff ist nicht erlaubt.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>Der Anschluss des Graviergeräts ist bereits geöffnet.</translation>
     </message>
     <message>
@@ -961,11 +950,11 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Das Graviergerät wurde abgesteckt.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>Der Anschluss des Graviergeräts meldet Fehler %1.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>Die Meldung der nicht durchtrennten Stellen brach vor ihrem Ende ab.</translation>
     </message>
     <message>
@@ -1528,22 +1517,6 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <source>The focus settings file has the wrong form</source>
         <translation>Die Fokuseinstellungsdatei hat das falsche Format</translation>
     </message>
-<message>
-        <source>相机标定文件获取失败: %1</source>
-        <translation>Die Kamerakalibrierdatei konnte nicht abgerufen werden: %1</translation>
-    </message>
-    <message>
-        <source>自动对焦参数未标定: %1</source>
-        <translation>Die Autofokus-Parameter sind nicht kalibriert: %1</translation>
-    </message>
-    <message>
-        <source>没有可烧录的相机标定配置</source>
-        <translation>Keine Kamerakalibrierung zum Aufspielen vorhanden</translation>
-    </message>
-    <message>
-        <source>离线定焦配置获取失败: %1</source>
-        <translation>Die Offline-Fokuskonfiguration konnte nicht abgerufen werden: %1</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
@@ -1645,102 +1618,6 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     </message>
     <message>
         <source>The device and its cloud records will be reset to factory state. Continue?</source>
-        <translation>Gerät und Cloud-Einträge werden auf den Werkszustand zurückgesetzt. Fortfahren?</translation>
-    </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Firmware aufspielen</translation>
-    </message>
-    <message>
-        <source>（正在操作）</source>
-        <translation> (läuft)</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Bitte verbinden Sie zuerst das Gerät</translation>
-    </message>
-    <message>
-        <source>1、生产码烧录</source>
-        <translation>1. Produktionscodes schreiben</translation>
-    </message>
-    <message>
-        <source>扫码枪</source>
-        <translation>Barcodescanner</translation>
-    </message>
-    <message>
-        <source>已连接</source>
-        <translation>Verbunden</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>Nicht verbunden</translation>
-    </message>
-    <message>
-        <source>SN码</source>
-        <translation>SN-Code</translation>
-    </message>
-    <message>
-        <source>手动输入或者扫码枪输入</source>
-        <translation>Von Hand oder mit dem Barcodescanner eingeben</translation>
-    </message>
-    <message>
-        <source>已烧录</source>
-        <translation>Geschrieben</translation>
-    </message>
-    <message>
-        <source>未烧录</source>
-        <translation>Nicht geschrieben</translation>
-    </message>
-    <message>
-        <source>DN码</source>
-        <translation>DN-Code</translation>
-    </message>
-    <message>
-        <source>2、设备信息</source>
-        <translation>2. Geräteinformationen</translation>
-    </message>
-    <message>
-        <source>SN烧录</source>
-        <translation>SN schreiben</translation>
-    </message>
-    <message>
-        <source>设备标定</source>
-        <translation>Gerätekalibrierung</translation>
-    </message>
-    <message>
-        <source>云平台数据同步</source>
-        <translation>Datenabgleich mit der Cloud-Plattform</translation>
-    </message>
-    <message>
-        <source>服务器地址</source>
-        <translation>Serveradresse</translation>
-    </message>
-    <message>
-        <source>IoT上报状态：</source>
-        <translation>IoT-Meldestatus:</translation>
-    </message>
-    <message>
-        <source>已上传</source>
-        <translation>Hochgeladen</translation>
-    </message>
-    <message>
-        <source>未上传</source>
-        <translation>Nicht hochgeladen</translation>
-    </message>
-    <message>
-        <source>配置上报状态：</source>
-        <translation>Konfigurations-Meldestatus:</translation>
-    </message>
-    <message>
-        <source>恢复出厂</source>
-        <translation>Werkszustand herstellen</translation>
-    </message>
-    <message>
-        <source>数据上传</source>
-        <translation>Daten hochladen</translation>
-    </message>
-    <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
         <translation>Gerät und Cloud-Einträge werden auf den Werkszustand zurückgesetzt. Fortfahren?</translation>
     </message>
 </context>
@@ -1849,7 +1726,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Unbekannter Fehler im Offline-Autofokus.</translation>
     </message>
     <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
         <translation>Offline-Autofokus: Der Deckel der Maschine ist nicht geschlossen.</translation>
     </message>
     <message>
@@ -1872,7 +1749,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Ein Hardware-Endschalter wurde ausgelöst. Die Maschine hielt sofort an, ihre Position ist wahrscheinlich verloren; führen Sie erneut eine Referenzfahrt aus.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>Das Ziel der Bewegung liegt außerhalb des Verfahrwegs (Software-Endlage). Die Position blieb erhalten; der Alarm kann entsperrt werden.</translation>
     </message>
     <message>
@@ -1919,19 +1796,19 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Einem G-Code-Wort fehlt der Buchstabe.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Der Wert eines G-Code-Worts fehlt oder ist keine gültige Zahl.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>Der '$'-Systembefehl wird nicht erkannt oder nicht unterstützt.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>Der &apos;$&apos;-Systembefehl wird nicht erkannt oder nicht unterstützt.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Es wurde ein negativer Wert angegeben, wo ein positiver erwartet wird.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>Die Referenzfahrt ist in den Einstellungen der Steuerung nicht aktiviert.</translation>
     </message>
     <message>
@@ -1939,12 +1816,12 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Schrittimpulsdauer muss länger als 3 Mikrosekunden sein.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Das Lesen des EEPROM der Steuerung ist fehlgeschlagen; ihre Einstellungen wurden auf die Standardwerte zurückgesetzt.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Dieser '$'-Befehl funktioniert nur, solange die Steuerung im Leerlauf ist.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Dieser &apos;$&apos;-Befehl funktioniert nur, solange die Steuerung im Leerlauf ist.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1971,12 +1848,12 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Die Build-Informationen oder die Startzeile sind zu lang zum Speichern.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>Das Ziel der Tippbewegung liegt außerhalb des Verfahrwegs der Maschine; die Bewegung wurde ignoriert.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>Der Tippbefehl enthält kein '=' oder G-Code, der beim Tippen nicht zulässig ist.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>Der Tippbefehl enthält kein &apos;=&apos; oder G-Code, der beim Tippen nicht zulässig ist.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -2035,7 +1912,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>G2- und G3-Bögen benötigen mindestens ein Achsenwort in der Ebene.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>Das Ziel des Bewegungsbefehls ist ungültig.</translation>
     </message>
     <message>
@@ -2077,7 +1954,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Anleitung für Einsteiger</translation>
     </message>
     <message>
@@ -2100,11 +1977,11 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Das Graviergerät hat kein Foto gesendet. Prüfen Sie, ob es verbunden und eingeschaltet ist, und nehmen Sie das Foto erneut auf.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>Das Foto des Graviergeräts konnte nicht gelesen werden. Nehmen Sie es erneut auf; schlägt es weiter fehl, schalten Sie das Graviergerät aus und wieder ein.</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>Das Foto des Graviergeräts kam nicht rechtzeitig. Prüfen Sie die Verbindung und nehmen Sie das Foto erneut auf.</translation>
     </message>
 </context>
@@ -2330,7 +2207,7 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
         <translation>Setzen</translation>
     </message>
     <message>
-        <source>Click "Set" to turn the light off, initialize initZ and set the exposure</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Mit „Setzen“ wird das Licht ausgeschaltet, initZ initialisiert und die Belichtung eingestellt</translation>
     </message>
     <message>
@@ -2379,82 +2256,6 @@ Weitere Fehler dieses Auftrags werden gezählt und am Ende gemeldet.</translatio
     </message>
     <message>
         <source>Notice</source>
-        <translation>Hinweis</translation>
-    </message>
-<message>
-        <source>自动对焦标定工具</source>
-        <translation>Autofokus-Kalibrierwerkzeug</translation>
-    </message>
-    <message>
-        <source>标定参数有误，请重新标定！</source>
-        <translation>Die Kalibrierparameter sind fehlerhaft. Bitte kalibrieren Sie erneut!</translation>
-    </message>
-    <message>
-        <source>当前相机类型:</source>
-        <translation>Aktueller Kameratyp:</translation>
-    </message>
-    <message>
-        <source>曝光</source>
-        <translation>Belichtung</translation>
-    </message>
-    <message>
-        <source>请输入1~1000</source>
-        <translation>1 bis 1000 eingeben</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Setzen</translation>
-    </message>
-    <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>Mit „Setzen“ wird das Licht ausgeschaltet, initZ initialisiert und die Belichtung eingestellt</translation>
-    </message>
-    <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>Die Zusatzbeleuchtung bleibt die ganze Zeit aus. Bitte lassen Sie den Deckel geschlossen!</translation>
-    </message>
-    <message>
-        <source>1、标定</source>
-        <translation>1. Kalibrieren</translation>
-    </message>
-    <message>
-        <source>厚度:</source>
-        <translation>Dicke:</translation>
-    </message>
-    <message>
-        <source>标定</source>
-        <translation>Kalibrieren</translation>
-    </message>
-    <message>
-        <source>生成标定文件</source>
-        <translation>Kalibrierdatei erzeugen</translation>
-    </message>
-    <message>
-        <source>2、在线对焦</source>
-        <translation>2. Online-Fokussierung</translation>
-    </message>
-    <message>
-        <source>在线对焦</source>
-        <translation>Online fokussieren</translation>
-    </message>
-    <message>
-        <source>3、Yml补偿</source>
-        <translation>3. Yml-Kompensation</translation>
-    </message>
-    <message>
-        <source>Yml补偿</source>
-        <translation>Yml-Kompensation</translation>
-    </message>
-    <message>
-        <source>4、注入固件</source>
-        <translation>4. In die Firmware schreiben</translation>
-    </message>
-    <message>
-        <source>注入固件</source>
-        <translation>In die Firmware schreiben</translation>
-    </message>
-    <message>
-        <source>提示</source>
         <translation>Hinweis</translation>
     </message>
 </context>
@@ -2903,7 +2704,7 @@ Trotzdem gravieren?</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Anleitung für Einsteiger...</translation>
     </message>
     <message>
@@ -2942,7 +2743,7 @@ Trotzdem gravieren?</translation>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-Code gespeichert unter %1. Geschätzte Dauer: %2</translation>
     </message>
-<message>
+    <message>
         <source>Design saved to %1</source>
         <translation>Entwurf gespeichert unter %1</translation>
     </message>
@@ -3186,7 +2987,7 @@ Trotzdem gravieren?</translation>
         <translation>hier geändert</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>Wert des Modells</translation>
     </message>
 </context>
@@ -3197,7 +2998,7 @@ Trotzdem gravieren?</translation>
         <translation>Bild löschen</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>„%1“ aus Ihren Bildern löschen?</translation>
     </message>
     <message>
@@ -3334,15 +3135,15 @@ Trotzdem gravieren?</translation>
         <translation>Die Leistung, mit der Weiß graviert wird; nur im Graustufenmodus</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>Bildeinstellungen anzeigen</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Bildeinstellungen einklappen</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Wie stark die Kanten des Bildes geschärft werden; 0 für keine Schärfung</translation>
     </message>
 </context>
@@ -3606,7 +3407,7 @@ Trotzdem gravieren?</translation>
         <translation>Hochladen fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!</source>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
         <translation>Den Fokus über die Z-Achse am Bildschirm der Maschine mit dem mehrstufigen Fokusstreifen einstellen!</translation>
     </message>
     <message>
@@ -3665,10 +3466,6 @@ Trotzdem gravieren?</translation>
         <source>Could not read the current Z value!</source>
         <translation>Der aktuelle Z-Wert konnte nicht gelesen werden!</translation>
     </message>
-<message>
-        <source>自动对焦失败errorCode %1,</source>
-        <translation>Autofokus fehlgeschlagen, Fehlercode %1, </translation>
-    </message>
 </context>
 <context>
     <name>QM44Calib</name>
@@ -3699,30 +3496,6 @@ Trotzdem gravieren?</translation>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
-    </message>
-<message>
-        <source>激光头校准第%1步成功</source>
-        <translation>Laserkopf-Kalibrierung: Schritt %1 erfolgreich</translation>
-    </message>
-    <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>Laserkopf-Kalibrierung: Schritt %1 fehlgeschlagen, Fehlercode %2, Fehlermeldung: %3</translation>
-    </message>
-    <message>
-        <source>自动对焦校准成功！</source>
-        <translation>Autofokus-Kalibrierung erfolgreich!</translation>
-    </message>
-    <message>
-        <source>自动对焦校准失败！</source>
-        <translation>Autofokus-Kalibrierung fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>自动对焦成功！</source>
-        <translation>Autofokus erfolgreich!</translation>
-    </message>
-    <message>
-        <source>自动对焦失败！</source>
-        <translation>Autofokus fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -3773,54 +3546,6 @@ Trotzdem gravieren?</translation>
     </message>
     <message>
         <source>Live progress</source>
-        <translation>Aktueller Fortschritt</translation>
-    </message>
-<message>
-        <source>QM44标定</source>
-        <translation>QM44-Kalibrierung</translation>
-    </message>
-    <message>
-        <source>请选择要进行的标定项目</source>
-        <translation>Bitte wählen Sie die gewünschte Kalibrierung</translation>
-    </message>
-    <message>
-        <source>开始校准...</source>
-        <translation>Kalibrierung beginnt...</translation>
-    </message>
-    <message>
-        <source>操作中...</source>
-        <translation>In Arbeit...</translation>
-    </message>
-    <message>
-        <source>开始校准</source>
-        <translation>Kalibrierung starten</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>校准中...</source>
-        <translation>Kalibrierung läuft...</translation>
-    </message>
-    <message>
-        <source>对焦中...</source>
-        <translation>Fokussierung läuft...</translation>
-    </message>
-    <message>
-        <source>自动对焦校准</source>
-        <translation>Autofokus kalibrieren</translation>
-    </message>
-    <message>
-        <source>自动对焦</source>
-        <translation>Autofokus</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>实时进展</source>
         <translation>Aktueller Fortschritt</translation>
     </message>
 </context>
@@ -4368,10 +4093,6 @@ Trotzdem gravieren?</translation>
         <source>The focus file could not be reported</source>
         <translation>Die Fokusdatei konnte nicht gemeldet werden</translation>
     </message>
-<message>
-        <source>文件上传失败: %1</source>
-        <translation>Hochladen der Datei fehlgeschlagen: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
@@ -4424,7 +4145,7 @@ Trotzdem gravieren?</translation>
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Verfahren Sie die Z-Achse am Display des Graviergeräts, bis der Fokussierstreifen am schärfsten graviert wird, und übernehmen Sie dann die Kompensation.</translation>
     </message>
     <message>
@@ -4515,7 +4236,7 @@ Trotzdem gravieren?</translation>
         <translation>Der Z-Wert nach dem Fokussieren konnte nicht abgerufen werden!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>Abstandskompensation erfolgreich, bitte klicken Sie auf „Weiter“</translation>
     </message>
     <message>
@@ -4527,7 +4248,7 @@ Trotzdem gravieren?</translation>
         <translation>Bitte führen Sie zuerst die Online-Fokussierung aus.</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>die Dienste des Graviergeräts haben nicht rechtzeitig geantwortet. Schalten Sie es aus und wieder ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -4535,7 +4256,7 @@ Trotzdem gravieren?</translation>
         <translation>der Kopf hat seine Position nicht erreicht. Prüfen Sie, dass ihn nichts blockiert.</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>die Belichtung der Kamera konnte nicht eingestellt werden.</translation>
     </message>
     <message>
@@ -4551,11 +4272,11 @@ Trotzdem gravieren?</translation>
         <translation>der Deckel ist offen. Schließen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>ein Endschalter wurde ausgelöst; die Position des Kopfes kann verloren sein. Fahren Sie das Graviergerät in die Ausgangsposition.</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>das Graviergerät wurde während der Bewegung zurückgesetzt; die Position des Kopfes kann verloren sein. Fahren Sie das Graviergerät in die Ausgangsposition.</translation>
     </message>
     <message>
@@ -4563,15 +4284,15 @@ Trotzdem gravieren?</translation>
         <translation>ein unbekannter Fehler (%1).</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>Die Kamera des Graviergeräts hat das Foto nicht aufgenommen. Prüfen Sie, ob das Graviergerät verbunden ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>Diese Platte gehört nicht zur Kalibrierung.</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>Bitte geben Sie die Dicke der Platte in Millimetern ein.</translation>
     </message>
     <message>
@@ -4579,11 +4300,11 @@ Trotzdem gravieren?</translation>
         <translation>Verbinden Sie zuerst das Graviergerät über das Netzwerk.</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>Die Verbindung zum Graviergerät ist noch nicht bereit. Warten Sie einen Moment und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>Das Foto des Graviergeräts konnte nicht gelesen werden. Prüfen Sie, dass nichts die Kamera verdeckt, und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -4603,7 +4324,7 @@ Trotzdem gravieren?</translation>
         <translation>Die Fokussierung läuft noch; bitte warten.</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>Die Z-Position des Graviergeräts konnte nicht gelesen werden. Versuchen Sie es erneut.</translation>
     </message>
 </context>
@@ -5085,7 +4806,7 @@ Trotzdem gravieren?</translation>
         <translation>Netzwerkfehler: </translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
     </message>
     <message>
@@ -5109,7 +4830,7 @@ Trotzdem gravieren?</translation>
         <translation>Die Vorschau konnte nicht erstellt werden</translation>
     </message>
     <message>
-        <source>The thumbnail's temporary file could not be created</source>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
         <translation>Die temporäre Vorschaudatei konnte nicht angelegt werden</translation>
     </message>
     <message>
@@ -5169,7 +4890,7 @@ Trotzdem gravieren?</translation>
         <translation>Netzwerkfehler beim Speichern in der Cloud: </translation>
     </message>
     <message>
-        <source>The cloud's answer to the save could not be read: </source>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
         <translation>Die Antwort der Cloud zum Speichern konnte nicht gelesen werden: </translation>
     </message>
     <message>
@@ -5181,7 +4902,7 @@ Trotzdem gravieren?</translation>
         <translation>Netzwerkfehler beim Eintragen der zuletzt geöffneten Datei: </translation>
     </message>
     <message>
-        <source>The cloud's answer for the recent file could not be read: </source>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
         <translation>Die Antwort der Cloud zur zuletzt geöffneten Datei konnte nicht gelesen werden: </translation>
     </message>
     <message>
@@ -5325,7 +5046,7 @@ Trotzdem gravieren?</translation>
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden</translation>
     </message>
     <message>
@@ -5337,7 +5058,7 @@ Trotzdem gravieren?</translation>
         <translation>Die Datei wurde hochgeladen, aber der Server nannte keine Adresse dafür</translation>
     </message>
     <message>
-        <source>The image library's answer could not be read</source>
+        <source>The image library&apos;s answer could not be read</source>
         <translation>Die Antwort der Bildbibliothek konnte nicht gelesen werden</translation>
     </message>
     <message>
@@ -5408,11 +5129,7 @@ Trotzdem gravieren?</translation>
         <source>The image could not be imported</source>
         <translation>Das Bild konnte nicht importiert werden</translation>
     </message>
-<message>
-        <source>材料图片上传云端失败</source>
-        <translation>Materialbild konnte nicht in die Cloud hochgeladen werden</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>WindowTitleBar</name>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AccountButton</name>
@@ -497,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>Eliminar material</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>¿Eliminar «%1»?</translation>
     </message>
     <message>
@@ -663,11 +664,7 @@ Switch to the USB connection?</source>
         <source>Put a copy of the design on every workpiece like it in the camera photo</source>
         <translation>Colocar una copia del diseño en cada pieza igual de la foto de la cámara</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Carga de firmware</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Device</name>
     <message>
@@ -710,15 +707,7 @@ Switch to the USB connection?</source>
         <source>Task End </source>
         <translation>Fin del trabajo </translation>
     </message>
-<message>
-        <source>查询路径补切开关状态:</source>
-        <translation>Consulta de si el corte complementario está activado:</translation>
-    </message>
-    <message>
-        <source>查询路径补切速度功率:</source>
-        <translation>Consulta de velocidad y potencia del corte complementario:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>DeviceCtl</name>
     <message>
@@ -933,7 +922,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La lente de campo o el láser montado no es el adecuado.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Inserte la llave USB de la grabadora.</translation>
     </message>
     <message>
@@ -945,15 +934,15 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Error al volver al inicio. Compruebe que nada bloquea el cabezal láser y vuelva a llevarlo al inicio.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>No se ha encontrado el puerto de la grabadora. Revise el cable.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Otro programa está usando el puerto de la grabadora o no hay permiso para abrirlo.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>El puerto de la grabadora ya está abierto.</translation>
     </message>
     <message>
@@ -961,11 +950,11 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La grabadora se ha desconectado.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>El puerto de la grabadora ha notificado el error %1.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>El informe de zonas sin cortar de la grabadora se ha interrumpido antes de completarse.</translation>
     </message>
     <message>
@@ -1528,22 +1517,6 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <source>The focus settings file has the wrong form</source>
         <translation>El archivo de configuración de enfoque tiene un formato incorrecto</translation>
     </message>
-<message>
-        <source>相机标定文件获取失败: %1</source>
-        <translation>No se ha podido obtener el archivo de calibración de la cámara: %1</translation>
-    </message>
-    <message>
-        <source>自动对焦参数未标定: %1</source>
-        <translation>Los parámetros del enfoque automático no están calibrados: %1</translation>
-    </message>
-    <message>
-        <source>没有可烧录的相机标定配置</source>
-        <translation>No hay ninguna calibración de cámara que escribir</translation>
-    </message>
-    <message>
-        <source>离线定焦配置获取失败: %1</source>
-        <translation>No se ha podido obtener la configuración de enfoque sin conexión: %1</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
@@ -1645,102 +1618,6 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     </message>
     <message>
         <source>The device and its cloud records will be reset to factory state. Continue?</source>
-        <translation>El dispositivo y sus registros en la nube volverán al estado de fábrica. ¿Desea continuar?</translation>
-    </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Carga de firmware</translation>
-    </message>
-    <message>
-        <source>（正在操作）</source>
-        <translation>(en curso)</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Conecte primero el dispositivo</translation>
-    </message>
-    <message>
-        <source>1、生产码烧录</source>
-        <translation>1. Escritura de los códigos de producción</translation>
-    </message>
-    <message>
-        <source>扫码枪</source>
-        <translation>Lector de códigos</translation>
-    </message>
-    <message>
-        <source>已连接</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>No conectado</translation>
-    </message>
-    <message>
-        <source>SN码</source>
-        <translation>Código SN</translation>
-    </message>
-    <message>
-        <source>手动输入或者扫码枪输入</source>
-        <translation>Escríbalo o léalo con el lector de códigos</translation>
-    </message>
-    <message>
-        <source>已烧录</source>
-        <translation>Escrito</translation>
-    </message>
-    <message>
-        <source>未烧录</source>
-        <translation>Sin escribir</translation>
-    </message>
-    <message>
-        <source>DN码</source>
-        <translation>Código DN</translation>
-    </message>
-    <message>
-        <source>2、设备信息</source>
-        <translation>2. Información del dispositivo</translation>
-    </message>
-    <message>
-        <source>SN烧录</source>
-        <translation>Escribir SN</translation>
-    </message>
-    <message>
-        <source>设备标定</source>
-        <translation>Calibración del dispositivo</translation>
-    </message>
-    <message>
-        <source>云平台数据同步</source>
-        <translation>Sincronización con la nube</translation>
-    </message>
-    <message>
-        <source>服务器地址</source>
-        <translation>Dirección del servidor</translation>
-    </message>
-    <message>
-        <source>IoT上报状态：</source>
-        <translation>Estado del informe IoT:</translation>
-    </message>
-    <message>
-        <source>已上传</source>
-        <translation>Subido</translation>
-    </message>
-    <message>
-        <source>未上传</source>
-        <translation>Sin subir</translation>
-    </message>
-    <message>
-        <source>配置上报状态：</source>
-        <translation>Estado del informe de configuración:</translation>
-    </message>
-    <message>
-        <source>恢复出厂</source>
-        <translation>Restablecer de fábrica</translation>
-    </message>
-    <message>
-        <source>数据上传</source>
-        <translation>Subir datos</translation>
-    </message>
-    <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
         <translation>El dispositivo y sus registros en la nube volverán al estado de fábrica. ¿Desea continuar?</translation>
     </message>
 </context>
@@ -1849,7 +1726,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Error desconocido en el enfoque automático sin conexión.</translation>
     </message>
     <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
         <translation>Enfoque automático sin conexión: la tapa de la máquina no está cerrada.</translation>
     </message>
     <message>
@@ -1872,7 +1749,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Se activó un final de carrera. La máquina se detuvo de inmediato y probablemente perdió su posición; vuelva a hacer el homing.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>El destino del movimiento está fuera del recorrido de la máquina (límite por software). Se conservó la posición; la alarma puede desbloquearse.</translation>
     </message>
     <message>
@@ -1919,19 +1796,19 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>A una palabra de G-code le falta la letra.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Falta el valor de una palabra de G-code o no es un número válido.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>La orden de sistema '$' no se reconoce o no es compatible.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>La orden de sistema &apos;$&apos; no se reconoce o no es compatible.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Se ha indicado un valor negativo donde se espera uno positivo.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>La vuelta al inicio no está activada en los ajustes del controlador.</translation>
     </message>
     <message>
@@ -1939,12 +1816,12 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La duración del pulso de paso debe ser superior a 3 microsegundos.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>No se ha podido leer la EEPROM del controlador; sus ajustes se han restablecido a los valores predeterminados.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Esta orden '$' solo funciona mientras el controlador está inactivo.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Esta orden &apos;$&apos; solo funciona mientras el controlador está inactivo.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1971,12 +1848,12 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>La información de compilación o la línea de inicio es demasiado larga para guardarse.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>El destino del movimiento manual está fuera del recorrido de la máquina; se ha ignorado el movimiento.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>La orden de movimiento manual no tiene '=' o contiene G-code no permitido en un movimiento manual.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>La orden de movimiento manual no tiene &apos;=&apos; o contiene G-code no permitido en un movimiento manual.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -2035,7 +1912,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Los arcos G2 y G3 necesitan al menos una palabra de eje en el plano.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>El destino de la orden de movimiento no es válido.</translation>
     </message>
     <message>
@@ -2077,7 +1954,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Guía para principiantes</translation>
     </message>
     <message>
@@ -2100,11 +1977,11 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>El grabador no envió ninguna foto. Compruebe que está conectado y encendido y vuelva a tomar la foto.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>No se pudo leer la foto del grabador. Vuelva a tomarla; si sigue fallando, apague y encienda el grabador.</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>La foto del grabador no llegó a tiempo. Compruebe la conexión y vuelva a tomar la foto.</translation>
     </message>
 </context>
@@ -2330,7 +2207,7 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
         <translation>Aplicar</translation>
     </message>
     <message>
-        <source>Click "Set" to turn the light off, initialize initZ and set the exposure</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Pulse «Aplicar» para apagar la luz, inicializar initZ y ajustar la exposición</translation>
     </message>
     <message>
@@ -2379,82 +2256,6 @@ Los demás errores de este trabajo se contarán y se indicarán al terminar.</tr
     </message>
     <message>
         <source>Notice</source>
-        <translation>Aviso</translation>
-    </message>
-<message>
-        <source>自动对焦标定工具</source>
-        <translation>Herramienta de calibración del enfoque automático</translation>
-    </message>
-    <message>
-        <source>标定参数有误，请重新标定！</source>
-        <translation>Los parámetros de calibración son incorrectos. Vuelva a calibrar.</translation>
-    </message>
-    <message>
-        <source>当前相机类型:</source>
-        <translation>Tipo de cámara actual:</translation>
-    </message>
-    <message>
-        <source>曝光</source>
-        <translation>Exposición</translation>
-    </message>
-    <message>
-        <source>请输入1~1000</source>
-        <translation>Introduzca un valor de 1 a 1000</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>Pulse «Aplicar» para apagar la luz, inicializar initZ y ajustar la exposición</translation>
-    </message>
-    <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>La luz auxiliar permanece apagada durante todo el proceso; mantenga la tapa cerrada.</translation>
-    </message>
-    <message>
-        <source>1、标定</source>
-        <translation>1. Calibración</translation>
-    </message>
-    <message>
-        <source>厚度:</source>
-        <translation>Grosor:</translation>
-    </message>
-    <message>
-        <source>标定</source>
-        <translation>Calibrar</translation>
-    </message>
-    <message>
-        <source>生成标定文件</source>
-        <translation>Generar archivo de calibración</translation>
-    </message>
-    <message>
-        <source>2、在线对焦</source>
-        <translation>2. Enfoque en línea</translation>
-    </message>
-    <message>
-        <source>在线对焦</source>
-        <translation>Enfoque en línea</translation>
-    </message>
-    <message>
-        <source>3、Yml补偿</source>
-        <translation>3. Compensación Yml</translation>
-    </message>
-    <message>
-        <source>Yml补偿</source>
-        <translation>Compensación Yml</translation>
-    </message>
-    <message>
-        <source>4、注入固件</source>
-        <translation>4. Escribir en el firmware</translation>
-    </message>
-    <message>
-        <source>注入固件</source>
-        <translation>Escribir en el firmware</translation>
-    </message>
-    <message>
-        <source>提示</source>
         <translation>Aviso</translation>
     </message>
 </context>
@@ -2903,7 +2704,7 @@ Engrave anyway?</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Guía para principiantes...</translation>
     </message>
     <message>
@@ -2942,7 +2743,7 @@ Engrave anyway?</source>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code guardado en %1. Tiempo estimado: %2</translation>
     </message>
-<message>
+    <message>
         <source>Design saved to %1</source>
         <translation>Diseño guardado en %1</translation>
     </message>
@@ -3186,7 +2987,7 @@ Engrave anyway?</source>
         <translation>cambiado aquí</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>valor del modelo</translation>
     </message>
 </context>
@@ -3197,7 +2998,7 @@ Engrave anyway?</source>
         <translation>Eliminar imagen</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>¿Eliminar «%1» de sus imágenes?</translation>
     </message>
     <message>
@@ -3334,15 +3135,15 @@ Engrave anyway?</source>
         <translation>La potencia con la que se graba el blanco; solo en el modo Escala de grises</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>Mostrar los ajustes de la imagen</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Ocultar los ajustes de la imagen</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Cuánto se realzan los bordes de la imagen; 0 para nada</translation>
     </message>
 </context>
@@ -3606,7 +3407,7 @@ Engrave anyway?</source>
         <translation>La subida falló</translation>
     </message>
     <message>
-        <source>Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!</source>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
         <translation>¡Ajuste el enfoque moviendo el eje Z en la pantalla de la máquina con la barra de enfoque de varios niveles!</translation>
     </message>
     <message>
@@ -3665,10 +3466,6 @@ Engrave anyway?</source>
         <source>Could not read the current Z value!</source>
         <translation>¡No se pudo leer el valor Z actual!</translation>
     </message>
-<message>
-        <source>自动对焦失败errorCode %1,</source>
-        <translation>Error de enfoque automático, código de error %1,</translation>
-    </message>
 </context>
 <context>
     <name>QM44Calib</name>
@@ -3699,30 +3496,6 @@ Engrave anyway?</source>
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
-    </message>
-<message>
-        <source>激光头校准第%1步成功</source>
-        <translation>Paso %1 de la calibración del cabezal láser completado</translation>
-    </message>
-    <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>Error en el paso %1 de la calibración del cabezal láser; código de error %2, mensaje: %3</translation>
-    </message>
-    <message>
-        <source>自动对焦校准成功！</source>
-        <translation>Calibración del enfoque automático completada.</translation>
-    </message>
-    <message>
-        <source>自动对焦校准失败！</source>
-        <translation>Error en la calibración del enfoque automático.</translation>
-    </message>
-    <message>
-        <source>自动对焦成功！</source>
-        <translation>Enfoque automático completado.</translation>
-    </message>
-    <message>
-        <source>自动对焦失败！</source>
-        <translation>Error en el enfoque automático.</translation>
     </message>
 </context>
 <context>
@@ -3773,54 +3546,6 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Live progress</source>
-        <translation>Progreso en tiempo real</translation>
-    </message>
-<message>
-        <source>QM44标定</source>
-        <translation>Calibración QM44</translation>
-    </message>
-    <message>
-        <source>请选择要进行的标定项目</source>
-        <translation>Elija la calibración que desea realizar</translation>
-    </message>
-    <message>
-        <source>开始校准...</source>
-        <translation>Iniciando la calibración...</translation>
-    </message>
-    <message>
-        <source>操作中...</source>
-        <translation>En curso...</translation>
-    </message>
-    <message>
-        <source>开始校准</source>
-        <translation>Iniciar calibración</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>校准中...</source>
-        <translation>Calibrando...</translation>
-    </message>
-    <message>
-        <source>对焦中...</source>
-        <translation>Enfocando...</translation>
-    </message>
-    <message>
-        <source>自动对焦校准</source>
-        <translation>Calibración del enfoque automático</translation>
-    </message>
-    <message>
-        <source>自动对焦</source>
-        <translation>Enfoque automático</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>实时进展</source>
         <translation>Progreso en tiempo real</translation>
     </message>
 </context>
@@ -4368,10 +4093,6 @@ Engrave anyway?</source>
         <source>The focus file could not be reported</source>
         <translation>No se pudo informar del archivo de enfoque</translation>
     </message>
-<message>
-        <source>文件上传失败: %1</source>
-        <translation>No se ha podido subir el archivo: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
@@ -4424,7 +4145,7 @@ Engrave anyway?</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Mueva el eje Z desde la pantalla de la grabadora hasta que la barra de enfoque se grabe con la máxima nitidez y aplique la compensación.</translation>
     </message>
     <message>
@@ -4515,7 +4236,7 @@ Engrave anyway?</source>
         <translation>No se ha podido obtener el valor del eje Z tras el enfoque.</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>Compensación de distancia completada; haga clic en «Siguiente»</translation>
     </message>
     <message>
@@ -4527,7 +4248,7 @@ Engrave anyway?</source>
         <translation>Realice primero el enfoque en línea.</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>los servicios propios del grabador no respondieron a tiempo. Apáguelo y enciéndalo e inténtelo de nuevo.</translation>
     </message>
     <message>
@@ -4535,7 +4256,7 @@ Engrave anyway?</source>
         <translation>el cabezal no llegó a su posición. Compruebe que nada lo bloquea.</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>no se pudo ajustar la exposición de la cámara.</translation>
     </message>
     <message>
@@ -4551,11 +4272,11 @@ Engrave anyway?</source>
         <translation>la tapa está abierta. Ciérrela e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>se activó un final de carrera; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>el grabador se reinició mientras se movía; la posición del cabezal puede haberse perdido. Lleve el grabador al origen.</translation>
     </message>
     <message>
@@ -4563,15 +4284,15 @@ Engrave anyway?</source>
         <translation>un error desconocido (%1).</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>La cámara del grabador no tomó la foto. Compruebe que el grabador está conectado e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>Esta placa no forma parte de la calibración.</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>Introduzca el grosor de la placa en milímetros.</translation>
     </message>
     <message>
@@ -4579,11 +4300,11 @@ Engrave anyway?</source>
         <translation>Conecte primero el grabador por la red.</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>La conexión del grabador aún no está lista. Espere un momento e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>No se pudo leer la foto del grabador. Compruebe que nada tapa su cámara e inténtelo de nuevo.</translation>
     </message>
     <message>
@@ -4603,7 +4324,7 @@ Engrave anyway?</source>
         <translation>El enfoque sigue en curso; espere.</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>No se pudo leer la posición Z del grabador. Inténtelo de nuevo.</translation>
     </message>
 </context>
@@ -5085,7 +4806,7 @@ Engrave anyway?</source>
         <translation>Error de red: </translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>No se pudo leer la respuesta del servidor</translation>
     </message>
     <message>
@@ -5109,7 +4830,7 @@ Engrave anyway?</source>
         <translation>No se pudo crear la miniatura</translation>
     </message>
     <message>
-        <source>The thumbnail's temporary file could not be created</source>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
         <translation>No se pudo crear el archivo temporal de la miniatura</translation>
     </message>
     <message>
@@ -5169,7 +4890,7 @@ Engrave anyway?</source>
         <translation>Error de red al guardar en la nube: </translation>
     </message>
     <message>
-        <source>The cloud's answer to the save could not be read: </source>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
         <translation>No se pudo leer la respuesta de la nube al guardado: </translation>
     </message>
     <message>
@@ -5181,7 +4902,7 @@ Engrave anyway?</source>
         <translation>Error de red al registrar el archivo reciente: </translation>
     </message>
     <message>
-        <source>The cloud's answer for the recent file could not be read: </source>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
         <translation>No se pudo leer la respuesta de la nube sobre el archivo reciente: </translation>
     </message>
     <message>
@@ -5325,7 +5046,7 @@ Engrave anyway?</source>
         <translation>error desconocido</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>No se pudo leer la respuesta del servidor</translation>
     </message>
     <message>
@@ -5337,7 +5058,7 @@ Engrave anyway?</source>
         <translation>El archivo se subió, pero el servidor no dio su dirección</translation>
     </message>
     <message>
-        <source>The image library's answer could not be read</source>
+        <source>The image library&apos;s answer could not be read</source>
         <translation>No se pudo leer la respuesta de la biblioteca de imágenes</translation>
     </message>
     <message>
@@ -5408,11 +5129,7 @@ Engrave anyway?</source>
         <source>The image could not be imported</source>
         <translation>No se pudo importar la imagen</translation>
     </message>
-<message>
-        <source>材料图片上传云端失败</source>
-        <translation>No se ha podido subir la imagen del material a la nube</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>WindowTitleBar</name>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AccountButton</name>
@@ -183,7 +184,7 @@
     </message>
     <message>
         <source>The fitted laser module has no focus probe position.</source>
-        <translation>Le module laser monté n'a pas de position pour la sonde de mise au point.</translation>
+        <translation>Le module laser monté n&apos;a pas de position pour la sonde de mise au point.</translation>
     </message>
     <message>
         <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
@@ -195,15 +196,15 @@
     </message>
     <message>
         <source>Auto focus failure algorithm exception</source>
-        <translation>Échec de la mise au point auto : erreur de l'algorithme</translation>
+        <translation>Échec de la mise au point auto : erreur de l&apos;algorithme</translation>
     </message>
     <message>
         <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
-        <translation>Échec de la mise au point auto : le point lumineux n'est pas détecté ou le plan de mise au point est hors de portée</translation>
+        <translation>Échec de la mise au point auto : le point lumineux n&apos;est pas détecté ou le plan de mise au point est hors de portée</translation>
     </message>
     <message>
         <source>Auto focus failure input parameter exception</source>
-        <translation>Échec de la mise au point auto : paramètres d'entrée erronés</translation>
+        <translation>Échec de la mise au point auto : paramètres d&apos;entrée erronés</translation>
     </message>
     <message>
         <source>Auto focus failure The focusing plane is out of range</source>
@@ -253,15 +254,15 @@
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation>Veuillez connecter la caméra et l'appareil pour les utiliser !</translation>
+        <translation>Veuillez connecter la caméra et l&apos;appareil pour les utiliser&#xa0;!</translation>
     </message>
     <message>
         <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>La version actuelle des paramètres d'étalonnage de la caméra est obsolète, ce qui peut provoquer des écarts à l'usage. Veuillez refaire l'étalonnage</translation>
+        <translation>La version actuelle des paramètres d&apos;étalonnage de la caméra est obsolète, ce qui peut provoquer des écarts à l&apos;usage. Veuillez refaire l&apos;étalonnage</translation>
     </message>
     <message>
         <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>La graveuse n'indique ni son numéro de série ni son numéro d'appareil ; l'étalonnage de sa caméra risque d'échouer. Faites-les inscrire dans la graveuse.</translation>
+        <translation>La graveuse n&apos;indique ni son numéro de série ni son numéro d&apos;appareil ; l&apos;étalonnage de sa caméra risque d&apos;échouer. Faites-les inscrire dans la graveuse.</translation>
     </message>
 </context>
 <context>
@@ -296,7 +297,7 @@
     </message>
     <message>
         <source>Add to image library</source>
-        <translation>Ajouter à la bibliothèque d'images</translation>
+        <translation>Ajouter à la bibliothèque d&apos;images</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -316,11 +317,11 @@
     </message>
     <message>
         <source>The image could not be added: %1</source>
-        <translation>L'image n'a pas pu être ajoutée : %1</translation>
+        <translation>L&apos;image n&apos;a pas pu être ajoutée : %1</translation>
     </message>
     <message>
         <source>Trace image</source>
-        <translation>Vectoriser l'image</translation>
+        <translation>Vectoriser l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -343,11 +344,11 @@
     </message>
     <message>
         <source>The design could not be written for the upload</source>
-        <translation>Le dessin n'a pas pu être écrit pour l'envoi</translation>
+        <translation>Le dessin n&apos;a pas pu être écrit pour l&apos;envoi</translation>
     </message>
     <message>
         <source>The design was not saved to the cloud</source>
-        <translation>Le dessin n'a pas été enregistré dans le cloud</translation>
+        <translation>Le dessin n&apos;a pas été enregistré dans le cloud</translation>
     </message>
     <message>
         <source>Name in the cloud</source>
@@ -402,7 +403,7 @@
     </message>
     <message>
         <source>No engraver answered at %1.</source>
-        <translation>Aucune graveuse n'a répondu à l'adresse %1.</translation>
+        <translation>Aucune graveuse n&apos;a répondu à l&apos;adresse %1.</translation>
     </message>
     <message>
         <source>Connected to %1.</source>
@@ -416,7 +417,7 @@
         <source>The engraver is connected over the network and now also by USB.
 Switch to the USB connection?</source>
         <translation>La graveuse est connectée par le réseau et maintenant aussi par USB.
-Passer à la connexion USB ?</translation>
+Passer à la connexion USB&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -454,7 +455,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The material could not be saved.</source>
-        <translation>Le matériau n'a pas pu être enregistré.</translation>
+        <translation>Le matériau n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -470,7 +471,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Per laser power: power %, speed mm/min and passes</source>
-        <translation>Par puissance laser : puissance %, vitesse mm/min et passes</translation>
+        <translation>Par puissance laser&#xa0;: puissance %, vitesse mm/min et passes</translation>
     </message>
     <message>
         <source>Laser</source>
@@ -497,8 +498,8 @@ Passer à la connexion USB ?</translation>
         <translation>Supprimer le matériau</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
-        <translation>Supprimer « %1 » ?</translation>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -510,15 +511,15 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The picture could not be copied; try again.</source>
-        <translation>L'image n'a pas pu être copiée ; réessayez.</translation>
+        <translation>L&apos;image n&apos;a pas pu être copiée&#xa0;; réessayez.</translation>
     </message>
     <message>
         <source>The picture upload timed out; try again.</source>
-        <translation>Le délai d'envoi de l'image a expiré ; réessayez.</translation>
+        <translation>Le délai d&apos;envoi de l&apos;image a expiré&#xa0;; réessayez.</translation>
     </message>
     <message>
         <source>The picture is uploaded.</source>
-        <translation>L'image a été envoyée.</translation>
+        <translation>L&apos;image a été envoyée.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -621,7 +622,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Split an outline along a line</source>
-        <translation>Scinder un contour le long d'une ligne</translation>
+        <translation>Scinder un contour le long d&apos;une ligne</translation>
     </message>
     <message>
         <source>Edges of the polygon</source>
@@ -653,7 +654,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Drawings of the image library</source>
-        <translation>Dessins de la bibliothèque d'images</translation>
+        <translation>Dessins de la bibliothèque d&apos;images</translation>
     </message>
     <message>
         <source>Smart fill</source>
@@ -663,11 +664,7 @@ Passer à la connexion USB ?</translation>
         <source>Put a copy of the design on every workpiece like it in the camera photo</source>
         <translation>Placer une copie du motif sur chaque pièce semblable de la photo de la caméra</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Programmer le micrologiciel</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Device</name>
     <message>
@@ -696,29 +693,21 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Prise d'origine</translation>
+        <translation>Prise d&apos;origine</translation>
     </message>
     <message>
         <source>Query re-cut switch state:</source>
-        <translation>Interrogation de l'état de la recoupe :</translation>
+        <translation>Interrogation de l&apos;état de la recoupe&#xa0;:</translation>
     </message>
     <message>
         <source>Query re-cut speed and power:</source>
-        <translation>Interrogation de la vitesse et de la puissance de recoupe :</translation>
+        <translation>Interrogation de la vitesse et de la puissance de recoupe&#xa0;:</translation>
     </message>
     <message>
         <source>Task End </source>
         <translation>Fin de la tâche </translation>
     </message>
-<message>
-        <source>查询路径补切开关状态:</source>
-        <translation>Interrogation de l'état de la recoupe :</translation>
-    </message>
-    <message>
-        <source>查询路径补切速度功率:</source>
-        <translation>Interrogation de la vitesse et de la puissance de recoupe :</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>DeviceCtl</name>
     <message>
@@ -734,7 +723,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>The lid is open. The engraver holds the job until it is closed.</source>
-        <translation>Le couvercle est ouvert. La graveuse suspend la tâche jusqu'à sa fermeture.</translation>
+        <translation>Le couvercle est ouvert. La graveuse suspend la tâche jusqu&apos;à sa fermeture.</translation>
     </message>
     <message>
         <source>Engraver error</source>
@@ -746,7 +735,7 @@ Passer à la connexion USB ?</translation>
     </message>
     <message>
         <source>Homing failed</source>
-        <translation>Échec de la prise d'origine</translation>
+        <translation>Échec de la prise d&apos;origine</translation>
     </message>
     <message>
         <source>Connection error</source>
@@ -755,12 +744,12 @@ Passer à la connexion USB ?</translation>
     <message>
         <source>The engraver refused a line of the job with error %1: %2
 Further errors of this job are counted and told when it ends.</source>
-        <translation>La graveuse a refusé une ligne de la tâche avec l'erreur %1 : %2
+        <translation>La graveuse a refusé une ligne de la tâche avec l&apos;erreur %1&#xa0;: %2
 Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.</translation>
     </message>
     <message>
         <source>The engraver refused a command with error %1: %2</source>
-        <translation>La graveuse a refusé une commande avec l'erreur %1 : %2</translation>
+        <translation>La graveuse a refusé une commande avec l&apos;erreur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Job finished with errors</source>
@@ -768,11 +757,11 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The job finished with 1 error.</source>
-        <translation>La tâche s'est terminée avec 1 erreur.</translation>
+        <translation>La tâche s&apos;est terminée avec 1 erreur.</translation>
     </message>
     <message>
         <source>The job finished with %1 errors.</source>
-        <translation>La tâche s'est terminée avec %1 erreurs.</translation>
+        <translation>La tâche s&apos;est terminée avec %1 erreurs.</translation>
     </message>
     <message>
         <source>Engraver not responding</source>
@@ -839,14 +828,14 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Device settings</source>
-        <translation>Réglages de l'appareil</translation>
+        <translation>Réglages de l&apos;appareil</translation>
     </message>
 </context>
 <context>
     <name>DeviceRules</name>
     <message>
         <source>The angle data is abnormal: the engraver was moved or shaken.</source>
-        <translation>Les données d'inclinaison sont anormales : la graveuse a été déplacée ou secouée.</translation>
+        <translation>Les données d&apos;inclinaison sont anormales&#xa0;: la graveuse a été déplacée ou secouée.</translation>
     </message>
     <message>
         <source>There is no G-code file on the memory card.</source>
@@ -854,7 +843,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>No airflow was detected.</source>
-        <translation>Aucun flux d'air n'a été détecté.</translation>
+        <translation>Aucun flux d&apos;air n&apos;a été détecté.</translation>
     </message>
     <message>
         <source>A flame was detected.</source>
@@ -870,7 +859,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The air pressure sensor is abnormal.</source>
-        <translation>Le capteur de pression d'air est défaillant.</translation>
+        <translation>Le capteur de pression d&apos;air est défaillant.</translation>
     </message>
     <message>
         <source>The flame sensor is abnormal.</source>
@@ -882,7 +871,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The laser module has no LD temperature sensor.</source>
-        <translation>Le module laser n'a pas de capteur de température LD.</translation>
+        <translation>Le module laser n&apos;a pas de capteur de température LD.</translation>
     </message>
     <message>
         <source>The LD sensor is short-circuited.</source>
@@ -902,7 +891,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The lid is not closed.</source>
-        <translation>Le couvercle n'est pas fermé.</translation>
+        <translation>Le couvercle n&apos;est pas fermé.</translation>
     </message>
     <message>
         <source>The air pump closed loop is abnormal.</source>
@@ -918,7 +907,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The air pressure is abnormal. Check the air pump pipe.</source>
-        <translation>La pression d'air est anormale. Vérifiez le tuyau de la pompe à air.</translation>
+        <translation>La pression d&apos;air est anormale. Vérifiez le tuyau de la pompe à air.</translation>
     </message>
     <message>
         <source>The laser module is overheating.</source>
@@ -926,34 +915,34 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The engraver is tilted and has stopped.</source>
-        <translation>La graveuse est inclinée et s'est arrêtée.</translation>
+        <translation>La graveuse est inclinée et s&apos;est arrêtée.</translation>
     </message>
     <message>
         <source>The wrong field lens or laser is fitted.</source>
         <translation>La lentille de champ ou le laser installé ne convient pas.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Insérez la clé USB de la graveuse.</translation>
     </message>
     <message>
         <source>The engraver reported error %1.</source>
-        <translation>La graveuse a signalé l'erreur %1.</translation>
+        <translation>La graveuse a signalé l&apos;erreur %1.</translation>
     </message>
     <message>
         <source>Homing failed. Check that nothing blocks the laser head, then home again.</source>
-        <translation>Échec de la prise d'origine. Vérifiez que rien ne bloque la tête laser, puis relancez la prise d'origine.</translation>
+        <translation>Échec de la prise d&apos;origine. Vérifiez que rien ne bloque la tête laser, puis relancez la prise d&apos;origine.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>Le port de la graveuse est introuvable. Vérifiez le câble.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
-        <translation>Le port de la graveuse est utilisé par un autre programme, ou son accès n'est pas autorisé.</translation>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
+        <translation>Le port de la graveuse est utilisé par un autre programme, ou son accès n&apos;est pas autorisé.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>Le port de la graveuse est déjà ouvert.</translation>
     </message>
     <message>
@@ -961,20 +950,20 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <translation>La graveuse a été débranchée.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
-        <translation>Le port de la graveuse a signalé l'erreur %1.</translation>
+        <source>The engraver&apos;s port reported error %1.</source>
+        <translation>Le port de la graveuse a signalé l&apos;erreur %1.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
-        <translation>Le rapport des zones non découpées s'est interrompu avant la fin.</translation>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
+        <translation>Le rapport des zones non découpées s&apos;est interrompu avant la fin.</translation>
     </message>
     <message>
         <source>No place needs cutting again.</source>
-        <translation>Aucune zone n'est à recouper.</translation>
+        <translation>Aucune zone n&apos;est à recouper.</translation>
     </message>
     <message>
         <source>The engraver gave no power or speed for cutting again.</source>
-        <translation>La graveuse n'a indiqué ni puissance ni vitesse pour la recoupe.</translation>
+        <translation>La graveuse n&apos;a indiqué ni puissance ni vitesse pour la recoupe.</translation>
     </message>
     <message>
         <source>The engraver was disconnected during the report.</source>
@@ -982,7 +971,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>No re-cut: %1</source>
-        <translation>Pas de recoupe : %1</translation>
+        <translation>Pas de recoupe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -1073,14 +1062,14 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
-        <translation>Après une découpe, la graveuse signale les zones qu'elle n'a peut-être pas entièrement découpées, et celles-ci peuvent être recoupées</translation>
+        <translation>Après une découpe, la graveuse signale les zones qu&apos;elle n&apos;a peut-être pas entièrement découpées, et celles-ci peuvent être recoupées</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettingsDialog</name>
     <message>
         <source>Device settings</source>
-        <translation>Réglages de l'appareil</translation>
+        <translation>Réglages de l&apos;appareil</translation>
     </message>
     <message>
         <source>Machine</source>
@@ -1170,7 +1159,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation>L'e-mail ne peut pas être vide</translation>
+        <translation>L&apos;e-mail ne peut pas être vide</translation>
     </message>
     <message>
         <source>The specific description cannot be empty</source>
@@ -1226,7 +1215,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Tips: If you encounter file parsing errors or software and hardware operation problems during use, please upload VNX files or videos</source>
-        <translation>Astuce : en cas d'erreur de lecture de fichier ou de problème de fonctionnement du logiciel ou de l'appareil, joignez les fichiers VNX ou des vidéos</translation>
+        <translation>Astuce : en cas d&apos;erreur de lecture de fichier ou de problème de fonctionnement du logiciel ou de l&apos;appareil, joignez les fichiers VNX ou des vidéos</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1245,11 +1234,11 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Device connection failed</source>
-        <translation>Échec de connexion à l'appareil</translation>
+        <translation>Échec de connexion à l&apos;appareil</translation>
     </message>
     <message>
         <source>Device operation abnormalities</source>
-        <translation>Fonctionnement anormal de l'appareil</translation>
+        <translation>Fonctionnement anormal de l&apos;appareil</translation>
     </message>
     <message>
         <source>Unable to log in</source>
@@ -1293,23 +1282,23 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Preparing to upload files:</source>
-        <translation>Préparation de l'envoi des fichiers :</translation>
+        <translation>Préparation de l&apos;envoi des fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>File opening failed:</source>
-        <translation>Échec d'ouverture du fichier :</translation>
+        <translation>Échec d&apos;ouverture du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>The file is empty:</source>
-        <translation>Le fichier est vide :</translation>
+        <translation>Le fichier est vide&#xa0;:</translation>
     </message>
     <message>
         <source>Upload failed:</source>
-        <translation>Échec de l'envoi :</translation>
+        <translation>Échec de l&apos;envoi&#xa0;:</translation>
     </message>
     <message>
         <source>File upload completed:</source>
-        <translation>Fichier envoyé :</translation>
+        <translation>Fichier envoyé&#xa0;:</translation>
     </message>
     <message>
         <source>Submitting feedback information</source>
@@ -1321,7 +1310,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Submit failed:</source>
-        <translation>Échec de l'envoi :</translation>
+        <translation>Échec de l&apos;envoi&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1342,11 +1331,11 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <name>FirmwareFlasher</name>
     <message>
         <source>Could not get the camera calibration file: %1</source>
-        <translation>Impossible d'obtenir le fichier d'étalonnage de la caméra : %1</translation>
+        <translation>Impossible d&apos;obtenir le fichier d&apos;étalonnage de la caméra&#xa0;: %1</translation>
     </message>
     <message>
         <source>Autofocus parameters are not calibrated: %1</source>
-        <translation>Paramètres d'autofocus non étalonnés : %1</translation>
+        <translation>Paramètres d&apos;autofocus non étalonnés&#xa0;: %1</translation>
     </message>
     <message>
         <source>There is no camera calibration to flash</source>
@@ -1354,7 +1343,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Could not get the offline focus settings: %1</source>
-        <translation>Impossible d'obtenir la configuration de mise au point hors ligne : %1</translation>
+        <translation>Impossible d&apos;obtenir la configuration de mise au point hors ligne&#xa0;: %1</translation>
     </message>
     <message>
         <source>Camera calibration</source>
@@ -1528,22 +1517,6 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <source>The focus settings file has the wrong form</source>
         <translation>Le fichier de réglages de mise au point n’a pas la bonne forme</translation>
     </message>
-<message>
-        <source>相机标定文件获取失败: %1</source>
-        <translation>Impossible d'obtenir le fichier d'étalonnage de la caméra : %1</translation>
-    </message>
-    <message>
-        <source>自动对焦参数未标定: %1</source>
-        <translation>Paramètres d'autofocus non étalonnés : %1</translation>
-    </message>
-    <message>
-        <source>没有可烧录的相机标定配置</source>
-        <translation>Aucun étalonnage de caméra à programmer</translation>
-    </message>
-    <message>
-        <source>离线定焦配置获取失败: %1</source>
-        <translation>Impossible d'obtenir la configuration de mise au point hors ligne : %1</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
@@ -1557,7 +1530,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Please connect the device first</source>
-        <translation>Veuillez d'abord connecter l'appareil</translation>
+        <translation>Veuillez d&apos;abord connecter l&apos;appareil</translation>
     </message>
     <message>
         <source>1. Flash production codes</source>
@@ -1601,7 +1574,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>2. Device information</source>
-        <translation>2. Informations de l'appareil</translation>
+        <translation>2. Informations de l&apos;appareil</translation>
     </message>
     <message>
         <source>Flash SN</source>
@@ -1609,7 +1582,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Device calibration</source>
-        <translation>Étalonnage de l'appareil</translation>
+        <translation>Étalonnage de l&apos;appareil</translation>
     </message>
     <message>
         <source>Cloud platform sync</source>
@@ -1621,7 +1594,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>IoT report status:</source>
-        <translation>État du rapport IoT :</translation>
+        <translation>État du rapport IoT&#xa0;:</translation>
     </message>
     <message>
         <source>Uploaded</source>
@@ -1633,11 +1606,11 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Configuration report status:</source>
-        <translation>État du rapport de configuration :</translation>
+        <translation>État du rapport de configuration&#xa0;:</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation>Réinitialisation d'usine</translation>
+        <translation>Réinitialisation d&apos;usine</translation>
     </message>
     <message>
         <source>Upload Data</source>
@@ -1645,103 +1618,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The device and its cloud records will be reset to factory state. Continue?</source>
-        <translation>L'appareil et ses données dans le cloud seront remis à l'état d'usine. Continuer ?</translation>
-    </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Programmer le micrologiciel</translation>
-    </message>
-    <message>
-        <source>（正在操作）</source>
-        <translation> (en cours)</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Veuillez d'abord connecter l'appareil</translation>
-    </message>
-    <message>
-        <source>1、生产码烧录</source>
-        <translation>1. Écriture des codes de production</translation>
-    </message>
-    <message>
-        <source>扫码枪</source>
-        <translation>Lecteur de codes-barres</translation>
-    </message>
-    <message>
-        <source>已连接</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>Non connecté</translation>
-    </message>
-    <message>
-        <source>SN码</source>
-        <translation>Code SN</translation>
-    </message>
-    <message>
-        <source>手动输入或者扫码枪输入</source>
-        <translation>Saisie manuelle ou par lecteur de codes-barres</translation>
-    </message>
-    <message>
-        <source>已烧录</source>
-        <translation>Écrit</translation>
-    </message>
-    <message>
-        <source>未烧录</source>
-        <translation>Non écrit</translation>
-    </message>
-    <message>
-        <source>DN码</source>
-        <translation>Code DN</translation>
-    </message>
-    <message>
-        <source>2、设备信息</source>
-        <translation>2. Informations de l'appareil</translation>
-    </message>
-    <message>
-        <source>SN烧录</source>
-        <translation>Écrire le SN</translation>
-    </message>
-    <message>
-        <source>设备标定</source>
-        <translation>Étalonnage de l'appareil</translation>
-    </message>
-    <message>
-        <source>云平台数据同步</source>
-        <translation>Synchronisation avec la plateforme cloud</translation>
-    </message>
-    <message>
-        <source>服务器地址</source>
-        <translation>Adresse du serveur</translation>
-    </message>
-    <message>
-        <source>IoT上报状态：</source>
-        <translation>État du rapport IoT :</translation>
-    </message>
-    <message>
-        <source>已上传</source>
-        <translation>Envoyé</translation>
-    </message>
-    <message>
-        <source>未上传</source>
-        <translation>Non envoyé</translation>
-    </message>
-    <message>
-        <source>配置上报状态：</source>
-        <translation>État du rapport de configuration :</translation>
-    </message>
-    <message>
-        <source>恢复出厂</source>
-        <translation>Réinitialisation d'usine</translation>
-    </message>
-    <message>
-        <source>数据上传</source>
-        <translation>Envoyer les données</translation>
-    </message>
-    <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation>L'appareil et ses données dans le cloud seront remis à l'état d'usine. Continuer ?</translation>
+        <translation>L&apos;appareil et ses données dans le cloud seront remis à l&apos;état d&apos;usine. Continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1764,7 +1641,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
-        <translation>Un nouveau micrologiciel est disponible pour votre graveuse (version actuelle : %1). Mettre à jour maintenant ?</translation>
+        <translation>Un nouveau micrologiciel est disponible pour votre graveuse (version actuelle&#xa0;: %1). Mettre à jour maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1784,7 +1661,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
-        <translation>Le micrologiciel téléchargé a été modifié sur cet ordinateur depuis son téléchargement et n'a pas été envoyé. La graveuse garde son micrologiciel ; le paquet sera de nouveau téléchargé à la prochaine connexion.</translation>
+        <translation>Le micrologiciel téléchargé a été modifié sur cet ordinateur depuis son téléchargement et n&apos;a pas été envoyé. La graveuse garde son micrologiciel ; le paquet sera de nouveau téléchargé à la prochaine connexion.</translation>
     </message>
     <message>
         <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
@@ -1814,149 +1691,149 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <name>FocusErrorText</name>
     <message>
         <source>Timeout: the media service did not answer.</source>
-        <translation>Délai dépassé : le service multimédia n'a pas répondu.</translation>
+        <translation>Délai dépassé : le service multimédia n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>Timeout: the configuration service did not answer.</source>
-        <translation>Délai dépassé : le service de configuration n'a pas répondu.</translation>
+        <translation>Délai dépassé : le service de configuration n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>Timeout: the device management service did not answer.</source>
-        <translation>Délai dépassé : le service de gestion des appareils n'a pas répondu.</translation>
+        <translation>Délai dépassé : le service de gestion des appareils n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>Timeout: the alarm service did not answer.</source>
-        <translation>Délai dépassé : le service d'alarme n'a pas répondu.</translation>
+        <translation>Délai dépassé : le service d&apos;alarme n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>The jog move did not reach its target position.</source>
-        <translation>Le déplacement manuel n'a pas atteint sa position cible.</translation>
+        <translation>Le déplacement manuel n&apos;a pas atteint sa position cible.</translation>
     </message>
     <message>
         <source>The camera exposure could not be set.</source>
-        <translation>L'exposition de la caméra n'a pas pu être réglée.</translation>
+        <translation>L&apos;exposition de la caméra n&apos;a pas pu être réglée.</translation>
     </message>
     <message>
         <source>The focus indicator spot was not detected.</source>
-        <translation>Le point indicateur de mise au point n'a pas été détecté.</translation>
+        <translation>Le point indicateur de mise au point n&apos;a pas été détecté.</translation>
     </message>
     <message>
         <source>The camera could not take a photo.</source>
-        <translation>La caméra n'a pas pu prendre de photo.</translation>
+        <translation>La caméra n&apos;a pas pu prendre de photo.</translation>
     </message>
     <message>
         <source>Unknown error in the offline autofocus.</source>
         <translation>Erreur inconnue dans la mise au point automatique hors ligne.</translation>
     </message>
     <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
-        <translation>Mise au point automatique hors ligne : le capot de la machine n'est pas fermé.</translation>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
+        <translation>Mise au point automatique hors ligne : le capot de la machine n&apos;est pas fermé.</translation>
     </message>
     <message>
         <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Une butée matérielle a été déclenchée. La machine a peut-être perdu sa position lors de l'arrêt brusque ; un nouveau retour à l'origine est fortement recommandé.</translation>
+        <translation>Une butée matérielle a été déclenchée. La machine a peut-être perdu sa position lors de l&apos;arrêt brusque ; un nouveau retour à l&apos;origine est fortement recommandé.</translation>
     </message>
     <message>
         <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Réinitialisation pendant un déplacement. La machine a peut-être perdu sa position lors de l'arrêt brusque ; un nouveau retour à l'origine est fortement recommandé.</translation>
+        <translation>Réinitialisation pendant un déplacement. La machine a peut-être perdu sa position lors de l&apos;arrêt brusque ; un nouveau retour à l&apos;origine est fortement recommandé.</translation>
     </message>
     <message>
         <source>Unknown error code: %1</source>
-        <translation>Code d'erreur inconnu : %1</translation>
+        <translation>Code d&apos;erreur inconnu : %1</translation>
     </message>
 </context>
 <context>
     <name>GrblAlarms</name>
     <message>
         <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
-        <translation>Un fin de course matériel a été atteint. La machine s'est arrêtée net et sa position est probablement perdue ; refaites la prise d'origine.</translation>
+        <translation>Un fin de course matériel a été atteint. La machine s&apos;est arrêtée net et sa position est probablement perdue ; refaites la prise d&apos;origine.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
-        <translation>La cible du mouvement dépasse la course de la machine (limite logicielle). La position est conservée ; l'alarme peut être déverrouillée.</translation>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>La cible du mouvement dépasse la course de la machine (limite logicielle). La position est conservée ; l&apos;alarme peut être déverrouillée.</translation>
     </message>
     <message>
         <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
-        <translation>Le contrôleur a été réinitialisé en mouvement. Sa position n'est pas fiable et des pas peuvent être perdus ; refaites la prise d'origine.</translation>
+        <translation>Le contrôleur a été réinitialisé en mouvement. Sa position n&apos;est pas fiable et des pas peuvent être perdus ; refaites la prise d&apos;origine.</translation>
     </message>
     <message>
         <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
-        <translation>Échec du palpage : le palpeur n'était pas dans l'état attendu avant le début du cycle.</translation>
+        <translation>Échec du palpage : le palpeur n&apos;était pas dans l&apos;état attendu avant le début du cycle.</translation>
     </message>
     <message>
         <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
-        <translation>Échec du palpage : le palpeur n'a pas touché la pièce dans la course programmée.</translation>
+        <translation>Échec du palpage : le palpeur n&apos;a pas touché la pièce dans la course programmée.</translation>
     </message>
     <message>
         <source>Homing failed: the homing cycle was reset while it ran.</source>
-        <translation>Échec de la prise d'origine : le cycle a été réinitialisé pendant son exécution.</translation>
+        <translation>Échec de la prise d&apos;origine : le cycle a été réinitialisé pendant son exécution.</translation>
     </message>
     <message>
         <source>Homing failed: the safety door was opened during the homing cycle.</source>
-        <translation>Échec de la prise d'origine : la porte de sécurité a été ouverte pendant le cycle.</translation>
+        <translation>Échec de la prise d&apos;origine : la porte de sécurité a été ouverte pendant le cycle.</translation>
     </message>
     <message>
         <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
-        <translation>Échec de la prise d'origine : le dégagement n'a pas libéré le fin de course. Vérifiez le câblage ou augmentez la distance de dégagement.</translation>
+        <translation>Échec de la prise d&apos;origine : le dégagement n&apos;a pas libéré le fin de course. Vérifiez le câblage ou augmentez la distance de dégagement.</translation>
     </message>
     <message>
         <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
-        <translation>Échec de la prise d'origine : aucun fin de course trouvé dans la distance de recherche. Vérifiez le câblage ou la course maximale.</translation>
+        <translation>Échec de la prise d&apos;origine : aucun fin de course trouvé dans la distance de recherche. Vérifiez le câblage ou la course maximale.</translation>
     </message>
     <message>
         <source>Homing failed: the second limit switch of a dual-motor axis was not found.</source>
-        <translation>Échec de la prise d'origine : le second fin de course d'un axe à deux moteurs est introuvable.</translation>
+        <translation>Échec de la prise d&apos;origine : le second fin de course d&apos;un axe à deux moteurs est introuvable.</translation>
     </message>
     <message>
         <source>The controller raised alarm %1, whose meaning is not known.</source>
-        <translation>Le contrôleur a levé l'alarme %1, dont la signification est inconnue.</translation>
+        <translation>Le contrôleur a levé l&apos;alarme %1, dont la signification est inconnue.</translation>
     </message>
 </context>
 <context>
     <name>GrblErrors</name>
     <message>
         <source>A G-code word has no letter.</source>
-        <translation>Un mot G-code n'a pas de lettre.</translation>
+        <translation>Un mot G-code n&apos;a pas de lettre.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
-        <translation>La valeur d'un mot G-code est absente ou n'est pas un nombre valide.</translation>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
+        <translation>La valeur d&apos;un mot G-code est absente ou n&apos;est pas un nombre valide.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>La commande système '$' n'est pas reconnue ou n'est pas prise en charge.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>La commande système &apos;$&apos; n&apos;est pas reconnue ou n&apos;est pas prise en charge.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Une valeur négative a été donnée là où une valeur positive est attendue.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
-        <translation>La prise d'origine n'est pas activée dans les réglages du contrôleur.</translation>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <translation>La prise d&apos;origine n&apos;est pas activée dans les réglages du contrôleur.</translation>
     </message>
     <message>
         <source>The step pulse time must be longer than 3 microseconds.</source>
-        <translation>La durée d'impulsion de pas doit être supérieure à 3 microsecondes.</translation>
+        <translation>La durée d&apos;impulsion de pas doit être supérieure à 3 microsecondes.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
-        <translation>La lecture de l'EEPROM du contrôleur a échoué ; ses réglages ont été réinitialisés aux valeurs par défaut.</translation>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
+        <translation>La lecture de l&apos;EEPROM du contrôleur a échoué&#xa0;; ses réglages ont été réinitialisés aux valeurs par défaut.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Cette commande '$' ne fonctionne que lorsque le contrôleur est au repos.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Cette commande &apos;$&apos; ne fonctionne que lorsque le contrôleur est au repos.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
-        <translation>Le G-code est bloqué tant que le contrôleur est en alarme ou en déplacement manuel. Déverrouillez-le ou faites d'abord la prise d'origine.</translation>
+        <translation>Le G-code est bloqué tant que le contrôleur est en alarme ou en déplacement manuel. Déverrouillez-le ou faites d&apos;abord la prise d&apos;origine.</translation>
     </message>
     <message>
         <source>Soft limits need homing to be enabled.</source>
-        <translation>Les limites logicielles nécessitent que la prise d'origine soit activée.</translation>
+        <translation>Les limites logicielles nécessitent que la prise d&apos;origine soit activée.</translation>
     </message>
     <message>
         <source>The line is longer than the controller accepts; it was not run.</source>
-        <translation>La ligne est plus longue que ce qu'accepte le contrôleur ; elle n'a pas été exécutée.</translation>
+        <translation>La ligne est plus longue que ce qu&apos;accepte le contrôleur&#xa0;; elle n&apos;a pas été exécutée.</translation>
     </message>
     <message>
         <source>The setting would make the step rate exceed what the controller supports.</source>
@@ -1964,19 +1841,19 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The safety door was detected open.</source>
-        <translation>L'ouverture de la porte de sécurité a été détectée.</translation>
+        <translation>L&apos;ouverture de la porte de sécurité a été détectée.</translation>
     </message>
     <message>
         <source>The build information or start-up line is too long to store.</source>
         <translation>Les informations de build ou la ligne de démarrage sont trop longues pour être enregistrées.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
-        <translation>La cible du déplacement manuel est hors de la course de la machine ; le déplacement a été ignoré.</translation>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
+        <translation>La cible du déplacement manuel est hors de la course de la machine&#xa0;; le déplacement a été ignoré.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>La commande de déplacement manuel n'a pas de '=' ou contient du G-code non autorisé pour un déplacement manuel.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>La commande de déplacement manuel n&apos;a pas de &apos;=&apos; ou contient du G-code non autorisé pour un déplacement manuel.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -1992,7 +1869,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>No feed rate has been set.</source>
-        <translation>Aucune vitesse d'avance n'a été définie.</translation>
+        <translation>Aucune vitesse d&apos;avance n&apos;a été définie.</translation>
     </message>
     <message>
         <source>A G-code command in the block needs an integer value.</source>
@@ -2000,7 +1877,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The block holds more than one G-code command that uses axis words.</source>
-        <translation>Le bloc contient plusieurs commandes G-code utilisant des mots d'axe.</translation>
+        <translation>Le bloc contient plusieurs commandes G-code utilisant des mots d&apos;axe.</translation>
     </message>
     <message>
         <source>A G-code word is repeated in the block.</source>
@@ -2008,15 +1885,15 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The block has no axis words for a command that needs them.</source>
-        <translation>Le bloc ne contient aucun mot d'axe pour une commande qui en a besoin.</translation>
+        <translation>Le bloc ne contient aucun mot d&apos;axe pour une commande qui en a besoin.</translation>
     </message>
     <message>
         <source>The line number is invalid.</source>
-        <translation>Le numéro de ligne n'est pas valide.</translation>
+        <translation>Le numéro de ligne n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>A G-code command lacks a value word it needs.</source>
-        <translation>Une commande G-code n'a pas le mot de valeur dont elle a besoin.</translation>
+        <translation>Une commande G-code n&apos;a pas le mot de valeur dont elle a besoin.</translation>
     </message>
     <message>
         <source>The G59.x work coordinate systems are not supported.</source>
@@ -2024,23 +1901,23 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>G53 is allowed only with the G0 and G1 motion modes.</source>
-        <translation>G53 n'est autorisé qu'avec les modes de déplacement G0 et G1.</translation>
+        <translation>G53 n&apos;est autorisé qu&apos;avec les modes de déplacement G0 et G1.</translation>
     </message>
     <message>
         <source>The block has axis words that no command or modal state uses.</source>
-        <translation>Le bloc contient des mots d'axe qu'aucune commande ni aucun état modal n'utilise.</translation>
+        <translation>Le bloc contient des mots d&apos;axe qu&apos;aucune commande ni aucun état modal n&apos;utilise.</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one axis word in the plane.</source>
-        <translation>Les arcs G2 et G3 nécessitent au moins un mot d'axe dans le plan.</translation>
+        <translation>Les arcs G2 et G3 nécessitent au moins un mot d&apos;axe dans le plan.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
-        <translation>La cible de la commande de déplacement n'est pas valide.</translation>
+        <source>The motion command&apos;s target is invalid.</source>
+        <translation>La cible de la commande de déplacement n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>The arc radius is invalid.</source>
-        <translation>Le rayon de l'arc n'est pas valide.</translation>
+        <translation>Le rayon de l&apos;arc n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one offset word in the plane.</source>
@@ -2052,15 +1929,15 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
-        <translation>La compensation de longueur d'outil G43.1 n'est pas affectée à l'axe de longueur d'outil.</translation>
+        <translation>La compensation de longueur d&apos;outil G43.1 n&apos;est pas affectée à l&apos;axe de longueur d&apos;outil.</translation>
     </message>
     <message>
         <source>The tool number is larger than the controller supports.</source>
-        <translation>Le numéro d'outil dépasse la valeur prise en charge par le contrôleur.</translation>
+        <translation>Le numéro d&apos;outil dépasse la valeur prise en charge par le contrôleur.</translation>
     </message>
     <message>
         <source>The controller gave no meaning for this number.</source>
-        <translation>Le contrôleur n'a donné aucune signification pour ce numéro.</translation>
+        <translation>Le contrôleur n&apos;a donné aucune signification pour ce numéro.</translation>
     </message>
 </context>
 <context>
@@ -2077,12 +1954,12 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Guide du débutant</translation>
     </message>
     <message>
         <source>The guide video could not be downloaded. It is tried again at the next start.</source>
-        <translation>La vidéo du guide n'a pas pu être téléchargée. Une nouvelle tentative aura lieu au prochain démarrage.</translation>
+        <translation>La vidéo du guide n&apos;a pas pu être téléchargée. Une nouvelle tentative aura lieu au prochain démarrage.</translation>
     </message>
     <message>
         <source>Checking the guide video...</source>
@@ -2090,7 +1967,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Downloading the guide video: %1%</source>
-        <translation>Téléchargement de la vidéo du guide : %1%</translation>
+        <translation>Téléchargement de la vidéo du guide&#xa0;: %1%</translation>
     </message>
 </context>
 <context>
@@ -2100,11 +1977,11 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <translation>Le graveur n’a envoyé aucune photo. Vérifiez qu’il est connecté et allumé, puis reprenez la photo.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>La photo du graveur n’a pas pu être lue. Reprenez-la ; si l’échec persiste, éteignez puis rallumez le graveur.</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>La photo du graveur n’est pas arrivée à temps. Vérifiez la connexion, puis reprenez la photo.</translation>
     </message>
 </context>
@@ -2112,50 +1989,50 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <name>HttpDevice</name>
     <message>
         <source>The job was not uploaded: %1</source>
-        <translation>La tâche n'a pas été envoyée : %1</translation>
+        <translation>La tâche n&apos;a pas été envoyée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The frame was not uploaded: %1</source>
-        <translation>Le cadrage n'a pas été envoyé : %1</translation>
+        <translation>Le cadrage n&apos;a pas été envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Framing did not start: %1</source>
-        <translation>Le cadrage n'a pas démarré : %1</translation>
+        <translation>Le cadrage n&apos;a pas démarré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
-        <translation>La connexion à la graveuse a été perdue pendant la tâche : la tâche a été interrompue. Vérifiez la graveuse avant de relancer la tâche.</translation>
+        <translation>La connexion à la graveuse a été perdue pendant la tâche&#xa0;: la tâche a été interrompue. Vérifiez la graveuse avant de relancer la tâche.</translation>
     </message>
     <message>
         <source>The job was not paused: %1</source>
-        <translation>La tâche n'a pas été mise en pause : %1</translation>
+        <translation>La tâche n&apos;a pas été mise en pause&#xa0;: %1</translation>
     </message>
     <message>
         <source>The job was not resumed: %1</source>
-        <translation>La tâche n'a pas été reprise : %1</translation>
+        <translation>La tâche n&apos;a pas été reprise&#xa0;: %1</translation>
     </message>
     <message>
         <source>The job was not stopped: %1</source>
-        <translation>La tâche n'a pas été arrêtée : %1</translation>
+        <translation>La tâche n&apos;a pas été arrêtée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The laser was not switched on: %1</source>
-        <translation>Le laser n'a pas été allumé : %1</translation>
+        <translation>Le laser n&apos;a pas été allumé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The laser was not switched off: %1</source>
-        <translation>Le laser n'a pas été éteint : %1</translation>
+        <translation>Le laser n&apos;a pas été éteint&#xa0;: %1</translation>
     </message>
     <message>
         <source>Framing was not stopped: %1</source>
-        <translation>Le cadrage n'a pas été arrêté : %1</translation>
+        <translation>Le cadrage n&apos;a pas été arrêté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>ImageCropDialog</name>
     <message>
         <source>Image cropping</source>
-        <translation>Recadrage de l'image</translation>
+        <translation>Recadrage de l&apos;image</translation>
     </message>
     <message>
         <source>Free</source>
@@ -2163,7 +2040,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The cropped picture could not be added</source>
-        <translation>L'image recadrée n'a pas pu être ajoutée</translation>
+        <translation>L&apos;image recadrée n&apos;a pas pu être ajoutée</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2202,26 +2079,26 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <name>ImageEditTool</name>
     <message>
         <source>Background removal is already running</source>
-        <translation>La suppression de l'arrière-plan est déjà en cours</translation>
+        <translation>La suppression de l&apos;arrière-plan est déjà en cours</translation>
     </message>
     <message>
         <source>No picture is loaded</source>
-        <translation>Aucune image n'est chargée</translation>
+        <translation>Aucune image n&apos;est chargée</translation>
     </message>
     <message>
         <source>Please log in to use background removal</source>
-        <translation>Veuillez vous connecter pour utiliser la suppression de l'arrière-plan</translation>
+        <translation>Veuillez vous connecter pour utiliser la suppression de l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Background removal failed</source>
-        <translation>Échec de la suppression de l'arrière-plan</translation>
+        <translation>Échec de la suppression de l&apos;arrière-plan</translation>
     </message>
 </context>
 <context>
     <name>ImageLibraryPanel</name>
     <message>
         <source>Image library</source>
-        <translation>Bibliothèque d'images</translation>
+        <translation>Bibliothèque d&apos;images</translation>
     </message>
     <message>
         <source>Basic shape</source>
@@ -2257,11 +2134,11 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Image import successful</source>
-        <translation>Importation de l'image réussie</translation>
+        <translation>Importation de l&apos;image réussie</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation>Échec de l'importation de l'image</translation>
+        <translation>Échec de l&apos;importation de l&apos;image</translation>
     </message>
     <message>
         <source>All</source>
@@ -2285,7 +2162,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The library has not been downloaded yet.</source>
-        <translation>La bibliothèque n'a pas encore été téléchargée.</translation>
+        <translation>La bibliothèque n&apos;a pas encore été téléchargée.</translation>
     </message>
     <message>
         <source>No drawing matches.</source>
@@ -2307,15 +2184,15 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     <name>InfraredCalibration</name>
     <message>
         <source>Autofocus Calibration Tool</source>
-        <translation>Outil d'étalonnage de l'autofocus</translation>
+        <translation>Outil d&apos;étalonnage de l&apos;autofocus</translation>
     </message>
     <message>
         <source>The calibration parameters are wrong. Please calibrate again!</source>
-        <translation>Les paramètres d'étalonnage sont incorrects, veuillez refaire l'étalonnage !</translation>
+        <translation>Les paramètres d&apos;étalonnage sont incorrects, veuillez refaire l&apos;étalonnage&#xa0;!</translation>
     </message>
     <message>
         <source>Current camera type:</source>
-        <translation>Type de caméra actuel :</translation>
+        <translation>Type de caméra actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Exposure</source>
@@ -2330,12 +2207,12 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <translation>Définir</translation>
     </message>
     <message>
-        <source>Click "Set" to turn the light off, initialize initZ and set the exposure</source>
-        <translation>Cliquez sur « Définir » pour éteindre l'éclairage, initialiser initZ et régler l'exposition</translation>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
+        <translation>Cliquez sur «&#xa0;Définir&#xa0;» pour éteindre l&apos;éclairage, initialiser initZ et régler l&apos;exposition</translation>
     </message>
     <message>
         <source>The fill light stays off throughout. Keep the lid closed!</source>
-        <translation>L'éclairage d'appoint reste éteint pendant toute l'opération ; gardez le couvercle fermé !</translation>
+        <translation>L&apos;éclairage d&apos;appoint reste éteint pendant toute l&apos;opération&#xa0;; gardez le couvercle fermé&#xa0;!</translation>
     </message>
     <message>
         <source>1. Calibration</source>
@@ -2343,7 +2220,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Thickness:</source>
-        <translation>Épaisseur :</translation>
+        <translation>Épaisseur&#xa0;:</translation>
     </message>
     <message>
         <source>Calibrate</source>
@@ -2351,7 +2228,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>Generate Calibration File</source>
-        <translation>Générer le fichier d'étalonnage</translation>
+        <translation>Générer le fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <source>2. Online focus</source>
@@ -2381,82 +2258,6 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <source>Notice</source>
         <translation>Information</translation>
     </message>
-<message>
-        <source>自动对焦标定工具</source>
-        <translation>Outil d'étalonnage de l'autofocus</translation>
-    </message>
-    <message>
-        <source>标定参数有误，请重新标定！</source>
-        <translation>Les paramètres d'étalonnage sont incorrects, veuillez refaire l'étalonnage !</translation>
-    </message>
-    <message>
-        <source>当前相机类型:</source>
-        <translation>Type de caméra actuel :</translation>
-    </message>
-    <message>
-        <source>曝光</source>
-        <translation>Exposition</translation>
-    </message>
-    <message>
-        <source>请输入1~1000</source>
-        <translation>Saisir 1 à 1000</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Définir</translation>
-    </message>
-    <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>Cliquez sur « Définir » pour éteindre l'éclairage, initialiser initZ et régler l'exposition</translation>
-    </message>
-    <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>L'éclairage d'appoint reste éteint pendant toute l'opération ; gardez le couvercle fermé !</translation>
-    </message>
-    <message>
-        <source>1、标定</source>
-        <translation>1. Étalonnage</translation>
-    </message>
-    <message>
-        <source>厚度:</source>
-        <translation>Épaisseur :</translation>
-    </message>
-    <message>
-        <source>标定</source>
-        <translation>Étalonner</translation>
-    </message>
-    <message>
-        <source>生成标定文件</source>
-        <translation>Générer le fichier d'étalonnage</translation>
-    </message>
-    <message>
-        <source>2、在线对焦</source>
-        <translation>2. Mise au point en ligne</translation>
-    </message>
-    <message>
-        <source>在线对焦</source>
-        <translation>Mise au point en ligne</translation>
-    </message>
-    <message>
-        <source>3、Yml补偿</source>
-        <translation>3. Compensation Yml</translation>
-    </message>
-    <message>
-        <source>Yml补偿</source>
-        <translation>Compensation Yml</translation>
-    </message>
-    <message>
-        <source>4、注入固件</source>
-        <translation>4. Écriture dans le micrologiciel</translation>
-    </message>
-    <message>
-        <source>注入固件</source>
-        <translation>Écrire dans le micrologiciel</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Information</translation>
-    </message>
 </context>
 <context>
     <name>JobControls</name>
@@ -2466,7 +2267,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>There is nothing to engrave: no shape lies on a layer that is output.</source>
-        <translation>Rien à graver : aucune forme ne se trouve sur un calque à graver.</translation>
+        <translation>Rien à graver&#xa0;: aucune forme ne se trouve sur un calque à graver.</translation>
     </message>
     <message>
         <source>No shape lies inside the work area.</source>
@@ -2474,11 +2275,11 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>A layer to engrave has no power, speed or passes.</source>
-        <translation>Un calque à graver n'a pas de puissance, de vitesse ou de nombre de passes.</translation>
+        <translation>Un calque à graver n&apos;a pas de puissance, de vitesse ou de nombre de passes.</translation>
     </message>
     <message>
         <source>The job could not be prepared.</source>
-        <translation>La tâche n'a pas pu être préparée.</translation>
+        <translation>La tâche n&apos;a pas pu être préparée.</translation>
     </message>
     <message>
         <source>A job is being prepared already.</source>
@@ -2486,7 +2287,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
     </message>
     <message>
         <source>The engraver did not take the job.</source>
-        <translation>La graveuse n'a pas accepté la tâche.</translation>
+        <translation>La graveuse n&apos;a pas accepté la tâche.</translation>
     </message>
     <message>
         <source>Nothing to frame</source>
@@ -2556,7 +2357,7 @@ Les erreurs suivantes de cette tâche seront comptées et signalées à la fin.<
         <source>Parts of the design lie outside the work area and will be left out.
 Engrave anyway?</source>
         <translation>Certaines parties du motif sont hors de la zone de travail et seront ignorées.
-Graver quand même ?</translation>
+Graver quand même&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Finished with %n error(s)</source>
@@ -2593,7 +2394,7 @@ Graver quand même ?</translation>
     <name>JogPad</name>
     <message>
         <source>Shift: five steps; Ctrl: a fifth of a step</source>
-        <translation>Maj : cinq pas ; Ctrl : un cinquième de pas</translation>
+        <translation>Maj&#xa0;: cinq pas&#xa0;; Ctrl&#xa0;: un cinquième de pas</translation>
     </message>
     <message>
         <source>Step (mm)</source>
@@ -2605,11 +2406,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Go to the origin</source>
-        <translation>Aller à l'origine</translation>
+        <translation>Aller à l&apos;origine</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation>Prise d'origine</translation>
+        <translation>Prise d&apos;origine</translation>
     </message>
     <message>
         <source>Reset work frame</source>
@@ -2629,7 +2430,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Home the Z axis</source>
-        <translation>Prise d'origine de l'axe Z</translation>
+        <translation>Prise d&apos;origine de l&apos;axe Z</translation>
     </message>
 </context>
 <context>
@@ -2714,7 +2515,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Air assist while this layer is worked</source>
-        <translation>Assistance d'air pendant ce calque</translation>
+        <translation>Assistance d&apos;air pendant ce calque</translation>
     </message>
     <message>
         <source>Over-cut, cut offset, over-scan and fill interval</source>
@@ -2745,7 +2546,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Failed to get user information: </source>
-        <translation>Impossible d'obtenir les informations du compte : </translation>
+        <translation>Impossible d&apos;obtenir les informations du compte : </translation>
     </message>
     <message>
         <source>Finish the login in your web browser; the program takes it over from there.</source>
@@ -2765,7 +2566,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation>S'inscrire</translation>
+        <translation>S&apos;inscrire</translation>
     </message>
 </context>
 <context>
@@ -2776,11 +2577,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation>Le motif importé est plus grand que la zone de travail. Le réduire pour qu'il y tienne ?</translation>
+        <translation>Le motif importé est plus grand que la zone de travail. Le réduire pour qu&apos;il y tienne&#xa0;?</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
-        <translation>%1 n'existe plus</translation>
+        <translation>%1 n&apos;existe plus</translation>
     </message>
     <message>
         <source>There is no shape to process in the work area.</source>
@@ -2788,11 +2589,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Cutting beyond the canvas boundary will be ignored. Do you want to continue?</source>
-        <translation>Ce qui dépasse les bords du canevas sera ignoré. Voulez-vous continuer ?</translation>
+        <translation>Ce qui dépasse les bords du canevas sera ignoré. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>A G-code generation is still running; try again shortly.</source>
-        <translation>Une génération de G-code est encore en cours ; réessayez dans un instant.</translation>
+        <translation>Une génération de G-code est encore en cours&#xa0;; réessayez dans un instant.</translation>
     </message>
     <message>
         <source>G-code saved to %1</source>
@@ -2800,7 +2601,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The G-code could not be written to %1</source>
-        <translation>Le G-code n'a pas pu être écrit dans %1</translation>
+        <translation>Le G-code n&apos;a pas pu être écrit dans %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -2903,7 +2704,7 @@ Graver quand même ?</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Guide du débutant...</translation>
     </message>
     <message>
@@ -2942,13 +2743,13 @@ Graver quand même ?</translation>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code enregistré dans %1. Durée estimée : %2</translation>
     </message>
-<message>
+    <message>
         <source>Design saved to %1</source>
         <translation>Conception enregistrée dans %1</translation>
     </message>
     <message>
         <source>The design could not be saved to %1</source>
-        <translation>Impossible d'enregistrer la conception dans %1</translation>
+        <translation>Impossible d&apos;enregistrer la conception dans %1</translation>
     </message>
     <message>
         <source>%1. Estimated time: %2</source>
@@ -3010,15 +2811,15 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>A blue (diode) laser cannot mark polished or mirrored metal, and the reflected beam can harm the laser. Use a coated or anodized surface, or spray it first.</source>
-        <translation>Un laser bleu (à diode) ne peut pas marquer un métal poli ou miroir, et le faisceau réfléchi peut endommager le laser. Utilisez une surface revêtue ou anodisée, ou pulvérisez-la d'abord.</translation>
+        <translation>Un laser bleu (à diode) ne peut pas marquer un métal poli ou miroir, et le faisceau réfléchi peut endommager le laser. Utilisez une surface revêtue ou anodisée, ou pulvérisez-la d&apos;abord.</translation>
     </message>
     <message>
         <source>Automatically fill engraving parameters based on the current device?</source>
-        <translation>Remplir automatiquement les paramètres de gravure selon l'appareil actuel ?</translation>
+        <translation>Remplir automatiquement les paramètres de gravure selon l&apos;appareil actuel&#xa0;?</translation>
     </message>
     <message>
         <source>The material could not be deleted from the cloud: %1</source>
-        <translation>Le matériau n'a pas pu être supprimé du cloud : %1</translation>
+        <translation>Le matériau n&apos;a pas pu être supprimé du cloud&#xa0;: %1</translation>
     </message>
     <message>
         <source>The material is updated in the cloud</source>
@@ -3030,7 +2831,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The changed material could not reach the cloud</source>
-        <translation>Le matériau modifié n'a pas pu atteindre le cloud</translation>
+        <translation>Le matériau modifié n&apos;a pas pu atteindre le cloud</translation>
     </message>
 </context>
 <context>
@@ -3053,11 +2854,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Give the thickness in mm, or mark it non-standard.</source>
-        <translation>Indiquez l'épaisseur en mm, ou cochez Non standard.</translation>
+        <translation>Indiquez l&apos;épaisseur en mm, ou cochez Non standard.</translation>
     </message>
     <message>
         <source>Add the settings for at least one laser power.</source>
-        <translation>Ajoutez les réglages d'au moins une puissance laser.</translation>
+        <translation>Ajoutez les réglages d&apos;au moins une puissance laser.</translation>
     </message>
     <message>
         <source>Every row needs its laser power, such as 10W.</source>
@@ -3186,7 +2987,7 @@ Graver quand même ?</translation>
         <translation>modifié ici</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>valeur du modèle</translation>
     </message>
 </context>
@@ -3194,27 +2995,27 @@ Graver quand même ?</translation>
     <name>MyImagesView</name>
     <message>
         <source>Delete image</source>
-        <translation>Supprimer l'image</translation>
+        <translation>Supprimer l&apos;image</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
-        <translation>Supprimer « %1 » de vos images ?</translation>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>Supprimer «&#xa0;%1&#xa0;» de vos images&#xa0;?</translation>
     </message>
     <message>
         <source>The image could not be deleted: %1</source>
-        <translation>L'image n'a pas pu être supprimée : %1</translation>
+        <translation>L&apos;image n&apos;a pas pu être supprimée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Image import successful</source>
-        <translation>Importation de l'image réussie</translation>
+        <translation>Importation de l&apos;image réussie</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation>Échec de l'importation de l'image</translation>
+        <translation>Échec de l&apos;importation de l&apos;image</translation>
     </message>
     <message>
         <source>You have no images of your own yet.</source>
-        <translation>Vous n'avez pas encore d'images à vous.</translation>
+        <translation>Vous n&apos;avez pas encore d&apos;images à vous.</translation>
     </message>
     <message>
         <source>Log in to see your own images.</source>
@@ -3252,7 +3053,7 @@ Graver quand même ?</translation>
     <name>PictureDecoder</name>
     <message>
         <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
-        <translation>L'image fait %1 × %2 pixels, plus qu'un graveur ne peut graver : les images jusqu'à %3 mégapixels et %4 pixels de côté peuvent être importées</translation>
+        <translation>L&apos;image fait %1 × %2 pixels, plus qu&apos;un graveur ne peut graver : les images jusqu&apos;à %3 mégapixels et %4 pixels de côté peuvent être importées</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB</source>
@@ -3263,7 +3064,7 @@ Graver quand même ?</translation>
     <name>PicturePanel</name>
     <message>
         <source>Original image</source>
-        <translation>Image d'origine</translation>
+        <translation>Image d&apos;origine</translation>
     </message>
     <message>
         <source>Grayscale</source>
@@ -3334,16 +3135,16 @@ Graver quand même ?</translation>
         <translation>La puissance à laquelle le blanc est gravé ; en mode Niveaux de gris uniquement</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
-        <translation>Afficher les réglages de l'image</translation>
+        <source>Show the picture&apos;s settings</source>
+        <translation>Afficher les réglages de l&apos;image</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
-        <translation>Replier les réglages de l'image</translation>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>Replier les réglages de l&apos;image</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
-        <translation>Intensité de l'accentuation des bords de l'image ; 0 pour aucune</translation>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>Intensité de l&apos;accentuation des bords de l&apos;image ; 0 pour aucune</translation>
     </message>
 </context>
 <context>
@@ -3366,7 +3167,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation>Durée : %1</translation>
+        <translation>Durée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Play speed</source>
@@ -3516,14 +3317,14 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Image cropping</source>
-        <translation>Recadrage de l'image</translation>
+        <translation>Recadrage de l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>Q7ProFocusCalib</name>
     <message>
         <source>Autofocus failed, error code %1, </source>
-        <translation>Échec de l'autofocus, code d'erreur %1, </translation>
+        <translation>Échec de l&apos;autofocus, code d&apos;erreur %1, </translation>
     </message>
     <message>
         <source>Enter 1 to 1000</source>
@@ -3606,7 +3407,7 @@ Graver quand même ?</translation>
         <translation>Échec de l’envoi</translation>
     </message>
     <message>
-        <source>Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!</source>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
         <translation>Réglez la mise au point en déplaçant l’axe Z sur l’écran de la machine, avec la barre de mise au point à plusieurs niveaux !</translation>
     </message>
     <message>
@@ -3665,64 +3466,36 @@ Graver quand même ?</translation>
         <source>Could not read the current Z value!</source>
         <translation>Impossible de lire la valeur Z actuelle !</translation>
     </message>
-<message>
-        <source>自动对焦失败errorCode %1,</source>
-        <translation>Échec de l'autofocus, code d'erreur %1, </translation>
-    </message>
 </context>
 <context>
     <name>QM44Calib</name>
     <message>
         <source>Laser head calibration step %1 succeeded</source>
-        <translation>Étalonnage de la tête laser : étape %1 réussie</translation>
+        <translation>Étalonnage de la tête laser&#xa0;: étape %1 réussie</translation>
     </message>
     <message>
         <source>Laser head calibration step %1 failed, error code %2, error message: %3</source>
-        <translation>Étalonnage de la tête laser : échec de l'étape %1, code d'erreur %2, message : %3</translation>
+        <translation>Étalonnage de la tête laser&#xa0;: échec de l&apos;étape %1, code d&apos;erreur %2, message&#xa0;: %3</translation>
     </message>
     <message>
         <source>Autofocus calibration succeeded!</source>
-        <translation>Étalonnage de l'autofocus réussi !</translation>
+        <translation>Étalonnage de l&apos;autofocus réussi&#xa0;!</translation>
     </message>
     <message>
         <source>Autofocus calibration failed!</source>
-        <translation>Échec de l'étalonnage de l'autofocus !</translation>
+        <translation>Échec de l&apos;étalonnage de l&apos;autofocus&#xa0;!</translation>
     </message>
     <message>
         <source>Autofocus succeeded!</source>
-        <translation>Autofocus réussi !</translation>
+        <translation>Autofocus réussi&#xa0;!</translation>
     </message>
     <message>
         <source>Autofocus failed!</source>
-        <translation>Échec de l'autofocus !</translation>
+        <translation>Échec de l&apos;autofocus&#xa0;!</translation>
     </message>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
-    </message>
-<message>
-        <source>激光头校准第%1步成功</source>
-        <translation>Étalonnage de la tête laser : étape %1 réussie</translation>
-    </message>
-    <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>Étalonnage de la tête laser : échec de l'étape %1, code d'erreur %2, message : %3</translation>
-    </message>
-    <message>
-        <source>自动对焦校准成功！</source>
-        <translation>Étalonnage de l'autofocus réussi !</translation>
-    </message>
-    <message>
-        <source>自动对焦校准失败！</source>
-        <translation>Échec de l'étalonnage de l'autofocus !</translation>
-    </message>
-    <message>
-        <source>自动对焦成功！</source>
-        <translation>Autofocus réussi !</translation>
-    </message>
-    <message>
-        <source>自动对焦失败！</source>
-        <translation>Échec de l'autofocus !</translation>
     </message>
 </context>
 <context>
@@ -3733,11 +3506,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Choose the calibration to run</source>
-        <translation>Veuillez choisir l'étalonnage à effectuer</translation>
+        <translation>Veuillez choisir l&apos;étalonnage à effectuer</translation>
     </message>
     <message>
         <source>Starting calibration...</source>
-        <translation>Début de l'étalonnage...</translation>
+        <translation>Début de l&apos;étalonnage...</translation>
     </message>
     <message>
         <source>Working...</source>
@@ -3745,7 +3518,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Start Calibration</source>
-        <translation>Démarrer l'étalonnage</translation>
+        <translation>Démarrer l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3761,7 +3534,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Autofocus Calibration</source>
-        <translation>Étalonner l'autofocus</translation>
+        <translation>Étalonner l&apos;autofocus</translation>
     </message>
     <message>
         <source>Autofocus</source>
@@ -3775,60 +3548,12 @@ Graver quand même ?</translation>
         <source>Live progress</source>
         <translation>Progression en direct</translation>
     </message>
-<message>
-        <source>QM44标定</source>
-        <translation>Étalonnage QM44</translation>
-    </message>
-    <message>
-        <source>请选择要进行的标定项目</source>
-        <translation>Veuillez choisir l'étalonnage à effectuer</translation>
-    </message>
-    <message>
-        <source>开始校准...</source>
-        <translation>Début de l'étalonnage...</translation>
-    </message>
-    <message>
-        <source>操作中...</source>
-        <translation>Opération en cours...</translation>
-    </message>
-    <message>
-        <source>开始校准</source>
-        <translation>Démarrer l'étalonnage</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>校准中...</source>
-        <translation>Étalonnage en cours...</translation>
-    </message>
-    <message>
-        <source>对焦中...</source>
-        <translation>Mise au point en cours...</translation>
-    </message>
-    <message>
-        <source>自动对焦校准</source>
-        <translation>Étalonner l'autofocus</translation>
-    </message>
-    <message>
-        <source>自动对焦</source>
-        <translation>Autofocus</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>Démarrer</translation>
-    </message>
-    <message>
-        <source>实时进展</source>
-        <translation>Progression en direct</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Home</source>
-        <translation>Prise d'origine</translation>
+        <translation>Prise d&apos;origine</translation>
     </message>
     <message>
         <source>Task End </source>
@@ -3836,7 +3561,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Task Error!!! </source>
-        <translation>Erreur de la tâche !!! </translation>
+        <translation>Erreur de la tâche&#xa0;!!! </translation>
     </message>
     <message>
         <source>openPathComplement</source>
@@ -3852,7 +3577,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The engraver did not report its position</source>
-        <translation>La graveuse n'a pas indiqué sa position</translation>
+        <translation>La graveuse n&apos;a pas indiqué sa position</translation>
     </message>
     <message>
         <source>The engraver reported a position that could not be read</source>
@@ -3860,19 +3585,19 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The A axis cannot be moved on this engraver</source>
-        <translation>L'axe A ne peut pas être déplacé sur cette graveuse</translation>
+        <translation>L&apos;axe A ne peut pas être déplacé sur cette graveuse</translation>
     </message>
     <message>
         <source>The engraver did not take the move</source>
-        <translation>La graveuse n'a pas accepté le déplacement</translation>
+        <translation>La graveuse n&apos;a pas accepté le déplacement</translation>
     </message>
     <message>
         <source>The engraver did not home</source>
-        <translation>La graveuse n'a pas effectué la prise d'origine</translation>
+        <translation>La graveuse n&apos;a pas effectué la prise d&apos;origine</translation>
     </message>
     <message>
         <source>the engraver did not answer</source>
-        <translation>la graveuse n'a pas répondu</translation>
+        <translation>la graveuse n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>the engraver refused it (error %1, result %2)</source>
@@ -3880,7 +3605,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
-        <translation>La tâche n'a pas démarré : %1</translation>
+        <translation>La tâche n&apos;a pas démarré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Task finished with 1 error </source>
@@ -3930,7 +3655,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The design has changes that are not saved. Save them first?</source>
-        <translation>Le motif contient des modifications non enregistrées. Les enregistrer d'abord ?</translation>
+        <translation>Le motif contient des modifications non enregistrées. Les enregistrer d&apos;abord&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3989,7 +3714,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Inside to outside</source>
-        <translation>De l'intérieur vers l'extérieur</translation>
+        <translation>De l&apos;intérieur vers l&apos;extérieur</translation>
     </message>
     <message>
         <source>By layers</source>
@@ -4087,11 +3812,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The cut-out picture could not be added</source>
-        <translation>L'image détourée n'a pas pu être ajoutée</translation>
+        <translation>L&apos;image détourée n&apos;a pas pu être ajoutée</translation>
     </message>
     <message>
         <source>The background could not be removed: %1</source>
-        <translation>L'arrière-plan n'a pas pu être supprimé : %1</translation>
+        <translation>L&apos;arrière-plan n&apos;a pas pu être supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4131,7 +3856,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Log in to have the background removed</source>
-        <translation>Connectez-vous pour faire supprimer l'arrière-plan</translation>
+        <translation>Connectez-vous pour faire supprimer l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4143,7 +3868,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Original image</source>
-        <translation>Image d'origine</translation>
+        <translation>Image d&apos;origine</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -4158,39 +3883,39 @@ Graver quand même ?</translation>
     <name>SmartFill</name>
     <message>
         <source>Please connect the camera first</source>
-        <translation>Veuillez d'abord connecter la caméra</translation>
+        <translation>Veuillez d&apos;abord connecter la caméra</translation>
     </message>
     <message>
         <source>Please select a template first!</source>
-        <translation>Veuillez d'abord sélectionner un modèle !</translation>
+        <translation>Veuillez d&apos;abord sélectionner un modèle&#xa0;!</translation>
     </message>
     <message>
         <source>The selected area is out of range!</source>
-        <translation>La zone sélectionnée est hors limites !</translation>
+        <translation>La zone sélectionnée est hors limites&#xa0;!</translation>
     </message>
     <message>
         <source>The selected area does not contain the complete filled shape!</source>
-        <translation>La zone sélectionnée ne contient pas toute la forme à remplir !</translation>
+        <translation>La zone sélectionnée ne contient pas toute la forme à remplir&#xa0;!</translation>
     </message>
     <message>
         <source>Please take a photo first!</source>
-        <translation>Veuillez d'abord prendre une photo !</translation>
+        <translation>Veuillez d&apos;abord prendre une photo&#xa0;!</translation>
     </message>
     <message>
         <source>The filling service found no workpieces like the sample. Check the network connection and the framed sample, then try again.</source>
-        <translation>Le service de remplissage n'a trouvé aucune pièce semblable à l'échantillon. Vérifiez la connexion réseau et l'échantillon encadré, puis réessayez.</translation>
+        <translation>Le service de remplissage n&apos;a trouvé aucune pièce semblable à l&apos;échantillon. Vérifiez la connexion réseau et l&apos;échantillon encadré, puis réessayez.</translation>
     </message>
     <message>
         <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
-        <translation>Erreur de correspondance. Assurez un éclairage suffisant et laissez de l'espace entre les objets !</translation>
+        <translation>Erreur de correspondance. Assurez un éclairage suffisant et laissez de l&apos;espace entre les objets&#xa0;!</translation>
     </message>
     <message>
         <source>Object not found in the template, please check the selection position!</source>
-        <translation>Objet introuvable dans le modèle, veuillez vérifier la position de la sélection !</translation>
+        <translation>Objet introuvable dans le modèle, veuillez vérifier la position de la sélection&#xa0;!</translation>
     </message>
     <message>
         <source>Match failed, please check if the background color is too similar!</source>
-        <translation>Échec de la correspondance, vérifiez si la couleur de fond est trop proche !</translation>
+        <translation>Échec de la correspondance, vérifiez si la couleur de fond est trop proche&#xa0;!</translation>
     </message>
     <message>
         <source>Smart fill</source>
@@ -4206,7 +3931,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>I have added a graphic, select it directly</source>
-        <translation>J'ai déjà ajouté un graphique, le sélectionner directement</translation>
+        <translation>J&apos;ai déjà ajouté un graphique, le sélectionner directement</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4230,7 +3955,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Step 2: Place the design on one of the workpieces in the photo</source>
-        <translation>Étape 2 : placez le dessin sur l'une des pièces de la photo</translation>
+        <translation>Étape 2 : placez le dessin sur l&apos;une des pièces de la photo</translation>
     </message>
     <message>
         <source>Step 3: Select the sample material and fill it</source>
@@ -4249,7 +3974,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The engraver reports the places it may not have cut through…</source>
-        <translation>La graveuse signale les zones qu'elle n'a peut-être pas entièrement découpées…</translation>
+        <translation>La graveuse signale les zones qu&apos;elle n&apos;a peut-être pas entièrement découpées…</translation>
     </message>
     <message>
         <source>Cut again</source>
@@ -4268,7 +3993,7 @@ Graver quand même ?</translation>
     <name>TraceImageDialog</name>
     <message>
         <source>Trace Image</source>
-        <translation>Vectoriser l'image</translation>
+        <translation>Vectoriser l&apos;image</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -4294,7 +4019,7 @@ Graver quand même ?</translation>
     <name>UserFirmwareFlasher</name>
     <message>
         <source>File upload failed: %1</source>
-        <translation>Échec de l'envoi du fichier : %1</translation>
+        <translation>Échec de l&apos;envoi du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Only networked engravers are supported</source>
@@ -4368,20 +4093,16 @@ Graver quand même ?</translation>
         <source>The focus file could not be reported</source>
         <translation>Le fichier de mise au point n’a pas pu être signalé</translation>
     </message>
-<message>
-        <source>文件上传失败: %1</source>
-        <translation>Échec de l'envoi du fichier : %1</translation>
-    </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
     <message>
         <source>Autofocus Data Repair</source>
-        <translation>Réparation des données d'autofocus</translation>
+        <translation>Réparation des données d&apos;autofocus</translation>
     </message>
     <message>
         <source>Please enter the correct thickness.</source>
-        <translation>Veuillez saisir l'épaisseur correcte.</translation>
+        <translation>Veuillez saisir l&apos;épaisseur correcte.</translation>
     </message>
     <message>
         <source>The engraver must be ready with its lid closed.</source>
@@ -4389,7 +4110,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Calibration parameters are incorrect. Please recalibrate</source>
-        <translation>Les paramètres d'étalonnage sont incorrects. Veuillez refaire l'étalonnage</translation>
+        <translation>Les paramètres d&apos;étalonnage sont incorrects. Veuillez refaire l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Online focus failed</source>
@@ -4424,8 +4145,8 @@ Graver quand même ?</translation>
         <translation>Suivant</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
-        <translation>Déplacez l'axe Z depuis l'écran de la graveuse jusqu'à ce que la mire de mise au point soit gravée le plus nettement, puis appliquez la compensation.</translation>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <translation>Déplacez l&apos;axe Z depuis l&apos;écran de la graveuse jusqu&apos;à ce que la mire de mise au point soit gravée le plus nettement, puis appliquez la compensation.</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
@@ -4440,11 +4161,11 @@ Graver quand même ?</translation>
     <name>UserQ7ProFocusCalib</name>
     <message>
         <source>Autofocus failed, error code is</source>
-        <translation>Échec de l'autofocus, code d'erreur</translation>
+        <translation>Échec de l&apos;autofocus, code d&apos;erreur</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter an exposure from 1 to 1000.</source>
@@ -4456,7 +4177,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Light strip shutdown failed.</source>
-        <translation>Impossible d'éteindre la bande lumineuse.</translation>
+        <translation>Impossible d&apos;éteindre la bande lumineuse.</translation>
     </message>
     <message>
         <source>Calibration successful</source>
@@ -4468,35 +4189,35 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Autofocus data read error</source>
-        <translation>Erreur de lecture des données d'autofocus</translation>
+        <translation>Erreur de lecture des données d&apos;autofocus</translation>
     </message>
     <message>
         <source>Image correction error</source>
-        <translation>Erreur de correction de l'image</translation>
+        <translation>Erreur de correction de l&apos;image</translation>
     </message>
     <message>
         <source>Visual calculation error</source>
-        <translation>Erreur d'analyse de l'image</translation>
+        <translation>Erreur d&apos;analyse de l&apos;image</translation>
     </message>
     <message>
         <source>Autofocus calibration parameter error</source>
-        <translation>Erreur des paramètres d'étalonnage de l'autofocus</translation>
+        <translation>Erreur des paramètres d&apos;étalonnage de l&apos;autofocus</translation>
     </message>
     <message>
         <source>Please calibrate every thickness first.</source>
-        <translation>Veuillez d'abord étalonner chaque épaisseur.</translation>
+        <translation>Veuillez d&apos;abord étalonner chaque épaisseur.</translation>
     </message>
     <message>
         <source>Calibration file generated successfully.</source>
-        <translation>Le fichier d'étalonnage a été généré.</translation>
+        <translation>Le fichier d&apos;étalonnage a été généré.</translation>
     </message>
     <message>
         <source>Calibration height error is too large.</source>
-        <translation>L'erreur de hauteur de l'étalonnage est trop grande.</translation>
+        <translation>L&apos;erreur de hauteur de l&apos;étalonnage est trop grande.</translation>
     </message>
     <message>
         <source>Calibration failed</source>
-        <translation>Échec de l'étalonnage</translation>
+        <translation>Échec de l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Upload successful</source>
@@ -4504,30 +4225,30 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Upload failed</source>
-        <translation>Échec de l'envoi</translation>
+        <translation>Échec de l&apos;envoi</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation>Réglez la mise au point en déplaçant l'axe Z depuis l'écran de la machine, à l'aide de la mire de mise au point à plusieurs niveaux !</translation>
+        <translation>Réglez la mise au point en déplaçant l&apos;axe Z depuis l&apos;écran de la machine, à l&apos;aide de la mire de mise au point à plusieurs niveaux&#xa0;!</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation>Impossible d'obtenir la valeur de l'axe Z après la mise au point !</translation>
+        <translation>Impossible d&apos;obtenir la valeur de l&apos;axe Z après la mise au point&#xa0;!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
-        <translation>Compensation de distance réussie, veuillez cliquer sur « Suivant »</translation>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <translation>Compensation de distance réussie, veuillez cliquer sur «&#xa0;Suivant&#xa0;»</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
-        <translation>Échec de la compensation de distance (code : %1)</translation>
+        <translation>Échec de la compensation de distance (code&#xa0;: %1)</translation>
     </message>
     <message>
         <source>Please run the online focus first.</source>
-        <translation>Veuillez d'abord effectuer la mise au point en ligne.</translation>
+        <translation>Veuillez d&apos;abord effectuer la mise au point en ligne.</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>les services du graveur n’ont pas répondu à temps. Éteignez-le puis rallumez-le et réessayez.</translation>
     </message>
     <message>
@@ -4535,7 +4256,7 @@ Graver quand même ?</translation>
         <translation>la tête n’a pas atteint sa position. Vérifiez que rien ne la bloque.</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>l’exposition de la caméra n’a pas pu être réglée.</translation>
     </message>
     <message>
@@ -4551,11 +4272,11 @@ Graver quand même ?</translation>
         <translation>le couvercle est ouvert. Fermez-le, puis réessayez.</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>un fin de course a été atteint ; la position de la tête peut être perdue. Ramenez le graveur à l’origine.</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>le graveur a été réinitialisé en mouvement ; la position de la tête peut être perdue. Ramenez le graveur à l’origine.</translation>
     </message>
     <message>
@@ -4563,15 +4284,15 @@ Graver quand même ?</translation>
         <translation>une erreur inconnue (%1).</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>La caméra du graveur n’a pas pris la photo. Vérifiez que le graveur est connecté, puis réessayez.</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>Cette planche ne fait pas partie de l’étalonnage.</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>Veuillez saisir l’épaisseur de la planche en millimètres.</translation>
     </message>
     <message>
@@ -4579,11 +4300,11 @@ Graver quand même ?</translation>
         <translation>Connectez d’abord le graveur par le réseau.</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>La connexion du graveur n’est pas encore prête. Patientez un instant, puis réessayez.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>La photo du graveur n’a pas pu être lue. Vérifiez que rien ne couvre sa caméra, puis réessayez.</translation>
     </message>
     <message>
@@ -4603,7 +4324,7 @@ Graver quand même ?</translation>
         <translation>La mise au point est encore en cours ; veuillez patienter.</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>La position Z du graveur n’a pas pu être lue. Réessayez.</translation>
     </message>
 </context>
@@ -4611,7 +4332,7 @@ Graver quand même ?</translation>
     <name>VgApplication</name>
     <message>
         <source>%1 could not be saved</source>
-        <translation>%1 n'a pas pu être enregistré</translation>
+        <translation>%1 n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>SVG Generator</source>
@@ -4639,7 +4360,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The user interface could not be loaded. Please reinstall the program.</source>
-        <translation>L'interface n'a pas pu être chargée. Veuillez réinstaller le programme.</translation>
+        <translation>L&apos;interface n&apos;a pas pu être chargée. Veuillez réinstaller le programme.</translation>
     </message>
     <message>
         <source>Basswood boards</source>
@@ -4655,7 +4376,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
-        <translation>Le dessin a plus de couleurs qu'une importation ne crée de calques : %1 d'entre elles sont allées sur le calque de la couleur la plus proche</translation>
+        <translation>Le dessin a plus de couleurs qu&apos;une importation ne crée de calques : %1 d&apos;entre elles sont allées sur le calque de la couleur la plus proche</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
@@ -4709,15 +4430,15 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Failed to import parameters. Please check the file format</source>
-        <translation>Échec de l'importation des paramètres. Veuillez vérifier le format du fichier</translation>
+        <translation>Échec de l&apos;importation des paramètres. Veuillez vérifier le format du fichier</translation>
     </message>
     <message>
         <source>Calibration parameters imported</source>
-        <translation>Paramètres d'étalonnage importés</translation>
+        <translation>Paramètres d&apos;étalonnage importés</translation>
     </message>
     <message>
         <source>Calibration parameters exported</source>
-        <translation>Paramètres d'étalonnage exportés</translation>
+        <translation>Paramètres d&apos;étalonnage exportés</translation>
     </message>
     <message>
         <source>Plate</source>
@@ -4733,11 +4454,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Material thickness ranges (mm)</source>
-        <translation>Plages d'épaisseur du matériau (mm)</translation>
+        <translation>Plages d&apos;épaisseur du matériau (mm)</translation>
     </message>
     <message>
         <source>The thickness range overlaps, please re-enter.</source>
-        <translation>La plage d'épaisseur se chevauche, veuillez la saisir à nouveau.</translation>
+        <translation>La plage d&apos;épaisseur se chevauche, veuillez la saisir à nouveau.</translation>
     </message>
     <message>
         <source>Calibrated</source>
@@ -4805,7 +4526,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>This record is not calibrated yet: calibrate its lens and its alignment first.</source>
-        <translation>Cet enregistrement n'est pas encore étalonné : étalonnez d'abord l'objectif et l'alignement.</translation>
+        <translation>Cet enregistrement n&apos;est pas encore étalonné : étalonnez d&apos;abord l&apos;objectif et l&apos;alignement.</translation>
     </message>
     <message>
         <source>Camera calibration (*.txt *.json)</source>
@@ -4817,19 +4538,19 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Writing failed: please check that the calibration parameters have passed</source>
-        <translation>Échec de l'écriture : vérifiez que les paramètres d'étalonnage sont validés</translation>
+        <translation>Échec de l&apos;écriture : vérifiez que les paramètres d&apos;étalonnage sont validés</translation>
     </message>
     <message>
         <source>Firmware injection failed, please check whether the printer is connected</source>
-        <translation>Échec de l'écriture dans la graveuse, vérifiez qu'elle est connectée</translation>
+        <translation>Échec de l&apos;écriture dans la graveuse, vérifiez qu&apos;elle est connectée</translation>
     </message>
     <message>
         <source>Reading the calibration from the engraver failed</source>
-        <translation>Impossible de lire l'étalonnage depuis la graveuse</translation>
+        <translation>Impossible de lire l&apos;étalonnage depuis la graveuse</translation>
     </message>
     <message>
         <source>The calibration was read from the engraver</source>
-        <translation>L'étalonnage a été lu depuis la graveuse</translation>
+        <translation>L&apos;étalonnage a été lu depuis la graveuse</translation>
     </message>
 </context>
 <context>
@@ -4844,19 +4565,19 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation>Veuillez d'abord connecter la caméra</translation>
+        <translation>Veuillez d&apos;abord connecter la caméra</translation>
     </message>
     <message>
         <source>The calibration card was not found in photo %1</source>
-        <translation>La carte d'étalonnage est introuvable sur la photo %1</translation>
+        <translation>La carte d&apos;étalonnage est introuvable sur la photo %1</translation>
     </message>
     <message>
         <source>Lens calibration done</source>
-        <translation>Étalonnage de l'objectif terminé</translation>
+        <translation>Étalonnage de l&apos;objectif terminé</translation>
     </message>
     <message>
         <source>Lens calibration failed</source>
-        <translation>Échec de l'étalonnage de l'objectif</translation>
+        <translation>Échec de l&apos;étalonnage de l&apos;objectif</translation>
     </message>
     <message>
         <source>Exposure</source>
@@ -4884,27 +4605,27 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Writing the calibration to the engraver failed</source>
-        <translation>Échec de l'écriture de l'étalonnage dans la graveuse</translation>
+        <translation>Échec de l&apos;écriture de l&apos;étalonnage dans la graveuse</translation>
     </message>
     <message>
         <source>Reading the calibration back from the engraver failed</source>
-        <translation>Échec de la relecture de l'étalonnage depuis la graveuse</translation>
+        <translation>Échec de la relecture de l&apos;étalonnage depuis la graveuse</translation>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
-        <translation>L'étalonnage est enregistré dans la graveuse</translation>
+        <translation>L&apos;étalonnage est enregistré dans la graveuse</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation>Veuillez connecter la caméra et l'appareil pour les utiliser !</translation>
+        <translation>Veuillez connecter la caméra et l&apos;appareil pour les utiliser&#xa0;!</translation>
     </message>
     <message>
         <source>Coordinates were not clicked in order, please reset the coordinates and click again</source>
-        <translation>Les points n'ont pas été cliqués dans l'ordre, veuillez les réinitialiser et cliquer à nouveau</translation>
+        <translation>Les points n&apos;ont pas été cliqués dans l&apos;ordre, veuillez les réinitialiser et cliquer à nouveau</translation>
     </message>
     <message>
         <source>The alignment could not be computed, please take the photo again</source>
-        <translation>L'alignement n'a pas pu être calculé, veuillez reprendre la photo</translation>
+        <translation>L&apos;alignement n&apos;a pas pu être calculé, veuillez reprendre la photo</translation>
     </message>
     <message>
         <source>Camera calibration complete</source>
@@ -4920,7 +4641,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Download Calibration Card</source>
-        <translation>Télécharger la carte d'étalonnage</translation>
+        <translation>Télécharger la carte d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Next Step</source>
@@ -4928,7 +4649,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Engrave the pattern, take its photo, then double-click its four marks in order: 1 top left, 2 top right, 3 bottom right, 4 bottom left. A right click takes the last mark back.</source>
-        <translation>Gravez le motif, photographiez-le, puis double-cliquez sur ses quatre repères dans l'ordre : 1 en haut à gauche, 2 en haut à droite, 3 en bas à droite, 4 en bas à gauche. Un clic droit retire le dernier repère.</translation>
+        <translation>Gravez le motif, photographiez-le, puis double-cliquez sur ses quatre repères dans l&apos;ordre : 1 en haut à gauche, 2 en haut à droite, 3 en bas à droite, 4 en bas à gauche. Un clic droit retire le dernier repère.</translation>
     </message>
     <message>
         <source>Engrave Pattern</source>
@@ -4940,7 +4661,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Alignment height (mm)</source>
-        <translation>Hauteur d'alignement (mm)</translation>
+        <translation>Hauteur d&apos;alignement (mm)</translation>
     </message>
     <message>
         <source>Marks: %1 of 4</source>
@@ -4967,19 +4688,19 @@ Graver quand même ?</translation>
     <name>VgCameraControl</name>
     <message>
         <source>Camera connection failed: please choose a camera</source>
-        <translation>Échec de connexion à la caméra : veuillez choisir une caméra</translation>
+        <translation>Échec de connexion à la caméra&#xa0;: veuillez choisir une caméra</translation>
     </message>
     <message>
         <source>The camera failed to load. This might be due to insufficient permissions. Please check that the program may use the camera and that no other program holds it.</source>
-        <translation>La caméra n'a pas pu être chargée, peut-être faute d'autorisations. Vérifiez que le programme a le droit d'utiliser la caméra et qu'aucun autre programme ne l'occupe.</translation>
+        <translation>La caméra n&apos;a pas pu être chargée, peut-être faute d&apos;autorisations. Vérifiez que le programme a le droit d&apos;utiliser la caméra et qu&apos;aucun autre programme ne l&apos;occupe.</translation>
     </message>
     <message>
         <source>Please connect the camera first</source>
-        <translation>Veuillez d'abord connecter la caméra</translation>
+        <translation>Veuillez d&apos;abord connecter la caméra</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
-        <translation>Veuillez connecter la caméra et l'appareil pour les utiliser !</translation>
+        <translation>Veuillez connecter la caméra et l&apos;appareil pour les utiliser&#xa0;!</translation>
     </message>
     <message>
         <source>Disconnect</source>
@@ -5027,7 +4748,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Failed to obtain the photo, please refer to the camera calibration guide and recalibrate!</source>
-        <translation>Impossible d'obtenir la photo, consultez le guide d'étalonnage de la caméra et refaites l'étalonnage !</translation>
+        <translation>Impossible d&apos;obtenir la photo, consultez le guide d&apos;étalonnage de la caméra et refaites l&apos;étalonnage !</translation>
     </message>
     <message>
         <source>Camera Settings</source>
@@ -5042,11 +4763,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>The total size of the project file and G-code exceeds the limit (50 MB). Current total: %1, project: %2, G-code: %3.</source>
-        <translation>La taille totale du fichier projet et du G-code dépasse la limite (50 MB). Total actuel : %1, projet : %2, G-code : %3.</translation>
+        <translation>La taille totale du fichier projet et du G-code dépasse la limite (50 MB). Total actuel&#xa0;: %1, projet&#xa0;: %2, G-code&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The project file does not exist or its size is 0.</source>
-        <translation>Le fichier projet n'existe pas ou sa taille est nulle.</translation>
+        <translation>Le fichier projet n&apos;existe pas ou sa taille est nulle.</translation>
     </message>
     <message>
         <source>Network request failed</source>
@@ -5058,7 +4779,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Cloud file upload failed.</source>
-        <translation>Échec de l'envoi du fichier vers le cloud.</translation>
+        <translation>Échec de l&apos;envoi du fichier vers le cloud.</translation>
     </message>
     <message>
         <source>Saved to the cloud</source>
@@ -5085,7 +4806,7 @@ Graver quand même ?</translation>
         <translation>Erreur réseau : </translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>La réponse du serveur n’a pas pu être lue</translation>
     </message>
     <message>
@@ -5109,7 +4830,7 @@ Graver quand même ?</translation>
         <translation>La miniature n’a pas pu être créée</translation>
     </message>
     <message>
-        <source>The thumbnail's temporary file could not be created</source>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
         <translation>Le fichier temporaire de la miniature n’a pas pu être créé</translation>
     </message>
     <message>
@@ -5169,7 +4890,7 @@ Graver quand même ?</translation>
         <translation>Erreur réseau lors de l’enregistrement dans le cloud : </translation>
     </message>
     <message>
-        <source>The cloud's answer to the save could not be read: </source>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
         <translation>La réponse du cloud à l’enregistrement n’a pas pu être lue : </translation>
     </message>
     <message>
@@ -5181,7 +4902,7 @@ Graver quand même ?</translation>
         <translation>Erreur réseau lors de l’enregistrement du fichier récent : </translation>
     </message>
     <message>
-        <source>The cloud's answer for the recent file could not be read: </source>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
         <translation>La réponse du cloud pour le fichier récent n’a pas pu être lue : </translation>
     </message>
     <message>
@@ -5270,7 +4991,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Collect operation failed</source>
-        <translation>Échec de l'ajout aux favoris</translation>
+        <translation>Échec de l&apos;ajout aux favoris</translation>
     </message>
     <message>
         <source>User is not logged in, please log in first and try again</source>
@@ -5278,7 +4999,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>File does not exist</source>
-        <translation>Le fichier n'existe pas</translation>
+        <translation>Le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>File processing failed</source>
@@ -5286,11 +5007,11 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Unable to open Open file</source>
-        <translation>Impossible d'ouvrir le fichier :</translation>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Uploading the material picture to the cloud failed</source>
-        <translation>Échec de l'envoi de l'image du matériau vers le cloud</translation>
+        <translation>Échec de l&apos;envoi de l&apos;image du matériau vers le cloud</translation>
     </message>
     <message>
         <source>%1</source>
@@ -5314,18 +5035,18 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Some images failed to download</source>
-        <translation>Certaines images n'ont pas pu être téléchargées</translation>
+        <translation>Certaines images n&apos;ont pas pu être téléchargées</translation>
     </message>
     <message>
         <source>Unable to save image data</source>
-        <translation>Impossible d'enregistrer les données de l'image</translation>
+        <translation>Impossible d&apos;enregistrer les données de l&apos;image</translation>
     </message>
     <message>
         <source>unknown error</source>
         <translation>erreur inconnue</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>La réponse du serveur n’a pas pu être lue</translation>
     </message>
     <message>
@@ -5337,7 +5058,7 @@ Graver quand même ?</translation>
         <translation>Le fichier a été envoyé, mais le serveur n’a pas donné son adresse</translation>
     </message>
     <message>
-        <source>The image library's answer could not be read</source>
+        <source>The image library&apos;s answer could not be read</source>
         <translation>La réponse de la bibliothèque d’images n’a pas pu être lue</translation>
     </message>
     <message>
@@ -5408,11 +5129,7 @@ Graver quand même ?</translation>
         <source>The image could not be imported</source>
         <translation>L’image n’a pas pu être importée</translation>
     </message>
-<message>
-        <source>材料图片上传云端失败</source>
-        <translation>Échec de l'envoi de l'image du matériau vers le cloud</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>WindowTitleBar</name>
     <message>
@@ -5447,7 +5164,7 @@ Graver quand même ?</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation>Votre dernier fichier n'a pas été enregistré. Voulez-vous le récupérer ?</translation>
+        <translation>Votre dernier fichier n&apos;a pas été enregistré. Voulez-vous le récupérer&#xa0;?</translation>
     </message>
     <message>
         <source>Scorvane</source>

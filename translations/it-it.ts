@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
     <name>AccountButton</name>
@@ -27,7 +28,7 @@
     </message>
     <message>
         <source>Place a flat board under the laser head and close the lid. The engraver then calibrates its focus probe.</source>
-        <translation>Posizionare una tavola piana sotto la testa laser e chiudere il coperchio. L'incisore calibrerà quindi la sua sonda di messa a fuoco.</translation>
+        <translation>Posizionare una tavola piana sotto la testa laser e chiudere il coperchio. L&apos;incisore calibrerà quindi la sua sonda di messa a fuoco.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -187,7 +188,7 @@
     </message>
     <message>
         <source>The engraver refused a command of the focus run. Check that the lid is closed.</source>
-        <translation>L'incisore ha rifiutato un comando della messa a fuoco. Verificare che il coperchio sia chiuso.</translation>
+        <translation>L&apos;incisore ha rifiutato un comando della messa a fuoco. Verificare che il coperchio sia chiuso.</translation>
     </message>
     <message>
         <source>Client request response timeout</source>
@@ -195,7 +196,7 @@
     </message>
     <message>
         <source>Auto focus failure algorithm exception</source>
-        <translation>Autofocus non riuscito: eccezione dell'algoritmo</translation>
+        <translation>Autofocus non riuscito: eccezione dell&apos;algoritmo</translation>
     </message>
     <message>
         <source>Auto focus failure The light spot is not detected or the focusing plane is out of range</source>
@@ -257,11 +258,11 @@
     </message>
     <message>
         <source>The current camera calibration parameter version is outdated, which may cause deviations during use. Please recalibrate</source>
-        <translation>La versione attuale dei parametri di calibrazione della fotocamera è obsoleta e può causare scostamenti durante l'uso. Ricalibrare</translation>
+        <translation>La versione attuale dei parametri di calibrazione della fotocamera è obsoleta e può causare scostamenti durante l&apos;uso. Ricalibrare</translation>
     </message>
     <message>
         <source>The engraver reports neither its serial number nor its device number, so its camera calibration may go wrong. Please have them written to the engraver.</source>
-        <translation>L'incisore non riporta né il numero di serie né il numero del dispositivo, quindi la calibrazione della fotocamera potrebbe non riuscire. Farli scrivere sull'incisore.</translation>
+        <translation>L&apos;incisore non riporta né il numero di serie né il numero del dispositivo, quindi la calibrazione della fotocamera potrebbe non riuscire. Farli scrivere sull&apos;incisore.</translation>
     </message>
 </context>
 <context>
@@ -316,7 +317,7 @@
     </message>
     <message>
         <source>The image could not be added: %1</source>
-        <translation>Impossibile aggiungere l'immagine: %1</translation>
+        <translation>Impossibile aggiungere l&apos;immagine: %1</translation>
     </message>
     <message>
         <source>Trace image</source>
@@ -402,7 +403,7 @@
     </message>
     <message>
         <source>No engraver answered at %1.</source>
-        <translation>Nessun incisore ha risposto all'indirizzo %1.</translation>
+        <translation>Nessun incisore ha risposto all&apos;indirizzo %1.</translation>
     </message>
     <message>
         <source>Connected to %1.</source>
@@ -415,7 +416,7 @@
     <message>
         <source>The engraver is connected over the network and now also by USB.
 Switch to the USB connection?</source>
-        <translation>L'incisore è connesso in rete e ora anche via USB.
+        <translation>L&apos;incisore è connesso in rete e ora anche via USB.
 Passare alla connessione USB?</translation>
     </message>
 </context>
@@ -497,7 +498,7 @@ Passare alla connessione USB?</translation>
         <translation>Elimina materiale</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>Eliminare «%1»?</translation>
     </message>
     <message>
@@ -510,15 +511,15 @@ Passare alla connessione USB?</translation>
     </message>
     <message>
         <source>The picture could not be copied; try again.</source>
-        <translation>Impossibile copiare l'immagine; riprova.</translation>
+        <translation>Impossibile copiare l&apos;immagine; riprova.</translation>
     </message>
     <message>
         <source>The picture upload timed out; try again.</source>
-        <translation>Tempo scaduto durante il caricamento dell'immagine; riprova.</translation>
+        <translation>Tempo scaduto durante il caricamento dell&apos;immagine; riprova.</translation>
     </message>
     <message>
         <source>The picture is uploaded.</source>
-        <translation>L'immagine è stata caricata.</translation>
+        <translation>L&apos;immagine è stata caricata.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -534,7 +535,7 @@ Passare alla connessione USB?</translation>
     </message>
     <message>
         <source>Choose a picture</source>
-        <translation>Scegli un'immagine</translation>
+        <translation>Scegli un&apos;immagine</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg)</source>
@@ -581,7 +582,7 @@ Passare alla connessione USB?</translation>
     </message>
     <message>
         <source>Draw an ellipse</source>
-        <translation>Disegna un'ellisse</translation>
+        <translation>Disegna un&apos;ellisse</translation>
     </message>
     <message>
         <source>Polygon</source>
@@ -641,7 +642,7 @@ Passare alla connessione USB?</translation>
     </message>
     <message>
         <source>Show the whole work area</source>
-        <translation>Mostra l'intera area di lavoro</translation>
+        <translation>Mostra l&apos;intera area di lavoro</translation>
     </message>
     <message>
         <source>Firmware Flashing</source>
@@ -663,11 +664,7 @@ Passare alla connessione USB?</translation>
         <source>Put a copy of the design on every workpiece like it in the camera photo</source>
         <translation>Posiziona una copia del disegno su ogni pezzo uguale nella foto della fotocamera</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Scrittura del firmware</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Device</name>
     <message>
@@ -710,15 +707,7 @@ Passare alla connessione USB?</translation>
         <source>Task End </source>
         <translation>Fine del lavoro </translation>
     </message>
-<message>
-        <source>查询路径补切开关状态:</source>
-        <translation>Richiesta dello stato del taglio supplementare:</translation>
-    </message>
-    <message>
-        <source>查询路径补切速度功率:</source>
-        <translation>Richiesta di velocità e potenza del taglio supplementare:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>DeviceCtl</name>
     <message>
@@ -734,15 +723,15 @@ Passare alla connessione USB?</translation>
     </message>
     <message>
         <source>The lid is open. The engraver holds the job until it is closed.</source>
-        <translation>Il coperchio è aperto. L'incisore sospende il lavoro finché non viene chiuso.</translation>
+        <translation>Il coperchio è aperto. L&apos;incisore sospende il lavoro finché non viene chiuso.</translation>
     </message>
     <message>
         <source>Engraver error</source>
-        <translation>Errore dell'incisore</translation>
+        <translation>Errore dell&apos;incisore</translation>
     </message>
     <message>
         <source>Engraver alarm</source>
-        <translation>Allarme dell'incisore</translation>
+        <translation>Allarme dell&apos;incisore</translation>
     </message>
     <message>
         <source>Homing failed</source>
@@ -755,12 +744,12 @@ Passare alla connessione USB?</translation>
     <message>
         <source>The engraver refused a line of the job with error %1: %2
 Further errors of this job are counted and told when it ends.</source>
-        <translation>L'incisore ha rifiutato una riga del lavoro con l'errore %1: %2
+        <translation>L&apos;incisore ha rifiutato una riga del lavoro con l&apos;errore %1: %2
 Gli altri errori di questo lavoro verranno contati e segnalati al termine.</translation>
     </message>
     <message>
         <source>The engraver refused a command with error %1: %2</source>
-        <translation>L'incisore ha rifiutato un comando con l'errore %1: %2</translation>
+        <translation>L&apos;incisore ha rifiutato un comando con l&apos;errore %1: %2</translation>
     </message>
     <message>
         <source>Job finished with errors</source>
@@ -776,11 +765,11 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Engraver not responding</source>
-        <translation>L'incisore non risponde</translation>
+        <translation>L&apos;incisore non risponde</translation>
     </message>
     <message>
         <source>The engraver stopped answering, so it was disconnected; a running job was held. Check its cable and power, then connect again.</source>
-        <translation>L'incisore ha smesso di rispondere ed è stato disconnesso; un lavoro in corso è stato sospeso. Controllare cavo e alimentazione, poi riconnettere.</translation>
+        <translation>L&apos;incisore ha smesso di rispondere ed è stato disconnesso; un lavoro in corso è stato sospeso. Controllare cavo e alimentazione, poi riconnettere.</translation>
     </message>
     <message>
         <source>It took %1.</source>
@@ -823,7 +812,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Click on the canvas to move the laser head there</source>
-        <translation>Fai clic sull'area di disegno per spostarvi la testa laser</translation>
+        <translation>Fai clic sull&apos;area di disegno per spostarvi la testa laser</translation>
     </message>
     <message>
         <source>Laser off</source>
@@ -846,15 +835,15 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <name>DeviceRules</name>
     <message>
         <source>The angle data is abnormal: the engraver was moved or shaken.</source>
-        <translation>I dati di inclinazione sono anomali: l'incisore è stato spostato o urtato.</translation>
+        <translation>I dati di inclinazione sono anomali: l&apos;incisore è stato spostato o urtato.</translation>
     </message>
     <message>
         <source>There is no G-code file on the memory card.</source>
-        <translation>Sulla scheda di memoria non c'è alcun file G-code.</translation>
+        <translation>Sulla scheda di memoria non c&apos;è alcun file G-code.</translation>
     </message>
     <message>
         <source>No airflow was detected.</source>
-        <translation>Nessun flusso d'aria rilevato.</translation>
+        <translation>Nessun flusso d&apos;aria rilevato.</translation>
     </message>
     <message>
         <source>A flame was detected.</source>
@@ -870,7 +859,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The air pressure sensor is abnormal.</source>
-        <translation>Il sensore di pressione dell'aria non funziona correttamente.</translation>
+        <translation>Il sensore di pressione dell&apos;aria non funziona correttamente.</translation>
     </message>
     <message>
         <source>The flame sensor is abnormal.</source>
@@ -906,7 +895,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The air pump closed loop is abnormal.</source>
-        <translation>Il controllo ad anello chiuso della pompa dell'aria non funziona correttamente.</translation>
+        <translation>Il controllo ad anello chiuso della pompa dell&apos;aria non funziona correttamente.</translation>
     </message>
     <message>
         <source>The laser head has hit a limit. Reset it or move the head away.</source>
@@ -918,7 +907,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The air pressure is abnormal. Check the air pump pipe.</source>
-        <translation>La pressione dell'aria è anomala. Controlla il tubo della pompa dell'aria.</translation>
+        <translation>La pressione dell&apos;aria è anomala. Controlla il tubo della pompa dell&apos;aria.</translation>
     </message>
     <message>
         <source>The laser module is overheating.</source>
@@ -926,47 +915,47 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The engraver is tilted and has stopped.</source>
-        <translation>L'incisore è inclinato e si è fermato.</translation>
+        <translation>L&apos;incisore è inclinato e si è fermato.</translation>
     </message>
     <message>
         <source>The wrong field lens or laser is fitted.</source>
         <translation>La lente di campo o il laser montato non è quello giusto.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
-        <translation>Inserisci la chiave USB dell'incisore.</translation>
+        <source>Insert the engraver&apos;s USB key.</source>
+        <translation>Inserisci la chiave USB dell&apos;incisore.</translation>
     </message>
     <message>
         <source>The engraver reported error %1.</source>
-        <translation>L'incisore ha segnalato l'errore %1.</translation>
+        <translation>L&apos;incisore ha segnalato l&apos;errore %1.</translation>
     </message>
     <message>
         <source>Homing failed. Check that nothing blocks the laser head, then home again.</source>
-        <translation>Homing non riuscito. Controlla che nulla blocchi la testa laser, poi ripeti l'homing.</translation>
+        <translation>Homing non riuscito. Controlla che nulla blocchi la testa laser, poi ripeti l&apos;homing.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
-        <translation>Porta dell'incisore non trovata. Controlla il cavo.</translation>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
+        <translation>Porta dell&apos;incisore non trovata. Controlla il cavo.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
-        <translation>La porta dell'incisore è usata da un altro programma o non si hanno i permessi per aprirla.</translation>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
+        <translation>La porta dell&apos;incisore è usata da un altro programma o non si hanno i permessi per aprirla.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
-        <translation>La porta dell'incisore è già aperta.</translation>
+        <source>The engraver&apos;s port is already open.</source>
+        <translation>La porta dell&apos;incisore è già aperta.</translation>
     </message>
     <message>
         <source>The engraver was unplugged.</source>
-        <translation>L'incisore è stato scollegato.</translation>
+        <translation>L&apos;incisore è stato scollegato.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
-        <translation>La porta dell'incisore ha segnalato l'errore %1.</translation>
+        <source>The engraver&apos;s port reported error %1.</source>
+        <translation>La porta dell&apos;incisore ha segnalato l&apos;errore %1.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
-        <translation>Il rapporto dell'incisore sui punti non tagliati si è interrotto prima di essere completo.</translation>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
+        <translation>Il rapporto dell&apos;incisore sui punti non tagliati si è interrotto prima di essere completo.</translation>
     </message>
     <message>
         <source>No place needs cutting again.</source>
@@ -974,11 +963,11 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The engraver gave no power or speed for cutting again.</source>
-        <translation>L'incisore non ha indicato potenza o velocità per il nuovo taglio.</translation>
+        <translation>L&apos;incisore non ha indicato potenza o velocità per il nuovo taglio.</translation>
     </message>
     <message>
         <source>The engraver was disconnected during the report.</source>
-        <translation>L'incisore si è disconnesso durante il rapporto.</translation>
+        <translation>L&apos;incisore si è disconnesso durante il rapporto.</translation>
     </message>
     <message>
         <source>No re-cut: %1</source>
@@ -1073,7 +1062,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>After a cutting job the engraver reports the places it may not have cut through, and they can be cut again</source>
-        <translation>Dopo un lavoro di taglio l'incisore segnala i punti che potrebbe non aver tagliato del tutto, e questi possono essere tagliati di nuovo</translation>
+        <translation>Dopo un lavoro di taglio l&apos;incisore segnala i punti che potrebbe non aver tagliato del tutto, e questi possono essere tagliati di nuovo</translation>
     </message>
 </context>
 <context>
@@ -1092,7 +1081,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Take the work area from the engraver</source>
-        <translation>Usa l'area dell'incisore</translation>
+        <translation>Usa l&apos;area dell&apos;incisore</translation>
     </message>
     <message>
         <source>Laser origin</source>
@@ -1136,7 +1125,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Autofocus data repair</source>
-        <translation>Ripara i dati dell'autofocus</translation>
+        <translation>Ripara i dati dell&apos;autofocus</translation>
     </message>
     <message>
         <source>Job-time estimate</source>
@@ -1170,7 +1159,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation>L'e-mail non può essere vuota</translation>
+        <translation>L&apos;e-mail non può essere vuota</translation>
     </message>
     <message>
         <source>The specific description cannot be empty</source>
@@ -1265,7 +1254,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Canvas interaction is not friendly</source>
-        <translation>L'area di disegno è scomoda da usare</translation>
+        <translation>L&apos;area di disegno è scomoda da usare</translation>
     </message>
     <message>
         <source>Software learning difficulties</source>
@@ -1528,22 +1517,6 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <source>The focus settings file has the wrong form</source>
         <translation>Il file delle impostazioni di messa a fuoco ha un formato errato</translation>
     </message>
-<message>
-        <source>相机标定文件获取失败: %1</source>
-        <translation>Impossibile ottenere il file di calibrazione della fotocamera: %1</translation>
-    </message>
-    <message>
-        <source>自动对焦参数未标定: %1</source>
-        <translation>I parametri della messa a fuoco automatica non sono calibrati: %1</translation>
-    </message>
-    <message>
-        <source>没有可烧录的相机标定配置</source>
-        <translation>Nessuna calibrazione della fotocamera da scrivere</translation>
-    </message>
-    <message>
-        <source>离线定焦配置获取失败: %1</source>
-        <translation>Impossibile ottenere la configurazione della messa a fuoco offline: %1</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
@@ -1647,102 +1620,6 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <source>The device and its cloud records will be reset to factory state. Continue?</source>
         <translation>Il dispositivo e i suoi dati nel cloud torneranno allo stato di fabbrica. Continuare?</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Scrittura del firmware</translation>
-    </message>
-    <message>
-        <source>（正在操作）</source>
-        <translation>(in corso)</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Collega prima il dispositivo</translation>
-    </message>
-    <message>
-        <source>1、生产码烧录</source>
-        <translation>1. Scrittura dei codici di produzione</translation>
-    </message>
-    <message>
-        <source>扫码枪</source>
-        <translation>Lettore di codici</translation>
-    </message>
-    <message>
-        <source>已连接</source>
-        <translation>Connesso</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>Non connesso</translation>
-    </message>
-    <message>
-        <source>SN码</source>
-        <translation>Codice SN</translation>
-    </message>
-    <message>
-        <source>手动输入或者扫码枪输入</source>
-        <translation>Digitalo o leggilo con il lettore di codici</translation>
-    </message>
-    <message>
-        <source>已烧录</source>
-        <translation>Scritto</translation>
-    </message>
-    <message>
-        <source>未烧录</source>
-        <translation>Non scritto</translation>
-    </message>
-    <message>
-        <source>DN码</source>
-        <translation>Codice DN</translation>
-    </message>
-    <message>
-        <source>2、设备信息</source>
-        <translation>2. Informazioni sul dispositivo</translation>
-    </message>
-    <message>
-        <source>SN烧录</source>
-        <translation>Scrivi SN</translation>
-    </message>
-    <message>
-        <source>设备标定</source>
-        <translation>Calibrazione del dispositivo</translation>
-    </message>
-    <message>
-        <source>云平台数据同步</source>
-        <translation>Sincronizzazione con il cloud</translation>
-    </message>
-    <message>
-        <source>服务器地址</source>
-        <translation>Indirizzo del server</translation>
-    </message>
-    <message>
-        <source>IoT上报状态：</source>
-        <translation>Stato della segnalazione IoT:</translation>
-    </message>
-    <message>
-        <source>已上传</source>
-        <translation>Caricato</translation>
-    </message>
-    <message>
-        <source>未上传</source>
-        <translation>Non caricato</translation>
-    </message>
-    <message>
-        <source>配置上报状态：</source>
-        <translation>Stato della segnalazione della configurazione:</translation>
-    </message>
-    <message>
-        <source>恢复出厂</source>
-        <translation>Ripristino di fabbrica</translation>
-    </message>
-    <message>
-        <source>数据上传</source>
-        <translation>Carica i dati</translation>
-    </message>
-    <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
-        <translation>Il dispositivo e i suoi dati nel cloud torneranno allo stato di fabbrica. Continuare?</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareUpdateDialog</name>
@@ -1752,7 +1629,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Updating the firmware. Keep the engraver connected and switched on.</source>
-        <translation>Aggiornamento del firmware in corso. Tieni l'incisore collegato e acceso.</translation>
+        <translation>Aggiornamento del firmware in corso. Tieni l&apos;incisore collegato e acceso.</translation>
     </message>
     <message>
         <source>The firmware was updated.</source>
@@ -1760,7 +1637,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The firmware update failed. The engraver keeps its previous firmware.</source>
-        <translation>L'aggiornamento del firmware non è riuscito. L'incisore mantiene il firmware precedente.</translation>
+        <translation>L&apos;aggiornamento del firmware non è riuscito. L&apos;incisore mantiene il firmware precedente.</translation>
     </message>
     <message>
         <source>A new firmware is ready for your engraver (now %1). Update it now?</source>
@@ -1784,7 +1661,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The downloaded firmware was changed on this computer since its download and was not sent. The engraver keeps its firmware; the package is downloaded again when the engraver next connects.</source>
-        <translation>Il firmware scaricato è stato modificato su questo computer dopo il download e non è stato inviato. L'incisore mantiene il suo firmware; il pacchetto verrà scaricato di nuovo alla prossima connessione.</translation>
+        <translation>Il firmware scaricato è stato modificato su questo computer dopo il download e non è stato inviato. L&apos;incisore mantiene il suo firmware; il pacchetto verrà scaricato di nuovo alla prossima connessione.</translation>
     </message>
     <message>
         <source>The engraver is writing the new firmware and can no longer stop. Keep it switched on and connected; this window may be closed, the update goes on.</source>
@@ -1834,7 +1711,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The camera exposure could not be set.</source>
-        <translation>Impossibile impostare l'esposizione della fotocamera.</translation>
+        <translation>Impossibile impostare l&apos;esposizione della fotocamera.</translation>
     </message>
     <message>
         <source>The focus indicator spot was not detected.</source>
@@ -1849,16 +1726,16 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <translation>Errore sconosciuto nella messa a fuoco automatica offline.</translation>
     </message>
     <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
         <translation>Messa a fuoco automatica offline: il coperchio della macchina non è chiuso.</translation>
     </message>
     <message>
         <source>A hard limit was triggered. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>È scattato un finecorsa hardware. La macchina potrebbe aver perso la posizione nell'arresto improvviso; si consiglia vivamente di rifare l'azzeramento.</translation>
+        <translation>È scattato un finecorsa hardware. La macchina potrebbe aver perso la posizione nell&apos;arresto improvviso; si consiglia vivamente di rifare l&apos;azzeramento.</translation>
     </message>
     <message>
         <source>Reset during a move. The machine may have lost its position in the sudden stop; homing again is strongly recommended.</source>
-        <translation>Ripristino durante un movimento. La macchina potrebbe aver perso la posizione nell'arresto improvviso; si consiglia vivamente di rifare l'azzeramento.</translation>
+        <translation>Ripristino durante un movimento. La macchina potrebbe aver perso la posizione nell&apos;arresto improvviso; si consiglia vivamente di rifare l&apos;azzeramento.</translation>
     </message>
     <message>
         <source>Unknown error code: %1</source>
@@ -1869,19 +1746,19 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     <name>GrblAlarms</name>
     <message>
         <source>A hard limit switch was hit. The machine stopped at once and its position is probably lost; home it again.</source>
-        <translation>È scattato un finecorsa hardware. La macchina si è fermata subito e probabilmente ha perso la posizione; eseguire di nuovo l'homing.</translation>
+        <translation>È scattato un finecorsa hardware. La macchina si è fermata subito e probabilmente ha perso la posizione; eseguire di nuovo l&apos;homing.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
-        <translation>La destinazione del movimento è oltre la corsa della macchina (limite software). La posizione è stata mantenuta; l'allarme può essere sbloccato.</translation>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <translation>La destinazione del movimento è oltre la corsa della macchina (limite software). La posizione è stata mantenuta; l&apos;allarme può essere sbloccato.</translation>
     </message>
     <message>
         <source>The controller was reset while moving. Its position cannot be trusted and steps may be lost; home it again.</source>
-        <translation>Il controller è stato resettato durante il movimento. La posizione non è affidabile e potrebbero essere stati persi passi; eseguire di nuovo l'homing.</translation>
+        <translation>Il controller è stato resettato durante il movimento. La posizione non è affidabile e potrebbero essere stati persi passi; eseguire di nuovo l&apos;homing.</translation>
     </message>
     <message>
         <source>Probe failed: the probe was not in the expected state before the probing cycle started.</source>
-        <translation>Tastatura non riuscita: la sonda non era nello stato previsto prima dell'inizio del ciclo.</translation>
+        <translation>Tastatura non riuscita: la sonda non era nello stato previsto prima dell&apos;inizio del ciclo.</translation>
     </message>
     <message>
         <source>Probe failed: the probe did not touch the workpiece within the programmed travel.</source>
@@ -1889,7 +1766,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Homing failed: the homing cycle was reset while it ran.</source>
-        <translation>Homing non riuscito: il ciclo è stato resettato durante l'esecuzione.</translation>
+        <translation>Homing non riuscito: il ciclo è stato resettato durante l&apos;esecuzione.</translation>
     </message>
     <message>
         <source>Homing failed: the safety door was opened during the homing cycle.</source>
@@ -1897,7 +1774,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Homing failed: pulling off did not clear the limit switch. Check the wiring or increase the pull-off distance.</source>
-        <translation>Homing non riuscito: l'allontanamento non ha liberato il finecorsa. Controllare il cablaggio o aumentare la distanza di allontanamento.</translation>
+        <translation>Homing non riuscito: l&apos;allontanamento non ha liberato il finecorsa. Controllare il cablaggio o aumentare la distanza di allontanamento.</translation>
     </message>
     <message>
         <source>Homing failed: no limit switch was found within the search distance. Check the wiring or the maximum travel.</source>
@@ -1909,7 +1786,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The controller raised alarm %1, whose meaning is not known.</source>
-        <translation>Il controller ha segnalato l'allarme %1, di significato sconosciuto.</translation>
+        <translation>Il controller ha segnalato l&apos;allarme %1, di significato sconosciuto.</translation>
     </message>
 </context>
 <context>
@@ -1919,40 +1796,40 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <translation>Una parola G-code non ha la lettera.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Il valore di una parola G-code manca o non è un numero valido.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>Il comando di sistema '$' non è riconosciuto o non è supportato.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>Il comando di sistema &apos;$&apos; non è riconosciuto o non è supportato.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>È stato indicato un valore negativo dove ne è previsto uno positivo.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
-        <translation>L'homing non è abilitato nelle impostazioni del controller.</translation>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
+        <translation>L&apos;homing non è abilitato nelle impostazioni del controller.</translation>
     </message>
     <message>
         <source>The step pulse time must be longer than 3 microseconds.</source>
-        <translation>La durata dell'impulso di passo deve essere superiore a 3 microsecondi.</translation>
+        <translation>La durata dell&apos;impulso di passo deve essere superiore a 3 microsecondi.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Lettura della EEPROM del controller non riuscita; le sue impostazioni sono state ripristinate ai valori predefiniti.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Questo comando '$' funziona solo quando il controller è inattivo.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Questo comando &apos;$&apos; funziona solo quando il controller è inattivo.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
-        <translation>Il G-code è bloccato mentre il controller è in allarme o in jog. Sbloccalo o esegui prima l'homing.</translation>
+        <translation>Il G-code è bloccato mentre il controller è in allarme o in jog. Sbloccalo o esegui prima l&apos;homing.</translation>
     </message>
     <message>
         <source>Soft limits need homing to be enabled.</source>
-        <translation>I finecorsa software richiedono che l'homing sia abilitato.</translation>
+        <translation>I finecorsa software richiedono che l&apos;homing sia abilitato.</translation>
     </message>
     <message>
         <source>The line is longer than the controller accepts; it was not run.</source>
@@ -1964,23 +1841,23 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The safety door was detected open.</source>
-        <translation>È stata rilevata l'apertura della porta di sicurezza.</translation>
+        <translation>È stata rilevata l&apos;apertura della porta di sicurezza.</translation>
     </message>
     <message>
         <source>The build information or start-up line is too long to store.</source>
         <translation>Le informazioni di build o la riga di avvio sono troppo lunghe per essere salvate.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>La destinazione del jog è oltre la corsa della macchina; il jog è stato ignorato.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>Il comando di jog non ha '=' o contiene G-code non consentito in un jog.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>Il comando di jog non ha &apos;=&apos; o contiene G-code non consentito in un jog.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
-        <translation>La modalità laser richiede un'uscita PWM.</translation>
+        <translation>La modalità laser richiede un&apos;uscita PWM.</translation>
     </message>
     <message>
         <source>The block holds an unsupported or invalid G-code command.</source>
@@ -2000,7 +1877,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The block holds more than one G-code command that uses axis words.</source>
-        <translation>Il blocco contiene più di un comando G-code che usa parole d'asse.</translation>
+        <translation>Il blocco contiene più di un comando G-code che usa parole d&apos;asse.</translation>
     </message>
     <message>
         <source>A G-code word is repeated in the block.</source>
@@ -2008,7 +1885,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The block has no axis words for a command that needs them.</source>
-        <translation>Il blocco non ha parole d'asse per un comando che le richiede.</translation>
+        <translation>Il blocco non ha parole d&apos;asse per un comando che le richiede.</translation>
     </message>
     <message>
         <source>The line number is invalid.</source>
@@ -2028,19 +1905,19 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The block has axis words that no command or modal state uses.</source>
-        <translation>Il blocco contiene parole d'asse non usate da alcun comando o stato modale.</translation>
+        <translation>Il blocco contiene parole d&apos;asse non usate da alcun comando o stato modale.</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one axis word in the plane.</source>
-        <translation>Gli archi G2 e G3 richiedono almeno una parola d'asse nel piano.</translation>
+        <translation>Gli archi G2 e G3 richiedono almeno una parola d&apos;asse nel piano.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>La destinazione del comando di movimento non è valida.</translation>
     </message>
     <message>
         <source>The arc radius is invalid.</source>
-        <translation>Il raggio dell'arco non è valido.</translation>
+        <translation>Il raggio dell&apos;arco non è valido.</translation>
     </message>
     <message>
         <source>G2 and G3 arcs need at least one offset word in the plane.</source>
@@ -2052,11 +1929,11 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The G43.1 tool length offset is not assigned to the tool length axis.</source>
-        <translation>La compensazione della lunghezza utensile G43.1 non è assegnata all'asse della lunghezza utensile.</translation>
+        <translation>La compensazione della lunghezza utensile G43.1 non è assegnata all&apos;asse della lunghezza utensile.</translation>
     </message>
     <message>
         <source>The tool number is larger than the controller supports.</source>
-        <translation>Il numero dell'utensile è superiore a quello supportato dal controller.</translation>
+        <translation>Il numero dell&apos;utensile è superiore a quello supportato dal controller.</translation>
     </message>
     <message>
         <source>The controller gave no meaning for this number.</source>
@@ -2077,7 +1954,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Guida per principianti</translation>
     </message>
     <message>
@@ -2100,11 +1977,11 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <translation>L’incisore non ha inviato alcuna foto. Verificate che sia collegato e acceso, poi scattate di nuovo la foto.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>Impossibile leggere la foto dell’incisore. Scattatela di nuovo; se continua a non riuscire, spegnete e riaccendete l’incisore.</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>La foto dell’incisore non è arrivata in tempo. Verificate il collegamento, poi scattate di nuovo la foto.</translation>
     </message>
 </context>
@@ -2124,7 +2001,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The connection to the engraver was lost during the job: the job was interrupted. Check the engraver before you start it again.</source>
-        <translation>La connessione con l'incisore è stata persa durante il lavoro: il lavoro è stato interrotto. Controlla l'incisore prima di riavviarlo.</translation>
+        <translation>La connessione con l&apos;incisore è stata persa durante il lavoro: il lavoro è stato interrotto. Controlla l&apos;incisore prima di riavviarlo.</translation>
     </message>
     <message>
         <source>The job was not paused: %1</source>
@@ -2163,7 +2040,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The cropped picture could not be added</source>
-        <translation>Impossibile aggiungere l'immagine ritagliata</translation>
+        <translation>Impossibile aggiungere l&apos;immagine ritagliata</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2257,11 +2134,11 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Image import successful</source>
-        <translation>Importazione dell'immagine riuscita</translation>
+        <translation>Importazione dell&apos;immagine riuscita</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation>Importazione dell'immagine non riuscita</translation>
+        <translation>Importazione dell&apos;immagine non riuscita</translation>
     </message>
     <message>
         <source>All</source>
@@ -2330,8 +2207,8 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <translation>Imposta</translation>
     </message>
     <message>
-        <source>Click "Set" to turn the light off, initialize initZ and set the exposure</source>
-        <translation>Premi «Imposta» per spegnere la luce, inizializzare initZ e impostare l'esposizione</translation>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
+        <translation>Premi «Imposta» per spegnere la luce, inizializzare initZ e impostare l&apos;esposizione</translation>
     </message>
     <message>
         <source>The fill light stays off throughout. Keep the lid closed!</source>
@@ -2381,82 +2258,6 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
         <source>Notice</source>
         <translation>Avviso</translation>
     </message>
-<message>
-        <source>自动对焦标定工具</source>
-        <translation>Strumento di calibrazione della messa a fuoco automatica</translation>
-    </message>
-    <message>
-        <source>标定参数有误，请重新标定！</source>
-        <translation>I parametri di calibrazione sono errati. Ripeti la calibrazione.</translation>
-    </message>
-    <message>
-        <source>当前相机类型:</source>
-        <translation>Tipo di fotocamera attuale:</translation>
-    </message>
-    <message>
-        <source>曝光</source>
-        <translation>Esposizione</translation>
-    </message>
-    <message>
-        <source>请输入1~1000</source>
-        <translation>Inserisci un valore da 1 a 1000</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Imposta</translation>
-    </message>
-    <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>Premi «Imposta» per spegnere la luce, inizializzare initZ e impostare l'esposizione</translation>
-    </message>
-    <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>La luce ausiliaria resta spenta per tutto il tempo: tieni il coperchio chiuso.</translation>
-    </message>
-    <message>
-        <source>1、标定</source>
-        <translation>1. Calibrazione</translation>
-    </message>
-    <message>
-        <source>厚度:</source>
-        <translation>Spessore:</translation>
-    </message>
-    <message>
-        <source>标定</source>
-        <translation>Calibra</translation>
-    </message>
-    <message>
-        <source>生成标定文件</source>
-        <translation>Genera il file di calibrazione</translation>
-    </message>
-    <message>
-        <source>2、在线对焦</source>
-        <translation>2. Messa a fuoco online</translation>
-    </message>
-    <message>
-        <source>在线对焦</source>
-        <translation>Messa a fuoco online</translation>
-    </message>
-    <message>
-        <source>3、Yml补偿</source>
-        <translation>3. Compensazione Yml</translation>
-    </message>
-    <message>
-        <source>Yml补偿</source>
-        <translation>Compensazione Yml</translation>
-    </message>
-    <message>
-        <source>4、注入固件</source>
-        <translation>4. Scrittura nel firmware</translation>
-    </message>
-    <message>
-        <source>注入固件</source>
-        <translation>Scrivi nel firmware</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Avviso</translation>
-    </message>
 </context>
 <context>
     <name>JobControls</name>
@@ -2466,11 +2267,11 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>There is nothing to engrave: no shape lies on a layer that is output.</source>
-        <translation>Non c'è nulla da incidere: nessuna forma si trova su un livello da lavorare.</translation>
+        <translation>Non c&apos;è nulla da incidere: nessuna forma si trova su un livello da lavorare.</translation>
     </message>
     <message>
         <source>No shape lies inside the work area.</source>
-        <translation>Nessuna forma si trova all'interno dell'area di lavoro.</translation>
+        <translation>Nessuna forma si trova all&apos;interno dell&apos;area di lavoro.</translation>
     </message>
     <message>
         <source>A layer to engrave has no power, speed or passes.</source>
@@ -2486,7 +2287,7 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>The engraver did not take the job.</source>
-        <translation>L'incisore non ha accettato il lavoro.</translation>
+        <translation>L&apos;incisore non ha accettato il lavoro.</translation>
     </message>
     <message>
         <source>Nothing to frame</source>
@@ -2550,12 +2351,12 @@ Gli altri errori di questo lavoro verranno contati e segnalati al termine.</tran
     </message>
     <message>
         <source>Outside the work area</source>
-        <translation>Fuori dall'area di lavoro</translation>
+        <translation>Fuori dall&apos;area di lavoro</translation>
     </message>
     <message>
         <source>Parts of the design lie outside the work area and will be left out.
 Engrave anyway?</source>
-        <translation>Alcune parti del disegno sono fuori dall'area di lavoro e verranno tralasciate.
+        <translation>Alcune parti del disegno sono fuori dall&apos;area di lavoro e verranno tralasciate.
 Incidere comunque?</translation>
     </message>
     <message numerus="yes">
@@ -2605,7 +2406,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Go to the origin</source>
-        <translation>Vai all'origine</translation>
+        <translation>Vai all&apos;origine</translation>
     </message>
     <message>
         <source>Home</source>
@@ -2629,7 +2430,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Home the Z axis</source>
-        <translation>Esegui l'homing dell'asse Z</translation>
+        <translation>Esegui l&apos;homing dell&apos;asse Z</translation>
     </message>
 </context>
 <context>
@@ -2710,7 +2511,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Show this layer on the canvas</source>
-        <translation>Mostra questo livello nell'area di disegno</translation>
+        <translation>Mostra questo livello nell&apos;area di disegno</translation>
     </message>
     <message>
         <source>Air assist while this layer is worked</source>
@@ -2745,11 +2546,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Failed to get user information: </source>
-        <translation>Impossibile ottenere le informazioni dell'utente: </translation>
+        <translation>Impossibile ottenere le informazioni dell&apos;utente: </translation>
     </message>
     <message>
         <source>Finish the login in your web browser; the program takes it over from there.</source>
-        <translation>Completa l'accesso nel browser; il programma lo riprende da lì.</translation>
+        <translation>Completa l&apos;accesso nel browser; il programma lo riprende da lì.</translation>
     </message>
     <message>
         <source>Log in to your account in your web browser.</source>
@@ -2776,7 +2577,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The imported design is larger than the work area. Scale it down to fit?</source>
-        <translation>Il disegno importato è più grande dell'area di lavoro. Ridurlo per adattarlo?</translation>
+        <translation>Il disegno importato è più grande dell&apos;area di lavoro. Ridurlo per adattarlo?</translation>
     </message>
     <message>
         <source>%1 no longer exists</source>
@@ -2784,11 +2585,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>There is no shape to process in the work area.</source>
-        <translation>Nell'area di lavoro non ci sono forme da lavorare.</translation>
+        <translation>Nell&apos;area di lavoro non ci sono forme da lavorare.</translation>
     </message>
     <message>
         <source>Cutting beyond the canvas boundary will be ignored. Do you want to continue?</source>
-        <translation>Le parti oltre il bordo dell'area di disegno verranno ignorate. Continuare?</translation>
+        <translation>Le parti oltre il bordo dell&apos;area di disegno verranno ignorate. Continuare?</translation>
     </message>
     <message>
         <source>A G-code generation is still running; try again shortly.</source>
@@ -2903,7 +2704,7 @@ Incidere comunque?</translation>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Guida per principianti...</translation>
     </message>
     <message>
@@ -2928,7 +2729,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>This is the latest version!</source>
-        <translation>Questa è l'ultima versione!</translation>
+        <translation>Questa è l&apos;ultima versione!</translation>
     </message>
     <message>
         <source>The update check failed: the update service cannot be reached.</source>
@@ -2942,7 +2743,7 @@ Incidere comunque?</translation>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G-code salvato in %1. Tempo stimato: %2</translation>
     </message>
-<message>
+    <message>
         <source>Design saved to %1</source>
         <translation>Progetto salvato in %1</translation>
     </message>
@@ -3069,7 +2870,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Give a cutting or an engraving setting for %1.</source>
-        <translation>Indica un'impostazione di taglio o di incisione per %1.</translation>
+        <translation>Indica un&apos;impostazione di taglio o di incisione per %1.</translation>
     </message>
     <message>
         <source>cutting</source>
@@ -3179,14 +2980,14 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>read from the engraver</source>
-        <translation>letto dall'incisore</translation>
+        <translation>letto dall&apos;incisore</translation>
     </message>
     <message>
         <source>changed here</source>
         <translation>modificato qui</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>valore del modello</translation>
     </message>
 </context>
@@ -3197,20 +2998,20 @@ Incidere comunque?</translation>
         <translation>Elimina immagine</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>Eliminare «%1» dalle tue immagini?</translation>
     </message>
     <message>
         <source>The image could not be deleted: %1</source>
-        <translation>Impossibile eliminare l'immagine: %1</translation>
+        <translation>Impossibile eliminare l&apos;immagine: %1</translation>
     </message>
     <message>
         <source>Image import successful</source>
-        <translation>Importazione dell'immagine riuscita</translation>
+        <translation>Importazione dell&apos;immagine riuscita</translation>
     </message>
     <message>
         <source>Image import failed</source>
-        <translation>Importazione dell'immagine non riuscita</translation>
+        <translation>Importazione dell&apos;immagine non riuscita</translation>
     </message>
     <message>
         <source>You have no images of your own yet.</source>
@@ -3252,7 +3053,7 @@ Incidere comunque?</translation>
     <name>PictureDecoder</name>
     <message>
         <source>The picture is %1 × %2 pixels, more than an engraver can burn: pictures of up to %3 megapixels and %4 pixels a side can be imported</source>
-        <translation>L'immagine è di %1 × %2 pixel, più di quanto un incisore possa incidere: si possono importare immagini fino a %3 megapixel e %4 pixel per lato</translation>
+        <translation>L&apos;immagine è di %1 × %2 pixel, più di quanto un incisore possa incidere: si possono importare immagini fino a %3 megapixel e %4 pixel per lato</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB</source>
@@ -3334,16 +3135,16 @@ Incidere comunque?</translation>
         <translation>La potenza con cui viene inciso il bianco; solo in modalità Scala di grigi</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
-        <translation>Mostra le impostazioni dell'immagine</translation>
+        <source>Show the picture&apos;s settings</source>
+        <translation>Mostra le impostazioni dell&apos;immagine</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
-        <translation>Comprimi le impostazioni dell'immagine</translation>
+        <source>Fold the picture&apos;s settings away</source>
+        <translation>Comprimi le impostazioni dell&apos;immagine</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
-        <translation>Quanto vengono accentuati i bordi dell'immagine; 0 per nessuna</translation>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
+        <translation>Quanto vengono accentuati i bordi dell&apos;immagine; 0 per nessuna</translation>
     </message>
 </context>
 <context>
@@ -3606,7 +3407,7 @@ Incidere comunque?</translation>
         <translation>Caricamento non riuscito</translation>
     </message>
     <message>
-        <source>Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!</source>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
         <translation>Regolare la messa a fuoco muovendo l’asse Z sullo schermo della macchina con la barra di messa a fuoco multilivello!</translation>
     </message>
     <message>
@@ -3665,10 +3466,6 @@ Incidere comunque?</translation>
         <source>Could not read the current Z value!</source>
         <translation>Impossibile leggere il valore Z attuale!</translation>
     </message>
-<message>
-        <source>自动对焦失败errorCode %1,</source>
-        <translation>Messa a fuoco automatica non riuscita, codice di errore %1,</translation>
-    </message>
 </context>
 <context>
     <name>QM44Calib</name>
@@ -3699,30 +3496,6 @@ Incidere comunque?</translation>
     <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
-    </message>
-<message>
-        <source>激光头校准第%1步成功</source>
-        <translation>Passo %1 della calibrazione della testa laser riuscito</translation>
-    </message>
-    <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>Passo %1 della calibrazione della testa laser non riuscito; codice di errore %2, messaggio: %3</translation>
-    </message>
-    <message>
-        <source>自动对焦校准成功！</source>
-        <translation>Calibrazione della messa a fuoco automatica riuscita.</translation>
-    </message>
-    <message>
-        <source>自动对焦校准失败！</source>
-        <translation>Calibrazione della messa a fuoco automatica non riuscita.</translation>
-    </message>
-    <message>
-        <source>自动对焦成功！</source>
-        <translation>Messa a fuoco automatica riuscita.</translation>
-    </message>
-    <message>
-        <source>自动对焦失败！</source>
-        <translation>Messa a fuoco automatica non riuscita.</translation>
     </message>
 </context>
 <context>
@@ -3775,54 +3548,6 @@ Incidere comunque?</translation>
         <source>Live progress</source>
         <translation>Avanzamento in tempo reale</translation>
     </message>
-<message>
-        <source>QM44标定</source>
-        <translation>Calibrazione QM44</translation>
-    </message>
-    <message>
-        <source>请选择要进行的标定项目</source>
-        <translation>Scegli la calibrazione da eseguire</translation>
-    </message>
-    <message>
-        <source>开始校准...</source>
-        <translation>Avvio della calibrazione...</translation>
-    </message>
-    <message>
-        <source>操作中...</source>
-        <translation>In corso...</translation>
-    </message>
-    <message>
-        <source>开始校准</source>
-        <translation>Avvia la calibrazione</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>校准中...</source>
-        <translation>Calibrazione in corso...</translation>
-    </message>
-    <message>
-        <source>对焦中...</source>
-        <translation>Messa a fuoco in corso...</translation>
-    </message>
-    <message>
-        <source>自动对焦校准</source>
-        <translation>Calibrazione della messa a fuoco automatica</translation>
-    </message>
-    <message>
-        <source>自动对焦</source>
-        <translation>Messa a fuoco automatica</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>实时进展</source>
-        <translation>Avanzamento in tempo reale</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3852,31 +3577,31 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The engraver did not report its position</source>
-        <translation>L'incisore non ha comunicato la sua posizione</translation>
+        <translation>L&apos;incisore non ha comunicato la sua posizione</translation>
     </message>
     <message>
         <source>The engraver reported a position that could not be read</source>
-        <translation>L'incisore ha comunicato una posizione illeggibile</translation>
+        <translation>L&apos;incisore ha comunicato una posizione illeggibile</translation>
     </message>
     <message>
         <source>The A axis cannot be moved on this engraver</source>
-        <translation>Su questo incisore l'asse A non può essere spostato</translation>
+        <translation>Su questo incisore l&apos;asse A non può essere spostato</translation>
     </message>
     <message>
         <source>The engraver did not take the move</source>
-        <translation>L'incisore non ha accettato lo spostamento</translation>
+        <translation>L&apos;incisore non ha accettato lo spostamento</translation>
     </message>
     <message>
         <source>The engraver did not home</source>
-        <translation>L'incisore non ha eseguito l'homing</translation>
+        <translation>L&apos;incisore non ha eseguito l&apos;homing</translation>
     </message>
     <message>
         <source>the engraver did not answer</source>
-        <translation>l'incisore non ha risposto</translation>
+        <translation>l&apos;incisore non ha risposto</translation>
     </message>
     <message>
         <source>the engraver refused it (error %1, result %2)</source>
-        <translation>l'incisore l'ha rifiutato (errore %1, risultato %2)</translation>
+        <translation>l&apos;incisore l&apos;ha rifiutato (errore %1, risultato %2)</translation>
     </message>
     <message>
         <source>The job did not start: %1</source>
@@ -3892,7 +3617,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The engraver is not responding.</source>
-        <translation>L'incisore non risponde.</translation>
+        <translation>L&apos;incisore non risponde.</translation>
     </message>
     <message>
         <source>took %1</source>
@@ -3989,7 +3714,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Inside to outside</source>
-        <translation>Dall'interno verso l'esterno</translation>
+        <translation>Dall&apos;interno verso l&apos;esterno</translation>
     </message>
     <message>
         <source>By layers</source>
@@ -4087,7 +3812,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The cut-out picture could not be added</source>
-        <translation>Impossibile aggiungere l'immagine scontornata</translation>
+        <translation>Impossibile aggiungere l&apos;immagine scontornata</translation>
     </message>
     <message>
         <source>The background could not be removed: %1</source>
@@ -4166,11 +3891,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The selected area is out of range!</source>
-        <translation>L'area selezionata è fuori dall'intervallo!</translation>
+        <translation>L&apos;area selezionata è fuori dall&apos;intervallo!</translation>
     </message>
     <message>
         <source>The selected area does not contain the complete filled shape!</source>
-        <translation>L'area selezionata non contiene l'intera forma da riempire!</translation>
+        <translation>L&apos;area selezionata non contiene l&apos;intera forma da riempire!</translation>
     </message>
     <message>
         <source>Please take a photo first!</source>
@@ -4182,7 +3907,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Matching result error. Please ensure adequate lighting and maintain a distance between different objects!</source>
-        <translation>Errore nel risultato della corrispondenza. Assicurati di avere un'illuminazione adeguata e mantieni una distanza tra gli oggetti!</translation>
+        <translation>Errore nel risultato della corrispondenza. Assicurati di avere un&apos;illuminazione adeguata e mantieni una distanza tra gli oggetti!</translation>
     </message>
     <message>
         <source>Object not found in the template, please check the selection position!</source>
@@ -4245,11 +3970,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The re-cut program is ready. Leave the work in place and start it.</source>
-        <translation>Il programma del nuovo taglio è pronto. Lascia il pezzo dov'è e avvialo.</translation>
+        <translation>Il programma del nuovo taglio è pronto. Lascia il pezzo dov&apos;è e avvialo.</translation>
     </message>
     <message>
         <source>The engraver reports the places it may not have cut through…</source>
-        <translation>L'incisore sta segnalando i punti che potrebbe non aver tagliato del tutto…</translation>
+        <translation>L&apos;incisore sta segnalando i punti che potrebbe non aver tagliato del tutto…</translation>
     </message>
     <message>
         <source>Cut again</source>
@@ -4368,10 +4093,6 @@ Incidere comunque?</translation>
         <source>The focus file could not be reported</source>
         <translation>Impossibile segnalare il file di messa a fuoco</translation>
     </message>
-<message>
-        <source>文件上传失败: %1</source>
-        <translation>Caricamento del file non riuscito: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
@@ -4385,7 +4106,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The engraver must be ready with its lid closed.</source>
-        <translation>L'incisore deve essere pronto e con il coperchio chiuso.</translation>
+        <translation>L&apos;incisore deve essere pronto e con il coperchio chiuso.</translation>
     </message>
     <message>
         <source>Calibration parameters are incorrect. Please recalibrate</source>
@@ -4424,12 +4145,12 @@ Incidere comunque?</translation>
         <translation>Avanti</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
-        <translation>Sposta l'asse Z dallo schermo dell'incisore finché la barra di messa a fuoco non viene incisa con la massima nitidezza, poi applica la compensazione.</translation>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <translation>Sposta l&apos;asse Z dallo schermo dell&apos;incisore finché la barra di messa a fuoco non viene incisa con la massima nitidezza, poi applica la compensazione.</translation>
     </message>
     <message>
         <source>Send the corrected parameters to the engraver.</source>
-        <translation>Invia all'incisore i parametri corretti.</translation>
+        <translation>Invia all&apos;incisore i parametri corretti.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4448,7 +4169,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Please enter an exposure from 1 to 1000.</source>
-        <translation>Inserisci un'esposizione da 1 a 1000.</translation>
+        <translation>Inserisci un&apos;esposizione da 1 a 1000.</translation>
     </message>
     <message>
         <source>Current ambient light is too strong.</source>
@@ -4472,7 +4193,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Image correction error</source>
-        <translation>Errore di correzione dell'immagine</translation>
+        <translation>Errore di correzione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Visual calculation error</source>
@@ -4492,7 +4213,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Calibration height error is too large.</source>
-        <translation>L'errore di altezza della calibrazione è troppo grande.</translation>
+        <translation>L&apos;errore di altezza della calibrazione è troppo grande.</translation>
     </message>
     <message>
         <source>Calibration failed</source>
@@ -4508,14 +4229,14 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Please adjust the focusing effect by moving along the Z-axis on the machine screen, together with the multi-level focusing bar!</source>
-        <translation>Regola la messa a fuoco spostando l'asse Z dallo schermo della macchina, aiutandoti con la barra di messa a fuoco a più livelli.</translation>
+        <translation>Regola la messa a fuoco spostando l&apos;asse Z dallo schermo della macchina, aiutandoti con la barra di messa a fuoco a più livelli.</translation>
     </message>
     <message>
         <source>Failed to retrieve the Z-axis value after focusing!</source>
-        <translation>Impossibile ottenere il valore dell'asse Z dopo la messa a fuoco.</translation>
+        <translation>Impossibile ottenere il valore dell&apos;asse Z dopo la messa a fuoco.</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>Compensazione della distanza riuscita; fai clic su «Avanti»</translation>
     </message>
     <message>
@@ -4527,7 +4248,7 @@ Incidere comunque?</translation>
         <translation>Esegui prima la messa a fuoco online.</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>i servizi dell’incisore non hanno risposto in tempo. Spegnetelo e riaccendetelo, poi riprovate.</translation>
     </message>
     <message>
@@ -4535,7 +4256,7 @@ Incidere comunque?</translation>
         <translation>la testina non ha raggiunto la sua posizione. Verificate che nulla la blocchi.</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>non è stato possibile impostare l’esposizione della fotocamera.</translation>
     </message>
     <message>
@@ -4551,11 +4272,11 @@ Incidere comunque?</translation>
         <translation>il coperchio è aperto. Chiudetelo, poi riprovate.</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>è scattato un finecorsa; la posizione della testina potrebbe essere persa. Riportate l’incisore all’origine.</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>l’incisore è stato reimpostato durante il movimento; la posizione della testina potrebbe essere persa. Riportate l’incisore all’origine.</translation>
     </message>
     <message>
@@ -4563,15 +4284,15 @@ Incidere comunque?</translation>
         <translation>un errore sconosciuto (%1).</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>La fotocamera dell’incisore non ha scattato la foto. Verificate che l’incisore sia collegato, poi riprovate.</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>Questa tavola non fa parte della calibrazione.</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>Inserite lo spessore della tavola in millimetri.</translation>
     </message>
     <message>
@@ -4579,11 +4300,11 @@ Incidere comunque?</translation>
         <translation>Collegate prima l’incisore tramite la rete.</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>Il collegamento dell’incisore non è ancora pronto. Attendete un momento, poi riprovate.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>Impossibile leggere la foto dell’incisore. Verificate che nulla copra la fotocamera, poi riprovate.</translation>
     </message>
     <message>
@@ -4603,7 +4324,7 @@ Incidere comunque?</translation>
         <translation>La messa a fuoco è ancora in corso; attendete.</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>Impossibile leggere la posizione Z dell’incisore. Riprovate.</translation>
     </message>
 </context>
@@ -4639,7 +4360,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The user interface could not be loaded. Please reinstall the program.</source>
-        <translation>Impossibile caricare l'interfaccia utente. Reinstalla il programma.</translation>
+        <translation>Impossibile caricare l&apos;interfaccia utente. Reinstalla il programma.</translation>
     </message>
     <message>
         <source>Basswood boards</source>
@@ -4655,7 +4376,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The drawing has more colours than an import makes layers: %1 of them went to the layer of the nearest colour</source>
-        <translation>Il disegno ha più colori dei livelli che un'importazione crea: %1 di essi sono andati sul livello del colore più vicino</translation>
+        <translation>Il disegno ha più colori dei livelli che un&apos;importazione crea: %1 di essi sono andati sul livello del colore più vicino</translation>
     </message>
     <message>
         <source>%1 cannot be read</source>
@@ -4737,7 +4458,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The thickness range overlaps, please re-enter.</source>
-        <translation>L'intervallo di spessore si sovrappone, reinserirlo.</translation>
+        <translation>L&apos;intervallo di spessore si sovrappone, reinserirlo.</translation>
     </message>
     <message>
         <source>Calibrated</source>
@@ -4781,11 +4502,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Write to Engraver</source>
-        <translation>Scrivi sull'incisore</translation>
+        <translation>Scrivi sull&apos;incisore</translation>
     </message>
     <message>
         <source>Read from Engraver</source>
-        <translation>Leggi dall'incisore</translation>
+        <translation>Leggi dall&apos;incisore</translation>
     </message>
     <message>
         <source>Plates</source>
@@ -4805,7 +4526,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>This record is not calibrated yet: calibrate its lens and its alignment first.</source>
-        <translation>Questo record non è ancora calibrato: calibrare prima l'obiettivo e l'allineamento.</translation>
+        <translation>Questo record non è ancora calibrato: calibrare prima l&apos;obiettivo e l&apos;allineamento.</translation>
     </message>
     <message>
         <source>Camera calibration (*.txt *.json)</source>
@@ -4821,15 +4542,15 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Firmware injection failed, please check whether the printer is connected</source>
-        <translation>Scrittura sull'incisore non riuscita, verificare che sia collegato</translation>
+        <translation>Scrittura sull&apos;incisore non riuscita, verificare che sia collegato</translation>
     </message>
     <message>
         <source>Reading the calibration from the engraver failed</source>
-        <translation>Impossibile leggere la calibrazione dall'incisore</translation>
+        <translation>Impossibile leggere la calibrazione dall&apos;incisore</translation>
     </message>
     <message>
         <source>The calibration was read from the engraver</source>
-        <translation>La calibrazione è stata letta dall'incisore</translation>
+        <translation>La calibrazione è stata letta dall&apos;incisore</translation>
     </message>
 </context>
 <context>
@@ -4852,11 +4573,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Lens calibration done</source>
-        <translation>Calibrazione dell'obiettivo completata</translation>
+        <translation>Calibrazione dell&apos;obiettivo completata</translation>
     </message>
     <message>
         <source>Lens calibration failed</source>
-        <translation>Calibrazione dell'obiettivo non riuscita</translation>
+        <translation>Calibrazione dell&apos;obiettivo non riuscita</translation>
     </message>
     <message>
         <source>Exposure</source>
@@ -4876,7 +4597,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Write to Engraver</source>
-        <translation>Scrivi sull'incisore</translation>
+        <translation>Scrivi sull&apos;incisore</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -4884,15 +4605,15 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Writing the calibration to the engraver failed</source>
-        <translation>Impossibile scrivere la calibrazione sull'incisore</translation>
+        <translation>Impossibile scrivere la calibrazione sull&apos;incisore</translation>
     </message>
     <message>
         <source>Reading the calibration back from the engraver failed</source>
-        <translation>Impossibile rileggere la calibrazione dall'incisore</translation>
+        <translation>Impossibile rileggere la calibrazione dall&apos;incisore</translation>
     </message>
     <message>
         <source>The calibration is stored on the engraver</source>
-        <translation>La calibrazione è memorizzata sull'incisore</translation>
+        <translation>La calibrazione è memorizzata sull&apos;incisore</translation>
     </message>
     <message>
         <source>Please connect the camera and the device for use!</source>
@@ -4904,7 +4625,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>The alignment could not be computed, please take the photo again</source>
-        <translation>Impossibile calcolare l'allineamento, scattare di nuovo la foto</translation>
+        <translation>Impossibile calcolare l&apos;allineamento, scattare di nuovo la foto</translation>
     </message>
     <message>
         <source>Camera calibration complete</source>
@@ -4928,7 +4649,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Engrave the pattern, take its photo, then double-click its four marks in order: 1 top left, 2 top right, 3 bottom right, 4 bottom left. A right click takes the last mark back.</source>
-        <translation>Incidere il motivo, fotografarlo, poi fare doppio clic sui suoi quattro segni in ordine: 1 in alto a sinistra, 2 in alto a destra, 3 in basso a destra, 4 in basso a sinistra. Un clic destro annulla l'ultimo segno.</translation>
+        <translation>Incidere il motivo, fotografarlo, poi fare doppio clic sui suoi quattro segni in ordine: 1 in alto a sinistra, 2 in alto a destra, 3 in basso a destra, 4 in basso a sinistra. Un clic destro annulla l&apos;ultimo segno.</translation>
     </message>
     <message>
         <source>Engrave Pattern</source>
@@ -5085,7 +4806,7 @@ Incidere comunque?</translation>
         <translation>Errore di rete: </translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>Impossibile leggere la risposta del server</translation>
     </message>
     <message>
@@ -5109,7 +4830,7 @@ Incidere comunque?</translation>
         <translation>Impossibile creare la miniatura</translation>
     </message>
     <message>
-        <source>The thumbnail's temporary file could not be created</source>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
         <translation>Impossibile creare il file temporaneo della miniatura</translation>
     </message>
     <message>
@@ -5169,7 +4890,7 @@ Incidere comunque?</translation>
         <translation>Errore di rete durante il salvataggio nel cloud: </translation>
     </message>
     <message>
-        <source>The cloud's answer to the save could not be read: </source>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
         <translation>Impossibile leggere la risposta del cloud al salvataggio: </translation>
     </message>
     <message>
@@ -5181,7 +4902,7 @@ Incidere comunque?</translation>
         <translation>Errore di rete durante la registrazione del file recente: </translation>
     </message>
     <message>
-        <source>The cloud's answer for the recent file could not be read: </source>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
         <translation>Impossibile leggere la risposta del cloud per il file recente: </translation>
     </message>
     <message>
@@ -5258,7 +4979,7 @@ Incidere comunque?</translation>
     <name>WebCommon</name>
     <message>
         <source>User is not logged in</source>
-        <translation>Non hai effettuato l'accesso</translation>
+        <translation>Non hai effettuato l&apos;accesso</translation>
     </message>
     <message>
         <source>Network error. Please try again later</source>
@@ -5274,7 +4995,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>User is not logged in, please log in first and try again</source>
-        <translation>Non hai effettuato l'accesso; accedi e riprova</translation>
+        <translation>Non hai effettuato l&apos;accesso; accedi e riprova</translation>
     </message>
     <message>
         <source>File does not exist</source>
@@ -5290,7 +5011,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Uploading the material picture to the cloud failed</source>
-        <translation>Impossibile caricare nel cloud l'immagine del materiale</translation>
+        <translation>Impossibile caricare nel cloud l&apos;immagine del materiale</translation>
     </message>
     <message>
         <source>%1</source>
@@ -5306,11 +5027,11 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>User information is incomplete</source>
-        <translation>Le informazioni dell'utente sono incomplete</translation>
+        <translation>Le informazioni dell&apos;utente sono incomplete</translation>
     </message>
     <message>
         <source>Unable to create user directory</source>
-        <translation>Impossibile creare la cartella dell'utente</translation>
+        <translation>Impossibile creare la cartella dell&apos;utente</translation>
     </message>
     <message>
         <source>Some images failed to download</source>
@@ -5318,14 +5039,14 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Unable to save image data</source>
-        <translation>Impossibile salvare i dati dell'immagine</translation>
+        <translation>Impossibile salvare i dati dell&apos;immagine</translation>
     </message>
     <message>
         <source>unknown error</source>
         <translation>errore sconosciuto</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>Impossibile leggere la risposta del server</translation>
     </message>
     <message>
@@ -5337,7 +5058,7 @@ Incidere comunque?</translation>
         <translation>Il file è stato caricato, ma il server non ha fornito il suo indirizzo</translation>
     </message>
     <message>
-        <source>The image library's answer could not be read</source>
+        <source>The image library&apos;s answer could not be read</source>
         <translation>Impossibile leggere la risposta della libreria di immagini</translation>
     </message>
     <message>
@@ -5408,11 +5129,7 @@ Incidere comunque?</translation>
         <source>The image could not be imported</source>
         <translation>Impossibile importare l’immagine</translation>
     </message>
-<message>
-        <source>材料图片上传云端失败</source>
-        <translation>Impossibile caricare nel cloud l'immagine del materiale</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>WindowTitleBar</name>
     <message>
@@ -5447,7 +5164,7 @@ Incidere comunque?</translation>
     </message>
     <message>
         <source>Your last file was not saved. Do you wish to recover it?</source>
-        <translation>L'ultimo file non è stato salvato. Vuoi recuperarlo?</translation>
+        <translation>L&apos;ultimo file non è stato salvato. Vuoi recuperarlo?</translation>
     </message>
     <message>
         <source>Scorvane</source>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>AccountButton</name>
@@ -497,7 +498,7 @@ USB 接続に切り替えますか？</translation>
         <translation>素材を削除</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>「%1」を削除しますか？</translation>
     </message>
     <message>
@@ -663,11 +664,7 @@ USB 接続に切り替えますか？</translation>
         <source>Put a copy of the design on every workpiece like it in the camera photo</source>
         <translation>カメラ写真の同じ形のワークすべてにデザインのコピーを配置します</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>ファームウェア書き込み</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Device</name>
     <message>
@@ -710,15 +707,7 @@ USB 接続に切り替えますか？</translation>
         <source>Task End </source>
         <translation>ジョブ終了 </translation>
     </message>
-<message>
-        <source>查询路径补切开关状态:</source>
-        <translation>再カットのオン/オフ状態を照会:</translation>
-    </message>
-    <message>
-        <source>查询路径补切速度功率:</source>
-        <translation>再カットの速度と出力を照会:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>DeviceCtl</name>
     <message>
@@ -933,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>誤ったフィールドレンズまたはレーザーが取り付けられています。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>加工機の USB キーを挿入してください。</translation>
     </message>
     <message>
@@ -945,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>原点復帰に失敗しました。レーザーヘッドの動きを妨げるものがないことを確認してから、もう一度原点復帰してください。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>加工機のポートが見つかりません。ケーブルを確認してください。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>加工機のポートは別のプログラムが使用中か、アクセスが許可されていません。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>加工機のポートはすでに開かれています。</translation>
     </message>
     <message>
@@ -961,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>加工機が取り外されました。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>加工機のポートがエラー %1 を報告しました。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>切り残し箇所の報告が完了する前に途切れました。</translation>
     </message>
     <message>
@@ -1528,22 +1517,6 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The focus settings file has the wrong form</source>
         <translation>フォーカス設定ファイルの形式が正しくありません</translation>
     </message>
-<message>
-        <source>相机标定文件获取失败: %1</source>
-        <translation>カメラのキャリブレーションファイルを取得できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>自动对焦参数未标定: %1</source>
-        <translation>オートフォーカスのパラメーターがキャリブレーションされていません: %1</translation>
-    </message>
-    <message>
-        <source>没有可烧录的相机标定配置</source>
-        <translation>書き込めるカメラのキャリブレーション設定がありません</translation>
-    </message>
-    <message>
-        <source>离线定焦配置获取失败: %1</source>
-        <translation>オフライン固定焦点の設定を取得できませんでした: %1</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
@@ -1645,102 +1618,6 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The device and its cloud records will be reset to factory state. Continue?</source>
-        <translation>デバイスとクラウドの記録が工場出荷時の状態に戻ります。続行しますか？</translation>
-    </message>
-<message>
-        <source>固件烧录</source>
-        <translation>ファームウェア書き込み</translation>
-    </message>
-    <message>
-        <source>（正在操作）</source>
-        <translation>（処理中）</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>先にデバイスを接続してください</translation>
-    </message>
-    <message>
-        <source>1、生产码烧录</source>
-        <translation>1. 製造コードの書き込み</translation>
-    </message>
-    <message>
-        <source>扫码枪</source>
-        <translation>バーコードスキャナー</translation>
-    </message>
-    <message>
-        <source>已连接</source>
-        <translation>接続済み</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>未接続</translation>
-    </message>
-    <message>
-        <source>SN码</source>
-        <translation>SN コード</translation>
-    </message>
-    <message>
-        <source>手动输入或者扫码枪输入</source>
-        <translation>手入力またはバーコードスキャナーで入力</translation>
-    </message>
-    <message>
-        <source>已烧录</source>
-        <translation>書き込み済み</translation>
-    </message>
-    <message>
-        <source>未烧录</source>
-        <translation>未書き込み</translation>
-    </message>
-    <message>
-        <source>DN码</source>
-        <translation>DN コード</translation>
-    </message>
-    <message>
-        <source>2、设备信息</source>
-        <translation>2. デバイス情報</translation>
-    </message>
-    <message>
-        <source>SN烧录</source>
-        <translation>SN 書き込み</translation>
-    </message>
-    <message>
-        <source>设备标定</source>
-        <translation>デバイスのキャリブレーション</translation>
-    </message>
-    <message>
-        <source>云平台数据同步</source>
-        <translation>クラウドプラットフォームとのデータ同期</translation>
-    </message>
-    <message>
-        <source>服务器地址</source>
-        <translation>サーバーアドレス</translation>
-    </message>
-    <message>
-        <source>IoT上报状态：</source>
-        <translation>IoT 報告状態：</translation>
-    </message>
-    <message>
-        <source>已上传</source>
-        <translation>アップロード済み</translation>
-    </message>
-    <message>
-        <source>未上传</source>
-        <translation>未アップロード</translation>
-    </message>
-    <message>
-        <source>配置上报状态：</source>
-        <translation>設定の報告状態：</translation>
-    </message>
-    <message>
-        <source>恢复出厂</source>
-        <translation>工場出荷時に戻す</translation>
-    </message>
-    <message>
-        <source>数据上传</source>
-        <translation>データをアップロード</translation>
-    </message>
-    <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
         <translation>デバイスとクラウドの記録が工場出荷時の状態に戻ります。続行しますか？</translation>
     </message>
 </context>
@@ -1849,7 +1726,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>オフライン自動フォーカスで不明なエラーが発生しました。</translation>
     </message>
     <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
         <translation>オフライン自動フォーカス：本体のカバーが閉じていません。</translation>
     </message>
     <message>
@@ -1872,7 +1749,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ハードリミットスイッチが作動しました。機械は即座に停止し、位置が失われた可能性があります。原点復帰をやり直してください。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>移動先が機械の可動範囲外です（ソフトリミット）。位置は保持されています。アラームは解除できます。</translation>
     </message>
     <message>
@@ -1919,19 +1796,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G-code のワードに文字がありません。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G-code のワードの値がないか、有効な数値ではありません。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' システムコマンドが認識されないか、サポートされていません。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; システムコマンドが認識されないか、サポートされていません。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>正の値が必要な箇所に負の値が指定されました。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>コントローラーの設定で原点復帰が有効になっていません。</translation>
     </message>
     <message>
@@ -1939,12 +1816,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ステップパルス時間は 3 マイクロ秒より長くする必要があります。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>コントローラーの EEPROM を読み込めなかったため、設定が既定値にリセットされました。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>この '$' コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>この &apos;$&apos; コマンドはコントローラーがアイドル状態のときにのみ使用できます。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1971,12 +1848,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>ビルド情報またはスタートアップ行が長すぎて保存できません。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>ジョグの目標位置が機械の可動範囲外のため、ジョグは無視されました。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>ジョグコマンドに '=' がないか、ジョグで使用できない G-code が含まれています。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>ジョグコマンドに &apos;=&apos; がないか、ジョグで使用できない G-code が含まれています。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -2035,7 +1912,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 および G3 の円弧には、平面内の軸ワードが少なくとも 1 つ必要です。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>モーションコマンドの目標位置が無効です。</translation>
     </message>
     <message>
@@ -2077,7 +1954,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>初心者ガイド</translation>
     </message>
     <message>
@@ -2100,11 +1977,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>彫刻機から写真が届きませんでした。接続され電源が入っていることを確認し、もう一度撮影してください。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>彫刻機の写真を読み込めませんでした。もう一度撮影してください。失敗が続く場合は彫刻機の電源を入れ直してください。</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>彫刻機の写真が時間内に届きませんでした。接続を確認し、もう一度撮影してください。</translation>
     </message>
 </context>
@@ -2330,7 +2207,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>設定</translation>
     </message>
     <message>
-        <source>Click "Set" to turn the light off, initialize initZ and set the exposure</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>「設定」ボタンをクリックすると、ライトを消し、initZ を初期化し、露出を設定します</translation>
     </message>
     <message>
@@ -2379,82 +2256,6 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Notice</source>
-        <translation>お知らせ</translation>
-    </message>
-<message>
-        <source>自动对焦标定工具</source>
-        <translation>オートフォーカス キャリブレーションツール</translation>
-    </message>
-    <message>
-        <source>标定参数有误，请重新标定！</source>
-        <translation>キャリブレーションのパラメーターが正しくありません。もう一度キャリブレーションしてください！</translation>
-    </message>
-    <message>
-        <source>当前相机类型:</source>
-        <translation>現在のカメラの種類:</translation>
-    </message>
-    <message>
-        <source>曝光</source>
-        <translation>露出</translation>
-    </message>
-    <message>
-        <source>请输入1~1000</source>
-        <translation>1～1000 を入力してください</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>「設定」ボタンをクリックすると、ライトを消し、initZ を初期化し、露出を設定します</translation>
-    </message>
-    <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>作業中は補助ライトが消灯します。カバーを閉じたままにしてください！</translation>
-    </message>
-    <message>
-        <source>1、标定</source>
-        <translation>1. キャリブレーション</translation>
-    </message>
-    <message>
-        <source>厚度:</source>
-        <translation>厚さ:</translation>
-    </message>
-    <message>
-        <source>标定</source>
-        <translation>キャリブレーション</translation>
-    </message>
-    <message>
-        <source>生成标定文件</source>
-        <translation>キャリブレーションファイルを生成</translation>
-    </message>
-    <message>
-        <source>2、在线对焦</source>
-        <translation>2. オンラインフォーカス</translation>
-    </message>
-    <message>
-        <source>在线对焦</source>
-        <translation>オンラインフォーカス</translation>
-    </message>
-    <message>
-        <source>3、Yml补偿</source>
-        <translation>3. Yml 補正</translation>
-    </message>
-    <message>
-        <source>Yml补偿</source>
-        <translation>Yml 補正</translation>
-    </message>
-    <message>
-        <source>4、注入固件</source>
-        <translation>4. ファームウェアへ書き込み</translation>
-    </message>
-    <message>
-        <source>注入固件</source>
-        <translation>ファームウェアへ書き込み</translation>
-    </message>
-    <message>
-        <source>提示</source>
         <translation>お知らせ</translation>
     </message>
 </context>
@@ -2902,7 +2703,7 @@ Engrave anyway?</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>初心者ガイド(&amp;G)...</translation>
     </message>
     <message>
@@ -2941,7 +2742,7 @@ Engrave anyway?</source>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G コードを %1 に保存しました。見積もり時間: %2</translation>
     </message>
-<message>
+    <message>
         <source>Design saved to %1</source>
         <translation>デザインを %1 に保存しました</translation>
     </message>
@@ -3185,7 +2986,7 @@ Engrave anyway?</source>
         <translation>ここで変更</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>機種の値</translation>
     </message>
 </context>
@@ -3196,7 +2997,7 @@ Engrave anyway?</source>
         <translation>画像を削除</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>「%1」をマイ画像から削除しますか？</translation>
     </message>
     <message>
@@ -3333,15 +3134,15 @@ Engrave anyway?</source>
         <translation>白を彫刻する出力（グレースケールモードのみ）</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>画像の設定を表示</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>画像の設定を折りたたむ</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>画像の輪郭をどれだけ鮮明にするか。0 で無効</translation>
     </message>
 </context>
@@ -3605,7 +3406,7 @@ Engrave anyway?</source>
         <translation>アップロードに失敗しました</translation>
     </message>
     <message>
-        <source>Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!</source>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
         <translation>マシンの画面で Z 軸を動かし、多段フォーカスバーでフォーカスを調整してください！</translation>
     </message>
     <message>
@@ -3664,10 +3465,6 @@ Engrave anyway?</source>
         <source>Could not read the current Z value!</source>
         <translation>現在の Z 値を読み取れませんでした！</translation>
     </message>
-<message>
-        <source>自动对焦失败errorCode %1,</source>
-        <translation>オートフォーカスに失敗しました。エラーコード %1,</translation>
-    </message>
 </context>
 <context>
     <name>QM44Calib</name>
@@ -3698,30 +3495,6 @@ Engrave anyway?</source>
     <message>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
-    </message>
-<message>
-        <source>激光头校准第%1步成功</source>
-        <translation>レーザーヘッドのキャリブレーション ステップ %1 が成功しました</translation>
-    </message>
-    <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>レーザーヘッドのキャリブレーション ステップ %1 に失敗しました。エラーコード: %2、エラー内容: %3</translation>
-    </message>
-    <message>
-        <source>自动对焦校准成功！</source>
-        <translation>オートフォーカスのキャリブレーションに成功しました！</translation>
-    </message>
-    <message>
-        <source>自动对焦校准失败！</source>
-        <translation>オートフォーカスのキャリブレーションに失敗しました！</translation>
-    </message>
-    <message>
-        <source>自动对焦成功！</source>
-        <translation>オートフォーカスに成功しました！</translation>
-    </message>
-    <message>
-        <source>自动对焦失败！</source>
-        <translation>オートフォーカスに失敗しました！</translation>
     </message>
 </context>
 <context>
@@ -3772,54 +3545,6 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Live progress</source>
-        <translation>リアルタイムの進行状況</translation>
-    </message>
-<message>
-        <source>QM44标定</source>
-        <translation>QM44 キャリブレーション</translation>
-    </message>
-    <message>
-        <source>请选择要进行的标定项目</source>
-        <translation>実行するキャリブレーション項目を選択してください</translation>
-    </message>
-    <message>
-        <source>开始校准...</source>
-        <translation>キャリブレーションを開始しています...</translation>
-    </message>
-    <message>
-        <source>操作中...</source>
-        <translation>処理中...</translation>
-    </message>
-    <message>
-        <source>开始校准</source>
-        <translation>キャリブレーション開始</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>次へ</translation>
-    </message>
-    <message>
-        <source>校准中...</source>
-        <translation>キャリブレーション中...</translation>
-    </message>
-    <message>
-        <source>对焦中...</source>
-        <translation>フォーカス調整中...</translation>
-    </message>
-    <message>
-        <source>自动对焦校准</source>
-        <translation>オートフォーカスのキャリブレーション</translation>
-    </message>
-    <message>
-        <source>自动对焦</source>
-        <translation>オートフォーカス</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>实时进展</source>
         <translation>リアルタイムの進行状況</translation>
     </message>
 </context>
@@ -4367,10 +4092,6 @@ Engrave anyway?</source>
         <source>The focus file could not be reported</source>
         <translation>フォーカスファイルを報告できませんでした</translation>
     </message>
-<message>
-        <source>文件上传失败: %1</source>
-        <translation>ファイルをアップロードできませんでした: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
@@ -4423,7 +4144,7 @@ Engrave anyway?</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>加工機の画面で Z 軸を動かし、フォーカスバーが最もシャープに彫刻される位置に合わせてから、補正を適用してください。</translation>
     </message>
     <message>
@@ -4514,7 +4235,7 @@ Engrave anyway?</source>
         <translation>フォーカス後の Z 軸の値を取得できませんでした！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距離補正に成功しました。「次へ」をクリックしてください</translation>
     </message>
     <message>
@@ -4526,7 +4247,7 @@ Engrave anyway?</source>
         <translation>先にオンラインフォーカスを実行してください。</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>彫刻機内部のサービスが時間内に応答しませんでした。電源を入れ直してから、もう一度お試しください。</translation>
     </message>
     <message>
@@ -4534,7 +4255,7 @@ Engrave anyway?</source>
         <translation>ヘッドが所定の位置に届きませんでした。妨げるものがないか確認してください。</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>カメラの露出を設定できませんでした。</translation>
     </message>
     <message>
@@ -4550,11 +4271,11 @@ Engrave anyway?</source>
         <translation>ふたが開いています。閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>リミットスイッチが作動しました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>移動中に彫刻機がリセットされました。ヘッドの位置が失われた可能性があります。彫刻機を原点復帰させてください。</translation>
     </message>
     <message>
@@ -4562,15 +4283,15 @@ Engrave anyway?</source>
         <translation>不明なエラー（%1）。</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>彫刻機のカメラが写真を撮影しませんでした。彫刻機が接続されていることを確認し、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>この板は校正に含まれていません。</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>板の厚さをミリメートルで入力してください。</translation>
     </message>
     <message>
@@ -4578,11 +4299,11 @@ Engrave anyway?</source>
         <translation>まず彫刻機をネットワークで接続してください。</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>彫刻機との接続はまだ準備できていません。少し待ってから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>彫刻機の写真を読み込めませんでした。カメラを覆うものがないか確認し、もう一度お試しください。</translation>
     </message>
     <message>
@@ -4602,7 +4323,7 @@ Engrave anyway?</source>
         <translation>フォーカス中です。お待ちください。</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>彫刻機の Z 位置を読み取れませんでした。もう一度お試しください。</translation>
     </message>
 </context>
@@ -5084,7 +4805,7 @@ Engrave anyway?</source>
         <translation>ネットワークエラー: </translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>サーバーの応答を読み取れませんでした</translation>
     </message>
     <message>
@@ -5108,7 +4829,7 @@ Engrave anyway?</source>
         <translation>サムネイルを作成できませんでした</translation>
     </message>
     <message>
-        <source>The thumbnail's temporary file could not be created</source>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
         <translation>サムネイルの一時ファイルを作成できませんでした</translation>
     </message>
     <message>
@@ -5168,7 +4889,7 @@ Engrave anyway?</source>
         <translation>クラウドへの保存中のネットワークエラー: </translation>
     </message>
     <message>
-        <source>The cloud's answer to the save could not be read: </source>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
         <translation>保存に対するクラウドの応答を読み取れませんでした: </translation>
     </message>
     <message>
@@ -5180,7 +4901,7 @@ Engrave anyway?</source>
         <translation>最近使ったファイルの記録中のネットワークエラー: </translation>
     </message>
     <message>
-        <source>The cloud's answer for the recent file could not be read: </source>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
         <translation>最近使ったファイルに対するクラウドの応答を読み取れませんでした: </translation>
     </message>
     <message>
@@ -5324,7 +5045,7 @@ Engrave anyway?</source>
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>サーバーの応答を読み取れませんでした</translation>
     </message>
     <message>
@@ -5336,7 +5057,7 @@ Engrave anyway?</source>
         <translation>ファイルはアップロードされましたが、サーバーがアドレスを返しませんでした</translation>
     </message>
     <message>
-        <source>The image library's answer could not be read</source>
+        <source>The image library&apos;s answer could not be read</source>
         <translation>画像ライブラリの応答を読み取れませんでした</translation>
     </message>
     <message>
@@ -5407,11 +5128,7 @@ Engrave anyway?</source>
         <source>The image could not be imported</source>
         <translation>画像を読み込めませんでした</translation>
     </message>
-<message>
-        <source>材料图片上传云端失败</source>
-        <translation>素材の画像をクラウドにアップロードできませんでした</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>WindowTitleBar</name>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
     <name>AccountButton</name>
@@ -497,8 +498,8 @@ USB bağlantısına geçilsin mi?</translation>
         <translation>Malzemeyi sil</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
-        <translation>"%1" silinsin mi?</translation>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; silinsin mi?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -663,11 +664,7 @@ USB bağlantısına geçilsin mi?</translation>
         <source>Put a copy of the design on every workpiece like it in the camera photo</source>
         <translation>Tasarımın bir kopyasını kamera fotoğrafındaki her benzer iş parçasına yerleştir</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Ürün yazılımı yükleme</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Device</name>
     <message>
@@ -710,15 +707,7 @@ USB bağlantısına geçilsin mi?</translation>
         <source>Task End </source>
         <translation>İş bitti </translation>
     </message>
-<message>
-        <source>查询路径补切开关状态:</source>
-        <translation>Yeniden kesim açık/kapalı durumu sorgusu:</translation>
-    </message>
-    <message>
-        <source>查询路径补切速度功率:</source>
-        <translation>Yeniden kesim hız ve güç sorgusu:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>DeviceCtl</name>
     <message>
@@ -933,7 +922,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Yanlış alan lensi veya lazer takılı.</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>Makinenin USB anahtarını takın.</translation>
     </message>
     <message>
@@ -945,15 +934,15 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Ana konuma dönüş başarısız. Lazer kafasını hiçbir şeyin engellemediğinden emin olun, ardından tekrar ana konuma döndürün.</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>Makinenin bağlantı noktası bulunamadı. Kabloyu kontrol edin.</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>Makinenin bağlantı noktası başka bir program tarafından kullanılıyor veya erişim izni yok.</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>Makinenin bağlantı noktası zaten açık.</translation>
     </message>
     <message>
@@ -961,11 +950,11 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Makinenin bağlantısı çıkarıldı.</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>Makinenin bağlantı noktası %1 hatasını bildirdi.</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>Makinenin kesilmeyen yerler raporu tamamlanmadan kesildi.</translation>
     </message>
     <message>
@@ -1528,22 +1517,6 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <source>The focus settings file has the wrong form</source>
         <translation>Odak ayar dosyasının biçimi yanlış</translation>
     </message>
-<message>
-        <source>相机标定文件获取失败: %1</source>
-        <translation>Kamera kalibrasyon dosyası alınamadı: %1</translation>
-    </message>
-    <message>
-        <source>自动对焦参数未标定: %1</source>
-        <translation>Otomatik odak parametreleri kalibre edilmemiş: %1</translation>
-    </message>
-    <message>
-        <source>没有可烧录的相机标定配置</source>
-        <translation>Yüklenecek kamera kalibrasyon yapılandırması yok</translation>
-    </message>
-    <message>
-        <source>离线定焦配置获取失败: %1</source>
-        <translation>Çevrimdışı sabit odak yapılandırması alınamadı: %1</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
@@ -1645,102 +1618,6 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     </message>
     <message>
         <source>The device and its cloud records will be reset to factory state. Continue?</source>
-        <translation>Cihaz ve buluttaki kayıtlar fabrika durumuna döndürülecek. Devam edilsin mi?</translation>
-    </message>
-<message>
-        <source>固件烧录</source>
-        <translation>Ürün yazılımı yükleme</translation>
-    </message>
-    <message>
-        <source>（正在操作）</source>
-        <translation>(işlem sürüyor)</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>Lütfen önce cihazı bağlayın</translation>
-    </message>
-    <message>
-        <source>1、生产码烧录</source>
-        <translation>1. Üretim kodlarının yazılması</translation>
-    </message>
-    <message>
-        <source>扫码枪</source>
-        <translation>Barkod okuyucu</translation>
-    </message>
-    <message>
-        <source>已连接</source>
-        <translation>Bağlı</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>Bağlı değil</translation>
-    </message>
-    <message>
-        <source>SN码</source>
-        <translation>SN kodu</translation>
-    </message>
-    <message>
-        <source>手动输入或者扫码枪输入</source>
-        <translation>Elle veya barkod okuyucuyla girin</translation>
-    </message>
-    <message>
-        <source>已烧录</source>
-        <translation>Yazıldı</translation>
-    </message>
-    <message>
-        <source>未烧录</source>
-        <translation>Yazılmadı</translation>
-    </message>
-    <message>
-        <source>DN码</source>
-        <translation>DN kodu</translation>
-    </message>
-    <message>
-        <source>2、设备信息</source>
-        <translation>2. Cihaz bilgileri</translation>
-    </message>
-    <message>
-        <source>SN烧录</source>
-        <translation>SN yaz</translation>
-    </message>
-    <message>
-        <source>设备标定</source>
-        <translation>Cihaz kalibrasyonu</translation>
-    </message>
-    <message>
-        <source>云平台数据同步</source>
-        <translation>Bulut platformu veri eşitleme</translation>
-    </message>
-    <message>
-        <source>服务器地址</source>
-        <translation>Sunucu adresi</translation>
-    </message>
-    <message>
-        <source>IoT上报状态：</source>
-        <translation>IoT bildirim durumu:</translation>
-    </message>
-    <message>
-        <source>已上传</source>
-        <translation>Yüklendi</translation>
-    </message>
-    <message>
-        <source>未上传</source>
-        <translation>Yüklenmedi</translation>
-    </message>
-    <message>
-        <source>配置上报状态：</source>
-        <translation>Yapılandırma bildirim durumu:</translation>
-    </message>
-    <message>
-        <source>恢复出厂</source>
-        <translation>Fabrika ayarlarına dön</translation>
-    </message>
-    <message>
-        <source>数据上传</source>
-        <translation>Veri yükle</translation>
-    </message>
-    <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
         <translation>Cihaz ve buluttaki kayıtlar fabrika durumuna döndürülecek. Devam edilsin mi?</translation>
     </message>
 </context>
@@ -1849,7 +1726,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Çevrimdışı otomatik odaklamada bilinmeyen hata.</translation>
     </message>
     <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
         <translation>Çevrimdışı otomatik odaklama: makinenin kapağı kapalı değil.</translation>
     </message>
     <message>
@@ -1872,7 +1749,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Donanım sınır anahtarı tetiklendi. Makine hemen durdu ve konumu büyük olasılıkla kayboldu; yeniden referansa gönderin.</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>Hareketin hedefi makinenin hareket alanının dışında (yazılım sınırı). Konum korundu; alarmın kilidi açılabilir.</translation>
     </message>
     <message>
@@ -1919,19 +1796,19 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Bir G-code sözcüğünde harf yok.</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>Bir G-code sözcüğünün değeri eksik veya geçerli bir sayı değil.</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' sistem komutu tanınmıyor veya desteklenmiyor.</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; sistem komutu tanınmıyor veya desteklenmiyor.</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>Pozitif değer beklenen yerde negatif bir değer verildi.</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>Denetleyici ayarlarında ana konuma dönüş etkin değil.</translation>
     </message>
     <message>
@@ -1939,12 +1816,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Adım darbesi süresi 3 mikrosaniyeden uzun olmalıdır.</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>Denetleyicinin EEPROM’u okunamadı; ayarları varsayılanlara sıfırlandı.</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>Bu '$' komutu yalnızca denetleyici boştayken çalışır.</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>Bu &apos;$&apos; komutu yalnızca denetleyici boştayken çalışır.</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1971,12 +1848,12 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Derleme bilgisi veya başlangıç satırı kaydedilemeyecek kadar uzun.</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>Manuel hareketin hedefi makinenin hareket alanının dışında; hareket yok sayıldı.</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>Manuel hareket komutunda '=' yok veya manuel harekette kullanılamayan G-code var.</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>Manuel hareket komutunda &apos;=&apos; yok veya manuel harekette kullanılamayan G-code var.</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -2035,7 +1912,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>G2 ve G3 yayları düzlemde en az bir eksen sözcüğü gerektirir.</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>Hareket komutunun hedefi geçersiz.</translation>
     </message>
     <message>
@@ -2077,7 +1954,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>Başlangıç kılavuzu</translation>
     </message>
     <message>
@@ -2100,11 +1977,11 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Oyma makinesi fotoğraf göndermedi. Bağlı ve açık olduğunu kontrol edip fotoğrafı yeniden çekin.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>Oyma makinesinin fotoğrafı okunamadı. Yeniden çekin; hata sürerse makineyi kapatıp açın.</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>Oyma makinesinin fotoğrafı zamanında gelmedi. Bağlantıyı kontrol edip fotoğrafı yeniden çekin.</translation>
     </message>
 </context>
@@ -2330,7 +2207,7 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
         <translation>Ayarla</translation>
     </message>
     <message>
-        <source>Click "Set" to turn the light off, initialize initZ and set the exposure</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>Işığı kapatmak, initZ’yi başlatmak ve pozlamayı ayarlamak için “Ayarla” düğmesine tıklayın</translation>
     </message>
     <message>
@@ -2379,82 +2256,6 @@ Bu işteki diğer hatalar sayılacak ve iş bittiğinde bildirilecek.</translati
     </message>
     <message>
         <source>Notice</source>
-        <translation>Bilgi</translation>
-    </message>
-<message>
-        <source>自动对焦标定工具</source>
-        <translation>Otomatik odak kalibrasyon aracı</translation>
-    </message>
-    <message>
-        <source>标定参数有误，请重新标定！</source>
-        <translation>Kalibrasyon parametreleri hatalı, lütfen yeniden kalibre edin!</translation>
-    </message>
-    <message>
-        <source>当前相机类型:</source>
-        <translation>Geçerli kamera türü:</translation>
-    </message>
-    <message>
-        <source>曝光</source>
-        <translation>Pozlama</translation>
-    </message>
-    <message>
-        <source>请输入1~1000</source>
-        <translation>Lütfen 1–1000 arası bir değer girin</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>Ayarla</translation>
-    </message>
-    <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>Işığı kapatmak, initZ’yi başlatmak ve pozlamayı ayarlamak için “Ayarla” düğmesine tıklayın</translation>
-    </message>
-    <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>Dolgu ışığı işlem boyunca kapalı kalır, lütfen kapağı kapalı tutun!</translation>
-    </message>
-    <message>
-        <source>1、标定</source>
-        <translation>1. Kalibrasyon</translation>
-    </message>
-    <message>
-        <source>厚度:</source>
-        <translation>Kalınlık:</translation>
-    </message>
-    <message>
-        <source>标定</source>
-        <translation>Kalibre et</translation>
-    </message>
-    <message>
-        <source>生成标定文件</source>
-        <translation>Kalibrasyon dosyası oluştur</translation>
-    </message>
-    <message>
-        <source>2、在线对焦</source>
-        <translation>2. Çevrimiçi odaklama</translation>
-    </message>
-    <message>
-        <source>在线对焦</source>
-        <translation>Çevrimiçi odaklama</translation>
-    </message>
-    <message>
-        <source>3、Yml补偿</source>
-        <translation>3. Yml düzeltmesi</translation>
-    </message>
-    <message>
-        <source>Yml补偿</source>
-        <translation>Yml düzeltmesi</translation>
-    </message>
-    <message>
-        <source>4、注入固件</source>
-        <translation>4. Ürün yazılımına yaz</translation>
-    </message>
-    <message>
-        <source>注入固件</source>
-        <translation>Ürün yazılımına yaz</translation>
-    </message>
-    <message>
-        <source>提示</source>
         <translation>Bilgi</translation>
     </message>
 </context>
@@ -2902,7 +2703,7 @@ Yine de işlensin mi?</translation>
         <translation>&amp;Yardım</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>&amp;Başlangıç kılavuzu...</translation>
     </message>
     <message>
@@ -2941,7 +2742,7 @@ Yine de işlensin mi?</translation>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G kodu %1 konumuna kaydedildi. Tahmini süre: %2</translation>
     </message>
-<message>
+    <message>
         <source>Design saved to %1</source>
         <translation>Tasarım %1 konumuna kaydedildi</translation>
     </message>
@@ -3185,7 +2986,7 @@ Yine de işlensin mi?</translation>
         <translation>burada değiştirildi</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>modelin değeri</translation>
     </message>
 </context>
@@ -3196,8 +2997,8 @@ Yine de işlensin mi?</translation>
         <translation>Resmi sil</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
-        <translation>"%1" resimlerinizden silinsin mi?</translation>
+        <source>Delete &quot;%1&quot; from your images?</source>
+        <translation>&quot;%1&quot; resimlerinizden silinsin mi?</translation>
     </message>
     <message>
         <source>The image could not be deleted: %1</source>
@@ -3255,7 +3056,7 @@ Yine de işlensin mi?</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB</source>
-        <translation>%1, %2 MiB'tan büyük</translation>
+        <translation>%1, %2 MiB&apos;tan büyük</translation>
     </message>
 </context>
 <context>
@@ -3333,15 +3134,15 @@ Yine de işlensin mi?</translation>
         <translation>Beyazın kazındığı güç; yalnızca Gri tonlama modunda</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>Görüntü ayarlarını göster</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>Görüntü ayarlarını daralt</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>Görüntünün kenarlarının ne kadar keskinleştirileceği; hiç için 0</translation>
     </message>
 </context>
@@ -3605,7 +3406,7 @@ Yine de işlensin mi?</translation>
         <translation>Yükleme başarısız</translation>
     </message>
     <message>
-        <source>Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!</source>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
         <translation>Odağı, makinenin ekranından Z eksenini çok seviyeli odak çubuğuyla hareket ettirerek ayarlayın!</translation>
     </message>
     <message>
@@ -3664,10 +3465,6 @@ Yine de işlensin mi?</translation>
         <source>Could not read the current Z value!</source>
         <translation>Geçerli Z değeri okunamadı!</translation>
     </message>
-<message>
-        <source>自动对焦失败errorCode %1,</source>
-        <translation>Otomatik odaklama başarısız, hata kodu %1,</translation>
-    </message>
 </context>
 <context>
     <name>QM44Calib</name>
@@ -3698,30 +3495,6 @@ Yine de işlensin mi?</translation>
     <message>
         <source>Unknown error</source>
         <translation>Bilinmeyen hata</translation>
-    </message>
-<message>
-        <source>激光头校准第%1步成功</source>
-        <translation>Lazer kafası kalibrasyonunun %1. adımı başarılı</translation>
-    </message>
-    <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>Lazer kafası kalibrasyonunun %1. adımı başarısız; hata kodu: %2, hata mesajı: %3</translation>
-    </message>
-    <message>
-        <source>自动对焦校准成功！</source>
-        <translation>Otomatik odak kalibrasyonu başarılı!</translation>
-    </message>
-    <message>
-        <source>自动对焦校准失败！</source>
-        <translation>Otomatik odak kalibrasyonu başarısız!</translation>
-    </message>
-    <message>
-        <source>自动对焦成功！</source>
-        <translation>Otomatik odaklama başarılı!</translation>
-    </message>
-    <message>
-        <source>自动对焦失败！</source>
-        <translation>Otomatik odaklama başarısız!</translation>
     </message>
 </context>
 <context>
@@ -3772,54 +3545,6 @@ Yine de işlensin mi?</translation>
     </message>
     <message>
         <source>Live progress</source>
-        <translation>Anlık ilerleme</translation>
-    </message>
-<message>
-        <source>QM44标定</source>
-        <translation>QM44 kalibrasyonu</translation>
-    </message>
-    <message>
-        <source>请选择要进行的标定项目</source>
-        <translation>Lütfen yapılacak kalibrasyonu seçin</translation>
-    </message>
-    <message>
-        <source>开始校准...</source>
-        <translation>Kalibrasyon başlatılıyor...</translation>
-    </message>
-    <message>
-        <source>操作中...</source>
-        <translation>İşlem sürüyor...</translation>
-    </message>
-    <message>
-        <source>开始校准</source>
-        <translation>Kalibrasyonu başlat</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>İleri</translation>
-    </message>
-    <message>
-        <source>校准中...</source>
-        <translation>Kalibre ediliyor...</translation>
-    </message>
-    <message>
-        <source>对焦中...</source>
-        <translation>Odaklanıyor...</translation>
-    </message>
-    <message>
-        <source>自动对焦校准</source>
-        <translation>Otomatik odak kalibrasyonu</translation>
-    </message>
-    <message>
-        <source>自动对焦</source>
-        <translation>Otomatik odak</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>Başlat</translation>
-    </message>
-    <message>
-        <source>实时进展</source>
         <translation>Anlık ilerleme</translation>
     </message>
 </context>
@@ -4367,10 +4092,6 @@ Yine de işlensin mi?</translation>
         <source>The focus file could not be reported</source>
         <translation>Odak dosyası bildirilemedi</translation>
     </message>
-<message>
-        <source>文件上传失败: %1</source>
-        <translation>Dosya yüklenemedi: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
@@ -4423,7 +4144,7 @@ Yine de işlensin mi?</translation>
         <translation>İleri</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>Odaklama çubuğu en keskin şekilde işlenene kadar Z eksenini makinenin ekranından hareket ettirin, ardından düzeltmeyi uygulayın.</translation>
     </message>
     <message>
@@ -4514,8 +4235,8 @@ Yine de işlensin mi?</translation>
         <translation>Odaklamadan sonra Z ekseni değeri alınamadı!</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
-        <translation>Mesafe düzeltmesi başarılı, lütfen "İleri" düğmesine tıklayın</translation>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
+        <translation>Mesafe düzeltmesi başarılı, lütfen &quot;İleri&quot; düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Distance compensation failed (Code: %1)</source>
@@ -4526,7 +4247,7 @@ Yine de işlensin mi?</translation>
         <translation>Lütfen önce çevrimiçi odaklamayı çalıştırın.</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>oyma makinesinin kendi servisleri zamanında yanıt vermedi. Kapatıp açın ve yeniden deneyin.</translation>
     </message>
     <message>
@@ -4534,7 +4255,7 @@ Yine de işlensin mi?</translation>
         <translation>kafa yerine ulaşmadı. Önünde engel olmadığını kontrol edin.</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>kameranın pozlaması ayarlanamadı.</translation>
     </message>
     <message>
@@ -4550,11 +4271,11 @@ Yine de işlensin mi?</translation>
         <translation>kapak açık. Kapatıp yeniden deneyin.</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>bir sınır anahtarına çarpıldı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>oyma makinesi hareket halindeyken sıfırlandı; kafanın konumu kaybolmuş olabilir. Makineyi başlangıç konumuna getirin.</translation>
     </message>
     <message>
@@ -4562,15 +4283,15 @@ Yine de işlensin mi?</translation>
         <translation>bilinmeyen bir hata (%1).</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>Oyma makinesinin kamerası fotoğrafı çekmedi. Makinenin bağlı olduğunu kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>Bu levha kalibrasyona ait değil.</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>Lütfen levhanın kalınlığını milimetre olarak girin.</translation>
     </message>
     <message>
@@ -4578,11 +4299,11 @@ Yine de işlensin mi?</translation>
         <translation>Önce oyma makinesini ağ üzerinden bağlayın.</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>Oyma makinesinin bağlantısı henüz hazır değil. Biraz bekleyip yeniden deneyin.</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>Oyma makinesinin fotoğrafı okunamadı. Kamerasını hiçbir şeyin kapatmadığını kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
@@ -4602,7 +4323,7 @@ Yine de işlensin mi?</translation>
         <translation>Odaklama hâlâ sürüyor; lütfen bekleyin.</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>Oyma makinesinin Z konumu okunamadı. Yeniden deneyin.</translation>
     </message>
 </context>
@@ -5084,7 +4805,7 @@ Yine de işlensin mi?</translation>
         <translation>Ağ hatası: </translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>Sunucunun yanıtı okunamadı</translation>
     </message>
     <message>
@@ -5108,7 +4829,7 @@ Yine de işlensin mi?</translation>
         <translation>Küçük resim oluşturulamadı</translation>
     </message>
     <message>
-        <source>The thumbnail's temporary file could not be created</source>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
         <translation>Küçük resmin geçici dosyası oluşturulamadı</translation>
     </message>
     <message>
@@ -5168,7 +4889,7 @@ Yine de işlensin mi?</translation>
         <translation>Buluta kaydedilirken ağ hatası: </translation>
     </message>
     <message>
-        <source>The cloud's answer to the save could not be read: </source>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
         <translation>Bulutun kaydetme yanıtı okunamadı: </translation>
     </message>
     <message>
@@ -5180,7 +4901,7 @@ Yine de işlensin mi?</translation>
         <translation>Son dosya kaydedilirken ağ hatası: </translation>
     </message>
     <message>
-        <source>The cloud's answer for the recent file could not be read: </source>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
         <translation>Bulutun son dosya yanıtı okunamadı: </translation>
     </message>
     <message>
@@ -5324,7 +5045,7 @@ Yine de işlensin mi?</translation>
         <translation>bilinmeyen hata</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>Sunucunun yanıtı okunamadı</translation>
     </message>
     <message>
@@ -5336,7 +5057,7 @@ Yine de işlensin mi?</translation>
         <translation>Dosya yüklendi, ancak sunucu adresini vermedi</translation>
     </message>
     <message>
-        <source>The image library's answer could not be read</source>
+        <source>The image library&apos;s answer could not be read</source>
         <translation>Resim kitaplığının yanıtı okunamadı</translation>
     </message>
     <message>
@@ -5407,11 +5128,7 @@ Yine de işlensin mi?</translation>
         <source>The image could not be imported</source>
         <translation>Resim içe aktarılamadı</translation>
     </message>
-<message>
-        <source>材料图片上传云端失败</source>
-        <translation>Malzeme resmi buluta yüklenemedi</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>WindowTitleBar</name>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>AccountButton</name>
@@ -497,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>删除材料</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>删除“%1”吗？</translation>
     </message>
     <message>
@@ -663,11 +664,7 @@ Switch to the USB connection?</source>
         <source>Put a copy of the design on every workpiece like it in the camera photo</source>
         <translation>在相机照片中每个相同的工件上放置一份设计副本</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>固件烧录</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Device</name>
     <message>
@@ -710,15 +707,7 @@ Switch to the USB connection?</source>
         <source>Task End </source>
         <translation>任务结束 </translation>
     </message>
-<message>
-        <source>查询路径补切开关状态:</source>
-        <translation>查询路径补切开关状态:</translation>
-    </message>
-    <message>
-        <source>查询路径补切速度功率:</source>
-        <translation>查询路径补切速度功率:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>DeviceCtl</name>
     <message>
@@ -933,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>安装的场镜或激光器不正确。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>请插入雕刻机的 USB 密钥。</translation>
     </message>
     <message>
@@ -945,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>回原点失败。请检查激光头是否被阻挡，然后重新回原点。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>未找到雕刻机的端口。请检查连接线。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>雕刻机的端口被其他程序占用或没有权限。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>雕刻机的端口已打开。</translation>
     </message>
     <message>
@@ -961,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻机已拔出。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>雕刻机的端口报告错误 %1。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>雕刻机上报的未切透位置在完成前中断。</translation>
     </message>
     <message>
@@ -1528,22 +1517,6 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The focus settings file has the wrong form</source>
         <translation>对焦配置文件格式不正确</translation>
     </message>
-<message>
-        <source>相机标定文件获取失败: %1</source>
-        <translation>相机标定文件获取失败: %1</translation>
-    </message>
-    <message>
-        <source>自动对焦参数未标定: %1</source>
-        <translation>自动对焦参数未标定: %1</translation>
-    </message>
-    <message>
-        <source>没有可烧录的相机标定配置</source>
-        <translation>没有可烧录的相机标定配置</translation>
-    </message>
-    <message>
-        <source>离线定焦配置获取失败: %1</source>
-        <translation>离线定焦配置获取失败: %1</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
@@ -1645,102 +1618,6 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The device and its cloud records will be reset to factory state. Continue?</source>
-        <translation>设备与云端记录将恢复到出厂状态，是否继续？</translation>
-    </message>
-<message>
-        <source>固件烧录</source>
-        <translation>固件烧录</translation>
-    </message>
-    <message>
-        <source>（正在操作）</source>
-        <translation>（正在操作）</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>请先连接设备</translation>
-    </message>
-    <message>
-        <source>1、生产码烧录</source>
-        <translation>1、生产码烧录</translation>
-    </message>
-    <message>
-        <source>扫码枪</source>
-        <translation>扫码枪</translation>
-    </message>
-    <message>
-        <source>已连接</source>
-        <translation>已连接</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>未连接</translation>
-    </message>
-    <message>
-        <source>SN码</source>
-        <translation>SN码</translation>
-    </message>
-    <message>
-        <source>手动输入或者扫码枪输入</source>
-        <translation>手动输入或者扫码枪输入</translation>
-    </message>
-    <message>
-        <source>已烧录</source>
-        <translation>已烧录</translation>
-    </message>
-    <message>
-        <source>未烧录</source>
-        <translation>未烧录</translation>
-    </message>
-    <message>
-        <source>DN码</source>
-        <translation>DN码</translation>
-    </message>
-    <message>
-        <source>2、设备信息</source>
-        <translation>2、设备信息</translation>
-    </message>
-    <message>
-        <source>SN烧录</source>
-        <translation>SN烧录</translation>
-    </message>
-    <message>
-        <source>设备标定</source>
-        <translation>设备标定</translation>
-    </message>
-    <message>
-        <source>云平台数据同步</source>
-        <translation>云平台数据同步</translation>
-    </message>
-    <message>
-        <source>服务器地址</source>
-        <translation>服务器地址</translation>
-    </message>
-    <message>
-        <source>IoT上报状态：</source>
-        <translation>IoT上报状态：</translation>
-    </message>
-    <message>
-        <source>已上传</source>
-        <translation>已上传</translation>
-    </message>
-    <message>
-        <source>未上传</source>
-        <translation>未上传</translation>
-    </message>
-    <message>
-        <source>配置上报状态：</source>
-        <translation>配置上报状态：</translation>
-    </message>
-    <message>
-        <source>恢复出厂</source>
-        <translation>恢复出厂</translation>
-    </message>
-    <message>
-        <source>数据上传</source>
-        <translation>数据上传</translation>
-    </message>
-    <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
         <translation>设备与云端记录将恢复到出厂状态，是否继续？</translation>
     </message>
 </context>
@@ -1849,7 +1726,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>离线自动对焦发生未知错误。</translation>
     </message>
     <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
         <translation>离线自动对焦：机器防护罩未关闭。</translation>
     </message>
     <message>
@@ -1872,7 +1749,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>触发了硬限位开关。机器立即停止，位置可能已丢失；请重新回原点。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>运动目标超出机器行程（软限位）。位置已保留，可以解除警报。</translation>
     </message>
     <message>
@@ -1919,19 +1796,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G 代码字缺少字母。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G 代码字的数值缺失或不是有效数字。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' 系统命令无法识别或不受支持。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; 系统命令无法识别或不受支持。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>在需要正值的地方给出了负值。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>控制器设置中未启用回原点。</translation>
     </message>
     <message>
@@ -1939,12 +1816,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>步进脉冲时间必须大于 3 微秒。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>读取控制器 EEPROM 失败，其设置已恢复为默认值。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>此 '$' 命令仅在控制器空闲时可用。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>此 &apos;$&apos; 命令仅在控制器空闲时可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1971,12 +1848,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>构建信息或启动行过长，无法保存。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>点动目标超出机器行程，已忽略此次点动。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>点动命令缺少 '='，或包含点动不允许的 G 代码。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>点动命令缺少 &apos;=&apos;，或包含点动不允许的 G 代码。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -2035,7 +1912,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 和 G3 圆弧需要至少一个平面内的轴字。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>运动命令的目标无效。</translation>
     </message>
     <message>
@@ -2077,7 +1954,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>新手指南</translation>
     </message>
     <message>
@@ -2100,11 +1977,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻机没有发送照片。请检查其是否已连接并开机，然后重新拍照。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>无法读取雕刻机的照片。请重新拍照；如果仍然失败，请将雕刻机关机再开机。</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>雕刻机的照片未能及时送达。请检查连接，然后重新拍照。</translation>
     </message>
 </context>
@@ -2330,7 +2207,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>设置</translation>
     </message>
     <message>
-        <source>Click "Set" to turn the light off, initialize initZ and set the exposure</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>点击“设置”按钮关灯、初始化initZ、设置曝光</translation>
     </message>
     <message>
@@ -2379,82 +2256,6 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Notice</source>
-        <translation>提示</translation>
-    </message>
-<message>
-        <source>自动对焦标定工具</source>
-        <translation>自动对焦标定工具</translation>
-    </message>
-    <message>
-        <source>标定参数有误，请重新标定！</source>
-        <translation>标定参数有误，请重新标定！</translation>
-    </message>
-    <message>
-        <source>当前相机类型:</source>
-        <translation>当前相机类型:</translation>
-    </message>
-    <message>
-        <source>曝光</source>
-        <translation>曝光</translation>
-    </message>
-    <message>
-        <source>请输入1~1000</source>
-        <translation>请输入1~1000</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>点击“设置”按钮关灯、初始化initZ、设置曝光</translation>
-    </message>
-    <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>全程补光灯关闭，请保持关盖！</translation>
-    </message>
-    <message>
-        <source>1、标定</source>
-        <translation>1、标定</translation>
-    </message>
-    <message>
-        <source>厚度:</source>
-        <translation>厚度:</translation>
-    </message>
-    <message>
-        <source>标定</source>
-        <translation>标定</translation>
-    </message>
-    <message>
-        <source>生成标定文件</source>
-        <translation>生成标定文件</translation>
-    </message>
-    <message>
-        <source>2、在线对焦</source>
-        <translation>2、在线对焦</translation>
-    </message>
-    <message>
-        <source>在线对焦</source>
-        <translation>在线对焦</translation>
-    </message>
-    <message>
-        <source>3、Yml补偿</source>
-        <translation>3、Yml补偿</translation>
-    </message>
-    <message>
-        <source>Yml补偿</source>
-        <translation>Yml补偿</translation>
-    </message>
-    <message>
-        <source>4、注入固件</source>
-        <translation>4、注入固件</translation>
-    </message>
-    <message>
-        <source>注入固件</source>
-        <translation>注入固件</translation>
-    </message>
-    <message>
-        <source>提示</source>
         <translation>提示</translation>
     </message>
 </context>
@@ -2902,7 +2703,7 @@ Engrave anyway?</source>
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
     </message>
     <message>
@@ -2941,7 +2742,7 @@ Engrave anyway?</source>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G 代码已保存到 %1。预计时间：%2</translation>
     </message>
-<message>
+    <message>
         <source>Design saved to %1</source>
         <translation>设计已保存到 %1</translation>
     </message>
@@ -3185,7 +2986,7 @@ Engrave anyway?</source>
         <translation>在此修改</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>机型的默认值</translation>
     </message>
 </context>
@@ -3196,7 +2997,7 @@ Engrave anyway?</source>
         <translation>删除图片</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>从我的图片中删除“%1”吗？</translation>
     </message>
     <message>
@@ -3333,15 +3134,15 @@ Engrave anyway?</source>
         <translation>白色部分的雕刻功率；仅用于灰度模式</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>显示图片设置</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>收起图片设置</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>图片边缘锐化的强度；0 表示不锐化</translation>
     </message>
 </context>
@@ -3605,7 +3406,7 @@ Engrave anyway?</source>
         <translation>上传失败</translation>
     </message>
     <message>
-        <source>Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!</source>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
         <translation>请通过机器屏幕的 Z 轴移动，配合多级定焦条，来调整定焦效果！</translation>
     </message>
     <message>
@@ -3664,10 +3465,6 @@ Engrave anyway?</source>
         <source>Could not read the current Z value!</source>
         <translation>读取当前 Z 轴失败！</translation>
     </message>
-<message>
-        <source>自动对焦失败errorCode %1,</source>
-        <translation>自动对焦失败，错误码 %1，</translation>
-    </message>
 </context>
 <context>
     <name>QM44Calib</name>
@@ -3698,30 +3495,6 @@ Engrave anyway?</source>
     <message>
         <source>Unknown error</source>
         <translation>未知错误</translation>
-    </message>
-<message>
-        <source>激光头校准第%1步成功</source>
-        <translation>激光头校准第 %1 步成功</translation>
-    </message>
-    <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>激光头校准第 %1 步失败，错误码为 %2，错误信息为 %3</translation>
-    </message>
-    <message>
-        <source>自动对焦校准成功！</source>
-        <translation>自动对焦校准成功！</translation>
-    </message>
-    <message>
-        <source>自动对焦校准失败！</source>
-        <translation>自动对焦校准失败！</translation>
-    </message>
-    <message>
-        <source>自动对焦成功！</source>
-        <translation>自动对焦成功！</translation>
-    </message>
-    <message>
-        <source>自动对焦失败！</source>
-        <translation>自动对焦失败！</translation>
     </message>
 </context>
 <context>
@@ -3772,54 +3545,6 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Live progress</source>
-        <translation>实时进展</translation>
-    </message>
-<message>
-        <source>QM44标定</source>
-        <translation>QM44标定</translation>
-    </message>
-    <message>
-        <source>请选择要进行的标定项目</source>
-        <translation>请选择要进行的标定项目</translation>
-    </message>
-    <message>
-        <source>开始校准...</source>
-        <translation>开始校准...</translation>
-    </message>
-    <message>
-        <source>操作中...</source>
-        <translation>操作中...</translation>
-    </message>
-    <message>
-        <source>开始校准</source>
-        <translation>开始校准</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>校准中...</source>
-        <translation>校准中...</translation>
-    </message>
-    <message>
-        <source>对焦中...</source>
-        <translation>对焦中...</translation>
-    </message>
-    <message>
-        <source>自动对焦校准</source>
-        <translation>自动对焦校准</translation>
-    </message>
-    <message>
-        <source>自动对焦</source>
-        <translation>自动对焦</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>实时进展</source>
         <translation>实时进展</translation>
     </message>
 </context>
@@ -4367,10 +4092,6 @@ Engrave anyway?</source>
         <source>The focus file could not be reported</source>
         <translation>报告焦点文件失败</translation>
     </message>
-<message>
-        <source>文件上传失败: %1</source>
-        <translation>文件上传失败: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
@@ -4423,7 +4144,7 @@ Engrave anyway?</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>在雕刻机屏幕上移动 Z 轴，直到对焦条雕刻最清晰，然后应用补偿。</translation>
     </message>
     <message>
@@ -4514,7 +4235,7 @@ Engrave anyway?</source>
         <translation>对焦后获取 Z 轴数值失败！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距离补偿成功，请点击“下一步”</translation>
     </message>
     <message>
@@ -4526,7 +4247,7 @@ Engrave anyway?</source>
         <translation>请先进行在线对焦。</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>雕刻机自身的服务未及时响应。请关机再开机后重试。</translation>
     </message>
     <message>
@@ -4534,7 +4255,7 @@ Engrave anyway?</source>
         <translation>激光头未到达其位置。请检查是否有物体阻挡。</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>无法设置相机曝光。</translation>
     </message>
     <message>
@@ -4550,11 +4271,11 @@ Engrave anyway?</source>
         <translation>盖子已打开。请关闭后重试。</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>触发了限位开关；激光头位置可能已丢失。请让雕刻机回原点。</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>雕刻机在运动中被复位；激光头位置可能已丢失。请让雕刻机回原点。</translation>
     </message>
     <message>
@@ -4562,15 +4283,15 @@ Engrave anyway?</source>
         <translation>未知错误（%1）。</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>雕刻机的相机未能拍照。请检查雕刻机是否已连接，然后重试。</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>此木板不属于本次校准。</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>请输入木板厚度（毫米）。</translation>
     </message>
     <message>
@@ -4578,11 +4299,11 @@ Engrave anyway?</source>
         <translation>请先通过网络连接雕刻机。</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>雕刻机的连接尚未就绪。请稍候再试。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>无法读取雕刻机的照片。请检查相机是否被遮挡，然后重试。</translation>
     </message>
     <message>
@@ -4602,7 +4323,7 @@ Engrave anyway?</source>
         <translation>仍在对焦，请稍候。</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>无法读取雕刻机的 Z 轴位置。请重试。</translation>
     </message>
 </context>
@@ -5084,7 +4805,7 @@ Engrave anyway?</source>
         <translation>网络错误：</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>服务器的回复无法读取</translation>
     </message>
     <message>
@@ -5108,7 +4829,7 @@ Engrave anyway?</source>
         <translation>生成缩略图失败</translation>
     </message>
     <message>
-        <source>The thumbnail's temporary file could not be created</source>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
         <translation>无法创建缩略图临时文件</translation>
     </message>
     <message>
@@ -5168,7 +4889,7 @@ Engrave anyway?</source>
         <translation>保存到云端时网络错误：</translation>
     </message>
     <message>
-        <source>The cloud's answer to the save could not be read: </source>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
         <translation>无法读取云端对保存的回复：</translation>
     </message>
     <message>
@@ -5180,7 +4901,7 @@ Engrave anyway?</source>
         <translation>记录最近文件时网络错误：</translation>
     </message>
     <message>
-        <source>The cloud's answer for the recent file could not be read: </source>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
         <translation>无法读取云端对最近文件的回复：</translation>
     </message>
     <message>
@@ -5324,7 +5045,7 @@ Engrave anyway?</source>
         <translation>未知错误</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>服务器的回复无法读取</translation>
     </message>
     <message>
@@ -5336,7 +5057,7 @@ Engrave anyway?</source>
         <translation>文件已上传，但服务器未返回其地址</translation>
     </message>
     <message>
-        <source>The image library's answer could not be read</source>
+        <source>The image library&apos;s answer could not be read</source>
         <translation>图像注册响应解析失败</translation>
     </message>
     <message>
@@ -5407,11 +5128,7 @@ Engrave anyway?</source>
         <source>The image could not be imported</source>
         <translation>图像导入失败</translation>
     </message>
-<message>
-        <source>材料图片上传云端失败</source>
-        <translation>材料图片上传云端失败</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>WindowTitleBar</name>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>AccountButton</name>
@@ -497,7 +498,7 @@ Switch to the USB connection?</source>
         <translation>刪除材料</translation>
     </message>
     <message>
-        <source>Delete "%1"?</source>
+        <source>Delete &quot;%1&quot;?</source>
         <translation>刪除「%1」嗎？</translation>
     </message>
     <message>
@@ -663,11 +664,7 @@ Switch to the USB connection?</source>
         <source>Put a copy of the design on every workpiece like it in the camera photo</source>
         <translation>在相機照片中每個相同的工件上放置一份設計副本</translation>
     </message>
-<message>
-        <source>固件烧录</source>
-        <translation>韌體燒錄</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>Device</name>
     <message>
@@ -710,15 +707,7 @@ Switch to the USB connection?</source>
         <source>Task End </source>
         <translation>任務結束 </translation>
     </message>
-<message>
-        <source>查询路径补切开关状态:</source>
-        <translation>查詢路徑補切開關狀態:</translation>
-    </message>
-    <message>
-        <source>查询路径补切速度功率:</source>
-        <translation>查詢路徑補切速度功率:</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>DeviceCtl</name>
     <message>
@@ -933,7 +922,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>安裝的場鏡或雷射器不正確。</translation>
     </message>
     <message>
-        <source>Insert the engraver's USB key.</source>
+        <source>Insert the engraver&apos;s USB key.</source>
         <translation>請插入雕刻機的 USB 金鑰。</translation>
     </message>
     <message>
@@ -945,15 +934,15 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>回原點失敗。請檢查雷射頭是否被阻擋，然後重新回原點。</translation>
     </message>
     <message>
-        <source>The engraver's port was not found. Check the cable.</source>
+        <source>The engraver&apos;s port was not found. Check the cable.</source>
         <translation>未找到雕刻機的連接埠。請檢查傳輸線。</translation>
     </message>
     <message>
-        <source>The engraver's port is in use by another program or not permitted.</source>
+        <source>The engraver&apos;s port is in use by another program or not permitted.</source>
         <translation>雕刻機的連接埠被其他程式佔用或沒有權限。</translation>
     </message>
     <message>
-        <source>The engraver's port is already open.</source>
+        <source>The engraver&apos;s port is already open.</source>
         <translation>雕刻機的連接埠已開啟。</translation>
     </message>
     <message>
@@ -961,11 +950,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻機已拔出。</translation>
     </message>
     <message>
-        <source>The engraver's port reported error %1.</source>
+        <source>The engraver&apos;s port reported error %1.</source>
         <translation>雕刻機的連接埠報告錯誤 %1。</translation>
     </message>
     <message>
-        <source>The engraver's report of missed places stopped before it was complete.</source>
+        <source>The engraver&apos;s report of missed places stopped before it was complete.</source>
         <translation>雕刻機上報的未切透位置在完成前中斷。</translation>
     </message>
     <message>
@@ -1528,22 +1517,6 @@ Further errors of this job are counted and told when it ends.</source>
         <source>The focus settings file has the wrong form</source>
         <translation>對焦設定檔格式不正確</translation>
     </message>
-<message>
-        <source>相机标定文件获取失败: %1</source>
-        <translation>相機校正檔案取得失敗: %1</translation>
-    </message>
-    <message>
-        <source>自动对焦参数未标定: %1</source>
-        <translation>自動對焦參數未校正: %1</translation>
-    </message>
-    <message>
-        <source>没有可烧录的相机标定配置</source>
-        <translation>沒有可燒錄的相機校正設定</translation>
-    </message>
-    <message>
-        <source>离线定焦配置获取失败: %1</source>
-        <translation>離線定焦設定取得失敗: %1</translation>
-    </message>
 </context>
 <context>
     <name>FirmwareFlasherDialog</name>
@@ -1645,102 +1618,6 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>The device and its cloud records will be reset to factory state. Continue?</source>
-        <translation>裝置與雲端記錄將恢復到出廠狀態，是否繼續？</translation>
-    </message>
-<message>
-        <source>固件烧录</source>
-        <translation>韌體燒錄</translation>
-    </message>
-    <message>
-        <source>（正在操作）</source>
-        <translation>（正在操作）</translation>
-    </message>
-    <message>
-        <source>请先连接设备</source>
-        <translation>請先連線裝置</translation>
-    </message>
-    <message>
-        <source>1、生产码烧录</source>
-        <translation>1、生產碼燒錄</translation>
-    </message>
-    <message>
-        <source>扫码枪</source>
-        <translation>掃描槍</translation>
-    </message>
-    <message>
-        <source>已连接</source>
-        <translation>已連線</translation>
-    </message>
-    <message>
-        <source>未连接</source>
-        <translation>未連線</translation>
-    </message>
-    <message>
-        <source>SN码</source>
-        <translation>SN碼</translation>
-    </message>
-    <message>
-        <source>手动输入或者扫码枪输入</source>
-        <translation>手動輸入或者掃描槍輸入</translation>
-    </message>
-    <message>
-        <source>已烧录</source>
-        <translation>已燒錄</translation>
-    </message>
-    <message>
-        <source>未烧录</source>
-        <translation>未燒錄</translation>
-    </message>
-    <message>
-        <source>DN码</source>
-        <translation>DN碼</translation>
-    </message>
-    <message>
-        <source>2、设备信息</source>
-        <translation>2、裝置資訊</translation>
-    </message>
-    <message>
-        <source>SN烧录</source>
-        <translation>SN燒錄</translation>
-    </message>
-    <message>
-        <source>设备标定</source>
-        <translation>裝置校正</translation>
-    </message>
-    <message>
-        <source>云平台数据同步</source>
-        <translation>雲端平台資料同步</translation>
-    </message>
-    <message>
-        <source>服务器地址</source>
-        <translation>伺服器位址</translation>
-    </message>
-    <message>
-        <source>IoT上报状态：</source>
-        <translation>IoT上報狀態：</translation>
-    </message>
-    <message>
-        <source>已上传</source>
-        <translation>已上傳</translation>
-    </message>
-    <message>
-        <source>未上传</source>
-        <translation>未上傳</translation>
-    </message>
-    <message>
-        <source>配置上报状态：</source>
-        <translation>設定上報狀態：</translation>
-    </message>
-    <message>
-        <source>恢复出厂</source>
-        <translation>恢復出廠</translation>
-    </message>
-    <message>
-        <source>数据上传</source>
-        <translation>資料上傳</translation>
-    </message>
-    <message>
-        <source>设备与云端记录将恢复到出厂状态，是否继续？</source>
         <translation>裝置與雲端記錄將恢復到出廠狀態，是否繼續？</translation>
     </message>
 </context>
@@ -1849,7 +1726,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>離線自動對焦發生未知錯誤。</translation>
     </message>
     <message>
-        <source>Offline autofocus: the machine's lid is not closed.</source>
+        <source>Offline autofocus: the machine&apos;s lid is not closed.</source>
         <translation>離線自動對焦：機器防護罩未關閉。</translation>
     </message>
     <message>
@@ -1872,7 +1749,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>觸發了硬限位開關。機器立即停止，位置可能已遺失；請重新回原點。</translation>
     </message>
     <message>
-        <source>The motion's target lies beyond the machine's travel (soft limit). The position was kept; the alarm may be unlocked.</source>
+        <source>The motion&apos;s target lies beyond the machine&apos;s travel (soft limit). The position was kept; the alarm may be unlocked.</source>
         <translation>運動目標超出機器行程（軟限位）。位置已保留，可以解除警報。</translation>
     </message>
     <message>
@@ -1919,19 +1796,19 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G 代碼字缺少字母。</translation>
     </message>
     <message>
-        <source>A G-code word's value is missing or is not a valid number.</source>
+        <source>A G-code word&apos;s value is missing or is not a valid number.</source>
         <translation>G 代碼字的數值缺少或不是有效數字。</translation>
     </message>
     <message>
-        <source>The '$' system command is not recognised or not supported.</source>
-        <translation>'$' 系統命令無法識別或不受支援。</translation>
+        <source>The &apos;$&apos; system command is not recognised or not supported.</source>
+        <translation>&apos;$&apos; 系統命令無法識別或不受支援。</translation>
     </message>
     <message>
         <source>A negative value was given where a positive one is expected.</source>
         <translation>在需要正值的地方給出了負值。</translation>
     </message>
     <message>
-        <source>Homing is not enabled in the controller's settings.</source>
+        <source>Homing is not enabled in the controller&apos;s settings.</source>
         <translation>控制器設定中未啟用回原點。</translation>
     </message>
     <message>
@@ -1939,12 +1816,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>步進脈衝時間必須大於 3 微秒。</translation>
     </message>
     <message>
-        <source>Reading the controller's EEPROM failed; its settings were reset to the defaults.</source>
+        <source>Reading the controller&apos;s EEPROM failed; its settings were reset to the defaults.</source>
         <translation>讀取控制器 EEPROM 失敗，其設定已恢復為預設值。</translation>
     </message>
     <message>
-        <source>This '$' command works only while the controller is idle.</source>
-        <translation>此 '$' 命令僅在控制器閒置時可用。</translation>
+        <source>This &apos;$&apos; command works only while the controller is idle.</source>
+        <translation>此 &apos;$&apos; 命令僅在控制器閒置時可用。</translation>
     </message>
     <message>
         <source>G-code is locked out while the controller is in an alarm or jogging. Unlock it or home it first.</source>
@@ -1971,12 +1848,12 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>建置資訊或啟動行過長，無法儲存。</translation>
     </message>
     <message>
-        <source>The jog target lies beyond the machine's travel; the jog was ignored.</source>
+        <source>The jog target lies beyond the machine&apos;s travel; the jog was ignored.</source>
         <translation>寸動目標超出機器行程，已忽略此次寸動。</translation>
     </message>
     <message>
-        <source>The jog command has no '=' or holds G-code that a jog may not.</source>
-        <translation>寸動命令缺少 '='，或包含寸動不允許的 G 代碼。</translation>
+        <source>The jog command has no &apos;=&apos; or holds G-code that a jog may not.</source>
+        <translation>寸動命令缺少 &apos;=&apos;，或包含寸動不允許的 G 代碼。</translation>
     </message>
     <message>
         <source>Laser mode needs PWM output.</source>
@@ -2035,7 +1912,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>G2 和 G3 圓弧需要至少一個平面內的軸字。</translation>
     </message>
     <message>
-        <source>The motion command's target is invalid.</source>
+        <source>The motion command&apos;s target is invalid.</source>
         <translation>運動命令的目標無效。</translation>
     </message>
     <message>
@@ -2077,7 +1954,7 @@ Further errors of this job are counted and told when it ends.</source>
 <context>
     <name>GuideVideoWindow</name>
     <message>
-        <source>Beginner's guide</source>
+        <source>Beginner&apos;s guide</source>
         <translation>新手指南</translation>
     </message>
     <message>
@@ -2100,11 +1977,11 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>雕刻機沒有傳送照片。請檢查其是否已連線並開機，然後重新拍照。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
+        <source>The engraver&apos;s photo could not be read. Take the photo again; if it keeps failing, switch the engraver off and on.</source>
         <translation>無法讀取雕刻機的照片。請重新拍照；如果仍然失敗，請將雕刻機關機再開機。</translation>
     </message>
     <message>
-        <source>The engraver's photo did not come in time. Check its connection, then take the photo again.</source>
+        <source>The engraver&apos;s photo did not come in time. Check its connection, then take the photo again.</source>
         <translation>雕刻機的照片未能及時送達。請檢查連線，然後重新拍照。</translation>
     </message>
 </context>
@@ -2330,7 +2207,7 @@ Further errors of this job are counted and told when it ends.</source>
         <translation>設定</translation>
     </message>
     <message>
-        <source>Click "Set" to turn the light off, initialize initZ and set the exposure</source>
+        <source>Click &quot;Set&quot; to turn the light off, initialize initZ and set the exposure</source>
         <translation>點選「設定」按鈕關燈、初始化initZ、設定曝光</translation>
     </message>
     <message>
@@ -2379,82 +2256,6 @@ Further errors of this job are counted and told when it ends.</source>
     </message>
     <message>
         <source>Notice</source>
-        <translation>提示</translation>
-    </message>
-<message>
-        <source>自动对焦标定工具</source>
-        <translation>自動對焦校正工具</translation>
-    </message>
-    <message>
-        <source>标定参数有误，请重新标定！</source>
-        <translation>校正參數有誤，請重新校正！</translation>
-    </message>
-    <message>
-        <source>当前相机类型:</source>
-        <translation>目前相機類型:</translation>
-    </message>
-    <message>
-        <source>曝光</source>
-        <translation>曝光</translation>
-    </message>
-    <message>
-        <source>请输入1~1000</source>
-        <translation>請輸入1~1000</translation>
-    </message>
-    <message>
-        <source>设置</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>点击“设置”按钮关灯、初始化initZ、设置曝光</source>
-        <translation>點選「設定」按鈕關燈、初始化initZ、設定曝光</translation>
-    </message>
-    <message>
-        <source>全程补光灯关闭，请保持关盖！</source>
-        <translation>全程補光燈關閉，請保持關蓋！</translation>
-    </message>
-    <message>
-        <source>1、标定</source>
-        <translation>1、校正</translation>
-    </message>
-    <message>
-        <source>厚度:</source>
-        <translation>厚度:</translation>
-    </message>
-    <message>
-        <source>标定</source>
-        <translation>校正</translation>
-    </message>
-    <message>
-        <source>生成标定文件</source>
-        <translation>產生校正檔案</translation>
-    </message>
-    <message>
-        <source>2、在线对焦</source>
-        <translation>2、線上對焦</translation>
-    </message>
-    <message>
-        <source>在线对焦</source>
-        <translation>線上對焦</translation>
-    </message>
-    <message>
-        <source>3、Yml补偿</source>
-        <translation>3、Yml補償</translation>
-    </message>
-    <message>
-        <source>Yml补偿</source>
-        <translation>Yml補償</translation>
-    </message>
-    <message>
-        <source>4、注入固件</source>
-        <translation>4、注入韌體</translation>
-    </message>
-    <message>
-        <source>注入固件</source>
-        <translation>注入韌體</translation>
-    </message>
-    <message>
-        <source>提示</source>
         <translation>提示</translation>
     </message>
 </context>
@@ -2902,7 +2703,7 @@ Engrave anyway?</source>
         <translation>說明(&amp;H)</translation>
     </message>
     <message>
-        <source>Beginner's &amp;Guide...</source>
+        <source>Beginner&apos;s &amp;Guide...</source>
         <translation>新手指南(&amp;G)...</translation>
     </message>
     <message>
@@ -2941,7 +2742,7 @@ Engrave anyway?</source>
         <source>G-code saved to %1. Estimated time: %2</source>
         <translation>G 代碼已儲存到 %1。預計時間：%2</translation>
     </message>
-<message>
+    <message>
         <source>Design saved to %1</source>
         <translation>設計已儲存到 %1</translation>
     </message>
@@ -3185,7 +2986,7 @@ Engrave anyway?</source>
         <translation>在此修改</translation>
     </message>
     <message>
-        <source>the model's value</source>
+        <source>the model&apos;s value</source>
         <translation>機型的預設值</translation>
     </message>
 </context>
@@ -3196,7 +2997,7 @@ Engrave anyway?</source>
         <translation>刪除圖片</translation>
     </message>
     <message>
-        <source>Delete "%1" from your images?</source>
+        <source>Delete &quot;%1&quot; from your images?</source>
         <translation>從我的圖片中刪除「%1」嗎？</translation>
     </message>
     <message>
@@ -3333,15 +3134,15 @@ Engrave anyway?</source>
         <translation>白色部分的雕刻功率；僅用於灰階模式</translation>
     </message>
     <message>
-        <source>Show the picture's settings</source>
+        <source>Show the picture&apos;s settings</source>
         <translation>顯示圖片設定</translation>
     </message>
     <message>
-        <source>Fold the picture's settings away</source>
+        <source>Fold the picture&apos;s settings away</source>
         <translation>收起圖片設定</translation>
     </message>
     <message>
-        <source>How strongly the picture's edges are sharpened; 0 for none</source>
+        <source>How strongly the picture&apos;s edges are sharpened; 0 for none</source>
         <translation>圖片邊緣銳化的強度；0 表示不銳化</translation>
     </message>
 </context>
@@ -3605,7 +3406,7 @@ Engrave anyway?</source>
         <translation>上傳失敗</translation>
     </message>
     <message>
-        <source>Move the Z axis on the machine's screen, with the multi-level focus bar, to adjust the focus!</source>
+        <source>Move the Z axis on the machine&apos;s screen, with the multi-level focus bar, to adjust the focus!</source>
         <translation>請透過機器螢幕移動 Z 軸，配合多級定焦條，來調整定焦效果！</translation>
     </message>
     <message>
@@ -3664,10 +3465,6 @@ Engrave anyway?</source>
         <source>Could not read the current Z value!</source>
         <translation>讀取目前 Z 軸失敗！</translation>
     </message>
-<message>
-        <source>自动对焦失败errorCode %1,</source>
-        <translation>自動對焦失敗，錯誤碼 %1，</translation>
-    </message>
 </context>
 <context>
     <name>QM44Calib</name>
@@ -3698,30 +3495,6 @@ Engrave anyway?</source>
     <message>
         <source>Unknown error</source>
         <translation>未知錯誤</translation>
-    </message>
-<message>
-        <source>激光头校准第%1步成功</source>
-        <translation>雷射頭校準第 %1 步成功</translation>
-    </message>
-    <message>
-        <source>激光头校准第%1步失败，错误码为%2,错误信息为%3</source>
-        <translation>雷射頭校準第 %1 步失敗，錯誤碼為 %2，錯誤資訊為 %3</translation>
-    </message>
-    <message>
-        <source>自动对焦校准成功！</source>
-        <translation>自動對焦校準成功！</translation>
-    </message>
-    <message>
-        <source>自动对焦校准失败！</source>
-        <translation>自動對焦校準失敗！</translation>
-    </message>
-    <message>
-        <source>自动对焦成功！</source>
-        <translation>自動對焦成功！</translation>
-    </message>
-    <message>
-        <source>自动对焦失败！</source>
-        <translation>自動對焦失敗！</translation>
     </message>
 </context>
 <context>
@@ -3772,54 +3545,6 @@ Engrave anyway?</source>
     </message>
     <message>
         <source>Live progress</source>
-        <translation>即時進度</translation>
-    </message>
-<message>
-        <source>QM44标定</source>
-        <translation>QM44校正</translation>
-    </message>
-    <message>
-        <source>请选择要进行的标定项目</source>
-        <translation>請選擇要進行的校正項目</translation>
-    </message>
-    <message>
-        <source>开始校准...</source>
-        <translation>開始校準...</translation>
-    </message>
-    <message>
-        <source>操作中...</source>
-        <translation>操作中...</translation>
-    </message>
-    <message>
-        <source>开始校准</source>
-        <translation>開始校準</translation>
-    </message>
-    <message>
-        <source>下一步</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>校准中...</source>
-        <translation>校準中...</translation>
-    </message>
-    <message>
-        <source>对焦中...</source>
-        <translation>對焦中...</translation>
-    </message>
-    <message>
-        <source>自动对焦校准</source>
-        <translation>自動對焦校準</translation>
-    </message>
-    <message>
-        <source>自动对焦</source>
-        <translation>自動對焦</translation>
-    </message>
-    <message>
-        <source>开始</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>实时进展</source>
         <translation>即時進度</translation>
     </message>
 </context>
@@ -4367,10 +4092,6 @@ Engrave anyway?</source>
         <source>The focus file could not be reported</source>
         <translation>回報焦點檔案失敗</translation>
     </message>
-<message>
-        <source>文件上传失败: %1</source>
-        <translation>檔案上傳失敗: %1</translation>
-    </message>
 </context>
 <context>
     <name>UserInfraredCalibration</name>
@@ -4423,7 +4144,7 @@ Engrave anyway?</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <source>Move the Z axis on the engraver's screen until the focusing bar engraves sharpest, then apply the compensation.</source>
+        <source>Move the Z axis on the engraver&apos;s screen until the focusing bar engraves sharpest, then apply the compensation.</source>
         <translation>在雕刻機螢幕上移動 Z 軸，直到對焦條雕刻最清晰，然後套用補償。</translation>
     </message>
     <message>
@@ -4514,7 +4235,7 @@ Engrave anyway?</source>
         <translation>對焦後取得 Z 軸數值失敗！</translation>
     </message>
     <message>
-        <source>Distance compensation successful, please click "Next"</source>
+        <source>Distance compensation successful, please click &quot;Next&quot;</source>
         <translation>距離補償成功，請點選「下一步」</translation>
     </message>
     <message>
@@ -4526,7 +4247,7 @@ Engrave anyway?</source>
         <translation>請先進行線上對焦。</translation>
     </message>
     <message>
-        <source>the engraver's own services did not answer in time. Switch it off and on, then try again.</source>
+        <source>the engraver&apos;s own services did not answer in time. Switch it off and on, then try again.</source>
         <translation>雕刻機自身的服務未及時回應。請關機再開機後重試。</translation>
     </message>
     <message>
@@ -4534,7 +4255,7 @@ Engrave anyway?</source>
         <translation>雷射頭未到達其位置。請檢查是否有物體阻擋。</translation>
     </message>
     <message>
-        <source>the camera's exposure could not be set.</source>
+        <source>the camera&apos;s exposure could not be set.</source>
         <translation>無法設定相機曝光。</translation>
     </message>
     <message>
@@ -4550,11 +4271,11 @@ Engrave anyway?</source>
         <translation>蓋子已打開。請關閉後重試。</translation>
     </message>
     <message>
-        <source>a limit switch was hit; the head's position may be lost. Home the engraver.</source>
+        <source>a limit switch was hit; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>觸發了限位開關；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
     </message>
     <message>
-        <source>the engraver was reset while moving; the head's position may be lost. Home the engraver.</source>
+        <source>the engraver was reset while moving; the head&apos;s position may be lost. Home the engraver.</source>
         <translation>雕刻機在運動中被重設；雷射頭位置可能已遺失。請讓雕刻機回原點。</translation>
     </message>
     <message>
@@ -4562,15 +4283,15 @@ Engrave anyway?</source>
         <translation>未知錯誤（%1）。</translation>
     </message>
     <message>
-        <source>The engraver's camera did not take the photo. Check that the engraver is connected, then try again.</source>
+        <source>The engraver&apos;s camera did not take the photo. Check that the engraver is connected, then try again.</source>
         <translation>雕刻機的相機未能拍照。請檢查雕刻機是否已連線，然後重試。</translation>
     </message>
     <message>
-        <source>This board is not one of the calibration's.</source>
+        <source>This board is not one of the calibration&apos;s.</source>
         <translation>此木板不屬於本次校準。</translation>
     </message>
     <message>
-        <source>Please enter the board's thickness in millimetres.</source>
+        <source>Please enter the board&apos;s thickness in millimetres.</source>
         <translation>請輸入木板厚度（公釐）。</translation>
     </message>
     <message>
@@ -4578,11 +4299,11 @@ Engrave anyway?</source>
         <translation>請先透過網路連線雕刻機。</translation>
     </message>
     <message>
-        <source>The engraver's connection is not ready yet. Wait a moment, then try again.</source>
+        <source>The engraver&apos;s connection is not ready yet. Wait a moment, then try again.</source>
         <translation>雕刻機的連線尚未就緒。請稍候再試。</translation>
     </message>
     <message>
-        <source>The engraver's photo could not be read. Check that nothing covers its camera, then try again.</source>
+        <source>The engraver&apos;s photo could not be read. Check that nothing covers its camera, then try again.</source>
         <translation>無法讀取雕刻機的照片。請檢查相機是否被遮擋，然後重試。</translation>
     </message>
     <message>
@@ -4602,7 +4323,7 @@ Engrave anyway?</source>
         <translation>仍在對焦，請稍候。</translation>
     </message>
     <message>
-        <source>The engraver's Z position could not be read. Try again.</source>
+        <source>The engraver&apos;s Z position could not be read. Try again.</source>
         <translation>無法讀取雕刻機的 Z 軸位置。請重試。</translation>
     </message>
 </context>
@@ -5084,7 +4805,7 @@ Engrave anyway?</source>
         <translation>網路錯誤：</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>伺服器的回覆無法讀取</translation>
     </message>
     <message>
@@ -5108,7 +4829,7 @@ Engrave anyway?</source>
         <translation>產生縮圖失敗</translation>
     </message>
     <message>
-        <source>The thumbnail's temporary file could not be created</source>
+        <source>The thumbnail&apos;s temporary file could not be created</source>
         <translation>無法建立縮圖暫存檔</translation>
     </message>
     <message>
@@ -5168,7 +4889,7 @@ Engrave anyway?</source>
         <translation>儲存到雲端時網路錯誤：</translation>
     </message>
     <message>
-        <source>The cloud's answer to the save could not be read: </source>
+        <source>The cloud&apos;s answer to the save could not be read: </source>
         <translation>無法讀取雲端對儲存的回覆：</translation>
     </message>
     <message>
@@ -5180,7 +4901,7 @@ Engrave anyway?</source>
         <translation>記錄最近檔案時網路錯誤：</translation>
     </message>
     <message>
-        <source>The cloud's answer for the recent file could not be read: </source>
+        <source>The cloud&apos;s answer for the recent file could not be read: </source>
         <translation>無法讀取雲端對最近檔案的回覆：</translation>
     </message>
     <message>
@@ -5324,7 +5045,7 @@ Engrave anyway?</source>
         <translation>未知錯誤</translation>
     </message>
     <message>
-        <source>The server's answer could not be read</source>
+        <source>The server&apos;s answer could not be read</source>
         <translation>伺服器的回覆無法讀取</translation>
     </message>
     <message>
@@ -5336,7 +5057,7 @@ Engrave anyway?</source>
         <translation>檔案已上傳，但伺服器未傳回其位址</translation>
     </message>
     <message>
-        <source>The image library's answer could not be read</source>
+        <source>The image library&apos;s answer could not be read</source>
         <translation>圖像註冊回應解析失敗</translation>
     </message>
     <message>
@@ -5407,11 +5128,7 @@ Engrave anyway?</source>
         <source>The image could not be imported</source>
         <translation>圖像匯入失敗</translation>
     </message>
-<message>
-        <source>材料图片上传云端失败</source>
-        <translation>材料圖片上傳雲端失敗</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>WindowTitleBar</name>
     <message>

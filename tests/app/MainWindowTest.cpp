@@ -1709,8 +1709,13 @@ TEST_F(MainWindow, NewUserMakesSavesReopensAndPreviewsADesign)
     typeFile(dir.filePath(QStringLiteral("walk")));
     const QString saved = dir.filePath(QStringLiteral("walk.vnx"));
     ASSERT_TRUE(QFile::exists(saved));
-    // The save says the job's time on the controller's motion, the same as the export below says.
+    // The save is told at once, then the job's time on the controller's motion, the same as the
+    // export below says.
     ASSERT_TRUE(QTest::qWaitFor([&] { return toastShown(saveToast, QStringLiteral("Design saved to")); }, 20000));
+    EXPECT_FALSE(saveToast.first().value(0).toString().contains(QLatin1String("Estimated time")));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return saveToast.last().value(0).toString().contains(QLatin1String(". Estimated time: "));
+    }, 20000));
     const QString savedText = saveToast.last().value(0).toString();
     const int timeAt = savedText.indexOf(QLatin1String(". Estimated time: "));
     ASSERT_GT(timeAt, 0) << savedText.toStdString();

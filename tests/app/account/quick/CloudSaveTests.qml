@@ -36,7 +36,7 @@ TestCase {
     }
 
     function toastShown(text) { return Steps.toastShown(toasts, text) }
-    // A save's notice comes once the job's time is estimated, with that time behind it.
+    // A save is told at once; the job's estimated time follows in a notice of its own.
     function savedShown() {
         for (let i = 0; i < toasts.count; ++i) {
             if (String(toasts.signalArguments[i][0]).startsWith("Saved to the cloud"))
