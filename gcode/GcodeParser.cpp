@@ -195,6 +195,48 @@ struct DiscardedSegments
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "eight bytes are read as a number, the first byte lowest");
+
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// The decimal digits that open eight bytes, at most seven, and their value; no branch, so a
+// number's length costs no misprediction. Eight digits count as seven: the eighth then stands
+// where a number must have ended, and the line is no plain one.
+Q_ALWAYS_INLINE int leadingDigits(const char* p, std::uint64_t& value)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, p, sizeof(bytes));
+    const std::uint64_t digits = bytes ^ 0x3030303030303030ULL; // a digit's byte becomes 0..9
+    const std::uint64_t nonDigits =
+        (((digits & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | digits) & 0x8080808080808080ULL;
+    const int count = __builtin_ctzll(nonDigits | (1ULL << 63)) >> 3;
+    // The digits moved to the top, zeros before them, then added up in pairs, fours and eights.
+    std::uint64_t v = digits << ((64 - 8 * count) & 63);
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+    value = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+    return count;
+}
+
+// An integer S word's power steps, as GcodeSegment::powerSteps(S / 1000.0) gives them.
+Q_ALWAYS_INLINE std::uint16_t wholePowerSteps(std::uint64_t s)
+{
+    return std::uint16_t(std::min<std::uint64_t>(s, 1000) * 60);
+}
+
+// Where a segment is made: in place at the end of an array, copied into other lists.
+template <typename Segments, typename... Args>
+Q_ALWAYS_INLINE void addSegment(Segments& segments, const Args&... args)
+{
+    segments.push_back(GcodeSegment(args...));
+}
+
+template <typename... Args>
+Q_ALWAYS_INLINE void addSegment(std::vector<GcodeSegment>& segments, const Args&... args)
+{
+    segments.emplace_back(args...);
+}
+
 // The value of a word's number part: 0 when it is no number, as QByteArray's conversion gives.
 // A plain number (an optional minus, digits, a point and digits) of at most 15 digits is an
 // integer below 2^53 over an exact power of ten, which one division rounds correctly, as every
@@ -298,7 +340,7 @@ void GcodeParser::reset()
     m_position = QPointF(0.0, 0.0);
     m_deltaX = 0.0;
     m_deltaY = 0.0;
-    m_power = 0.0;
+    m_powerSteps = 0;
     m_feed = 0.0;
 }
 
@@ -309,7 +351,13 @@ QList<GcodeSegment> GcodeParser::parse(const QStringList& lines)
     std::string bytes;
     for (const QString& line : lines) {
         gcodeParserDetail::appendLatin1(line, bytes);
-        readLine(bytes, gcodeParserDetail::hasComment(bytes), segments);
+        const size_t size = bytes.size();
+        const bool comment = gcodeParserDetail::hasComment(bytes);
+        // A line feed would end the plain line early; past the line, room for its reach.
+        const bool oneLine = bytes.find('\n') == std::string::npos;
+        bytes.append(size_t(kPlainReach), '\0');
+        if (comment || !oneLine || !readPlainLine(bytes.data(), bytes.data() + size, segments))
+            readLine(std::string_view(bytes.data(), size), comment, segments);
     }
     return segments;
 }
@@ -347,28 +395,40 @@ template <typename Segments>
 void GcodeParser::readProgram(std::string_view program, Segments& segments)
 {
     reset();
-    // The next comment characters of the whole program, so that a line without one costs nothing.
-    size_t nextParenthesis = program.find('(');
-    size_t nextSemicolon = program.find(';');
-    size_t start = 0;
-    while (start < program.size()) {
-        size_t end = program.find('\n', start);
-        if (end == std::string_view::npos)
-            end = program.size();
-        if (nextParenthesis < start)
-            nextParenthesis = program.find('(', start);
-        if (nextSemicolon < start)
-            nextSemicolon = program.find(';', start);
-        readLine(program.substr(start, end - start), std::min(nextParenthesis, nextSemicolon) < end, segments);
-        start = end + 1;
+    const char* p = program.data();
+    const char* const end = p + program.size();
+    if (program.size() > size_t(kPlainReach))
+        p = readLines(p, end - kPlainReach, end, segments);
+    if (p >= end)
+        return;
+    // The last lines from a copy with room after it, so the plain lines' reach stays readable.
+    char tail[2 * kPlainReach] = {};
+    const size_t left = size_t(end - p);
+    std::memcpy(tail, p, left);
+    readLines(tail, tail + left, tail + left, segments);
+}
+
+template <typename Segments>
+const char* GcodeParser::readLines(const char* p, const char* stop, const char* end, Segments& segments)
+{
+    while (p < stop) {
+        if (const char* next = readPlainLine(p, end, segments)) {
+            p = next;
+            continue;
+        }
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lineEnd)
+            lineEnd = end;
+        const std::string_view line(p, size_t(lineEnd - p));
+        readLine(line, gcodeParserDetail::hasComment(line), segments);
+        p = lineEnd == end ? end : lineEnd + 1;
     }
+    return p;
 }
 
 template <typename Segments>
 void GcodeParser::readLine(std::string_view line, bool hasComment, Segments& segments)
 {
-    if (!hasComment && readPlainLine(line, segments))
-        return;
     // Spaces and comment-only lines give no words; trimming the cleaned line changes nothing.
     if (hasComment) {
         gcodeParserDetail::stripCommentBytes(line, m_cleaned);
@@ -380,7 +440,7 @@ void GcodeParser::readLine(std::string_view line, bool hasComment, Segments& seg
 }
 
 template <typename Segments>
-Q_ALWAYS_INLINE bool GcodeParser::readPlainLine(std::string_view line, Segments& segments)
+Q_ALWAYS_INLINE const char* GcodeParser::readPlainLine(const char* line, const char* end, Segments& segments)
 {
     using namespace gcodeParserDetail;
     // Each number is read as wordValue reads a plain one, so the state comes out the same.
@@ -388,47 +448,56 @@ Q_ALWAYS_INLINE bool GcodeParser::readPlainLine(std::string_view line, Segments&
     {
         char letter;
         bool completesMove;
+        std::uint16_t powerSteps;
         double value;
     };
     constexpr int kMostWords = 8;
+    // A word starting further in could read past the reach: such a line takes the general road.
+    constexpr long kLastWordStart = kPlainReach / 2;
     PlainWord words[kMostWords];
     int count = 0;
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    while (p < end) {
-        const char letter = *p++;
-        if (letter < 'A' || letter > 'Z' || p == end || count == kMostWords)
-            return false;
-        const bool negative = *p == '-';
-        p += negative ? 1 : 0;
-        std::uint64_t mantissa = 0;
-        const char* const whole = p;
-        while (p < end && isDigit(*p))
-            mantissa = mantissa * 10 + std::uint64_t(*p++ - '0');
-        const int digits = int(p - whole);
-        int fraction = 0;
-        if (p < end && *p == '.') {
-            const char* const point = ++p;
-            while (p < end && isDigit(*p))
-                mantissa = mantissa * 10 + std::uint64_t(*p++ - '0');
-            fraction = int(p - point);
-            if (fraction == 0)
-                return false;
+    const char* p = line;
+    while (p != end) {
+        const char letter = *p;
+        if (letter == '\n') {
+            ++p;
+            break;
         }
-        const bool nextIsWord = p == end || (*p >= 'A' && *p <= 'Z');
-        if (digits == 0 || digits + fraction > 15 || !nextIsWord
-            || (letter == 'G' && (negative || fraction > 0 || digits > 9)))
-            return false;
-        const double value = fraction == 0 ? double(mantissa) : double(mantissa) / kExactPowersOfTen[fraction];
-        words[count++] = {letter, letter == 'G' && digits == 1 && mantissa <= 1, negative ? -value : value};
+        if (letter < 'A' || letter > 'Z' || count == kMostWords || p - line > kLastWordStart)
+            return nullptr;
+        const bool negative = *++p == '-';
+        p += negative ? 1 : 0;
+        std::uint64_t mantissa;
+        const int digits = leadingDigits(p, mantissa);
+        p += digits;
+        int fraction = 0;
+        if (*p == '.') {
+            std::uint64_t fractionDigits;
+            fraction = leadingDigits(p + 1, fractionDigits);
+            mantissa = mantissa * kPowersOfTen[fraction] + fractionDigits;
+            p += 1 + fraction;
+            if (fraction == 0)
+                return nullptr;
+        }
+        const bool nextIsWord = p == end || *p == '\n' || (*p >= 'A' && *p <= 'Z');
+        if (digits == 0 || !nextIsWord || (letter == 'G' && (negative || fraction > 0)))
+            return nullptr;
+        const double size = fraction == 0 ? double(mantissa) : double(mantissa) / kExactPowersOfTen[fraction];
+        const double value = negative ? -size : size;
+        std::uint16_t steps = 0;
+        if (letter == 'S')
+            steps = fraction == 0 && !negative ? wholePowerSteps(mantissa) : GcodeSegment::powerSteps(value / 1000.0);
+        words[count++] = {letter, letter == 'G' && digits == 1 && mantissa <= 1, steps, value};
     }
     for (int i = 0; i < count; ++i) {
         if (words[i].letter == 'G')
             readG(int(words[i].value), words[i].completesMove, segments);
+        else if (words[i].letter == 'S')
+            m_powerSteps = words[i].powerSteps;
         else
             setValue(words[i].letter, words[i].value);
     }
-    return true;
+    return p;
 }
 
 template <typename Segments>
@@ -483,7 +552,7 @@ Q_ALWAYS_INLINE void GcodeParser::setValue(char letter, double value)
             m_feed *= 25.4;
         break;
     case 'S':
-        m_power = value / 1000.0;
+        m_powerSteps = GcodeSegment::powerSteps(value / 1000.0);
         break;
     default:
         break;
@@ -520,7 +589,7 @@ Q_ALWAYS_INLINE void GcodeParser::readG(int code, bool completesMove, Segments& 
 }
 
 template <typename Segments>
-void GcodeParser::completeSegment(Segments& segments)
+Q_ALWAYS_INLINE void GcodeParser::completeSegment(Segments& segments)
 {
     double length;
     if (m_deltaY == 0.0)
@@ -534,7 +603,8 @@ void GcodeParser::completeSegment(Segments& segments)
     const double time = m_feed != 0.0 ? length / m_feed : 0.0;
     m_totalLength += length;
     m_totalTime += time / 1000.0;
-    segments.push_back(GcodeSegment(m_motionMode, m_position, m_feed, m_power, length));
+    gcodeParserDetail::addSegment(segments, m_motionMode, m_position, m_feed, GcodeSegment::PowerSteps{m_powerSteps},
+                                  length);
     m_deltaX = 0.0;
     m_deltaY = 0.0;
 }
