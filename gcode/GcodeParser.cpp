@@ -465,6 +465,14 @@ Q_ALWAYS_INLINE const char* GcodeParser::readPlainLine(const char* line, const c
         }
         if (letter < 'A' || letter > 'Z' || count == kMostWords || p - line > kLastWordStart)
             return nullptr;
+        // The writer's move word, G0 or G1 before the next word or the line's end.
+        const char after = p[2];
+        if (letter == 'G' && (p[1] == '0' || p[1] == '1')
+            && (p + 2 == end || after == '\n' || (after >= 'A' && after <= 'Z'))) {
+            words[count++] = {letter, true, 0, double(p[1] - '0')};
+            p += 2;
+            continue;
+        }
         const bool negative = *++p == '-';
         p += negative ? 1 : 0;
         std::uint64_t mantissa;
