@@ -1,5 +1,7 @@
 #include "gcode/GcodeParser.h"
 
+#include "gcode/HugePages.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QtMath>
@@ -237,6 +239,28 @@ Q_ALWAYS_INLINE void addSegment(std::vector<GcodeSegment>& segments, const Args&
     segments.emplace_back(args...);
 }
 
+// The fresh room of an array is made ready a piece at a time ahead of the moves written into it:
+// a fault a page costs more than the reading of the lines that fill it. ready is the count of
+// moves the room is ready for.
+template <typename Segments>
+Q_ALWAYS_INLINE void prepareRoom(Segments&, size_t&)
+{
+}
+
+Q_ALWAYS_INLINE void prepareRoom(std::vector<GcodeSegment>& segments, size_t& ready)
+{
+    if (Q_LIKELY(segments.size() < ready))
+        return;
+    constexpr size_t kPiece = (size_t(256) << 10) / sizeof(GcodeSegment);
+    const size_t next = std::min(segments.capacity(), segments.size() + kPiece);
+    if (next <= segments.size()) { // the array is full and grows on its own from here
+        ready = size_t(-1);
+        return;
+    }
+    populateForWrite(segments.data() + segments.size(), (next - segments.size()) * sizeof(GcodeSegment));
+    ready = next;
+}
+
 // The value of a word's number part: 0 when it is no number, as QByteArray's conversion gives.
 // A plain number (an optional minus, digits, a point and digits) of at most 15 digits is an
 // integer below 2^53 over an exact power of ten, which one division rounds correctly, as every
@@ -382,6 +406,7 @@ void GcodeParser::parseProgram(std::string_view program, std::vector<GcodeSegmen
         segments = std::vector<GcodeSegment>();
         segments.reserve(lines);
     }
+    m_readyMoves = 0;
     readProgram(program, segments);
 }
 
@@ -412,6 +437,7 @@ template <typename Segments>
 const char* GcodeParser::readLines(const char* p, const char* stop, const char* end, Segments& segments)
 {
     while (p < stop) {
+        gcodeParserDetail::prepareRoom(segments, m_readyMoves);
         if (const char* next = readPlainLine(p, end, segments)) {
             p = next;
             continue;

@@ -71,6 +71,8 @@ private:
     double m_deltaX = 0.0;
     double m_deltaY = 0.0;
     std::uint16_t m_powerSteps = 0;
+    // The moves the segment array's room is made ready for.
+    size_t m_readyMoves = 0;
     double m_feed = 0.0;
     // A line with comments, cleaned, and the text of words with letters split by other bytes;
     // kept between lines for their capacity.

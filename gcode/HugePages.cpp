@@ -24,3 +24,18 @@ void adviseHugePages(const void* data, size_t bytes)
     (void)bytes;
 #endif
 }
+
+void populateForWrite(const void* data, size_t bytes)
+{
+#if defined(__linux__)
+    constexpr int kPopulateWrite = 23; // MADV_POPULATE_WRITE, Linux 5.14 on; older kernels refuse it
+    const uintptr_t page = 4096;
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, kPopulateWrite);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
