@@ -201,23 +201,69 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "eight bytes are read a
 
 constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
-// The decimal digits that open eight bytes, at most seven, and their value; no branch, so a
-// number's length costs no misprediction. Eight digits count as seven: the eighth then stands
-// where a number must have ended, and the line is no plain one.
-Q_ALWAYS_INLINE int leadingDigits(const char* p, std::uint64_t& value)
+constexpr std::uint64_t kHighBit = std::uint64_t(1) << 63;
+
+// Eight bytes as digit values: a digit's byte becomes 0..9, any other byte 10 or more.
+Q_ALWAYS_INLINE std::uint64_t digitBytes(const char* p)
 {
     std::uint64_t bytes;
     std::memcpy(&bytes, p, sizeof(bytes));
-    const std::uint64_t digits = bytes ^ 0x3030303030303030ULL; // a digit's byte becomes 0..9
-    const std::uint64_t nonDigits =
-        (((digits & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | digits) & 0x8080808080808080ULL;
-    const int count = __builtin_ctzll(nonDigits | (1ULL << 63)) >> 3;
-    // The digits moved to the top, zeros before them, then added up in pairs, fours and eights.
+    return bytes ^ 0x3030303030303030ULL;
+}
+
+// The high bit of every byte of digitBytes that is no digit.
+Q_ALWAYS_INLINE std::uint64_t nonDigitBytes(std::uint64_t digits)
+{
+    return (((digits & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | digits) & 0x8080808080808080ULL;
+}
+
+// The value of the first count (1..7) digit bytes: moved to the top, zeros before them, then
+// added up in pairs, fours and eights, with no branch.
+Q_ALWAYS_INLINE std::uint64_t digitsValue(std::uint64_t digits, int count)
+{
     std::uint64_t v = digits << ((64 - 8 * count) & 63);
     v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
     v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
-    value = (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+    return (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+}
+
+// The decimal digits that open eight bytes, at most seven, and their value. Eight digits count
+// as seven: the eighth then stands where a number must have ended, and the line is no plain one.
+Q_ALWAYS_INLINE int leadingDigits(const char* p, std::uint64_t& value)
+{
+    const std::uint64_t digits = digitBytes(p);
+    const int count = __builtin_ctzll(nonDigitBytes(digits) | kHighBit) >> 3;
+    value = digitsValue(digits, count);
     return count;
+}
+
+// A plain number's whole digits, then a point and fraction digits if there are: the end of it,
+// nullptr for a point with no digit after it. A short number is read from one load of eight bytes.
+Q_ALWAYS_INLINE const char* plainNumber(const char* p, std::uint64_t& mantissa, int& whole, int& fraction)
+{
+    const std::uint64_t digits = digitBytes(p);
+    const std::uint64_t nonDigits = nonDigitBytes(digits);
+    whole = __builtin_ctzll(nonDigits | kHighBit) >> 3;
+    fraction = 0;
+    if (p[whole] != '.') {
+        mantissa = digitsValue(digits, whole);
+        return p + whole;
+    }
+    if (whole < 6) {
+        // The fraction ends within the same bytes when a byte other than the last is no digit.
+        const int stop = __builtin_ctzll((nonDigits & (~std::uint64_t(0) << (8 * whole + 8))) | kHighBit) >> 3;
+        if (stop < 7) {
+            fraction = stop - whole - 1;
+            const std::uint64_t wholeBytes = (std::uint64_t(1) << (8 * whole)) - 1;
+            mantissa = digitsValue((digits & wholeBytes) | ((digits >> 8) & ~wholeBytes), whole + fraction);
+            return fraction > 0 ? p + stop : nullptr;
+        }
+    }
+    std::uint64_t fractionDigits;
+    mantissa = digitsValue(digits, whole);
+    fraction = leadingDigits(p + whole + 1, fractionDigits);
+    mantissa = mantissa * kPowersOfTen[fraction] + fractionDigits;
+    return fraction > 0 ? p + whole + 1 + fraction : nullptr;
 }
 
 // An integer S word's power steps, as GcodeSegment::powerSteps(S / 1000.0) gives them.
@@ -236,7 +282,10 @@ Q_ALWAYS_INLINE void addSegment(Segments& segments, const Args&... args)
 template <typename... Args>
 Q_ALWAYS_INLINE void addSegment(std::vector<GcodeSegment>& segments, const Args&... args)
 {
-    segments.emplace_back(args...);
+    if (Q_LIKELY(segments.size() < segments.capacity()))
+        segments.push_back(GcodeSegment(args...));
+    else
+        segments.emplace_back(args...);
 }
 
 // The fresh room of an array is made ready a piece at a time ahead of the moves written into it:
@@ -502,17 +551,11 @@ Q_ALWAYS_INLINE const char* GcodeParser::readPlainLine(const char* line, const c
         const bool negative = *++p == '-';
         p += negative ? 1 : 0;
         std::uint64_t mantissa;
-        const int digits = leadingDigits(p, mantissa);
-        p += digits;
-        int fraction = 0;
-        if (*p == '.') {
-            std::uint64_t fractionDigits;
-            fraction = leadingDigits(p + 1, fractionDigits);
-            mantissa = mantissa * kPowersOfTen[fraction] + fractionDigits;
-            p += 1 + fraction;
-            if (fraction == 0)
-                return nullptr;
-        }
+        int digits;
+        int fraction;
+        p = plainNumber(p, mantissa, digits, fraction);
+        if (!p)
+            return nullptr;
         const bool nextIsWord = p == end || *p == '\n' || (*p >= 'A' && *p <= 'Z');
         if (digits == 0 || !nextIsWord || (letter == 'G' && (negative || fraction > 0)))
             return nullptr;
