@@ -1,5 +1,7 @@
 #include "gcode/GcodeParser.h"
 
+#include "gcode/HugePages.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QtMath>
@@ -195,6 +197,119 @@ struct DiscardedSegments
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "eight bytes are read as a number, the first byte lowest");
+
+constexpr std::uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+constexpr std::uint64_t kHighBit = std::uint64_t(1) << 63;
+
+// Eight bytes as digit values: a digit's byte becomes 0..9, any other byte 10 or more.
+Q_ALWAYS_INLINE std::uint64_t digitBytes(const char* p)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, p, sizeof(bytes));
+    return bytes ^ 0x3030303030303030ULL;
+}
+
+// The high bit of every byte of digitBytes that is no digit.
+Q_ALWAYS_INLINE std::uint64_t nonDigitBytes(std::uint64_t digits)
+{
+    return (((digits & 0x7F7F7F7F7F7F7F7FULL) + 0x7676767676767676ULL) | digits) & 0x8080808080808080ULL;
+}
+
+// The value of the first count (1..7) digit bytes: moved to the top, zeros before them, then
+// added up in pairs, fours and eights, with no branch.
+Q_ALWAYS_INLINE std::uint64_t digitsValue(std::uint64_t digits, int count)
+{
+    std::uint64_t v = digits << ((64 - 8 * count) & 63);
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+    return (v * 10000 + (v >> 32)) & 0xFFFFFFFFULL;
+}
+
+// The decimal digits that open eight bytes, at most seven, and their value. Eight digits count
+// as seven: the eighth then stands where a number must have ended, and the line is no plain one.
+Q_ALWAYS_INLINE int leadingDigits(const char* p, std::uint64_t& value)
+{
+    const std::uint64_t digits = digitBytes(p);
+    const int count = __builtin_ctzll(nonDigitBytes(digits) | kHighBit) >> 3;
+    value = digitsValue(digits, count);
+    return count;
+}
+
+// A plain number's whole digits, then a point and fraction digits if there are: the end of it,
+// nullptr for a point with no digit after it. A short number is read from one load of eight bytes.
+Q_ALWAYS_INLINE const char* plainNumber(const char* p, std::uint64_t& mantissa, int& whole, int& fraction)
+{
+    const std::uint64_t digits = digitBytes(p);
+    const std::uint64_t nonDigits = nonDigitBytes(digits);
+    whole = __builtin_ctzll(nonDigits | kHighBit) >> 3;
+    fraction = 0;
+    if (p[whole] != '.') {
+        mantissa = digitsValue(digits, whole);
+        return p + whole;
+    }
+    if (whole < 6) {
+        // The fraction ends within the same bytes when a byte other than the last is no digit.
+        const int stop = __builtin_ctzll((nonDigits & (~std::uint64_t(0) << (8 * whole + 8))) | kHighBit) >> 3;
+        if (stop < 7) {
+            fraction = stop - whole - 1;
+            const std::uint64_t wholeBytes = (std::uint64_t(1) << (8 * whole)) - 1;
+            mantissa = digitsValue((digits & wholeBytes) | ((digits >> 8) & ~wholeBytes), whole + fraction);
+            return fraction > 0 ? p + stop : nullptr;
+        }
+    }
+    std::uint64_t fractionDigits;
+    mantissa = digitsValue(digits, whole);
+    fraction = leadingDigits(p + whole + 1, fractionDigits);
+    mantissa = mantissa * kPowersOfTen[fraction] + fractionDigits;
+    return fraction > 0 ? p + whole + 1 + fraction : nullptr;
+}
+
+// An integer S word's power steps, as GcodeSegment::powerSteps(S / 1000.0) gives them.
+Q_ALWAYS_INLINE std::uint16_t wholePowerSteps(std::uint64_t s)
+{
+    return std::uint16_t(std::min<std::uint64_t>(s, 1000) * 60);
+}
+
+// Where a segment is made: in place at the end of an array, copied into other lists.
+template <typename Segments, typename... Args>
+Q_ALWAYS_INLINE void addSegment(Segments& segments, const Args&... args)
+{
+    segments.push_back(GcodeSegment(args...));
+}
+
+template <typename... Args>
+Q_ALWAYS_INLINE void addSegment(std::vector<GcodeSegment>& segments, const Args&... args)
+{
+    if (Q_LIKELY(segments.size() < segments.capacity()))
+        segments.push_back(GcodeSegment(args...));
+    else
+        segments.emplace_back(args...);
+}
+
+// The fresh room of an array is made ready a piece at a time ahead of the moves written into it:
+// a fault a page costs more than the reading of the lines that fill it. ready is the count of
+// moves the room is ready for.
+template <typename Segments>
+Q_ALWAYS_INLINE void prepareRoom(Segments&, size_t&)
+{
+}
+
+Q_ALWAYS_INLINE void prepareRoom(std::vector<GcodeSegment>& segments, size_t& ready)
+{
+    if (Q_LIKELY(segments.size() < ready))
+        return;
+    constexpr size_t kPiece = (size_t(256) << 10) / sizeof(GcodeSegment);
+    const size_t next = std::min(segments.capacity(), segments.size() + kPiece);
+    if (next <= segments.size()) { // the array is full and grows on its own from here
+        ready = size_t(-1);
+        return;
+    }
+    populateForWrite(segments.data() + segments.size(), (next - segments.size()) * sizeof(GcodeSegment));
+    ready = next;
+}
+
 // The value of a word's number part: 0 when it is no number, as QByteArray's conversion gives.
 // A plain number (an optional minus, digits, a point and digits) of at most 15 digits is an
 // integer below 2^53 over an exact power of ten, which one division rounds correctly, as every
@@ -298,7 +413,7 @@ void GcodeParser::reset()
     m_position = QPointF(0.0, 0.0);
     m_deltaX = 0.0;
     m_deltaY = 0.0;
-    m_power = 0.0;
+    m_powerSteps = 0;
     m_feed = 0.0;
 }
 
@@ -309,7 +424,13 @@ QList<GcodeSegment> GcodeParser::parse(const QStringList& lines)
     std::string bytes;
     for (const QString& line : lines) {
         gcodeParserDetail::appendLatin1(line, bytes);
-        readLine(bytes, gcodeParserDetail::hasComment(bytes), segments);
+        const size_t size = bytes.size();
+        const bool comment = gcodeParserDetail::hasComment(bytes);
+        // A line feed would end the plain line early; past the line, room for its reach.
+        const bool oneLine = bytes.find('\n') == std::string::npos;
+        bytes.append(size_t(kPlainReach), '\0');
+        if (comment || !oneLine || !readPlainLine(bytes.data(), bytes.data() + size, segments))
+            readLine(std::string_view(bytes.data(), size), comment, segments);
     }
     return segments;
 }
@@ -334,6 +455,7 @@ void GcodeParser::parseProgram(std::string_view program, std::vector<GcodeSegmen
         segments = std::vector<GcodeSegment>();
         segments.reserve(lines);
     }
+    m_readyMoves = 0;
     readProgram(program, segments);
 }
 
@@ -347,28 +469,41 @@ template <typename Segments>
 void GcodeParser::readProgram(std::string_view program, Segments& segments)
 {
     reset();
-    // The next comment characters of the whole program, so that a line without one costs nothing.
-    size_t nextParenthesis = program.find('(');
-    size_t nextSemicolon = program.find(';');
-    size_t start = 0;
-    while (start < program.size()) {
-        size_t end = program.find('\n', start);
-        if (end == std::string_view::npos)
-            end = program.size();
-        if (nextParenthesis < start)
-            nextParenthesis = program.find('(', start);
-        if (nextSemicolon < start)
-            nextSemicolon = program.find(';', start);
-        readLine(program.substr(start, end - start), std::min(nextParenthesis, nextSemicolon) < end, segments);
-        start = end + 1;
+    const char* p = program.data();
+    const char* const end = p + program.size();
+    if (program.size() > size_t(kPlainReach))
+        p = readLines(p, end - kPlainReach, end, segments);
+    if (p >= end)
+        return;
+    // The last lines from a copy with room after it, so the plain lines' reach stays readable.
+    char tail[2 * kPlainReach] = {};
+    const size_t left = size_t(end - p);
+    std::memcpy(tail, p, left);
+    readLines(tail, tail + left, tail + left, segments);
+}
+
+template <typename Segments>
+const char* GcodeParser::readLines(const char* p, const char* stop, const char* end, Segments& segments)
+{
+    while (p < stop) {
+        gcodeParserDetail::prepareRoom(segments, m_readyMoves);
+        if (const char* next = readPlainLine(p, end, segments)) {
+            p = next;
+            continue;
+        }
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lineEnd)
+            lineEnd = end;
+        const std::string_view line(p, size_t(lineEnd - p));
+        readLine(line, gcodeParserDetail::hasComment(line), segments);
+        p = lineEnd == end ? end : lineEnd + 1;
     }
+    return p;
 }
 
 template <typename Segments>
 void GcodeParser::readLine(std::string_view line, bool hasComment, Segments& segments)
 {
-    if (!hasComment && readPlainLine(line, segments))
-        return;
     // Spaces and comment-only lines give no words; trimming the cleaned line changes nothing.
     if (hasComment) {
         gcodeParserDetail::stripCommentBytes(line, m_cleaned);
@@ -380,7 +515,7 @@ void GcodeParser::readLine(std::string_view line, bool hasComment, Segments& seg
 }
 
 template <typename Segments>
-Q_ALWAYS_INLINE bool GcodeParser::readPlainLine(std::string_view line, Segments& segments)
+Q_ALWAYS_INLINE const char* GcodeParser::readPlainLine(const char* line, const char* end, Segments& segments)
 {
     using namespace gcodeParserDetail;
     // Each number is read as wordValue reads a plain one, so the state comes out the same.
@@ -388,47 +523,58 @@ Q_ALWAYS_INLINE bool GcodeParser::readPlainLine(std::string_view line, Segments&
     {
         char letter;
         bool completesMove;
+        std::uint16_t powerSteps;
         double value;
     };
     constexpr int kMostWords = 8;
+    // A word starting further in could read past the reach: such a line takes the general road.
+    constexpr long kLastWordStart = kPlainReach / 2;
     PlainWord words[kMostWords];
     int count = 0;
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    while (p < end) {
-        const char letter = *p++;
-        if (letter < 'A' || letter > 'Z' || p == end || count == kMostWords)
-            return false;
-        const bool negative = *p == '-';
-        p += negative ? 1 : 0;
-        std::uint64_t mantissa = 0;
-        const char* const whole = p;
-        while (p < end && isDigit(*p))
-            mantissa = mantissa * 10 + std::uint64_t(*p++ - '0');
-        const int digits = int(p - whole);
-        int fraction = 0;
-        if (p < end && *p == '.') {
-            const char* const point = ++p;
-            while (p < end && isDigit(*p))
-                mantissa = mantissa * 10 + std::uint64_t(*p++ - '0');
-            fraction = int(p - point);
-            if (fraction == 0)
-                return false;
+    const char* p = line;
+    while (p != end) {
+        const char letter = *p;
+        if (letter == '\n') {
+            ++p;
+            break;
         }
-        const bool nextIsWord = p == end || (*p >= 'A' && *p <= 'Z');
-        if (digits == 0 || digits + fraction > 15 || !nextIsWord
-            || (letter == 'G' && (negative || fraction > 0 || digits > 9)))
-            return false;
-        const double value = fraction == 0 ? double(mantissa) : double(mantissa) / kExactPowersOfTen[fraction];
-        words[count++] = {letter, letter == 'G' && digits == 1 && mantissa <= 1, negative ? -value : value};
+        if (letter < 'A' || letter > 'Z' || count == kMostWords || p - line > kLastWordStart)
+            return nullptr;
+        // The writer's move word, G0 or G1 before the next word or the line's end.
+        const char after = p[2];
+        if (letter == 'G' && (p[1] == '0' || p[1] == '1')
+            && (p + 2 == end || after == '\n' || (after >= 'A' && after <= 'Z'))) {
+            words[count++] = {letter, true, 0, double(p[1] - '0')};
+            p += 2;
+            continue;
+        }
+        const bool negative = *++p == '-';
+        p += negative ? 1 : 0;
+        std::uint64_t mantissa;
+        int digits;
+        int fraction;
+        p = plainNumber(p, mantissa, digits, fraction);
+        if (!p)
+            return nullptr;
+        const bool nextIsWord = p == end || *p == '\n' || (*p >= 'A' && *p <= 'Z');
+        if (digits == 0 || !nextIsWord || (letter == 'G' && (negative || fraction > 0)))
+            return nullptr;
+        const double size = fraction == 0 ? double(mantissa) : double(mantissa) / kExactPowersOfTen[fraction];
+        const double value = negative ? -size : size;
+        std::uint16_t steps = 0;
+        if (letter == 'S')
+            steps = fraction == 0 && !negative ? wholePowerSteps(mantissa) : GcodeSegment::powerSteps(value / 1000.0);
+        words[count++] = {letter, letter == 'G' && digits == 1 && mantissa <= 1, steps, value};
     }
     for (int i = 0; i < count; ++i) {
         if (words[i].letter == 'G')
             readG(int(words[i].value), words[i].completesMove, segments);
+        else if (words[i].letter == 'S')
+            m_powerSteps = words[i].powerSteps;
         else
             setValue(words[i].letter, words[i].value);
     }
-    return true;
+    return p;
 }
 
 template <typename Segments>
@@ -483,7 +629,7 @@ Q_ALWAYS_INLINE void GcodeParser::setValue(char letter, double value)
             m_feed *= 25.4;
         break;
     case 'S':
-        m_power = value / 1000.0;
+        m_powerSteps = GcodeSegment::powerSteps(value / 1000.0);
         break;
     default:
         break;
@@ -520,7 +666,7 @@ Q_ALWAYS_INLINE void GcodeParser::readG(int code, bool completesMove, Segments& 
 }
 
 template <typename Segments>
-void GcodeParser::completeSegment(Segments& segments)
+Q_ALWAYS_INLINE void GcodeParser::completeSegment(Segments& segments)
 {
     double length;
     if (m_deltaY == 0.0)
@@ -534,7 +680,8 @@ void GcodeParser::completeSegment(Segments& segments)
     const double time = m_feed != 0.0 ? length / m_feed : 0.0;
     m_totalLength += length;
     m_totalTime += time / 1000.0;
-    segments.push_back(GcodeSegment(m_motionMode, m_position, m_feed, m_power, length));
+    gcodeParserDetail::addSegment(segments, m_motionMode, m_position, m_feed, GcodeSegment::PowerSteps{m_powerSteps},
+                                  length);
     m_deltaX = 0.0;
     m_deltaY = 0.0;
 }

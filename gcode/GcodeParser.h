@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,18 @@ private:
     void reset();
     template <typename Segments>
     void readProgram(std::string_view program, Segments& segments);
+    // The lines from begin on while they start before stop; the bytes up to a plain line's reach
+    // past stop are readable. Returns where the next line starts.
+    template <typename Segments>
+    const char* readLines(const char* begin, const char* stop, const char* end, Segments& segments);
     template <typename Segments>
     void readLine(std::string_view line, bool hasComment, Segments& segments);
     // A line as the writer writes it, upper-case letters each followed at once by a plain number
-    // ("G1X-0.15S623"), read in one pass; false, with nothing read, for any other line.
+    // ("G1X-0.15S623"), read in one pass up to its line feed or end; nullptr, with nothing read,
+    // for any other line. Reads up to kPlainReach bytes from line, past end too.
     template <typename Segments>
-    bool readPlainLine(std::string_view line, Segments& segments);
+    const char* readPlainLine(const char* line, const char* end, Segments& segments);
+    static constexpr int kPlainReach = 64;
     // A word: its first byte, the letters after it and the number that ends it.
     template <typename Segments>
     void readWord(char first, std::string_view letters, std::string_view number, Segments& segments);
@@ -63,7 +70,9 @@ private:
     QPointF m_position;
     double m_deltaX = 0.0;
     double m_deltaY = 0.0;
-    double m_power = 0.0;
+    std::uint16_t m_powerSteps = 0;
+    // The moves the segment array's room is made ready for.
+    size_t m_readyMoves = 0;
     double m_feed = 0.0;
     // A line with comments, cleaned, and the text of words with letters split by other bytes;
     // kept between lines for their capacity.

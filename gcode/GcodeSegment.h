@@ -15,12 +15,23 @@
 class GcodeSegment
 {
 public:
+    // The power as its steps of 1/60000 (see powerSteps), for a reader that keeps them.
+    struct PowerSteps
+    {
+        std::uint16_t steps;
+    };
+
     GcodeSegment() = default;
     // mode 0 travel (G0), 1 cut (G1); the end point in the units of the file; feed in millimetres
     // per millisecond; power as S / 1000; length in millimetres.
     GcodeSegment(int mode, const QPointF& point, double feed, double power, double length)
         : m_x(float(point.x())), m_y(float(point.y())), m_feed(float(feed)), m_length(float(length)),
           m_power(powerSteps(power)), m_mode(std::uint16_t(mode))
+    {
+    }
+    GcodeSegment(int mode, const QPointF& point, double feed, PowerSteps power, double length)
+        : m_x(float(point.x())), m_y(float(point.y())), m_feed(float(feed)), m_length(float(length)),
+          m_power(power.steps), m_mode(std::uint16_t(mode))
     {
     }
 
@@ -41,9 +52,9 @@ public:
         return QColor::fromRgbF(0.0, 0.0, 0.0, power());
     }
 
-private:
     static constexpr double kPowerSteps = 60000.0;
 
+    // S / 1000 as steps: within 0..1, and a power above zero stays above it.
     static std::uint16_t powerSteps(double power)
     {
         if (!(power > 0.0)) // zero, below zero and NaN are no power
@@ -53,6 +64,7 @@ private:
         return std::uint16_t(std::max(1.0, std::round(power * kPowerSteps)));
     }
 
+private:
     float m_x = 0.0f;
     float m_y = 0.0f;
     float m_feed = 0.0f;

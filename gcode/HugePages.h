@@ -5,3 +5,7 @@
 #include <cstddef>
 
 void adviseHugePages(const void* data, size_t bytes);
+
+// Makes the pages of a fresh range ready for writing in one call, instead of one fault a page as
+// the writing reaches them; where the system cannot, the writing faults them in as before.
+void populateForWrite(const void* data, size_t bytes);

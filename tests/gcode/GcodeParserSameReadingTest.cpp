@@ -186,3 +186,43 @@ TEST(GcodeParserSameReading, LinesAndProgramTextReadAsTheLineSteps)
         }
     }
 }
+
+// Lines as the writer writes them beside lines that come near that shape but are not it, read as
+// program text of every length, so that every kind of line also stands among the last ones.
+TEST(GcodeParserSameReading, WriterShapedAndNearMissLinesReadAsTheLineSteps)
+{
+    static const char* const shapes[] = {
+        "G1X0.15S623", "G1X-0.05S0", "G1Y0.1", "G0X10Y10", "G91", "G90", "G20", "G21", "M4", "", "G0", "G1",
+        "G1X1234567.1234567", "G1X12345678.5", "G1X1.12345678", "G1X0.1S0F6000", "G1F600", "G10X1", "G01X1",
+        "G00", "G2", "G1.5X1", "G-1X1", "G1X", "G1X-", "G1X.5", "G1X5.", "G1X1.2.3", "G1X--1", "S1000", "S1500",
+        "S-5", "S0.5", "S999.9999", "S0.0125", "S", "G1XY1", "G1X1 ", "G1X1\r", "g1x1", "G1x1", "G1X1;c", "G1X1(c)",
+        "X99999999", "X-9999999.9999999", "G1X1G1X2", "G1X1Y1S1F1A1Z1X2Y2", "G1X1234567.1234567Y1234567.1234567S1",
+        "G1X1\t", "G1X1$", "G1G0X3", "G1X0.4S623Y0.2"};
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> shape(0, int(std::size(shapes)) - 1);
+    std::uniform_int_distribution<int> power(0, 1200);
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) // whole powers, each read to its steps
+            lines << QStringLiteral("G1X0.2S%1").arg(power(rng));
+        else
+            lines << QLatin1String(shapes[shape(rng)]);
+    }
+    for (const bool lastLineFeed : {false, true}) {
+        for (int count = 0; count <= lines.size(); count += count < 40 ? 1 : 37) {
+            const QStringList head = lines.mid(0, count);
+            ReferenceReader reference;
+            for (const QString& line : head)
+                reference.read(line);
+            const QByteArray text = head.join('\n').toLatin1() + (lastLineFeed ? "\n" : "");
+            GcodeParser parser;
+            SCOPED_TRACE(count);
+            expectSameSegments(reference.segments, parser.parseProgram(std::string_view(text.constData(), size_t(text.size()))),
+                               "program");
+            EXPECT_TRUE(same(parser.totalLength(), reference.totalLength));
+            EXPECT_TRUE(same(parser.totalTime(), reference.totalTime));
+            GcodeParser lineParser;
+            expectSameSegments(reference.segments, lineParser.parse(head), "lines");
+        }
+    }
+}
