@@ -59,14 +59,21 @@ constexpr int crashReportDelayMs = 5000;
 } // namespace
 
 VgApplicationEdges::VgApplicationEdges(VgApplication* app)
-    : network(new vg::util::UncompressedNetworkAccessManager(app)),
-      materials(new VgApplicationMaterials(app, network)),
+    : materials(new VgApplicationMaterials(app, [this] { return network(); })),
       guideVideo(new GuideVideoCheck(app)),
-      updateCheck(new UpdateCheck(network, app))
+      updateCheck(new UpdateCheck([this] { return network(); }, app)),
+      app(app)
 {
     converterProgram = QStringLiteral(SCORVANE_3D_TO_2D_PROGRAM);
     crashReportTimer.setSingleShot(true);
     crashReportTimer.setInterval(crashReportDelayMs);
+}
+
+QNetworkAccessManager* VgApplicationEdges::network()
+{
+    if (!madeNetwork)
+        madeNetwork = new vg::util::UncompressedNetworkAccessManager(app);
+    return madeNetwork;
 }
 
 VgApplicationEdges::~VgApplicationEdges()
@@ -117,7 +124,7 @@ void VgApplication::startBackgroundWork()
 {
     VgApplicationEdges* e = edges();
     e->materials->initMaterialsDatabase(vg::util::installedDataPath(QStringLiteral("offline-data/materials.json")));
-    e->guideVideo->start(e->network, getVideoPath(),
+    e->guideVideo->start(e->network(), getVideoPath(),
                          webCommon()->addresses().fileBucket + QStringLiteral("/video/") + vg::util::guideVideoFileName(),
                          vg::util::guideVideoMd5());
     qInfo() << "Initializing images database...";
@@ -131,7 +138,7 @@ VgApplicationMaterials* VgApplication::materials() const
 
 QNetworkAccessManager* VgApplication::networkManager() const
 {
-    return edges()->network;
+    return edges()->network();
 }
 
 QVariant VgApplication::getMaterialsDatabase() const

@@ -18,7 +18,9 @@ struct VgApplicationEdges
     VgApplicationEdges(const VgApplicationEdges&) = delete;
     VgApplicationEdges& operator=(const VgApplicationEdges&) = delete;
 
-    QNetworkAccessManager* network;
+    // Made when first asked for: the first network access of a process starts Qt's bearer
+    // management, which the window's first frame does not need.
+    QNetworkAccessManager* network();
     VgApplicationMaterials* materials;
     GuideVideoCheck* guideVideo;
     UpdateCheck* updateCheck;
@@ -28,4 +30,8 @@ struct VgApplicationEdges
     // The crash report goes out a while after start, and only in an instance that runs.
     QTimer crashReportTimer;
     bool quitDone = false;
+
+private:
+    VgApplication* app;
+    QNetworkAccessManager* madeNetwork = nullptr;
 };

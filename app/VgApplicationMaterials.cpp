@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <iterator>
+#include <utility>
 #include <QStringList>
 
 namespace {
@@ -45,8 +46,8 @@ double materialsNumberOf(const QJsonValue& value)
 
 } // namespace
 
-VgApplicationMaterials::VgApplicationMaterials(VgApplication* app, QNetworkAccessManager* network)
-    : QObject(app), app(app), network(network)
+VgApplicationMaterials::VgApplicationMaterials(VgApplication* app, std::function<QNetworkAccessManager*()> network)
+    : QObject(app), app(app), network(std::move(network))
 {
 }
 
@@ -328,7 +329,7 @@ void VgApplicationMaterials::getCloud(const QString& path, std::function<void(co
     asked.start();
     const int timeoutMs = answerTimeoutMs;
     httpGetRequest(
-        network, cloudRequest(path),
+        network(), cloudRequest(path),
         [handler, failed](const QString& body) {
             QJsonObject reply;
             if (!jsonObjectFromText(body, &reply)) {

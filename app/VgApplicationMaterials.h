@@ -17,7 +17,8 @@ class VgApplicationMaterials : public QObject
 {
     Q_OBJECT
 public:
-    VgApplicationMaterials(VgApplication* app, QNetworkAccessManager* network);
+    // The network access is asked for when a request is sent.
+    VgApplicationMaterials(VgApplication* app, std::function<QNetworkAccessManager*()> network);
 
     // The user copy of the library, else the installed one; then the cloud's, once it arrives
     // and passes the checks.
@@ -83,7 +84,7 @@ private:
     void scanEnded(const QString& message);
 
     VgApplication* app;
-    QNetworkAccessManager* network;
+    std::function<QNetworkAccessManager*()> network;
     int customNameCounter = 0;
     int btnStatus = 0;
     int flagStatus = 1;

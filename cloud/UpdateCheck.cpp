@@ -9,9 +9,10 @@
 #include <QPointer>
 #include <QUrl>
 #include <QVersionNumber>
+#include <utility>
 
-UpdateCheck::UpdateCheck(QNetworkAccessManager* network, QObject* parent)
-    : QObject(parent), network(network)
+UpdateCheck::UpdateCheck(std::function<QNetworkAccessManager*()> network, QObject* parent)
+    : QObject(parent), network(std::move(network))
 {
 }
 
@@ -38,7 +39,7 @@ void UpdateCheck::check(const QString& apiBase, const QString& transString, cons
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     const QPointer<UpdateCheck> self(this);
     httpGetRequest(
-        network, request,
+        network(), request,
         [self, ownVersion](const QString& body) {
             if (self)
                 self->answer(body, ownVersion);

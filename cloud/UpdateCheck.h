@@ -3,6 +3,7 @@
 // version. Each check ends in exactly one of the three signals.
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QNetworkAccessManager;
 
@@ -10,7 +11,8 @@ class UpdateCheck : public QObject
 {
     Q_OBJECT
 public:
-    UpdateCheck(QNetworkAccessManager* network, QObject* parent = nullptr);
+    // The network access is asked for when a check is sent.
+    explicit UpdateCheck(std::function<QNetworkAccessManager*()> network, QObject* parent = nullptr);
 
     // apiBase ends with "/"; transString is the interface language code ("zh_CN", "de-de", ...).
     void check(const QString& apiBase, const QString& transString, const QString& ownVersion);
@@ -28,5 +30,5 @@ signals:
 private:
     void answer(const QString& body, const QString& ownVersion);
 
-    QNetworkAccessManager* network;
+    std::function<QNetworkAccessManager*()> network;
 };

@@ -143,13 +143,6 @@ WebCommon::WebCommon(QObject* parent)
     d->svgInstallFolder = vg::util::installedDataPath(QStringLiteral("offline-data/svgimage"));
     d->transport = new HttpManager(this);
     d->transport->start();
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    d->configManager = new QNetworkConfigurationManager(this);
-    d->online = d->configManager->isOnline();
-    connect(d->configManager, &QNetworkConfigurationManager::onlineStateChanged, this,
-            &WebCommon::onOnlineStateChanged);
-    QT_WARNING_POP
 }
 
 WebCommon::~WebCommon()
@@ -318,6 +311,18 @@ QString WebCommon::buildApiUrlByService(const QString& service, const QString& e
 
 bool WebCommon::isOnline() const
 {
+    // Followed from the first question on: the system's network configurations are read on a
+    // thread of their own, which a start that never asks does without.
+    if (!d->configManager) {
+        auto* self = const_cast<WebCommon*>(this);
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        d->configManager = new QNetworkConfigurationManager(self);
+        d->online = d->configManager->isOnline();
+        connect(d->configManager, &QNetworkConfigurationManager::onlineStateChanged, self,
+                &WebCommon::onOnlineStateChanged);
+        QT_WARNING_POP
+    }
     return d->online;
 }
 

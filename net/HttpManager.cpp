@@ -18,6 +18,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -74,6 +75,10 @@ class HttpManagerPrivate
 {
 public:
     std::atomic<bool> started{false};
+    // The thread and its network access are made with the first request: a program that starts
+    // several managers pays for neither before it sends anything.
+    std::once_flag threadStarted;
+    std::atomic<bool> threadRunning{false};
     QThread thread;
     // Lives on the thread: the context of every hand-over.
     QObject* anchor = nullptr;
@@ -89,6 +94,10 @@ public:
             work();
             return;
         }
+        std::call_once(threadStarted, [this] {
+            thread.start();
+            threadRunning = true;
+        });
         auto promise = std::make_shared<std::promise<void>>();
         std::future<void> finished = promise->get_future();
         // The posted call must be the promise's only holder, or a call dropped unrun (at the
@@ -100,6 +109,8 @@ public:
         finished.wait();
     }
 
+    // On the thread: the network access of a started manager, made when first wanted.
+    bool ensureManager();
     WrapperPointer issue(const Outgoing& outgoing);
     WrapperPointer issueFromAnyThread(const Outgoing& outgoing)
     {
@@ -108,13 +119,27 @@ public:
         return result;
     }
     // The answer to a request that is not sent: the manager's state decides the error.
-    WrapperPointer refusal(const QString& why) const { return manager ? refused(why) : notRunning(); }
+    WrapperPointer refusal(const QString& why) const { return started ? refused(why) : notRunning(); }
     void cancelPending();
 };
 
+bool HttpManagerPrivate::ensureManager()
+{
+    if (!started)
+        return false;
+    if (!manager) {
+        auto made = std::make_shared<vg::util::UncompressedNetworkAccessManager>();
+        made->setAutoDeleteReplies(false);
+        QObject::connect(made.get(), &QNetworkAccessManager::finished, made.get(),
+                         [this](QNetworkReply* reply) { replies.remove(reply); });
+        manager = made;
+    }
+    return true;
+}
+
 WrapperPointer HttpManagerPrivate::issue(const Outgoing& outgoing)
 {
-    if (!manager)
+    if (!ensureManager())
         return notRunning();
     const int number = HttpManagerReplyWrapper::takeRequestNumber();
     QNetworkRequest request(QUrl(outgoing.url, QUrl::TolerantMode));
@@ -168,7 +193,6 @@ HttpManager::HttpManager(QObject* parent)
     d->anchor = new QObject;
     d->anchor->moveToThread(&d->thread);
     vg::markEndOf(&d->thread);
-    d->thread.start();
 }
 
 HttpManager::~HttpManager()
@@ -185,22 +209,13 @@ HttpManager::~HttpManager()
 bool HttpManager::start()
 {
     d->started = true;
-    HttpManagerPrivate* p = d.get();
-    d->runOnThread([p] {
-        if (p->manager)
-            return;
-        auto manager = std::make_shared<vg::util::UncompressedNetworkAccessManager>();
-        manager->setAutoDeleteReplies(false);
-        connect(manager.get(), &QNetworkAccessManager::finished, manager.get(),
-                [p](QNetworkReply* reply) { p->replies.remove(reply); });
-        p->manager = manager;
-    });
     return true;
 }
 
 void HttpManager::stop()
 {
-    if (!d->started.exchange(false))
+    // Nothing was sent, so nothing is pending.
+    if (!d->started.exchange(false) || !d->threadRunning)
         return;
     HttpManagerPrivate* p = d.get();
     d->runOnThread([p] {
@@ -227,6 +242,8 @@ bool HttpManager::isNetworkThread() const
 
 void HttpManager::abortAll()
 {
+    if (!d->threadRunning)
+        return;
     HttpManagerPrivate* p = d.get();
     d->runOnThread([p] { p->cancelPending(); });
 }
@@ -276,7 +293,7 @@ std::shared_ptr<HttpManagerReplyWrapper> HttpManager::sendMultipart(const QByteA
     WrapperPointer result;
     HttpManagerPrivate* p = d.get();
     d->runOnThread([&] {
-        if (!multipart || !p->manager) {
+        if (!multipart || !p->ensureManager()) {
             delete multipart;
             result = p->refusal(QStringLiteral("No multipart body"));
             return;

@@ -1,10 +1,10 @@
 #pragma once
-// HTTP requests on a network thread of their own. A caller on any thread asks for a GET, POST or
-// DELETE and gets at once the wrapper through which it follows the reply; the caller waits only
-// for the hand-over, never for the transfer. Every request ends in exactly one run of its finished
-// callbacks: a request that cannot be sent (manager not started, bad argument) gets a wrapper that
-// has already failed, and stopping the manager cancels what is pending. Every reply is held to its
-// limits: a JSON answer's unless the caller gives its own.
+// HTTP requests on a network thread of their own, made with the first request. A caller on any
+// thread asks for a GET, POST or DELETE and gets at once the wrapper through which it follows the
+// reply; the caller waits only for the hand-over, never for the transfer. Every request ends in
+// exactly one run of its finished callbacks: a request that cannot be sent (manager not started,
+// bad argument) gets a wrapper that has already failed, and stopping the manager cancels what is
+// pending. Every reply is held to its limits: a JSON answer's unless the caller gives its own.
 #include "net/ReplyLimits.h"
 
 #include <QByteArray>

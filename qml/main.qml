@@ -70,13 +70,13 @@ ApplicationWindow {
                          function() { autoSave.start() })
     }
 
-    // The release check waits for the first frame: the window comes before the network.
+    // The release check waits for the window to be shown, out of the first frame's own turn:
+    // the window comes before the network.
     Connections {
-        id: firstFrame
-        target: mainWindow
-        function onFrameSwapped() {
-            firstFrame.enabled = false
-            mainMenu.checkForUpdates(false)
+        target: vgApplication
+        function onWindowShownChanged() {
+            if (vgApplication.windowShown)
+                mainMenu.checkForUpdates(false)
         }
     }
 

@@ -41,7 +41,7 @@ protected:
 
     fakes::FakeCloudServer server;
     QNetworkAccessManager network;
-    UpdateCheck check{&network};
+    UpdateCheck check{[this] { return &network; }};
 };
 
 

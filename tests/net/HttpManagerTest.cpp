@@ -162,7 +162,7 @@ TEST_F(HttpManagerTest, bodyIsBufferedForGetAndPostButForDeleteAndDevicePostOnly
     EXPECT_EQ(bodiesByMethod.value("GET"), QList<QByteArray>{""});
 }
 
-TEST_F(HttpManagerTest, abortAllAndStopCancelEveryPendingRequestOnce)
+TEST_F(HttpManagerTest, abortAllAndStopCancelEveryPendingRequestOnceAndARestartServes)
 {
     for (const bool stopping : {false, true}) {
         manager.start();
@@ -185,6 +185,12 @@ TEST_F(HttpManagerTest, abortAllAndStopCancelEveryPendingRequestOnce)
         EXPECT_TRUE(eventually([&] { return after.count() == 1; }));
         EXPECT_EQ(after.lastError(), stopping ? QNetworkReply::OperationCanceledError : QNetworkReply::NoError);
     }
+    // Started again, the manager makes its network access anew.
+    manager.start();
+    FinishedRecord again;
+    manager.get(server.url("/ok"))->onFinished(again.callback());
+    EXPECT_TRUE(eventually([&] { return again.count() == 1; }));
+    EXPECT_EQ(again.lastError(), QNetworkReply::NoError);
 }
 
 TEST_F(HttpManagerTest, repliesAreReleasedOnceTheirCallbacksHaveRun)
