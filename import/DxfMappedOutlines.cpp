@@ -24,11 +24,12 @@ enum State : char
     TakenByCaller
 };
 
-// Maps the outline and lets go of it, so that the drawing and the shapes are not both held in
-// full.
-DxfMappedOutlines::Mapped mapped(QPainterPath& outline, const QTransform& placement)
+} // namespace dxfmappedoutlines
+
+// Lets go of the outline once mapped, so that the drawing and the shapes are not both held in full.
+DxfMappedOutlines::Mapped DxfMappedOutlines::mapped(QPainterPath& outline, const QTransform& placement)
 {
-    DxfMappedOutlines::Mapped result;
+    Mapped result;
     result.path = placement.map(outline);
     outline = QPainterPath();
     result.whole = isWholeSubpath(result.path);
@@ -36,8 +37,6 @@ DxfMappedOutlines::Mapped mapped(QPainterPath& outline, const QTransform& placem
         result.frame = VgShape::boundingFrame(result.path);
     return result;
 }
-
-} // namespace dxfmappedoutlines
 
 struct DxfMappedOutlinesPrivate
 {
@@ -64,7 +63,7 @@ struct DxfMappedOutlinesPrivate
             char expected = Free;
             if (!state.compare_exchange_strong(expected, Mapping, std::memory_order_acquire))
                 break; // the caller has come this far: the rest is its own
-            results[size_t(i - shareStart)] = mapped(outlines[i].path, placement);
+            results[size_t(i - shareStart)] = DxfMappedOutlines::mapped(outlines[i].path, placement);
             state.store(Done, std::memory_order_release);
         }
     }

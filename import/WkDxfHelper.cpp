@@ -17,6 +17,7 @@
 #include <dl_codes.h>
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace wkdxfhelper {
 
@@ -58,6 +59,23 @@ struct Piece
     QColor colour;
     int open;
 };
+
+// The reading of a mixed drawing and the mapping of its outlines take about six times the file.
+constexpr size_t kHeapRoomPerFileByte = 8;
+
+// The heap of a thread other than the main one grows by the pages each allocation lacks, one
+// system call each (thousands for a large drawing). Room taken at once, in blocks under the size
+// the allocator maps on its own, and given back stays open to the heap without being touched.
+void reserveHeapRoom(size_t bytes, size_t block)
+{
+    if (block == 0)
+        return;
+    std::vector<void*> blocks;
+    for (size_t taken = 0; taken < bytes; taken += block)
+        blocks.push_back(std::malloc(block));
+    for (void* b : blocks)
+        std::free(b);
+}
 
 } // namespace wkdxfhelper
 
@@ -128,6 +146,7 @@ int WkDxfHelper::read(const QString& fileName, const std::function<bool(int)>& p
         // from the heap and the shapes made next take over their pages instead of touching new ones.
         void* volatile threshold = std::malloc(size_t(file.size()) + 4096);
         std::free(threshold);
+        wkdxfhelper::reserveHeapRoom(size_t(file.size()) * wkdxfhelper::kHeapRoomPerFileByte, size_t(file.size()));
         // The check hands each entity to the reader as it passes, from a thread of its own where
         // a second processor is free; a problem found later in the file is the reason given,
         // whatever the reader made of the groups before it.
@@ -152,6 +171,7 @@ int WkDxfHelper::read(const QString& fileName, const std::function<bool(int)>& p
         finishDrawing();
     if (!d->error.isEmpty()) {
         d->drawing.clear();
+        d->outlineBounds = {};
         d->clearOpenPaths();
         qWarning().noquote() << "DXF import of" << fileName << "refused:" << d->error;
         return Refused;
@@ -203,8 +223,8 @@ void WkDxfHelper::addPaths(const QPainterPath& path, const QColor& colour)
         return;
     }
     // The drawing's extent is measured from every outline once all are read, when most have left
-    // the cache: the path keeps what is measured now, and an unchanged outline is not read again.
-    path.controlPointRect();
+    // the cache: the measure taken now is kept beside the others, and the path keeps it too.
+    d->outlineBounds.push_back(path.controlPointRect());
     d->drawing.append({path, colour});
 }
 
@@ -401,8 +421,9 @@ bool WkDxfHelper::finishDrawing()
     QRectF extent;
     // In millimetres the outline's own measure, taken as it was added, is the extent's.
     const bool scaled = !d->unitTransform.isIdentity();
-    for (const WkDxfDrawingPath& p : qAsConst(d->drawing)) {
-        const QRectF r = scaled ? d->unitTransform.map(p.path).controlPointRect() : p.path.controlPointRect();
+    for (int i = 0; i < d->drawing.size(); ++i) {
+        const QRectF r =
+            scaled ? d->unitTransform.map(d->drawing.at(i).path).controlPointRect() : d->outlineBounds[size_t(i)];
         const double reach = std::max({std::abs(r.left()), std::abs(r.right()), std::abs(r.top()), std::abs(r.bottom())});
         if (!wkdxfhelper::isFiniteRect(r) || reach > WkDxfHelperPrivate::kMaxExtentMm)
             return refuse(QStringLiteral("the drawing reaches beyond %1 mm in drawing units %2 (scale %3)")
@@ -411,6 +432,7 @@ bool WkDxfHelper::finishDrawing()
                               .arg(factor));
         extent |= r;
     }
+    d->outlineBounds = {};
     const double cy = extent.center().y();
     d->flipTransform = QTransform(1, 0, 0, -1, 0, 2 * cy);
     return true;
