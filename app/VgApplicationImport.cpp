@@ -250,8 +250,6 @@ void VgApplication::importDxfFile(const QString& path, ImportPlacement placement
             reading.setProgressValue(percent * vgapp_import_detail::kReadingShare / 100);
             return !reading.isCanceled();
         });
-        if (read.result == WkDxfHelper::Read)
-            read.reader->placeOutlines();
         reading.setProgressValue(100);
         reading.reportResult(read);
         reading.reportFinished();

@@ -24,12 +24,11 @@ enum State : char
     TakenByCaller
 };
 
-} // namespace dxfmappedoutlines
-
-// Lets go of the outline once mapped, so that the drawing and the shapes are not both held in full.
-DxfMappedOutlines::Mapped DxfMappedOutlines::mapped(QPainterPath& outline, const QTransform& placement)
+// Maps the outline and lets go of it, so that the drawing and the shapes are not both held in
+// full.
+DxfMappedOutlines::Mapped mapped(QPainterPath& outline, const QTransform& placement)
 {
-    Mapped result;
+    DxfMappedOutlines::Mapped result;
     result.path = placement.map(outline);
     outline = QPainterPath();
     result.whole = isWholeSubpath(result.path);
@@ -37,6 +36,8 @@ DxfMappedOutlines::Mapped DxfMappedOutlines::mapped(QPainterPath& outline, const
         result.frame = VgShape::boundingFrame(result.path);
     return result;
 }
+
+} // namespace dxfmappedoutlines
 
 struct DxfMappedOutlinesPrivate
 {
@@ -63,7 +64,7 @@ struct DxfMappedOutlinesPrivate
             char expected = Free;
             if (!state.compare_exchange_strong(expected, Mapping, std::memory_order_acquire))
                 break; // the caller has come this far: the rest is its own
-            results[size_t(i - shareStart)] = DxfMappedOutlines::mapped(outlines[i].path, placement);
+            results[size_t(i - shareStart)] = mapped(outlines[i].path, placement);
             state.store(Done, std::memory_order_release);
         }
     }

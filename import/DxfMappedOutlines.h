@@ -33,9 +33,6 @@ public:
     };
     // The next outline mapped, in order; count times.
     Mapped next();
-    // One outline mapped as next maps it, let go of once mapped: for a caller that maps them all
-    // on its own thread.
-    static Mapped mapped(QPainterPath& outline, const QTransform& placement);
 
 private:
     std::unique_ptr<DxfMappedOutlinesPrivate> d;

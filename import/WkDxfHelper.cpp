@@ -52,6 +52,13 @@ bool isFiniteRect(const QRectF& r)
     return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.width()) && std::isfinite(r.height());
 }
 
+// Whether the rectangle is finite and within the largest extent a drawing may have.
+bool withinExtent(const QRectF& r)
+{
+    const double reach = std::max({std::abs(r.left()), std::abs(r.right()), std::abs(r.top()), std::abs(r.bottom())});
+    return isFiniteRect(r) && reach <= WkDxfHelperPrivate::kMaxExtentMm;
+}
+
 // A block's paths with their colours and open flags, ready to be placed.
 struct Piece
 {
@@ -60,8 +67,8 @@ struct Piece
     int open;
 };
 
-// The reading of a mixed drawing and the mapping of its outlines take about six times the file.
-constexpr size_t kHeapRoomPerFileByte = 8;
+// The reading of a mixed drawing takes about four and a half times the file.
+constexpr size_t kHeapRoomPerFileByte = 5;
 
 // The heap of a thread other than the main one grows by the pages each allocation lacks, one
 // system call each (thousands for a large drawing). Room taken at once, in blocks under the size
@@ -171,7 +178,6 @@ int WkDxfHelper::read(const QString& fileName, const std::function<bool(int)>& p
         finishDrawing();
     if (!d->error.isEmpty()) {
         d->drawing.clear();
-        d->outlineBounds = {};
         d->clearOpenPaths();
         qWarning().noquote() << "DXF import of" << fileName << "refused:" << d->error;
         return Refused;
@@ -222,9 +228,11 @@ void WkDxfHelper::addPaths(const QPainterPath& path, const QColor& colour)
                    .arg(WkDxfHelperPrivate::kMaxElements));
         return;
     }
-    // The drawing's extent is measured from every outline once all are read, when most have left
-    // the cache: the measure taken now is kept beside the others, and the path keeps it too.
-    d->outlineBounds.push_back(path.controlPointRect());
+    // Measured while at hand: once all are read most have left the cache. In millimetres this is
+    // the drawing's extent; the path keeps the measure too.
+    const QRectF r = path.controlPointRect();
+    d->extentBeyond = d->extentBeyond || !wkdxfhelper::withinExtent(r);
+    d->extent |= r;
     d->drawing.append({path, colour});
 }
 
@@ -418,21 +426,23 @@ bool WkDxfHelper::finishDrawing()
 
     const double factor = wkdxfhelper::unitFactor(d->units);
     d->unitTransform = QTransform::fromScale(factor, factor);
-    QRectF extent;
-    // In millimetres the outline's own measure, taken as it was added, is the extent's.
-    const bool scaled = !d->unitTransform.isIdentity();
-    for (int i = 0; i < d->drawing.size(); ++i) {
-        const QRectF r =
-            scaled ? d->unitTransform.map(d->drawing.at(i).path).controlPointRect() : d->outlineBounds[size_t(i)];
-        const double reach = std::max({std::abs(r.left()), std::abs(r.right()), std::abs(r.top()), std::abs(r.bottom())});
-        if (!wkdxfhelper::isFiniteRect(r) || reach > WkDxfHelperPrivate::kMaxExtentMm)
-            return refuse(QStringLiteral("the drawing reaches beyond %1 mm in drawing units %2 (scale %3)")
-                              .arg(WkDxfHelperPrivate::kMaxExtentMm)
-                              .arg(d->units)
-                              .arg(factor));
-        extent |= r;
+    // In millimetres the outlines' own measures, taken as they were added, are the extent's.
+    QRectF extent = d->extent;
+    bool beyond = d->extentBeyond;
+    if (!d->unitTransform.isIdentity()) {
+        extent = QRectF();
+        beyond = false;
+        for (const WkDxfDrawingPath& p : qAsConst(d->drawing)) {
+            const QRectF r = d->unitTransform.map(p.path).controlPointRect();
+            beyond = beyond || !wkdxfhelper::withinExtent(r);
+            extent |= r;
+        }
     }
-    d->outlineBounds = {};
+    if (beyond)
+        return refuse(QStringLiteral("the drawing reaches beyond %1 mm in drawing units %2 (scale %3)")
+                          .arg(WkDxfHelperPrivate::kMaxExtentMm)
+                          .arg(d->units)
+                          .arg(factor));
     const double cy = extent.center().y();
     d->flipTransform = QTransform(1, 0, 0, -1, 0, 2 * cy);
     return true;

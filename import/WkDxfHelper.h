@@ -55,10 +55,6 @@ public:
     // The second half of load, after a read that gave Read: on the project's thread, as the read
     // may run on any.
     void makeShapes(WkProject* project, QObject* owner = nullptr);
-    // The outlines read mapped into the shapes' coordinates ahead of makeShapes, on the reading's
-    // thread: the one that makes the shapes then only makes them, and a mapped outline takes the
-    // memory of the one it replaces instead of fresh pages on the other thread.
-    void placeOutlines();
     // The shapes of the last load, in creation order; the caller owns them.
     const QList<VgShape*>& getShapes() const;
     // The bounds of their outlines united one after another in that order.
@@ -134,8 +130,6 @@ private:
     bool refuse(const QString& reason);
     bool expandInserts();
     bool finishDrawing();
-    // From drawing coordinates to the shapes': millimetres, y down.
-    QTransform outlinePlacement() const;
     // The project's outline layer of the colour, looked up once a colour in layers.
     VgLayer* layerOf(const QColor& colour, WkProject* project, QHash<QRgb, VgLayer*>& layers);
 

@@ -21,65 +21,45 @@ int WkDxfHelper::load(const QString& fileName, WkProject* project, QObject* owne
     return result;
 }
 
-void WkDxfHelper::placeOutlines()
-{
-    const QTransform placement = outlinePlacement();
-    d->placed.reserve(size_t(d->drawing.size()));
-    for (WkDxfDrawingPath& outline : d->drawing)
-        d->placed.push_back(DxfMappedOutlines::mapped(outline.path, placement));
-    d->outlinesPlaced = true;
-}
-
-QTransform WkDxfHelper::outlinePlacement() const
-{
-    // Millimetres first, then upside down: one transform, as the two would accumulate.
-    return d->unitTransform * d->flipTransform;
-}
-
 void WkDxfHelper::makeShapes(WkProject* project, QObject* owner)
 {
+    // Millimetres first, then upside down: one transform, as the two would accumulate.
+    const QTransform placement = d->unitTransform * d->flipTransform;
     // The project's layer of a colour stays the same through one import: new layers only come
     // after the ones it has.
     QHash<QRgb, VgLayer*> layers;
     VgShape::expectShapes(d->drawing.size());
     d->shapes.reserve(d->drawing.size());
-    auto make = [this, project, owner, &layers](const QColor& colour, const DxfMappedOutlines::Mapped& next) {
-        VgLayer* layer = layerOf(colour, project, layers);
-        auto place = [this, layer, owner](const QPainterPath& piece, const QPainterPath* frame) {
-            auto* shape = new Custom(owner);
-            shape->setLayer(layer);
-            if (frame)
-                shape->setSubPath(piece, *frame);
-            else
-                shape->setSubPath(piece);
-            d->shapesBounds = d->shapesBounds.united(shape->getPath().boundingRect());
-            d->shapes.append(shape);
-        };
-        // Most outlines are one piece, which needs no list of its pieces.
-        if (next.whole) {
-            place(next.path, &next.frame);
-            return;
-        }
-        for (const QPainterPath& piece : splitPathIntoSubpaths(next.path))
-            place(piece, nullptr);
-    };
-    WkDxfDrawingPath* outlines = d->drawing.data();
-    if (d->outlinesPlaced) {
+    // Qt maps a copy in one loop; the later half of the outlines on a second processor where one
+    // is free.
+    {
+        WkDxfDrawingPath* outlines = d->drawing.data();
+        DxfMappedOutlines mappedOutlines(outlines, d->drawing.size(), placement);
         for (int i = 0; i < d->drawing.size(); ++i) {
-            // Let go of as soon as its shape has it: a later move shifts the outline in place.
-            const DxfMappedOutlines::Mapped next = std::move(d->placed[size_t(i)]);
-            make(outlines[i].colour, next);
+            WkDxfDrawingPath& outline = outlines[i];
+            VgLayer* layer = layerOf(outline.colour, project, layers);
+            const DxfMappedOutlines::Mapped next = mappedOutlines.next();
+            const QPainterPath& mapped = next.path;
+            auto place = [this, layer, owner](const QPainterPath& piece, const QPainterPath* frame) {
+                auto* shape = new Custom(owner);
+                shape->setLayer(layer);
+                if (frame)
+                    shape->setSubPath(piece, *frame);
+                else
+                    shape->setSubPath(piece);
+                d->shapesBounds = d->shapesBounds.united(shape->getPath().boundingRect());
+                d->shapes.append(shape);
+            };
+            // Most outlines are one piece, which needs no list of its pieces.
+            if (next.whole) {
+                place(mapped, &next.frame);
+                continue;
+            }
+            for (const QPainterPath& piece : splitPathIntoSubpaths(mapped))
+                place(piece, nullptr);
         }
-    } else {
-        // Qt maps a copy in one loop; the later half of the outlines on a second processor where
-        // one is free.
-        DxfMappedOutlines mappedOutlines(outlines, d->drawing.size(), outlinePlacement());
-        for (int i = 0; i < d->drawing.size(); ++i)
-            make(outlines[i].colour, mappedOutlines.next());
     }
     d->drawing.clear();
-    d->placed = {};
-    d->outlinesPlaced = false;
 }
 
 VgLayer* WkDxfHelper::layerOf(const QColor& colour, WkProject* project, QHash<QRgb, VgLayer*>& layers)

@@ -1,7 +1,6 @@
 #pragma once
 // State of one DXF read.
 #include "geometry/WkDxfPathItem.h"
-#include "import/DxfMappedOutlines.h"
 #include "import/WkDxfBlockItem.h"
 #include "import/WkDxfDrawingPath.h"
 #include "import/WkDxfInsertItem.h"
@@ -40,11 +39,10 @@ struct WkDxfHelperPrivate
 
     // Side by side, not one block each: making the shapes goes over them in order.
     QVector<WkDxfDrawingPath> drawing;
-    // controlPointRect of each outline of the drawing, taken as it was added.
-    std::vector<QRectF> outlineBounds;
-    // The drawing's outlines mapped by placeOutlines, one for each, the drawing's paths let go of.
-    std::vector<DxfMappedOutlines::Mapped> placed;
-    bool outlinesPlaced = false;
+    // The outlines' control point bounds united as each was added, and whether one of them is not
+    // finite or reaches beyond kMaxExtentMm.
+    QRectF extent;
+    bool extentBeyond = false;
     QList<VgShape*> shapes;
     // The shapes' outlines' bounds united in creation order, measured as each shape is made.
     QRectF shapesBounds;

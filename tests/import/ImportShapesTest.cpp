@@ -20,7 +20,6 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -45,20 +44,6 @@ QString writeFile(QTemporaryDir& dir, const QString& name, const QByteArray& con
     f.open(QIODevice::WriteOnly);
     f.write(content);
     return path;
-}
-
-// Element by element and bit for bit: QPainterPath's own comparison allows for rounding.
-bool samePoints(const QPainterPath& a, const QPainterPath& b)
-{
-    if (a.elementCount() != b.elementCount())
-        return false;
-    for (int i = 0; i < a.elementCount(); ++i) {
-        const QPainterPath::Element& x = a.elementAt(i);
-        const QPainterPath::Element& y = b.elementAt(i);
-        if (x.type != y.type || x.x != y.x || x.y != y.y)
-            return false;
-    }
-    return true;
 }
 
 QByteArray pngDataUri()
@@ -127,43 +112,6 @@ TEST(DxfImportShapes, unitsAndTheFlipReachTheShapes)
         }
     }
     EXPECT_EQ(segments, 1);
-}
-
-TEST(DxfImportShapes, outlinesPlacedOnTheReadingThreadMakeTheShapesOfALoad)
-{
-    // The import command maps the outlines on the pool before the shapes are made; text makes
-    // outlines of many pieces, the units and blocks scaled and placed ones.
-    for (const char* name : {"dxf_blocks.dxf", "dxf_colours.dxf", "dxf_joins.dxf", "dxf_splines.dxf",
-                             "dxf_text.dxf", "dxf_units_1.dxf", "dxf_units_4.dxf"}) {
-        SCOPED_TRACE(name);
-        WkProject loadedProject;
-        WkDxfHelper loaded;
-        ASSERT_EQ(loaded.load(importFixture(name), &loadedProject), WkDxfHelper::Read);
-        Shapes expected{loaded.getShapes()};
-
-        WkProject placedProject;
-        WkDxfHelper placed;
-        int result = -1;
-        std::thread reading([&] {
-            result = placed.read(importFixture(name));
-            placed.placeOutlines();
-        });
-        reading.join();
-        ASSERT_EQ(result, WkDxfHelper::Read);
-        placed.makeShapes(&placedProject);
-        Shapes made{placed.getShapes()};
-
-        ASSERT_GT(made.list.size(), 0);
-        ASSERT_EQ(made.list.size(), expected.list.size());
-        EXPECT_EQ(placed.shapesBounds(), loaded.shapesBounds());
-        for (int i = 0; i < made.list.size(); ++i) {
-            EXPECT_TRUE(samePoints(made.list[i]->getPath(), expected.list[i]->getPath())) << "shape " << i;
-            EXPECT_TRUE(samePoints(made.list[i]->getBoundingPath(), expected.list[i]->getBoundingPath())) << "shape " << i;
-            EXPECT_EQ(made.list[i]->getSubPaths().size(), expected.list[i]->getSubPaths().size()) << "shape " << i;
-            EXPECT_EQ(made.list[i]->getLayer()->getColor(), expected.list[i]->getLayer()->getColor()) << "shape " << i;
-        }
-        EXPECT_EQ(placedProject.layerList().size(), loadedProject.layerList().size());
-    }
 }
 
 TEST(DxfImportShapes, aRefusedFileMakesNoShapeAndNoLayer)
