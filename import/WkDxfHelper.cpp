@@ -67,8 +67,9 @@ struct Piece
     int open;
 };
 
-// The reading of a mixed drawing takes about four and a half times the file.
-constexpr size_t kHeapRoomPerFileByte = 5;
+// The reading of a mixed drawing takes about four and a half times the file; room for more than
+// four showed in more pages touched.
+constexpr size_t kHeapRoomPerFileByte = 4;
 
 // The heap of a thread other than the main one grows by the pages each allocation lacks, one
 // system call each (thousands for a large drawing). Room taken at once, in blocks under the size
