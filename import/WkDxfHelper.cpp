@@ -17,6 +17,7 @@
 #include <dl_codes.h>
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace wkdxfhelper {
 
@@ -51,6 +52,13 @@ bool isFiniteRect(const QRectF& r)
     return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.width()) && std::isfinite(r.height());
 }
 
+// Whether the rectangle is finite and within the largest extent a drawing may have.
+bool withinExtent(const QRectF& r)
+{
+    const double reach = std::max({std::abs(r.left()), std::abs(r.right()), std::abs(r.top()), std::abs(r.bottom())});
+    return isFiniteRect(r) && reach <= WkDxfHelperPrivate::kMaxExtentMm;
+}
+
 // A block's paths with their colours and open flags, ready to be placed.
 struct Piece
 {
@@ -58,6 +66,24 @@ struct Piece
     QColor colour;
     int open;
 };
+
+// The reading of a mixed drawing takes about four and a half times the file; room for more than
+// four showed in more pages touched.
+constexpr size_t kHeapRoomPerFileByte = 4;
+
+// The heap of a thread other than the main one grows by the pages each allocation lacks, one
+// system call each (thousands for a large drawing). Room taken at once, in blocks under the size
+// the allocator maps on its own, and given back stays open to the heap without being touched.
+void reserveHeapRoom(size_t bytes, size_t block)
+{
+    if (block == 0)
+        return;
+    std::vector<void*> blocks;
+    for (size_t taken = 0; taken < bytes; taken += block)
+        blocks.push_back(std::malloc(block));
+    for (void* b : blocks)
+        std::free(b);
+}
 
 } // namespace wkdxfhelper
 
@@ -128,6 +154,7 @@ int WkDxfHelper::read(const QString& fileName, const std::function<bool(int)>& p
         // from the heap and the shapes made next take over their pages instead of touching new ones.
         void* volatile threshold = std::malloc(size_t(file.size()) + 4096);
         std::free(threshold);
+        wkdxfhelper::reserveHeapRoom(size_t(file.size()) * wkdxfhelper::kHeapRoomPerFileByte, size_t(file.size()));
         // The check hands each entity to the reader as it passes, from a thread of its own where
         // a second processor is free; a problem found later in the file is the reason given,
         // whatever the reader made of the groups before it.
@@ -202,9 +229,11 @@ void WkDxfHelper::addPaths(const QPainterPath& path, const QColor& colour)
                    .arg(WkDxfHelperPrivate::kMaxElements));
         return;
     }
-    // The drawing's extent is measured from every outline once all are read, when most have left
-    // the cache: the path keeps what is measured now, and an unchanged outline is not read again.
-    path.controlPointRect();
+    // Measured while at hand: once all are read most have left the cache. In millimetres this is
+    // the drawing's extent; the path keeps the measure too.
+    const QRectF r = path.controlPointRect();
+    d->extentBeyond = d->extentBeyond || !wkdxfhelper::withinExtent(r);
+    d->extent |= r;
     d->drawing.append({path, colour});
 }
 
@@ -398,19 +427,23 @@ bool WkDxfHelper::finishDrawing()
 
     const double factor = wkdxfhelper::unitFactor(d->units);
     d->unitTransform = QTransform::fromScale(factor, factor);
-    QRectF extent;
-    // In millimetres the outline's own measure, taken as it was added, is the extent's.
-    const bool scaled = !d->unitTransform.isIdentity();
-    for (const WkDxfDrawingPath& p : qAsConst(d->drawing)) {
-        const QRectF r = scaled ? d->unitTransform.map(p.path).controlPointRect() : p.path.controlPointRect();
-        const double reach = std::max({std::abs(r.left()), std::abs(r.right()), std::abs(r.top()), std::abs(r.bottom())});
-        if (!wkdxfhelper::isFiniteRect(r) || reach > WkDxfHelperPrivate::kMaxExtentMm)
-            return refuse(QStringLiteral("the drawing reaches beyond %1 mm in drawing units %2 (scale %3)")
-                              .arg(WkDxfHelperPrivate::kMaxExtentMm)
-                              .arg(d->units)
-                              .arg(factor));
-        extent |= r;
+    // In millimetres the outlines' own measures, taken as they were added, are the extent's.
+    QRectF extent = d->extent;
+    bool beyond = d->extentBeyond;
+    if (!d->unitTransform.isIdentity()) {
+        extent = QRectF();
+        beyond = false;
+        for (const WkDxfDrawingPath& p : qAsConst(d->drawing)) {
+            const QRectF r = d->unitTransform.map(p.path).controlPointRect();
+            beyond = beyond || !wkdxfhelper::withinExtent(r);
+            extent |= r;
+        }
     }
+    if (beyond)
+        return refuse(QStringLiteral("the drawing reaches beyond %1 mm in drawing units %2 (scale %3)")
+                          .arg(WkDxfHelperPrivate::kMaxExtentMm)
+                          .arg(d->units)
+                          .arg(factor));
     const double cy = extent.center().y();
     d->flipTransform = QTransform(1, 0, 0, -1, 0, 2 * cy);
     return true;

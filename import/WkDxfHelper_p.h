@@ -39,6 +39,10 @@ struct WkDxfHelperPrivate
 
     // Side by side, not one block each: making the shapes goes over them in order.
     QVector<WkDxfDrawingPath> drawing;
+    // The outlines' control point bounds united as each was added, and whether one of them is not
+    // finite or reaches beyond kMaxExtentMm.
+    QRectF extent;
+    bool extentBeyond = false;
     QList<VgShape*> shapes;
     // The shapes' outlines' bounds united in creation order, measured as each shape is made.
     QRectF shapesBounds;

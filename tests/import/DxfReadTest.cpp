@@ -600,6 +600,25 @@ TEST(DxfRead, refusesMalformedFilesWithAReason)
     EXPECT_EQ(readFile(QStringLiteral("/nonexistent/drawing.dxf")).result, WkDxfHelper::CannotOpen);
 }
 
+TEST(DxfRead, unscaledDrawingsReachingTooFarAreRefused)
+{
+    // Without units the outlines' own bounds are the extent: closed and open ones alike.
+    const QByteArray near = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n900000\n21\n-900000\n";
+    const QByteArray farLine = "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n-1500000\n21\n0\n";
+    const QByteArray farCircle = "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n2000000\n";
+    const Drawing kept = readBytes(entitiesFile(near + "0\nCIRCLE\n8\n0\n10\n5\n20\n-5\n40\n1\n"));
+    ASSERT_EQ(kept.result, WkDxfHelper::Read);
+    EXPECT_EQ(kept.paths.size(), 2);
+    expectPoint(kept.flip.map(QPointF(0, 0)), QPointF(0, -900000));
+    for (const QByteArray& entities : {farLine, farCircle, near + farCircle, farLine + near}) {
+        SCOPED_TRACE(entities.constData());
+        const Drawing d = readBytes(entitiesFile(entities));
+        EXPECT_EQ(d.result, WkDxfHelper::Refused);
+        EXPECT_TRUE(d.paths.isEmpty());
+        EXPECT_TRUE(d.error.contains(QLatin1String("beyond"))) << d.error.toStdString();
+    }
+}
+
 TEST(DxfRead, statedCountsAreReplacedByTheData)
 {
     // A vertex count far above the data, a bulge before the first vertex and a spline without
