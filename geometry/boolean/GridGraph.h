@@ -1,6 +1,7 @@
 #pragma once
 // The planar graph of the grid arrangement's cut segments.
 #include "geometry/boolean/GridArrangement.h"
+#include "geometry/boolean/GridOrder.h"
 
 #include <cstdint>
 #include <utility>
@@ -9,6 +10,7 @@
 namespace GridArrangement {
 
 // The planar graph of the cut segments: points, merged edges and their half-edges around each point.
+// Building it again keeps the room of the graph before.
 class GridGraph
 {
 public:
@@ -39,6 +41,12 @@ public:
 
 private:
     void sortAround();
+
+    // Working room of a build.
+    std::vector<uint64_t> keys;
+    std::vector<int> order;
+    GridOrder::SortRoom sortRoom;
+    std::vector<uint32_t> pointOf, first, listed, cursor;
 };
 
 } // namespace GridArrangement
