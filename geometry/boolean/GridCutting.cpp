@@ -239,8 +239,9 @@ public:
         if (!grid.frame(all))
             return false;
         listCount = 0;
-        allMembers(members);
         fresh.assign(all.size(), 1);
+        allMembers(members);
+        listedAll = true;
         for (int round = 0; round < maximumCuttingRounds; ++round) {
             ranges.resize(all.size());
             boxes.resize(all.size());
@@ -250,7 +251,8 @@ public:
             }
             // Where many are fresh, one list of all of them costs less than looking each fresh
             // one up in the lists before.
-            if (round > 0 && members.size() * 8 > all.size()) {
+            listedAll = round == 0 || members.size() * 8 > all.size();
+            if (round > 0 && listedAll) {
                 listCount = 0;
                 allMembers(members);
             }
@@ -270,11 +272,17 @@ public:
     }
 
 private:
+    // Every segment, the fresh ones first: each cell's list then holds its fresh segments first,
+    // and the pairs of two others are never visited.
     void allMembers(std::vector<uint32_t>& out) const
     {
-        out.resize(segments->size());
-        for (uint32_t i = 0; i < out.size(); ++i)
-            out[i] = i;
+        out.clear();
+        for (uint32_t i = 0; i < segments->size(); ++i)
+            if (fresh[i])
+                out.push_back(i);
+        for (uint32_t i = 0; i < segments->size(); ++i)
+            if (!fresh[i])
+                out.push_back(i);
     }
 
     // Outlines that cross each other densely (long spikes packed side by side) fill the cells with
@@ -295,11 +303,20 @@ private:
         for (uint32_t cy = 0; cy < grid.rows; ++cy) {
             for (uint32_t cx = 0; cx < grid.columns; ++cx) {
                 const size_t c = size_t(cy) * grid.columns + cx;
-                for (uint32_t p = own.start[c]; p < own.start[c + 1]; ++p)
+                for (uint32_t p = own.start[c]; p < own.start[c + 1]; ++p) {
+                    const uint32_t i = own.entries[p];
+                    if (!fresh[i])
+                        break;
                     for (uint32_t q = p + 1; q < own.start[c + 1]; ++q) {
-                        if (fresh[own.entries[p]] || fresh[own.entries[q]])
-                            test(own.entries[p], own.entries[q], cx, cy);
+                        const uint32_t j = own.entries[q];
+                        // A pair of a list of all segments is met in the order of their numbers,
+                        // as the crossing's rounding depends on which segment it is taken from.
+                        if (listedAll && j < i)
+                            test(j, i, cx, cy);
+                        else
+                            test(i, j, cx, cy);
                     }
+                }
             }
         }
         // Fresh against the others, through the lists of the rounds before.
@@ -397,6 +414,8 @@ private:
     // Only the first listCount lists are this call's.
     std::vector<CellLists> lists;
     size_t listCount = 0;
+    // Whether the last list holds every segment.
+    bool listedAll = false;
     std::vector<uint32_t> members;
     std::vector<CellRange> ranges;
     std::vector<Box> boxes;
