@@ -46,10 +46,16 @@ void GridGraph::build(std::vector<Segment> const& segments,
         ++first[std::min(pointOf[ends[i].first], pointOf[ends[i].second]) + 1];
     for (size_t v = 1; v < first.size(); ++v)
         first[v] += first[v - 1];
+    // Each listed with what the merging reads of it, so that it reads the list in order instead
+    // of the segments out of order.
     listed.resize(n);
     cursor.assign(first.begin(), first.end() - 1);
-    for (uint32_t i = 0; i < n; ++i)
-        listed[cursor[std::min(pointOf[ends[i].first], pointOf[ends[i].second])]++] = i;
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t a = pointOf[ends[i].first];
+        const uint32_t b = pointOf[ends[i].second];
+        const int32_t sign = a < b ? 1 : -1;
+        listed[cursor[std::min(a, b)]++] = {std::max(a, b), sign * segments[i].windA, sign * segments[i].windB};
+    }
     edgeFrom.clear();
     edgeTo.clear();
     windA.clear();
@@ -62,11 +68,7 @@ void GridGraph::build(std::vector<Segment> const& segments,
     for (uint32_t u = 0; u < points.size(); ++u) {
         const size_t edgesBefore = edgeFrom.size();
         for (uint32_t k = first[u]; k < first[u + 1]; ++k) {
-            const uint32_t i = listed[k];
-            const uint32_t a = pointOf[ends[i].first];
-            const uint32_t b = pointOf[ends[i].second];
-            const uint32_t v = std::max(a, b);
-            const int32_t sign = a < b ? 1 : -1;
+            const uint32_t v = listed[k].to;
             size_t e = edgesBefore;
             while (e < edgeTo.size() && edgeTo[e] != v)
                 ++e;
@@ -76,8 +78,8 @@ void GridGraph::build(std::vector<Segment> const& segments,
                 windA.push_back(0);
                 windB.push_back(0);
             }
-            windA[e] += sign * segments[i].windA;
-            windB[e] += sign * segments[i].windB;
+            windA[e] += listed[k].windA;
+            windB[e] += listed[k].windB;
         }
     }
     // Edges that change no winding (a spike, a ring and its reverse) bound nothing.

@@ -46,7 +46,15 @@ private:
     std::vector<uint64_t> keys;
     std::vector<int> order;
     GridOrder::SortRoom sortRoom;
-    std::vector<uint32_t> pointOf, first, listed, cursor;
+    // A segment listed at its lower point: its other point and its windings from the lower one.
+    struct Listed
+    {
+        uint32_t to;
+        int32_t windA;
+        int32_t windB;
+    };
+    std::vector<Listed> listed;
+    std::vector<uint32_t> pointOf, first, cursor;
 };
 
 } // namespace GridArrangement
