@@ -151,9 +151,11 @@ public:
 
     CellRange rangeOf(Box const& b) const
     {
-        return {static_cast<uint32_t>((b.x0 - x0) >> shift), static_cast<uint32_t>((b.y0 - y0) >> shift),
-                static_cast<uint32_t>((b.x1 - x0) >> shift), static_cast<uint32_t>((b.y1 - y0) >> shift)};
+        return {columnOf(b.x0), rowOf(b.y0), columnOf(b.x1), rowOf(b.y1)};
     }
+
+    uint32_t columnOf(int32_t x) const { return static_cast<uint32_t>((x - x0) >> shift); }
+    uint32_t rowOf(int32_t y) const { return static_cast<uint32_t>((y - y0) >> shift); }
 
     uint32_t columns = 0;
     uint32_t rows = 0;
@@ -344,10 +346,9 @@ private:
         Box const& bj = boxes[j];
         if (bi.x0 > bj.x1 || bj.x0 > bi.x1 || bi.y0 > bj.y1 || bj.y0 > bi.y1)
             return;
-        // Each segment's cells were taken when it last was fresh, which is when it last changed.
-        CellRange const& ri = ranges[i];
-        CellRange const& rj = ranges[j];
-        if (std::max(ri.x0, rj.x0) != cx || std::max(ri.y0, rj.y0) != cy)
+        // The cell of the overlap's lower corner, from the boxes, which were taken with the cells
+        // when each segment last was fresh, which is when it last changed.
+        if (grid.columnOf(std::max(bi.x0, bj.x0)) != cx || grid.rowOf(std::max(bi.y0, bj.y0)) != cy)
             return;
         meet(*segments, i, j, cuts);
     }
