@@ -59,7 +59,8 @@ private:
 };
 
 // Each path's points on the grid, closed if it is open, as the sweep engine reads them; false
-// where a coordinate is not a number or lies beyond the arrangement's range.
+// where a curve is not a line segment or a coordinate is not a number or lies beyond the
+// arrangement's range. One pass over the curves tells their kinds and reads their points.
 bool ringsOnGrid(Geom::PathVector const& paths, std::vector<std::vector<GridPoint>>& rings)
 {
     for (Geom::Path const& path : paths) {
@@ -69,7 +70,10 @@ bool ringsOnGrid(Geom::PathVector const& paths, std::vector<std::vector<GridPoin
         if (!ring.add(path.initialPoint()[Geom::X], path.initialPoint()[Geom::Y]))
             return false;
         for (unsigned j = 0; j < path.size_default(); ++j) {
-            Geom::Point const p = path[j].finalPoint();
+            Geom::Curve const& curve = path[j];
+            if (!CurveCrossings::isLine(curve))
+                return false;
+            Geom::Point const p = curve.finalPoint();
             if (!ring.add(p[Geom::X], p[Geom::Y]))
                 return false;
         }
@@ -144,8 +148,7 @@ Geom::PathVector toPaths(std::vector<std::vector<GridPoint>> const& rings)
 bool combinePair(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA, int fillRuleB,
                  Geom::PathVector& result, bool& fillsA, bool& fillsB)
 {
-    if (op > static_cast<unsigned>(BooleanOp::exclusion) || !ruleTaken(fillRuleA) || !ruleTaken(fillRuleB)
-        || !CurveCrossings::allStraight(a) || !CurveCrossings::allStraight(b))
+    if (op > static_cast<unsigned>(BooleanOp::exclusion) || !ruleTaken(fillRuleA) || !ruleTaken(fillRuleB))
         return false;
     std::vector<std::vector<GridPoint>> ringsA;
     std::vector<std::vector<GridPoint>> ringsB;
@@ -234,7 +237,7 @@ bool combineConvexRings(std::vector<Geom::PathVector> const& operands, unsigned 
     ClipperLib::Path scratch;
     for (Geom::PathVector const& operand : operands) {
         rings.clear();
-        if (operand.size() != 1 || !CurveCrossings::allStraight(operand) || !ringsOnGrid(operand, rings)
+        if (operand.size() != 1 || !ringsOnGrid(operand, rings)
             || rings.size() != 1 || !addConvexRing(rings.front(), scratch, segments))
             return false;
     }
