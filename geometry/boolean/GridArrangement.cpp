@@ -23,8 +23,9 @@ struct ArrangementRoom
     std::vector<uint8_t> known, inside, insideA, insideB, bounding, passes, used;
 };
 
-// ArrangementRoom for more segments than this is let go after the call rather than kept.
-constexpr size_t maximumKeptSegments = size_t(1) << 20;
+// Room for more segments than this (a few hundred bytes of room each) is let go after the call
+// rather than kept.
+constexpr size_t maximumKeptSegments = size_t(1) << 18;
 
 std::unique_ptr<ArrangementRoom>& roomOfThread()
 {
@@ -172,7 +173,8 @@ void dropStraightPoints(GridGraph const& g, std::vector<uint32_t>& ring, std::ve
 
 namespace {
 
-bool combineIn(ArrangementRoom& room, FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB, Result& out)
+bool combineIn(ArrangementRoom& room, FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB,
+               Result& out)
 {
     std::vector<Segment>& segments = room.segments;
     if (segments.empty())
