@@ -48,10 +48,10 @@ Geom::PathVector folded(const QList<VgShape*>& operands, unsigned operation)
 // one pass over all of them instead of one over the growing result for each operand.
 Geom::PathVector combinedAtOnce(const QList<VgShape*>& operands, unsigned operation)
 {
-    std::vector<Geom::PathVector> outlines;
+    std::vector<QPainterPath> outlines;
     outlines.reserve(static_cast<size_t>(operands.size()));
     for (const VgShape* operand : operands)
-        outlines.push_back(outlineOf(operand));
+        outlines.push_back(roundedOutline(operand));
     return pathCombineAll(outlines, operation, 0);
 }
 

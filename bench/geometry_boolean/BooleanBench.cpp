@@ -237,13 +237,7 @@ void BM_UniteCommand1000Circles(benchmark::State& state)
     ClipperLib::Paths const polygons = toClipper(all);
     timeAgainstClipper(
         state,
-        [&] {
-            std::vector<Geom::PathVector> operands;
-            operands.reserve(outlines.size());
-            for (QPainterPath const& outline : outlines)
-                operands.push_back(painterPathToPathVector(outline));
-            return splitPathIntoSubpaths(pathVectorToPainterPath(pathCombineAll(operands, 0, 0)));
-        },
+        [&] { return splitPathIntoSubpaths(pathVectorToPainterPath(pathCombineAll(outlines, 0, 0))); },
         [&] {
             ClipperLib::Clipper clipper;
             clipper.AddPaths(polygons, ClipperLib::ptSubject, true);

@@ -320,11 +320,16 @@ bool allStraight(Geom::PathVector const& paths)
 {
     for (Geom::Path const& path : paths) {
         for (unsigned j = 0; j < path.size_default(); ++j) {
-            if (kindOf(path[j]) != CurveKind::line)
+            if (!isLine(path[j]))
                 return false;
         }
     }
     return true;
+}
+
+bool isLine(Geom::Curve const& curve)
+{
+    return kindOf(curve) == CurveKind::line;
 }
 
 std::vector<Geom::CurveIntersection> between(Geom::Curve const& a, Geom::Curve const& b, double precision)

@@ -20,6 +20,8 @@ enum class LinePairs { searched, leftOut };
 
 // True when every curve of the paths is a straight segment.
 bool allStraight(Geom::PathVector const& paths);
+// Whether the curve is a line segment.
+bool isLine(Geom::Curve const& curve);
 
 // Every crossing between a curve of `a` and a curve of `b`; with b null, every crossing of two
 // different curves of `a` and every self-crossing of one curve. Curves are paired by their boxes.

@@ -4,10 +4,36 @@
 #include "geometry/boolean/GridGraph.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace GridArrangement {
 
 namespace {
+
+// A combination's working room, kept on each thread from one call to the next: the union of a
+// thousand small outlines fills megabytes that, fresh from the system on every call, would be
+// faulted in anew each time.
+struct ArrangementRoom
+{
+    std::vector<Segment> segments;
+    GridCutter cutter;
+    GridGraph graph;
+    std::vector<uint32_t> faceOf, firstOfFace, stack, active, ring, straightened;
+    std::vector<int> windA, windB;
+    std::vector<uint8_t> known, inside, insideA, insideB, bounding, passes, used;
+};
+
+// Room for more segments than this (a few hundred bytes of room each) is let go after the call
+// rather than kept.
+constexpr size_t maximumKeptSegments = size_t(1) << 18;
+
+std::unique_ptr<ArrangementRoom>& roomOfThread()
+{
+    thread_local std::unique_ptr<ArrangementRoom> room;
+    if (!room)
+        room = std::make_unique<ArrangementRoom>();
+    return room;
+}
 
 // The windings at points just left of the parts' leftmost points, taken in the order of x, from
 // every edge that a ray going down from there crosses. Points are numbered in the order of x and
@@ -16,7 +42,10 @@ namespace {
 class RaysDown
 {
 public:
-    explicit RaysDown(GridGraph const& graph) : g(graph) {}
+    RaysDown(GridGraph const& graph, std::vector<uint32_t>& activeRoom) : g(graph), active(activeRoom)
+    {
+        active.clear();
+    }
 
     void windingsAt(GridPoint const& p, int& a, int& b)
     {
@@ -41,18 +70,23 @@ public:
 
 private:
     GridGraph const& g;
-    std::vector<uint32_t> active;
+    std::vector<uint32_t>& active;
     uint32_t added = 0;
 };
 
 // Traces the faces, then gives each its windings from a neighbour whose windings are known,
 // starting each connected part from the face outside its leftmost point.
-void countWindings(GridGraph const& g, std::vector<uint32_t>& faceOf, std::vector<int>& windA, std::vector<int>& windB)
+void countWindings(ArrangementRoom& room)
 {
+    GridGraph const& g = room.graph;
+    std::vector<uint32_t>& faceOf = room.faceOf;
+    std::vector<uint32_t>& firstOfFace = room.firstOfFace;
+    std::vector<int>& windA = room.windA;
+    std::vector<int>& windB = room.windB;
     const uint32_t halfEdges = static_cast<uint32_t>(g.next.size());
     constexpr uint32_t none = ~0u;
     faceOf.assign(halfEdges, none);
-    std::vector<uint32_t> firstOfFace;
+    firstOfFace.clear();
     for (uint32_t h = 0; h < halfEdges; ++h) {
         if (faceOf[h] != none)
             continue;
@@ -63,9 +97,11 @@ void countWindings(GridGraph const& g, std::vector<uint32_t>& faceOf, std::vecto
     }
     windA.assign(firstOfFace.size(), 0);
     windB.assign(firstOfFace.size(), 0);
-    std::vector<uint8_t> known(firstOfFace.size(), 0);
-    std::vector<uint32_t> stack;
-    RaysDown rays(g);
+    std::vector<uint8_t>& known = room.known;
+    known.assign(firstOfFace.size(), 0);
+    std::vector<uint32_t>& stack = room.stack;
+    stack.clear();
+    RaysDown rays(g, room.active);
     // Each connected part from its leftmost (then lowest) point, whose edges turn within
     // (-pi/2, pi/2]: the face towards -x from it lies left of the edge that turns furthest.
     for (uint32_t v = 0; v < g.points.size(); ++v) {
@@ -104,12 +140,13 @@ void countWindings(GridGraph const& g, std::vector<uint32_t>& faceOf, std::vecto
 // Drops points where a ring goes on straight or turns straight back, unless another ring or
 // another pass of this one goes through them (a point kept on that ring would then lie inside
 // this one's edge).
-void dropStraightPoints(GridGraph const& g, std::vector<uint32_t>& ring, std::vector<uint8_t> const& passes)
+void dropStraightPoints(GridGraph const& g, std::vector<uint32_t>& ring, std::vector<uint8_t> const& passes,
+                        std::vector<uint32_t>& out)
 {
     auto straight = [&g, &passes](uint32_t a, uint32_t b, uint32_t c) {
         return passes[b] == 1 && orient(g.points[a], g.points[b], g.points[c]) == 0;
     };
-    std::vector<uint32_t> out;
+    out.clear();
     out.reserve(ring.size());
     for (uint32_t p : ring) {
         while (out.size() >= 2 && straight(out[out.size() - 2], out.back(), p))
@@ -134,30 +171,37 @@ void dropStraightPoints(GridGraph const& g, std::vector<uint32_t>& ring, std::ve
 
 } // namespace
 
-bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB,
-             Result& out)
+namespace {
+
+bool combineIn(ArrangementRoom& room, FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB,
+               Result& out)
 {
-    out = Result();
+    std::vector<Segment>& segments = room.segments;
     if (segments.empty())
         return true;
-    GridCutter cutter(segments);
-    if (!cutter.run())
+    if (!room.cutter.run(segments))
         return false;
-    GridGraph g;
-    g.build(segments, cutter.ends(), cutter.points());
-    std::vector<uint32_t> faceOf;
-    std::vector<int> windA;
-    std::vector<int> windB;
-    countWindings(g, faceOf, windA, windB);
+    GridGraph& g = room.graph;
+    g.build(segments, room.cutter.ends(), room.cutter.points());
+    countWindings(room);
+    std::vector<uint32_t> const& faceOf = room.faceOf;
+    std::vector<int> const& windA = room.windA;
+    std::vector<int> const& windB = room.windB;
     const size_t faces = windA.size();
-    std::vector<uint8_t> inside(faces), insideA(faces), insideB(faces);
+    std::vector<uint8_t>& inside = room.inside;
+    std::vector<uint8_t>& insideA = room.insideA;
+    std::vector<uint8_t>& insideB = room.insideB;
+    inside.resize(faces);
+    insideA.resize(faces);
+    insideB.resize(faces);
     for (size_t f = 0; f < faces; ++f) {
         inside[f] = keep(windA[f], windB[f]);
         insideA[f] = filledA(windA[f], windB[f]);
         insideB[f] = filledB(windA[f], windB[f]);
     }
     const uint32_t halfEdges = static_cast<uint32_t>(g.next.size());
-    std::vector<uint8_t> bounding(halfEdges);
+    std::vector<uint8_t>& bounding = room.bounding;
+    bounding.resize(halfEdges);
     for (uint32_t h = 0; h < halfEdges; ++h) {
         const uint32_t l = faceOf[h];
         const uint32_t r = faceOf[h ^ 1];
@@ -168,13 +212,15 @@ bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const
     // Each ring keeps the kept faces on its left (y up), taking at a shared point the bounding
     // edge next clockwise, so that parts touching at a point come out as separate rings (a hole
     // touching its outline stays in the outline's ring, as the sweep engine gives it).
-    std::vector<uint8_t> passes(g.points.size(), 0);
+    std::vector<uint8_t>& passes = room.passes;
+    passes.assign(g.points.size(), 0);
     for (uint32_t h = 0; h < halfEdges; ++h) {
         if (bounding[h] && passes[g.tail(h)] < 2)
             ++passes[g.tail(h)];
     }
-    std::vector<uint8_t> used(halfEdges, 0);
-    std::vector<uint32_t> ring;
+    std::vector<uint8_t>& used = room.used;
+    used.assign(halfEdges, 0);
+    std::vector<uint32_t>& ring = room.ring;
     for (uint32_t start = 0; start < halfEdges; ++start) {
         if (!bounding[start] || used[start])
             continue;
@@ -191,7 +237,7 @@ bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const
                 return false;
             h = k;
         } while (h != start);
-        dropStraightPoints(g, ring, passes);
+        dropStraightPoints(g, ring, passes, room.straightened);
         if (ring.size() < 3)
             continue;
         // With y down, as the program draws, the kept side is then on the left.
@@ -201,6 +247,25 @@ bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const
             points.push_back(g.points[*it]);
     }
     return true;
+}
+
+} // namespace
+
+std::vector<Segment>& segmentRoom()
+{
+    std::vector<Segment>& segments = roomOfThread()->segments;
+    segments.clear();
+    return segments;
+}
+
+bool combine(FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB, Result& out)
+{
+    out = Result();
+    std::unique_ptr<ArrangementRoom>& room = roomOfThread();
+    const bool done = combineIn(*room, keep, filledA, filledB, out);
+    if (room->segments.size() > maximumKeptSegments)
+        room.reset();
+    return done;
 }
 
 } // namespace GridArrangement

@@ -50,10 +50,13 @@ struct Result
     bool boundaryB = false;
 };
 
-// Combines the segments (taken by value: they are cut in place). Returns false, for the caller to
-// fall back to the sweep engine, where the grid would not pay (long segments over many cells,
-// outlines crossing each other densely) or the cutting does not settle.
-bool combine(std::vector<Segment> segments, FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB,
-             Result& out);
+// The calling thread's list for the segments of its next combination, emptied. Its room is kept
+// from one call to the next, as the combination's own working room is.
+std::vector<Segment>& segmentRoom();
+
+// Combines the segments put in segmentRoom() (they are cut in place there). Returns false, for
+// the caller to fall back to the sweep engine, where the grid would not pay (long segments over
+// many cells, outlines crossing each other densely) or the cutting does not settle.
+bool combine(FaceRule const& keep, FaceRule const& filledA, FaceRule const& filledB, Result& out);
 
 } // namespace GridArrangement

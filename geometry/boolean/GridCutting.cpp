@@ -151,9 +151,11 @@ public:
 
     CellRange rangeOf(Box const& b) const
     {
-        return {static_cast<uint32_t>((b.x0 - x0) >> shift), static_cast<uint32_t>((b.y0 - y0) >> shift),
-                static_cast<uint32_t>((b.x1 - x0) >> shift), static_cast<uint32_t>((b.y1 - y0) >> shift)};
+        return {columnOf(b.x0), rowOf(b.y0), columnOf(b.x1), rowOf(b.y1)};
     }
+
+    uint32_t columnOf(int32_t x) const { return static_cast<uint32_t>((x - x0) >> shift); }
+    uint32_t rowOf(int32_t y) const { return static_cast<uint32_t>((y - y0) >> shift); }
 
     uint32_t columns = 0;
     uint32_t rows = 0;
@@ -169,6 +171,7 @@ struct CellLists
 {
     std::vector<uint32_t> start;
     std::vector<uint32_t> entries;
+    std::vector<uint32_t> next;
 
     void fill(CellGrid const& grid, std::vector<CellRange> const& ranges, std::vector<uint32_t> const& members)
     {
@@ -182,7 +185,7 @@ struct CellLists
         for (size_t c = 1; c < start.size(); ++c)
             start[c] += start[c - 1];
         entries.resize(start.back());
-        std::vector<uint32_t> next(start.begin(), start.end() - 1);
+        next.assign(start.begin(), start.end() - 1);
         for (uint32_t i : members) {
             CellRange const& r = ranges[i];
             for (uint32_t cy = r.y0; cy <= r.y1; ++cy)
@@ -204,23 +207,25 @@ class GridCutter::Work
 public:
     // Provisional point numbers: a segment's start shares the number of the end before it in a
     // chain, and a chain's last end that of its start; other equal points are merged later.
-    explicit Work(std::vector<Segment>& s) : segments(s)
+    void start(std::vector<Segment>& s)
     {
-        ends.resize(segments.size());
-        points.reserve(segments.size());
+        segments = &s;
+        ends.resize(s.size());
+        points.clear();
+        points.reserve(s.size());
         size_t chainStart = 0;
-        for (size_t k = 0; k < segments.size(); ++k) {
-            if (k > chainStart && segments[k].a == segments[k - 1].b) {
+        for (size_t k = 0; k < s.size(); ++k) {
+            if (k > chainStart && s[k].a == s[k - 1].b) {
                 ends[k].first = ends[k - 1].second;
             } else {
                 chainStart = k;
-                ends[k].first = newPoint(segments[k].a);
+                ends[k].first = newPoint(s[k].a);
             }
-            if (segments[k].b == segments[chainStart].a) {
+            if (s[k].b == s[chainStart].a) {
                 ends[k].second = ends[chainStart].first;
                 chainStart = k + 1;
             } else {
-                ends[k].second = newPoint(segments[k].b);
+                ends[k].second = newPoint(s[k].b);
             }
         }
     }
@@ -232,40 +237,56 @@ public:
     // False where the cutting does not settle or the grid would not pay.
     bool run()
     {
-        if (!grid.frame(segments))
+        std::vector<Segment> const& all = *segments;
+        if (!grid.frame(all))
             return false;
-        std::vector<uint32_t> members(segments.size());
-        for (uint32_t i = 0; i < members.size(); ++i)
-            members[i] = i;
-        fresh.assign(segments.size(), 1);
+        listCount = 0;
+        fresh.assign(all.size(), 1);
+        allMembers(members);
+        listedAll = true;
         for (int round = 0; round < maximumCuttingRounds; ++round) {
-            ranges.resize(segments.size());
-            boxes.resize(segments.size());
+            ranges.resize(all.size());
+            boxes.resize(all.size());
             for (uint32_t i : members) {
-                boxes[i] = boxOf(segments[i]);
+                boxes[i] = boxOf(all[i]);
                 ranges[i] = grid.rangeOf(boxes[i]);
             }
             // Where many are fresh, one list of all of them costs less than looking each fresh
             // one up in the lists before.
-            if (round > 0 && members.size() * 8 > segments.size()) {
-                lists.clear();
-                members.resize(segments.size());
-                for (uint32_t i = 0; i < members.size(); ++i)
-                    members[i] = i;
+            listedAll = round == 0 || members.size() * 8 > all.size();
+            if (round > 0 && listedAll) {
+                listCount = 0;
+                allMembers(members);
             }
-            lists.emplace_back().fill(grid, ranges, members);
+            // The lists of an earlier call are filled again, their room kept.
+            if (listCount == lists.size())
+                lists.emplace_back();
+            lists[listCount++].fill(grid, ranges, members);
             if (round == 0 && tooDense(lists[0]))
                 return false;
             cuts.clear();
             findCuts(members);
             if (cuts.empty())
                 return true;
-            members = applyCuts();
+            applyCuts(members);
         }
         return false;
     }
 
 private:
+    // Every segment, the fresh ones first: each cell's list then holds its fresh segments first,
+    // and the pairs of two others are never visited.
+    void allMembers(std::vector<uint32_t>& out) const
+    {
+        out.clear();
+        for (uint32_t i = 0; i < segments->size(); ++i)
+            if (fresh[i])
+                out.push_back(i);
+        for (uint32_t i = 0; i < segments->size(); ++i)
+            if (!fresh[i])
+                out.push_back(i);
+    }
+
     // Outlines that cross each other densely (long spikes packed side by side) fill the cells with
     // so many pairs that the sweep engine's ordered line does better.
     bool tooDense(CellLists const& all) const
@@ -275,24 +296,33 @@ private:
             const double here = all.start[c + 1] - all.start[c];
             pairs += here * (here - 1) / 2;
         }
-        return pairs > maximumPairsPerSegment * double(segments.size());
+        return pairs > maximumPairsPerSegment * double(segments->size());
     }
 
     void findCuts(std::vector<uint32_t> const& members)
     {
-        CellLists const& own = lists.back();
+        CellLists const& own = lists[listCount - 1];
         for (uint32_t cy = 0; cy < grid.rows; ++cy) {
             for (uint32_t cx = 0; cx < grid.columns; ++cx) {
                 const size_t c = size_t(cy) * grid.columns + cx;
-                for (uint32_t p = own.start[c]; p < own.start[c + 1]; ++p)
+                for (uint32_t p = own.start[c]; p < own.start[c + 1]; ++p) {
+                    const uint32_t i = own.entries[p];
+                    if (!fresh[i])
+                        break;
                     for (uint32_t q = p + 1; q < own.start[c + 1]; ++q) {
-                        if (fresh[own.entries[p]] || fresh[own.entries[q]])
-                            test(own.entries[p], own.entries[q], cx, cy);
+                        const uint32_t j = own.entries[q];
+                        // A pair of a list of all segments is met in the order of their numbers,
+                        // as the crossing's rounding depends on which segment it is taken from.
+                        if (listedAll && j < i)
+                            test(j, i, cx, cy);
+                        else
+                            test(i, j, cx, cy);
                     }
+                }
             }
         }
         // Fresh against the others, through the lists of the rounds before.
-        for (size_t l = 0; l + 1 < lists.size(); ++l) {
+        for (size_t l = 0; l + 1 < listCount; ++l) {
             CellLists const& old = lists[l];
             for (uint32_t i : members) {
                 if (!fresh[i])
@@ -316,18 +346,18 @@ private:
         Box const& bj = boxes[j];
         if (bi.x0 > bj.x1 || bj.x0 > bi.x1 || bi.y0 > bj.y1 || bj.y0 > bi.y1)
             return;
-        // Each segment's cells were taken when it last was fresh, which is when it last changed.
-        CellRange const& ri = ranges[i];
-        CellRange const& rj = ranges[j];
-        if (std::max(ri.x0, rj.x0) != cx || std::max(ri.y0, rj.y0) != cy)
+        // The cell of the overlap's lower corner, from the boxes, which were taken with the cells
+        // when each segment last was fresh, which is when it last changed.
+        if (grid.columnOf(std::max(bi.x0, bj.x0)) != cx || grid.rowOf(std::max(bi.y0, bj.y0)) != cy)
             return;
-        meet(segments, i, j, cuts);
+        meet(*segments, i, j, cuts);
     }
 
-    // Each cut segment keeps its place as its first piece; the other pieces go to the end. Returns
-    // the fresh segments: the pieces.
-    std::vector<uint32_t> applyCuts()
+    // Each cut segment keeps its place as its first piece; the other pieces go to the end. The
+    // pieces are the fresh segments.
+    void applyCuts(std::vector<uint32_t>& pieces)
     {
+        std::vector<Segment>& segments = *this->segments;
         std::sort(cuts.begin(), cuts.end(), [](Cut const& u, Cut const& v) {
             if (u.segment != v.segment)
                 return u.segment < v.segment;
@@ -336,7 +366,7 @@ private:
             return u.p.x != v.p.x ? u.p.x < v.p.x : u.p.y < v.p.y;
         });
         std::fill(fresh.begin(), fresh.end(), 0);
-        std::vector<uint32_t> pieces;
+        pieces.clear();
         pieces.reserve(2 * cuts.size());
         segments.reserve(segments.size() + cuts.size());
         ends.reserve(segments.size() + cuts.size());
@@ -372,7 +402,6 @@ private:
         fresh.resize(segments.size(), 0);
         for (uint32_t i : pieces)
             fresh[i] = 1;
-        return pieces;
     }
 
     uint32_t newPoint(GridPoint const& p)
@@ -381,21 +410,27 @@ private:
         return static_cast<uint32_t>(points.size() - 1);
     }
 
-    std::vector<Segment>& segments;
+    std::vector<Segment>* segments = nullptr;
     CellGrid grid;
+    // Only the first listCount lists are this call's.
     std::vector<CellLists> lists;
+    size_t listCount = 0;
+    // Whether the last list holds every segment.
+    bool listedAll = false;
+    std::vector<uint32_t> members;
     std::vector<CellRange> ranges;
     std::vector<Box> boxes;
     std::vector<uint8_t> fresh;
     std::vector<Cut> cuts;
 };
 
-GridCutter::GridCutter(std::vector<Segment>& segments) : work(std::make_unique<Work>(segments)) {}
+GridCutter::GridCutter() : work(std::make_unique<Work>()) {}
 
 GridCutter::~GridCutter() = default;
 
-bool GridCutter::run()
+bool GridCutter::run(std::vector<Segment>& segments)
 {
+    work->start(segments);
     return work->run();
 }
 

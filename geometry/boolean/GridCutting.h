@@ -11,18 +11,18 @@
 namespace GridArrangement {
 
 // Crossings are rounded to the grid, touching and collinear overlapping segments cut at each
-// other's ends; each segment's pieces take its place. The cutter keeps its working lists until it
-// goes: a caller that builds more afterwards keeps it for as long, so that the memory is used
-// again instead of being handed back and faulted in anew.
+// other's ends; each segment's pieces take its place. The cutter keeps its working lists from one
+// run to the next, so that their memory is used again instead of being handed back and faulted in
+// anew.
 class GridCutter
 {
 public:
-    explicit GridCutter(std::vector<Segment>& segments);
+    GridCutter();
     ~GridCutter();
 
     // False where the grid would not pay (long segments over many cells, outlines crossing each
     // other densely) or the cutting does not settle.
-    bool run();
+    bool run(std::vector<Segment>& segments);
 
     // The provisional numbers of each piece's two points, and the points they stand for (one point
     // may have several numbers).

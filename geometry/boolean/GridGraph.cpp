@@ -27,11 +27,12 @@ void GridGraph::build(std::vector<Segment> const& segments,
         y1 = std::max(y1, p.y);
     }
     const uint64_t rowLength = static_cast<uint64_t>(y1 - y0) + 1;
-    std::vector<uint64_t> keys(provisional.size());
+    keys.resize(provisional.size());
     for (size_t i = 0; i < provisional.size(); ++i)
         keys[i] = static_cast<uint64_t>(provisional[i].x - x0) * rowLength + static_cast<uint64_t>(provisional[i].y - y0);
-    const std::vector<int> order = GridOrder::byKey(keys);
-    std::vector<uint32_t> pointOf(provisional.size());
+    GridOrder::byKey(keys, order, sortRoom);
+    pointOf.resize(provisional.size());
+    points.clear();
     points.reserve(provisional.size());
     for (size_t k = 0; k < order.size(); ++k) {
         if (k == 0 || keys[order[k]] != keys[order[k - 1]])
@@ -40,17 +41,25 @@ void GridGraph::build(std::vector<Segment> const& segments,
     }
     // Segments listed at their lower point; equal ones (the same other point) merged there.
     const size_t n = segments.size();
-    std::vector<uint32_t> first(points.size() + 1, 0);
+    first.assign(points.size() + 1, 0);
     for (size_t i = 0; i < n; ++i)
         ++first[std::min(pointOf[ends[i].first], pointOf[ends[i].second]) + 1];
     for (size_t v = 1; v < first.size(); ++v)
         first[v] += first[v - 1];
-    std::vector<uint32_t> listed(n);
-    {
-        std::vector<uint32_t> next(first.begin(), first.end() - 1);
-        for (uint32_t i = 0; i < n; ++i)
-            listed[next[std::min(pointOf[ends[i].first], pointOf[ends[i].second])]++] = i;
+    // Each listed with what the merging reads of it, so that it reads the list in order instead
+    // of the segments out of order.
+    listed.resize(n);
+    cursor.assign(first.begin(), first.end() - 1);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t a = pointOf[ends[i].first];
+        const uint32_t b = pointOf[ends[i].second];
+        const int32_t sign = a < b ? 1 : -1;
+        listed[cursor[std::min(a, b)]++] = {std::max(a, b), sign * segments[i].windA, sign * segments[i].windB};
     }
+    edgeFrom.clear();
+    edgeTo.clear();
+    windA.clear();
+    windB.clear();
     edgeFrom.reserve(n);
     edgeTo.reserve(n);
     windA.reserve(n);
@@ -59,11 +68,7 @@ void GridGraph::build(std::vector<Segment> const& segments,
     for (uint32_t u = 0; u < points.size(); ++u) {
         const size_t edgesBefore = edgeFrom.size();
         for (uint32_t k = first[u]; k < first[u + 1]; ++k) {
-            const uint32_t i = listed[k];
-            const uint32_t a = pointOf[ends[i].first];
-            const uint32_t b = pointOf[ends[i].second];
-            const uint32_t v = std::max(a, b);
-            const int32_t sign = a < b ? 1 : -1;
+            const uint32_t v = listed[k].to;
             size_t e = edgesBefore;
             while (e < edgeTo.size() && edgeTo[e] != v)
                 ++e;
@@ -73,8 +78,8 @@ void GridGraph::build(std::vector<Segment> const& segments,
                 windA.push_back(0);
                 windB.push_back(0);
             }
-            windA[e] += sign * segments[i].windA;
-            windB[e] += sign * segments[i].windB;
+            windA[e] += listed[k].windA;
+            windB[e] += listed[k].windB;
         }
     }
     // Edges that change no winding (a spike, a ring and its reverse) bound nothing.
@@ -104,11 +109,9 @@ void GridGraph::sortAround()
     for (size_t v = 1; v < firstOut.size(); ++v)
         firstOut[v] += firstOut[v - 1];
     around.resize(halfEdges);
-    {
-        std::vector<uint32_t> fill(firstOut.begin(), firstOut.end() - 1);
-        for (uint32_t h = 0; h < halfEdges; ++h)
-            around[fill[tail(h)]++] = h;
-    }
+    cursor.assign(firstOut.begin(), firstOut.end() - 1);
+    for (uint32_t h = 0; h < halfEdges; ++h)
+        around[cursor[tail(h)]++] = h;
     for (size_t v = 0; v < points.size(); ++v) {
         const uint32_t b = firstOut[v];
         const uint32_t e = firstOut[v + 1];

@@ -1,6 +1,7 @@
 #pragma once
 // The planar graph of the grid arrangement's cut segments.
 #include "geometry/boolean/GridArrangement.h"
+#include "geometry/boolean/GridOrder.h"
 
 #include <cstdint>
 #include <utility>
@@ -9,6 +10,7 @@
 namespace GridArrangement {
 
 // The planar graph of the cut segments: points, merged edges and their half-edges around each point.
+// Building it again keeps the room of the graph before.
 class GridGraph
 {
 public:
@@ -39,6 +41,20 @@ public:
 
 private:
     void sortAround();
+
+    // Working room of a build.
+    std::vector<uint64_t> keys;
+    std::vector<int> order;
+    GridOrder::SortRoom sortRoom;
+    // A segment listed at its lower point: its other point and its windings from the lower one.
+    struct Listed
+    {
+        uint32_t to;
+        int32_t windA;
+        int32_t windB;
+    };
+    std::vector<Listed> listed;
+    std::vector<uint32_t> pointOf, first, cursor;
 };
 
 } // namespace GridArrangement

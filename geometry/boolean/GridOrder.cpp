@@ -40,13 +40,19 @@ bool integerKeys(const std::vector<GridKey>& keys, std::vector<uint64_t>& out)
 
 std::vector<int> byKey(const std::vector<uint64_t>& keys)
 {
-    struct Entry
-    {
-        uint64_t key;
-        int index;
-    };
+    std::vector<int> order;
+    SortRoom room;
+    byKey(keys, order, room);
+    return order;
+}
+
+void byKey(const std::vector<uint64_t>& keys, std::vector<int>& order, SortRoom& room)
+{
+    using Entry = SortRoom::Entry;
     const size_t n = keys.size();
-    std::vector<Entry> entries(n);
+    std::vector<Entry>& entries = room.entries;
+    std::vector<Entry>& other = room.other;
+    entries.resize(n);
     std::array<std::array<uint32_t, 256>, 8> counts{};
     for (size_t i = 0; i < n; ++i) {
         entries[i] = Entry{keys[i], static_cast<int>(i)};
@@ -55,7 +61,7 @@ std::vector<int> byKey(const std::vector<uint64_t>& keys)
     }
     // Least significant byte first; each pass keeps the order of equal bytes, so equal keys stay
     // in index order. A byte that all keys share needs no pass.
-    std::vector<Entry> other(n);
+    other.resize(n);
     for (size_t digit = 0; digit < 8 && n > 0; ++digit) {
         std::array<uint32_t, 256>& count = counts[digit];
         if (count[(entries[0].key >> (8 * digit)) & 0xff] == n)
@@ -70,10 +76,9 @@ std::vector<int> byKey(const std::vector<uint64_t>& keys)
             other[count[(e.key >> (8 * digit)) & 0xff]++] = e;
         entries.swap(other);
     }
-    std::vector<int> order(n);
+    order.resize(n);
     for (size_t k = 0; k < n; ++k)
         order[k] = entries[k].index;
-    return order;
 }
 
 } // namespace GridOrder

@@ -18,4 +18,19 @@ bool integerKeys(const std::vector<GridKey>& keys, std::vector<uint64_t>& out);
 // The indices of the keys sorted by key, equal keys by index.
 std::vector<int> byKey(const std::vector<uint64_t>& keys);
 
+// The sort's working room, for a caller that sorts again and again to keep.
+struct SortRoom
+{
+    struct Entry
+    {
+        uint64_t key;
+        int index;
+    };
+    std::vector<Entry> entries;
+    std::vector<Entry> other;
+};
+
+// As byKey, into `order`, in the room given.
+void byKey(const std::vector<uint64_t>& keys, std::vector<int>& order, SortRoom& room);
+
 } // namespace GridOrder

@@ -1,6 +1,7 @@
 #include "geometry/boolean/PathBoolOp.h"
 
 #include "geometry/ConvexOffset.h"
+#include "geometry/PathVectorConversion.h"
 #include "geometry/boolean/CurveCrossings.h"
 #include "geometry/boolean/Path.h"
 #include "geometry/boolean/Shape.h"
@@ -196,6 +197,19 @@ Geom::PathVector pathCombineAll(std::vector<Geom::PathVector> const& operands, u
     Geom::PathVector result;
     if (operands.size() > 1 && StraightBoolean::combineConvexRings(operands, op, fillRule, result))
         return result;
+    return sweepCombineAll(operands, op, fillRule);
+}
+
+Geom::PathVector pathCombineAll(std::vector<QPainterPath> const& outlines, unsigned op, int fillRule)
+{
+    Geom::PathVector result;
+    if (outlines.size() > 1 && StraightBoolean::combineConvexOutlines(outlines, op, fillRule, result))
+        return result;
+    std::vector<Geom::PathVector> operands;
+    operands.reserve(outlines.size());
+    for (QPainterPath const& outline : outlines)
+        operands.push_back(painterPathToPathVector(outline));
+    // The grid arrangement has refused the same rings already.
     return sweepCombineAll(operands, op, fillRule);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Path;
+class QPainterPath;
 class Shape;
 
 // op: 0 union, 1 intersection, 2 difference (b minus a), 3 exclusion, 4 divide (b along a's lines),
@@ -24,6 +25,9 @@ Geom::PathVector sweepBoolOp(Geom::PathVector const& a, Geom::PathVector const& 
 // one with pathBoolOp gives, without sweeping the growing result again for each. One operand
 // comes back as it is; any other code gives an empty result.
 Geom::PathVector pathCombineAll(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule);
+// pathCombineAll on painter paths, such as the shapes' outlines, each read by
+// painterPathToPathVector; rings of straight lines go to the grid arrangement as they are.
+Geom::PathVector pathCombineAll(std::vector<QPainterPath> const& outlines, unsigned op, int fillRule);
 // pathCombineAll on the sweep engine alone (pathCombineAll takes strictly convex straight rings
 // to the grid arrangement).
 Geom::PathVector sweepCombineAll(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule);

@@ -6,6 +6,7 @@
 #include "geometry/boolean/Shape.h"
 
 #include <2geom/path.h>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -15,38 +16,88 @@ namespace {
 
 using GridArrangement::GridPoint;
 
-// Each path's points on the grid, closed if it is open, as the sweep engine reads them; false
-// where a coordinate is not a number or lies beyond the arrangement's range.
-bool ringsOnGrid(Geom::PathVector const& paths, std::vector<std::vector<GridPoint>>& rings)
+// A point on the grid; false where a coordinate is not a number or lies beyond the
+// arrangement's range.
+bool onGrid(double px, double py, GridPoint& out)
 {
     constexpr double limit = double(GridArrangement::coordinateLimit);
-    auto onGrid = [](Geom::Point const& p, GridPoint& out) {
-        const double x = std::rint(p[Geom::X] * gridStepsPerUnit);
-        const double y = std::rint(p[Geom::Y] * gridStepsPerUnit);
-        if (!(std::fabs(x) < limit && std::fabs(y) < limit))
-            return false;
-        out = {static_cast<int64_t>(x), static_cast<int64_t>(y)};
-        return true;
-    };
-    for (Geom::Path const& path : paths) {
-        std::vector<GridPoint> ring;
-        ring.reserve(path.size_default() + 1);
+    const double x = std::rint(px * gridStepsPerUnit);
+    const double y = std::rint(py * gridStepsPerUnit);
+    if (!(std::fabs(x) < limit && std::fabs(y) < limit))
+        return false;
+    out = {static_cast<int64_t>(x), static_cast<int64_t>(y)};
+    return true;
+}
+
+// A ring's points as the sweep engine reads them: each point where it differs from the one before,
+// the closing points that come back to the start left out.
+class RingOnGrid
+{
+public:
+    explicit RingOnGrid(std::vector<GridPoint>& points) : ring(points) { ring.clear(); }
+
+    bool add(double x, double y)
+    {
         GridPoint p{};
-        if (!onGrid(path.initialPoint(), p))
+        if (!onGrid(x, y, p))
             return false;
-        ring.push_back(p);
-        for (unsigned j = 0; j < path.size_default(); ++j) {
-            if (!onGrid(path[j].finalPoint(), p))
-                return false;
-            if (p != ring.back())
-                ring.push_back(p);
-        }
+        if (ring.empty() || p != ring.back())
+            ring.push_back(p);
+        return true;
+    }
+
+    // Whether the ring encloses anything at all, once closed.
+    bool close()
+    {
         while (ring.size() > 1 && ring.back() == ring.front())
             ring.pop_back();
-        if (ring.size() > 1)
-            rings.push_back(std::move(ring));
+        return ring.size() > 1;
+    }
+
+private:
+    std::vector<GridPoint>& ring;
+};
+
+// Each path's points on the grid, closed if it is open, as the sweep engine reads them; false
+// where a curve is not a line segment or a coordinate is not a number or lies beyond the
+// arrangement's range. One pass over the curves tells their kinds and reads their points.
+bool ringsOnGrid(Geom::PathVector const& paths, std::vector<std::vector<GridPoint>>& rings)
+{
+    for (Geom::Path const& path : paths) {
+        std::vector<GridPoint> points;
+        points.reserve(path.size_default() + 1);
+        RingOnGrid ring(points);
+        if (!ring.add(path.initialPoint()[Geom::X], path.initialPoint()[Geom::Y]))
+            return false;
+        for (unsigned j = 0; j < path.size_default(); ++j) {
+            Geom::Curve const& curve = path[j];
+            if (!CurveCrossings::isLine(curve))
+                return false;
+            Geom::Point const p = curve.finalPoint();
+            if (!ring.add(p[Geom::X], p[Geom::Y]))
+                return false;
+        }
+        if (ring.close())
+            rings.push_back(std::move(points));
     }
     return true;
+}
+
+// A painter path that is one run of straight lines from its one move, on the grid: the ring that
+// painterPathToPathVector and ringsOnGrid would make of it. False for anything else (curves,
+// several subpaths, a ring that encloses nothing, coordinates off the grid).
+bool painterRingOnGrid(QPainterPath const& path, std::vector<GridPoint>& points)
+{
+    const int count = path.elementCount();
+    if (count == 0 || !path.elementAt(0).isMoveTo())
+        return false;
+    RingOnGrid ring(points);
+    for (int i = 0; i < count; ++i) {
+        QPainterPath::Element const e = path.elementAt(i);
+        if ((i > 0 && !e.isLineTo()) || !ring.add(e.x, e.y))
+            return false;
+    }
+    return ring.close();
 }
 
 void addRing(std::vector<GridPoint> const& ring, int32_t windA, int32_t windB,
@@ -97,14 +148,13 @@ Geom::PathVector toPaths(std::vector<std::vector<GridPoint>> const& rings)
 bool combinePair(Geom::PathVector const& a, Geom::PathVector const& b, unsigned op, int fillRuleA, int fillRuleB,
                  Geom::PathVector& result, bool& fillsA, bool& fillsB)
 {
-    if (op > static_cast<unsigned>(BooleanOp::exclusion) || !ruleTaken(fillRuleA) || !ruleTaken(fillRuleB)
-        || !CurveCrossings::allStraight(a) || !CurveCrossings::allStraight(b))
+    if (op > static_cast<unsigned>(BooleanOp::exclusion) || !ruleTaken(fillRuleA) || !ruleTaken(fillRuleB))
         return false;
     std::vector<std::vector<GridPoint>> ringsA;
     std::vector<std::vector<GridPoint>> ringsB;
     if (!ringsOnGrid(a, ringsA) || !ringsOnGrid(b, ringsB))
         return false;
-    std::vector<GridArrangement::Segment> segments;
+    std::vector<GridArrangement::Segment>& segments = GridArrangement::segmentRoom();
     size_t count = 0;
     for (auto const* rings : {&ringsA, &ringsB})
         for (std::vector<GridPoint> const& ring : *rings)
@@ -131,7 +181,7 @@ bool combinePair(Geom::PathVector const& a, Geom::PathVector const& b, unsigned 
         }
     };
     GridArrangement::Result combined;
-    if (!GridArrangement::combine(std::move(segments), keep, inA, inB, combined))
+    if (!GridArrangement::combine(keep, inA, inB, combined))
         return false;
     fillsA = combined.boundaryA;
     fillsB = combined.boundaryB;
@@ -139,37 +189,74 @@ bool combinePair(Geom::PathVector const& a, Geom::PathVector const& b, unsigned 
     return true;
 }
 
-bool combineConvexRings(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule,
-                        Geom::PathVector& result)
+namespace {
+
+// Adds a ring of pathCombineAll's operands to the segments: false unless it is strictly convex.
+bool addConvexRing(std::vector<GridPoint> const& points, ClipperLib::Path& scratch,
+                   std::vector<GridArrangement::Segment>& segments)
+{
+    scratch.clear();
+    for (GridPoint const& p : points)
+        scratch.emplace_back(static_cast<ClipperLib::cInt>(p.x), static_cast<ClipperLib::cInt>(p.y));
+    bool positive = false;
+    if (!ConvexOffset::isStrictlyConvex(scratch, positive))
+        return false;
+    // Every ring counts one inside, whichever way it turns.
+    addRing(points, positive ? 1 : -1, 0, segments);
+    return true;
+}
+
+bool takenForConvexRings(unsigned op, int fillRule)
+{
+    return (op == static_cast<unsigned>(BooleanOp::union_) || op == static_cast<unsigned>(BooleanOp::exclusion))
+        && (fillRule == static_cast<int>(FillRule::evenOdd) || fillRule == static_cast<int>(FillRule::nonZero));
+}
+
+// The union or exclusion of the convex rings in the segment room.
+bool combineRings(unsigned op, Geom::PathVector& result)
 {
     const bool union_ = op == static_cast<unsigned>(BooleanOp::union_);
-    if ((!union_ && op != static_cast<unsigned>(BooleanOp::exclusion))
-        || (fillRule != static_cast<int>(FillRule::evenOdd) && fillRule != static_cast<int>(FillRule::nonZero)))
-        return false;
-    std::vector<GridArrangement::Segment> segments;
-    std::vector<std::vector<GridPoint>> rings;
-    ClipperLib::Path ring;
-    for (Geom::PathVector const& operand : operands) {
-        rings.clear();
-        if (operand.size() != 1 || !CurveCrossings::allStraight(operand) || !ringsOnGrid(operand, rings)
-            || rings.size() != 1)
-            return false;
-        ring.clear();
-        for (GridPoint const& p : rings.front())
-            ring.emplace_back(static_cast<ClipperLib::cInt>(p.x), static_cast<ClipperLib::cInt>(p.y));
-        bool positive = false;
-        if (!ConvexOffset::isStrictlyConvex(ring, positive))
-            return false;
-        // Every ring counts one inside, whichever way it turns.
-        addRing(rings.front(), positive ? 1 : -1, 0, segments);
-    }
     auto covered = [union_](int w, int) { return union_ ? w > 0 : (w & 1) != 0; };
     auto nothing = [](int, int) { return false; };
     GridArrangement::Result combined;
-    if (!GridArrangement::combine(std::move(segments), covered, covered, nothing, combined))
+    if (!GridArrangement::combine(covered, covered, nothing, combined))
         return false;
     result = toPaths(combined.rings);
     return true;
+}
+
+} // namespace
+
+bool combineConvexRings(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule,
+                        Geom::PathVector& result)
+{
+    if (!takenForConvexRings(op, fillRule))
+        return false;
+    std::vector<GridArrangement::Segment>& segments = GridArrangement::segmentRoom();
+    std::vector<std::vector<GridPoint>> rings;
+    ClipperLib::Path scratch;
+    for (Geom::PathVector const& operand : operands) {
+        rings.clear();
+        if (operand.size() != 1 || !ringsOnGrid(operand, rings)
+            || rings.size() != 1 || !addConvexRing(rings.front(), scratch, segments))
+            return false;
+    }
+    return combineRings(op, result);
+}
+
+bool combineConvexOutlines(std::vector<QPainterPath> const& outlines, unsigned op, int fillRule,
+                           Geom::PathVector& result)
+{
+    if (!takenForConvexRings(op, fillRule))
+        return false;
+    std::vector<GridArrangement::Segment>& segments = GridArrangement::segmentRoom();
+    std::vector<GridPoint> ring;
+    ClipperLib::Path scratch;
+    for (QPainterPath const& outline : outlines) {
+        if (!painterRingOnGrid(outline, ring) || !addConvexRing(ring, scratch, segments))
+            return false;
+    }
+    return combineRings(op, result);
 }
 
 } // namespace StraightBoolean

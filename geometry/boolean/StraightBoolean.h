@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QPainterPath;
+
 namespace StraightBoolean {
 
 // pathBoolOp's union, intersection, difference (b minus a) and exclusion under the even-odd,
@@ -20,5 +22,10 @@ bool combinePair(Geom::PathVector const& a, Geom::PathVector const& b, unsigned 
 // grid, under the even-odd or non-zero rule (the same for such a ring).
 bool combineConvexRings(std::vector<Geom::PathVector> const& operands, unsigned op, int fillRule,
                         Geom::PathVector& result);
+
+// combineConvexRings on painter paths read as painterPathToPathVector reads them, each one run of
+// straight lines, without making lib2geom's curves of them.
+bool combineConvexOutlines(std::vector<QPainterPath> const& outlines, unsigned op, int fillRule,
+                           Geom::PathVector& result);
 
 } // namespace StraightBoolean

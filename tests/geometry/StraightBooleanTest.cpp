@@ -4,15 +4,18 @@
 // boolean entry takes, for outlines made of straight segments.
 #include "ShapeTestSupport.h"
 
+#include "geometry/PathVectorConversion.h"
 #include "geometry/boolean/PathBoolOp.h"
 #include "geometry/boolean/StraightBoolean.h"
 
 #include <2geom/path.h>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
+#include <thread>
 
 namespace ShapeTestSupport {
 
@@ -227,6 +230,92 @@ TEST(StraightBoolean, ConvexOperandsAtOnceAsTheSweep)
     Geom::PathVector result;
     EXPECT_FALSE(StraightBoolean::combineConvexRings(
         {polygons({rectangle(0, 0, 1, 1)}), polygons({{{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}}})}, 0, 0, result));
+}
+
+QPainterPath painterRing(const Loop& loop, bool close = true)
+{
+    QPainterPath path(QPointF(loop.front()[Geom::X], loop.front()[Geom::Y]));
+    for (size_t k = 1; k < loop.size(); ++k)
+        path.lineTo(loop[k][Geom::X], loop[k][Geom::Y]);
+    if (close)
+        path.closeSubpath();
+    return path;
+}
+
+// The painter paths' own road must give what converting them to lib2geom's form first gives, to
+// the bit, and refuse all that the converted form's road refuses.
+TEST(StraightBoolean, PainterOutlinesCombineAsTheirConvertedForm)
+{
+    QPainterPath curved = painterRing(rectangle(0.5, 0.5, 1.5, 1.5));
+    curved.cubicTo(2, 0, 2, 2, 0.5, 0.5);
+    QPainterPath twoRings = painterRing(rectangle(0, 0, 1, 1));
+    twoRings.addPath(painterRing(rectangle(3, 3, 4, 4)));
+    QPainterPath lastMove = painterRing(rectangle(0.2, 0.2, 2, 2));
+    lastMove.moveTo(5, 5);
+    std::vector<QPainterPath> circleRings;
+    for (const Loop& loop : circles(150, 8, 30))
+        circleRings.push_back(painterRing(loop));
+    const std::vector<std::vector<QPainterPath>> sets = {
+        circleRings,
+        {painterRing(rectangle(0, 0, 1, 1)), painterRing(reversed(rectangle(0.5, 0.5, 2, 2)), false)},
+        {painterRing(rectangle(0, 0, 1, 1)), painterRing(rectangle(0, 0, 1, 1))},
+        {painterRing(rectangle(0, 0, 1, 1)), curved},
+        {painterRing(rectangle(0, 0, 1, 1)), twoRings},
+        {painterRing(rectangle(0, 0, 1, 1)), lastMove},
+        {painterRing(rectangle(0, 0, 1, 1)), painterRing({{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}})},
+        {painterRing(rectangle(0, 0, 1, 1)), painterRing({{1, 1}, {1, 1}, {1, 1}})},
+        {painterRing(rectangle(0, 0, 1, 1)), painterRing(rectangle(0, 0, 1e9, 1))},
+        {painterRing(rectangle(0, 0, 1, 1)), QPainterPath()},
+        {painterRing(rectangle(0, 0, 1, 1))},
+    };
+    for (size_t i = 0; i < sets.size(); ++i) {
+        std::vector<Geom::PathVector> converted;
+        for (const QPainterPath& outline : sets[i])
+            converted.push_back(painterPathToPathVector(outline));
+        for (unsigned op : {0u, 1u, 3u})
+            for (int rule : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "set " << i << ", op " << op << ", rule " << rule);
+                Geom::PathVector viaLibrary;
+                Geom::PathVector direct;
+                EXPECT_EQ(StraightBoolean::combineConvexOutlines(sets[i], op, rule, direct),
+                          StraightBoolean::combineConvexRings(converted, op, rule, viaLibrary));
+                EXPECT_EQ(direct, viaLibrary);
+                EXPECT_EQ(pathCombineAll(sets[i], op, rule), pathCombineAll(converted, op, rule));
+            }
+    }
+}
+
+// Each thread keeps the arrangement's working room from one call to the next: a call after larger
+// and different ones must give what the same call gives on a thread that made none before.
+TEST(StraightBoolean, KeptRoomLeavesNoTraceInTheNextResult)
+{
+    std::vector<Geom::PathVector> many;
+    for (const Loop& loop : circles(300, 11, 50))
+        many.push_back(polygons({loop}));
+    std::vector<Geom::PathVector> few;
+    for (const Loop& loop : circles(12, 12, 6))
+        few.push_back(polygons({loop}));
+    const Geom::PathVector a = polygons({star({10, 10}, 8, 60, 1), rectangle(2, 2, 4, 30)});
+    const Geom::PathVector b = polygons({star({12, 9}, 8, 60, 2)});
+    auto fresh = [](auto call) {
+        Geom::PathVector out;
+        std::thread([&] { out = call(); }).join();
+        return out;
+    };
+    auto ofMany = [&] { return pathCombineAll(many, 0, 0); };
+    auto ofFew = [&] { return pathCombineAll(few, 3, 0); };
+    auto ofPair = [&] { return pathBoolOp(a, b, 2, 0, 1); };
+    const Geom::PathVector manyFresh = fresh(ofMany);
+    const Geom::PathVector fewFresh = fresh(ofFew);
+    const Geom::PathVector pairFresh = fresh(ofPair);
+    ASSERT_FALSE(manyFresh.empty());
+    ASSERT_FALSE(fewFresh.empty());
+    ASSERT_FALSE(pairFresh.empty());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ofMany(), manyFresh);
+        EXPECT_EQ(ofFew(), fewFresh);
+        EXPECT_EQ(ofPair(), pairFresh);
+    }
 }
 
 } // namespace ShapeTestSupport
