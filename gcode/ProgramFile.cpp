@@ -5,6 +5,10 @@
 
 #include <QDebug>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
+
 ProgramFile::ProgramFile(const QString& path)
     : m_file(path)
 {
@@ -27,6 +31,23 @@ void ProgramFile::append(const GcodeLines& lines)
     else if (!GcodeProgram::writeText(m_file, lines.joined()))
         m_failed = true;
     m_lineEndPending = true;
+    startWriteBack();
+}
+
+void ProgramFile::startWriteBack()
+{
+#ifdef Q_OS_LINUX
+    // The disk takes the pieces while the rest is still written, so the sync at the commit waits
+    // for the last ones only. Only a hint: a failure here shows in that sync.
+    if (m_failed || !m_file.flush())
+        return;
+    const qint64 end = m_file.pos();
+    const int fd = m_file.handle();
+    if (fd >= 0 && end > m_writtenBack) {
+        ::sync_file_range(fd, m_writtenBack, end - m_writtenBack, SYNC_FILE_RANGE_WRITE);
+        m_writtenBack = end;
+    }
+#endif
 }
 
 bool ProgramFile::commit(const GcodeLines& lines)

@@ -23,8 +23,13 @@ public:
     void cancel();
 
 private:
+    // Starts writing what has been written so far to the disk, without waiting for it.
+    void startWriteBack();
+
     QSaveFile m_file;
     bool m_failed = false;
     // The line end between the lines written and the next ones.
     bool m_lineEndPending = false;
+    // The bytes whose writing to the disk has been started.
+    qint64 m_writtenBack = 0;
 };
