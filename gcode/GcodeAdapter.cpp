@@ -185,27 +185,24 @@ struct PowerWord
     size_t length;
 };
 
-// "S" and each power the dialect allows: nearly every raster line sets a power.
-const std::array<PowerWord, kMaxPower + 1>& powerWords()
-{
-    static const std::array<PowerWord, kMaxPower + 1> words = [] {
-        std::array<PowerWord, kMaxPower + 1> all{};
-        for (int s = 0; s <= kMaxPower; ++s) {
-            char digits[fixedPointText::kUnitsRoom];
-            const size_t length = static_cast<size_t>(fixedPointText::writeUnits(digits, s, 0) - digits);
-            all[s].text[0] = 'S';
-            std::memcpy(all[s].text + 1, digits, length);
-            all[s].length = 1 + length;
-        }
-        return all;
-    }();
-    return words;
-}
+// "S" and each power the dialect allows: nearly every raster line sets a power. Made before any
+// program is written, so reading it needs no check.
+const std::array<PowerWord, kMaxPower + 1> kPowerWords = [] {
+    std::array<PowerWord, kMaxPower + 1> all{};
+    for (int s = 0; s <= kMaxPower; ++s) {
+        char digits[fixedPointText::kUnitsRoom];
+        const size_t length = static_cast<size_t>(fixedPointText::writeUnits(digits, s, 0) - digits);
+        all[s].text[0] = 'S';
+        std::memcpy(all[s].text + 1, digits, length);
+        all[s].length = 1 + length;
+    }
+    return all;
+}();
 
 // The power word (the power kept within the dialect's range); writes up to kPowerRoom bytes at out.
 inline char* writePowerWord(char* out, int power)
 {
-    const PowerWord& word = powerWords()[static_cast<size_t>(qBound(0, power, kMaxPower))];
+    const PowerWord& word = kPowerWords[static_cast<size_t>(qBound(0, power, kMaxPower))];
     std::memcpy(out, word.text, sizeof word.text);
     return out + word.length;
 }
@@ -820,6 +817,8 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
         const uint8_t* same = sameFraction.data() + size_t(previous) * kPixelClasses;
         const ptrdiff_t stride = dir * channels;
         const uchar* pixel = pixels.ptr<uchar>(r) + (dir > 0 ? 0 : static_cast<ptrdiff_t>(columns - 1) * channels);
+        // Along the row the position lives here, not in pos, whose address the general forms take.
+        double x = pos.x();
         for (int i = 0; i < columns; ++i, pixel += stride) {
             int k = greyRead ? pixel[0] : 0;
             if (alphaRead && pixel[3] == 0)
@@ -827,28 +826,29 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
             if (!same[k]) {
                 if (travelPending) {
                     d->closeRowRoom();
-                    emitTravel(pos);
+                    emitTravel(QPointF(x, pos.y()));
                     travelPending = false;
                     if (d->absolute) {
                         d->body.append("G91");
                         d->absolute = false;
                     }
                     plain = d->rowCutsPlain(pos.y(), rowY);
-                } else if (!plain || !d->rowCut(pos.x(), sOf[previous], scale, decimals, size_t(columns))) {
+                } else if (!plain || !d->rowCut(x, sOf[previous], scale, decimals, size_t(columns))) {
                     d->closeRowRoom();
                     if (!qFuzzyCompare(pos.y(), d->lastPosition.y())) {
                         d->currentS = 0;
-                        emitCut(QPointF(pos.x() - dir * overScan, pos.y()));
+                        emitCut(QPointF(x - dir * overScan, pos.y()));
                     }
                     d->currentS = sOf[previous];
-                    emitCut(pos);
+                    emitCut(QPointF(x, pos.y()));
                     plain = d->rowCutsPlain(pos.y(), rowY);
                 }
                 previous = k;
                 same = sameFraction.data() + size_t(previous) * kPixelClasses;
             }
-            pos.rx() += advance;
+            x += advance;
         }
+        pos.rx() = x;
         d->closeRowRoom();
         if (overScan != 0.0) {
             if (fractionOf[previous] != 0.0) {
