@@ -752,6 +752,37 @@ bool GcodeAdapter::genItem(VgJobItem item)
     return true;
 }
 
+struct GcodeAdapter::RasterRow
+{
+    double y;
+    int dir;
+    double overScan;
+    // y as written, in units of the last decimal.
+    qint64 units;
+};
+
+// Kept out of the pixel loop, which then holds its position in a register.
+Q_NEVER_INLINE bool GcodeAdapter::endRunInGeneralForm(double x, const RasterRow& row, int s, bool& travelPending)
+{
+    d->closeRowRoom();
+    if (travelPending) {
+        emitTravel(QPointF(x, row.y));
+        travelPending = false;
+        if (d->absolute) {
+            d->body.append("G91");
+            d->absolute = false;
+        }
+    } else {
+        if (!qFuzzyCompare(row.y, d->lastPosition.y())) {
+            d->currentS = 0;
+            emitCut(QPointF(x - row.dir * row.overScan, row.y));
+        }
+        d->currentS = s;
+        emitCut(QPointF(x, row.y));
+    }
+    return d->rowCutsPlain(row.y, row.units);
+}
+
 bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval, double overScan, double minFraction,
                              double maxFraction)
 {
@@ -812,8 +843,8 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
     for (int r = pixels.rows - 1; r >= 0; --r) {
         const int dir = r % 2 == 0 ? 1 : -1;
         const double advance = dir * step;
-        const qint64 rowY = fixedPointText::roundHalfAway(d->rotaryY(pos.y()) * scale);
-        bool plain = d->rowCutsPlain(pos.y(), rowY);
+        const RasterRow row{pos.y(), dir, overScan, fixedPointText::roundHalfAway(d->rotaryY(pos.y()) * scale)};
+        bool plain = !travelPending && d->rowCutsPlain(row.y, row.units);
         const uint8_t* same = sameFraction.data() + size_t(previous) * kPixelClasses;
         const ptrdiff_t stride = dir * channels;
         const uchar* pixel = pixels.ptr<uchar>(r) + (dir > 0 ? 0 : static_cast<ptrdiff_t>(columns - 1) * channels);
@@ -824,25 +855,8 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
             if (alphaRead && pixel[3] == 0)
                 k = kTransparentClass;
             if (!same[k]) {
-                if (travelPending) {
-                    d->closeRowRoom();
-                    emitTravel(QPointF(x, pos.y()));
-                    travelPending = false;
-                    if (d->absolute) {
-                        d->body.append("G91");
-                        d->absolute = false;
-                    }
-                    plain = d->rowCutsPlain(pos.y(), rowY);
-                } else if (!plain || !d->rowCut(x, sOf[previous], scale, decimals, size_t(columns))) {
-                    d->closeRowRoom();
-                    if (!qFuzzyCompare(pos.y(), d->lastPosition.y())) {
-                        d->currentS = 0;
-                        emitCut(QPointF(x - dir * overScan, pos.y()));
-                    }
-                    d->currentS = sOf[previous];
-                    emitCut(QPointF(x, pos.y()));
-                    plain = d->rowCutsPlain(pos.y(), rowY);
-                }
+                if (!plain || !d->rowCut(x, sOf[previous], scale, decimals, size_t(columns)))
+                    plain = endRunInGeneralForm(x, row, sOf[previous], travelPending);
                 previous = k;
                 same = sameFraction.data() + size_t(previous) * kPixelClasses;
             }
