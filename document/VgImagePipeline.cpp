@@ -47,7 +47,8 @@ bool VgImagePipeline::applyMode(cv::Mat& g, cv::Mat& target) const
         target = atkinsonDither(g);
         break;
     case vg::design::Grayscale:
-        target = g.clone();
+        // Shared: neither is changed afterwards, and a job's picture need not be copied once more.
+        target = g;
         break;
     default:
         return false;
