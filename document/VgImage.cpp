@@ -97,7 +97,8 @@ VgImage* VgImage::copyOf(bool canvasPictures)
     auto* copy = new VgImage(parent());
     VgShape::clone(copy);
     VgImagePrivate& c = *copy->d;
-    c.origMat = d->origMat.clone();
+    // A job's copy shares the source picture: it is only ever replaced, never changed in place.
+    c.origMat = canvasPictures ? d->origMat.clone() : d->origMat;
     if (canvasPictures) {
         c.processedMat = d->processedMat.clone();
         c.grayMat = d->grayMat.clone();

@@ -47,7 +47,8 @@ bool VgImagePipeline::applyMode(cv::Mat& g, cv::Mat& target) const
         target = atkinsonDither(g);
         break;
     case vg::design::Grayscale:
-        target = g.clone();
+        // Shared: neither is changed afterwards, and a job's picture need not be copied once more.
+        target = g;
         break;
     default:
         return false;
@@ -142,8 +143,15 @@ bool VgImagePipeline::makeJobPicture(const cv::Mat& source, QSizeF rectSize, con
     const cv::Size size(static_cast<int>(columns), static_cast<int>(rows));
     cv::Mat alpha;
     cv::Mat g;
-    cv::resize(alphaOf(picture), alpha, size, 0, 0, cv::INTER_LINEAR);
-    cv::resize(adjustTone(picture), g, size, 0, 0, cv::INTER_LINEAR);
+    // A picture already of the job's size is taken as it is: resizing to its own size only copies.
+    const auto fitted = [&size](const cv::Mat& layer, cv::Mat& to) {
+        if (layer.size() == size)
+            to = layer;
+        else
+            cv::resize(layer, to, size, 0, 0, cv::INTER_LINEAR);
+    };
+    fitted(alphaOf(picture), alpha);
+    fitted(adjustTone(picture), g);
     cv::Mat result;
     if (!applyMode(g, result))
         return false;
@@ -152,7 +160,9 @@ bool VgImagePipeline::makeJobPicture(const cv::Mat& source, QSizeF rectSize, con
         cv::flip(out, out, 1);
     if (placement.mirrorVertical)
         cv::flip(out, out, 0);
-    out = rotateImage(out, placement.angle);
+    // Unturned, the turn would only copy the picture.
+    if (placement.angle != 0.0f)
+        out = rotateImage(out, placement.angle);
     // The raster walks lines in pairs: an even count gets a blank line above the picture, which
     // burns nothing, rather than losing one of the picture's.
     if (out.rows % 2 == 0) {

@@ -23,11 +23,8 @@ inline qint64 roundHalfAway(double x)
     qint64 whole = static_cast<qint64>(x);
     // Exact: x and its whole part lie within a factor of two of each other, or the part is 0.
     const double rest = x - static_cast<double>(whole);
-    if (rest >= 0.5)
-        ++whole;
-    else if (rest <= -0.5)
-        --whole;
-    return whole;
+    // Without branches: positions on whole units fall just below or above them at random.
+    return whole + static_cast<qint64>(rest >= 0.5) - static_cast<qint64>(rest <= -0.5);
 }
 
 // Writes units / 10^decimals (decimals 0 to 18) in fixed notation without the fraction's trailing

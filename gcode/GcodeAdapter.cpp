@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <double-conversion/double-to-string.h>
 
 namespace gcodeAdapterDetail {
@@ -128,6 +129,17 @@ public:
     char* writeRelativeMove(char* out, const QPointF& point);
     // The power word when the power changed, at out (room for kPowerRoom bytes).
     char* writePowerChange(char* out);
+
+    // Whether the cuts along a raster row at y, rowY its units as written, take the row's own form:
+    // relative, the feed written, no Y word.
+    bool rowCutsPlain(double y, qint64 rowY) const;
+    // A cut along the row to x at power s in the row's own form, written in the row's room, which
+    // holds maxLines of them; false, with nothing written, when the move needs the general form.
+    bool rowCut(double x, int s, double scale, int decimals, size_t maxLines);
+    // Gives the lines written in the row's room to the body, before anything else is written.
+    void closeRowRoom();
+    GcodeLines::ShortLines rowRoom{};
+    bool rowRoomOpen = false;
 };
 
 namespace gcodeAdapterDetail {
@@ -163,32 +175,41 @@ double decimalScale(int decimals)
 
 constexpr size_t kRelativeMoveRoom = 2 * (1 + fixedPointText::RepeatedUnits::kRoom);
 constexpr size_t kPowerRoom = 1 + fixedPointText::kUnitsRoom;
+// "G1", the X word and the power word of a cut along a raster row, and its line end.
+constexpr size_t kRowCutRoom = 3 + fixedPointText::RepeatedUnits::kRoom + kPowerRoom + 1;
 constexpr int kMaxPower = 1000;
 
-// "S" and the power (the writer keeps it within the dialect's range), from a table: nearly every
-// raster line sets a power. Writes up to kPowerRoom bytes at out.
-char* writePowerWord(char* out, int power)
+struct PowerWord
 {
-    struct Word
-    {
-        char text[8];
-        size_t length;
-    };
-    static const std::array<Word, kMaxPower + 1> words = [] {
-        std::array<Word, kMaxPower + 1> all{};
-        for (int s = 0; s <= kMaxPower; ++s) {
-            char digits[fixedPointText::kUnitsRoom];
-            const size_t length = static_cast<size_t>(fixedPointText::writeUnits(digits, s, 0) - digits);
-            all[s].text[0] = 'S';
-            std::memcpy(all[s].text + 1, digits, length);
-            all[s].length = 1 + length;
-        }
-        return all;
-    }();
-    const Word& word = words[static_cast<size_t>(qBound(0, power, gcodeAdapterDetail::kMaxPower))];
+    char text[8];
+    size_t length;
+};
+
+// "S" and each power the dialect allows: nearly every raster line sets a power. Made before any
+// program is written, so reading it needs no check.
+const std::array<PowerWord, kMaxPower + 1> kPowerWords = [] {
+    std::array<PowerWord, kMaxPower + 1> all{};
+    for (int s = 0; s <= kMaxPower; ++s) {
+        char digits[fixedPointText::kUnitsRoom];
+        const size_t length = static_cast<size_t>(fixedPointText::writeUnits(digits, s, 0) - digits);
+        all[s].text[0] = 'S';
+        std::memcpy(all[s].text + 1, digits, length);
+        all[s].length = 1 + length;
+    }
+    return all;
+}();
+
+// The power word (the power kept within the dialect's range); writes up to kPowerRoom bytes at out.
+inline char* writePowerWord(char* out, int power)
+{
+    const PowerWord& word = kPowerWords[static_cast<size_t>(qBound(0, power, kMaxPower))];
     std::memcpy(out, word.text, sizeof word.text);
     return out + word.length;
 }
+
+// The grey of a transparent pixel of a grey-scale job: it burns nothing.
+constexpr int kTransparentClass = 256;
+constexpr int kPixelClasses = 257;
 
 } // namespace gcodeAdapterDetail
 
@@ -228,6 +249,47 @@ char* GcodeAdapterPrivate::writePowerChange(char* out)
         return out;
     lastS = currentS;
     return gcodeAdapterDetail::writePowerWord(out, currentS);
+}
+
+bool GcodeAdapterPrivate::rowCutsPlain(double y, qint64 rowY) const
+{
+    return !absolute && !firstMove && qFuzzyCompare(lastF, feed) && lastPosition.y() == y && writtenY == rowY;
+}
+
+inline bool GcodeAdapterPrivate::rowCut(double x, int s, double scale, int decimals, size_t maxLines)
+{
+    const qint64 dx = fixedPointText::roundHalfAway(x * scale) - writtenX;
+    // No X word: the general form writes the Y word instead.
+    if (dx == 0)
+        return false;
+    if (!rowRoomOpen) {
+        rowRoom = body.shortLinesRoom(maxLines * gcodeAdapterDetail::kRowCutRoom, maxLines);
+        rowRoomOpen = true;
+    }
+    char* const start = rowRoom.text;
+    start[0] = 'G';
+    start[1] = '1';
+    start[2] = xLetter;
+    char* end = xText.write(start + 3, dx, decimals);
+    writtenX += dx;
+    lastPosition.rx() = x;
+    currentS = s;
+    if (s != lastS) {
+        lastS = s;
+        end = gcodeAdapterDetail::writePowerWord(end, s);
+    }
+    *rowRoom.lengths++ = static_cast<uint8_t>(end - start);
+    *end++ = '\n';
+    rowRoom.text = end;
+    return true;
+}
+
+void GcodeAdapterPrivate::closeRowRoom()
+{
+    if (!rowRoomOpen)
+        return;
+    body.endShortLines(rowRoom);
+    rowRoomOpen = false;
 }
 
 GcodeAdapter::GcodeAdapter(const MachineSetup& machine, bool metric, bool absolute, bool silent)
@@ -690,6 +752,37 @@ bool GcodeAdapter::genItem(VgJobItem item)
     return true;
 }
 
+struct GcodeAdapter::RasterRow
+{
+    double y;
+    int dir;
+    double overScan;
+    // y as written, in units of the last decimal.
+    qint64 units;
+};
+
+// Kept out of the pixel loop, which then holds its position in a register.
+Q_NEVER_INLINE bool GcodeAdapter::endRunInGeneralForm(double x, const RasterRow& row, int s, bool& travelPending)
+{
+    d->closeRowRoom();
+    if (travelPending) {
+        emitTravel(QPointF(x, row.y));
+        travelPending = false;
+        if (d->absolute) {
+            d->body.append("G91");
+            d->absolute = false;
+        }
+    } else {
+        if (!qFuzzyCompare(row.y, d->lastPosition.y())) {
+            d->currentS = 0;
+            emitCut(QPointF(x - row.dir * row.overScan, row.y));
+        }
+        d->currentS = s;
+        emitCut(QPointF(x, row.y));
+    }
+    return d->rowCutsPlain(row.y, row.units);
+}
+
 bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval, double overScan, double minFraction,
                              double maxFraction)
 {
@@ -719,63 +812,75 @@ bool GcodeAdapter::genRaster(const cv::Mat& image, QRectF rect, double interval,
 
     const int channels = pixels.channels();
     const int columns = pixels.cols;
+    const int decimals = d->metric ? 3 : 5;
+    const double scale = gcodeAdapterDetail::decimalScale(decimals);
+    using gcodeAdapterDetail::kPixelClasses;
+    using gcodeAdapterDetail::kTransparentClass;
     // Each line on its pixels' centre line, half a line inside the rectangle's edges.
     QPointF pos(rect.left(), rect.top() + interval / 2);
-    double previous = 0.0;
     bool travelPending = true;
-    // Fractions outside 0..1 (a minimum power beyond 0..100 %) still give S within the dialect range.
-    const auto runS = [this](double fraction) { return qBound(0, static_cast<int>(fraction * d->power), gcodeAdapterDetail::kMaxPower); };
-    // The power fraction of each grey value, worked out once rather than once a pixel.
-    double fractionOf[256];
+    // A pixel's class is its grey, or kTransparentClass; the power fraction and S of each class,
+    // and whether two classes' fractions are (fuzzily) the same, are worked out once rather than
+    // once a pixel. Before the first run and after a row's end the fraction is 0, as a
+    // transparent pixel's.
+    double fractionOf[kPixelClasses];
+    int sOf[kPixelClasses];
     for (int v = 0; v < 256; ++v)
         fractionOf[v] = greyscale ? (maxFraction - minFraction) * (255 - v) / 255.0 + minFraction : (v < 128 ? 1.0 : 0.0);
+    fractionOf[kTransparentClass] = 0.0;
+    // Fractions outside 0..1 (a minimum power beyond 0..100 %) still give S within the dialect range.
+    for (int k = 0; k < kPixelClasses; ++k)
+        sOf[k] = qBound(0, static_cast<int>(fractionOf[k] * d->power), gcodeAdapterDetail::kMaxPower);
+    std::vector<uint8_t> sameFraction(size_t(kPixelClasses) * kPixelClasses);
+    for (int a = 0; a < kPixelClasses; ++a) {
+        for (int b = 0; b < kPixelClasses; ++b)
+            sameFraction[size_t(a) * kPixelClasses + b] = qFuzzyCompare(fractionOf[a], fractionOf[b]) ? 1 : 0;
+    }
+    const bool greyRead = channels == 1 || channels == 3 || channels == 4;
+    const bool alphaRead = greyscale && channels == 4;
+    int previous = kTransparentClass;
 
     for (int r = pixels.rows - 1; r >= 0; --r) {
         const int dir = r % 2 == 0 ? 1 : -1;
-        const uchar* row = pixels.ptr<uchar>(r);
-        for (int i = 0; i < columns; ++i) {
-            const int c = dir > 0 ? i : columns - 1 - i;
-            const uchar* pixel = row + static_cast<size_t>(c) * channels;
-            const int v = (channels == 1 || channels == 3 || channels == 4) ? pixel[0] : 0;
-            const bool transparent = channels == 4 && pixel[3] == 0;
-            const double f = greyscale && transparent ? 0.0 : fractionOf[v];
-            if (!qFuzzyCompare(f, previous)) {
-                if (travelPending) {
-                    emitTravel(pos);
-                    travelPending = false;
-                    if (d->absolute) {
-                        d->body.append("G91");
-                        d->absolute = false;
-                    }
-                } else {
-                    if (!qFuzzyCompare(pos.y(), d->lastPosition.y())) {
-                        d->currentS = 0;
-                        emitCut(QPointF(pos.x() - dir * overScan, pos.y()));
-                    }
-                    d->currentS = runS(previous);
-                    emitCut(pos);
-                }
-                previous = f;
+        const double advance = dir * step;
+        const RasterRow row{pos.y(), dir, overScan, fixedPointText::roundHalfAway(d->rotaryY(pos.y()) * scale)};
+        bool plain = !travelPending && d->rowCutsPlain(row.y, row.units);
+        const uint8_t* same = sameFraction.data() + size_t(previous) * kPixelClasses;
+        const ptrdiff_t stride = dir * channels;
+        const uchar* pixel = pixels.ptr<uchar>(r) + (dir > 0 ? 0 : static_cast<ptrdiff_t>(columns - 1) * channels);
+        // Along the row the position lives here, not in pos, whose address the general forms take.
+        double x = pos.x();
+        for (int i = 0; i < columns; ++i, pixel += stride) {
+            int k = greyRead ? pixel[0] : 0;
+            if (alphaRead && pixel[3] == 0)
+                k = kTransparentClass;
+            if (!same[k]) {
+                if (!plain || !d->rowCut(x, sOf[previous], scale, decimals, size_t(columns)))
+                    plain = endRunInGeneralForm(x, row, sOf[previous], travelPending);
+                previous = k;
+                same = sameFraction.data() + size_t(previous) * kPixelClasses;
             }
-            pos.rx() += dir * step;
+            x += advance;
         }
+        pos.rx() = x;
+        d->closeRowRoom();
         if (overScan != 0.0) {
-            if (previous != 0.0) {
-                d->currentS = runS(previous);
+            if (fractionOf[previous] != 0.0) {
+                d->currentS = sOf[previous];
                 emitCut(pos);
             }
             d->currentS = 0;
             if (!travelPending)
                 emitCut(d->lastPosition + QPointF(dir * overScan, 0.0));
-            previous = 0.0;
+            previous = kTransparentClass;
         }
-        if (previous == 0.0) {
+        if (fractionOf[previous] == 0.0) {
             pos.ry() += interval;
         } else {
-            d->currentS = runS(previous);
+            d->currentS = sOf[previous];
             emitCut(pos);
             pos.ry() += interval;
-            previous = 0.0;
+            previous = kTransparentClass;
         }
         flushIfFull();
     }

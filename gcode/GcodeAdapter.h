@@ -84,6 +84,10 @@ private:
     void emitTravel(const QPointF& point);
     void emitCut(const QPointF& point);
     void flushIfFull();
+    struct RasterRow;
+    // A run of a raster row ending at x, at power s, where the row's own form of cut cannot take it.
+    // Returns whether the next ends may take that form.
+    bool endRunInGeneralForm(double x, const RasterRow& row, int s, bool& travelPending);
 
     GcodeAdapterPrivate* d;
 };

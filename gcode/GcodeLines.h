@@ -82,6 +82,26 @@ public:
             m_longLengths.push_back(static_cast<uint32_t>(bytes));
         }
     }
+    // Many short lines (under 255 bytes each) written in place at once: room for maxLines lines of
+    // up to maxBytes in all, each line's text and its '\n' at text and its length at lengths, then
+    // endShortLines with both moved past what was written. Nothing else may change the lines in
+    // between.
+    struct ShortLines
+    {
+        char* text;
+        uint8_t* lengths;
+    };
+    ShortLines shortLinesRoom(size_t maxBytes, size_t maxLines)
+    {
+        if (m_size + maxBytes > m_text.capacity() || m_count + maxLines > m_lengths.capacity())
+            reserve(m_size + maxBytes, m_count + maxLines);
+        return {m_text.data() + m_size, lengths() + m_count};
+    }
+    void endShortLines(const ShortLines& reached)
+    {
+        m_size = static_cast<size_t>(reached.text - m_text.data());
+        m_count = static_cast<size_t>(reached.lengths - lengths());
+    }
     void append(const QString& line);
     void append(const QStringList& lines);
     void append(const GcodeLines& lines);

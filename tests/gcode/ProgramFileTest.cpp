@@ -5,7 +5,9 @@
 #include "document/VgJobItem.h"
 #include "document/VgLayer.h"
 #include "gcode/GcodeProgram.h"
+#include "gcode/GcodeLines.h"
 #include "gcode/MachineSetup.h"
+#include "gcode/ProgramFile.h"
 #include "gcode/WkGCode.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QTextCodec>
 
 #include <random>
+#include <string>
 
 namespace {
 
@@ -132,4 +135,39 @@ TEST_F(ProgramFileTest, AJobRefusedPartWayLeavesWhatARefusedProgramLeaves)
     blocker.close();
     EXPECT_FALSE(gcode.saveProgram(dir.filePath(QStringLiteral("plain/job.gc")), job.items.mid(0, 1), machine(),
                                    true, 0));
+}
+
+// Programs of tens of megabytes are made durable beside the writing: what was synced early, what
+// came after it and the last lines all end up in the file, and a save given up part of the way
+// still leaves the file the user had, and nothing beside it.
+TEST_F(ProgramFileTest, ALargeProgramSyncedAsItIsWrittenIsWholeOrNotThereAtAll)
+{
+    GcodeLines piece;
+    for (int i = 0; i < 100000; ++i)
+        piece.append(std::string("G1X0.1S") + std::to_string(i % 1001));
+    ASSERT_GT(piece.byteSize(), size_t(1) << 20);
+    QByteArray expected;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.gc"));
+    ProgramFile file(path);
+    ASSERT_TRUE(file.open());
+    for (int i = 0; i < 40; ++i) {
+        file.append(piece);
+        expected += QByteArray(piece.joined().data(), static_cast<int>(piece.joined().size())) + '\n';
+    }
+    GcodeLines last;
+    last.append("M2");
+    expected += "M2";
+    ASSERT_TRUE(file.commit(last));
+    EXPECT_TRUE(savedBytes(path) == expected) << savedBytes(path).size() << " bytes, " << expected.size() << " expected";
+
+    ProgramFile abandoned(path);
+    ASSERT_TRUE(abandoned.open());
+    for (int i = 0; i < 40; ++i)
+        abandoned.append(last);
+    for (int i = 0; i < 20; ++i)
+        abandoned.append(piece);
+    abandoned.cancel();
+    EXPECT_TRUE(savedBytes(path) == expected);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"large.gc"}));
 }
