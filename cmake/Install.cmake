@@ -3,7 +3,7 @@
 # package of their own. scripts/package.sh makes the Debian packages of both.
 set_target_properties(Scorvane PROPERTIES INSTALL_RPATH "$ORIGIN/${scorvane_libs_from_program}")
 install(TARGETS Scorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
-foreach(module vxcodecs vxalgorithms vxhttps scorvane_zip_module scorvane_media_module scorvane_camera_module)
+foreach(module vxcodecs vxalgorithms vxhttps scorvane_zip_module scorvane_sleep_module scorvane_media_module scorvane_camera_module)
   scorvane_install_private_library(${module})
 endforeach()
 install(PROGRAMS cloud/svgcleaner-cli DESTINATION ${scorvane_helperdir} COMPONENT program)

@@ -14,11 +14,12 @@ OpenCV's calibration and feature libraries, the vision libraries under the pictu
 and the focus calibration, and ZXing with the algorithm module, which the program loads at the first
 such call (source/algorithms/Algorithms.h); libzip and OpenSSL's crypto library with the zip module,
 which the program loads the first time it writes the calibration files' archive
-(firmware/FocusFileArchive.h). The programs named after --links-media (the
+(firmware/FocusFileArchive.h); Qt D-Bus, libdbus and systemd's library with the sleep module, which
+the program loads the first time it keeps the computer awake (app/shell/SleepInhibitor.h). The programs named after --links-media (the
 media tests) link the player and Qt Multimedia directly and may load them.
 The programs named before --links-media name the C and C++ runtimes and Qt's core libraries first,
 then the libraries that bind thousands of their own symbols at start (OpenCV's core, LAPACK) and those where most further look-ups end (Qt Quick Controls' templates,
-spdlog, ICU, D-Bus, ...), so that the dynamic loader's look-ups end there instead
+spdlog, ICU, log4cpp, ...), so that the dynamic loader's look-ups end there instead
 of after every other library (not so under a sanitizer, whose runtime comes first: --any-order).
 Exit status 0 when none of them is among the libraries the dynamic loader maps at start and the
 program's own list begins as it should.
@@ -31,10 +32,11 @@ MEDIA_PLAYER = ("libavformat.", "libavcodec.", "libavutil.", "libswscale.", "lib
 CAMERAS = ("libQt5Multimedia.", "libpulse.", "libsndfile.")
 HTTPS = ("libcpp-httplib.", "libssl.")
 ZIP = ("libzip.", "libcrypto.")
+SLEEP = ("libQt5DBus.", "libdbus-1.", "libsystemd.")
 ALGORITHMS = ("libvxmatting.", "libvxfill.", "libvxcalib.", "libopencv_calib3d.", "libopencv_features2d.", "libZXing.")
 NAMED_FIRST = ("libc.so", "libstdc++.so", "libQt5Core.so", "libQt5Gui.so", "libQt5Qml.so", "libQt5Quick.so",
                "libopencv_core.so", "liblapack.so", "libQt5QuickTemplates2.so", "libspdlog.so",
-               "libicuuc.so", "libdbus-1.so")
+               "libicuuc.so", "liblog4cpp.so")
 
 
 def start_libraries(program):
@@ -49,7 +51,7 @@ def named_libraries(program):
 
 def main(arguments):
     faults = []
-    on_first_use = LOADED_ON_FIRST_USE + MEDIA_PLAYER + CAMERAS + HTTPS + ALGORITHMS + ZIP
+    on_first_use = LOADED_ON_FIRST_USE + MEDIA_PLAYER + CAMERAS + HTTPS + ALGORITHMS + ZIP + SLEEP
     ordered = "--any-order" not in arguments
     for argument in arguments:
         if argument == "--any-order":

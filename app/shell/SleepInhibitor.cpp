@@ -1,104 +1,51 @@
 #include "app/shell/SleepInhibitor.h"
 
-#include <QCoreApplication>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDebug>
+#include "app/shell/SleepInhibitorTable.h"
+#include "source/tools/ModuleEntry.h"
 
-#include <optional>
 #include <utility>
 
 namespace {
 
-const char* const kScreenSaverService = "org.freedesktop.ScreenSaver";
-const char* const kScreenSaverPath = "/org/freedesktop/ScreenSaver";
-
-QDBusMessage screenSaverCall(const char* method)
+const SleepInhibitorTable* sleepModule()
 {
-    return QDBusMessage::createMethodCall(QLatin1String(kScreenSaverService), QLatin1String(kScreenSaverPath),
-                                          QLatin1String(kScreenSaverService), QLatin1String(method));
+    // Never unloaded: an answer still due after an inhibitor is gone runs the module's code.
+    static const SleepInhibitorTable* const loaded = codecs::moduleTable<SleepInhibitorTable>(
+        SCORVANE_SLEEP_MODULE, SCORVANE_SLEEP_MODULE_NAME, sleepInhibitorTableSymbol, sleepInhibitorTableVersion,
+        "keeping the computer awake while an engraver works");
+    return loaded;
 }
 
 } // namespace
 
-struct SleepInhibitor::State
-{
-    State(QString why, std::optional<QDBusConnection> connection) : reason(std::move(why)), bus(std::move(connection)) {}
-
-    QDBusConnection& connection()
-    {
-        if (!bus)
-            bus = QDBusConnection::sessionBus();
-        return *bus;
-    }
-
-    void giveBack()
-    {
-        QDBusMessage call = screenSaverCall("UnInhibit");
-        call << cookie;
-        held = false;
-        connection().send(call);
-    }
-
-    QString reason;
-    std::optional<QDBusConnection> bus;
-    unsigned cookie = 0;
-    bool held = false;    // granted, under cookie
-    bool pending = false; // an Inhibit call waits for its answer
-    bool wanted = false;
-};
-
-SleepInhibitor::SleepInhibitor(QString reason)
-    : m_state(std::make_shared<State>(std::move(reason), std::nullopt))
-{
-}
-
-SleepInhibitor::SleepInhibitor(QString reason, QDBusConnection bus)
-    : m_state(std::make_shared<State>(std::move(reason), std::move(bus)))
+SleepInhibitor::SleepInhibitor(QString reason, QString busAddress)
+    : m_reason(std::move(reason)), m_busAddress(std::move(busAddress))
 {
 }
 
 SleepInhibitor::~SleepInhibitor()
 {
-    release();
+    if (m_inhibition)
+        sleepModule()->destroy(m_inhibition);
 }
 
 void SleepInhibitor::inhibit()
 {
-    State& state = *m_state;
-    state.wanted = true;
-    if (state.held || state.pending || !state.connection().isConnected())
+    const SleepInhibitorTable* calls = sleepModule();
+    if (!calls)
         return;
-    QDBusMessage call = screenSaverCall("Inhibit");
-    call << QCoreApplication::applicationName() << state.reason;
-    state.pending = true;
-    auto* watcher = new QDBusPendingCallWatcher(state.connection().asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [shared = m_state](QDBusPendingCallWatcher* answered) {
-                         answered->deleteLater();
-                         shared->pending = false;
-                         const QDBusPendingReply<uint> reply = *answered;
-                         if (reply.isError()) {
-                             qInfo() << "no screen saver service to keep the computer awake:"
-                                     << reply.error().message();
-                             return;
-                         }
-                         shared->cookie = reply.value();
-                         shared->held = true;
-                         if (!shared->wanted)
-                             shared->giveBack();
-                     });
+    if (!m_inhibition)
+        m_inhibition = calls->create(m_reason, m_busAddress);
+    calls->inhibit(m_inhibition);
 }
 
 void SleepInhibitor::release()
 {
-    m_state->wanted = false;
-    if (m_state->held)
-        m_state->giveBack();
+    if (m_inhibition)
+        sleepModule()->release(m_inhibition);
 }
 
 bool SleepInhibitor::isInhibited() const
 {
-    return m_state->held;
+    return m_inhibition && sleepModule()->isInhibited(m_inhibition);
 }

@@ -2,17 +2,18 @@
 // Keeps the computer awake while an engraver works: asks the desktop session over D-Bus not to
 // blank the screen or suspend on idle. Without a session bus or such a service it does nothing.
 // No call waits for the desktop's answer, and nothing reaches the bus before the first inhibit.
-#include <QDBusConnection>
+// D-Bus and its libraries come with the sleep module, loaded at the first inhibit; without it the
+// inhibitor does nothing and the log says why once.
 #include <QString>
-#include <memory>
+
+struct ScreenSaverInhibition;
 
 class SleepInhibitor
 {
 public:
-    // The session bus, connected at the first inhibit: a run that never needs it starts no
-    // D-Bus thread.
-    explicit SleepInhibitor(QString reason);
-    SleepInhibitor(QString reason, QDBusConnection bus);
+    // An empty address: the session bus. Connected at the first inhibit, so a run that never
+    // needs it loads no D-Bus and starts no D-Bus thread.
+    explicit SleepInhibitor(QString reason, QString busAddress = QString());
     ~SleepInhibitor();
     SleepInhibitor(const SleepInhibitor&) = delete;
     SleepInhibitor& operator=(const SleepInhibitor&) = delete;
@@ -25,7 +26,7 @@ public:
     bool isInhibited() const;
 
 private:
-    struct State;
-    // Shared with an answer still due, which may come after this object is gone.
-    std::shared_ptr<State> m_state;
+    QString m_reason;
+    QString m_busAddress;
+    ScreenSaverInhibition* m_inhibition = nullptr; // made at the first inhibit
 };

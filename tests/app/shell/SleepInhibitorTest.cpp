@@ -42,9 +42,8 @@ protected:
         if (!bus.installed())
             GTEST_SKIP() << "dbus-daemon is not installed";
         ASSERT_FALSE(bus.address().isEmpty());
-        client = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address(), QStringLiteral("inhibitor-client")));
         service = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(bus.address(), QStringLiteral("inhibitor-service")));
-        ASSERT_TRUE(client->isConnected() && service->isConnected());
+        ASSERT_TRUE(service->isConnected());
         ASSERT_TRUE(service->registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
         ASSERT_TRUE(service->registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &screenSaver,
                                             QDBusConnection::ExportAllSlots));
@@ -52,21 +51,18 @@ protected:
 
     void TearDown() override
     {
-        client.reset();
         service.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("inhibitor-client"));
         QDBusConnection::disconnectFromBus(QStringLiteral("inhibitor-service"));
     }
 
     PrivateSessionBus bus;
     SlowScreenSaver screenSaver;
-    std::unique_ptr<QDBusConnection> client;
     std::unique_ptr<QDBusConnection> service;
 };
 
 TEST_F(SleepInhibitorTest, theCallReturnsAtOnceAndTheGrantArrivesLater)
 {
-    SleepInhibitor inhibitor(QStringLiteral("An engraver is connected"), *client);
+    SleepInhibitor inhibitor(QStringLiteral("An engraver is connected"), bus.address());
     QElapsedTimer timer;
     timer.start();
     inhibitor.inhibit();
@@ -83,7 +79,7 @@ TEST_F(SleepInhibitorTest, theCallReturnsAtOnceAndTheGrantArrivesLater)
 TEST_F(SleepInhibitorTest, aGrantThatArrivesAfterTheReleaseIsGivenBack)
 {
     {
-        SleepInhibitor inhibitor(QStringLiteral("An engraver is connected"), *client);
+        SleepInhibitor inhibitor(QStringLiteral("An engraver is connected"), bus.address());
         inhibitor.inhibit();
         inhibitor.release();
     }
