@@ -85,6 +85,20 @@ cv::Mat VgImagePipeline::alphaOf(const cv::Mat& picture)
     return alpha;
 }
 
+bool VgImagePipeline::hasTransparency(const cv::Mat& picture)
+{
+    if (picture.channels() != 4)
+        return false;
+    for (int r = 0; r < picture.rows; ++r) {
+        const uchar* pixel = picture.ptr<uchar>(r);
+        for (int c = 0; c < picture.cols; ++c, pixel += 4) {
+            if (pixel[3] == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 cv::Mat VgImagePipeline::mergeAlpha(const cv::Mat& grey, const cv::Mat& alpha)
 {
     cv::Mat out;
@@ -150,12 +164,16 @@ bool VgImagePipeline::makeJobPicture(const cv::Mat& source, QSizeF rectSize, con
         else
             cv::resize(layer, to, size, 0, 0, cv::INTER_LINEAR);
     };
-    fitted(alphaOf(picture), alpha);
+    // Without transparency, a turn's corners or a blank line, one grey channel tells the writer
+    // all that four would: a quarter of the fresh pages.
+    const bool greyOnly = placement.angle == 0.0f && size.height % 2 == 1 && !hasTransparency(picture);
+    if (!greyOnly)
+        fitted(alphaOf(picture), alpha);
     fitted(adjustTone(picture), g);
     cv::Mat result;
     if (!applyMode(g, result))
         return false;
-    cv::Mat out = mergeAlpha(result, alpha);
+    cv::Mat out = greyOnly ? result : mergeAlpha(result, alpha);
     if (placement.mirrorHorizontal)
         cv::flip(out, out, 1);
     if (placement.mirrorVertical)

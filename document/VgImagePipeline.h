@@ -56,6 +56,8 @@ public:
     static bool toBgra(cv::Mat& picture);
     // Alpha of a picture: its fourth channel, or fully opaque.
     static cv::Mat alphaOf(const cv::Mat& picture);
+    // Whether any pixel of a four-channel picture is fully transparent.
+    static bool hasTransparency(const cv::Mat& picture);
     // One-channel grey plus alpha -> BGRA with three equal colour channels.
     static cv::Mat mergeAlpha(const cv::Mat& grey, const cv::Mat& alpha);
     // One-channel grey of a picture of one, three or four channels (a deep copy).

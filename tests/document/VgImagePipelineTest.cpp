@@ -197,6 +197,44 @@ TEST(VgImagePipeline, JobPictureSizeAtTheLineGrid)
     EXPECT_EQ(scaled.rows, 3);
 }
 
+TEST(VgImagePipeline, JobPictureIsOneGreyChannelOnlyWhenNothingIsTransparent)
+{
+    // A ramp at the job's own size, so the job picture can be set beside the processed one.
+    cv::Mat opaque(41, 20, CV_8UC4);
+    for (int r = 0; r < opaque.rows; ++r)
+        for (int c = 0; c < opaque.cols; ++c)
+            opaque.at<cv::Vec4b>(r, c) = cv::Vec4b(uchar(c * 12), uchar(r * 6), 90, uchar(1 + r));
+    cv::Mat whiteHole = opaque.clone();
+    // Transparent over white: folded into one channel it would read as white and burn at the minimum.
+    whiteHole.at<cv::Vec4b>(7, 3) = cv::Vec4b(255, 255, 255, 0);
+    const struct { const char* name; const cv::Mat& picture; QSizeF rect; QTransform transform; int channels; } cases[] = {
+        {"opaque", opaque, {2.05, 4.15}, QTransform(), 1},
+        {"opaque, mirrored", opaque, {2.05, 4.15}, QTransform(-1, 0, 0, 1, 0, 0), 1},
+        {"opaque, resized", opaque, {4.05, 4.15}, QTransform(), 1},
+        {"one transparent white pixel", whiteHole, {2.05, 4.15}, QTransform(), 4},
+        {"an even count: a transparent line is added", opaque, {2.05, 4}, QTransform(), 4},
+        {"turned: transparent corners", opaque, {2.05, 4.15}, QTransform().rotate(30), 4},
+    };
+    for (int mode = 0; mode <= 3; ++mode) {
+        const VgImagePipeline p(withMode(mode));
+        for (const auto& c : cases) {
+            cv::Mat scaled;
+            ASSERT_TRUE(p.makeJobPicture(c.picture, c.rect, c.transform, 0.1, scaled)) << c.name;
+            EXPECT_EQ(scaled.channels(), c.channels) << c.name << ", mode " << mode;
+        }
+        cv::Mat grey;
+        cv::Mat processed;
+        cv::Mat scaled;
+        p.process(opaque, grey, processed);
+        ASSERT_TRUE(p.makeJobPicture(opaque, QSizeF(2.05, 4.15), QTransform(), 0.1, scaled));
+        cv::Mat processedGrey;
+        cv::extractChannel(processed, processedGrey, 0);
+        EXPECT_EQ(cv::norm(scaled, processedGrey, cv::NORM_INF), 0) << "mode " << mode;
+        ASSERT_TRUE(p.makeJobPicture(whiteHole, QSizeF(2.05, 4.15), QTransform(), 0.1, scaled));
+        EXPECT_EQ(scaled.at<cv::Vec4b>(7, 3)[3], 0) << "mode " << mode;
+    }
+}
+
 TEST(VgImagePipeline, DecomposeTransform)
 {
     const struct { QTransform t; double sx; double sy; float angle; bool h; bool v; } cases[] = {
